@@ -1,0 +1,4 @@
+# Every target of the project builds free of warnings under -Wall -Wextra.
+add_compile_options(-Wall -Wextra)
+# The host SDK names its selectors with four-character constants such as 'ALIB'.
+add_compile_options(-Wno-multichar)

@@ -1,0 +1,271 @@
+// The headless host: the model, the add-on's registrations, the scripted user
+// and the log. Tests and the driver reach the host through this interface;
+// the add-on reaches it only through the SDK surface.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ACAPinc.h"
+
+namespace headless {
+
+// ---------------------------------------------------------------- model ----
+
+// A GDL parameter value as stored for a library part's definition or for a
+// placed object. Compact: a number, a text, or an array of either.
+struct ParamValue {
+    double real = 0.0;
+    std::u16string text;
+    std::vector<double> reals;            // numeric array, rows x columns
+    std::vector<std::u16string> texts;    // text array, rows x columns
+    Int32 dim1 = 0, dim2 = 0;             // rows, columns (arrays only)
+    bool operator==(const ParamValue& o) const
+    {
+        return real == o.real && text == o.text && reals == o.reals && texts == o.texts && dim1 == o.dim1 && dim2 == o.dim2;
+    }
+};
+
+struct ParamDef {
+    std::string name;                     // ASCII, up to 31 characters
+    API_AddParID type = APIParT_RealNum;
+    bool isArray = false;
+    UInt32 flags = 0;
+    std::u16string description;
+    ParamValue value;                     // the default
+};
+
+struct LibraryPart {
+    Int32 index = 0;                      // 1-based
+    API_LibTypeID type = APILib_ObjectID;
+    GS::UniString name;                   // document name
+    std::string ownUnID;
+    std::string parentUnID;
+    double a = 1.0, b = 1.0;
+    std::vector<ParamDef> params;         // position 0 is the first parameter
+    std::map<UInt32, std::string> sections;   // scripts and other text sections by section type
+    GS::UniString location;               // sandbox path of the file or container it came from
+    bool placeable = true;
+    bool embedded = false;                // in the project's embedded library
+    std::string password;                 // sections can only be read or rewritten with it, when set
+    bool deleted = false;
+};
+
+struct StoredElement {
+    API_Element element{};                // the record; header.guid is the key
+    std::vector<API_Coord> coords;        // polygon, 1-based: entry 0 unused
+    std::vector<Int32> pends;             // entry 0 is 0
+    std::vector<API_PolyArc> parcs;
+    // Objects: the values that differ from the library part's defaults, by
+    // parameter position, sorted. Kept compact: a large ceiling holds tens of
+    // thousands of objects.
+    std::vector<std::pair<Int32, ParamValue>> paramOverrides;
+    std::vector<API_DimElem> dimElems;
+    GS::UniString textContent;
+    std::vector<char> userData;
+    Int32 userDataVersion = 0;
+    Int32 userDataPlatform = 0;
+};
+
+struct Story {
+    short index = 0;
+    double level = 0.0;
+    GS::UniString name;
+};
+
+struct AttributeRecord {
+    API_Attribute attr{};                 // header.typeID, index, flags, name (narrow)
+    GS::UniString name;
+};
+
+struct Link {
+    API_Guid target;
+    GSFlags flags = 0;
+};
+
+struct Model {
+    std::vector<Story> stories;           // in index order
+    short currentStory = 0;
+    std::vector<AttributeRecord> attributes;  // every type, in creation order
+    std::vector<API_Guid> order;          // elements in creation order
+    std::unordered_map<API_Guid, StoredElement> elements;
+    std::vector<API_Guid> selection;      // in selection order
+    std::unordered_map<API_Guid, std::vector<Link>> links;   // source -> targets in link order
+    std::unordered_map<API_Guid, std::vector<API_Guid>> groups;  // group -> members
+    bool suspendGroups = false;
+    API_WindowTypeID currentWindow = APIWind_FloorPlanID;
+    std::vector<API_Guid> lastZoom;       // the elements of the last zoom-to-elements
+    bool autoTextFlag = false;
+
+    const StoredElement* Find(const API_Guid& guid) const;
+    StoredElement* Find(const API_Guid& guid);
+    const AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index) const;
+    AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index);
+};
+
+// -------------------------------------------------------------- the log ----
+
+struct LogEntry {
+    std::string kind;   // "alert", "report", "debug", "beep", "shell", "undo", "menu", "palette", "dialog", ...
+    std::string text;   // the text as the user or the debugger would see it (UTF-8)
+    std::map<std::string, std::string> fields;   // further details by name
+};
+
+class Log {
+public:
+    void Add(LogEntry entry) { entries.push_back(std::move(entry)); }
+    const std::vector<LogEntry>& Entries() const { return entries; }
+    std::vector<std::string> Texts(const std::string& kind) const;
+    std::string DebugText() const;        // the debug output as one text
+    std::size_t Count(const std::string& kind) const;
+    void Clear() { entries.clear(); }
+
+private:
+    std::vector<LogEntry> entries;
+};
+
+// ----------------------------------------------------- the scripted user ----
+
+// One answer to an input request. An exhausted script answers as a cancel.
+struct InputAnswer {
+    enum class Kind { Cancel, Point, Line, Polygon, Element };
+    Kind kind = Kind::Cancel;
+    API_Coord3D point{};                  // Point, Element clicked at a point; Line's start is taken from the request
+    API_Coord3D end{};                    // Line
+    std::vector<API_Coord> coords;        // Polygon: the vertices, closed or not
+    std::vector<std::pair<Int32, double>> arcs;  // Polygon: (0-based begin vertex, arc angle in radians)
+    std::optional<API_Guid> element;      // Element: the clicked element; else resolved at `point`
+};
+
+// A scripted answer for a modal dialog or an alert.
+struct DialogAnswer {
+    Int32 resourceId = 0;                 // the dialog it answers; 0 for an alert
+    std::vector<std::function<void()>> actions;   // item changes made before the button
+    Int32 button = 1;                     // the button pressed (1 = the first / OK)
+};
+
+// ------------------------------------------------------------- the host ----
+
+struct HostConfig {
+    // A folder on disk in which the host runs: Windows paths map into it.
+    std::string sandbox;
+    // The host executable's path as Windows gives it.
+    std::string executable = "C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\ARCHICAD.exe";
+    // The Windows user name.
+    std::string userName = "designer";
+    // Folder of the add-on's resources (string lists, layouts).
+    std::string resourceFolder;
+    // The host's standard library container, loaded at start.
+    std::string standardLibrary;
+};
+
+struct MenuRegistration {
+    short menuResID = 0;
+    short promptResID = 0;
+    APIMenuCodeID position = MenuCode_UserDef;
+    GSFlags flags = 0;
+    APIMenuCommandProc* handler = nullptr;
+};
+
+struct PaletteRegistration {
+    Int32 referenceID = 0;
+    APIPaletteControlCallBackProc* callback = nullptr;
+    GSFlags flags = 0;
+    API_Guid guid{};
+};
+
+struct ShellCall {
+    std::string verb, file, parameters, directory;
+    int show = 0;
+};
+
+class Host {
+public:
+    explicit Host(HostConfig config);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // The host the SDK calls reach; there is one at a time.
+    static Host& Current();
+    static bool Exists();
+
+    const HostConfig& Config() const { return config; }
+    Model& GetModel() { return model; }
+    Log& GetLog() { return log; }
+
+    // -- files --
+    // The sandbox path of a Windows or relative path.
+    std::string MapPath(const std::string& windowsPath) const;
+    std::string ProgramFolder() const;    // Windows form, with its trailing backslash
+
+    // -- libraries --
+    std::vector<LibraryPart>& LibraryParts() { return parts; }
+    const LibraryPart* FindPart(Int32 index) const;
+    LibraryPart* FindPart(Int32 index);
+    const LibraryPart* FindPartByName(const GS::UniString& name) const;
+    // Loads a library container (our own JSON format); the parts become loaded.
+    GSErrCode LoadLibraryContainer(const std::string& sandboxPath);
+    const std::vector<std::string>& LoadedLibraries() const { return libraries; }
+
+    // -- the add-on --
+    GSErrCode LoadAddOn();                // CheckEnvironment, RegisterInterface, Initialize
+    void UnloadAddOn();                   // FreeData, palettes released
+    const API_EnvirParams& AddOnEnvironment() const { return envir; }
+    const std::vector<MenuRegistration>& Menus() const { return menus; }
+    std::map<Int32, PaletteRegistration>& Palettes() { return palettes; }
+    const std::vector<ShellCall>& ShellCalls() const { return shellCalls; }
+
+    // -- user actions --
+    GSErrCode RunMenu(short menuResID, Int32 itemIndex);
+    GSErrCode SendPaletteMessage(Int32 referenceID, API_PaletteMessageID message, bool* answer = nullptr);
+    void UserSelect(const std::vector<API_Guid>& guids, bool add = false);
+    // Geometric edits of whole elements, as the user makes them; observers are notified.
+    GSErrCode UserEdit(const std::vector<API_Guid>& guids, const API_EditPars& pars);
+    // A settings change of one element: `change` edits the record; observers get code 3.
+    GSErrCode UserChange(const API_Guid& guid, const std::function<void(StoredElement&)>& change);
+    GSErrCode UserDelete(const std::vector<API_Guid>& guids);
+    GSErrCode Undo();
+    GSErrCode Redo();
+    std::vector<std::string> UndoStepNames() const;
+
+    // -- scripted answers --
+    void QueueInput(InputAnswer answer) { inputs.push_back(std::move(answer)); }
+    void QueueDialog(DialogAnswer answer) { dialogs.push_back(std::move(answer)); }
+    void QueueAlertAnswer(Int32 button) { alertAnswers.push_back(button); }
+    std::deque<InputAnswer>& PendingInputs() { return inputs; }
+    std::deque<DialogAnswer>& PendingDialogs() { return dialogs; }
+    std::deque<Int32>& PendingAlertAnswers() { return alertAnswers; }
+
+    // -- state the SDK calls keep --
+    Int32 DefaultCharCode() const { return defaultCharCode; }
+
+    // Internal state shared by the SDK implementation files.
+    struct Internals;
+    Internals& Inner() { return *inner; }
+
+private:
+    friend struct Internals;
+    HostConfig config;
+    Model model;
+    Log log;
+    std::vector<LibraryPart> parts;
+    std::vector<std::string> libraries;
+    API_EnvirParams envir{};
+    std::vector<MenuRegistration> menus;
+    std::map<Int32, PaletteRegistration> palettes;
+    std::vector<ShellCall> shellCalls;
+    std::deque<InputAnswer> inputs;
+    std::deque<DialogAnswer> dialogs;
+    std::deque<Int32> alertAnswers;
+    Int32 defaultCharCode = 0;
+    std::unique_ptr<Internals> inner;
+};
+
+}  // namespace headless

@@ -1,0 +1,133 @@
+// Environment records and selectors: stories, windows, libraries, settings.
+#pragma once
+
+#include "APIdefs_Base.h"
+#include "Location.hpp"
+
+struct API_StoryType {
+    short index;
+    short filler;
+    Int32 floorId;
+    double level;
+    UniChar uName[256];
+};
+
+struct API_StoryInfo {
+    short firstStory;
+    short lastStory;
+    short actStory;
+    short filler;
+    API_StoryType** data;  // lastStory - firstStory + 1 records; the caller kills the handle
+};
+
+enum API_StoryCmdID : Int32 {
+    APIStory_GoTo = 0,
+    APIStory_Create = 1,
+    APIStory_Delete = 2,
+    APIStory_SetHeight = 3,
+};
+
+struct API_StoryCmdType {
+    API_StoryCmdID action;
+    short index;
+    short filler;
+    double height;
+    double elevation;
+};
+
+enum API_WindowTypeID : Int32 {
+    APIWind_FloorPlanID = 1,
+    APIWind_SectionID = 2,
+    APIWind_DetailID = 3,
+    APIWind_3DModelID = 4,
+    APIWind_LayoutID = 5,
+    APIWind_ElevationID = 6,
+    APIWind_InteriorElevationID = 7,
+    APIWind_WorksheetID = 8,
+};
+
+struct API_WindowInfo {
+    API_WindowTypeID typeID;
+    Int32 index;
+    API_Guid databaseUnId;
+};
+
+struct API_DatabaseInfo {
+    API_WindowTypeID typeID;
+    Int32 index;
+    API_Guid databaseUnId;
+    UniChar name[256];
+};
+
+// ACAPI_Environment selectors.
+enum API_EnvironmentID : UInt32 {
+    APIEnv_AddLibrariesID = GS_FOURCC('A', 'L', 'I', 'B'),
+    APIEnv_GetLibrariesID = GS_FOURCC('G', 'L', 'I', 'B'),
+    APIEnv_DeleteEmbeddedLibItemID = GS_FOURCC('D', 'E', 'L', 'I'),
+    APIEnv_OverwriteLibPartID = GS_FOURCC('O', 'W', 'L', 'P'),
+    APIEnv_IsSuspendGroupOnID = GS_FOURCC('I', 'S', 'S', 'G'),
+    APIEnv_GetStorySettingsID = GS_FOURCC('G', 'S', 'T', 'O'),
+    APIEnv_ChangeStorySettingsID = GS_FOURCC('C', 'S', 'T', 'O'),
+    APIEnv_GetSpecFolderID = GS_FOURCC('G', 'S', 'P', 'F'),
+    APIEnv_GetMiscAppInfoID = GS_FOURCC('G', 'M', 'A', 'I'),
+};
+
+// ACAPI_Database selectors.
+enum API_DatabaseID : UInt32 {
+    APIDb_GetDatabaseInfoID = GS_FOURCC('G', 'D', 'B', 'I'),
+    APIDb_GetCurrentDatabaseID = GS_FOURCC('G', 'C', 'D', 'B'),
+    APIDb_GetElementFromAnywhereID = GS_FOURCC('G', 'E', 'F', 'A'),
+    APIDb_GetExtentID = GS_FOURCC('G', 'E', 'X', 'T'),
+};
+
+// ACAPI_Automate selectors.
+enum API_AutomateID : UInt32 {
+    APIDo_ChangeWindowID = GS_FOURCC('C', 'H', 'W', 'D'),
+    APIDo_ZoomToElementsID = GS_FOURCC('Z', 'T', 'E', 'L'),
+    APIDo_ZoomID = GS_FOURCC('Z', 'O', 'O', 'M'),
+    APIDo_SaveID = GS_FOURCC('S', 'A', 'V', 'E'),
+    APIDo_RebuildID = GS_FOURCC('R', 'B', 'L', 'D'),
+    APIDo_RedrawID = GS_FOURCC('R', 'D', 'R', 'W'),
+};
+
+// ACAPI_Goodies selectors.
+enum API_GoodiesID : UInt32 {
+    APIAny_GetAutoTextFlagID = GS_FOURCC('G', 'A', 'T', 'F'),
+    APIAny_ChangeAutoTextFlagID = GS_FOURCC('C', 'A', 'T', 'F'),
+    APIAny_GetElemTypeNameID = GS_FOURCC('G', 'E', 'T', 'N'),
+    APIAny_SearchElementByCoordID = GS_FOURCC('S', 'E', 'L', 'M'),
+    APIAny_NeigIDToElemTypeID = GS_FOURCC('N', 'T', 'O', 'E'),
+    APIAny_RunGDLParScriptID = GS_FOURCC('R', 'P', 'A', 'S'),
+    APIAny_GetLibPartUnIDStrID = GS_FOURCC('G', 'L', 'U', 'I'),
+    APIAny_OpenParametersID = GS_FOURCC('O', 'P', 'R', 'M'),
+    APIAny_ChangeAParameterID = GS_FOURCC('C', 'P', 'R', 'M'),
+    APIAny_GetActParametersID = GS_FOURCC('G', 'A', 'P', 'R'),
+    APIAny_CloseParametersID = GS_FOURCC('C', 'L', 'P', 'R'),
+};
+
+// 'SELM': the element at a point.
+struct API_ElemSearchPars {
+    API_ElemTypeID typeID;
+    UInt32 filterBits;
+    API_Coord loc;
+    double z;                // search height
+    API_Guid guidOut;
+    API_ElemTypeID typeIDOut;
+};
+
+// 'CHWD': the window to switch to.
+using API_WindowChangeInfo = API_WindowInfo;
+
+// 'SAVE': file types and the library-part save options.
+constexpr Int32 APIFType_Object = 17;
+struct API_FileSavePars {
+    Int32 fileTypeID;
+    IO::Location* file;
+};
+struct API_SavePars_Object {
+    Int32 saveSelOnly;       // 1: the selection only
+    bool isStatic;
+    bool is2D;
+    bool isPlaceable;
+    bool isTransparent;
+};

@@ -1,0 +1,28 @@
+// The Windows and C runtime calls the add-on makes. The host maps them into
+// its sandbox: paths are resolved inside the sandbox folder, ShellExecuteA is
+// recorded and starts nothing, GetUserNameA gives the session's user name.
+#pragma once
+
+#include <cstddef>
+
+#include "GSTypes.hpp"
+
+using DWORD = UInt32;
+using BOOL = Int32;
+using HWND = void*;
+using HINSTANCE = void*;
+using HMODULE = void*;
+using LPCSTR = const char*;
+using LPSTR = char*;
+using LPDWORD = DWORD*;
+
+constexpr int SW_SHOW = 5;
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr std::size_t MAX_PATH = 260;
+
+DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+HINSTANCE ShellExecuteA(HWND window, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, int showCommand);
+BOOL GetUserNameA(LPSTR buffer, LPDWORD size);
+// _access(path, 0): 0 when the file exists, -1 otherwise.
+int _access(const char* path, int mode);
