@@ -1,0 +1,6 @@
+// The about dialog's menu command.
+#pragma once
+
+#include "ACAPinc.h"
+
+GSErrCode AboutMenuCommand(const API_MenuParams* menuParams);

@@ -1,0 +1,46 @@
+// The elements to work on: the selection, or one clicked element.
+#include "shell/InputServices.hpp"
+
+#include "shell/Reports.hpp"
+
+namespace {
+
+constexpr Int32 CollectClickOption = 1;
+
+bool ReadElement(const API_Guid& guid, API_ElemTypeID type, API_Element& element)
+{
+    BNZeroMemory(element);
+    element.header.typeID = type;
+    element.header.guid = guid;
+    return ACAPI_Element_Get(&element) == NoError;
+}
+
+}  // namespace
+
+bool CollectSelectedOrClicked(GS::Array<API_Element>& elements, GS::Array<API_ElemTypeID> allowedTypes)
+{
+    API_SelectionInfo selectionInfo;
+    BNZeroMemory(selectionInfo);
+    GS::Array<API_Neig> selNeigs;
+    const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selNeigs, false, false, 0);
+
+    if (err == NoError) {
+        for (const API_Neig& neig : selNeigs) {
+            API_Element element;
+            if (ReadElement(neig.guid, API_ZombieElemID, element) && allowedTypes.Contains(element.header.typeID))
+                elements.Push(element);
+        }
+    } else {
+        BeepApiError("ACAPI_Selection_Get", err);
+        API_ElemTypeID type = API_ZombieElemID;
+        API_Guid guid = APINULLGuid;
+        if (ClickElementToCollect("click elements to get infomation", API_ZombieElemID, nullptr, &type, &guid, nullptr, true,
+                                  CollectClickOption) &&
+            allowedTypes.Contains(type)) {
+            API_Element element;
+            if (ReadElement(guid, type, element))
+                elements.Push(element);
+        }
+    }
+    return !elements.IsEmpty();
+}

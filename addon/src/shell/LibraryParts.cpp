@@ -1,0 +1,74 @@
+// Finding library parts and parameters by name.
+#include "shell/LibraryParts.hpp"
+
+#include <string>
+#include <vector>
+
+#include "shell/ParamValues.hpp"
+
+namespace {
+
+constexpr Int32 NameCompareCaseMode = 1;
+
+}  // namespace
+
+short GetParamIndexByName(const char* name, API_AddParType** params, Int32 count)
+{
+    const Int32 records = ParamListCount(params, count);
+    for (Int32 i = 0; i < records; ++i) {
+        const API_AddParType& param = (*params)[i];
+        if (CHCompareTexts(name, ParamName(param).c_str(), NameCompareCaseMode, CHGetDefaultCharCode()) == 0)
+            return param.index;
+    }
+    return -1;
+}
+
+Int32 GetLibPartIndexByName(GS::UniString name)
+{
+    API_LibPart libPart;
+    BNZeroMemory(libPart);
+    const USize capacity = USize(sizeof(libPart.docu_UName) / sizeof(libPart.docu_UName[0]));
+    // No loaded part has a name longer than the field.
+    if (name.GetLength() >= capacity)
+        return -1;
+    GSUnicodeCopy(libPart.docu_UName, name.ToUStr(), capacity);
+
+    if (ACAPI_LibPart_Search(&libPart, false, false) != NoError)
+        return -1;
+    delete libPart.location;
+    return libPart.index;
+}
+
+bool CollectLibPartParamNames(GS::HashTable<GS::UniString, Int32>& names, Int32 libInd)
+{
+    double a = 0.0, b = 0.0;
+    Int32 count = 0;
+    API_AddParType** params = nullptr;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &params) != NoError)
+        return false;
+
+    struct Wanted {
+        std::string narrowName;
+        Int32* position;
+        bool found;
+    };
+    std::vector<Wanted> wanted;
+    for (auto& pair : names)
+        wanted.push_back(Wanted{pair.key.ToCStr().Get(), &pair.value, false});
+
+    bool anyFound = false;
+    const Int32 records = ParamListCount(params, count);
+    for (Int32 position = 0; position < records; ++position) {
+        const std::string paramName = ParamName((*params)[position]);
+        for (Wanted& entry : wanted) {
+            if (!entry.found && CHCompareASCII(entry.narrowName.c_str(), paramName.c_str(), NameCompareCaseMode) == 0) {
+                *entry.position = position;
+                entry.found = true;
+                anyFound = true;
+                break;
+            }
+        }
+    }
+    ACAPI_DisposeAddParHdl(&params);
+    return anyFound;
+}

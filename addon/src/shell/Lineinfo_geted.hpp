@@ -1,0 +1,14 @@
+// One picked drawing layer: its attribute index and its name.
+#pragma once
+
+#include "ACAPinc.h"
+
+struct Lineinfo_geted {
+    short layerIndex = 0;
+    GS::UniString layerName;
+
+    bool operator==(const Lineinfo_geted& other) const
+    {
+        return layerIndex == other.layerIndex && layerName == other.layerName;
+    }
+};

@@ -1,0 +1,75 @@
+// Debug output, alerts and report-window lines.
+#include "shell/Reports.hpp"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr std::size_t DebugLineBytes = 511;
+
+std::string FormatNarrow(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0)
+        return std::string();
+    std::string text(std::size_t(length) + 1, '\0');
+    std::vsnprintf(&text[0], text.size(), format, args);
+    text.resize(std::size_t(length));
+    return text;
+}
+
+}  // namespace
+
+void BeepApiError(const char* functionName, GSErrCode err)
+{
+    DBPrintf("%s: %s", functionName, GetApiErrorName(err));
+    GSSysBeep();
+}
+
+void DebugPrintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = GSText::CutUtf8(FormatNarrow(format, args), DebugLineBytes);
+    va_end(args);
+    // The text is an argument, never the format, so a "%" in it comes out as it is.
+    DBPrintf("%s", text.c_str());
+    DBPrintf("\n");
+}
+
+void AlertPrintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatNarrow(format, args);
+    va_end(args);
+    ACAPI_WriteReport("%s", true, text.c_str());
+}
+
+void ReportPrintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatNarrow(format, args);
+    va_end(args);
+    ACAPI_WriteReport("%s", false, text.c_str());
+}
+
+void DebugPrintResult(GSErrCode err)
+{
+    DBPrintf("\n");
+    if (err != NoError)
+        DBPrintf("Error: %s\n", GetApiErrorName(err));
+    else
+        DBPrintf("OK\n");
+}
+
+void AlertApiError(const char* message, GSErrCode err)
+{
+    ACAPI_WriteReport("%s: %s", true, message, GetApiErrorName(err));
+}
