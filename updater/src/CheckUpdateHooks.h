@@ -1,0 +1,25 @@
+// What the update window asks of its surroundings: message boxes, whether
+// ARCHICAD is running, ending the program, and the updater's folder.
+// standard() gives the program's own behaviour; tests put their own in.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+struct CheckUpdateHooks {
+    // A box with one OK button; returns when it is closed.
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> information;
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> critical;
+    // Whether ARCHICAD is running, waiting at most timeoutMs for the answer.
+    std::function<bool(int timeoutMs)> hostRunning;
+    int hostCheckTimeoutMs = 30000;
+    // Ends the program with `code` once control is back in the event loop.
+    std::function<void(int code)> exit;
+    // The folder the update's entries are relative to.
+    QString appFolder;
+
+    static CheckUpdateHooks standard();
+};

@@ -1,0 +1,95 @@
+#include "EntryPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+struct Folders {
+    QString root;  // the add-on's folder
+    QString app;   // the updater's folder, cleaned
+};
+
+bool SplitAppFolder(const QString& appFolder, Folders* folders)
+{
+    const QString app = QDir::cleanPath(appFolder);
+    const int cut = app.lastIndexOf(QLatin1Char('/'));
+    if (!QDir::isAbsolutePath(app) || cut < 0 || cut + 1 >= app.size())
+        return false;
+    folders->app = app;
+    folders->root = cut == 0 ? QStringLiteral("/") : app.left(cut);
+    return true;
+}
+
+QString Join(const QString& folder, const QString& rest)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + rest : folder + QLatin1Char('/') + rest;
+}
+
+bool IsInside(const QString& root, const QString& path)
+{
+    if (path == root)
+        return true;
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return path.startsWith(prefix);
+}
+
+}  // namespace
+
+QString ResolveEntry(const QString& appFolder, const QString& entry)
+{
+    Folders folders;
+    if (entry.isEmpty() || entry.startsWith(QLatin1Char('/')) || !SplitAppFolder(appFolder, &folders))
+        return {};
+    for (const QChar c : entry) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            return {};
+    }
+
+    // Path below the add-on's folder, starting at the updater's own folder.
+    QStringList below{folders.app.mid(folders.app.lastIndexOf(QLatin1Char('/')) + 1)};
+    const QStringList segments = entry.split(QLatin1Char('/'));
+    for (const QString& segment : segments) {
+        if (segment.isEmpty() || segment == QLatin1String("."))
+            return {};
+        if (segment == QLatin1String("..")) {
+            if (below.isEmpty())
+                return {};
+            below.removeLast();
+        } else {
+            below.append(segment);
+        }
+    }
+    if (segments.last() == QLatin1String("..") || below.isEmpty())
+        return {};
+    return Join(folders.root, below.join(QLatin1Char('/')));
+}
+
+QString LocalPathFor(const QString& appFolder, const QString& entry)
+{
+    const QString path = ResolveEntry(appFolder, entry);
+    Folders folders;
+    if (path.isEmpty() || !SplitAppFolder(appFolder, &folders))
+        return {};
+    const QString realRoot = QFileInfo(folders.root).canonicalFilePath();
+    if (realRoot.isEmpty())
+        return {};
+
+    const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+    const QStringList steps = folder.mid(folders.root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = folders.root;
+    for (const QString& step : steps) {
+        current = Join(current, step);
+        const QFileInfo info(current);
+        if (!info.exists() && !info.isSymLink()) {
+            if (!QDir().mkdir(current))
+                return {};
+        } else if (!info.isDir()) {
+            return {};
+        }
+        if (!IsInside(realRoot, QFileInfo(current).canonicalFilePath()))
+            return {};
+    }
+    return path;
+}

@@ -1,0 +1,54 @@
+// A small HTTP server for the tests: listens on 127.0.0.1 on a free port and
+// answers each path as its route says. It stops accepting after a bounded
+// number of connections and ends with its owner.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+struct Route {
+    int status = 200;
+    QByteArray body;
+    bool withLength = true;  // without it the body ends where the connection closes
+    bool chunked = false;    // Transfer-Encoding: chunked, no length
+    int cutAfter = -1;       // send only this many bytes of the body, then close
+    int piece = 0;           // send the body in pieces of this size...
+    int intervalMs = 0;      // ...one every intervalMs
+};
+
+Q_DECLARE_METATYPE(Route)
+
+struct Request {
+    QByteArray path;
+    QByteArray contentType;
+};
+
+class TestServer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestServer(QObject* parent = nullptr);
+
+    quint16 port() const { return server_.serverPort(); }
+    QByteArray address() const;  // "127.0.0.1:port"
+    void route(const QByteArray& path, const Route& route) { routes_.insert(path, route); }
+    const QList<Request>& requests() const { return requests_; }
+    QList<QByteArray> paths() const;
+
+private slots:
+    void onNewConnection();
+
+private:
+    void answer(QTcpSocket* socket, const QByteArray& head);
+
+    QTcpServer server_;
+    QHash<QByteArray, Route> routes_;
+    QList<Request> requests_;
+    int connectionsLeft_ = 64;
+};

@@ -1,0 +1,478 @@
+// The update window against a test server on 127.0.0.1: the version check,
+// installing, refusing, failing and cancelling.
+#include "CheckUpdate.h"
+#include "Sandbox.h"
+#include "TestServer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kGroup = QStringLiteral("ZARVO24");
+const QString kChecking = QStringLiteral("版本检测中，请等待...");
+const QString kCheckFailed = QStringLiteral("网络连接超时，请检查网络");
+const QString kNetworkError = QStringLiteral("Error|网络异常");
+const QString kDone = QStringLiteral("更新提示|更新完成,当前版本为:24.1");
+constexpr int kWait = 10000;
+
+template <typename T>
+T* Child(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QLatin1String(name));
+}
+
+QPushButton* UpdateButton(QWidget* window) { return Child<QPushButton>(window, "pushButton_update"); }
+QPushButton* CancelButton(QWidget* window) { return Child<QPushButton>(window, "pushButton_cancel"); }
+
+// The three installed files that failures must leave alone.
+void InstallOldFiles(const Sandbox& sandbox)
+{
+    sandbox.write(QStringLiteral("updateMod/a.gsm"), "old a");
+    sandbox.write(QStringLiteral("updateMod/sub/b.gsm"), "old b");
+    sandbox.write(QStringLiteral("lib/c.lcf"), "old c");
+}
+
+const QString kThreeEntries = QStringLiteral("a.gsm:sub/b.gsm:../lib/c.lcf");
+
+// A test's world: a sandbox, a server that offers 24.1 against the installed
+// 24.0, and the hooks' recorder.
+struct Scene {
+    Sandbox sandbox;
+    TestServer server;
+    Recorder recorder;
+
+    explicit Scene(const QString& profiles = kThreeEntries)
+    {
+        sandbox.writeSettings(QStringLiteral("24.0"), QString::fromLatin1(server.address()));
+        server.route("/ZARVO24/pz.ini", Route{200, VersionFile(QStringLiteral("24.1"), profiles)});
+        server.route("/ZARVO24/a.gsm", Route{200, "new a"});
+        server.route("/ZARVO24/sub/b.gsm", Route{200, "new b"});
+        // Qt's HTTP layer resolves the dot segments of a URL before sending
+        // it, as the server would: "ZARVO24/../lib/c.lcf" asks for /lib/c.lcf.
+        server.route("/lib/c.lcf", Route{200, "new c"});
+    }
+
+    std::unique_ptr<CheckUpdate> open()
+    {
+        auto window = std::make_unique<CheckUpdate>(kGroup, recorder.hooks(sandbox.app()));
+        window->show();
+        return window;
+    }
+
+    // Opens the window and waits until the update is offered.
+    std::unique_ptr<CheckUpdate> offered()
+    {
+        auto window = open();
+        if (!QTest::qWaitFor([&] { return UpdateButton(window.get())->isEnabled(); }, kWait))
+            qWarning() << "the update was not offered";
+        return window;
+    }
+};
+
+}  // namespace
+
+class TestCheckUpdate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsChecking();
+    void versionCheck_data();
+    void versionCheck();
+    void cancelDuringCheck();
+    void installsEntries_data();
+    void installsEntries();
+    void emptyListCompletesAtOnce_data();
+    void emptyListCompletesAtOnce();
+    void refusesClimbingEntries_data();
+    void refusesClimbingEntries();
+    void unwritableTargetStopsBeforeRequests_data();
+    void unwritableTargetStopsBeforeRequests();
+    void failedDownloadChangesNothing_data();
+    void failedDownloadChangesNothing();
+    void cancelMidwayChangesNothing();
+    void hostRunningBlocksUpdate();
+    void progressCountsKiB_data();
+    void progressCountsKiB();
+};
+
+void TestCheckUpdate::initTestCase()
+{
+    for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+        qunsetenv(name);
+}
+
+void TestCheckUpdate::startsChecking()
+{
+    Scene scene;
+    auto window = scene.open();
+    QCOMPARE(window->windowTitle(), QStringLiteral("更新检测"));
+    QCOMPARE(window->minimumSize(), QSize(588, 253));
+    QCOMPARE(window->maximumSize(), QSize(588, 253));
+    QCOMPARE(Child<QLabel>(window.get(), "label")->text(), kChecking);
+    QVERIFY(!Child<QLabel>(window.get(), "label_total")->isVisible());
+    QCOMPARE(Child<QProgressBar>(window.get(), "progressBar")->value(), 0);
+    QVERIFY(!UpdateButton(window.get())->isEnabled());
+    QCOMPARE(UpdateButton(window.get())->text(), QStringLiteral("更新"));
+    QVERIFY(CancelButton(window.get())->isEnabled());
+    QCOMPARE(CancelButton(window.get())->text(), QStringLiteral("取消"));
+}
+
+void TestCheckUpdate::versionCheck_data()
+{
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("withServer");
+    QTest::addColumn<Route>("answer");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("exits");
+    QTest::addColumn<int>("requests");
+
+    const QByteArray file = VersionFile(QStringLiteral("24.1"), kThreeEntries);
+    const QString offered = QStringLiteral("更新时间:2024-05-01\r\n更新内容:修复了吊顶\r\n");
+    const QString upToDate = QStringLiteral("更新提示|当前已经是最新版本24.1");
+    const QByteArray huge = file + QByteArray(2 * 1024 * 1024, '#');
+
+    QTest::newRow("up to date") << "24.1" << true << Route{200, file} << kChecking << QStringList{upToDate} << 1 << 1;
+    QTest::newRow("24.1 against 24.10 is offered")
+        << "24.10" << true << Route{200, file} << offered << QStringList() << 0 << 1;
+    QTest::newRow("an older server version is offered")
+        << "24.2" << true << Route{200, file} << offered << QStringList() << 0 << 1;
+    QTest::newRow("unknown length") << "24.0" << true << Route{200, file, false} << offered << QStringList() << 0 << 1;
+    QTest::newRow("no version in the answer")
+        << "" << true << Route{200, VersionFile(QString(), kThreeEntries)} << kCheckFailed << QStringList() << 0 << 1;
+    QTest::newRow("a page instead of the file")
+        << "" << true << Route{200, "<html><body>hello</body></html>"} << kCheckFailed << QStringList() << 0 << 1;
+    QTest::newRow("404") << "24.0" << true << Route{404, "missing"} << kCheckFailed << QStringList() << 0 << 1;
+    QTest::newRow("500") << "24.0" << true << Route{500, "broken"} << kCheckFailed << QStringList() << 0 << 1;
+    QTest::newRow("cut off") << "24.0" << true << Route{200, file, true, false, 20} << kCheckFailed << QStringList() << 0
+                             << 1;
+    QTest::newRow("oversized") << "24.0" << true << Route{200, huge} << kCheckFailed << QStringList() << 0 << 1;
+    QTest::newRow("oversized without length")
+        << "24.0" << true << Route{200, huge, false} << kCheckFailed << QStringList() << 0 << 1;
+    QTest::newRow("no server setting")
+        << "24.0" << false << Route{200, file} << kCheckFailed << QStringList() << 0 << 0;
+}
+
+void TestCheckUpdate::versionCheck()
+{
+    QFETCH(QString, installed);
+    QFETCH(bool, withServer);
+    QFETCH(Route, answer);
+    QFETCH(QString, label);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, exits);
+    QFETCH(int, requests);
+
+    Scene scene;
+    scene.sandbox.writeSettings(installed, withServer ? QString::fromLatin1(scene.server.address()) : QString());
+    scene.server.route("/ZARVO24/pz.ini", answer);
+    auto window = scene.open();
+    QLabel* text = Child<QLabel>(window.get(), "label");
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.recorder.exits.isEmpty() || text->text() != kChecking, kWait);
+
+    QCOMPARE(text->text(), label);
+    QCOMPARE(scene.recorder.boxes, boxes);
+    QCOMPARE(scene.recorder.exits.size(), exits);
+    QCOMPARE(scene.recorder.exits.count(0), exits);
+    QCOMPARE(UpdateButton(window.get())->isEnabled(), label == QStringLiteral("更新时间:2024-05-01\r\n更新内容:修复了吊顶\r\n"));
+    QCOMPARE(scene.server.requests().size(), requests);
+    for (const Request& request : scene.server.requests()) {
+        QCOMPARE(request.path, QByteArray("/ZARVO24/pz.ini"));
+        QCOMPARE(request.contentType, QByteArray("application/octet-stream"));
+    }
+    QVERIFY(!QFile::exists(scene.sandbox.app() + QStringLiteral("/pzs.ini")));
+    QCOMPARE(scene.sandbox.installedVersion(), installed);
+}
+
+void TestCheckUpdate::cancelDuringCheck()
+{
+    Scene scene;
+    scene.server.route("/ZARVO24/pz.ini", Route{200, VersionFile(QStringLiteral("24.1"), kThreeEntries), true, false,
+                                                -1, 8, 100});
+    auto window = scene.open();
+    QTRY_COMPARE_WITH_TIMEOUT(scene.server.requests().size(), 1, kWait);
+    QTest::mouseClick(CancelButton(window.get()), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!QFile::exists(scene.sandbox.app() + QStringLiteral("/pzs.ini")));
+    QTest::qWait(300);
+    QVERIFY(scene.recorder.boxes.isEmpty());
+    QVERIFY(scene.recorder.exits.isEmpty());
+}
+
+void TestCheckUpdate::installsEntries_data()
+{
+    QTest::addColumn<Route>("shape");  // how the server sends each file
+
+    QTest::newRow("with length") << Route{};
+    QTest::newRow("without length") << Route{200, {}, false};
+    QTest::newRow("chunked") << Route{200, {}, false, true};
+    QTest::newRow("slowly") << Route{200, {}, true, false, -1, 2, 40};
+}
+
+void TestCheckUpdate::installsEntries()
+{
+    QFETCH(Route, shape);
+
+    // The trailing ":" adds an empty entry, which is skipped.
+    Scene scene(kThreeEntries + QLatin1Char(':'));
+    scene.sandbox.write(QStringLiteral("updateMod/a.gsm"), "old a");
+    for (const char* path : {"/ZARVO24/a.gsm", "/ZARVO24/sub/b.gsm", "/lib/c.lcf"}) {
+        Route route = shape;
+        route.body = QByteArray("new ") + path;
+        scene.server.route(path, route);
+    }
+    // The completion box runs a nested event loop, as a real one does.
+    scene.recorder.boxLoopMs = 200;
+    auto window = scene.offered();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.exits, QList<int>{0}, kWait);
+    QTest::qWait(100);
+
+    QCOMPARE(scene.recorder.boxes, QStringList{kDone});
+    QCOMPARE(scene.recorder.exits, QList<int>{0});
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/a.gsm")), QByteArray("new /ZARVO24/a.gsm"));
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/sub/b.gsm")), QByteArray("new /ZARVO24/sub/b.gsm"));
+    QCOMPARE(scene.sandbox.read(QStringLiteral("lib/c.lcf")), QByteArray("new /lib/c.lcf"));
+    QCOMPARE(scene.sandbox.leftovers(), QStringList());
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.1"));
+    QCOMPARE(UpdateButton(window.get())->text(), QStringLiteral("完成"));
+    QVERIFY(!CancelButton(window.get())->isEnabled());
+
+    QList<QByteArray> paths = scene.server.paths();
+    std::sort(paths.begin(), paths.end());
+    QCOMPARE(paths, (QList<QByteArray>{"/ZARVO24/a.gsm", "/ZARVO24/pz.ini", "/ZARVO24/sub/b.gsm", "/lib/c.lcf"}));
+    for (const Request& request : scene.server.requests())
+        QCOMPARE(request.contentType, QByteArray("application/octet-stream"));
+
+    const QByteArray log = scene.sandbox.log();
+    for (const QString& target : {scene.sandbox.app() + QStringLiteral("/a.gsm"),
+                                  scene.sandbox.app() + QStringLiteral("/sub/b.gsm"),
+                                  scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")})
+        QVERIFY2(log.contains((QStringLiteral("下载文件:") + target + QLatin1Char('\n')).toLocal8Bit()), log.constData());
+
+    // The next start finds the new version installed.
+    window.reset();
+    Recorder next;
+    CheckUpdate again(kGroup, next.hooks(scene.sandbox.app()));
+    QTRY_COMPARE_WITH_TIMEOUT(next.boxes, QStringList{QStringLiteral("更新提示|当前已经是最新版本24.1")}, kWait);
+}
+
+void TestCheckUpdate::emptyListCompletesAtOnce_data()
+{
+    QTest::addColumn<QString>("profiles");
+    QTest::newRow("no entries") << QString();
+    QTest::newRow("only empty entries") << QStringLiteral("::");
+}
+
+void TestCheckUpdate::emptyListCompletesAtOnce()
+{
+    QFETCH(QString, profiles);
+    Scene scene(profiles);
+    auto window = scene.offered();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QCOMPARE(scene.recorder.boxes, QStringList{kDone});
+    QCOMPARE(scene.recorder.exits, QList<int>{0});
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.1"));
+    QCOMPARE(scene.server.requests().size(), 1);
+}
+
+void TestCheckUpdate::refusesClimbingEntries_data()
+{
+    QTest::addColumn<QString>("listed");  // as the version file holds it
+    QTest::addColumn<QString>("entry");   // as the updater reads it
+
+    QTest::newRow("../../x") << "../../x" << "../../x";
+    QTest::newRow("sub/../../../x") << "sub/../../../x" << "sub/../../../x";
+    QTest::newRow("..\\x") << "..\\\\x" << "..\\x";
+    QTest::newRow("/etc/x") << "/etc/x" << "/etc/x";
+    QTest::newRow("C:/x") << "C:/x" << "/x";
+    QTest::newRow("a/./b") << "a/./b" << "a/./b";
+    QTest::newRow("sub/") << "sub/" << "sub/";
+    QTest::newRow("..") << ".." << "..";
+    QTest::newRow("sub//b.gsm") << "sub//b.gsm" << "sub//b.gsm";
+}
+
+void TestCheckUpdate::refusesClimbingEntries()
+{
+    QFETCH(QString, listed);
+    QFETCH(QString, entry);
+
+    Scene scene(QStringLiteral("a.gsm:new/d.gsm:") + listed);
+    InstallOldFiles(scene.sandbox);
+    auto window = scene.offered();
+    const auto before = scene.sandbox.snapshot();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTest::qWait(100);
+
+    QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("更新提示|更新文件列表中有无效路径,已停止更新")});
+    QVERIFY(scene.sandbox.log().contains((QStringLiteral("无效的文件路径:") + entry + QLatin1Char('\n')).toLocal8Bit()));
+    QCOMPARE(scene.server.requests().size(), 1);
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QVERIFY(scene.recorder.exits.isEmpty());
+    QVERIFY(!UpdateButton(window.get())->isEnabled());
+}
+
+void TestCheckUpdate::unwritableTargetStopsBeforeRequests_data()
+{
+    QTest::addColumn<QString>("profiles");
+    QTest::addColumn<QString>("obstacle");  // a folder, a file or a link put in the way
+
+    QTest::newRow("the target is a folder") << "a.gsm:sub/b.gsm:new/d.gsm" << "folder updateMod/sub/b.gsm";
+    QTest::newRow("a folder on the way is a file") << "a.gsm:x/y.gsm" << "file updateMod/x";
+    QTest::newRow("a link leads out of the add-on") << "a.gsm:evil/y.gsm" << "link updateMod/evil";
+}
+
+void TestCheckUpdate::unwritableTargetStopsBeforeRequests()
+{
+    QFETCH(QString, profiles);
+    QFETCH(QString, obstacle);
+
+    Scene scene(profiles);
+    scene.sandbox.write(QStringLiteral("updateMod/a.gsm"), "old a");
+    const QString kind = obstacle.section(QLatin1Char(' '), 0, 0);
+    const QString path = scene.sandbox.addon() + QLatin1Char('/') + obstacle.section(QLatin1Char(' '), 1);
+    QTemporaryDir outside;
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("file"))
+        scene.sandbox.write(obstacle.section(QLatin1Char(' '), 1), "a file");
+    else
+        QVERIFY(QFile::link(outside.path(), path));
+    auto window = scene.offered();
+    const auto before = scene.sandbox.snapshot();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTest::qWait(100);
+
+    QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("Error|无法写入更新文件,已停止更新")});
+    QCOMPARE(scene.server.requests().size(), 1);
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+}
+
+void TestCheckUpdate::failedDownloadChangesNothing_data()
+{
+    QTest::addColumn<Route>("third");  // how the server answers for ../lib/c.lcf
+
+    const QByteArray body(1000, 'c');
+    QTest::newRow("cut off") << Route{200, body, true, false, 500};
+    QTest::newRow("chunked and cut off") << Route{200, body, false, true, 500};
+    QTest::newRow("404") << Route{404, "missing"};
+    QTest::newRow("500") << Route{500, "broken"};
+    QTest::newRow("301") << Route{301, "moved"};
+}
+
+void TestCheckUpdate::failedDownloadChangesNothing()
+{
+    QFETCH(Route, third);
+
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    scene.server.route("/ZARVO24/sub/b.gsm", Route{200, QByteArray(4096, 'b'), true, false, -1, 512, 20});
+    scene.server.route("/lib/c.lcf", third);
+    // The error box stays open a while, as a real one does, while the other
+    // downloads could still arrive.
+    scene.recorder.boxLoopMs = 400;
+    auto window = scene.offered();
+    const auto before = scene.sandbox.snapshot();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.recorder.boxes.isEmpty(), kWait);
+    QTest::qWait(500);
+
+    QCOMPARE(scene.recorder.boxes, QStringList{kNetworkError});
+    QVERIFY(scene.recorder.exits.isEmpty());
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+    QVERIFY(!UpdateButton(window.get())->isEnabled());
+
+    QTest::mouseClick(CancelButton(window.get()), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(scene.sandbox.snapshot(), before);
+}
+
+void TestCheckUpdate::cancelMidwayChangesNothing()
+{
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    scene.server.route("/ZARVO24/sub/b.gsm", Route{200, QByteArray(256 * 1024, 'b'), true, false, -1, 4096, 20});
+    auto window = scene.offered();
+    const auto before = scene.sandbox.snapshot();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Child<QProgressBar>(window.get(), "progressBar")->value() > 0, kWait);
+    QVERIFY(!scene.sandbox.leftovers().isEmpty());  // the downloads are under way
+
+    QTest::mouseClick(CancelButton(window.get()), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QTest::qWait(200);
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QVERIFY(scene.recorder.boxes.isEmpty());
+    QVERIFY(scene.recorder.exits.isEmpty());
+}
+
+void TestCheckUpdate::hostRunningBlocksUpdate()
+{
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    scene.recorder.hostRunning = true;
+    auto window = scene.offered();
+    const auto before = scene.sandbox.snapshot();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTest::qWait(100);
+
+    QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("更新提示|请关闭正在运行的ARCHICAD!")});
+    QCOMPARE(scene.server.requests().size(), 1);
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QVERIFY(UpdateButton(window.get())->isEnabled());
+
+    // Once ARCHICAD is closed the same window updates.
+    scene.recorder.hostRunning = false;
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.exits, QList<int>{0}, kWait);
+    QCOMPARE(scene.sandbox.read(QStringLiteral("lib/c.lcf")), QByteArray("new c"));
+}
+
+void TestCheckUpdate::progressCountsKiB_data()
+{
+    QTest::addColumn<bool>("withLength");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("with length") << true << 3 * 1024 << QStringLiteral("文件数目:1 已下载:3M  总大小:3M");
+    QTest::newRow("without length") << false << 0 << QStringLiteral("文件数目:1 已下载:3M  总大小:0M");
+}
+
+void TestCheckUpdate::progressCountsKiB()
+{
+    QFETCH(bool, withLength);
+    QFETCH(int, maximum);
+    QFETCH(QString, total);
+
+    Scene scene(QStringLiteral("big.bin"));
+    const QByteArray big(3 * 1024 * 1024, 'x');
+    // Sent in pieces, so that the first report comes before the end.
+    scene.server.route("/ZARVO24/big.bin", Route{200, big, withLength, false, -1, 64 * 1024, 5});
+    int barMaximum = -1;
+    QString totalText;
+    scene.recorder.onBox = [&](QWidget* window) {
+        barMaximum = Child<QProgressBar>(window, "progressBar")->maximum();
+        totalText = Child<QLabel>(window, "label_total")->text();
+    };
+    auto window = scene.offered();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.exits, QList<int>{0}, kWait);
+
+    QCOMPARE(barMaximum, maximum);
+    QCOMPARE(totalText, total);
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/big.bin")), big);
+}
+
+QTEST_MAIN(TestCheckUpdate)
+#include "tst_checkupdate.moc"
