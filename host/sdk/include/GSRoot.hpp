@@ -4,6 +4,7 @@
 #include "GSTypes.hpp"
 #include "UniString.hpp"
 #include "Array.hpp"
+#include "VAArray.hpp"
 #include "HashTable.hpp"
 #include "Guid.hpp"
 #include "GSMemory.hpp"
