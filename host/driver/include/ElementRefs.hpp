@@ -1,0 +1,42 @@
+// Naming elements in model files and scripts: by the label the model file
+// gives an element ("id": "slab1") or by its GUID text.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "ACAPinc.h"
+#include "JsonIn.hpp"
+
+namespace driver {
+
+// GUID text in the usual form, upper-case: "A367E038-07DF-4BEE-BBFF-E94FE78DB3E9".
+std::string GuidToText(const API_Guid& guid);
+// Reads that form, in either case, with or without braces.
+std::optional<API_Guid> GuidFromText(const std::string& text);
+// A GUID that depends only on the seed, so that a model file without GUIDs
+// gives the same model every time it is read.
+API_Guid StableGuid(const std::string& seed);
+
+class ElementRefs {
+public:
+    // Throws InputError when the label is taken by another element.
+    void Add(const std::string& label, const API_Guid& guid);
+    void Clear();
+
+    std::optional<API_Guid> Find(const std::string& label) const;
+    const std::string* LabelOf(const API_Guid& guid) const;
+    // A label or a GUID text; throws InputError for neither.
+    API_Guid Resolve(const std::string& ref) const;
+    API_Guid Read(const JsonValue& value) const;
+    // The label when the element has one, else the GUID text.
+    std::string RefOf(const API_Guid& guid) const;
+
+private:
+    std::map<std::string, API_Guid> byLabel;
+    std::unordered_map<API_Guid, std::string> labels;
+};
+
+}  // namespace driver

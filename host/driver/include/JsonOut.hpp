@@ -1,0 +1,66 @@
+// Writing JSON output: an ordered value (members keep the order they were
+// set in) and a writer with a stable layout. Numbers are written in their
+// shortest form that reads back exactly; short arrays and objects of plain
+// values stay on one line.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ACAPinc.h"
+
+namespace driver {
+
+class JsonOut {
+public:
+    JsonOut() = default;  // null
+    JsonOut(double number) : kind(Kind::Number), number(number) {}
+    JsonOut(int number) : JsonOut(double(number)) {}
+    JsonOut(long number) : JsonOut(double(number)) {}
+    JsonOut(long long number) : JsonOut(double(number)) {}
+    JsonOut(unsigned number) : JsonOut(double(number)) {}
+    JsonOut(unsigned long number) : JsonOut(double(number)) {}
+    JsonOut(short number) : JsonOut(double(number)) {}
+    JsonOut(bool flag) : kind(Kind::Bool), flag(flag) {}
+    JsonOut(std::string text) : kind(Kind::String), text(std::move(text)) {}
+    JsonOut(const char* text) : JsonOut(std::string(text)) {}
+
+    static JsonOut Object();
+    static JsonOut Array();
+    static JsonOut Point(const API_Coord& c);
+    static JsonOut Point(const API_Coord3D& c);
+
+    // Objects: sets a member (replacing one of the same key in place).
+    JsonOut& Set(const std::string& key, JsonOut value);
+    // Arrays: appends an item.
+    JsonOut& Push(JsonOut value);
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsEmpty() const { return members.empty() && items.empty(); }
+    std::size_t Size() const { return kind == Kind::Object ? members.size() : items.size(); }
+
+    // The document text, ending with a line break.
+    std::string Write() const;
+
+private:
+    enum class Kind { Null, Number, Bool, String, Array, Object };
+    bool IsPlain() const { return kind != Kind::Array && kind != Kind::Object; }
+    void WriteTo(std::string& out, int indent) const;
+    std::string Inline() const;
+
+    Kind kind = Kind::Null;
+    double number = 0.0;
+    bool flag = false;
+    std::string text;
+    std::vector<std::pair<std::string, JsonOut>> members;
+    std::vector<JsonOut> items;
+};
+
+// A number in its shortest form that reads back to the same double.
+std::string FormatNumber(double value);
+// A JSON string literal, quotes included.
+std::string QuoteJson(const std::string& utf8);
+
+}  // namespace driver
