@@ -1,26 +1,19 @@
-// A headless host with the add-on loaded, in a sandbox folder of its own, and
-// helpers that build a small model through the driver interface.
+// A driver session with the add-on loaded, and helpers that build a small
+// model through the driver interface.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "HeadlessHost.hpp"
+#include "Session.hpp"
 
 namespace zarvotest {
-
-inline std::string SourcePath(const std::string& relative)
-{
-    return std::string(ZARVO_SOURCE_DIR) + "/" + relative;
-}
 
 // A GUID that is easy to tell apart in a failure message: the number in its first word.
 inline API_Guid TestGuid(UInt32 number)
@@ -33,64 +26,38 @@ inline API_Guid TestGuid(UInt32 number)
 }
 
 struct HostOptions {
-    std::string executable = "C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\ARCHICAD.exe";
+    std::string executable;          // empty: the host's default
     bool installObjectLibrary = true;
     bool loadAddOn = true;
 };
 
+// A driver session with helpers that build a model element by element.
 class AddOnHost {
 public:
     explicit AddOnHost(const HostOptions& options = HostOptions())
     {
-        static std::atomic<int> counter{0};
-        sandbox = std::filesystem::temp_directory_path() /
-                  ("zarvo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(sandbox);
-        std::filesystem::create_directories(sandbox);
-
-        headless::HostConfig config;
-        config.sandbox = sandbox.string();
-        config.executable = options.executable;
-        config.resourceFolder = SourcePath("addon/resources");
-        host = std::make_unique<headless::Host>(config);
-        if (options.installObjectLibrary)
-            InstallAddOnFolder();
-        if (options.loadAddOn) {
-            EXPECT_EQ(host->LoadAddOn(), NoError);
-        }
+        driver::SessionOptions sessionOptions;
+        sessionOptions.executable = options.executable;
+        sessionOptions.addOnFiles = options.installObjectLibrary;
+        sessionOptions.loadAddOn = options.loadAddOn;
+        session = std::make_unique<driver::Session>(sessionOptions);
     }
-    ~AddOnHost()
-    {
-        host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(sandbox, ignored);
-    }
-    AddOnHost(const AddOnHost&) = delete;
-    AddOnHost& operator=(const AddOnHost&) = delete;
 
-    headless::Host& Host() { return *host; }
-    headless::Model& Model() { return host->GetModel(); }
-    headless::Log& Log() { return host->GetLog(); }
-    std::vector<std::string> Alerts() const { return host->GetLog().Texts("alert"); }
-    std::vector<std::string> Reports() const { return host->GetLog().Texts("report"); }
-    std::string Debug() const { return host->GetLog().DebugText(); }
+    driver::Session& Session() { return *session; }
+    headless::Host& Host() { return session->Host(); }
+    headless::Model& Model() { return session->Model(); }
+    headless::Log& Log() { return session->Log(); }
+    std::vector<std::string> Alerts() const { return session->Alerts(); }
+    std::vector<std::string> Reports() const { return session->Reports(); }
+    std::string Debug() const { return session->DebugText(); }
 
     // The sandbox path of the add-on's install folder under the program folder.
-    std::filesystem::path AddOnFolder() const
+    std::filesystem::path AddOnFolder()
     {
-        return host->MapPath(host->ProgramFolder() + "Add-Ons\\ZARVO-Add-Ons\\");
+        return Host().MapPath(Host().ProgramFolder() + "Add-Ons\\ZARVO-Add-Ons\\");
     }
 
-    // Copies the add-on's library folder where the host program expects it.
-    void InstallAddOnFolder()
-    {
-        const std::filesystem::path target = AddOnFolder();
-        std::filesystem::create_directories(target);
-        std::filesystem::copy(SourcePath("addon/library"), target,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-
-    GSErrCode Menu(short menu, Int32 item = 1) { return host->RunMenu(menu, item); }
+    GSErrCode Menu(short menu, Int32 item = 1) { return session->Menu(menu, item); }
 
     // ---- model ----
     void AddStory(short index, double level, const char* name)
@@ -145,18 +112,18 @@ public:
         std::vector<API_Guid> guids;
         for (UInt32 n : numbers)
             guids.push_back(TestGuid(n));
-        host->UserSelect(guids);
+        session->Select(guids);
     }
 
     // ---- library parts ----
     headless::LibraryPart& AddLibraryPart(const char* name, std::vector<headless::ParamDef> params)
     {
         headless::LibraryPart part;
-        part.index = Int32(host->LibraryParts().size()) + 1;
+        part.index = Int32(Host().LibraryParts().size()) + 1;
         part.name = GS::UniString(name);
         part.params = std::move(params);
-        host->LibraryParts().push_back(part);
-        return host->LibraryParts().back();
+        Host().LibraryParts().push_back(part);
+        return Host().LibraryParts().back();
     }
 
     headless::StoredElement& PlaceObject(UInt32 number, Int32 libInd)
@@ -167,26 +134,19 @@ public:
     }
 
     // ---- scripted input ----
-    void ClickAt(double x, double y)
-    {
-        headless::InputAnswer answer;
-        answer.kind = headless::InputAnswer::Kind::Point;
-        answer.point = {x, y, 0.0};
-        host->QueueInput(answer);
-    }
+    void ClickAt(double x, double y) { session->QueuePoint(x, y); }
     void ClickOn(UInt32 number, double x = 0.0, double y = 0.0)
     {
         headless::InputAnswer answer;
         answer.kind = headless::InputAnswer::Kind::Element;
         answer.point = {x, y, 0.0};
         answer.element = TestGuid(number);
-        host->QueueInput(answer);
+        session->QueueInput(answer);
     }
-    void Cancel() { host->QueueInput(headless::InputAnswer()); }
+    void Cancel() { session->QueueCancel(); }
 
 private:
-    std::filesystem::path sandbox;
-    std::unique_ptr<headless::Host> host;
+    std::unique_ptr<driver::Session> session;
 };
 
 // Parameter definitions for test library parts.

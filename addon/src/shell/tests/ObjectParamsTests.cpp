@@ -168,6 +168,10 @@ TEST_F(ObjectParams, WritesScalarsButNeverTheFirstParameter)
     EXPECT_EQ(readInts.Get(U("A")), 1);
     EXPECT_DOUBLE_EQ(readDoubles.Get(U("width")), 0.9);
     EXPECT_EQ(readTexts.Get(U("mat_name")), U("木地板"));
+
+    const std::string object = driver::GuidToText(TestGuid(10));
+    EXPECT_EQ(env.Session().ParamReal(object, "count"), 12.0);
+    EXPECT_EQ(env.Session().ParamText(object, "mat_name"), "木地板");
 }
 
 TEST_F(ObjectParams, WritesArrayRowsClampedToTheColumnCount)
@@ -193,6 +197,9 @@ TEST_F(ObjectParams, WritesArrayRowsClampedToTheColumnCount)
         ASSERT_EQ(InCommand([&]() { return SetObjectParams(TestGuid(10), nullptr, nullptr, &rows, nullptr); }), NoError)
             << c.what;
         EXPECT_EQ(ReadRows(c.name), c.read) << c.what;
+        const headless::ParamValue stored = env.Session().Param(driver::GuidToText(TestGuid(10)), c.name);
+        EXPECT_EQ(stored.dim1, Int32(c.read.GetSize())) << c.what;
+        EXPECT_EQ(stored.reals.size(), std::size_t(stored.dim1 * stored.dim2)) << c.what;
     }
 }
 
