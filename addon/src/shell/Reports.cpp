@@ -23,6 +23,13 @@ std::string FormatNarrow(const char* format, va_list args)
     return text;
 }
 
+// The formatted text goes to the host as an argument, so that nothing in it is read as a format.
+void WriteFormattedReport(bool withDialog, const char* format, va_list args)
+{
+    const std::string text = FormatNarrow(format, args);
+    ACAPI_WriteReport("%s", withDialog, text.c_str());
+}
+
 }  // namespace
 
 void BeepApiError(const char* functionName, GSErrCode err)
@@ -46,18 +53,16 @@ void AlertPrintf(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = FormatNarrow(format, args);
+    WriteFormattedReport(true, format, args);
     va_end(args);
-    ACAPI_WriteReport("%s", true, text.c_str());
 }
 
 void ReportPrintf(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = FormatNarrow(format, args);
+    WriteFormattedReport(false, format, args);
     va_end(args);
-    ACAPI_WriteReport("%s", false, text.c_str());
 }
 
 void DebugPrintResult(GSErrCode err)
