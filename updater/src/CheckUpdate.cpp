@@ -399,6 +399,8 @@ void CheckUpdate::on_pushButton_cancel_clicked()
 
 void CheckUpdate::appendLog(const QString& text)
 {
+    if (!log_.isOpen())
+        return;
     log_.write(text.toLocal8Bit());
     log_.flush();
 }
