@@ -90,6 +90,7 @@ private slots:
     void installsEntries();
     void emptyListCompletesAtOnce_data();
     void emptyListCompletesAtOnce();
+    void emptyFileIsInstalledAndNoted();
     void refusesClimbingEntries_data();
     void refusesClimbingEntries();
     void unwritableTargetStopsBeforeRequests_data();
@@ -281,6 +282,20 @@ void TestCheckUpdate::emptyListCompletesAtOnce()
     QCOMPARE(scene.recorder.exits, QList<int>{0});
     QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.1"));
     QCOMPARE(scene.server.requests().size(), 1);
+}
+
+void TestCheckUpdate::emptyFileIsInstalledAndNoted()
+{
+    Scene scene(QStringLiteral("empty.bin"));
+    scene.sandbox.write(QStringLiteral("updateMod/empty.bin"), "old");
+    scene.server.route("/ZARVO24/empty.bin", Route{200, QByteArray()});
+    auto window = scene.offered();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.exits, QList<int>{0}, kWait);
+
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/empty.bin")), QByteArray());
+    // The note comes after the requests went out; the log is still open for it.
+    QVERIFY(scene.sandbox.log().contains(QStringLiteral("文件大小为0\n").toLocal8Bit()));
 }
 
 void TestCheckUpdate::refusesClimbingEntries_data()
