@@ -1,0 +1,269 @@
+// Cleaning of face pairs: enclosure, bridge and corner passes. Each pass is
+// specified over every couple of pairs; the couples that can matter are found
+// through point grids and tested with the specified tests, so the result is
+// that of the all-couples passes.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/FlatContour.hpp"
+#include "geometry/ParallelLines.hpp"
+#include "geometry/PointsAndVectors.hpp"
+#include "geometry/detail/PointGrid.hpp"
+#include "geometry/detail/VectorMath.hpp"
+
+namespace {
+
+constexpr double BandSideTolerance = 0.00001;
+
+const lines& LineOfPair(const ParallelLines& pair, int which) { return which == 0 ? pair.first : pair.second; }
+
+// Half-size of a query box around a point that must catch every point equal
+// to it within the point tolerance, whatever the rounding.
+double PointReach(const API_Coord& p)
+{
+    return GeometryTolerance::PointEqual + 1e-9 + 1e-15 * std::max(std::fabs(p.x), std::fabs(p.y));
+}
+
+// A box that holds the middle of every line inside the pair's band: such a
+// middle has its foot on the first line within that segment (ends widened by
+// the point tolerance) and lies between that foot and the second line along
+// the perpendicular. False when the band cannot be bounded that way (a line
+// too short to give a direction, or the two lines not running alike).
+bool BandBox(const ParallelLines& pair, API_Box& box)
+{
+    const lines& a = pair.first;
+    const lines& b = pair.second;
+    const API_Coord d1 = VectorBetween(a.begin, a.end);
+    const API_Coord d2 = VectorBetween(b.begin, b.end);
+    const double l1 = std::sqrt(d1.x * d1.x + d1.y * d1.y);
+    const double l2 = std::sqrt(d2.x * d2.x + d2.y * d2.y);
+    constexpr double shortest = 0.0001;
+    if (!(l1 >= shortest && l2 >= shortest) || !std::isfinite(l1) || !std::isfinite(l2)) return false;
+    const API_Coord t1{d1.x / l1, d1.y / l1};
+    const API_Coord t2{d2.x / l2, d2.y / l2};
+    const API_Coord n1{-t1.y, t1.x};
+    const double alike = t1.x * t2.x + t1.y * t2.y;  // = cross(t2, n1)
+    if (!(alike >= 0.5)) return false;
+    if (!std::isfinite(b.begin.x) || !std::isfinite(b.begin.y)) return false;
+
+    const double widen = 3e-4;
+    const API_Coord ends[2] = {{a.begin.x - widen * t1.x, a.begin.y - widen * t1.y},
+                               {a.end.x + widen * t1.x, a.end.y + widen * t1.y}};
+    box = API_Box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    double magnitude = 0.0;
+    for (const API_Coord& x : ends) {
+        const double s = -Cross(t2, VectorBetween(b.begin, x)) / alike;
+        const API_Coord g{x.x + s * n1.x, x.y + s * n1.y};
+        for (const API_Coord& p : {x, g}) {
+            box.xMin = std::min(box.xMin, p.x);
+            box.yMin = std::min(box.yMin, p.y);
+            box.xMax = std::max(box.xMax, p.x);
+            box.yMax = std::max(box.yMax, p.y);
+            magnitude = std::max({magnitude, std::fabs(p.x), std::fabs(p.y)});
+        }
+    }
+    const double margin = 1e-6 + 1e-12 * magnitude;
+    box.xMin -= margin;
+    box.yMin -= margin;
+    box.xMax += margin;
+    box.yMax += margin;
+    return std::isfinite(box.xMin) && std::isfinite(box.yMin) && std::isfinite(box.xMax) && std::isfinite(box.yMax);
+}
+
+double GridCellFor(const std::vector<API_Coord>& points)
+{
+    API_Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    std::size_t count = 0;
+    for (const API_Coord& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        box.xMin = std::min(box.xMin, p.x);
+        box.yMin = std::min(box.yMin, p.y);
+        box.xMax = std::max(box.xMax, p.x);
+        box.yMax = std::max(box.yMax, p.y);
+        ++count;
+    }
+    if (count == 0) return 1.0;
+    const double area = std::max(box.xMax - box.xMin, 1e-9) * std::max(box.yMax - box.yMin, 1e-9);
+    return std::max(std::sqrt(area / double(count)) * 2.0, 1e-6);
+}
+
+// Enclosure pass: keeps the pairs whose band holds no line of another pair.
+std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs)
+{
+    const Int32 count = Int32(pairs.GetSize());
+    std::vector<API_Coord> middles;
+    middles.reserve(std::size_t(count) * 2);
+    for (const ParallelLines& pair : pairs) {
+        middles.push_back(pair.first.middle);
+        middles.push_back(pair.second.middle);
+    }
+    const PointGrid grid(middles, GridCellFor(middles));
+
+    std::vector<Int32> survivors;
+    for (Int32 p = 0; p < count; ++p) {
+        const ParallelLines& pair = pairs[p];
+        bool encloses = false;
+        auto tryLine = [&](Int32 id) {
+            if (encloses || id / 2 == p) return;
+            encloses = IsLineBetweenPair(LineOfPair(pairs[id / 2], id % 2), pair);
+        };
+        API_Box box;
+        if (BandBox(pair, box)) {
+            grid.ForEachInBox(box.xMin, box.yMin, box.xMax, box.yMax, tryLine);
+        } else {
+            for (Int32 id = 0; id < 2 * count && !encloses; ++id) tryLine(id);
+        }
+        if (!encloses) survivors.push_back(p);
+    }
+    return survivors;
+}
+
+// A line of one pair coincides with a line of another when the other's middle
+// is on it and their begins and ends are equal within the point tolerance.
+bool Coincides(const lines& line, const lines& other)
+{
+    return IsPointOnSegment(other.middle, line) && EqualWithinPointTolerance(other.begin, line.begin) &&
+           EqualWithinPointTolerance(other.end, line.end);
+}
+
+// Bridge pass: drops the pairs both of whose lines coincide with lines of
+// other pairs.
+std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& candidates)
+{
+    const Int32 count = Int32(candidates.size());
+    std::vector<API_Coord> begins;
+    begins.reserve(std::size_t(count) * 2);
+    for (Int32 p : candidates) {
+        begins.push_back(pairs[p].first.begin);
+        begins.push_back(pairs[p].second.begin);
+    }
+    const PointGrid grid(begins, 0.001);
+
+    auto coincidesWithOtherPair = [&](Int32 i, const lines& line) {
+        bool found = false;
+        const double reach = PointReach(line.begin);
+        grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach,
+                          [&](Int32 id) {
+                              if (found || id / 2 == i) return;
+                              found = Coincides(line, LineOfPair(pairs[candidates[id / 2]], id % 2));
+                          });
+        return found;
+    };
+
+    std::vector<Int32> survivors;
+    for (Int32 i = 0; i < count; ++i) {
+        const ParallelLines& pair = pairs[candidates[i]];
+        if (!(coincidesWithOtherPair(i, pair.first) && coincidesWithOtherPair(i, pair.second)))
+            survivors.push_back(candidates[i]);
+    }
+    return survivors;
+}
+
+const API_Coord& CornerOf(const ParallelLines& pair, int corner)
+{
+    switch (corner) {
+        case 0: return pair.first.begin;
+        case 1: return pair.first.end;
+        case 2: return pair.second.begin;
+        default: return pair.second.end;
+    }
+}
+
+// The couples (c, i), c < i, of pairs that share exactly one corner, in the
+// order of the all-couples visit.
+std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<ParallelLines>& pairs)
+{
+    const Int32 count = Int32(pairs.GetSize());
+    std::vector<API_Coord> corners;
+    corners.reserve(std::size_t(count) * 4);
+    for (const ParallelLines& pair : pairs) {
+        for (int corner = 0; corner < 4; ++corner) corners.push_back(CornerOf(pair, corner));
+    }
+    const PointGrid grid(corners, 0.001);
+
+    std::vector<std::pair<Int32, Int32>> couples;
+    for (Int32 c = 0; c < count; ++c) {
+        for (int corner = 0; corner < 4; ++corner) {
+            const API_Coord& p = CornerOf(pairs[c], corner);
+            const double reach = PointReach(p);
+            grid.ForEachInBox(p.x - reach, p.y - reach, p.x + reach, p.y + reach, [&](Int32 id) {
+                if (id / 4 > c) couples.emplace_back(c, id / 4);
+            });
+        }
+    }
+    std::sort(couples.begin(), couples.end());
+    couples.erase(std::unique(couples.begin(), couples.end()), couples.end());
+    couples.erase(std::remove_if(couples.begin(), couples.end(),
+                                 [&](const std::pair<Int32, Int32>& couple) {
+                                     return CountSharedCorners(pairs[couple.first], pairs[couple.second]) != 1;
+                                 }),
+                  couples.end());
+    return couples;
+}
+
+lines CentreLine(const ParallelLines& pair)
+{
+    lines centre{};
+    centre.begin = pair.centreBegin;
+    centre.end = pair.centreEnd;
+    return centre;
+}
+
+void MoveNearerCentreEnd(ParallelLines& pair, const API_Coord& meeting)
+{
+    if (DistanceBetweenPoints(pair.centreBegin, meeting) > DistanceBetweenPoints(pair.centreEnd, meeting))
+        pair.centreEnd = meeting;
+    else
+        pair.centreBegin = meeting;
+}
+
+// Corner pass: joins the centre lines of pairs that meet at one corner. Each
+// join sees the centre ends moved by the joins before it.
+void JoinCentreLinesAtCorners(GS::Array<ParallelLines>& pairs)
+{
+    for (const auto& couple : CouplesSharingOneCorner(pairs)) {
+        ParallelLines& p = pairs[couple.first];
+        ParallelLines& r = pairs[couple.second];
+        API_Coord meeting;
+        if (!IntersectLines(CentreLine(p), CentreLine(r), meeting)) continue;
+        MoveNearerCentreEnd(p, meeting);
+        MoveNearerCentreEnd(r, meeting);
+    }
+}
+
+}  // namespace
+
+bool IsLineBetweenPair(const lines& line, const ParallelLines& pair)
+{
+    if (!AreLinesParallel(line, pair.first)) return false;
+    const API_Coord footFirst = PerpendicularFoot(line.middle, pair.first.begin, pair.first.end);
+    const API_Coord footSecond = PerpendicularFoot(line.middle, pair.second.begin, pair.second.end);
+    if (!IsPointOnSegment(footFirst, pair.first) || !IsPointOnSegment(footSecond, pair.second)) return false;
+    const double s1 = Cross(VectorBetween(pair.first.begin, pair.first.end), VectorBetween(pair.first.begin, line.middle));
+    const double s2 =
+        Cross(VectorBetween(pair.second.begin, pair.second.end), VectorBetween(pair.second.begin, line.middle));
+    return (s1 > BandSideTolerance && s2 < -BandSideTolerance) || (s1 < -BandSideTolerance && s2 > BandSideTolerance);
+}
+
+int CountSharedCorners(const ParallelLines& a, const ParallelLines& b)
+{
+    int shared = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (EqualWithinPointTolerance(CornerOf(a, i), CornerOf(b, j))) ++shared;
+        }
+    }
+    return shared;
+}
+
+void RefineParallelLines(GS::Array<ParallelLines>& pairs)
+{
+    const std::vector<Int32> enclosing = PairsEnclosingNoLine(pairs);
+    const std::vector<Int32> kept = PairsNotBridging(pairs, enclosing);
+    GS::Array<ParallelLines> refined;
+    refined.EnsureCapacity(USize(kept.size()));
+    for (Int32 p : kept) refined.Push(pairs[p]);
+    JoinCentreLinesAtCorners(refined);
+    pairs = std::move(refined);
+}
