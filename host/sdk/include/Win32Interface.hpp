@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 #include "GSTypes.hpp"
 
@@ -26,3 +27,6 @@ HINSTANCE ShellExecuteA(HWND window, LPCSTR verb, LPCSTR file, LPCSTR parameters
 BOOL GetUserNameA(LPSTR buffer, LPDWORD size);
 // _access(path, 0): 0 when the file exists, -1 otherwise.
 int _access(const char* path, int mode);
+// fopen_s(&file, path, mode): the file at a Windows or relative path, mapped
+// into the host's sandbox; 0 and an open file, or an error number and null.
+int fopen_s(std::FILE** file, const char* path, const char* mode);

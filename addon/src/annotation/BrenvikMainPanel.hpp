@@ -1,0 +1,29 @@
+// The annotation palette, opened from the hub's item 5; it opens the
+// automatic-dimension and automatic-label palettes.
+#pragma once
+
+#include "annotation/AnnotationItems.hpp"
+#include "shell/HubItems.hpp"
+#include "shell/ModulePalette.hpp"
+
+class BrenvikMainPanel : public ModulePalette<BrenvikMainPanel> {
+public:
+    static constexpr short ResourceId = AnnotationResourceId;
+    static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E923E784B3D9";
+
+    ~BrenvikMainPanel() override;
+
+    // The host's palette messages 2 and 3: it hides, and shows again each
+    // sub-palette whose item is checked.
+    void OnHideBegin() { Hide(); }
+    void OnHideEnd();
+
+private:
+    friend class PaletteConvention<BrenvikMainPanel>;
+    BrenvikMainPanel();
+
+    void PanelCloseRequested(const DG::PanelCloseRequestEvent& ev, bool* accepted) override;
+
+    DG::PushCheck dimensionItem;
+    DG::PushCheck labelItem;
+};

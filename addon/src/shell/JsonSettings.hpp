@@ -1,0 +1,30 @@
+// Settings files: name-keyed tables of values moved to and from a JSON file,
+// each table an optional pointer (null: not wanted).
+#pragma once
+
+#include <string>
+
+#include "ACAPinc.h"
+
+using JsonIntTable = GS::HashTable<GS::UniString, Int32>;
+using JsonTextTable = GS::HashTable<GS::UniString, GS::UniString>;
+using JsonDoubleTable = GS::HashTable<GS::UniString, double>;
+using JsonBoolTable = GS::HashTable<GS::UniString, bool>;
+using JsonShortArrayTable = GS::HashTable<GS::UniString, GS::Array<short>>;
+using JsonDoubleArrayTable = GS::HashTable<GS::UniString, GS::Array<double>>;
+using JsonTextArrayTable = GS::HashTable<GS::UniString, GS::Array<GS::UniString>>;
+
+// Fills the tables from the members of the file's root object; a key already
+// in a table keeps its value. With a group name only that member's array of
+// objects is read besides the root's plain values. False only when the file
+// cannot be opened; a file that is not valid JSON gives true and no values.
+bool ReadJsonSettings(std::string path, JsonIntTable* ints, JsonTextTable* texts, JsonDoubleTable* doubles,
+                      JsonBoolTable* bools, JsonShortArrayTable* shortArrays, JsonDoubleArrayTable* doubleArrays,
+                      JsonTextArrayTable* textArrays, GS::UniString groupName);
+
+// Writes the tables as one JSON object. With a group name the object becomes
+// that member of the root, as a one-element array; with merge the file's
+// other members stay. False when the file cannot be written.
+bool WriteJsonSettings(std::string path, const GS::UniString* groupName, const JsonIntTable* ints, const JsonTextTable* texts,
+                       const JsonDoubleTable* doubles, const JsonBoolTable* bools, const JsonShortArrayTable* shortArrays,
+                       const JsonDoubleArrayTable* doubleArrays, const JsonTextArrayTable* textArrays, bool merge);

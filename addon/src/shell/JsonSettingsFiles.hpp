@@ -1,0 +1,21 @@
+// The settings files' text, read and written whole through the C runtime
+// (paths are the host's narrow paths), and the JSON text parsed and made.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <json/value.h>
+
+// The file's bytes; none when it cannot be opened.
+std::optional<std::string> ReadSettingsFile(const std::string& path);
+// Replaces the file's text; false when it cannot be opened or fully written.
+bool WriteSettingsFile(const std::string& path, const std::string& text);
+
+// The parsed document (comments kept); none when the text is not JSON.
+std::optional<Json::Value> ParseSettingsText(const std::string& text);
+// The document in the styled form, members sorted, ending with a line end.
+std::string StyledSettingsText(const Json::Value& document);
+
+// The message both functions write when a settings file cannot be opened.
+void ReportSettingsFileNotOpened();
