@@ -1,1 +1,105 @@
-int main() { return 0; }
+// zarvo-driver: runs the add-on in the headless host on a model file with a
+// session script, and writes the resulting model, the log and a plan picture.
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "ZarvoDriver.hpp"
+
+namespace {
+
+const char* const Usage =
+    "usage: zarvo-driver [--model in.json] [--script session.json] [--out-model out.json] [--log log.json]\n"
+    "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
+    "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
+    "resulting model, the log and the plan picture. Exit code 0 when the script ran, 1 on bad input,\n"
+    "2 on a bad command line.\n";
+
+struct Arguments {
+    std::map<std::string, std::string> values;
+    bool addOnFiles = true;
+};
+
+// Returns false, with a message, for a bad command line.
+bool ParseArguments(int argc, char** argv, Arguments& arguments, std::string& error)
+{
+    static const char* const withValue[] = {"--model", "--script", "--out-model", "--log", "--svg",
+                                            "--sandbox", "--user", "--executable"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--no-addon-files") {
+            arguments.addOnFiles = false;
+            continue;
+        }
+        bool known = false;
+        for (const char* option : withValue) known = known || arg == option;
+        if (!known) {
+            error = "unknown argument \"" + arg + "\"";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = arg + " needs a value";
+            return false;
+        }
+        arguments.values[arg] = argv[++i];
+    }
+    return true;
+}
+
+std::string Value(const Arguments& arguments, const std::string& option)
+{
+    auto it = arguments.values.find(option);
+    return it == arguments.values.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments arguments;
+    std::string error;
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << Usage;
+        return 0;
+    }
+    if (!ParseArguments(argc, argv, arguments, error)) {
+        std::cerr << "zarvo-driver: " << error << "\n" << Usage;
+        return 2;
+    }
+    try {
+        driver::SessionOptions options;
+        options.sandbox = Value(arguments, "--sandbox");
+        if (!Value(arguments, "--user").empty()) options.userName = Value(arguments, "--user");
+        options.executable = Value(arguments, "--executable");
+        options.addOnFiles = arguments.addOnFiles;
+        // Both inputs are read and the script parsed before anything runs.
+        const std::string modelPath = Value(arguments, "--model"), scriptPath = Value(arguments, "--script");
+        const std::string model = modelPath.empty() ? std::string("{}") : driver::ReadTextFile(modelPath);
+        const std::string script = scriptPath.empty() ? std::string("[]") : driver::ReadTextFile(scriptPath);
+        driver::Session session(options);
+        try {
+            session.LoadModel(model);
+        } catch (const driver::InputError& e) {
+            throw driver::InputError(modelPath + ": " + e.what());
+        }
+        std::vector<driver::ActionStep> steps;
+        try {
+            steps = driver::ParseScript(script);
+        } catch (const driver::InputError& e) {
+            throw driver::InputError(scriptPath + ": " + e.what());
+        }
+        for (const driver::ActionStep& step : steps) step(session);
+
+        if (!Value(arguments, "--out-model").empty()) driver::WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
+        if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
+        if (!Value(arguments, "--svg").empty()) driver::WriteTextFile(Value(arguments, "--svg"), session.Svg());
+    } catch (const driver::InputError& e) {
+        std::cerr << "zarvo-driver: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zarvo-driver: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -10,7 +10,7 @@ namespace driver {
 
 // "wall", "slab", "fill", "section_element", ...; "type_<n>" for a number without a name.
 std::string ElementTypeName(API_ElemTypeID type);
-// A name as above, or the type number as text.
+// A name as above, "type_<n>" included.
 std::optional<API_ElemTypeID> ElementTypeFromName(const std::string& name);
 
 // "floor_plan", "section", ... for the window types.

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include <json/value.h>
-
 #include "ACAPinc.h"
 #include "InputError.hpp"
+
+namespace Json {
+class Value;
+}
 
 namespace driver {
 
@@ -27,12 +29,12 @@ public:
     const Json::Value& Raw() const { return *value; }
     [[noreturn]] void Fail(const std::string& message) const;
 
-    bool IsNull() const { return value->isNull(); }
+    bool IsNull() const;
     bool IsNumber() const;
-    bool IsString() const { return value->isString(); }
-    bool IsBool() const { return value->isBool(); }
-    bool IsArray() const { return value->isArray(); }
-    bool IsObject() const { return value->isObject(); }
+    bool IsString() const;
+    bool IsBool() const;
+    bool IsArray() const;
+    bool IsObject() const;
 
     double Number() const;
     // An integral number within [min, max].
@@ -63,7 +65,7 @@ public:
 
     const std::string& Path() const { return value.Path(); }
     [[noreturn]] void Fail(const std::string& message) const { value.Fail(message); }
-    bool Has(const std::string& key) const { return value.Raw().isMember(key); }
+    bool Has(const std::string& key) const;
     // The member, marked as read; nothing when it is absent.
     std::optional<JsonValue> Get(const std::string& key);
     // The member, marked as read; an error when it is absent.

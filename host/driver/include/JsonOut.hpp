@@ -47,6 +47,7 @@ public:
 private:
     enum class Kind { Null, Number, Bool, String, Array, Object };
     bool IsPlain() const { return kind != Kind::Array && kind != Kind::Object; }
+    bool IsPlainOrPoint() const;
     void WriteTo(std::string& out, int indent) const;
     std::string Inline() const;
 

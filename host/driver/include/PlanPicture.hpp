@@ -20,7 +20,7 @@ struct PlanShape {
     Kind kind = Kind::Path;
     std::vector<PlanPath> paths;   // Area: outer ring then holes; Path: one open or closed path
     API_Coord at{};                // Circle: centre; Text: anchor
-    double radius = 0.0;           // Circle: model units; Text: height in pixels
+    double radius = 0.0;           // Circle: model units (style "marker": a dot of fixed size)
     double angle = 0.0;            // Text: radians
     std::string text;              // Text
     std::string style;             // CSS class: "slab", "wall", "hole", "marker", ...

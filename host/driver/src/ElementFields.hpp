@@ -1,0 +1,54 @@
+// The fields of the host's element records as model files name them: one
+// table per element type, read and written by the same two functions.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "ElementRefs.hpp"
+#include "HeadlessHost.hpp"
+#include "JsonIn.hpp"
+#include "JsonOut.hpp"
+
+namespace driver {
+
+enum class FieldKind {
+    Real, Coord, Coord3D, Vector3D, Short, Int, UInt, Bool,
+    ElemRef,      // API_Guid of another element: its label or GUID text
+    ElemType,     // API_ElemTypeID: its name
+    FourCC,       // UInt32 four-character code: "SYMB"
+    UniText,      // UniChar buffer, ended by 0
+    Part,         // Int32 library-part index: the part's name
+};
+
+struct FieldSpec {
+    const char* key;
+    FieldKind kind;
+    std::size_t offset;
+    std::size_t size;
+};
+
+struct FieldContext {
+    headless::Host& host;
+    const ElementRefs& refs;
+};
+
+// The record fields of a type (the header's fields are not among them).
+const std::vector<FieldSpec>& RecordFields(API_ElemTypeID type);
+const std::vector<FieldSpec>& DimElemFields();
+
+void ReadField(const FieldSpec& field, const JsonValue& value, void* record, FieldContext& context);
+// Null when the field holds its zero value.
+JsonOut WriteField(const FieldSpec& field, const void* record, FieldContext& context);
+
+// The element's library-part index, for the types that place one; null otherwise.
+Int32* PartIndexField(API_Element& element);
+const Int32* PartIndexField(const API_Element& element);
+// The polygon counts of the record, for the types that keep them; null otherwise.
+API_Polygon* PolygonCounts(API_Element& element);
+// Types whose memo holds a polygon ("contours"), and those among them whose
+// rings are closed by repeating their first vertex.
+bool HasContours(API_ElemTypeID type);
+bool HasClosedContours(API_ElemTypeID type);
+
+}  // namespace driver

@@ -1,0 +1,259 @@
+// One element as the model file writes it.
+#include "ElementMembers.hpp"
+
+#include <json/value.h>
+
+#include <map>
+
+#include "ElementFields.hpp"
+#include "ElementTypes.hpp"
+#include "ModelFile.hpp"
+#include "ParamValues.hpp"
+
+namespace driver {
+
+namespace {
+
+API_AttributeIndex ReadLayer(const JsonValue& value, const headless::Model& model)
+{
+    for (const headless::AttributeRecord& a : model.attributes) {
+        if (a.attr.header.typeID != API_LayerID) continue;
+        if (value.IsNumber() ? a.attr.header.index == value.Short() : a.name.ToUtf8() == value.String())
+            return a.attr.header.index;
+    }
+    if (value.IsNumber() && value.Short() == 1) return 1;   // the host's default layer exists without a record
+    value.Fail(value.IsNumber() ? "no layer has the index " + std::to_string(value.Short())
+                                : "no layer is named \"" + value.String() + "\"");
+}
+
+short ReadStory(const JsonValue& value, const headless::Model& model)
+{
+    const short index = value.Short();
+    for (const headless::Story& s : model.EffectiveStories()) {
+        if (s.index == index) return index;
+    }
+    value.Fail("no story has the index " + std::to_string(index));
+}
+
+UInt32 ReadFourCC(const JsonValue& value)
+{
+    if (value.IsNumber()) return UInt32(value.Integer(0, UINT32_MAX));
+    const std::string text = value.String();
+    if (text.size() != 4) value.Fail("expected a four-character code such as \"GREL\"");
+    return GS_FOURCC(text[0], text[1], text[2], text[3]);
+}
+
+void ReadContours(const JsonValue& value, headless::StoredElement& element)
+{
+    const bool closed = HasClosedContours(element.element.header.typeID);
+    std::vector<API_Coord> coords{API_Coord{0.0, 0.0}};
+    std::vector<Int32> pends{0};
+    std::vector<API_PolyArc> parcs;
+    for (const JsonValue& contour : value.Items()) {
+        const std::vector<JsonValue> points = contour.Items();
+        if (points.size() < (closed ? 3u : 2u))
+            contour.Fail(closed ? "a contour needs at least 3 points" : "a contour needs at least 2 points");
+        const std::size_t first = coords.size();
+        for (const JsonValue& point : points) {
+            const std::vector<JsonValue> n = point.Numbers(2, 3);
+            coords.push_back(API_Coord{n[0].Number(), n[1].Number()});
+            if (n.size() == 3 && n[2].Number() != 0.0) {
+                const Int32 index = Int32(coords.size() - 1);
+                parcs.push_back(API_PolyArc{index, index + 1, n[2].Number()});
+            }
+        }
+        if (closed && coords.back() != coords[first]) coords.push_back(coords[first]);
+        pends.push_back(Int32(coords.size() - 1));
+    }
+    element.coords = std::move(coords);
+    element.pends = std::move(pends);
+    element.parcs = std::move(parcs);
+    if (API_Polygon* counts = PolygonCounts(element.element)) {
+        counts->nCoords = Int32(element.coords.size() - 1);
+        counts->nSubPolys = Int32(element.pends.size() - 1);
+        counts->nArcs = Int32(element.parcs.size());
+    }
+}
+
+JsonOut WriteContours(const headless::StoredElement& element)
+{
+    if (element.coords.size() <= 1) return {};
+    std::vector<Int32> ends(element.pends.begin() + (element.pends.empty() ? 0 : 1), element.pends.end());
+    if (ends.empty()) ends.push_back(Int32(element.coords.size() - 1));
+    std::map<Int32, double> arcs;
+    for (const API_PolyArc& arc : element.parcs) arcs[arc.begIndex] = arc.arcAngle;
+    JsonOut contours = JsonOut::Array();
+    Int32 from = 1;
+    for (Int32 end : ends) {
+        JsonOut ring = JsonOut::Array();
+        for (Int32 i = from; i <= end && std::size_t(i) < element.coords.size(); ++i) {
+            JsonOut point = JsonOut::Point(element.coords[std::size_t(i)]);
+            auto arc = arcs.find(i);
+            if (arc != arcs.end() && arc->second != 0.0) point.Push(arc->second);
+            ring.Push(std::move(point));
+        }
+        contours.Push(std::move(ring));
+        from = end + 1;
+    }
+    return contours;
+}
+
+void ReadDimElems(const JsonValue& value, headless::StoredElement& element, FieldContext& context)
+{
+    element.dimElems.clear();
+    for (const JsonValue& item : value.Items()) {
+        JsonObject members = item.Object();
+        API_DimElem dimElem{};
+        for (const FieldSpec& field : DimElemFields()) {
+            if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &dimElem, context);
+        }
+        members.Finish();
+        element.dimElems.push_back(dimElem);
+    }
+    element.element.dimension.nDimElem = Int32(element.dimElems.size());
+}
+
+JsonOut WriteRecordFields(JsonOut out, const std::vector<FieldSpec>& fields, const void* record, FieldContext& context)
+{
+    for (const FieldSpec& field : fields) {
+        JsonOut value = WriteField(field, record, context);
+        if (!value.IsNull()) out.Set(field.key, std::move(value));
+    }
+    return out;
+}
+
+std::string HexText(const std::vector<char>& bytes)
+{
+    static const char* digits = "0123456789abcdef";
+    std::string text;
+    for (char c : bytes) {
+        text += digits[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        text += digits[static_cast<unsigned char>(c) & 0xF];
+    }
+    return text;
+}
+
+void ReadUserData(const JsonValue& value, headless::StoredElement& element)
+{
+    JsonObject members = value.Object();
+    element.userDataVersion = members.Has("version") ? members.Need("version").Int() : 0;
+    element.userDataPlatform = members.Has("platform") ? members.Need("platform").Int() : 0;
+    std::optional<JsonValue> text = members.Get("text");
+    std::optional<JsonValue> hex = members.Get("hex");
+    if (text && hex) value.Fail("give either \"text\" or \"hex\"");
+    element.userData.clear();
+    if (text) {
+        const std::string s = text->String();
+        element.userData.assign(s.begin(), s.end());
+        element.userData.push_back('\0');
+    } else if (hex) {
+        const std::string h = hex->String();
+        if (h.size() % 2 != 0 || h.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            hex->Fail("expected an even number of hexadecimal digits");
+        for (std::size_t i = 0; i < h.size(); i += 2) element.userData.push_back(char(std::stoi(h.substr(i, 2), nullptr, 16)));
+    }
+    members.Finish();
+}
+
+JsonOut WriteUserData(const headless::StoredElement& element)
+{
+    if (element.userData.empty() && element.userDataVersion == 0 && element.userDataPlatform == 0) return {};
+    JsonOut out = JsonOut::Object();
+    out.Set("version", element.userDataVersion).Set("platform", element.userDataPlatform);
+    const std::vector<char>& data = element.userData;
+    // A text ended by one zero byte, with no other control characters, reads best as text.
+    bool isText = !data.empty() && data.back() == '\0';
+    for (std::size_t i = 0; isText && i + 1 < data.size(); ++i) isText = static_cast<unsigned char>(data[i]) >= 0x20;
+    std::string text(data.begin(), data.end() - (isText ? 1 : 0));
+    if (isText && GSText::Utf16ToUtf8(GSText::Utf8ToUtf16(text)) != text) isText = false;
+    if (isText)
+        out.Set("text", text);
+    else if (!data.empty())
+        out.Set("hex", HexText(data));
+    return out;
+}
+
+}  // namespace
+
+void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, headless::Host& host,
+                         const ElementRefs& refs)
+{
+    headless::Model& model = host.GetModel();
+    API_Elem_Head& header = element.element.header;
+    FieldContext context{host, refs};
+    members.Skip("comment");
+    if (std::optional<JsonValue> v = members.Get("layer")) header.layer = ReadLayer(*v, model);
+    if (std::optional<JsonValue> v = members.Get("story")) header.floorInd = ReadStory(*v, model);
+    if (std::optional<JsonValue> v = members.Get("variation")) header.variationID = ReadFourCC(*v);
+    if (std::optional<JsonValue> v = members.Get("locked")) header.locked = v->Bool();
+    for (const FieldSpec& field : RecordFields(header.typeID)) {
+        if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &element.element, context);
+    }
+    if (HasContours(header.typeID)) {
+        if (std::optional<JsonValue> v = members.Get("contours")) ReadContours(*v, element);
+    }
+    if (header.typeID == API_TextID || header.typeID == API_LabelID) {
+        if (std::optional<JsonValue> v = members.Get("content")) element.textContent = GS::UniString(v->Text(1u << 20));
+    }
+    if (header.typeID == API_DimensionID) {
+        if (std::optional<JsonValue> v = members.Get("dimElems")) ReadDimElems(*v, element, context);
+    }
+    if (std::optional<JsonValue> v = members.Get("params")) {
+        const Int32* partIndex = PartIndexField(element.element);
+        const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr;
+        if (part == nullptr) v->Fail("parameters need the element's library part (\"part\")");
+        JsonObject params = v->Object();
+        for (const std::string& name : v->Raw().getMemberNames()) {
+            const Int32 position = FindParam(part->params, name);
+            if (position < 0) params.Fail("the part \"" + part->name.ToUtf8() + "\" has no parameter \"" + name + "\"");
+            const headless::ParamDef& def = part->params[std::size_t(position)];
+            host.SetElementParam(element, def.name, ReadParamValue(params.Need(name), def));
+        }
+    }
+    if (std::optional<JsonValue> v = members.Get("userData")) ReadUserData(*v, element);
+}
+
+JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Host& host, const ElementRefs& refs)
+{
+    const API_Elem_Head& header = element.element.header;
+    FieldContext context{host, refs};
+    JsonOut out = JsonOut::Object();
+    out.Set("type", ElementTypeName(header.typeID));
+    if (const std::string* label = refs.LabelOf(header.guid)) out.Set("id", *label);
+    out.Set("guid", GuidToText(header.guid));
+    out.Set("layer", header.layer).Set("story", header.floorInd);
+    if (header.variationID != 0) {
+        FieldSpec variation{"variation", FieldKind::FourCC, offsetof(API_Elem_Head, variationID), sizeof(header.variationID)};
+        out.Set("variation", WriteField(variation, &header, context));
+    }
+    if (header.locked) out.Set("locked", true);
+    out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &element.element, context);
+    if (HasContours(header.typeID)) {
+        JsonOut contours = WriteContours(element);
+        if (!contours.IsNull()) out.Set("contours", std::move(contours));
+    }
+    if ((header.typeID == API_TextID || header.typeID == API_LabelID) && !element.textContent.IsEmpty())
+        out.Set("content", element.textContent.ToUtf8());
+    if (header.typeID == API_DimensionID && !element.dimElems.empty()) {
+        JsonOut dimElems = JsonOut::Array();
+        for (const API_DimElem& dimElem : element.dimElems)
+            dimElems.Push(WriteRecordFields(JsonOut::Object(), DimElemFields(), &dimElem, context));
+        out.Set("dimElems", std::move(dimElems));
+    }
+    const Int32* partIndex = PartIndexField(element.element);
+    const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr;
+    if (part != nullptr && !element.paramOverrides.empty()) {
+        JsonOut params = JsonOut::Object();
+        for (const auto& entry : element.paramOverrides) {
+            if (entry.first < 0 || std::size_t(entry.first) >= part->params.size()) continue;
+            const headless::ParamDef& def = part->params[std::size_t(entry.first)];
+            params.Set(def.name, WriteParamValue(entry.second, def));
+        }
+        out.Set("params", std::move(params));
+    }
+    JsonOut userData = WriteUserData(element);
+    if (!userData.IsNull()) out.Set("userData", std::move(userData));
+    return out;
+}
+
+}  // namespace driver

@@ -1,0 +1,124 @@
+// Naming elements by label or GUID text.
+#include "ElementRefs.hpp"
+
+#include <cctype>
+#include <cstdio>
+
+namespace driver {
+
+namespace {
+
+bool ReadHex(const std::string& text, std::size_t from, std::size_t count, UInt64* out)
+{
+    UInt64 v = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+        v = v * 16 + UInt64(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+    }
+    *out = v;
+    return true;
+}
+
+UInt64 Fnv1a(const std::string& text, UInt64 seed)
+{
+    UInt64 h = seed;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+std::string GuidToText(const API_Guid& g)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", unsigned(g.time_low),
+                  unsigned(g.time_mid), unsigned(g.time_hi_and_version), unsigned(g.clock_seq_hi_and_reserved),
+                  unsigned(g.clock_seq_low), unsigned(g.node[0]), unsigned(g.node[1]), unsigned(g.node[2]),
+                  unsigned(g.node[3]), unsigned(g.node[4]), unsigned(g.node[5]));
+    return buffer;
+}
+
+std::optional<API_Guid> GuidFromText(const std::string& input)
+{
+    std::string text = input;
+    if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+    UInt64 a, b, c, d, e;
+    if (!ReadHex(text, 0, 8, &a) || !ReadHex(text, 9, 4, &b) || !ReadHex(text, 14, 4, &c) || !ReadHex(text, 19, 4, &d) ||
+        !ReadHex(text, 24, 12, &e))
+        return std::nullopt;
+    API_Guid g{};
+    g.time_low = UInt32(a);
+    g.time_mid = UInt16(b);
+    g.time_hi_and_version = UInt16(c);
+    g.clock_seq_hi_and_reserved = UInt8(d >> 8);
+    g.clock_seq_low = UInt8(d);
+    for (int i = 0; i < 6; ++i) g.node[i] = UInt8(e >> (8 * (5 - i)));
+    return g;
+}
+
+API_Guid StableGuid(const std::string& seed)
+{
+    const UInt64 h1 = Fnv1a(seed, 1469598103934665603ull);
+    const UInt64 h2 = Fnv1a(seed, 0x84222325cbf29ce4ull);
+    API_Guid g{};
+    g.time_low = UInt32(h1 >> 32);
+    g.time_mid = UInt16(h1 >> 16);
+    g.time_hi_and_version = UInt16((UInt16(h1) & 0x0FFF) | 0x4000);
+    g.clock_seq_hi_and_reserved = UInt8(((h2 >> 56) & 0x3F) | 0x80);
+    g.clock_seq_low = UInt8(h2 >> 48);
+    for (int i = 0; i < 6; ++i) g.node[i] = UInt8(h2 >> (8 * (5 - i)));
+    return g;
+}
+
+void ElementRefs::Add(const std::string& label, const API_Guid& guid)
+{
+    auto it = byLabel.find(label);
+    if (it != byLabel.end() && it->second != guid) throw InputError("the label \"" + label + "\" names two elements");
+    if (GuidFromText(label)) throw InputError("the label \"" + label + "\" is a GUID text");
+    byLabel[label] = guid;
+    labels[guid] = label;
+}
+
+void ElementRefs::Clear()
+{
+    byLabel.clear();
+    labels.clear();
+}
+
+std::optional<API_Guid> ElementRefs::Find(const std::string& label) const
+{
+    auto it = byLabel.find(label);
+    if (it == byLabel.end()) return std::nullopt;
+    return it->second;
+}
+
+const std::string* ElementRefs::LabelOf(const API_Guid& guid) const
+{
+    auto it = labels.find(guid);
+    return it == labels.end() ? nullptr : &it->second;
+}
+
+API_Guid ElementRefs::Resolve(const std::string& ref) const
+{
+    if (std::optional<API_Guid> guid = Find(ref)) return *guid;
+    if (std::optional<API_Guid> guid = GuidFromText(ref)) return *guid;
+    throw InputError("\"" + ref + "\" is neither an element label nor a GUID");
+}
+
+API_Guid ElementRefs::Read(const JsonValue& value) const
+{
+    const std::string ref = value.String();
+    if (std::optional<API_Guid> guid = Find(ref)) return *guid;
+    if (std::optional<API_Guid> guid = GuidFromText(ref)) return *guid;
+    value.Fail("\"" + ref + "\" is neither an element label nor a GUID");
+}
+
+std::string ElementRefs::RefOf(const API_Guid& guid) const
+{
+    const std::string* label = LabelOf(guid);
+    return label != nullptr ? *label : GuidToText(guid);
+}
+
+}  // namespace driver

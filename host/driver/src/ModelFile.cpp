@@ -1,0 +1,357 @@
+// The model file: reading a file into the host's model, and writing it back.
+#include "ModelFile.hpp"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "ElementFields.hpp"
+#include "ElementMembers.hpp"
+#include "ElementTypes.hpp"
+
+namespace driver {
+
+namespace {
+
+struct AttributeKind {
+    const char* key;
+    API_AttrTypeID type;
+};
+constexpr AttributeKind AttributeKinds[] = {
+    {"layers", API_LayerID},
+    {"materials", API_MaterialID},
+    {"profiles", API_ProfileID},
+    {"building_materials", API_BuildingMaterialID},
+};
+
+void ReadStories(const JsonValue& list, headless::Model& model)
+{
+    model.stories.clear();
+    short next = 0;
+    for (const JsonValue& item : list.Items()) {
+        JsonObject s = item.Object();
+        s.Skip("comment");
+        headless::Story story;
+        story.index = s.Has("index") ? s.Need("index").Short() : next;
+        story.level = s.Has("level") ? s.Need("level").Number() : 0.0;
+        if (std::optional<JsonValue> name = s.Get("name")) story.name = GS::UniString(name->Text(255));
+        s.Finish();
+        for (const headless::Story& other : model.stories) {
+            if (other.index == story.index) item.Fail("two stories have the index " + std::to_string(story.index));
+        }
+        model.stories.push_back(story);
+        next = short(story.index + 1);
+    }
+    std::sort(model.stories.begin(), model.stories.end(),
+              [](const headless::Story& a, const headless::Story& b) { return a.index < b.index; });
+}
+
+void ReadAttributes(const JsonValue& list, API_AttrTypeID type, headless::Model& model)
+{
+    auto& attributes = model.attributes;
+    attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
+                                    [type](const headless::AttributeRecord& a) { return a.attr.header.typeID == type; }),
+                     attributes.end());
+    API_AttributeIndex next = 1;
+    for (const JsonValue& item : list.Items()) {
+        JsonObject a = item.Object();
+        a.Skip("comment");
+        headless::AttributeRecord record;
+        record.attr.header.typeID = type;
+        record.attr.header.index = a.Has("index") ? a.Need("index").Short() : next;
+        if (record.attr.header.index < 1) item.Fail("attribute indices start at 1");
+        const std::u16string name = a.Need("name").Text(255);
+        record.name = GS::UniString(name);
+        const std::string narrow = GSText::CutUtf8(record.name.ToUtf8(), sizeof record.attr.header.name - 1);
+        std::copy(narrow.begin(), narrow.end(), record.attr.header.name);
+        if (type == API_LayerID) {
+            if (std::optional<JsonValue> v = a.Get("hidden"); v && v->Bool()) record.attr.header.flags |= APILay_Hidden;
+            if (std::optional<JsonValue> v = a.Get("locked"); v && v->Bool()) record.attr.header.flags |= APILay_Locked;
+        }
+        a.Finish();
+        for (const headless::AttributeRecord& other : attributes) {
+            if (other.attr.header.typeID != type) continue;
+            if (other.attr.header.index == record.attr.header.index)
+                item.Fail("two attributes have the index " + std::to_string(record.attr.header.index));
+            if (other.name == record.name) item.Fail("two attributes are named \"" + record.name.ToUtf8() + "\"");
+        }
+        next = API_AttributeIndex(record.attr.header.index + 1);
+        attributes.push_back(record);
+    }
+}
+
+// A library container's path as the file gives it: a Windows path, a path
+// relative to the sandbox, or an absolute one.
+std::string LibraryPath(const std::string& path, headless::Host& host)
+{
+    const bool windows = path.find('\\') != std::string::npos || (path.size() > 1 && path[1] == ':');
+    if (windows) return host.MapPath(path);
+    if (!path.empty() && path.front() == '/') return path;
+    return host.Config().sandbox + "/" + path;
+}
+
+std::string RelativeToSandbox(const std::string& path, const headless::Host& host)
+{
+    const std::string prefix = host.Config().sandbox + "/";
+    return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+}
+
+API_Guid ReadElementRef(const JsonValue& value, headless::Model& model, const ElementRefs& refs)
+{
+    const API_Guid guid = refs.Read(value);
+    if (model.Find(guid) == nullptr) value.Fail("no element \"" + value.String() + "\" in the model");
+    return guid;
+}
+
+void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs)
+{
+    headless::Model& model = host.GetModel();
+    std::vector<JsonObject> members;
+    std::vector<API_Guid> guids;
+    const std::vector<JsonValue> items = list.Items();
+    // First every element's type, GUID and label, so that elements can name
+    // elements that come later in the file.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        members.push_back(items[i].Object());
+        JsonObject& m = members.back();
+        const JsonValue typeValue = m.Need("type");
+        std::optional<API_ElemTypeID> type = ElementTypeFromName(typeValue.String());
+        if (!type) typeValue.Fail("unknown element type \"" + typeValue.String() + "\"");
+        std::optional<std::string> label;
+        if (std::optional<JsonValue> id = m.Get("id")) {
+            label = id->String();
+            if (label->empty()) id->Fail("an element label cannot be empty");
+        }
+        API_Guid guid;
+        if (std::optional<JsonValue> g = m.Get("guid")) {
+            std::optional<API_Guid> parsed = GuidFromText(g->String());
+            if (!parsed || IsNullGuid(*parsed)) g->Fail("\"" + g->String() + "\" is not a GUID");
+            guid = *parsed;
+        } else {
+            guid = StableGuid(label ? "element:" + *label : "element#" + std::to_string(i));
+        }
+        if (model.Find(guid) != nullptr) items[i].Fail("two elements have the GUID " + GuidToText(guid));
+        if (label) {
+            if (refs.Find(*label)) items[i].Fail("two elements have the label \"" + *label + "\"");
+            refs.Add(*label, guid);
+        }
+        headless::StoredElement stored;
+        stored.element.header.typeID = *type;
+        stored.element.header.guid = guid;
+        stored.element.header.layer = 1;
+        stored.element.header.floorInd = model.currentStory;
+        model.Add(stored);
+        guids.push_back(guid);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        JsonObject& m = members[i];
+        headless::StoredElement& stored = *model.Find(guids[i]);
+        API_Element& e = stored.element;
+        ApplyElementMembers(m, stored, host, refs);
+        const API_ElemTypeID type = e.header.typeID;
+        if ((type == API_ObjectID || type == API_LampID) && (!m.Has("xRatio") || !m.Has("yRatio"))) {
+            if (const headless::LibraryPart* part = host.FindPart(e.object.libInd)) {
+                if (!m.Has("xRatio")) e.object.xRatio = part->a;
+                if (!m.Has("yRatio")) e.object.yRatio = part->b;
+            }
+        }
+        if ((type == API_ArcID || type == API_CircleID) && !m.Has("ratio")) e.arc.ratio = 1.0;
+        if (type == API_CircleID && !m.Has("whole")) e.arc.whole = true;
+        m.Finish();
+    }
+}
+
+void ReadLinks(const JsonValue& list, headless::Model& model, const ElementRefs& refs)
+{
+    for (const JsonValue& item : list.Items()) {
+        JsonObject l = item.Object();
+        l.Skip("comment");
+        const API_Guid from = ReadElementRef(l.Need("from"), model, refs);
+        headless::Link link;
+        link.target = ReadElementRef(l.Need("to"), model, refs);
+        if (std::optional<JsonValue> flags = l.Get("flags")) link.flags = GSFlags(flags->Integer(0, UINT32_MAX));
+        l.Finish();
+        model.links[from].push_back(link);
+    }
+}
+
+void ReadGroups(const JsonValue& list, headless::Model& model, const ElementRefs& refs)
+{
+    std::size_t n = 0;
+    for (const JsonValue& item : list.Items()) {
+        JsonObject g = item.Object();
+        g.Skip("comment");
+        API_Guid group = StableGuid("group#" + std::to_string(n++));
+        if (std::optional<JsonValue> v = g.Get("guid")) {
+            std::optional<API_Guid> parsed = GuidFromText(v->String());
+            if (!parsed) v->Fail("\"" + v->String() + "\" is not a GUID");
+            group = *parsed;
+        }
+        std::vector<API_Guid>& members = model.groups[group];
+        for (const JsonValue& member : g.Need("members").Items()) {
+            const API_Guid guid = refs.Read(member);
+            if (headless::StoredElement* e = model.Find(guid))
+                e->element.header.groupGuid = group;
+            else if (model.groups.count(guid) == 0)
+                member.Fail("no element or group \"" + member.String() + "\"");
+            members.push_back(guid);
+        }
+        g.Finish();
+    }
+}
+
+JsonOut WriteStories(const headless::Model& model)
+{
+    JsonOut stories = JsonOut::Array();
+    for (const headless::Story& s : model.stories) {
+        JsonOut story = JsonOut::Object();
+        story.Set("index", s.index).Set("level", s.level).Set("name", s.name.ToUtf8());
+        stories.Push(std::move(story));
+    }
+    return stories;
+}
+
+JsonOut WriteAttributes(const headless::Model& model, API_AttrTypeID type)
+{
+    JsonOut list = JsonOut::Array();
+    for (const headless::AttributeRecord& a : model.attributes) {
+        if (a.attr.header.typeID != type) continue;
+        JsonOut attribute = JsonOut::Object();
+        attribute.Set("index", a.attr.header.index).Set("name", a.name.ToUtf8());
+        if (type == API_LayerID) {
+            if (a.attr.header.flags & APILay_Hidden) attribute.Set("hidden", true);
+            if (a.attr.header.flags & APILay_Locked) attribute.Set("locked", true);
+        }
+        list.Push(std::move(attribute));
+    }
+    return list;
+}
+
+JsonOut WriteGroups(const headless::Model& model, const ElementRefs& refs)
+{
+    const std::vector<API_Guid> order = model.ElementsInOrder();
+    std::map<API_Guid, std::size_t> position;
+    for (std::size_t i = 0; i < order.size(); ++i) position[order[i]] = i;
+    std::vector<std::pair<std::size_t, API_Guid>> groupOrder;
+    for (const auto& group : model.groups) {
+        std::size_t first = order.size();
+        for (const API_Guid& member : group.second) {
+            auto it = position.find(member);
+            if (it != position.end()) first = std::min(first, it->second);
+        }
+        groupOrder.emplace_back(first, group.first);
+    }
+    std::sort(groupOrder.begin(), groupOrder.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : GuidToText(a.second) < GuidToText(b.second);
+    });
+    JsonOut groups = JsonOut::Array();
+    for (const auto& entry : groupOrder) {
+        JsonOut members = JsonOut::Array();
+        for (const API_Guid& member : model.groups.at(entry.second)) members.Push(refs.RefOf(member));
+        JsonOut group = JsonOut::Object();
+        group.Set("guid", GuidToText(entry.second)).Set("members", std::move(members));
+        groups.Push(std::move(group));
+    }
+    return groups;
+}
+
+}  // namespace
+
+void ReadModel(const std::string& jsonText, headless::Host& host, ElementRefs& refs)
+{
+    const Json::Value root = ParseJson(jsonText, "model");
+    ReadModel(JsonValue(root, ""), host, refs);
+}
+
+void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
+{
+    headless::Model& model = host.GetModel();
+    JsonObject m = root.Object();
+    m.Skip("comment");
+    model.order.clear();
+    model.elements.clear();
+    model.selection.clear();
+    model.links.clear();
+    model.groups.clear();
+    refs.Clear();
+
+    if (std::optional<JsonValue> v = m.Get("stories")) ReadStories(*v, model);
+    const std::vector<headless::Story> stories = model.EffectiveStories();
+    if (std::optional<JsonValue> v = m.Get("current_story")) {
+        model.currentStory = v->Short();
+        const bool known = std::any_of(stories.begin(), stories.end(),
+                                       [&](const headless::Story& s) { return s.index == model.currentStory; });
+        if (!known) v->Fail("no story has the index " + std::to_string(model.currentStory));
+    } else {
+        model.currentStory = stories.front().index;
+    }
+    for (const AttributeKind& kind : AttributeKinds) {
+        if (std::optional<JsonValue> v = m.Get(kind.key)) ReadAttributes(*v, kind.type, model);
+    }
+    if (std::optional<JsonValue> v = m.Get("libraries")) {
+        for (const JsonValue& item : v->Items()) {
+            const std::string path = LibraryPath(item.String(), host);
+            if (host.LoadLibraryContainer(path) != NoError) item.Fail("cannot load the library container " + path);
+        }
+    }
+    if (std::optional<JsonValue> v = m.Get("suspend_groups")) model.suspendGroups = v->Bool();
+    if (std::optional<JsonValue> v = m.Get("auto_text")) model.autoTextFlag = v->Bool();
+    if (std::optional<JsonValue> v = m.Get("window")) {
+        std::optional<API_WindowTypeID> window = WindowTypeFromName(v->String());
+        if (!window) v->Fail("unknown window type \"" + v->String() + "\"");
+        model.currentWindow = *window;
+    }
+    if (std::optional<JsonValue> v = m.Get("elements")) ReadElements(*v, host, refs);
+    if (std::optional<JsonValue> v = m.Get("links")) ReadLinks(*v, model, refs);
+    if (std::optional<JsonValue> v = m.Get("groups")) ReadGroups(*v, model, refs);
+    if (std::optional<JsonValue> v = m.Get("selection")) {
+        for (const JsonValue& item : v->Items()) model.selection.push_back(ReadElementRef(item, model, refs));
+    }
+    m.Finish();
+}
+
+std::string WriteModel(headless::Host& host, const ElementRefs& refs)
+{
+    headless::Model& model = host.GetModel();
+    JsonOut out = JsonOut::Object();
+    out.Set("stories", WriteStories(model));
+    out.Set("current_story", model.currentStory);
+    for (const AttributeKind& kind : AttributeKinds) {
+        JsonOut list = WriteAttributes(model, kind.type);
+        if (!list.IsEmpty()) out.Set(kind.key, std::move(list));
+    }
+    JsonOut libraries = JsonOut::Array();
+    for (const std::string& path : host.LoadedLibraries()) {
+        if (path != host.Config().standardLibrary) libraries.Push(RelativeToSandbox(path, host));
+    }
+    if (!libraries.IsEmpty()) out.Set("libraries", std::move(libraries));
+    out.Set("suspend_groups", model.suspendGroups);
+    if (model.autoTextFlag) out.Set("auto_text", true);
+    out.Set("window", WindowTypeName(model.currentWindow));
+
+    JsonOut elements = JsonOut::Array();
+    JsonOut links = JsonOut::Array();
+    for (const API_Guid& guid : model.ElementsInOrder()) {
+        const headless::StoredElement* element = model.Find(guid);
+        elements.Push(WriteElementMembers(*element, host, refs));
+        auto it = model.links.find(guid);
+        if (it == model.links.end()) continue;
+        for (const headless::Link& link : it->second) {
+            JsonOut l = JsonOut::Object();
+            l.Set("from", refs.RefOf(guid)).Set("to", refs.RefOf(link.target));
+            if (link.flags != 0) l.Set("flags", link.flags);
+            links.Push(std::move(l));
+        }
+    }
+    out.Set("elements", std::move(elements));
+    if (!links.IsEmpty()) out.Set("links", std::move(links));
+    if (!model.groups.empty()) out.Set("groups", WriteGroups(model, refs));
+    JsonOut selection = JsonOut::Array();
+    for (const API_Guid& guid : model.selection) selection.Push(refs.RefOf(guid));
+    out.Set("selection", std::move(selection));
+    return out.Write();
+}
+
+}  // namespace driver

@@ -1,0 +1,12 @@
+// The table of drawers for the add-on's own library parts: each module adds
+// the drawers of the parts it places here, by part-name prefix. Parts with no
+// drawer are drawn as their A x B outline with a marker at the origin.
+#include "PlanPicture.hpp"
+
+namespace driver {
+
+void RegisterPartDrawers()
+{
+}
+
+}  // namespace driver

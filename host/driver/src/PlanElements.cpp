@@ -1,0 +1,221 @@
+// Each element type drawn in plan, and the table of part drawers.
+#include <cmath>
+#include <map>
+
+#include "ElementFields.hpp"
+#include "ParamValues.hpp"
+#include "PlanPicture.hpp"
+
+namespace driver {
+
+namespace {
+
+std::map<std::string, PartDrawer>& Drawers()
+{
+    static std::map<std::string, PartDrawer> drawers;
+    return drawers;
+}
+
+const PartDrawer* FindDrawer(const std::string& partName)
+{
+    static const bool registered = (RegisterPartDrawers(), true);
+    (void)registered;
+    const PartDrawer* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto& entry : Drawers()) {
+        if (partName.compare(0, entry.first.size(), entry.first) == 0 && (best == nullptr || entry.first.size() > bestLength)) {
+            best = &entry.second;
+            bestLength = entry.first.size();
+        }
+    }
+    return best;
+}
+
+API_Coord Along(const API_Coord& p, const API_Coord& unit, double distance)
+{
+    return API_Coord{p.x + unit.x * distance, p.y + unit.y * distance};
+}
+
+// A band on one side of the straight line a-b, between the offsets from and to
+// (positive to the left of a-b).
+PlanPath Band(const API_Coord& a, const API_Coord& b, double from, double to)
+{
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length < 1e-12) return {};
+    const API_Coord left{-(b.y - a.y) / length, (b.x - a.x) / length};
+    return {Along(a, left, from), Along(b, left, from), Along(b, left, to), Along(a, left, to)};
+}
+
+// The wall's body between two offsets from its reference line, on the side
+// its flip says; curved walls follow their arc.
+PlanPath WallBand(const API_WallType& wall, double from, double to)
+{
+    const double side = wall.flipped ? -1.0 : 1.0;
+    if (wall.angle == 0.0) return Band(wall.begC, wall.endC, side * from, side * to);
+    PlanPath reference{wall.begC};
+    PlanPath arc = ArcPoints(wall.begC, wall.endC, wall.angle);
+    reference.insert(reference.end(), arc.begin(), arc.end());
+    PlanPath inner, outer;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        const API_Coord& p = reference[i == 0 ? 0 : i - 1];
+        const API_Coord& q = reference[i == 0 ? 1 : i];
+        const double length = std::hypot(q.x - p.x, q.y - p.y);
+        if (length < 1e-12) continue;
+        const API_Coord left{-(q.y - p.y) / length, (q.x - p.x) / length};
+        inner.push_back(Along(reference[i], left, side * from));
+        outer.push_back(Along(reference[i], left, side * to));
+    }
+    inner.insert(inner.end(), outer.rbegin(), outer.rend());
+    return inner;
+}
+
+void DrawOpening(PlanCanvas& canvas, headless::Host& host, const API_WindowType& opening, const std::string& style)
+{
+    const headless::StoredElement* owner = host.GetModel().Find(opening.owner);
+    if (owner == nullptr || owner->element.header.typeID != API_WallID) return;   // an opening needs its wall
+    const API_WallType& wall = owner->element.wall;
+    const double length = std::hypot(wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+    if (length < 1e-12) return;
+    const API_Coord unit{(wall.endC.x - wall.begC.x) / length, (wall.endC.y - wall.begC.y) / length};
+    const double half = opening.openingBase.width / 2.0;
+    API_WallType piece = wall;
+    piece.angle = 0.0;
+    piece.begC = Along(wall.begC, unit, opening.objLoc - half);
+    piece.endC = Along(wall.begC, unit, opening.objLoc + half);
+    canvas.Area({WallBand(piece, wall.offset, wall.offset + wall.thickness)}, style);
+}
+
+void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
+{
+    const API_ObjectType& object = element.element.object;
+    const headless::LibraryPart* part = host.FindPart(object.libInd);
+    PlanObject view{element, part, part != nullptr ? part->name.ToUtf8() : std::string()};
+    if (const PartDrawer* drawer = FindDrawer(view.partName)) {
+        (*drawer)(canvas, view);
+        return;
+    }
+    const double a = object.xRatio, b = object.yRatio;
+    if (a > 0.0 && b > 0.0)
+        canvas.Area({{ObjectPoint(object, 0, 0), ObjectPoint(object, a, 0), ObjectPoint(object, a, b), ObjectPoint(object, 0, b)}},
+                    "object");
+    canvas.Circle(object.pos, 0.0, "marker");
+}
+
+void DrawArc(PlanCanvas& canvas, const API_ArcType& arc, bool circle)
+{
+    if (circle || arc.whole) {
+        canvas.Circle(arc.origC, arc.r, "arc");
+        return;
+    }
+    double sweep = arc.endAng - arc.begAng;
+    while (sweep <= 0.0) sweep += 2.0 * M_PI;
+    const int steps = std::max(2, int(std::ceil(sweep / (M_PI / 36.0))));
+    PlanPath points;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = arc.begAng + sweep * k / steps;
+        points.push_back(API_Coord{arc.origC.x + arc.r * std::cos(t), arc.origC.y + arc.r * std::sin(t)});
+    }
+    canvas.Path(std::move(points), "arc");
+}
+
+void DrawContours(PlanCanvas& canvas, const headless::StoredElement& element, const std::string& areaStyle,
+                  const std::string& lineStyle)
+{
+    std::vector<PlanPath> rings = MemoRings(element);
+    if (rings.empty()) return;
+    if (!areaStyle.empty()) {
+        for (std::size_t i = 1; i < rings.size(); ++i) canvas.Path(rings[i], "hole");
+        canvas.Area(std::move(rings), areaStyle);
+        return;
+    }
+    for (PlanPath& ring : rings) canvas.Path(std::move(ring), lineStyle);
+}
+
+}  // namespace
+
+headless::ParamValue PlanObject::Param(const std::string& name) const
+{
+    if (part == nullptr) return {};
+    const Int32 position = FindParam(part->params, name);
+    if (position < 0) return {};
+    for (const auto& entry : element.paramOverrides) {
+        if (entry.first == position) return entry.second;
+    }
+    return part->params[std::size_t(position)].value;
+}
+
+void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer)
+{
+    Drawers()[namePrefix] = std::move(drawer);
+}
+
+void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
+{
+    const API_Element& e = element.element;
+    switch (e.header.typeID) {
+        case API_WallID:
+            canvas.Area({WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness)}, "wall");
+            break;
+        case API_ColumnID: {
+            if (e.column.circular) {
+                canvas.Circle(e.column.origoPos, e.column.coreWidth / 2.0, "column");
+                break;
+            }
+            API_ObjectType frame{};
+            frame.pos = e.column.origoPos;
+            frame.angle = e.column.axisRotationAngle;
+            const double w = e.column.coreWidth / 2.0, d = e.column.coreDepth / 2.0;
+            canvas.Area({{ObjectPoint(frame, -w, -d), ObjectPoint(frame, w, -d), ObjectPoint(frame, w, d), ObjectPoint(frame, -w, d)}},
+                        "column");
+            break;
+        }
+        case API_BeamID:
+            canvas.Area({Band(e.beam.begC, e.beam.endC, -e.beam.width / 2.0, e.beam.width / 2.0)}, "beam");
+            break;
+        case API_WindowID: DrawOpening(canvas, host, e.window, "window"); break;
+        case API_DoorID: DrawOpening(canvas, host, e.door, "door"); break;
+        case API_ObjectID:
+        case API_LampID: DrawObject(canvas, host, element); break;
+        case API_SlabID: DrawContours(canvas, element, "slab", ""); break;
+        case API_RoofID: DrawContours(canvas, element, "roof", ""); break;
+        case API_MeshID: DrawContours(canvas, element, "mesh", ""); break;
+        case API_ZoneID:
+            DrawContours(canvas, element, "zone", "");
+            canvas.Text(e.zone.pos, GSText::Utf16ToUtf8(e.zone.roomName), "zone-name");
+            break;
+        case API_HatchID: DrawContours(canvas, element, "fill", ""); break;
+        case API_PolyLineID: DrawContours(canvas, element, "", "polyline"); break;
+        case API_CurtainWallID: DrawContours(canvas, element, "", "curtain-wall"); break;
+        case API_LineID: canvas.Line(e.line.begC, e.line.endC, "line"); break;
+        case API_ArcID: DrawArc(canvas, e.arc, false); break;
+        case API_CircleID: DrawArc(canvas, e.circle, true); break;
+        case API_TextID: canvas.Text(e.text.loc, element.textContent.ToUtf8(), "text", e.text.angle); break;
+        case API_HotspotID:
+            canvas.Circle(e.hotspot.pos, 0.0, "marker");
+            break;
+        case API_DimensionID: {
+            PlanPath points;
+            for (const API_DimElem& d : element.dimElems) points.push_back(d.pos);
+            if (points.empty()) points.push_back(e.dimension.refC);
+            for (const API_Coord& p : points) canvas.Circle(p, 0.0, "marker");
+            if (points.size() > 1) canvas.Path(std::move(points), "dimension");
+            break;
+        }
+        case API_LabelID: {
+            canvas.Path({e.label.begC, e.label.midC, e.label.endC}, "label");
+            std::string text = element.textContent.ToUtf8();
+            if (text.empty()) {
+                const headless::LibraryPart* part = host.FindPart(e.label.libInd);
+                if (part != nullptr) text = part->name.ToUtf8();
+            }
+            canvas.Text(e.label.endC, text, "label-text");
+            break;
+        }
+        case API_SectElemID: canvas.Line(e.sectElem.begC, e.sectElem.endC, "section"); break;
+        default:
+            if (HasContours(e.header.typeID)) DrawContours(canvas, element, "", "outline");
+            break;
+    }
+}
+
+}  // namespace driver

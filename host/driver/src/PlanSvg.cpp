@@ -1,0 +1,185 @@
+// The plan picture as SVG: the elements' shapes fitted to the picture.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "ElementFields.hpp"
+#include "ElementTypes.hpp"
+#include "PlanPicture.hpp"
+
+namespace driver {
+
+namespace {
+
+constexpr double PictureSize = 1000.0;   // the longer side of the drawing, in pixels
+constexpr double Margin = 40.0;
+constexpr double MarkerRadius = 3.0;
+
+const char* const Style = R"(
+.background { fill: #ffffff; }
+.slab { fill: #d9d9d9; stroke: #555555; stroke-width: 1; }
+.roof { fill: #eadbc8; stroke: #877766; stroke-width: 1; }
+.mesh { fill: #dde8d0; stroke: #778877; stroke-width: 1; }
+.zone { fill: #cfe3f7; fill-opacity: 0.6; stroke: #3a78b5; stroke-width: 1; }
+.fill { fill: #f2e3c4; stroke: #a0804a; stroke-width: 0.8; }
+.hole { fill: none; stroke: #c0392b; stroke-width: 1.2; stroke-dasharray: 4 2; }
+.wall { fill: #6b6b6b; stroke: #222222; stroke-width: 1; }
+.column { fill: #444444; stroke: #111111; stroke-width: 1; }
+.beam { fill: none; stroke: #66aa44; stroke-width: 1; stroke-dasharray: 6 3; }
+.door { fill: #ffffff; stroke: #b5651d; stroke-width: 1.5; }
+.window { fill: #e0f4ff; stroke: #1d6fb5; stroke-width: 1.5; }
+.object { fill: #fdf3d0; fill-opacity: 0.7; stroke: #b38b00; stroke-width: 1; }
+.marker { fill: #d35400; stroke: none; }
+.line, .polyline, .arc, .outline { fill: none; stroke: #000000; stroke-width: 1; }
+.curtain-wall { fill: none; stroke: #1d6fb5; stroke-width: 2; }
+.dimension { fill: none; stroke: #2e7d32; stroke-width: 0.8; }
+.label { fill: none; stroke: #8e44ad; stroke-width: 0.8; }
+.section { fill: none; stroke: #c0392b; stroke-width: 1.5; stroke-dasharray: 8 3 2 3; }
+text { font-family: sans-serif; font-size: 12px; fill: #222222; }
+.zone-name { fill: #1f4e79; }
+.label-text { fill: #8e44ad; }
+.hidden-layer { opacity: 0.25; }
+.other-story { opacity: 0.4; }
+)";
+
+std::string Escape(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') out += c;
+        }
+    }
+    return out;
+}
+
+std::string Number(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return std::string(buffer) == "-0.00" ? "0.00" : buffer;
+}
+
+struct Bounds {
+    double minX = std::numeric_limits<double>::max(), minY = std::numeric_limits<double>::max();
+    double maxX = std::numeric_limits<double>::lowest(), maxY = std::numeric_limits<double>::lowest();
+    void Add(const API_Coord& p)
+    {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    bool Empty() const { return minX > maxX; }
+};
+
+// Model coordinates to picture coordinates: y up, one scale, a margin.
+struct Fit {
+    Bounds bounds;
+    double scale = 1.0;
+    double X(double x) const { return Margin + (x - bounds.minX) * scale; }
+    double Y(double y) const { return Margin + (bounds.maxY - y) * scale; }
+    std::string Point(const API_Coord& p) const { return Number(X(p.x)) + " " + Number(Y(p.y)); }
+};
+
+Fit FitTo(const std::vector<PlanCanvas>& canvases)
+{
+    Fit fit;
+    for (const PlanCanvas& canvas : canvases) {
+        for (const PlanShape& shape : canvas.Shapes()) {
+            for (const PlanPath& path : shape.paths) {
+                for (const API_Coord& p : path) fit.bounds.Add(p);
+            }
+            if (shape.kind == PlanShape::Kind::Circle || shape.kind == PlanShape::Kind::Text) {
+                fit.bounds.Add(API_Coord{shape.at.x - shape.radius, shape.at.y - shape.radius});
+                fit.bounds.Add(API_Coord{shape.at.x + shape.radius, shape.at.y + shape.radius});
+            }
+        }
+    }
+    if (fit.bounds.Empty()) fit.bounds.Add(API_Coord{0.0, 0.0});
+    const double extent = std::max(fit.bounds.maxX - fit.bounds.minX, fit.bounds.maxY - fit.bounds.minY);
+    fit.scale = extent > 1e-9 ? PictureSize / extent : 100.0;
+    return fit;
+}
+
+std::string PathData(const std::vector<PlanPath>& paths, const Fit& fit, bool close)
+{
+    std::string d;
+    for (const PlanPath& path : paths) {
+        for (std::size_t i = 0; i < path.size(); ++i) d += (d.empty() ? "M " : i == 0 ? " M " : " L ") + fit.Point(path[i]);
+        if (close && !path.empty()) d += " Z";
+    }
+    return d;
+}
+
+std::string ShapeSvg(const PlanShape& shape, const Fit& fit)
+{
+    const std::string style = "class=\"" + Escape(shape.style) + "\"";
+    switch (shape.kind) {
+        case PlanShape::Kind::Area:
+            return "<path " + style + " fill-rule=\"evenodd\" d=\"" + PathData(shape.paths, fit, true) + "\"/>";
+        case PlanShape::Kind::Path:
+            return "<path " + style + " d=\"" + PathData(shape.paths, fit, false) + "\"/>";
+        case PlanShape::Kind::Circle: {
+            const double r = shape.style == "marker" ? MarkerRadius : std::max(shape.radius * fit.scale, 0.5);
+            return "<circle " + style + " cx=\"" + Number(fit.X(shape.at.x)) + "\" cy=\"" + Number(fit.Y(shape.at.y)) +
+                   "\" r=\"" + Number(r) + "\"/>";
+        }
+        case PlanShape::Kind::Text: {
+            const std::string x = Number(fit.X(shape.at.x)), y = Number(fit.Y(shape.at.y));
+            std::string rotate;
+            if (shape.angle != 0.0) rotate = " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
+            return "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + rotate + ">" + Escape(shape.text) + "</text>";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
+{
+    headless::Model& model = host.GetModel();
+    const std::vector<API_Guid> order = model.ElementsInOrder();
+    std::vector<PlanCanvas> canvases(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) DrawElement(canvases[i], host, *model.Find(order[i]));
+    const Fit fit = FitTo(canvases);
+    const double width = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
+    const double height = (fit.bounds.maxY - fit.bounds.minY) * fit.scale + 2.0 * Margin;
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
+           "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
+    svg += "<style>" + std::string(Style) + "</style>\n";
+    svg += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" + Number(height) + "\"/>\n";
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const headless::StoredElement& element = *model.Find(order[i]);
+        const API_Elem_Head& header = element.element.header;
+        const std::string type = ElementTypeName(header.typeID);
+        std::string cls = "element " + type;
+        if (const headless::AttributeRecord* layer = model.FindAttribute(API_LayerID, header.layer)) {
+            if (layer->attr.header.flags & APILay_Hidden) cls += " hidden-layer";
+        }
+        if (header.floorInd != model.currentStory) cls += " other-story";
+        std::string title = type + " " + refs.RefOf(header.guid);
+        const Int32* partIndex = PartIndexField(element.element);
+        if (const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr)
+            title += ": " + part->name.ToUtf8();
+        svg += "<g id=\"e" + std::to_string(i + 1) + "\" class=\"" + Escape(cls) + "\" data-ref=\"" +
+               Escape(refs.RefOf(header.guid)) + "\" data-guid=\"" + GuidToText(header.guid) + "\" data-layer=\"" +
+               std::to_string(header.layer) + "\" data-story=\"" + std::to_string(header.floorInd) + "\">\n";
+        svg += "<title>" + Escape(title) + "</title>\n";
+        for (const PlanShape& shape : canvases[i].Shapes()) svg += ShapeSvg(shape, fit) + "\n";
+        svg += "</g>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+}  // namespace driver
