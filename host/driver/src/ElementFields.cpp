@@ -281,7 +281,7 @@ bool HasContours(API_ElemTypeID type)
 bool HasClosedContours(API_ElemTypeID type)
 {
     switch (type) {
-        case API_SlabID: case API_RoofID: case API_MeshID: case API_ZoneID: case API_HatchID: case API_CurtainWallID:
+        case API_SlabID: case API_RoofID: case API_MeshID: case API_ZoneID: case API_HatchID:
             return true;
         default:
             return false;

@@ -243,13 +243,14 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     const Int32* partIndex = PartIndexField(element.element);
     const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr;
     if (part != nullptr && !element.paramOverrides.empty()) {
+        // Only the values that differ from the part's defaults.
         JsonOut params = JsonOut::Object();
         for (const auto& entry : element.paramOverrides) {
             if (entry.first < 0 || std::size_t(entry.first) >= part->params.size()) continue;
             const headless::ParamDef& def = part->params[std::size_t(entry.first)];
-            params.Set(def.name, WriteParamValue(entry.second, def));
+            if (!(entry.second == def.value)) params.Set(def.name, WriteParamValue(entry.second, def));
         }
-        out.Set("params", std::move(params));
+        if (!params.IsEmpty()) out.Set("params", std::move(params));
     }
     JsonOut userData = WriteUserData(element);
     if (!userData.IsNull()) out.Set("userData", std::move(userData));

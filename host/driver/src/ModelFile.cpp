@@ -132,11 +132,9 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         } else {
             guid = StableGuid(label ? "element:" + *label : "element#" + std::to_string(i));
         }
+        if (label && refs.Find(*label)) items[i].Fail("two elements have the label \"" + *label + "\"");
         if (model.Find(guid) != nullptr) items[i].Fail("two elements have the GUID " + GuidToText(guid));
-        if (label) {
-            if (refs.Find(*label)) items[i].Fail("two elements have the label \"" + *label + "\"");
-            refs.Add(*label, guid);
-        }
+        if (label) refs.Add(*label, guid);
         headless::StoredElement stored;
         stored.element.header.typeID = *type;
         stored.element.header.guid = guid;

@@ -1,0 +1,168 @@
+// The model file: every element kind survives a read and a write, and bad
+// files are refused with the place and the fault.
+#include <gmock/gmock.h>
+
+#include "DriverFixture.hpp"
+#include "InputError.hpp"
+
+using drivertest::PlainSession;
+using testing::HasSubstr;
+
+namespace {
+
+const char* const EveryKind = R"({
+  "comment": "one element of every kind the driver writes",
+  "stories": [{"index": 0, "level": 0, "name": "1F"}, {"index": 1, "level": 3.2, "name": "2F"}],
+  "current_story": 1,
+  "layers": [{"index": 1, "name": "默认"}, {"index": 2, "name": "墙", "locked": true}, {"index": 3, "name": "隐藏", "hidden": true}],
+  "materials": [{"name": "石膏"}],
+  "profiles": [{"index": 4, "name": "P1"}],
+  "building_materials": [{"name": "砖"}],
+  "suspend_groups": true,
+  "auto_text": true,
+  "window": "section",
+  "elements": [
+    {"type": "wall", "id": "w1", "layer": "墙", "begC": [0, 0], "endC": [5, 0], "thickness": 0.2, "height": 3, "flipped": true},
+    {"type": "door", "id": "d1", "part": "TestDoor", "owner": "w1", "objLoc": 1.5, "width": 0.9, "height": 2.1},
+    {"type": "window", "id": "win1", "guid": "0A1B2C3D-0000-4000-8000-000000000001", "part": "TestDoor", "owner": "w1", "objLoc": 3.5, "width": 1.2, "lower": 0.9},
+    {"type": "column", "id": "c1", "origoPos": [6, 0], "coreWidth": 0.4, "coreDepth": 0.4, "axisRotationAngle": 0.1},
+    {"type": "beam", "id": "b1", "begC": [0, 4], "endC": [6, 4], "width": 0.25, "height": 0.5, "level": 2.8},
+    {"type": "object", "id": "o1", "part": "TestBox", "pos": [2, 2], "angle": 0.5, "level": 0.3, "reflected": true,
+     "variation": "GREL", "params": {"len": 2.5, "MAT": "橡木", "sw": true, "pos": [[0, 0], [1, 1.5]]},
+     "userData": {"version": 1, "platform": 22359, "text": "layer:墙"}},
+    {"type": "lamp", "id": "l1", "part": "TestBox", "pos": [3, 3], "xRatio": 0.3, "yRatio": 0.3},
+    {"type": "slab", "id": "s1", "level": 0.1, "thickness": 0.12,
+     "contours": [[[0, 0], [6, 0, 0.5], [6, 4], [0, 4]], [[1, 1], [2, 1], [2, 2], [1, 2], [1, 1]]]},
+    {"type": "zone", "id": "z1", "roomName": "客厅", "roomNoStr": "101", "pos": [3, 2], "contours": [[[0, 0], [6, 0], [6, 4], [0, 4]]]},
+    {"type": "fill", "id": "f1", "layer": 3, "fillInd": 2, "contours": [[[7, 0], [8, 0], [8, 1]]]},
+    {"type": "polyline", "id": "p1", "contours": [[[0, 5], [2, 5, -0.8], [3, 6]]]},
+    {"type": "line", "id": "ln1", "begC": [0, 7], "endC": [4, 7]},
+    {"type": "arc", "id": "a1", "origC": [5, 7], "r": 1, "begAng": 0, "endAng": 1.5},
+    {"type": "circle", "id": "ci1", "origC": [8, 7], "r": 0.5},
+    {"type": "text", "id": "t1", "loc": [1, 8], "angle": 0.2, "size": 2.5, "content": "说明 \"A&B\""},
+    {"type": "dimension", "id": "dm1", "refC": [0, -1], "direction": [1, 0, 0],
+     "dimElems": [{"loc": [0, 0], "pos": [0, -1], "elemGuid": "w1"}, {"loc": [5, 0], "pos": [5, -1], "elemGuid": "w1", "note": "5000"}]},
+    {"type": "label", "id": "lb1", "parentType": "wall", "parent": "w1", "labelClass": "SYMB", "part": "TestBox",
+     "begC": [1, 0], "midC": [1, -2], "endC": [2, -2], "hasLeaderLine": true},
+    {"type": "hotspot", "id": "h1", "pos": [9, 9], "height": 1},
+    {"type": "section_element", "id": "se1", "parentType": "wall", "parentGuid": "w1", "begC": [0, 0], "endC": [5, 0], "origin": [0, 0, 0]},
+    {"type": "curtain_wall", "id": "cw1", "height": 3, "contours": [[[10, 0], [10, 5]]]},
+    {"type": "roof", "id": "r1", "story": 0, "level": 3, "thickness": 0.2, "contours": [[[0, 0], [1, 0], [1, 1]]]},
+    {"type": "elevation", "id": "el1", "contours": [[[0, -3], [6, -3]], [[0, -3], [0, -4]]]},
+    {"type": "line", "begC": [0, 9], "endC": [1, 9], "locked": true}
+  ],
+  "links": [{"from": "w1", "to": "o1"}, {"from": "w1", "to": "l1", "flags": 2}],
+  "groups": [{"members": ["o1", "l1"]}],
+  "selection": ["s1", "z1"]
+})";
+
+std::string RoundTrip(const std::string& model)
+{
+    auto session = PlainSession();
+    session->LoadModel(model);
+    return session->ModelJson();
+}
+
+}  // namespace
+
+TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
+{
+    const std::string written = RoundTrip(EveryKind);
+    EXPECT_EQ(RoundTrip(written), written);
+
+    auto session = PlainSession();
+    session->LoadModel(written);
+    headless::Model& model = session->Model();
+    EXPECT_EQ(model.ElementsInOrder().size(), 23u);
+    EXPECT_EQ(model.currentStory, 1);
+    EXPECT_TRUE(model.suspendGroups);
+    EXPECT_EQ(model.currentWindow, APIWind_SectionID);
+    EXPECT_EQ(model.FindAttribute(API_LayerID, 2)->attr.header.flags, APILay_Locked);
+    EXPECT_EQ(model.FindAttribute(API_ProfileID, 4)->name.ToUtf8(), "P1");
+
+    // Elements named by label keep their label; GUIDs given are kept.
+    EXPECT_EQ(driver::GuidToText(session->Guid("win1")), "0A1B2C3D-0000-4000-8000-000000000001");
+    EXPECT_EQ(session->Element("d1").element.door.owner, session->Guid("w1"));
+    EXPECT_EQ(session->Element("w1").element.header.layer, 2);
+    EXPECT_EQ(session->Element("w1").element.header.floorInd, 1);   // the current story when none is given
+    EXPECT_EQ(session->Element("r1").element.header.floorInd, 0);
+
+    // Polygons: the closing vertex is added where the file leaves it out; arcs by their first vertex.
+    const headless::StoredElement& slab = session->Element("s1");
+    EXPECT_EQ(slab.coords.size(), 11u);
+    EXPECT_EQ(slab.pends, (std::vector<Int32>{0, 5, 10}));
+    ASSERT_EQ(slab.parcs.size(), 1u);
+    EXPECT_EQ(slab.parcs[0].begIndex, 2);
+    EXPECT_EQ(slab.parcs[0].endIndex, 3);
+    EXPECT_DOUBLE_EQ(slab.parcs[0].arcAngle, 0.5);
+    EXPECT_EQ(slab.element.slab.poly.nSubPolys, 2);
+    EXPECT_EQ(session->Element("p1").coords.size(), 4u);   // a polyline stays open
+
+    // Parameters by name, case ignored; only values that differ from the defaults are written.
+    EXPECT_DOUBLE_EQ(session->ParamReal("o1", "len"), 2.5);
+    EXPECT_EQ(session->ParamText("o1", "mat"), "橡木");
+    EXPECT_EQ(session->Param("o1", "pos").reals, (std::vector<double>{0, 0, 1, 1.5}));
+    EXPECT_DOUBLE_EQ(session->Element("o1").element.object.xRatio, 0.6);   // the part's A when none is given
+    EXPECT_THAT(written, HasSubstr(R"("params": {
+        "len": 2.5,
+        "mat": "橡木",
+        "sw": true,
+        "pos": [[0, 0], [1, 1.5]]
+      })"));
+
+    EXPECT_EQ(session->Element("t1").textContent.ToUtf8(), "说明 \"A&B\"");
+    EXPECT_EQ(session->Element("dm1").dimElems.size(), 2u);
+    EXPECT_EQ(session->Element("lb1").element.label.labelClass, API_LabelClass_Symbol);
+    EXPECT_EQ(session->Element("se1").element.sectElem.parentGuid, session->Guid("w1"));
+    EXPECT_EQ(session->Element("o1").element.header.variationID, GS_FOURCC('G', 'R', 'E', 'L'));
+    const std::vector<char>& userData = session->Element("o1").userData;
+    EXPECT_EQ(std::string(userData.begin(), userData.end()), std::string("layer:墙") + '\0');
+    ASSERT_EQ(model.links[session->Guid("w1")].size(), 2u);
+    EXPECT_EQ(model.links[session->Guid("w1")][1].flags, 2u);
+    ASSERT_EQ(model.groups.size(), 1u);
+    EXPECT_EQ(model.groups.begin()->second, (std::vector<API_Guid>{session->Guid("o1"), session->Guid("l1")}));
+    EXPECT_EQ(model.selection, (std::vector<API_Guid>{session->Guid("s1"), session->Guid("z1")}));
+}
+
+TEST(ModelFile, ElementsWithoutGuidsGetTheSameGuidsEveryTime)
+{
+    const char* model = R"({"elements": [{"type": "line", "begC": [0, 0], "endC": [1, 0]}, {"type": "line", "id": "x"}]})";
+    EXPECT_EQ(RoundTrip(model), RoundTrip(model));
+}
+
+TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
+{
+    struct Case {
+        const char* model;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"elements": [)", "model: not valid JSON"},
+        {R"({"elemnts": []})", "unknown member \"elemnts\""},
+        {R"({"elements": [{"type": "wal"}]})", "elements[0].type: unknown element type \"wal\""},
+        {R"({"elements": [{"type": "wall", "thikness": 1}]})", "elements[0]: unknown member \"thikness\""},
+        {R"({"elements": [{"type": "wall", "begC": [1]}]})", "elements[0].begC: expected a list of 2 numbers"},
+        {R"({"elements": [{"type": "wall", "height": "3"}]})", "elements[0].height: expected a number, found a text"},
+        {R"({"elements": [{"type": "wall", "layer": 7}]})", "elements[0].layer: no layer has the index 7"},
+        {R"({"elements": [{"type": "wall", "story": 2}]})", "elements[0].story: no story has the index 2"},
+        {R"({"elements": [{"type": "line", "id": "a"}, {"type": "line", "id": "a"}]})", "two elements have the label \"a\""},
+        {R"({"elements": [{"type": "door", "owner": "nowhere"}]})", "elements[0].owner: \"nowhere\" is neither"},
+        {R"({"elements": [{"type": "object", "part": "NoSuchPart"}]})", "the library part \"NoSuchPart\" is not loaded"},
+        {R"({"elements": [{"type": "object", "part": "TestBox", "params": {"size": 1}}]})", "has no parameter \"size\""},
+        {R"({"elements": [{"type": "object", "part": "TestBox", "params": {"pos": [[1, 2], [3]]}}]})",
+         "every row of the array needs 2 values"},
+        {R"({"elements": [{"type": "slab", "contours": [[[0, 0], [1, 0]]]}]})", "a contour needs at least 3 points"},
+        {R"({"elements": [{"type": "line", "id": "a"}], "links": [{"from": "a", "to": "b"}]})", "links[0].to"},
+        {R"({"stories": [{"index": 0}, {"index": 0}]})", "two stories have the index 0"},
+        {R"({"window": "kitchen"})", "unknown window type \"kitchen\""},
+    };
+    for (const Case& c : cases) {
+        auto session = PlainSession();
+        try {
+            session->LoadModel(c.model);
+            ADD_FAILURE() << "accepted: " << c.model;
+        } catch (const driver::InputError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.model;
+        }
+    }
+}
