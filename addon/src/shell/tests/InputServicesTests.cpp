@@ -174,14 +174,12 @@ TEST_F(InputServices, LongPromptsAreCutAtACharacterBoundary)
     env.ClickAt(1.0, 1.0);
     API_Coord point;
     EXPECT_TRUE(ClickPoint(prompt.c_str(), &point));
-    const auto& entries = env.Log().Entries();
     bool seen = false;
-    for (const auto& entry : entries) {
-        auto it = entry.fields.find("prompt");
-        if (it == entry.fields.end())
+    for (const auto& entry : env.Log().Entries()) {
+        if (entry.kind != "input")
             continue;
         seen = true;
-        EXPECT_EQ(it->second, prompt.substr(0, 85 * 3));
+        EXPECT_EQ(entry.text, prompt.substr(0, 85 * 3));
     }
     EXPECT_TRUE(seen) << "the host logs the prompt of each input";
 }
@@ -293,7 +291,7 @@ TEST_F(InputServices, Report3DComponent)
     component.normal = {0.0, 0.0, 1.0};
     Report3DComponent(&component);
     ASSERT_EQ(env.Reports().size(), 1u);
-    const std::string& text = env.Reports()[0];
+    const std::string text = env.Reports()[0];
     EXPECT_NE(text.find("dbElemIdx: 7\nbodyIdx: 2\nipgon: 11\nc.x: 1.000000\nc.y: 2.000000\nc.z: 3.000000\n"
                         "normal.x: 0.000000\nnormal.y: 0.000000\nnormal.z: 1.000000\n"),
               std::string::npos)

@@ -26,8 +26,8 @@ protected:
     {
         libInd = env.AddLibraryPart("ZARVO_测试参数",
                                     {
-                                        RealParam("A", 1.0, APIParT_Length),
-                                        RealParam("B", 2.0, APIParT_Length),
+                                        RealParam("first", 1.0),
+                                        RealParam("second", 2.0),
                                         RealParam("count", 7.0, APIParT_Integer),
                                         RealParam("width", 0.6, APIParT_Length),
                                         TextParam("mat_name", u"石材"),
@@ -98,7 +98,7 @@ TEST_F(ObjectParams, GetParamIndexByNameSearchesTheGivenCountOnly)
     ASSERT_EQ(ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &params), NoError);
     EXPECT_EQ(GetParamIndexByName("Width", params, count), 3);
     EXPECT_EQ(GetParamIndexByName("width", params, 3), -1);
-    EXPECT_EQ(GetParamIndexByName("A", params, 0), -1);
+    EXPECT_EQ(GetParamIndexByName("first", params, 0), -1);
     EXPECT_EQ(GetParamIndexByName("names", params, count + 50), 7);
     EXPECT_EQ(GetParamIndexByName("nope", params, count), -1);
     ACAPI_DisposeAddParHdl(&params);
@@ -108,7 +108,7 @@ TEST_F(ObjectParams, ReadsEveryKindOfValueByName)
 {
     IntTable ints;
     ints.Add(U("count"), 0);
-    ints.Add(U("A"), 0);
+    ints.Add(U("first"), 0);
     ints.Add(U("missing"), 99);
     DoubleTable doubles;
     doubles.Add(U("width"), 0.0);
@@ -122,7 +122,7 @@ TEST_F(ObjectParams, ReadsEveryKindOfValueByName)
 
     ASSERT_EQ(GetObjectParams(TestGuid(10), &ints, &doubles, &rows, &textRows, &texts), NoError);
     EXPECT_EQ(ints.Get(U("count")), 7);
-    EXPECT_EQ(ints.Get(U("A")), 1);
+    EXPECT_EQ(ints.Get(U("first")), 1);
     EXPECT_EQ(ints.Get(U("missing")), 99);
     EXPECT_DOUBLE_EQ(doubles.Get(U("width")), 0.6);
     EXPECT_EQ(texts.Get(U("mat_name")), U("石材"));
@@ -148,7 +148,7 @@ TEST_F(ObjectParams, WritesScalarsButNeverTheFirstParameter)
 {
     IntTable ints;
     ints.Add(U("count"), 12);
-    ints.Add(U("A"), 99);
+    ints.Add(U("first"), 99);
     ints.Add(U("unknown"), 1);
     DoubleTable doubles;
     doubles.Add(U("width"), 0.9);
@@ -158,14 +158,14 @@ TEST_F(ObjectParams, WritesScalarsButNeverTheFirstParameter)
 
     IntTable readInts;
     readInts.Add(U("count"), 0);
-    readInts.Add(U("A"), 0);
+    readInts.Add(U("first"), 0);
     DoubleTable readDoubles;
     readDoubles.Add(U("width"), 0.0);
     TextTable readTexts;
     readTexts.Add(U("mat_name"), GS::UniString());
     ASSERT_EQ(GetObjectParams(TestGuid(10), &readInts, &readDoubles, nullptr, nullptr, &readTexts), NoError);
     EXPECT_EQ(readInts.Get(U("count")), 12);
-    EXPECT_EQ(readInts.Get(U("A")), 1);
+    EXPECT_EQ(readInts.Get(U("first")), 1);
     EXPECT_DOUBLE_EQ(readDoubles.Get(U("width")), 0.9);
     EXPECT_EQ(readTexts.Get(U("mat_name")), U("木地板"));
 

@@ -18,12 +18,12 @@ HostOptions WithExecutable(const std::string& executable)
     return options;
 }
 
-// A path of about 300 characters to the host's executable.
+// A path of more than 300 characters to the host's executable.
 std::string LongInstallFolder()
 {
-    std::string folder = "C:\\Program Files\\GRAPHISOFT";
-    while (folder.size() < 280)
-        folder += "\\很长的安装目录名称";
+    std::string folder = "C:\\Program Files\\GRAPHISOFT\\安装";
+    while (folder.size() < 300)
+        folder += "\\a-long-install-folder-name";
     return folder + "\\ARCHICAD.exe";
 }
 
