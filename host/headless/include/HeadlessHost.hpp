@@ -59,6 +59,8 @@ struct LibraryPart {
 
 struct StoredElement {
     API_Element element{};                // the record; header.guid is the key
+    // Polygon elements (slab, roof, zone, fill, polyline, curtain wall): the
+    // polygon as the memo gives it; the record's polygon counts follow it.
     std::vector<API_Coord> coords;        // polygon, 1-based: entry 0 unused
     std::vector<Int32> pends;             // entry 0 is 0
     std::vector<API_PolyArc> parcs;
@@ -71,6 +73,7 @@ struct StoredElement {
     std::vector<char> userData;
     Int32 userDataVersion = 0;
     Int32 userDataPlatform = 0;
+    GSFlags userDataFlags = 0;
 };
 
 struct Story {
@@ -89,11 +92,18 @@ struct Link {
     GSFlags flags = 0;
 };
 
+// The model. Elements are added with Add (or by putting them into `elements`
+// and their GUID at the end of `order`). With no stories the model has one
+// story, index 0 at level 0; layer 1, the host's default layer, exists even
+// when no record is given for it.
 struct Model {
     std::vector<Story> stories;           // in index order
     short currentStory = 0;
     std::vector<AttributeRecord> attributes;  // every type, in creation order
-    std::vector<API_Guid> order;          // elements in creation order
+    // Elements in creation order. It keeps the GUIDs of deleted elements, so
+    // that undoing a deletion puts an element back in its place: read it
+    // through ElementsInOrder.
+    std::vector<API_Guid> order;
     std::unordered_map<API_Guid, StoredElement> elements;
     std::vector<API_Guid> selection;      // in selection order
     std::unordered_map<API_Guid, std::vector<Link>> links;   // source -> targets in link order
@@ -105,8 +115,15 @@ struct Model {
 
     const StoredElement* Find(const API_Guid& guid) const;
     StoredElement* Find(const API_Guid& guid);
+    // Adds an element under its header's GUID, after the others.
+    StoredElement& Add(const StoredElement& element);
+    // The GUIDs of the elements that exist, in creation order.
+    std::vector<API_Guid> ElementsInOrder() const;
     const AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index) const;
     AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index);
+    const AttributeRecord* FindAttributeByName(API_AttrTypeID type, const GS::UniString& name) const;
+    // The stories, or the single default story when none are given.
+    std::vector<Story> EffectiveStories() const;
 };
 
 // -------------------------------------------------------------- the log ----
@@ -133,14 +150,22 @@ private:
 // ----------------------------------------------------- the scripted user ----
 
 // One answer to an input request. An exhausted script answers as a cancel.
+// A point request ('IPOI') takes a Point or an Element answer, a line request
+// ('ILIN') a Line answer, a polygon request ('IPOL') a Polygon answer; any
+// other kind is answered as a cancel, with a "note" in the log.
 struct InputAnswer {
-    enum class Kind { Cancel, Point, Line, Polygon, Element };
+    enum class Kind { Cancel, Point, Line, Polygon, Element, Error };
     Kind kind = Kind::Cancel;
     API_Coord3D point{};                  // Point, Element clicked at a point; Line's start is taken from the request
     API_Coord3D end{};                    // Line
-    std::vector<API_Coord> coords;        // Polygon: the vertices, closed or not
+    // Polygon: every vertex, the first included, closed (last = first) or not.
+    std::vector<API_Coord> coords;
     std::vector<std::pair<Int32, double>> arcs;  // Polygon: (0-based begin vertex, arc angle in radians)
+    // Polygon: ended by a double click on its last vertex instead of closing;
+    // honoured by the polyline input methods (1 and 3), method 2 always closes.
+    bool open = false;
     std::optional<API_Guid> element;      // Element: the clicked element; else resolved at `point`
+    GSErrCode error = APIERR_GENERAL;     // Error: the input fails with this code
 };
 
 // A scripted answer for a modal dialog or an alert.
@@ -148,6 +173,7 @@ struct DialogAnswer {
     Int32 resourceId = 0;                 // the dialog it answers; 0 for an alert
     std::vector<std::function<void()>> actions;   // item changes made before the button
     Int32 button = 1;                     // the button pressed (1 = the first / OK)
+    std::string folder;                   // the folder chooser's pick
 };
 
 // ------------------------------------------------------------- the host ----
@@ -171,6 +197,7 @@ struct MenuRegistration {
     APIMenuCodeID position = MenuCode_UserDef;
     GSFlags flags = 0;
     APIMenuCommandProc* handler = nullptr;
+    std::vector<std::string> texts;       // the menu's string list: the title, then the items (UTF-8)
 };
 
 struct PaletteRegistration {
@@ -198,7 +225,9 @@ public:
 
     const HostConfig& Config() const { return config; }
     Model& GetModel() { return model; }
+    const Model& GetModel() const { return model; }
     Log& GetLog() { return log; }
+    const Log& GetLog() const { return log; }
 
     // -- files --
     // The sandbox path of a Windows or relative path.
@@ -210,8 +239,12 @@ public:
     const LibraryPart* FindPart(Int32 index) const;
     LibraryPart* FindPart(Int32 index);
     const LibraryPart* FindPartByName(const GS::UniString& name) const;
-    // Loads a library container (our own JSON format); the parts become loaded.
-    GSErrCode LoadLibraryContainer(const std::string& sandboxPath);
+    // Loads a library container (our own JSON format, see host/library/README.md);
+    // its parts become loaded after the others. `location` is the container's
+    // path as the add-on named it (the parts' locations lie in it); by default
+    // the path on disk. A file that is not a valid container loads nothing
+    // and gives APIERR_BADPARS; a container loaded already is not loaded again.
+    GSErrCode LoadLibraryContainer(const std::string& sandboxPath, const std::string& location = std::string());
     const std::vector<std::string>& LoadedLibraries() const { return libraries; }
 
     // -- the add-on --
@@ -219,8 +252,11 @@ public:
     void UnloadAddOn();                   // FreeData, palettes released
     const API_EnvirParams& AddOnEnvironment() const { return envir; }
     const std::vector<MenuRegistration>& Menus() const { return menus; }
+    void AddMenu(const MenuRegistration& menu);
+    MenuRegistration* FindMenu(short menuResID);
     std::map<Int32, PaletteRegistration>& Palettes() { return palettes; }
     const std::vector<ShellCall>& ShellCalls() const { return shellCalls; }
+    void RecordShellCall(const ShellCall& call) { shellCalls.push_back(call); }
 
     // -- user actions --
     GSErrCode RunMenu(short menuResID, Int32 itemIndex);
@@ -234,21 +270,44 @@ public:
     GSErrCode Undo();
     GSErrCode Redo();
     std::vector<std::string> UndoStepNames() const;
+    std::vector<std::string> RedoStepNames() const;
+    // Calls the selection handler when the selection changed during the user
+    // action that is ending. Every user-action entry point calls it at its end;
+    // nested in another action it waits for the outer one.
+    void FlushNotifications();
 
     // -- scripted answers --
     void QueueInput(InputAnswer answer) { inputs.push_back(std::move(answer)); }
     void QueueDialog(DialogAnswer answer) { dialogs.push_back(std::move(answer)); }
     void QueueAlertAnswer(Int32 button) { alertAnswers.push_back(button); }
+    // The library-part save dialog ('SLPD'): the chosen file (a Windows or
+    // sandbox path), or nothing for a cancel. An exhausted queue cancels.
+    void QueueLibPartSaveAnswer(std::optional<std::string> path) { libPartSaveAnswers.push_back(std::move(path)); }
     std::deque<InputAnswer>& PendingInputs() { return inputs; }
     std::deque<DialogAnswer>& PendingDialogs() { return dialogs; }
     std::deque<Int32>& PendingAlertAnswers() { return alertAnswers; }
+    std::deque<std::optional<std::string>>& PendingLibPartSaveAnswers() { return libPartSaveAnswers; }
 
     // -- state the SDK calls keep --
     Int32 DefaultCharCode() const { return defaultCharCode; }
+    void SetDefaultCharCode(Int32 code) { defaultCharCode = code; }
+    // User controls bound to attribute lists ('SUCC'), in binding order.
+    const std::vector<API_UCCallbackType>& UserControlBindings() const { return userControls; }
+    void BindUserControl(const API_UCCallbackType& binding) { userControls.push_back(binding); }
+    bool IsObserved(const API_Guid& guid) const;
+
+    // -- parameters of placed elements --
+    // The element's parameters: its library part's list with the element's
+    // values. Empty for an element without a library part.
+    std::vector<ParamDef> ElementParams(const API_Guid& guid) const;
+    // Sets one parameter of a placed element by name (ASCII case ignored);
+    // false when its library part has no such parameter.
+    bool SetElementParam(StoredElement& element, const std::string& name, const ParamValue& value);
 
     // Internal state shared by the SDK implementation files.
     struct Internals;
     Internals& Inner() { return *inner; }
+    const Internals& Inner() const { return *inner; }
 
 private:
     friend struct Internals;
@@ -264,6 +323,8 @@ private:
     std::deque<InputAnswer> inputs;
     std::deque<DialogAnswer> dialogs;
     std::deque<Int32> alertAnswers;
+    std::deque<std::optional<std::string>> libPartSaveAnswers;
+    std::vector<API_UCCallbackType> userControls;
     Int32 defaultCharCode = 0;
     std::unique_ptr<Internals> inner;
 };

@@ -25,6 +25,8 @@ GSResModule ACAPI_GetOwnResModule();
 GSErrCode ACAPI_Register_Menu(short menuStrResID, short promptStrResID, APIMenuCodeID menuPosCode, GSFlags menuFlags);
 GSErrCode ACAPI_Install_MenuHandler(short menuStrResID, APIMenuCommandProc* handlerProc);
 GSErrCode ACAPI_Register_SupportedService(GSType cmdID, Int32 cmdVersion);
+// Registers the add-on's own resources as a built-in library; nothing to register here.
+GSErrCode ACAPI_Register_BuiltInLibrary();
 GSErrCode ACAPI_RegisterModelessWindow(Int32 referenceID, APIPaletteControlCallBackProc* callBackProc, GSFlags controlFlags,
                                        const API_Guid& paletteGuid = APINULLGuid);
 GSErrCode ACAPI_UnregisterModelessWindow(Int32 referenceID);

@@ -117,6 +117,7 @@ enum API_ElemTypeID : Int32 {
 
 using API_ElemVariationID = UInt32;
 constexpr API_ElemVariationID APIVarId_Generic = 0;
+constexpr API_ElemVariationID APIVarId_GridElement = GS_FOURCC('G', 'R', 'E', 'L');
 
 using API_NeigID = Int32;
 

@@ -83,13 +83,19 @@ struct API_NotifyElementType {
 };
 using APIElementEventHandlerProc = GSErrCode(const API_NotifyElementType* elemType);
 
-// The transformation of the edit being notified.
+// The transformation of the edit being notified. Which fields an edit sets:
+//   DRAG: theDisp (dx, dy, dz) and theDispZ;  ELEV, VSTR: theDispZ (and theDisp.z);
+//   MIRR: theOrigo, a point of the mirror axis, and theAxeVector, its direction;
+//   ROTZ: theOrigo, the centre, and theCosA, theSinA;
+//   RSIZ: theOrigo, the fixed point, and theRatio;
+//   PDST, PHST, STRE: theOrigo, the begin point, and theDisp, the stretch vector.
+// begC, endC and endC2 hold the points the edit was given.
 struct API_ActTranPars {
-    UInt32 typeID;        // the edit's four-character code, as in API_EditCmdID
+    UInt32 typeID;        // the edit's four-character code, as in API_EditCmdID; 0 for a settings change
     Int32 filler;
     API_Vector3D theDisp; // dx, dy (and dz)
-    API_Coord theAxeBase;
-    double theAxeVector;
+    API_Coord theAxeBase; // a point of the mirror axis (the same as theOrigo)
+    API_Coord theAxeVector;  // the mirror axis' direction (ax, ay)
     API_Coord theOrigo;
     double theCosA, theSinA;
     double theDispZ;

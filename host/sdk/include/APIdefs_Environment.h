@@ -59,46 +59,47 @@ struct API_DatabaseInfo {
     UniChar name[256];
 };
 
-// ACAPI_Environment selectors.
+// ACAPI_Environment selectors, with their parameters.
 enum API_EnvironmentID : UInt32 {
-    APIEnv_AddLibrariesID = GS_FOURCC('A', 'L', 'I', 'B'),
-    APIEnv_GetLibrariesID = GS_FOURCC('G', 'L', 'I', 'B'),
-    APIEnv_DeleteEmbeddedLibItemID = GS_FOURCC('D', 'E', 'L', 'I'),
-    APIEnv_OverwriteLibPartID = GS_FOURCC('O', 'W', 'L', 'P'),
-    APIEnv_IsSuspendGroupOnID = GS_FOURCC('I', 'S', 'S', 'G'),
-    APIEnv_GetStorySettingsID = GS_FOURCC('G', 'S', 'T', 'O'),
-    APIEnv_ChangeStorySettingsID = GS_FOURCC('C', 'S', 'T', 'O'),
+    APIEnv_AddLibrariesID = GS_FOURCC('A', 'L', 'I', 'B'),           // par1: const IO::Location* of a library container
+    APIEnv_GetLibrariesID = GS_FOURCC('G', 'L', 'I', 'B'),           // par1: GS::Array<API_LibraryInfo>*, par2: Int32* embedded library's position (-1: none)
+    APIEnv_DeleteEmbeddedLibItemID = GS_FOURCC('D', 'E', 'L', 'I'),  // par1: const IO::Location* of a part in the embedded library
+    APIEnv_OverwriteLibPartID = GS_FOURCC('O', 'W', 'L', 'P'),       // par1: (void*) 1 to allow overwriting, nullptr to forbid it
+    APIEnv_IsSuspendGroupOnID = GS_FOURCC('I', 'S', 'S', 'G'),       // par1: bool*
+    APIEnv_GetStorySettingsID = GS_FOURCC('G', 'S', 'T', 'O'),       // par1: API_StoryInfo*; the caller kills its data handle
+    APIEnv_ChangeStorySettingsID = GS_FOURCC('C', 'S', 'T', 'O'),    // par1: const API_StoryCmdType*
     APIEnv_GetSpecFolderID = GS_FOURCC('G', 'S', 'P', 'F'),
     APIEnv_GetMiscAppInfoID = GS_FOURCC('G', 'M', 'A', 'I'),
 };
 
-// ACAPI_Database selectors.
+// ACAPI_Database selectors, with their parameters.
 enum API_DatabaseID : UInt32 {
-    APIDb_GetDatabaseInfoID = GS_FOURCC('G', 'D', 'B', 'I'),
-    APIDb_GetCurrentDatabaseID = GS_FOURCC('G', 'C', 'D', 'B'),
+    APIDb_GetDatabaseInfoID = GS_FOURCC('G', 'D', 'B', 'I'),       // par1: API_DatabaseInfo*, databaseUnId in, the rest out
+    APIDb_GetCurrentDatabaseID = GS_FOURCC('G', 'C', 'D', 'B'),    // par1: API_DatabaseInfo* out
+    APIDb_GetCurrentWindowID = GS_FOURCC('G', 'W', 'I', 'N'),      // par1: API_WindowInfo* out
     APIDb_GetElementFromAnywhereID = GS_FOURCC('G', 'E', 'F', 'A'),
     APIDb_GetExtentID = GS_FOURCC('G', 'E', 'X', 'T'),
 };
 
-// ACAPI_Automate selectors.
+// ACAPI_Automate selectors, with their parameters.
 enum API_AutomateID : UInt32 {
-    APIDo_ChangeWindowID = GS_FOURCC('C', 'H', 'W', 'D'),
-    APIDo_ZoomToElementsID = GS_FOURCC('Z', 'T', 'E', 'L'),
+    APIDo_ChangeWindowID = GS_FOURCC('C', 'H', 'W', 'D'),      // par1: const API_WindowInfo*
+    APIDo_ZoomToElementsID = GS_FOURCC('Z', 'T', 'E', 'L'),    // par1: const GS::Array<API_Guid>*
     APIDo_ZoomID = GS_FOURCC('Z', 'O', 'O', 'M'),
-    APIDo_SaveID = GS_FOURCC('S', 'A', 'V', 'E'),
+    APIDo_SaveID = GS_FOURCC('S', 'A', 'V', 'E'),              // par1: const API_FileSavePars*, par2: const API_SavePars_Object*
     APIDo_RebuildID = GS_FOURCC('R', 'B', 'L', 'D'),
     APIDo_RedrawID = GS_FOURCC('R', 'D', 'R', 'W'),
 };
 
-// ACAPI_Goodies selectors.
+// ACAPI_Goodies selectors, with their parameters.
 enum API_GoodiesID : UInt32 {
-    APIAny_GetAutoTextFlagID = GS_FOURCC('G', 'A', 'T', 'F'),
-    APIAny_ChangeAutoTextFlagID = GS_FOURCC('C', 'A', 'T', 'F'),
-    APIAny_GetElemTypeNameID = GS_FOURCC('G', 'E', 'T', 'N'),
-    APIAny_SearchElementByCoordID = GS_FOURCC('S', 'E', 'L', 'M'),
-    APIAny_NeigIDToElemTypeID = GS_FOURCC('N', 'T', 'O', 'E'),
-    APIAny_RunGDLParScriptID = GS_FOURCC('R', 'P', 'A', 'S'),
-    APIAny_GetLibPartUnIDStrID = GS_FOURCC('G', 'L', 'U', 'I'),
+    APIAny_GetAutoTextFlagID = GS_FOURCC('G', 'A', 'T', 'F'),        // par1: bool* out
+    APIAny_ChangeAutoTextFlagID = GS_FOURCC('C', 'A', 'T', 'F'),     // par1: const bool*
+    APIAny_GetElemTypeNameID = GS_FOURCC('G', 'E', 'T', 'N'),        // par1: (void*) (GS::IntPtr) API_ElemTypeID, par2: GS::UniString*
+    APIAny_SearchElementByCoordID = GS_FOURCC('S', 'E', 'L', 'M'),   // par1: API_ElemSearchPars*
+    APIAny_NeigIDToElemTypeID = GS_FOURCC('N', 'T', 'O', 'E'),       // par1: const API_NeigID*, par2: API_ElemTypeID* out
+    APIAny_RunGDLParScriptID = GS_FOURCC('R', 'P', 'A', 'S'),        // par1: const API_Elem_Head*
+    APIAny_GetLibPartUnIDStrID = GS_FOURCC('G', 'L', 'U', 'I'),      // par1: (void*) (GS::IntPtr) library-part index, par2: char[128] out
     APIAny_OpenParametersID = GS_FOURCC('O', 'P', 'R', 'M'),
     APIAny_ChangeAParameterID = GS_FOURCC('C', 'P', 'R', 'M'),
     APIAny_GetActParametersID = GS_FOURCC('G', 'A', 'P', 'R'),

@@ -57,14 +57,21 @@ struct API_GetPolyType {
     char filler2[6];
 };
 
-// ACAPI_Interface selectors.
+// ACAPI_Interface selectors, with their parameters. The input requests take
+// an optional rubber-line callback as par2 and an optional Get3DComponentProc
+// as par3; the host calls the latter only when it has a 3D component to report.
 enum API_InterfaceID : UInt32 {
-    APIIo_GetPointID = GS_FOURCC('I', 'P', 'O', 'I'),
-    APIIo_GetLineID = GS_FOURCC('I', 'L', 'I', 'N'),
-    APIIo_GetPolyID = GS_FOURCC('I', 'P', 'O', 'L'),
-    APIIo_SetUserControlCallbackID = GS_FOURCC('S', 'U', 'C', 'C'),
-    APIIo_SaveLibPartFileDialogID = GS_FOURCC('S', 'L', 'P', 'D'),
+    APIIo_GetPointID = GS_FOURCC('I', 'P', 'O', 'I'),               // par1: API_GetPointType*
+    APIIo_GetLineID = GS_FOURCC('I', 'L', 'I', 'N'),                // par1: API_GetLineType*
+    APIIo_GetPolyID = GS_FOURCC('I', 'P', 'O', 'L'),                // par1: API_GetPolyType*; the caller kills its handles
+    APIIo_SetUserControlCallbackID = GS_FOURCC('S', 'U', 'C', 'C'), // par1: const API_UCCallbackType*
+    APIIo_SaveLibPartFileDialogID = GS_FOURCC('S', 'L', 'P', 'D'),  // par1: bool* set on confirmation, par2: IO::Location* (in: default name; out: the file)
 };
+
+// Polygon input methods ('IPOL').
+constexpr Int32 APIPolyGetMethod_Polyline = 1;
+constexpr Int32 APIPolyGetMethod_Polygon = 2;
+constexpr Int32 APIPolyGetMethod_PolygonOrPolyline = 3;
 
 // 'SUCC': binds a dialog's user control to an attribute list.
 enum API_UCTypeID : Int32 {

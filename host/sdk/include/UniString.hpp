@@ -78,6 +78,8 @@ public:
     CStr ToCStr(USize from, USize length, CharCode = CC_Default) const { return CStr(GetSubstring(from, length).ToUtf8()); }
     std::string ToUtf8() const;
     const UniChar* ToUStr() const { return text.c_str(); }
+    // The argument for a "%T" conversion.
+    const UniChar* ToPrintf() const { return text.c_str(); }
     const std::u16string& GetUtf16() const { return text; }
 
     // printf-style formatting: "%s" takes narrow UTF-8 text, "%T" a UniChar text
@@ -101,4 +103,8 @@ std::string Utf16ToUtf8(const std::u16string& utf16);
 std::string CutUtf8(const std::string& utf8, std::size_t maxBytes);
 // Cuts UTF-16 text to at most maxUnits code units without splitting a surrogate pair.
 std::u16string CutUtf16(const std::u16string& utf16, std::size_t maxUnits);
+// printf-style formatting with the host's rules: "%s" narrow UTF-8 text, "%T"
+// a UniChar text, the numeric conversions as in printf; "%n" writes nothing.
+std::string VFormat(const char* format, va_list args);
+std::string Format(const char* format, ...);
 }  // namespace GSText

@@ -1,0 +1,47 @@
+// Loading and unloading the add-on through its entry points. The add-on is
+// linked in: the host calls its four entry points directly.
+#include "HostInternals.hpp"
+
+namespace headless {
+namespace {
+
+void UnloadLoadedAddOn(Host& host)
+{
+    host.UnloadAddOn();
+}
+
+}  // namespace
+
+GSErrCode Host::LoadAddOn()
+{
+    if (inner->unloadAddOn != nullptr)
+        return APIERR_GENERAL;
+    UserAction action(*this);
+    envir = API_EnvirParams{};
+    const API_AddonType type = CheckEnvironment(&envir);
+    LogEntryOf(*this, "addon", envir.addOnInfo.name.ToUtf8(),
+               {{"description", envir.addOnInfo.description.ToUtf8()}, {"type", std::to_string(Int32(type))}});
+    if (type == APIAddon_DontRegister || type == APIAddon_Unknown)
+        return APIERR_GENERAL;
+    GSErrCode err = RegisterInterface();
+    if (err != NoError)
+        return err;
+    inner->unloadAddOn = &UnloadLoadedAddOn;
+    return Initialize();
+}
+
+// Closes the palettes the add-on left registered, then lets it free its data.
+void Host::UnloadAddOn()
+{
+    if (inner->unloadAddOn == nullptr)
+        return;
+    inner->unloadAddOn = nullptr;
+    std::vector<Int32> open;
+    for (const auto& palette : palettes)
+        open.push_back(palette.first);
+    for (Int32 referenceID : open)
+        SendPaletteMessage(referenceID, APIPalMsg_ClosePalette);
+    FreeData();
+}
+
+}  // namespace headless

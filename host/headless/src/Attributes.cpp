@@ -1,0 +1,197 @@
+// Attributes: layers, materials, profiles, building materials and the rest,
+// by type and index. Layer 1 is the host's default layer and always exists.
+// Attribute changes are allowed outside undoable commands; inside one they
+// belong to its undo step.
+#include <algorithm>
+#include <cstring>
+
+#include "HostInternals.hpp"
+
+namespace headless {
+namespace {
+
+const char* const DefaultLayerName = "ARCHICAD Layer";
+
+AttributeRecord DefaultLayer()
+{
+    AttributeRecord record;
+    record.attr.header.typeID = API_LayerID;
+    record.attr.header.index = 1;
+    record.name = GS::UniString(DefaultLayerName);
+    CHTruncate(DefaultLayerName, record.attr.header.name, Int32(sizeof(record.attr.header.name)));
+    return record;
+}
+
+bool IsDefaultLayer(API_AttrTypeID type, API_AttributeIndex index)
+{
+    return type == API_LayerID && index == 1;
+}
+
+// The record, with layer 1 made real the first time it is needed.
+AttributeRecord* FindForChange(Host& host, API_AttrTypeID type, API_AttributeIndex index)
+{
+    Model& model = host.GetModel();
+    AttributeRecord* record = model.FindAttribute(type, index);
+    if (record == nullptr && IsDefaultLayer(type, index)) {
+        model.attributes.push_back(DefaultLayer());
+        record = &model.attributes.back();
+    }
+    return record;
+}
+
+const AttributeRecord* FindToRead(const Model& model, API_AttrTypeID type, API_AttributeIndex index, AttributeRecord& scratch)
+{
+    const AttributeRecord* record = model.FindAttribute(type, index);
+    if (record == nullptr && IsDefaultLayer(type, index)) {
+        scratch = DefaultLayer();
+        record = &scratch;
+    }
+    return record;
+}
+
+// The name a record names: the Unicode name when its pointer is set, else the narrow one.
+GS::UniString NameOf(const API_Attr_Head& head)
+{
+    if (head.uniStringNamePtr != nullptr)
+        return *head.uniStringNamePtr;
+    return GS::UniString(std::string(head.name, strnlen(head.name, sizeof(head.name))));
+}
+
+const AttributeRecord* FindByName(const Model& model, API_AttrTypeID type, const GS::UniString& name, AttributeRecord& scratch)
+{
+    if (const AttributeRecord* record = model.FindAttributeByName(type, name))
+        return record;
+    if (type == API_LayerID && model.FindAttribute(API_LayerID, 1) == nullptr && name == GS::UniString(DefaultLayerName)) {
+        scratch = DefaultLayer();
+        return &scratch;
+    }
+    return nullptr;
+}
+
+API_AttributeIndex HighestIndex(const Model& model, API_AttrTypeID type)
+{
+    API_AttributeIndex highest = type == API_LayerID ? 1 : 0;
+    for (const AttributeRecord& record : model.attributes)
+        if (record.attr.header.typeID == type)
+            highest = std::max(highest, record.attr.header.index);
+    return highest;
+}
+
+void StoreRecord(AttributeRecord& record, const API_Attribute& attr, const GS::UniString& name)
+{
+    const API_AttrTypeID type = record.attr.header.typeID;
+    const API_AttributeIndex index = record.attr.header.index;
+    record.attr = attr;
+    record.attr.header.typeID = type;
+    record.attr.header.index = index;
+    record.attr.header.uniStringNamePtr = nullptr;
+    record.name = name;
+    CHTruncate(name.ToUtf8().c_str(), record.attr.header.name, Int32(sizeof(record.attr.header.name)));
+}
+
+}  // namespace
+}  // namespace headless
+
+using headless::CurrentHost;
+
+GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute)
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (attribute == nullptr)
+        return APIERR_BADPARS;
+    headless::AttributeRecord scratch;
+    const headless::AttributeRecord* record =
+        headless::FindToRead(host->GetModel(), attribute->header.typeID, attribute->header.index, scratch);
+    if (record == nullptr)
+        return APIERR_BADINDEX;
+    GS::UniString* namePtr = attribute->header.uniStringNamePtr;
+    *attribute = record->attr;
+    attribute->header.uniStringNamePtr = namePtr;
+    CHTruncate(record->name.ToUtf8().c_str(), attribute->header.name, Int32(sizeof(attribute->header.name)));
+    if (namePtr != nullptr)
+        *namePtr = record->name;
+    return NoError;
+}
+
+GSErrCode ACAPI_Attribute_GetNum(API_AttrTypeID typeID, API_AttributeIndex* count)
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (count == nullptr)
+        return APIERR_BADPARS;
+    *count = headless::HighestIndex(host->GetModel(), typeID);
+    return NoError;
+}
+
+GSErrCode ACAPI_Attribute_Search(API_Attr_Head* attrHead)
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (attrHead == nullptr)
+        return APIERR_BADPARS;
+    headless::AttributeRecord scratch;
+    const headless::AttributeRecord* record =
+        headless::FindByName(host->GetModel(), attrHead->typeID, headless::NameOf(*attrHead), scratch);
+    if (record == nullptr)
+        return APIERR_BADNAME;
+    attrHead->index = record->attr.header.index;
+    attrHead->guid = record->attr.header.guid;
+    return NoError;
+}
+
+GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDefExt*)
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (attribute == nullptr)
+        return APIERR_BADPARS;
+    const API_AttrTypeID type = attribute->header.typeID;
+    const GS::UniString name = headless::NameOf(attribute->header);
+    if (type <= 0 || name.IsEmpty())
+        return APIERR_BADPARS;
+    headless::AttributeRecord scratch;
+    if (headless::FindByName(host->GetModel(), type, name, scratch) != nullptr)
+        return APIERR_ATTREXIST;
+    const API_AttributeIndex index = API_AttributeIndex(headless::HighestIndex(host->GetModel(), type) + 1);
+    headless::JournalAttribute(*host, type, index);
+    headless::AttributeRecord record;
+    record.attr.header.typeID = type;
+    record.attr.header.index = index;
+    headless::StoreRecord(record, *attribute, name);
+    if (IsNullGuid(record.attr.header.guid))
+        record.attr.header.guid = headless::NewGuid(*host);
+    host->GetModel().attributes.push_back(record);
+    attribute->header.index = index;
+    attribute->header.guid = record.attr.header.guid;
+    return NoError;
+}
+
+GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDefExt*)
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (attribute == nullptr)
+        return APIERR_BADPARS;
+    const API_AttrTypeID type = attribute->header.typeID;
+    const API_AttributeIndex index = attribute->header.index;
+    if (host->GetModel().FindAttribute(type, index) == nullptr && !headless::IsDefaultLayer(type, index))
+        return APIERR_BADINDEX;
+    headless::JournalAttribute(*host, type, index);
+    headless::AttributeRecord& record = *headless::FindForChange(*host, type, index);
+    // A narrow name that is the stored name cut short keeps the stored name.
+    GS::UniString name = headless::NameOf(attribute->header);
+    const std::string storedNarrow(record.attr.header.name, strnlen(record.attr.header.name, sizeof(record.attr.header.name)));
+    if (name.IsEmpty() || (attribute->header.uniStringNamePtr == nullptr && name.ToUtf8() == storedNarrow))
+        name = record.name;
+    const headless::AttributeRecord* holder = host->GetModel().FindAttributeByName(type, name);
+    if (holder != nullptr && holder != &record)
+        return APIERR_ATTREXIST;
+    headless::StoreRecord(record, *attribute, name);
+    return NoError;
+}

@@ -1,0 +1,61 @@
+// Databases: the floor plan and the 3D model, with the current window.
+#include "HostInternals.hpp"
+
+namespace headless {
+namespace {
+
+void Describe(const Host& host, API_WindowTypeID type, API_DatabaseInfo& info)
+{
+    const bool plan = type != APIWind_3DModelID;
+    info.typeID = plan ? APIWind_FloorPlanID : APIWind_3DModelID;
+    info.index = plan ? host.GetModel().currentStory : 0;
+    info.databaseUnId = plan ? host.Inner().floorPlanDatabase : host.Inner().modelDatabase;
+    const GS::UniString name(plan ? "Floor Plan" : "3D Window");
+    GSUnicodeCopy(info.name, name.ToUStr(), USize(sizeof(info.name) / sizeof(info.name[0])));
+}
+
+GSErrCode DatabaseInfo(const Host& host, API_DatabaseInfo* info)
+{
+    if (info == nullptr)
+        return APIERR_BADPARS;
+    const API_Guid wanted = info->databaseUnId;
+    if (wanted == host.Inner().floorPlanDatabase)
+        Describe(host, APIWind_FloorPlanID, *info);
+    else if (wanted == host.Inner().modelDatabase)
+        Describe(host, APIWind_3DModelID, *info);
+    else
+        return APIERR_BADDATABASE;
+    return NoError;
+}
+
+}  // namespace
+}  // namespace headless
+
+GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void*, void*)
+{
+    headless::Host* host = headless::CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    switch (code) {
+        case APIDb_GetDatabaseInfoID:
+            return headless::DatabaseInfo(*host, static_cast<API_DatabaseInfo*>(par1));
+        case APIDb_GetCurrentDatabaseID:
+            if (par1 == nullptr)
+                return APIERR_BADPARS;
+            headless::Describe(*host, host->GetModel().currentWindow, *static_cast<API_DatabaseInfo*>(par1));
+            return NoError;
+        case APIDb_GetCurrentWindowID: {
+            if (par1 == nullptr)
+                return APIERR_BADPARS;
+            API_WindowInfo& info = *static_cast<API_WindowInfo*>(par1);
+            API_DatabaseInfo database{};
+            headless::Describe(*host, host->GetModel().currentWindow, database);
+            info.typeID = host->GetModel().currentWindow;
+            info.index = database.index;
+            info.databaseUnId = database.databaseUnId;
+            return NoError;
+        }
+        default:
+            return APIERR_NOTSUPPORTED;
+    }
+}

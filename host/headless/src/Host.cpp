@@ -1,0 +1,84 @@
+// The headless host: one at a time, reached by the SDK calls through
+// CurrentHost. Everything a host keeps lives in the Host object, so a new
+// host starts from nothing.
+#include <stdexcept>
+
+#include "HostInternals.hpp"
+
+namespace headless {
+namespace {
+
+Host* current = nullptr;
+
+UInt64 SplitMix(UInt64 x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+Host* CurrentHost()
+{
+    return current;
+}
+
+Host::Host(HostConfig hostConfig) : config(std::move(hostConfig)), inner(std::make_unique<Internals>())
+{
+    if (current != nullptr)
+        throw std::logic_error("a headless host exists already");
+    current = this;
+    inner->floorPlanDatabase = NewGuid(*this);
+    inner->modelDatabase = NewGuid(*this);
+    if (!config.standardLibrary.empty()) {
+        const GSErrCode err = LoadLibraryContainer(config.standardLibrary);
+        if (err != NoError)
+            LogEntryOf(*this, "note", "the standard library could not be loaded: " + config.standardLibrary);
+    }
+}
+
+Host::~Host()
+{
+    if (inner->unloadAddOn != nullptr)
+        inner->unloadAddOn(*this);
+    current = nullptr;
+}
+
+Host& Host::Current()
+{
+    if (current == nullptr)
+        throw std::logic_error("no headless host exists");
+    return *current;
+}
+
+bool Host::Exists()
+{
+    return current != nullptr;
+}
+
+bool Host::IsObserved(const API_Guid& guid) const
+{
+    return inner->observed.count(guid) != 0;
+}
+
+// New GUIDs follow from a counter, so that a session gives the same GUIDs
+// every time it runs.
+API_Guid NewGuid(Host& host)
+{
+    const UInt64 n = ++host.Inner().guidCounter;
+    const UInt64 hi = SplitMix(n * 2);
+    const UInt64 lo = SplitMix(n * 2 + 1);
+    API_Guid guid;
+    guid.time_low = UInt32(hi >> 32);
+    guid.time_mid = UInt16(hi >> 16);
+    guid.time_hi_and_version = UInt16((hi & 0x0FFF) | 0x4000);
+    guid.clock_seq_hi_and_reserved = UInt8(((lo >> 56) & 0x3F) | 0x80);
+    guid.clock_seq_low = UInt8(lo >> 48);
+    for (int i = 0; i < 6; ++i)
+        guid.node[i] = UInt8(lo >> (8 * (5 - i)));
+    return guid;
+}
+
+}  // namespace headless

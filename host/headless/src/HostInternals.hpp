@@ -1,0 +1,230 @@
+// What the SDK implementation files share behind the driver interface: the
+// host's private state (undo journal, notification state, registrations, tool
+// defaults, caches) and the helpers the files call on each other.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "HeadlessHost.hpp"
+
+namespace headless {
+
+// One undo step: the state of everything it touched before it touched it
+// (null: did not exist). Undoing swaps these with the model; redoing swaps back.
+struct UndoStep {
+    std::string name;
+    std::unordered_map<API_Guid, std::unique_ptr<StoredElement>> elements;
+    std::unordered_map<API_Guid, std::unique_ptr<std::vector<Link>>> links;
+    std::unordered_map<API_Guid, std::unique_ptr<std::vector<API_Guid>>> groups;
+    std::map<std::pair<API_AttrTypeID, API_AttributeIndex>, std::unique_ptr<AttributeRecord>> attributes;
+
+    bool Empty() const { return elements.empty() && links.empty() && groups.empty() && attributes.empty(); }
+};
+
+// The element notification being delivered.
+struct ElementEventContext {
+    const StoredElement* parent = nullptr;   // the element before the change; null when there is none
+    API_ActTranPars tran{};
+    bool changesAllowed = false;             // a user edit: the callback may change elements
+};
+
+// The library part being built by ACAPI_LibPart_Create ... Save.
+struct PartUnderConstruction {
+    LibraryPart part;
+    std::optional<UInt32> openSection;
+    std::string sectionText;
+};
+
+struct Host::Internals {
+    // -- the add-on's registrations --
+    APISelectionChangeHandlerProc* selectionHandler = nullptr;
+    APIElementEventHandlerProc* elementHandler = nullptr;
+    std::unordered_set<API_Guid> observed;
+
+    // -- notifications --
+    int actionDepth = 0;                     // user actions in progress
+    bool selectionChanged = false;
+    API_Guid lastSelected{};                 // the last element added to the selection
+    std::vector<ElementEventContext> events; // element callbacks in progress, innermost last
+    // Elements the user operation in progress has already transformed.
+    std::unordered_set<API_Guid> movedByUser;
+
+    // -- undo --
+    std::vector<UndoStep> openSteps;         // nested undoable commands, innermost last
+    int undoDepth = 0;                       // ACAPI_CallUndoableCommand calls in progress
+    std::vector<UndoStep> undoStack;
+    std::vector<UndoStep> redoStack;
+
+    // -- elements --
+    std::map<std::pair<Int32, UInt32>, StoredElement> toolDefaults;   // by type and variation
+    UInt64 guidCounter = 0;
+    UInt32 modiStamp = 0;
+
+    // -- libraries --
+    std::unordered_map<std::u16string, Int32> partsByName;   // document name -> index
+    std::size_t indexedParts = 0;
+    bool overwriteLibParts = false;
+    std::optional<PartUnderConstruction> newPart;
+    std::vector<std::string> libraryLocations;   // of the loaded containers, as named when loaded
+    std::string embeddedLibrary;             // folder of the embedded library; empty until a part is made in it
+
+    // -- resources --
+    bool stringsRead = false;
+    std::map<Int32, std::vector<std::string>> strings;
+
+    // -- the add-on --
+    void (*unloadAddOn)(Host&) = nullptr;    // set while the add-on is loaded
+
+    // -- databases --
+    API_Guid floorPlanDatabase{};
+    API_Guid modelDatabase{};
+};
+
+// The host the SDK calls act on; null when there is none.
+Host* CurrentHost();
+
+// ---- GUIDs ----
+API_Guid NewGuid(Host& host);
+
+// ---- logging ----
+void LogEntryOf(Host& host, const std::string& kind, const std::string& text,
+                std::map<std::string, std::string> fields = {});
+
+// ---- layers ----
+GSFlags LayerFlags(const Model& model, API_AttributeIndex layer);
+bool IsEditable(const Model& model, const StoredElement& element);
+
+// ---- undo journal (UndoableCommands.cpp) ----
+// Each records the before-image once per step; they do nothing outside a step.
+void JournalElement(Host& host, const API_Guid& guid);
+void JournalLinks(Host& host, const API_Guid& source);
+void JournalGroup(Host& host, const API_Guid& group);
+void JournalAttribute(Host& host, API_AttrTypeID type, API_AttributeIndex index);
+// Runs `body` as one undo step of the user or of a command; rolls back on error.
+GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function<GSErrCode()>& body);
+// Whether the add-on may change elements now: inside an undoable command or
+// inside the element notification of a user edit.
+bool ElementChangesAllowed(const Host& host);
+// The element change checks: scope, then the element's layer.
+GSErrCode CheckElementChange(const Host& host, const StoredElement& element);
+
+// ---- elements (Elements.cpp, ElementMemos.cpp, ElementParams.cpp) ----
+bool IsValidElementType(Int32 type);
+// Copies the fields an element mask marks (the ACAPI_ELEMENT_MASK_* macros), byte by byte.
+void CopyMaskedFields(API_Element& target, const API_Element& source, const API_Element& mask);
+bool HasLibraryPart(const API_Element& element);
+Int32 LibraryPartIndexOf(const API_Element& element);
+API_Polygon* PolygonOf(API_Element& element);
+const API_Polygon* PolygonOf(const API_Element& element);
+void SyncPolygonCounts(StoredElement& element);
+// Fills the memo parts named by mask; the memo is zeroed first.
+void FillMemo(const Host& host, const StoredElement& element, API_ElementMemo* memo, UInt64 mask);
+// Takes the memo parts named by mask into the element.
+GSErrCode StoreMemo(Host& host, StoredElement& element, const API_ElementMemo& memo, UInt64 mask);
+// The parameter list of an element (or of a part when element is null), as a
+// new handle of API_AddParType records.
+API_AddParType** BuildParamList(const LibraryPart& part, const StoredElement* element);
+// Whether A and B of a parameter list set the element's size fields.
+enum class SizePolicy { FromParams, WhereUnset, Keep };
+// Takes a parameter list into the element's overrides.
+void StoreParamList(const LibraryPart& part, StoredElement& element, API_AddParType** params, SizePolicy sizePolicy);
+// The value of one parameter of the element.
+ParamValue EffectiveParam(const LibraryPart& part, const StoredElement& element, std::size_t position);
+void SetParamOverride(const LibraryPart& part, StoredElement& element, std::size_t position, const ParamValue& value);
+ParamValue ParamValueOf(const API_AddParType& param);
+// Whether an element mask marks the A or B size field of that element type.
+bool MaskSetsSizeField(const API_Element& mask, API_ElemTypeID type);
+// Sizes not given (0 or less) take the part's A and B.
+void DefaultSizeFromPart(const LibraryPart& part, StoredElement& element);
+void DisposeParamList(API_AddParType*** params);
+void RemoveElements(Host& host, const std::vector<API_Guid>& guids);
+// The elements a deletion removes: the given ones and the doors and windows of walls among them.
+std::vector<API_Guid> WithOwnedOpenings(const Model& model, const std::vector<API_Guid>& guids);
+// Whether an element passes the filter bits (editable, on a visible layer, on the current story).
+bool PassesFilter(const Host& host, const StoredElement& element, UInt32 filterBits);
+
+// ---- selection and notifications ----
+// The elements a user's click or edit takes: whole groups unless group
+// suspension is on; a clicked element comes after the rest of its group.
+std::vector<API_Guid> WithGroupMembers(const Model& model, const std::vector<API_Guid>& guids);
+void MarkSelectionChanged(Host& host, const API_Guid* lastAdded);
+void DropMissingFromSelection(Host& host);
+API_Neig NeigOfElement(const StoredElement& element);
+
+struct ElementEventItem {
+    API_ElementDBEventID id;
+    API_Elem_Head head;                      // the notified element
+    const StoredElement* parent;             // its state before the change; may be null
+};
+// Sends begin, the events of observed elements, end. Changes in the callback
+// are allowed when `changesAllowed`.
+void NotifyElementEvents(Host& host, const std::vector<ElementEventItem>& items, const API_ActTranPars& tran,
+                         bool changesAllowed);
+// Brackets a user action so that notifications flush at its end.
+class UserAction {
+public:
+    explicit UserAction(Host& host);
+    ~UserAction();
+    UserAction(const UserAction&) = delete;
+    UserAction& operator=(const UserAction&) = delete;
+
+private:
+    Host& host;
+};
+
+// ---- geometry (ElementEdits.cpp, ElementSearch.cpp) ----
+struct PlanTransform {
+    // x' = a*x + b*y + tx, y' = c*x + d*y + ty; dz moves elevations; scale
+    // multiplies sizes; mirror reverses orientation; angle turns directions.
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    double dz = 0.0;
+    double scale = 1.0;
+    double angle = 0.0;
+    bool mirror = false;
+    API_Coord Apply(const API_Coord& p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+};
+// The transformation of an edit; false for an unknown edit code.
+bool TransformOfEdit(const API_EditPars& pars, PlanTransform& transform);
+API_ActTranPars TranParsOfEdit(const API_EditPars& pars);
+void TransformElement(Host& host, StoredElement& element, const PlanTransform& transform);
+// The plan box of an element; false when it has no plan geometry.
+bool ElementBox(const StoredElement& element, API_Box& box);
+// The element of the wanted type (0: any) at a point of the plan, on the
+// current story and visible layers as the filter bits ask; null when none.
+const StoredElement* ElementAt(const Host& host, const API_Coord& point, API_ElemTypeID wantedType, UInt32 filterBits);
+
+// ---- neigs ----
+API_NeigID NeigIdOfType(Int32 type, UInt32* inIndex);
+API_ElemTypeID TypeOfNeigId(API_NeigID neigId);
+
+// ---- libraries ----
+const LibraryPart* PartOf(const Host& host, const API_Element& element);
+void ReindexParts(Host& host);
+// The document name of a library-part record, bounded by its field.
+GS::UniString DocumentNameOf(const API_LibPart& libPart);
+std::string LocationToSandbox(const Host& host, const IO::Location& location);
+// A new library-part unique ID, "{GUID}-{GUID}".
+std::string NewUniqueId(Host& host);
+// The folder of the project's embedded library, in the sandbox.
+std::string EmbeddedLibraryFolder(const Host& host);
+// Writes parts as a library container file; false when the file cannot be written.
+bool WriteLibraryContainer(const std::string& path, const std::vector<const LibraryPart*>& parts);
+// A parameter section ('PARD') as text, and back into a part (A, B, ZZYZX first).
+std::string ParamsToText(const std::vector<ParamDef>& params, double a, double b);
+bool ParamsFromText(const std::string& text, LibraryPart& part);
+
+// ---- resources ----
+// A string list of the add-on's resources (UTF-8); empty when there is none.
+std::vector<std::string> StringList(Int32 listId);
+
+// ---- element names ----
+GS::UniString ElementTypeName(Int32 type);
+
+}  // namespace headless

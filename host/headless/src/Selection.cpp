@@ -1,0 +1,163 @@
+// The selection, in the order elements were added to it. A change of it, by
+// the user or by the add-on, calls the selection handler once the user
+// action in progress has returned.
+#include <algorithm>
+#include <unordered_set>
+
+#include "HostInternals.hpp"
+
+namespace headless {
+
+std::vector<API_Guid> WithGroupMembers(const Model& model, const std::vector<API_Guid>& guids)
+{
+    if (model.suspendGroups)
+        return guids;
+    std::vector<API_Guid> result;
+    std::unordered_set<API_Guid> seen;
+    for (const API_Guid& guid : guids) {
+        const StoredElement* element = model.Find(guid);
+        auto group = element != nullptr ? model.groups.find(element->element.header.groupGuid) : model.groups.end();
+        if (group == model.groups.end() || IsNullGuid(element->element.header.groupGuid)) {
+            if (seen.insert(guid).second)
+                result.push_back(guid);
+            continue;
+        }
+        for (const API_Guid& member : group->second)
+            if (seen.insert(member).second)
+                result.push_back(member);
+        // The clicked element comes last: it is the one the user added last.
+        auto clicked = std::find(result.begin(), result.end(), guid);
+        if (clicked != result.end())
+            std::rotate(clicked, clicked + 1, result.end());
+    }
+    return result;
+}
+
+namespace {
+
+bool AddToSelection(Host& host, const API_Guid& guid)
+{
+    Model& model = host.GetModel();
+    if (model.Find(guid) == nullptr)
+        return false;
+    if (std::find(model.selection.begin(), model.selection.end(), guid) == model.selection.end())
+        model.selection.push_back(guid);
+    MarkSelectionChanged(host, &guid);
+    return true;
+}
+
+}  // namespace
+
+void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
+{
+    UserAction action(*this);
+    const std::vector<API_Guid> before = model.selection;
+    if (!add)
+        model.selection.clear();
+    API_Guid last{};
+    bool added = false;
+    for (const API_Guid& guid : WithGroupMembers(model, guids)) {
+        if (model.Find(guid) == nullptr)
+            continue;
+        if (std::find(model.selection.begin(), model.selection.end(), guid) == model.selection.end())
+            model.selection.push_back(guid);
+        last = guid;
+        added = true;
+    }
+    if (model.selection != before || added)
+        MarkSelectionChanged(*this, added ? &last : nullptr);
+}
+
+}  // namespace headless
+
+using headless::CurrentHost;
+
+GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs, bool onlyEditable, bool, Int32)
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (selectionInfo != nullptr)
+        BNZeroMemory(*selectionInfo);
+    if (selNeigs != nullptr)
+        selNeigs->Clear();
+    const headless::Model& model = host->GetModel();
+    std::vector<const headless::StoredElement*> taken;
+    Int32 all = 0;
+    Int32 editable = 0;
+    for (const API_Guid& guid : model.selection) {
+        const headless::StoredElement* element = model.Find(guid);
+        if (element == nullptr)
+            continue;
+        ++all;
+        const bool isEditable = headless::IsEditable(model, *element);
+        editable += isEditable ? 1 : 0;
+        if (!onlyEditable || isEditable)
+            taken.push_back(element);
+    }
+    if (taken.empty())
+        return APIERR_NOSEL;
+    bool first = true;
+    for (const headless::StoredElement* element : taken) {
+        if (selNeigs != nullptr)
+            selNeigs->Push(headless::NeigOfElement(*element));
+        API_Box box;
+        if (selectionInfo != nullptr && headless::ElementBox(*element, box)) {
+            API_Box3D& bounds = selectionInfo->bounds;
+            if (first) {
+                bounds = API_Box3D{box.xMin, box.yMin, 0.0, box.xMax, box.yMax, 0.0};
+                first = false;
+            } else {
+                bounds.xMin = std::min(bounds.xMin, box.xMin);
+                bounds.yMin = std::min(bounds.yMin, box.yMin);
+                bounds.xMax = std::max(bounds.xMax, box.xMax);
+                bounds.yMax = std::max(bounds.yMax, box.yMax);
+            }
+        }
+    }
+    if (selectionInfo != nullptr) {
+        selectionInfo->typeID = API_SelElems;
+        selectionInfo->sel_nElem = all;
+        selectionInfo->sel_nElemEdit = editable;
+    }
+    return NoError;
+}
+
+GSErrCode ACAPI_Selection_GetInfo(API_SelectionInfo* selectionInfo)
+{
+    return ACAPI_Selection_Get(selectionInfo, nullptr, false);
+}
+
+GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add)
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    headless::Model& model = host->GetModel();
+    bool anyKnown = selNeigs.IsEmpty();
+    for (const API_Neig& neig : selNeigs) {
+        if (add) {
+            anyKnown = headless::AddToSelection(*host, neig.guid) || anyKnown;
+            continue;
+        }
+        auto it = std::find(model.selection.begin(), model.selection.end(), neig.guid);
+        if (it != model.selection.end()) {
+            model.selection.erase(it);
+            headless::MarkSelectionChanged(*host, nullptr);
+        }
+        anyKnown = anyKnown || model.Find(neig.guid) != nullptr;
+    }
+    return anyKnown ? NoError : APIERR_BADID;
+}
+
+GSErrCode ACAPI_Element_DeselectAll()
+{
+    headless::Host* host = CurrentHost();
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (!host->GetModel().selection.empty()) {
+        host->GetModel().selection.clear();
+        headless::MarkSelectionChanged(*host, nullptr);
+    }
+    return NoError;
+}
