@@ -1,7 +1,7 @@
 // Writing JSON output: an ordered value (members keep the order they were
 // set in) and a writer with a stable layout. Numbers are written in their
 // shortest form that reads back exactly; short arrays and objects of plain
-// values stay on one line.
+// values, points and flat objects stay on one line.
 #pragma once
 
 #include <memory>
@@ -47,7 +47,7 @@ public:
 private:
     enum class Kind { Null, Number, Bool, String, Array, Object };
     bool IsPlain() const { return kind != Kind::Array && kind != Kind::Object; }
-    bool IsPlainOrPoint() const;
+    bool IsPlainOrPoint() const;   // a plain value, a point, or an object of plain values
     void WriteTo(std::string& out, int indent) const;
     std::string Inline() const;
 

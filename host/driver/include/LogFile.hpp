@@ -1,6 +1,6 @@
 // The log file: every entry of the host's log in order, then summaries
-// (alerts, report lines, debug text, beeps, shell calls, undo steps,
-// registered menus and palettes).
+// (alerts, report lines, debug text, beeps, shell calls, undo and redo
+// steps, registered menus and palettes).
 #pragma once
 
 #include <string>

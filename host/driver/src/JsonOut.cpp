@@ -51,8 +51,9 @@ std::string QuoteJson(const std::string& utf8)
 
 bool JsonOut::IsPlainOrPoint() const
 {
-    return IsPlain() || (kind == Kind::Array && items.size() <= 3 &&
-                         std::all_of(items.begin(), items.end(), [](const JsonOut& x) { return x.IsPlain(); }));
+    const auto plain = [](const JsonOut& x) { return x.IsPlain(); };
+    return IsPlain() || (kind == Kind::Array && items.size() <= 3 && std::all_of(items.begin(), items.end(), plain)) ||
+           (kind == Kind::Object && std::all_of(members.begin(), members.end(), [&](const auto& m) { return plain(m.second); }));
 }
 
 JsonOut JsonOut::Object()
@@ -127,8 +128,8 @@ std::string JsonOut::Inline() const
 
 void JsonOut::WriteTo(std::string& out, int indent) const
 {
-    // Plain values, and lists and objects of plain values or of points,
-    // stay on one line when they are short.
+    // Plain values, and lists and objects of plain values, of points or of
+    // objects of plain values, stay on one line when they are short.
     bool flat = std::all_of(items.begin(), items.end(), [](const JsonOut& x) { return x.IsPlainOrPoint(); }) &&
                 std::all_of(members.begin(), members.end(), [](const auto& m) { return m.second.IsPlainOrPoint(); });
     if (IsPlain() || IsEmpty() || flat) {

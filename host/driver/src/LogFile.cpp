@@ -50,6 +50,7 @@ std::string WriteLog(headless::Host& host)
     }
     out.Set("shell", std::move(shell));
     out.Set("undo", TextList(host.UndoStepNames()));
+    out.Set("redo", TextList(host.RedoStepNames()));
 
     JsonOut menus = JsonOut::Array();
     for (const headless::MenuRegistration& menu : host.Menus()) {

@@ -1,0 +1,105 @@
+// Session scripts: bad scripts are refused before anything runs, and a whole
+// session of menu commands, selection, edits and undo runs through Session.
+#include <gmock/gmock.h>
+
+#include "DriverFixture.hpp"
+#include "InputError.hpp"
+
+using drivertest::PlainSession;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+TEST(Script, BadScriptsAreRefusedBeforeAnyActionRuns)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"action": "menu"})", "document: expected a list, found an object"},
+        {R"([{"action": "menu", "menu": 32511}, {"action": "jump"}])", "[1].action: unknown action \"jump\""},
+        {R"([{"menu": 32511}])", "[0]: the member \"action\" is missing"},
+        {R"([{"action": "menu"}])", "[0]: the member \"menu\" is missing"},
+        {R"([{"action": "menu", "menu": 32511, "itme": 2}])", "[0]: unknown member \"itme\""},
+        {R"([{"action": "menu", "menu": 32511.5}])", "[0].menu: expected a whole number"},
+        {R"([{"action": "point", "at": [1, "2"]}])", "[0].at[1]: expected a number, found a text"},
+        {R"([{"action": "polygon", "points": [[0, 0]]}])", "[0].points: a polygon needs at least 2 points"},
+        {R"([{"action": "edit", "op": "spin", "by": [1, 0]}])", "[0].op: unknown edit \"spin\""},
+        {R"([{"action": "edit", "op": "drag", "angle": 1}])", "[0].angle: \"angle\" belongs to a rotation"},
+        {R"([{"action": "alert", "button": 4}])", "[0].button: the number is out of range 1 to 3"},
+        {R"([{"action": "change", "element": "l1", "set": 3}])", "[0].set: expected an object"},
+        {R"([{"action": "select", "elements": "l1"}])", "[0].elements: expected a list"},
+        {R"([{"action": "undo"},])", "script: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        auto session = PlainSession();
+        try {
+            session->Run(c.script);
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const driver::InputError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.script;
+        }
+        EXPECT_EQ(session->Log().Count("action"), 0u) << c.script;
+    }
+}
+
+TEST(Script, ActionsOnUnknownElementsOrMenusStopTheScript)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [{"type": "line", "id": "l1", "endC": [1, 0]}]})");
+    EXPECT_THROW(session->Run(R"([{"action": "select", "elements": ["l2"]}])"), driver::InputError);
+    EXPECT_THROW(session->Run(R"([{"action": "menu", "menu": 32511}])"), driver::InputError);   // no add-on loaded
+    EXPECT_THROW(session->Run(R"([{"action": "story", "index": 3}])"), driver::InputError);
+    EXPECT_THROW(session->Run(R"([{"action": "change", "element": "l1", "set": {"begC": [0]}}])"), driver::InputError);
+    EXPECT_DOUBLE_EQ(session->Element("l1").element.line.endC.x, 1.0);
+}
+
+TEST(Script, AWholeSessionOfMenusSelectionEditsAndUndo)
+{
+    driver::Session session(R"({
+      "layers": [{"index": 1, "name": "默认"}],
+      "elements": [{"type": "line", "id": "l1", "begC": [0, 0], "endC": [2, 0]}]
+    })");
+    session.Run(R"([
+      {"action": "menu", "menu": 32511, "comment": "load the object library"},
+      {"action": "menu", "menu": 32507},
+      {"action": "menu", "menu": 32510},
+      {"action": "select", "elements": ["l1"]},
+      {"action": "menu", "menu": 32555, "item": 2},
+      {"action": "edit", "op": "drag", "by": [1, 2]},
+      {"action": "change", "element": "l1", "set": {"endC": [5, 2]}}
+    ])");
+
+    EXPECT_THAT(session.Alerts(), ElementsAre("3d-2D"));
+    bool libraryLoaded = false;
+    for (const std::string& path : session.Host().LoadedLibraries()) libraryLoaded = libraryLoaded || path.find("ZARVO图库.lcf") != std::string::npos;
+    EXPECT_TRUE(libraryLoaded);
+    const std::vector<headless::ShellCall> calls = session.ShellCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].verb, "open");
+    EXPECT_THAT(calls[0].file, EndsWith("ZARVO3.5使用手册R24.pdf"));
+    EXPECT_EQ(calls[1].parameters, "ZARVO24");
+    EXPECT_THAT(calls[1].directory, EndsWith("updateMod"));
+
+    const API_LineType& line = session.Element("l1").element.line;
+    EXPECT_DOUBLE_EQ(line.begC.x, 1.0);
+    EXPECT_DOUBLE_EQ(line.begC.y, 2.0);
+    EXPECT_DOUBLE_EQ(line.endC.x, 5.0);
+    session.Run(R"([{"action": "undo"}, {"action": "undo"}])");
+    EXPECT_DOUBLE_EQ(session.Element("l1").element.line.begC.x, 0.0);
+    EXPECT_DOUBLE_EQ(session.Element("l1").element.line.endC.x, 2.0);
+
+    const std::string log = session.LogJson();
+    EXPECT_THAT(log, HasSubstr(R"("alerts": ["3d-2D"])"));
+    EXPECT_THAT(log, HasSubstr(R"({"kind": "action", "text": "menu", "fields": {"item": "2", "menu": "32555"}})"));
+}
+
+TEST(Script, TheObjectLibraryCommandWithoutTheAddOnsFiles)
+{
+    driver::SessionOptions options;
+    options.addOnFiles = false;
+    driver::Session session(options);
+    session.Run(R"([{"action": "menu", "menu": 32511}])");
+    EXPECT_THAT(session.Alerts(), ElementsAre("The library is not exist!!"));
+}
