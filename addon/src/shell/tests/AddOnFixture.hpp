@@ -69,6 +69,13 @@ public:
         Model().stories.push_back(story);
     }
 
+    // Stories 0 to count - 1, `height` apart.
+    void AddStories(short count, double height)
+    {
+        for (short i = 0; i < count; ++i)
+            AddStory(i, i * height, ("story " + std::to_string(i)).c_str());
+    }
+
     void AddLayer(short index, const char* name, GSFlags flags = 0)
     {
         headless::AttributeRecord record;

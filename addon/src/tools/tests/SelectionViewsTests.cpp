@@ -14,10 +14,7 @@ protected:
     {
         env.AddLayer(2, "可编辑");
         env.AddLayer(3, "锁定", APILay_Locked);
-        env.AddStory(0, 0.0, "首层");
-        env.AddStory(1, 3.0, "二层");
-        env.AddStory(2, 6.0, "三层");
-        env.AddStory(3, 9.0, "四层");
+        env.AddStories(4, 3.0);
         env.AddElement(1, API_WallID, 2, 1);
         env.AddElement(2, API_SlabID, 2, 3);
         env.AddElement(3, API_ColumnID, 3, 2);

@@ -166,10 +166,7 @@ class ToolsMenu : public ::testing::Test {
 protected:
     ToolsMenu()
     {
-        env.AddStory(0, 0.0, "首层");
-        env.AddStory(1, 3.0, "二层");
-        env.AddStory(2, 6.0, "三层");
-        env.AddStory(3, 9.0, "四层");
+        env.AddStories(4, 3.0);
         env.AddElement(1, API_WallID, 1, 1);
         env.AddElement(2, API_ColumnID, 1, 3);
         env.Log().Clear();
