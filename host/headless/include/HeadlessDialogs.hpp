@@ -98,8 +98,5 @@ UserActionResult SelectTreeItem(short resourceId, short item, Int32 treeItem, bo
 UserActionResult SelectTab(short resourceId, short item, short tab);
 UserActionResult Close(short resourceId);                                 // the panel's close box
 
-// 'SUCC': user control `item` of dialog `dialogId` lists the attributes of `type`.
-void BindUserControl(short dialogId, short item, Int32 type);
-
 }  // namespace dialogs
 }  // namespace headless

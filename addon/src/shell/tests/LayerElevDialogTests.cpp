@@ -76,8 +76,13 @@ TEST_F(LayerElevDialog, OkTakesThePickedLayerAndKeepsTheTitleShown)
 {
     LayerElevInputPanel dialog(shown);
     dialog.SetTitle("设置墙板标高/图层");
-    ASSERT_TRUE(Run(dialog, {[] { ASSERT_TRUE(dialogs::SetUserControl(Dialog, 6, 7)); }, [] { ASSERT_TRUE(dialogs::SetReal(Dialog, 3, 0.5)); }},
+    Int32 boundType = 0;
+    ASSERT_TRUE(Run(dialog,
+                    {[&] { boundType = dialogs::FindItem(Dialog, 6)->boundType; },
+                     [] { EXPECT_FALSE(dialogs::SetUserControl(Dialog, 6, 42)); },   // no such layer
+                     [] { ASSERT_TRUE(dialogs::SetUserControl(Dialog, 6, 7)); }, [] { ASSERT_TRUE(dialogs::SetReal(Dialog, 3, 0.5)); }},
                     1));
+    EXPECT_EQ(boundType, APIUserControlType_Layer);
     EXPECT_EQ(dialog.GetResult().layer, 7);
     EXPECT_DOUBLE_EQ(dialog.GetResult().elevation, 0.5);
     EXPECT_EQ(dialog.GetResult().title, GS::UniString("设置墙板标高/图层"));

@@ -77,7 +77,6 @@ struct ItemState {
     double maxValue = std::numeric_limits<double>::infinity();
     short group = 0;                         // radio items
     Int32 maxLength = 0;                     // text edits; 0 = no limit
-    Int32 boundType = 0;                     // user controls bound by 'SUCC'
     bool multiSelection = false;             // lists and trees
     std::vector<EntryState> entries;         // pop-up entries, tabs
     // List boxes and list views.
@@ -194,8 +193,11 @@ std::pair<Item*, std::unique_ptr<Item>> EventSource(PanelImpl& panel, short id)
 // A text as the item keeps it: cut to its maximum length.
 GS::UniString FitText(const ItemState& item, const GS::UniString& text);
 
-// True when a picker bound to `boundType` ('SUCC') lists attribute `index`;
-// an unbound picker takes any value.
+// The attribute list that user control `item` of dialog `dialogId` was
+// bound to with 'SUCC' (the latest binding); 0 when it is unbound.
+Int32 BoundUserControlType(short dialogId, short item);
+// True when a picker bound to `boundType` lists attribute `index`; an
+// unbound picker takes any value.
 bool AttributeExists(Int32 boundType, Int32 index);
 
 // Scripted answers: the first responder queued for `resourceId` (0: alerts),

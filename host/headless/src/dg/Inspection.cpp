@@ -67,7 +67,7 @@ std::optional<DialogItem> FindItem(short resourceId, short item)
     view.minValue = s->minValue;
     view.maxValue = s->maxValue;
     view.icon = s->icon;
-    view.boundType = s->boundType;
+    view.boundType = DG::BoundUserControlType(resourceId, item);
     for (const DG::EntryState& e : s->entries) {
         view.entries.push_back(e.text);
         view.entriesEnabled.push_back(e.enabled);

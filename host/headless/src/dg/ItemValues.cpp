@@ -107,10 +107,6 @@ Int32 UserControl::GetValue() const { return Int32(ValueOf(State())); }
 void UserControl::SetMin(Int32 value) { SetLimit(State(), value, false); }
 void UserControl::SetMax(Int32 value) { SetLimit(State(), value, true); }
 
-Int32 UserControl::GetBoundType() const
-{
-    const ItemState* s = State();
-    return s != nullptr ? s->boundType : 0;
-}
+Int32 UserControl::GetBoundType() const { return BoundUserControlType(GetPanel()->GetResourceId(), GetId()); }
 
 }  // namespace DG

@@ -153,7 +153,7 @@ UserActionResult SetUserControl(short resourceId, short item, Int32 value)
 {
     Target t;
     if (auto r = Reach(resourceId, item, IsUserControl, "a user control", t); !r) return r;
-    if (!DG::AttributeExists(t.item->boundType, value))
+    if (!DG::AttributeExists(DG::BoundUserControlType(resourceId, item), value))
         return UserActionResult::Fail("the picker lists no attribute " + std::to_string(value));
     return Enter<DG::UserControlObserver, DG::UserControlChangeEvent, DG::UserControl>(t, value,
                                                                                       &DG::UserControlObserver::UserControlChanged);

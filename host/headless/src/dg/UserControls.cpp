@@ -1,8 +1,16 @@
 // User controls bound to the host's attribute lists with 'SUCC'.
 #include "DGState.hpp"
-#include "HeadlessDialogs.hpp"
 
 namespace DG {
+
+Int32 BoundUserControlType(short dialogId, short item)
+{
+    if (!headless::Host::Exists()) return 0;
+    const auto& bindings = headless::Host::Current().UserControlBindings();
+    for (auto it = bindings.rbegin(); it != bindings.rend(); ++it)
+        if (it->dialogID == dialogId && it->itemID == item) return it->type;
+    return 0;
+}
 
 bool AttributeExists(Int32 boundType, Int32 index)
 {
@@ -18,13 +26,3 @@ bool AttributeExists(Int32 boundType, Int32 index)
 }
 
 }  // namespace DG
-
-namespace headless::dialogs {
-
-void BindUserControl(short dialogId, short item, Int32 type)
-{
-    if (DG::ItemState* s = DG::FindLiveItem(dialogId, item))
-        if (s->kind == DG::ItemKind::UserControl) s->boundType = type;
-}
-
-}  // namespace headless::dialogs
