@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs the add-on in the stand-in host on the
-# bundled example. Writes the resulting model, the log and the plan picture
-# to out/example/.
+# Sets up the machine, builds, and runs the add-on in the stand-in host on a
+# bundled example: its model file and session script go through zarvo-driver,
+# which writes the resulting model, the log and the plan picture.
+#
+#   bash scripts/example.sh                          # examples/basic -> out/example/
+#   bash scripts/example.sh examples/NAME out/NAME   # another example
 set -euo pipefail
 cd "$(dirname "$0")/.."
+example="${1:-examples/basic}"
+out="${2:-out/example}"
 bash scripts/setup.sh
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target zarvo-driver
-mkdir -p out/example
-echo "example: not yet wired"
+mkdir -p "$out"
+build/release/host/zarvo-driver \
+  --model "$example/model.json" \
+  --script "$example/session.json" \
+  --out-model "$out/model.json" \
+  --log "$out/log.json" \
+  --svg "$out/plan.svg"
+echo "example $example ran; wrote:"
+echo "  model:        $out/model.json"
+echo "  log:          $out/log.json"
+echo "  plan picture: $out/plan.svg"
