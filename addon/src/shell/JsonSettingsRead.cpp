@@ -1,7 +1,5 @@
 #include "shell/JsonSettings.hpp"
 
-#include <cstring>
-
 #include "shell/JsonSettingsFiles.hpp"
 #include "shell/JsonValueKinds.hpp"
 
@@ -45,8 +43,6 @@ void ReadArray(const GS::UniString& name, const Json::Value& array, const Tables
     if (!strings.IsEmpty()) AddTo(t.textArrays, name, strings);
 }
 
-bool IsGroupMember(const std::string& memberName, const std::string& groupName) { return memberName == groupName; }
-
 void ReadMembers(const Json::Value& object, const Tables& t, const std::string& groupName);
 
 // The group's array: each object in it is read as the root is; other
@@ -75,7 +71,7 @@ void ReadMembers(const Json::Value& object, const Tables& t, const std::string& 
         else if (IsArrayOrNull(v)) {
             if (groupName.empty())
                 ReadArray(name, v, t);
-            else if (IsGroupMember(memberName, groupName))
+            else if (memberName == groupName)
                 ReadGroup(v, t);
         }
     }

@@ -70,6 +70,17 @@ UserActionResult Enter(const Target& t, double value, void (Observer::*handler)(
     return {};
 }
 
+// A click on a tab: the click, then the change when another tab was selected.
+template <typename Observer>
+void ChooseTab(const Target& t, short tab, void (Observer::*clicked)(const DG::TabControlClickEvent&),
+               void (Observer::*changed)(const DG::TabControlChangeEvent&))
+{
+    const short previous = short(t.item->value);
+    Send<Observer, DG::TabControlClickEvent, DG::TabControl>(t, clicked, tab);
+    t.item->value = tab;
+    if (tab != previous) Send<Observer, DG::TabControlChangeEvent, DG::TabControl>(t, changed, previous);
+}
+
 }  // namespace
 
 UserActionResult Click(short resourceId, short item)
@@ -216,18 +227,10 @@ UserActionResult SelectTab(short resourceId, short item, short tab)
         return UserActionResult::Fail("tab control " + std::to_string(resourceId) + "/" + std::to_string(item) + " has no tab " +
                                       std::to_string(tab));
     if (!t.item->entries[tab - 1].enabled) return UserActionResult::Fail("tab " + std::to_string(tab) + " is disabled");
-    const short previous = short(t.item->value);
-    if (t.item->kind == ItemKind::NormalTab) {
-        Send<DG::NormalTabObserver, DG::TabControlClickEvent, DG::TabControl>(t, &DG::NormalTabObserver::NormalTabClicked, tab);
-        t.item->value = tab;
-        if (tab != previous)
-            Send<DG::NormalTabObserver, DG::TabControlChangeEvent, DG::TabControl>(t, &DG::NormalTabObserver::NormalTabChanged, previous);
-    } else {
-        Send<DG::SimpleTabObserver, DG::TabControlClickEvent, DG::TabControl>(t, &DG::SimpleTabObserver::SimpleTabClicked, tab);
-        t.item->value = tab;
-        if (tab != previous)
-            Send<DG::SimpleTabObserver, DG::TabControlChangeEvent, DG::TabControl>(t, &DG::SimpleTabObserver::SimpleTabChanged, previous);
-    }
+    if (t.item->kind == ItemKind::NormalTab)
+        ChooseTab(t, tab, &DG::NormalTabObserver::NormalTabClicked, &DG::NormalTabObserver::NormalTabChanged);
+    else
+        ChooseTab(t, tab, &DG::SimpleTabObserver::SimpleTabClicked, &DG::SimpleTabObserver::SimpleTabChanged);
     return {};
 }
 
@@ -237,6 +240,8 @@ UserActionResult Close(short resourceId)
     if (panel == nullptr) return UserActionResult::Fail("dialog " + std::to_string(resourceId) + " is not built");
     if (panel->Impl().kind == DG::PanelKind::TabPage) return UserActionResult::Fail("a tab page has no close box");
     if (!panel->IsVisible()) return UserActionResult::Fail("dialog " + std::to_string(resourceId) + " is not shown");
+    std::optional<UserAction> action;
+    if (Host::Exists()) action.emplace(Host::Current());
     static_cast<DG::Dialog*>(panel)->SendCloseRequest();
     return {};
 }
