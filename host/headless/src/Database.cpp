@@ -28,10 +28,25 @@ GSErrCode DatabaseInfo(const Host& host, API_DatabaseInfo* info)
     return NoError;
 }
 
+// The element's box: its plan extent, and its elevation range where it has one.
+GSErrCode CalcBounds(const Host& host, const API_Elem_Head* head, API_Box3D* box)
+{
+    if (head == nullptr || box == nullptr)
+        return APIERR_BADPARS;
+    const StoredElement* element = host.GetModel().Find(head->guid);
+    if (element == nullptr)
+        return APIERR_BADID;
+    API_Box plan{};
+    if (!ElementBox(*element, plan))
+        return APIERR_GENERAL;
+    *box = API_Box3D{plan.xMin, plan.yMin, 0.0, plan.xMax, plan.yMax, 0.0};
+    return NoError;
+}
+
 }  // namespace
 }  // namespace headless
 
-GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void*, void*)
+GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void* par2, void*)
 {
     headless::Host* host = headless::CurrentHost();
     if (host == nullptr)
@@ -55,6 +70,8 @@ GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void*, void*)
             info.databaseUnId = database.databaseUnId;
             return NoError;
         }
+        case APIDb_CalcBoundsID:
+            return headless::CalcBounds(*host, static_cast<const API_Elem_Head*>(par1), static_cast<API_Box3D*>(par2));
         default:
             return APIERR_NOTSUPPORTED;
     }

@@ -79,6 +79,7 @@ enum API_DatabaseID : UInt32 {
     APIDb_GetCurrentWindowID = GS_FOURCC('G', 'W', 'I', 'N'),      // par1: API_WindowInfo* out
     APIDb_GetElementFromAnywhereID = GS_FOURCC('G', 'E', 'F', 'A'),
     APIDb_GetExtentID = GS_FOURCC('G', 'E', 'X', 'T'),
+    APIDb_CalcBoundsID = GS_FOURCC('C', 'A', 'B', 'O'),           // par1: const API_Elem_Head*, par2: API_Box3D* out
 };
 
 // ACAPI_Automate selectors, with their parameters.

@@ -1,0 +1,180 @@
+#include "ceiling_gypsum/GenerateGypsumCeiling.hpp"
+
+#include "ceiling_gypsum/CeilingLevel.hpp"
+#include "ceiling_gypsum/SourceContours.hpp"
+#include "geometry/ContourOffset.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+const char* const OnlyOneSourceAlert = "只能选取一个板或多义线或区域";
+const char* const SpacingAlert = "龙骨、吊件和灯带的间距必须大于零";
+
+bool IsContourElement(API_ElemTypeID type)
+{
+    return type == API_SlabID || type == API_ZoneID || type == API_PolyLineID;
+}
+
+// The one selected slab, zone or polyline, with its box and contours; false
+// after the alert (or silently) when there is none to work on.
+bool ReadSource(CeilingPlan& plan, API_Guid& source)
+{
+    API_SelectionInfo info;
+    BNZeroMemory(info);
+    GS::Array<API_Neig> selection;
+    if (ACAPI_Selection_Get(&info, &selection, true, true) != NoError || selection.GetSize() != 1) {
+        AlertPrintf("%s", OnlyOneSourceAlert);
+        return false;
+    }
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.guid = selection[0].guid;
+    if (ACAPI_Element_Get(&element) != NoError) {
+        AlertPrintf("选取错误");
+        return false;
+    }
+    if (!IsContourElement(element.header.typeID)) {
+        AlertPrintf("%s", OnlyOneSourceAlert);
+        return false;
+    }
+    if (ACAPI_Database(APIDb_CalcBoundsID, &element.header, &plan.sourceBox) != NoError) {
+        AlertPrintf("获取轮廓错误");
+        return false;
+    }
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_All) != NoError)
+        return false;
+    ReadMemoContours(memo, plan.sourceOutline, plan.sourceContours);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    if (plan.sourceOutline.IsEmpty())
+        return false;
+    source = element.header.guid;
+    return true;
+}
+
+enum class ClickResult { Added, Ignored, Done, Refused };
+
+// One click of the loop: a drop level or a trough line, or the end of the clicks.
+ClickResult ClickLevelOrTrough(CeilingPlan& plan, const API_Guid& source, const Bone& settings)
+{
+    API_ElemTypeID type = API_ZombieElemID;
+    API_Guid guid = APINULLGuid;
+    if (!ClickElement("Click the hole contour", API_ZombieElemID, nullptr, &type, &guid, nullptr, true) ||
+        !IsContourElement(type))
+        return ClickResult::Done;
+    if (guid == source) {
+        AlertPrintf("洞口线与轮廓线不能是同一条线！");
+        return ClickResult::Refused;
+    }
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.guid = guid;
+    if (ACAPI_Element_Get(&element) != NoError) {
+        AlertPrintf("没有选中楼板(多义线或区域)");
+        return ClickResult::Refused;
+    }
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
+        return ClickResult::Ignored;
+
+    ClickResult result = ClickResult::Added;
+    if (element.header.typeID == API_PolyLineID && element.polyLine.poly.nCoords == 4) {
+        FlatContour line;
+        ReadPolylineContour(memo, line);
+        AddTroughLine(plan, line, settings);
+    } else {
+        FlatContour outline;
+        FlatContourList contours;
+        ReadMemoContours(memo, outline, contours);
+        // A contour of fewer than three vertices is not a level.
+        if (FlatVertexCount(outline) >= 3 && !contours.IsEmpty())
+            AddDropLevel(plan, contours);
+        else
+            result = ClickResult::Ignored;
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return result;
+}
+
+CeilingLevel LevelOf(const CeilingPlan& plan, USize k, const Bone& settings)
+{
+    CeilingLevel level;
+    level.k = k;
+    level.count = plan.LevelCount();
+    level.zk = LevelElevation(settings, k);
+    level.keelRegion = plan.keelRegions[k];
+    level.boardRegion = plan.boardRegions[k];
+    level.mainKeelRegion = plan.mainKeelRegions[k];
+    if (k == 0) {
+        OffsetContour(level.keelRegion[0], 0.001);
+        OffsetContour(level.mainKeelRegion[0], settings.boardThickness / 1000.0 + 0.015);
+        level.xMin = plan.sourceBox.xMin;
+        level.xMax = plan.sourceBox.xMax;
+        level.yMin = plan.sourceBox.yMin;
+        level.yMax = plan.sourceBox.yMax;
+    } else {
+        ContourBoundingBox(plan.boardRegions[k][0], level.xMin, level.xMax, level.yMin, level.yMax);
+    }
+    return level;
+}
+
+}  // namespace
+
+GSErrCode GenerateGypsumCeiling(BoardCeilingJob& job, const Bone& settings)
+{
+    job.createdElements.Clear();
+    CeilingPlan plan;
+    API_Guid source = APINULLGuid;
+    if (!ReadSource(plan, source))
+        return NoError;
+    StartCeilingPlan(plan, settings);
+
+    for (;;) {
+        const ClickResult click = ClickLevelOrTrough(plan, source, settings);
+        if (click == ClickResult::Refused)
+            return NoError;
+        if (click == ClickResult::Done)
+            break;
+    }
+    DeriveTroughLists(plan, settings);
+
+    for (USize k = 0; k < plan.LevelCount(); ++k) {
+        CeilingLevel level = LevelOf(plan, k, settings);
+        if (settings.faceOn)
+            LayLevelBoards(job, plan, level, settings);
+        const KeelRows rows = LayLevelKeels(job, plan, level, settings);
+        PlaceLevelParts(job, plan, level, rows, settings);
+    }
+
+    if (!job.createdElements.IsEmpty())
+        ACAPI_Element_Tool(job.createdElements, APITool_Group, nullptr);
+    return NoError;
+}
+
+bool CheckCeilingSpacings(const Bone& settings)
+{
+    const bool crossRows = settings.crossKeelOn && settings.keelBaseOn;
+    const bool ledStrips = settings.faceOn && settings.ledStripOn;
+    if (settings.minorKeelSpacing > 0.0 && settings.mainKeelSpacing > 0.0 && settings.hangerSpacing > 0.0 &&
+        (!crossRows || settings.crossKeelSpacing > 0.0) && (!ledStrips || settings.ledStripLength > 0.0))
+        return true;
+    AlertPrintf("%s", SpacingAlert);
+    return false;
+}
+
+void BoardCeilingJob::Generate(Bone settings)
+{
+    for (const GS::UniString& name : requiredParts) {
+        if (GetLibPartIndexByName(name) < 0) {
+            AlertPrintf("缺少图库对象");
+            return;
+        }
+    }
+    if (!CheckCeilingSpacings(settings))
+        return;
+    ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode { return GenerateGypsumCeiling(*this, settings); });
+}

@@ -1,0 +1,305 @@
+#include "ceiling_gypsum/GypsumBoards.hpp"
+
+#include <vector>
+
+#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum/PlaceCeilObject.hpp"
+#include "geometry/PointsAndVectors.hpp"
+#include "geometry/PolygonMeasures.hpp"
+
+namespace {
+
+constexpr Int32 AreaMode = 1;
+constexpr Int32 LengthMode = 0;
+constexpr double HalfPi = 1.5707963267948966;
+
+// Which rows of the edge-value table a creator knows, and its E.
+enum class EdgeRule { None, LevelWithTroughs, Level, Trough, WithTroughs };
+
+// Everything one creator call hands to the common steps.
+struct BoardCall {
+    const char* partName = CeilPart::Board;
+    bool wood = false;
+    EdgeRule edgeRule = EdgeRule::None;
+    bool edgeSet = false, inside = false, outside = false, troughSet = false;
+    Int32 kind = 0;
+    const FlatContour* inner = nullptr;
+    const FlatContour* outer = nullptr;
+    UInt8 lightOuter = 0;
+    const FlatContourList* troughLines = nullptr;
+    double lineValue = 0.0;
+    const FlatContourList* nizi = nullptr;
+    const FlatContour* edgePath = nullptr;
+};
+
+// The creator's names, in binding order.
+std::vector<const char*> BoardParamNames(const BoardCall& call)
+{
+    std::vector<const char*> names = {"polymat", "polywidth", "type"};
+    if (call.wood)
+        names.push_back("lightlength");
+    names.insert(names.end(), {"polycutnum", "polycutpos", "polynum", "polypos"});
+    if (call.wood)
+        names.push_back("nizipos");
+    names.insert(names.end(), {"sProjectName", "PlasterboardNum", "pylyLineWidth", "pylyLineAngle", "polyLineNum",
+                               "polyLinePos", "Ceil_OuterArea", "Ceil_HoleArea"});
+    if (call.edgeSet) {
+        names.push_back("type_Board");
+        if (call.inside)
+            names.push_back("polyInside");
+        if (call.outside)
+            names.push_back("polyOutside");
+        names.insert(names.end(), {"holeInNum", "holeOutNum", "cut_th", "type_JieM1", "cutinside", "LightOuter"});
+    }
+    if (call.troughSet)
+        names.insert(names.end(), {"line_num", "line_cut", "line_th"});
+    names.push_back("nizi");
+    if (call.wood)
+        names.push_back("niziarea");
+    return names;
+}
+
+BoundPart BindBoardPart(const BoardCall& call)
+{
+    return BindPart(call.partName, BoardParamNames(call));
+}
+
+struct EdgeValues {
+    double cutTh, jieM1, cutInside;
+    bool holeIn, holeOut;   // whether holeInNum is Ni (else 0) and holeOutNum is No (else 0)
+};
+
+// The edge values for the board kind and trough type; false when the creator
+// knows no row for them.
+bool EdgeValuesFor(const BoardCall& call, const Bone& settings, EdgeValues& values)
+{
+    const double T = settings.boardThickness / 1000.0;
+    const double D = settings.dropHeight / 1000.0;
+    const bool type1 = settings.troughType == GS::UniString("类型1");
+    if (!type1 && !(settings.troughType == GS::UniString("类型2")))
+        return false;
+    double E = 0.0;
+    switch (call.edgeRule) {
+        case EdgeRule::LevelWithTroughs: E = D - 0.019 - 0.015; break;
+        case EdgeRule::Level: E = D - 0.02 - T - 0.015; break;
+        case EdgeRule::Trough: E = D - 0.019 - T - 0.015; break;
+        case EdgeRule::WithTroughs: break;
+        case EdgeRule::None: return false;
+    }
+    const bool knowsFirst = call.edgeRule != EdgeRule::Trough;
+    const bool knowsOthers = call.edgeRule != EdgeRule::WithTroughs;
+    switch (call.kind) {
+        case BoardKindFirst:
+            if (!knowsFirst)
+                return false;
+            values = type1 ? EdgeValues{0.0, 2.0, 0.015, true, false} : EdgeValues{0.0, 1.0, 0.0, true, false};
+            return true;
+        case BoardKindLast:
+            if (!knowsOthers)
+                return false;
+            values = EdgeValues{type1 ? T : E, 1.0, 0.0, false, true};
+            return true;
+        case BoardKindMiddle:
+            if (!knowsOthers || call.edgeRule == EdgeRule::Trough)
+                return false;
+            values = type1 ? EdgeValues{T, 2.0, 0.015, true, true} : EdgeValues{E, 1.0, 0.0, true, true};
+            return true;
+        default:
+            return false;
+    }
+}
+
+double HoleAreas(const FlatContourList& region)
+{
+    double sum = 0.0;
+    for (USize h = 1; h < region.GetSize(); ++h)
+        sum += ContourAreaOrLength(region[h], AreaMode);
+    return sum;
+}
+
+// The values of every trough line, each cut or padded to the first's size.
+std::vector<double> TroughLineCells(const FlatContourList& lines)
+{
+    const USize width = lines.IsEmpty() ? 0 : lines[0].GetSize();
+    std::vector<double> cells;
+    for (const FlatContour& line : lines) {
+        std::vector<double> row = line.Std();
+        row.resize(width, 0.0);
+        cells.insert(cells.end(), row.begin(), row.end());
+    }
+    return cells;
+}
+
+double LightLength(const FlatContourList& region, const FlatContour& edgePath)
+{
+    if (region.GetSize() == 1) {
+        if (FlatVertexCount(edgePath) < 2)
+            return 0.0;
+        return PointToPointDistance(API_Coord{edgePath[0], edgePath[1]}, API_Coord{edgePath[4], edgePath[5]}) / 1000.0;
+    }
+    return ContourAreaOrLength(region[0], LengthMode) / 1000.0;
+}
+
+void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardCall& call,
+                      const FlatContourList& region, const Bone& settings)
+{
+    const double k = call.wood ? 1.0 : 2.0;
+    const double T = settings.boardThickness / 1000.0;
+    const FlatContour& outline = region[0];
+
+    out.Text(part("sProjectName"), settings.areaName);
+    out.Real(part("PlasterboardNum"), k);
+    out.Real(part("pylyLineWidth"), 0.01);
+    out.Real(part("pylyLineAngle"), HalfPi);
+    out.Real(part("nizi"), double(settings.faceMaterial));
+    out.Real(part("Ceil_OuterArea"), k * ContourAreaOrLength(outline, AreaMode));
+    out.Real(part("Ceil_HoleArea"), k * HoleAreas(region));
+
+    out.Array(part("polymat"), {call.wood ? 49.0 : 31.0}, 1, -1);
+    out.Array(part("polywidth"), {call.wood ? 0.015 : T}, 1, -1);
+    const FlatContour& counted = call.wood ? (*call.nizi)[0] : outline;
+    out.Array(part("polynum"), {double(FlatVertexCount(counted))}, 1, -1);
+    out.Array(part("polypos"), outline.Std(), 1, Int32(outline.GetSize()));
+
+    std::vector<double> holeCounts, holeValues;
+    for (USize h = 1; h < region.GetSize(); ++h) {
+        holeCounts.push_back(double(FlatVertexCount(region[h])));
+        holeValues.insert(holeValues.end(), region[h].begin(), region[h].end());
+    }
+    holeCounts.push_back(0.0);
+    out.Array(part("polycutnum"), holeCounts, 1, Int32(holeCounts.size()));
+    out.Array(part("polycutpos"), holeValues, 1, Int32(holeValues.size()));
+    out.Array(part("polyLineNum"), {0.0, 0.0}, 1, 2);
+    out.Array(part("polyLinePos"), {0.0, 0.0}, 1, 2);
+
+    if (call.edgeSet) {
+        out.Real(part("type_Board"), double(call.kind));
+        out.Real(part("LightOuter"), double(call.lightOuter));
+        if (call.inside)
+            out.Array(part("polyInside"), call.inner->Std(), 1, Int32(call.inner->GetSize()));
+        if (call.outside)
+            out.Array(part("polyOutside"), call.outer->Std(), 1, Int32(call.outer->GetSize()));
+        EdgeValues edge;
+        if (EdgeValuesFor(call, settings, edge)) {
+            out.Real(part("cut_th"), edge.cutTh);
+            out.Real(part("type_JieM1"), edge.jieM1);
+            out.Real(part("cutinside"), edge.cutInside);
+            if (call.edgeRule != EdgeRule::WithTroughs)
+                out.Real(part("holeInNum"), edge.holeIn ? double(FlatVertexCount(*call.inner)) : 0.0);
+            out.Real(part("holeOutNum"), edge.holeOut ? double(FlatVertexCount(*call.outer)) : 0.0);
+        }
+    }
+    if (call.troughSet) {
+        const FlatContourList& lines = *call.troughLines;
+        out.Real(part("line_num"), double(lines.GetSize()));
+        out.Real(part("line_th"), call.lineValue);
+        out.Array(part("line_cut"), TroughLineCells(lines), Int32(lines.GetSize()),
+                  lines.IsEmpty() ? 0 : Int32(lines[0].GetSize()));
+    }
+    if (call.wood) {
+        const FlatContour& niziFirst = (*call.nizi)[0];
+        out.Array(part("nizipos"), niziFirst.Std(), 1, Int32(niziFirst.GetSize()));
+        out.Real(part("niziarea"), ContourAreaOrLength(niziFirst, AreaMode) - HoleAreas(region));
+        out.Real(part("lightlength"), LightLength(region, *call.edgePath));
+    }
+}
+
+bool PlaceBoard(BoardCeilingJob& job, const FlatContourList& region, const API_Coord3D& position,
+                const BoardCall& call, const Bone& settings)
+{
+    if (region.IsEmpty())
+        return false;
+    const BoundPart part = BindBoardPart(call);
+    if (part.libPartIndex < 0 || !part.anyBound)
+        return false;
+    API_Coord3D anchor = position;
+    if (call.wood)
+        anchor.z += 0.015;
+    return PlaceCeilObject(job, part.libPartIndex, anchor, 0.0, false, settings.boardLayer,
+                           [&](API_AddParType** params, Int32 count) {
+                               WriteBoardParams(CeilParams{params, count}, part, call, region, settings);
+                           });
+}
+
+}  // namespace
+
+bool PlaceGypsumBoardLevelWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
+                                      FlatContourList inner, FlatContourList outer, UInt8 lightOuter,
+                                      FlatContourList troughLines, double lineValue, Bone settings)
+{
+    if (inner.IsEmpty() || outer.IsEmpty() || troughLines.IsEmpty())
+        return false;
+    BoardCall call;
+    call.edgeRule = EdgeRule::LevelWithTroughs;
+    call.edgeSet = call.inside = call.outside = call.troughSet = true;
+    call.kind = kind;
+    call.inner = &inner[0];
+    call.outer = &outer[0];
+    call.lightOuter = lightOuter;
+    call.troughLines = &troughLines;
+    call.lineValue = lineValue;
+    return PlaceBoard(job, region, position, call, settings);
+}
+
+bool PlaceGypsumBoardLevel(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
+                           FlatContourList inner, FlatContourList outer, UInt8 lightOuter, Bone settings)
+{
+    if (inner.IsEmpty() || outer.IsEmpty())
+        return false;
+    BoardCall call;
+    call.edgeRule = EdgeRule::Level;
+    call.edgeSet = call.inside = call.outside = true;
+    call.kind = kind;
+    call.inner = &inner[0];
+    call.outer = &outer[0];
+    call.lightOuter = lightOuter;
+    return PlaceBoard(job, region, position, call, settings);
+}
+
+bool PlaceTroughGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
+                            FlatContourList outer, UInt8 lightOuter, Bone settings)
+{
+    if (outer.IsEmpty())
+        return false;
+    BoardCall call;
+    call.edgeRule = EdgeRule::Trough;
+    call.edgeSet = call.outside = true;
+    call.kind = kind;
+    call.outer = &outer[0];
+    call.lightOuter = lightOuter;
+    return PlaceBoard(job, region, position, call, settings);
+}
+
+bool PlaceGypsumBoardWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
+                                 UInt8 lightOuter, FlatContourList troughLines, double lineValue, Bone settings)
+{
+    if (troughLines.IsEmpty())
+        return false;
+    BoardCall call;
+    call.edgeRule = EdgeRule::WithTroughs;
+    call.edgeSet = call.troughSet = true;
+    call.kind = kind;
+    call.lightOuter = lightOuter;
+    call.troughLines = &troughLines;
+    call.lineValue = lineValue;
+    return PlaceBoard(job, region, position, call, settings);
+}
+
+bool PlaceGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Bone settings)
+{
+    return PlaceBoard(job, region, position, BoardCall{}, settings);
+}
+
+bool PlaceDropWoodBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Bone settings,
+                        FlatContourList niziOutline, FlatContour edgePath)
+{
+    if (niziOutline.IsEmpty())
+        return false;
+    BoardCall call;
+    call.partName = CeilPart::DropWoodBoard;
+    call.wood = true;
+    call.nizi = &niziOutline;
+    call.edgePath = &edgePath;
+    return PlaceBoard(job, region, position, call, settings);
+}

@@ -1,0 +1,37 @@
+// The one way every gypsum-ceiling creator places a "Ceil_" object: the Object
+// tool's defaults, the library part with its default parameters, the anchor,
+// rotation and mirror flag; create; record the GUID; then the layer and the
+// creator's parameter values in one element change.
+#pragma once
+
+#include <functional>
+
+#include "ceiling_gypsum/BoardCeilingJob.hpp"
+
+// Writes a creator's values into the new object's parameter list (count records).
+using CeilParamWriter = std::function<void(API_AddParType** params, Int32 count)>;
+
+// An object record and memo prepared for one library part, reusable for
+// several objects of that part.
+struct CeilObjectDraft {
+    API_Element element;
+    API_ElementMemo memo;
+    Int32 paramCount = 0;
+};
+
+// Steps up to the part's default parameter list; false when the host gives no
+// parameter list (the draft is usable either way and must be released).
+bool PrepareCeilObject(Int32 libPartIndex, CeilObjectDraft& draft);
+// Creates one object from the draft at the anchor, appends its GUID to the
+// job's created elements (and to callerList, and into guid, when given), then
+// sets the layer and writes the parameters. False when the host refuses the
+// creation (nothing appended) or the change.
+bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Coord3D& anchor, double angle,
+                      bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid = nullptr,
+                      GS::Array<API_Guid>* callerList = nullptr);
+void ReleaseCeilObject(CeilObjectDraft& draft);
+
+// Prepare, create once, release.
+bool PlaceCeilObject(BoardCeilingJob& job, Int32 libPartIndex, const API_Coord3D& anchor, double angle,
+                     bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid = nullptr,
+                     GS::Array<API_Guid>* callerList = nullptr);
