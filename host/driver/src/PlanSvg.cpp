@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 
 #include "ElementFields.hpp"
 #include "ElementTypes.hpp"
@@ -16,32 +17,45 @@ constexpr double PictureSize = 1000.0;   // the longer side of the drawing, in p
 constexpr double Margin = 40.0;
 constexpr double MarkerRadius = 3.0;
 
-const char* const Style = R"(
-.background { fill: #ffffff; }
-.slab { fill: #d9d9d9; stroke: #555555; stroke-width: 1; }
-.roof { fill: #eadbc8; stroke: #877766; stroke-width: 1; }
-.mesh { fill: #dde8d0; stroke: #778877; stroke-width: 1; }
-.zone { fill: #cfe3f7; fill-opacity: 0.6; stroke: #3a78b5; stroke-width: 1; }
-.fill { fill: #f2e3c4; stroke: #a0804a; stroke-width: 0.8; }
-.hole { fill: none; stroke: #c0392b; stroke-width: 1.2; stroke-dasharray: 4 2; }
-.wall { fill: #6b6b6b; stroke: #222222; stroke-width: 1; }
-.column { fill: #444444; stroke: #111111; stroke-width: 1; }
-.beam { fill: none; stroke: #66aa44; stroke-width: 1; stroke-dasharray: 6 3; }
-.door { fill: #ffffff; stroke: #b5651d; stroke-width: 1.5; }
-.window { fill: #e0f4ff; stroke: #1d6fb5; stroke-width: 1.5; }
-.object { fill: #fdf3d0; fill-opacity: 0.7; stroke: #b38b00; stroke-width: 1; }
-.marker { fill: #d35400; stroke: none; }
-.line, .polyline, .arc, .outline { fill: none; stroke: #000000; stroke-width: 1; }
-.curtain-wall { fill: none; stroke: #1d6fb5; stroke-width: 2; }
-.dimension { fill: none; stroke: #2e7d32; stroke-width: 0.8; }
-.label { fill: none; stroke: #8e44ad; stroke-width: 0.8; }
-.section { fill: none; stroke: #c0392b; stroke-width: 1.5; stroke-dasharray: 8 3 2 3; }
-text { font-family: sans-serif; font-size: 12px; fill: #222222; }
-.zone-name { fill: #1f4e79; }
-.label-text { fill: #8e44ad; }
-.hidden-layer { opacity: 0.25; }
-.other-story { opacity: 0.4; }
-)";
+// The look of each style, as presentation attributes, so that every SVG
+// reader shows it the same.
+const std::map<std::string, std::string>& Looks()
+{
+    static const std::map<std::string, std::string> looks = {
+        {"slab", R"(fill="#d9d9d9" stroke="#555555" stroke-width="1")"},
+        {"roof", R"(fill="#eadbc8" stroke="#877766" stroke-width="1")"},
+        {"mesh", R"(fill="#dde8d0" stroke="#778877" stroke-width="1")"},
+        {"zone", R"(fill="#cfe3f7" fill-opacity="0.6" stroke="#3a78b5" stroke-width="1")"},
+        {"fill", R"(fill="#f2e3c4" stroke="#a0804a" stroke-width="0.8")"},
+        {"hole", R"(fill="none" stroke="#c0392b" stroke-width="1.2" stroke-dasharray="4 2")"},
+        {"wall", R"(fill="#6b6b6b" stroke="#222222" stroke-width="1")"},
+        {"column", R"(fill="#444444" stroke="#111111" stroke-width="1")"},
+        {"beam", R"(fill="none" stroke="#66aa44" stroke-width="1" stroke-dasharray="6 3")"},
+        {"door", R"(fill="#ffffff" stroke="#b5651d" stroke-width="1.5")"},
+        {"window", R"(fill="#e0f4ff" stroke="#1d6fb5" stroke-width="1.5")"},
+        {"object", R"(fill="#fdf3d0" fill-opacity="0.7" stroke="#b38b00" stroke-width="1")"},
+        {"marker", R"(fill="#d35400" stroke="none")"},
+        {"line", R"(fill="none" stroke="#000000" stroke-width="1")"},
+        {"polyline", R"(fill="none" stroke="#000000" stroke-width="1")"},
+        {"arc", R"(fill="none" stroke="#000000" stroke-width="1")"},
+        {"outline", R"(fill="none" stroke="#000000" stroke-width="1")"},
+        {"curtain-wall", R"(fill="none" stroke="#1d6fb5" stroke-width="2")"},
+        {"dimension", R"(fill="none" stroke="#2e7d32" stroke-width="0.8")"},
+        {"label", R"(fill="none" stroke="#8e44ad" stroke-width="0.8")"},
+        {"section", R"(fill="none" stroke="#c0392b" stroke-width="1.5" stroke-dasharray="8 3 2 3")"},
+        {"text", R"(fill="#222222")"},
+        {"zone-name", R"(fill="#1f4e79")"},
+        {"label-text", R"(fill="#8e44ad")"},
+    };
+    return looks;
+}
+
+std::string Look(const std::string& style)
+{
+    auto it = Looks().find(style);
+    return it != Looks().end() ? it->second : R"(fill="none" stroke="#000000" stroke-width="1")";
+}
+
 
 std::string Escape(const std::string& text)
 {
@@ -120,7 +134,7 @@ std::string PathData(const std::vector<PlanPath>& paths, const Fit& fit, bool cl
 
 std::string ShapeSvg(const PlanShape& shape, const Fit& fit)
 {
-    const std::string style = "class=\"" + Escape(shape.style) + "\"";
+    const std::string style = "class=\"" + Escape(shape.style) + "\" " + Look(shape.style);
     switch (shape.kind) {
         case PlanShape::Kind::Area:
             return "<path " + style + " fill-rule=\"evenodd\" d=\"" + PathData(shape.paths, fit, true) + "\"/>";
@@ -135,7 +149,8 @@ std::string ShapeSvg(const PlanShape& shape, const Fit& fit)
             const std::string x = Number(fit.X(shape.at.x)), y = Number(fit.Y(shape.at.y));
             std::string rotate;
             if (shape.angle != 0.0) rotate = " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
-            return "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + rotate + ">" + Escape(shape.text) + "</text>";
+            return "<text " + style + " font-family=\"sans-serif\" font-size=\"12\" x=\"" + x + "\" y=\"" + y + "\"" + rotate +
+                   ">" + Escape(shape.text) + "</text>";
         }
     }
     return {};
@@ -148,7 +163,10 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
     headless::Model& model = host.GetModel();
     const std::vector<API_Guid> order = model.ElementsInOrder();
     std::vector<PlanCanvas> canvases(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) DrawElement(canvases[i], host, *model.Find(order[i]));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const headless::StoredElement& element = *model.Find(order[i]);
+        if (element.element.header.floorInd == model.currentStory) DrawElement(canvases[i], host, element);
+    }
     const Fit fit = FitTo(canvases);
     const double width = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
     const double height = (fit.bounds.maxY - fit.bounds.minY) * fit.scale + 2.0 * Margin;
@@ -156,26 +174,30 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
-    svg += "<style>" + std::string(Style) + "</style>\n";
-    svg += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" + Number(height) + "\"/>\n";
+    svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" + Number(height) + "\"/>\n";
     for (std::size_t i = 0; i < order.size(); ++i) {
         const headless::StoredElement& element = *model.Find(order[i]);
         const API_Elem_Head& header = element.element.header;
         const std::string type = ElementTypeName(header.typeID);
-        std::string cls = "element " + type;
+        // Elements of hidden layers are faint; those of other stories keep
+        // their group but no shapes, as the plan shows one story.
+        std::string cls = "element " + type, look;
         if (const headless::AttributeRecord* layer = model.FindAttribute(API_LayerID, header.layer)) {
-            if (layer->attr.header.flags & APILay_Hidden) cls += " hidden-layer";
+            if (layer->attr.header.flags & APILay_Hidden) cls += " hidden-layer", look += " opacity=\"0.25\"";
         }
-        if (header.floorInd != model.currentStory) cls += " other-story";
+        const bool shown = header.floorInd == model.currentStory;
+        if (!shown) cls += " other-story";
         std::string title = type + " " + refs.RefOf(header.guid);
         const Int32* partIndex = PartIndexField(element.element);
         if (const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr)
             title += ": " + part->name.ToUtf8();
         svg += "<g id=\"e" + std::to_string(i + 1) + "\" class=\"" + Escape(cls) + "\" data-ref=\"" +
                Escape(refs.RefOf(header.guid)) + "\" data-guid=\"" + GuidToText(header.guid) + "\" data-layer=\"" +
-               std::to_string(header.layer) + "\" data-story=\"" + std::to_string(header.floorInd) + "\">\n";
+               std::to_string(header.layer) + "\" data-story=\"" + std::to_string(header.floorInd) + "\"" + look + ">\n";
         svg += "<title>" + Escape(title) + "</title>\n";
-        for (const PlanShape& shape : canvases[i].Shapes()) svg += ShapeSvg(shape, fit) + "\n";
+        if (shown) {
+            for (const PlanShape& shape : canvases[i].Shapes()) svg += ShapeSvg(shape, fit) + "\n";
+        }
         svg += "</g>\n";
     }
     svg += "</svg>\n";

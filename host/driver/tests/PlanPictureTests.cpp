@@ -81,9 +81,9 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     // Y up: the line at y = 10 is drawn above the wall at y = 0; the hotspot
     // at the lower left is inside the margin.
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<g [^>]*data-ref="l1"[^>]*>\s*<title>[^<]*</title>\s*<path class="line" d="M ([\d.]+) ([\d.]+))re")));
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<g [^>]*data-ref="l1"[^>]*>\s*<title>[^<]*</title>\s*<path class="line"[^>]* d="M ([\d.]+) ([\d.]+))re")));
     const double lineY = std::stod(m[2]);
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(data-ref="h1"[^>]*>\s*<title>[^<]*</title>\s*<circle class="marker" cx="([\d.]+)" cy="([\d.]+)")re")));
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(data-ref="h1"[^>]*>\s*<title>[^<]*</title>\s*<circle class="marker"[^>]* cx="([\d.]+)" cy="([\d.]+)")re")));
     EXPECT_DOUBLE_EQ(std::stod(m[1]), 40.0);
     EXPECT_GT(std::stod(m[2]), lineY);
 }
