@@ -1,0 +1,77 @@
+// A driver session with the object library loaded, a source element to pick,
+// and the generate button's action: a job run with the palette's settings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+#include "ceiling_gypsum/BoardCeilingJob.hpp"
+#include "ceiling_gypsum/CeilingPartNames.hpp"
+
+namespace ceilingtest {
+
+constexpr short LibraryMenu = 32511;
+
+// A model of one story with the given elements (model-file JSON of the elements list).
+inline std::string ModelWith(const std::string& elements)
+{
+    return R"({"layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "吊顶"}, {"index": 4, "name": "灯带"}],
+               "elements": [)" + elements + "]}";
+}
+
+// A rectangular slab, with optional holes given as JSON contours.
+inline std::string Slab(const std::string& id, double x0, double y0, double x1, double y1,
+                        const std::string& holes = "")
+{
+    auto n = [](double v) { return std::to_string(v); };
+    return R"({"type": "slab", "id": ")" + id + R"(", "contours": [[[)" + n(x0) + "," + n(y0) + "],[" + n(x1) + "," +
+           n(y0) + "],[" + n(x1) + "," + n(y1) + "],[" + n(x0) + "," + n(y1) + "]]" + (holes.empty() ? "" : "," + holes) +
+           "]}";
+}
+
+class CeilingRun : public ::testing::Test {
+protected:
+    void Start(const std::string& modelJson, bool loadLibrary = true)
+    {
+        session = std::make_unique<driver::Session>(modelJson);
+        if (loadLibrary)
+            session->Menu(LibraryMenu, 1);
+    }
+
+    // The generate button: one job with a copy of the settings. The clicks of
+    // the drop levels and troughs are queued before; an empty queue ends them.
+    void Generate(const Bone& settings = Bone::PaletteDefaults())
+    {
+        BoardCeilingJob job;
+        job.Generate(settings);
+        created = job.createdElements;
+    }
+
+    std::size_t Count(const char* part) { return session->ObjectsOfPart(part).size(); }
+    std::vector<API_Guid> Objects(const char* part) { return session->ObjectsOfPart(part); }
+    double Real(const API_Guid& guid, const char* name) { return session->ParamsOf(guid)[name].real; }
+    headless::ParamValue Param(const API_Guid& guid, const char* name) { return session->ParamsOf(guid)[name]; }
+    const API_ObjectType& Object(const API_Guid& guid) { return session->Element(guid).element.object; }
+
+    // Targets linked from the element, in link order.
+    std::vector<API_Guid> LinkedFrom(const API_Guid& source)
+    {
+        std::vector<API_Guid> targets;
+        auto it = session->Model().links.find(source);
+        if (it != session->Model().links.end())
+            for (const headless::Link& link : it->second)
+                targets.push_back(link.target);
+        return targets;
+    }
+
+    std::size_t ElementCount() { return session->Model().ElementsInOrder().size(); }
+
+    std::unique_ptr<driver::Session> session;
+    GS::Array<API_Guid> created;
+};
+
+}  // namespace ceilingtest
