@@ -1,0 +1,107 @@
+// Linking generated objects to their source and observing the source.
+#include "shell/ElementLinks.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "shell/Reports.hpp"
+
+namespace {
+
+constexpr GSFlags UnreadLinkFlags = 0xFFFFFFFF;
+
+std::string GuidText(const API_Guid& guid)
+{
+    return APIGuidToString(guid).ToUtf8();
+}
+
+void AppendListed(std::string& list, const std::string& entry)
+{
+    if (!list.empty())
+        list += ", ";
+    list += entry;
+}
+
+// "<guid> [0x........]" for each element linked to the source now.
+std::string PreviousLinksListing(const API_Guid& source, const GS::Array<API_Guid>& linked)
+{
+    std::string list;
+    for (const API_Guid& target : linked) {
+        GSFlags flags = 0;
+        const GSErrCode err = ACAPI_Element_GetLinkFlags(source, target, &flags);
+        if (err != NoError) {
+            flags = UnreadLinkFlags;
+            BeepApiError("ACAPI_Element_GetLinkFlags", err);
+        }
+        char flagText[16];
+        std::snprintf(flagText, sizeof(flagText), "[0x%08x]", unsigned(flags));
+        AppendListed(list, GuidText(target) + " " + flagText);
+    }
+    return list;
+}
+
+}  // namespace
+
+GS::UniString GetElementTypeName(API_ElemTypeID type)
+{
+    GS::UniString name;
+    if (ACAPI_Goodies(APIAny_GetElemTypeNameID, reinterpret_cast<void*>(GS::IntPtr(type)), &name) != NoError)
+        return GS::UniString();
+    return name;
+}
+
+void LinkElementsToSource(const ElementLinkSet& set)
+{
+    API_Element source;
+    BNZeroMemory(source);
+    source.header.guid = set.source;
+    GSErrCode err = ACAPI_Element_Get(&source);
+    if (err != NoError) {
+        BeepApiError("ACAPI_Element_Get", err);
+        return;
+    }
+    GS::Array<API_Guid> linked;
+    err = ACAPI_Element_GetLinks(set.source, &linked);
+    if (err != NoError) {
+        BeepApiError("ACAPI_Element_GetLinks", err);
+        return;
+    }
+
+    const std::string typeName = GetElementTypeName(source.header.typeID).ToUtf8();
+    const std::string sourceText = GuidText(set.source);
+    const std::string previous = PreviousLinksListing(set.source, linked);
+    if (previous.empty())
+        DebugPrintf("LINK - No elements were previously linked to %s {%s}", typeName.c_str(), sourceText.c_str());
+    else
+        DebugPrintf("LINK - Elements previously linked to %s {%s}: %s", typeName.c_str(), sourceText.c_str(),
+                    previous.c_str());
+
+    std::string current;
+    for (const API_Guid& target : set.targets) {
+        if (ACAPI_Element_Link(set.source, target, 0) == NoError)
+            AppendListed(current, GuidText(target));
+    }
+    if (current.empty())
+        DebugPrintf("       No elements are currently linked to %s {%s}", typeName.c_str(), sourceText.c_str());
+    else
+        DebugPrintf("       Elements currently linked to %s {%s}: %s", typeName.c_str(), sourceText.c_str(),
+                    current.c_str());
+}
+
+void ObserveSourceElement(const API_Guid& source, bool on)
+{
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.guid = source;
+    const GSErrCode err = ACAPI_Element_Get(&element);
+    if (err != NoError) {
+        BeepApiError("ACAPI_Element_Get", err);
+        return;
+    }
+    if (on) {
+        ACAPI_Notify_InstallElementObserver(OnElementEvent);
+        ACAPI_Element_AttachObserver(source, 0);
+    } else {
+        ACAPI_Element_DetachObserver(source);
+    }
+}

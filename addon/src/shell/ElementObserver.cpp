@@ -1,0 +1,123 @@
+// The element observer: one report-window line per notification of an
+// observed element, and the refit of its linked elements after a change or
+// an edit.
+#include <string>
+
+#include "shell/ElementLinks.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+constexpr std::size_t TypeNameBytes = 31;
+constexpr std::size_t DatabaseNameUnits = sizeof(API_DatabaseInfo::name) / sizeof(UniChar);
+
+std::string GuidText(const API_Guid& guid)
+{
+    return APIGuidToString(guid).ToUtf8();
+}
+
+std::string DatabaseName(const API_Guid& databaseId)
+{
+    API_DatabaseInfo info;
+    BNZeroMemory(info);
+    info.databaseUnId = databaseId;
+    if (ACAPI_Database(APIDb_GetDatabaseInfoID, &info) != NoError)
+        return std::string();
+    USize length = 0;
+    while (length < DatabaseNameUnits && info.name[length] != 0)
+        ++length;
+    return GS::UniString(info.name, length).ToUtf8();
+}
+
+// The element as it was before the notified change; its GUID is null when the host has none.
+API_Element ParentElement()
+{
+    API_Element parent;
+    BNZeroMemory(parent);
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    API_ElementUserData userData;
+    BNZeroMemory(userData);
+    if (ACAPI_Notify_GetParentElement(&parent, &memo, APIMemoMask_AddPars, &userData) != NoError)
+        BNZeroMemory(parent);
+    BMKillHandle(&userData.dataHdl);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return parent;
+}
+
+void ReportEvent(API_ElementDBEventID id, const char* type, const std::string& parent, const std::string& element,
+                 bool hasParent)
+{
+    const char* elementText = element.c_str();
+    switch (id) {
+        case APINotifyElement_Change:
+            if (hasParent)
+                ReportPrintf("### Element_Manager: <%s> changed {%s} -> {%s}", type, parent.c_str(), elementText);
+            else
+                ReportPrintf("### Element_Manager: <%s> window/door changed {%s}", type, elementText);
+            break;
+        case APINotifyElement_Edit:
+            if (hasParent)
+                ReportPrintf("### Element_Manager: <%s> edited {%s} -> {%s}", type, parent.c_str(), elementText);
+            else
+                ReportPrintf("### Element_Manager: <%s> edited in place {%s}", type, elementText);
+            break;
+        case APINotifyElement_Delete:
+            ReportPrintf("### Element_Manager: <%s> deleted {%s}", type, elementText);
+            break;
+        case APINotifyElement_Undo_Created:
+            ReportPrintf("### Element_Manager: undone <%s> created {%s} ", type, elementText);
+            break;
+        case APINotifyElement_Undo_Modified:
+            ReportPrintf("### Element_Manager: undone <%s> modified {%s}", type, elementText);
+            break;
+        case APINotifyElement_Undo_Deleted:
+            ReportPrintf("### Element_Manager: undone <%s> deleted {%s}", type, elementText);
+            break;
+        case APINotifyElement_Redo_Created:
+            ReportPrintf("### Element_Manager: redone <%s> created {%s}", type, elementText);
+            break;
+        case APINotifyElement_Redo_Modified:
+            ReportPrintf("### Element_Manager: redone <%s> modified {%s}", type, elementText);
+            break;
+        case APINotifyElement_Redo_Deleted:
+            ReportPrintf("### Element_Manager: redone <%s> deleted {%s}", type, elementText);
+            break;
+        case APINotifyElement_PropertyValueChange:
+            ReportPrintf("### Element_Manager: <%s> property value changed {%s}", type, elementText);
+            break;
+        case APINotifyElement_ClassificationChange:
+            ReportPrintf("### Element_Manager: <%s> classification changed {%s}", type, elementText);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+GSErrCode OnElementEvent(const API_NotifyElementType* event)
+{
+    if (event == nullptr)
+        return NoError;
+    const API_ElementDBEventID id = event->notifID;
+    if (id == APINotifyElement_BeginEvents || id == APINotifyElement_EndEvents) {
+        BeginLinkedElementsOperation();
+        const std::string database = DatabaseName(event->databaseId);
+        ReportPrintf("### Element_Manager: %s notification on database \"%s\"",
+                     id == APINotifyElement_BeginEvents ? "Begin Events" : "End Events", database.c_str());
+        return NoError;
+    }
+
+    const GS::UniString typeName = GetElementTypeName(event->elemHead.typeID);
+    if (typeName.IsEmpty())
+        return NoError;
+    const API_Element parent = ParentElement();
+    const bool hasParent = !IsNullGuid(parent.header.guid);
+    const std::string type = GSText::CutUtf8(typeName.ToUtf8(), TypeNameBytes);
+    ReportEvent(id, type.c_str(), GuidText(parent.header.guid), GuidText(event->elemHead.guid), hasParent);
+
+    if (id == APINotifyElement_Change || id == APINotifyElement_Edit)
+        return RefitLinkedElements(parent);
+    return NoError;
+}
