@@ -314,3 +314,16 @@ TEST_F(HubPalette, GypsumCeilingPaletteAnswersMessageOneWithItsCloseBox)
     EXPECT_TRUE(BoardCeiling::IsBuilt());
     EXPECT_FALSE(Visible(32438));
 }
+
+TEST_F(HubPalette, ScriptActionsTheUserCannotDoStopTheScript)
+{
+    OpenHub();
+    EXPECT_THROW(session.Run(R"([{"action": "click", "dialog": 32400, "item": 1}])"), driver::InputError);   // a push check
+    EXPECT_THROW(session.Run(R"([{"action": "check", "dialog": "NoSuchPanel", "item": 1}])"), driver::InputError);
+    EXPECT_THROW(session.Run(R"([{"action": "dialog", "dialog": 32422, "steps": [{"action": "menu", "menu": 32505}]}])"),
+                 driver::InputError);
+    EXPECT_THROW(session.Run(R"([{"action": "value", "dialog": 32422, "item": 3}])"), driver::InputError);
+    session.Run(R"([{"action": "palette_message", "palette": 32400, "message": 2}])");
+    EXPECT_THROW(session.Run(R"([{"action": "check", "dialog": 32400, "item": 3}])"), driver::InputError);
+    EXPECT_FALSE(Visible(32419));
+}
