@@ -1,7 +1,8 @@
 // Making library parts: ACAPI_LibPart_Create starts a part, the section calls
 // fill it, ACAPI_LibPart_Save loads it and writes it as a one-part container
 // file at its location. New parts go to the project's embedded library, a
-// folder of the sandbox; only its parts can be overwritten or deleted.
+// folder of the sandbox; only its parts can be deleted, and only they and
+// parts saved as files of their own can be overwritten.
 #include <cstring>
 #include <filesystem>
 
@@ -14,6 +15,20 @@ PartUnderConstruction* PartInProgress(Host& host)
 {
     auto& part = host.Inner().newPart;
     return part.has_value() ? &*part : nullptr;
+}
+
+// A part of a loaded library container is read-only; a part of the embedded
+// library and a part saved as a file of its own ('SAVE') can be overwritten.
+bool IsContainerPart(const Host& host, const LibraryPart& part)
+{
+    IO::Location folder(part.location);
+    if (part.embedded || folder.DeleteLastLocalName() != NoError)
+        return false;
+    const std::string container = host.MapPath(folder.GetPath().ToUtf8());
+    for (const std::string& loaded : host.LoadedLibraries())
+        if (loaded == container)
+            return true;
+    return false;
 }
 
 void CloseSection(PartUnderConstruction& building)
@@ -57,7 +72,7 @@ GSErrCode ACAPI_LibPart_Create(const API_LibPart* libPart)
     if (const headless::LibraryPart* existing = host->FindPartByName(name)) {
         if (!host->Inner().overwriteLibParts)
             return APIERR_NAMEALREADYUSED;
-        if (!existing->embedded)
+        if (headless::IsContainerPart(*host, *existing))
             return APIERR_READONLY;
     }
     headless::PartUnderConstruction building;
@@ -186,7 +201,7 @@ GSErrCode ACAPI_LibPart_Save(API_LibPart* libPart)
 
     auto& parts = host->LibraryParts();
     headless::LibraryPart* existing = const_cast<headless::LibraryPart*>(host->FindPartByName(part.name));
-    if (existing != nullptr && existing->embedded) {
+    if (existing != nullptr && !headless::IsContainerPart(*host, *existing)) {
         part.index = existing->index;
         part.ownUnID = existing->ownUnID;
         *existing = std::move(part);
