@@ -57,15 +57,15 @@ std::string Host::MapPath(const std::string& windowsPath) const
             c = '/';
     const std::string root = SandboxRoot(config);
 
-    std::string relative;
-    if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':')
-        relative = std::string(1, char(std::toupper(static_cast<unsigned char>(path[0])))) + "/" + path.substr(2);
-    else if (root != "." && StartsWithFolder(path, root))
-        relative = path.substr(root.size());
-    else
-        relative = path;
-
+    // A drive is a folder of the sandbox that ".." does not leave, as a drive root.
     std::string mapped = root;
+    std::string relative = path;
+    if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':') {
+        mapped += "/" + std::string(1, char(std::toupper(static_cast<unsigned char>(path[0]))));
+        relative = path.substr(2);
+    } else if (root != "." && StartsWithFolder(path, root)) {
+        relative = path.substr(root.size());
+    }
     for (const std::string& part : NormalParts(relative))
         mapped += "/" + part;
     return mapped;

@@ -1,0 +1,115 @@
+// The selection: its errors, the editable filter, group selection, and the
+// selection handler, called once when the user action has returned.
+#include "HostFixture.hpp"
+
+#include "ACAPinc.h"
+
+namespace {
+
+using hosttest::HostTest;
+using hosttest::Numbered;
+
+std::vector<API_Neig> handled;
+
+GSErrCode RecordSelection(const API_Neig* neig)
+{
+    handled.push_back(*neig);
+    return NoError;
+}
+
+// A palette whose "open" message selects two lines in turn, as a palette button would.
+GSErrCode SelectingPalette(Int32, API_PaletteMessageID message, GS::IntPtr)
+{
+    if (message != APIPalMsg_OpenPalette)
+        return NoError;
+    ACAPI_Element_Select({API_Neig{0, 0, Numbered(2), APINeigElemPart_None, 0, 0}}, true);
+    EXPECT_TRUE(handled.empty());   // not while the action runs
+    ACAPI_Element_Select({API_Neig{0, 0, Numbered(1), APINeigElemPart_None, 0, 0}}, true);
+    return NoError;
+}
+
+class Selection : public HostTest {
+protected:
+    Selection()
+    {
+        handled.clear();
+        AddLayer(2, "锁定", APILay_Locked);
+        PutLine(1, {0, 0}, {1, 0});
+        PutSlab(2, 0, 0, 5, 5);
+        PutLine(3, {0, 1}, {1, 1}, 2);
+    }
+};
+
+TEST_F(Selection, NothingSelectedAndNothingEditableAreErrors)
+{
+    API_SelectionInfo info;
+    GS::Array<API_Neig> neigs;
+    EXPECT_EQ(ACAPI_Selection_Get(&info, &neigs, false), APIERR_NOSEL);
+    EXPECT_EQ(info.typeID, API_SelEmpty);
+
+    host->UserSelect({Numbered(3)});
+    EXPECT_EQ(ACAPI_Selection_Get(&info, &neigs, true), APIERR_NOSEL);
+    ASSERT_EQ(ACAPI_Selection_Get(&info, &neigs, false), NoError);
+    EXPECT_EQ(info.sel_nElem, 1);
+    EXPECT_EQ(info.sel_nElemEdit, 0);
+
+    host->UserSelect({Numbered(2), Numbered(1)}, true);
+    ASSERT_EQ(ACAPI_Selection_Get(&info, &neigs, true), NoError);
+    ASSERT_EQ(neigs.GetSize(), 2u);
+    EXPECT_EQ(neigs[0].guid, Numbered(2));
+    EXPECT_EQ(neigs[0].neigID, 15);
+    EXPECT_EQ(neigs[1].guid, Numbered(1));
+    EXPECT_EQ(neigs[1].neigID, 40);
+    EXPECT_EQ(info.sel_nElem, 3);
+    EXPECT_EQ(info.sel_nElemEdit, 2);
+    EXPECT_DOUBLE_EQ(info.bounds.xMax, 5.0);
+}
+
+TEST_F(Selection, TheHandlerHearsOnceAfterTheActionWithTheLastElementAdded)
+{
+    ASSERT_EQ(ACAPI_Notify_CatchSelectionChange(RecordSelection), NoError);
+    ASSERT_EQ(ACAPI_RegisterModelessWindow(7, SelectingPalette, 1015), NoError);
+    ASSERT_EQ(host->SendPaletteMessage(7, APIPalMsg_OpenPalette), NoError);
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].guid, Numbered(1));
+    EXPECT_EQ(handled[0].neigID, 40);
+
+    handled.clear();
+    host->UserSelect({});
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].neigID, 0);
+
+    handled.clear();
+    host->UserSelect({});   // no change, no call
+    EXPECT_TRUE(handled.empty());
+}
+
+TEST_F(Selection, AClickTakesTheWholeGroupUnlessGroupsAreSuspended)
+{
+    ASSERT_EQ(ACAPI_CallUndoableCommand(GS::UniString("group"),
+                                        [] { return ACAPI_Element_Tool({Numbered(1), Numbered(2)}, APITool_Group, nullptr); }),
+              NoError);
+    ASSERT_EQ(ACAPI_Notify_CatchSelectionChange(RecordSelection), NoError);
+    host->UserSelect({Numbered(1)});
+    EXPECT_EQ(Model().selection, (std::vector<API_Guid>{Numbered(2), Numbered(1)}));
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].guid, Numbered(1));
+
+    Model().suspendGroups = true;
+    bool suspended = false;
+    ASSERT_EQ(ACAPI_Environment(APIEnv_IsSuspendGroupOnID, &suspended), NoError);
+    EXPECT_TRUE(suspended);
+    host->UserSelect({Numbered(2)});
+    EXPECT_EQ(Model().selection, std::vector<API_Guid>{Numbered(2)});
+}
+
+TEST_F(Selection, TheAddOnSelectsAndDeselectsWithoutAUserAction)
+{
+    ASSERT_EQ(ACAPI_Element_Select({API_Neig{40, 1, Numbered(1), APINeigElemPart_None, 0, 0}}, true), NoError);
+    EXPECT_EQ(Model().selection, std::vector<API_Guid>{Numbered(1)});
+    EXPECT_EQ(ACAPI_Element_Select({API_Neig{40, 1, Numbered(99), APINeigElemPart_None, 0, 0}}, true), APIERR_BADID);
+    ASSERT_EQ(ACAPI_Element_Select({API_Neig{40, 1, Numbered(1), APINeigElemPart_None, 0, 0}}, false), NoError);
+    EXPECT_TRUE(Model().selection.empty());
+}
+
+}  // namespace
