@@ -57,3 +57,97 @@ TEST_F(CeilingRun, PlainSlabGetsBoardsKeelRowsClipsHangersAndRodsLinkedAndGroupe
 
 }  // namespace
 }  // namespace ceilingtest
+
+namespace ceilingtest {
+namespace {
+
+using namespace CeilPart;
+
+TEST_F(CeilingRun, ColumnHoleSplitsTheRowsThatCrossIt)
+{
+    // The hole (3.0, 2.3)-(3.5, 2.75) cuts minor column x = 3.2, main row
+    // y = 2.4 and cross row y = 2.7.
+    Start(ModelWith(Slab("slab", 0, 0, 6, 4, "[[3.0,2.3],[3.5,2.3],[3.5,2.75],[3.0,2.75]]")));
+    session->Select({"slab"});
+    Generate();
+
+    EXPECT_EQ(Count(MinorKeel), 11u);
+    EXPECT_EQ(Count(MainKeel), 6u);
+    // Row y = 2.7: 4 + 3 pieces between minor keels and 4 end pieces; the
+    // other seven rows 9 + 2 each.
+    EXPECT_EQ(Count(CrossKeel), 7u * 11u + 7u + 4u);
+    // Row y = 2.4 misses column x = 3.2.
+    EXPECT_EQ(Count(Clip), 4u * 10u + 9u);
+    // The split row's keels of 2.9705 and 2.4705 m carry 4 and 3 hangers.
+    EXPECT_EQ(Count(Hanger), 4u * 7u + 4u + 3u);
+    EXPECT_EQ(Count(Rod), Count(Hanger));
+    EXPECT_EQ(created.GetSize(), 227u);
+
+    const API_Guid board = Objects(Board).at(0);
+    EXPECT_EQ(Param(board, "polycutnum").reals, (std::vector<double>{5.0, 0.0}));
+    EXPECT_EQ(Param(board, "polycutpos").reals.size(), 20u);
+    EXPECT_NEAR(Real(board, "Ceil_HoleArea"), 2.0 * 0.5 * 0.45, 1e-9);
+    EXPECT_NEAR(Real(board, "Ceil_OuterArea"), 2.0 * 5.98 * 3.98, 1e-9);
+}
+
+TEST_F(CeilingRun, KeelsCarryTheirProfilesLengthsDirectionsAndElevations)
+{
+    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
+    session->Select({"slab"});
+    Bone settings = Bone::PaletteDefaults();
+    settings.topElevation = 3000.0;
+    Generate(settings);
+
+    // Level 0 lies at H - B + 2T + 0.002.
+    const double z0 = 3.0 - 0.7 + 0.019 + 0.002;
+    const API_Guid board = Objects(Board).at(0);
+    EXPECT_NEAR(Object(board).level, z0, 1e-9);
+
+    const API_Guid minor = Objects(MinorKeel).at(0);
+    EXPECT_EQ(session->ParamText(APIGuidToString(minor).ToUtf8(), "type"), "C50x19");
+    EXPECT_NEAR(Real(minor, "_a"), 0.05, 1e-12);
+    EXPECT_NEAR(Real(minor, "_b"), 0.019, 1e-12);
+    EXPECT_NEAR(Real(minor, "length"), 3.988, 1e-9);
+    EXPECT_NEAR(Object(minor).pos.x, 0.2, 1e-9);
+    EXPECT_NEAR(Object(minor).level, z0, 1e-9);
+    EXPECT_EQ(Object(minor).angle, 0.0);
+
+    // Main keels run toward +x at zk + bM + a/2, C38x12.
+    const API_Guid main = Objects(MainKeel).at(0);
+    EXPECT_NEAR(Real(main, "_a"), 0.038, 1e-12);
+    EXPECT_NEAR(Real(main, "length"), 6.0 - 2 * 0.0295, 1e-9);
+    EXPECT_NEAR(Object(main).angle, -M_PI / 2, 1e-12);
+    EXPECT_NEAR(Object(main).level, z0 + 0.019 + 0.019, 1e-9);
+
+    // Cross keels are mirrored; the first end piece is 0.169 long.
+    const API_Guid cross = Objects(CrossKeel).at(0);
+    EXPECT_TRUE(Object(cross).reflected);
+    EXPECT_NEAR(Real(cross, "length"), 0.55, 1e-9);
+
+    // Hangers: C38 profile, alternately mirrored between the end ones; rods
+    // reach up to the top elevation A.
+    const std::vector<API_Guid> hangers = Objects(Hanger);
+    EXPECT_NEAR(Real(hangers[0], "_a"), 0.081, 1e-12);
+    EXPECT_FALSE(Object(hangers[0]).reflected);
+    EXPECT_FALSE(Object(hangers[1]).reflected);
+    EXPECT_TRUE(Object(hangers[2]).reflected);
+    EXPECT_FALSE(Object(hangers[3]).reflected);
+    const double lq = 0.019 - 0.002 + 0.081;
+    const API_Guid rod = Objects(Rod).at(0);
+    EXPECT_NEAR(Object(rod).level, z0 + lq, 1e-9);
+    EXPECT_NEAR(Object(rod).level + Real(rod, "_lengthup"), 3.0, 1e-9);
+    EXPECT_NEAR(Real(rod, "_rad"), 0.002, 1e-12);
+    EXPECT_EQ(session->ParamText(APIGuidToString(rod).ToUtf8(), "sProjectName"), "项目1");
+
+    // Side and trim keels carry the closed outline and its length.
+    const API_Guid trim = Objects(TrimKeel).at(0);
+    EXPECT_EQ(Real(trim, "posnum"), 5.0);
+    EXPECT_NEAR(Real(trim, "Ceil_Values"), 20.0, 1e-9);
+    EXPECT_NEAR(Real(trim, "_b"), 0.021, 1e-12);
+    const API_Guid side = Objects(SideKeel).at(0);
+    EXPECT_NEAR(Object(side).level, z0 - (0.019 + 0.002 + 0.0006), 1e-9);
+    EXPECT_NEAR(Real(side, "Ceil_Values"), 2.0 * (5.9812 + 3.9812), 1e-9);
+}
+
+}  // namespace
+}  // namespace ceilingtest
