@@ -1,0 +1,73 @@
+#include "shell/StaticDimension.hpp"
+
+#include "shell/Reports.hpp"
+
+namespace {
+
+constexpr USize MinimumDimensionPoints = 2;
+
+void FillDimElem(API_DimElem& dimElem, const API_DimensionType& defaults, const API_Coord& point,
+                 const API_Coord& referencePoint)
+{
+    dimElem.loc = point;
+    dimElem.witnessForm = defaults.witnessForm;
+    dimElem.witnessVal = defaults.witnessVal;
+    dimElem.fixedPos = true;
+    dimElem.pos = API_Coord{point.x, referencePoint.y};
+}
+
+}  // namespace
+
+GSErrCode CreateStaticDimension(GS::Array<API_Coord> points, const API_Coord& referencePoint, const API_Coord& direction,
+                                GS::Array<API_Guid> elementGuids, short layer, API_Guid* createdGuid)
+{
+    if (points.GetSize() < MinimumDimensionPoints)
+        return APIERR_BADPARS;
+
+    API_Element element;
+    BNZeroMemory(element);
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    element.header.typeID = API_DimensionID;
+    GSErrCode err = ACAPI_Element_GetDefaults(&element, &memo);
+    if (err != NoError) {
+        BeepApiError("ACAPI_Element_GetDefaults (API_DimensionID)", err);
+        ACAPI_DisposeElemMemoHdls(&memo);
+        return err;
+    }
+
+    API_DimensionType& dimension = element.dimension;
+    dimension.head.layer = layer;
+    dimension.refC = referencePoint;
+    dimension.direction = API_Vector3D{direction.x, direction.y, 0.0};
+    dimension.nDimElem = Int32(points.GetSize());
+    dimension.textPos = 0;
+    dimension.textWay = 0;
+    dimension.defStaticDim = true;
+    dimension.usedIn3D = false;
+    dimension.horizontalText = false;
+
+    // The defaults may come with witness points of their own: the dimension has these only.
+    BMKillHandle(reinterpret_cast<GSHandle*>(&memo.dimElems));
+    memo.dimElems = BMTypedHandle<API_DimElem>(
+        BMAllocateHandle(GSSize(points.GetSize()) * GSSize(sizeof(API_DimElem)), ALLOCATE_CLEAR));
+    if (memo.dimElems == nullptr) {
+        ACAPI_DisposeElemMemoHdls(&memo);
+        return APIERR_MEMFULL;
+    }
+    const bool tiedToElements = elementGuids.GetSize() == points.GetSize();
+    for (USize k = 0; k < points.GetSize(); ++k) {
+        API_DimElem& dimElem = (*memo.dimElems)[k];
+        FillDimElem(dimElem, dimension, points[k], referencePoint);
+        if (tiedToElements)
+            dimElem.elemGuid = elementGuids[k];
+    }
+
+    err = ACAPI_Element_Create(&element, &memo);
+    if (err == NoError && createdGuid != nullptr)
+        *createdGuid = element.header.guid;
+    if (err != NoError)
+        BeepApiError("ACAPI_Element_Create (Static Dimension)", err);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return err;
+}

@@ -1,0 +1,14 @@
+// Static linear dimensions for the annotation module.
+#pragma once
+
+#include "ACAPinc.h"
+
+// Places one static linear dimension through the points, from the dimension
+// tool's defaults: reference point and direction as given, one witness point
+// per point on the reference line. When `elementGuids` has one entry per
+// point, each witness point is tied to that element. `createdGuid` (may be
+// null) receives the new dimension's GUID. Runs inside the caller's undoable
+// command. Fewer than two points give APIERR_BADPARS; a failed allocation
+// gives APIERR_MEMFULL; nothing is created then.
+GSErrCode CreateStaticDimension(GS::Array<API_Coord> points, const API_Coord& referencePoint, const API_Coord& direction,
+                                GS::Array<API_Guid> elementGuids, short layer, API_Guid* createdGuid);
