@@ -3,6 +3,9 @@
 // through point grids and tested with the specified tests, so the result is
 // that of the all-couples passes.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -88,31 +91,82 @@ double GridCellFor(const std::vector<API_Coord>& points)
     return std::max(std::sqrt(area / double(count)) * 2.0, 1e-6);
 }
 
+// The distinct line records of a list of pairs, each with the positions of the
+// pairs that hold it: a line shared by many pairs is tested once.
+struct DistinctLines {
+    std::vector<lines> records;
+    std::vector<std::vector<Int32>> owners;
+
+    bool HasOwnerOtherThan(Int32 line, Int32 pair) const
+    {
+        for (Int32 owner : owners[line]) {
+            if (owner != pair) return true;
+        }
+        return false;
+    }
+};
+
+DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& positions)
+{
+    struct Entry {
+        std::array<std::uint64_t, 8> bits;
+        Int32 owner;
+        int which;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(positions.size() * 2);
+    for (Int32 i = 0; i < Int32(positions.size()); ++i) {
+        for (int which = 0; which < 2; ++which) {
+            const lines& line = LineOfPair(pairs[positions[i]], which);
+            Entry entry{{}, i, which};
+            const double values[8] = {line.begin.x, line.begin.y, line.end.x, line.end.y,
+                                      line.middle.x, line.middle.y, line.direction.x, line.direction.y};
+            std::memcpy(entry.bits.data(), values, sizeof(values));
+            entries.push_back(entry);
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bits < b.bits; });
+    DistinctLines distinct;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (k == 0 || entries[k].bits != entries[k - 1].bits) {
+            distinct.records.push_back(LineOfPair(pairs[positions[entries[k].owner]], entries[k].which));
+            distinct.owners.emplace_back();
+        }
+        distinct.owners.back().push_back(entries[k].owner);
+    }
+    return distinct;
+}
+
+std::vector<Int32> AllPositions(const GS::Array<ParallelLines>& pairs)
+{
+    std::vector<Int32> positions(pairs.GetSize());
+    for (Int32 p = 0; p < Int32(positions.size()); ++p) positions[p] = p;
+    return positions;
+}
+
 // Enclosure pass: keeps the pairs whose band holds no line of another pair.
 std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs)
 {
-    const Int32 count = Int32(pairs.GetSize());
+    const std::vector<Int32> positions = AllPositions(pairs);
+    const DistinctLines distinct = CollectDistinctLines(pairs, positions);
     std::vector<API_Coord> middles;
-    middles.reserve(std::size_t(count) * 2);
-    for (const ParallelLines& pair : pairs) {
-        middles.push_back(pair.first.middle);
-        middles.push_back(pair.second.middle);
-    }
+    middles.reserve(distinct.records.size());
+    for (const lines& line : distinct.records) middles.push_back(line.middle);
     const PointGrid grid(middles, GridCellFor(middles));
 
     std::vector<Int32> survivors;
-    for (Int32 p = 0; p < count; ++p) {
+    for (Int32 p : positions) {
         const ParallelLines& pair = pairs[p];
         bool encloses = false;
         auto tryLine = [&](Int32 id) {
-            if (encloses || id / 2 == p) return;
-            encloses = IsLineBetweenPair(LineOfPair(pairs[id / 2], id % 2), pair);
+            if (encloses || !distinct.HasOwnerOtherThan(id, p)) return;
+            encloses = IsLineBetweenPair(distinct.records[id], pair);
         };
         API_Box box;
         if (BandBox(pair, box)) {
             grid.ForEachInBox(box.xMin, box.yMin, box.xMax, box.yMax, tryLine);
         } else {
-            for (Int32 id = 0; id < 2 * count && !encloses; ++id) tryLine(id);
+            for (Int32 id = 0; id < Int32(distinct.records.size()) && !encloses; ++id) tryLine(id);
         }
         if (!encloses) survivors.push_back(p);
     }
@@ -131,13 +185,10 @@ bool Coincides(const lines& line, const lines& other)
 // other pairs.
 std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& candidates)
 {
-    const Int32 count = Int32(candidates.size());
+    const DistinctLines distinct = CollectDistinctLines(pairs, candidates);
     std::vector<API_Coord> begins;
-    begins.reserve(std::size_t(count) * 2);
-    for (Int32 p : candidates) {
-        begins.push_back(pairs[p].first.begin);
-        begins.push_back(pairs[p].second.begin);
-    }
+    begins.reserve(distinct.records.size());
+    for (const lines& line : distinct.records) begins.push_back(line.begin);
     const PointGrid grid(begins, 0.001);
 
     auto coincidesWithOtherPair = [&](Int32 i, const lines& line) {
@@ -145,14 +196,14 @@ std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const
         const double reach = PointReach(line.begin);
         grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach,
                           [&](Int32 id) {
-                              if (found || id / 2 == i) return;
-                              found = Coincides(line, LineOfPair(pairs[candidates[id / 2]], id % 2));
+                              if (found || !distinct.HasOwnerOtherThan(id, i)) return;
+                              found = Coincides(line, distinct.records[id]);
                           });
         return found;
     };
 
     std::vector<Int32> survivors;
-    for (Int32 i = 0; i < count; ++i) {
+    for (Int32 i = 0; i < Int32(candidates.size()); ++i) {
         const ParallelLines& pair = pairs[candidates[i]];
         if (!(coincidesWithOtherPair(i, pair.first) && coincidesWithOtherPair(i, pair.second)))
             survivors.push_back(candidates[i]);

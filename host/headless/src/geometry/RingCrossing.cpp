@@ -1,5 +1,5 @@
-// Whether a ring crosses itself: its arcs are followed by short chords and
-// every two chords that do not follow each other are tested.
+// Whether a ring crosses or touches itself: its arcs are followed by short
+// chords and every two chords that do not follow each other are tested.
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +48,8 @@ std::vector<Chord> FollowRing(const ContourRing& ring)
 
 double Orientation(Vec a, Vec b, Vec c) { return Cross(b - a, c - a); }
 
-bool ChordsCross(const Chord& p, const Chord& q)
+// Whether two chords meet, touching or overlapping included.
+bool ChordsMeet(const Chord& p, const Chord& q)
 {
     if (std::max(p.a.x, p.b.x) < std::min(q.a.x, q.b.x) || std::max(q.a.x, q.b.x) < std::min(p.a.x, p.b.x) ||
         std::max(p.a.y, p.b.y) < std::min(q.a.y, q.b.y) || std::max(q.a.y, q.b.y) < std::min(p.a.y, p.b.y))
@@ -57,7 +58,9 @@ bool ChordsCross(const Chord& p, const Chord& q)
     const double o2 = Orientation(p.a, p.b, q.b);
     const double o3 = Orientation(q.a, q.b, p.a);
     const double o4 = Orientation(q.a, q.b, p.b);
-    return ((o1 > 0.0 && o2 < 0.0) || (o1 < 0.0 && o2 > 0.0)) && ((o3 > 0.0 && o4 < 0.0) || (o3 < 0.0 && o4 > 0.0));
+    if ((o1 > 0.0 && o2 > 0.0) || (o1 < 0.0 && o2 < 0.0)) return false;
+    if ((o3 > 0.0 && o4 > 0.0) || (o3 < 0.0 && o4 < 0.0)) return false;
+    return true;  // crossing, touching, or collinear with overlapping boxes
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ bool CrossesItself(const ContourRing& ring)
     for (std::size_t i = 0; i < count; ++i) {
         for (std::size_t j = i + 2; j < count; ++j) {
             if (i == 0 && j == count - 1) continue;  // they follow each other round the ring
-            if (ChordsCross(chords[i], chords[j])) return true;
+            if (ChordsMeet(chords[i], chords[j])) return true;
         }
     }
     return false;

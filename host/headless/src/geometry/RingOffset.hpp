@@ -15,7 +15,7 @@ namespace Geometry::Ring {
 // an edge would vanish or turn back or two edges no longer meet.
 GSErrCode OffsetRing(const ContourRing& ring, double offset, ContourRing& moved);
 
-// True when two edges of the ring that do not follow each other cross.
+// True when two edges of the ring that do not follow each other cross or touch.
 bool CrossesItself(const ContourRing& ring);
 
 }  // namespace Geometry::Ring
