@@ -116,7 +116,7 @@ struct Model {
     const StoredElement* Find(const API_Guid& guid) const;
     StoredElement* Find(const API_Guid& guid);
     // Adds an element under its header's GUID, after the others.
-    StoredElement& Add(const StoredElement& element);
+    StoredElement& Add(StoredElement element);
     // The GUIDs of the elements that exist, in creation order.
     std::vector<API_Guid> ElementsInOrder() const;
     const AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index) const;
@@ -328,5 +328,9 @@ private:
     Int32 defaultCharCode = 0;
     std::unique_ptr<Internals> inner;
 };
+
+// Makes the next handle allocation of at least `minimumSize` bytes fail, as
+// it does when memory runs out; for tests of allocation failures.
+void FailNextHandleAllocation(GSSize minimumSize);
 
 }  // namespace headless

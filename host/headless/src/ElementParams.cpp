@@ -241,13 +241,23 @@ API_AddParType** BuildParamList(const LibraryPart& part, const StoredElement* el
 void StoreParamList(const LibraryPart& part, StoredElement& element, API_AddParType** params, SizePolicy sizePolicy)
 {
     const std::size_t count = std::size_t(BMTypedCount(params));
+    // The overrides are built anew in a buffer that keeps its room from call
+    // to call, then stored in one allocation of their exact size: placing
+    // tens of thousands of objects allocates little more than what they keep.
+    static thread_local std::vector<std::pair<Int32, ParamValue>> built;
+    static thread_local std::vector<char> given;
+    built.clear();
+    given.assign(part.params.size(), 0);
+    std::vector<std::pair<Int32, ParamValue>> kept;
+    kept.swap(element.paramOverrides);
     for (std::size_t k = 0; k < count; ++k) {
         const API_AddParType& record = (*params)[k];
         const std::ptrdiff_t position = PositionOf(part, record, k);
-        if (position < 0)
+        if (position < 0 || given[std::size_t(position)] != 0)
             continue;
+        given[std::size_t(position)] = 1;
         const ParamDef& def = part.params[std::size_t(position)];
-        const ParamValue value = ValueInShapeOf(def, record);
+        ParamValue value = ValueInShapeOf(def, record);
         const int size = SizeParamOf(part, std::size_t(position));
         if (size >= 0) {
             if (double* field = SizeField(element.element, size)) {
@@ -256,8 +266,18 @@ void StoreParamList(const LibraryPart& part, StoredElement& element, API_AddParT
                 continue;
             }
         }
-        SetParamOverride(part, element, std::size_t(position), value);
+        if (!(value == def.value))
+            built.emplace_back(Int32(position), std::move(value));
     }
+    // Values the list did not name stay as they were.
+    for (auto& entry : kept)
+        if (entry.first >= 0 && std::size_t(entry.first) < given.size() && given[std::size_t(entry.first)] == 0)
+            built.push_back(std::move(entry));
+    std::sort(built.begin(), built.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    element.paramOverrides.reserve(built.size());
+    for (auto& entry : built)
+        element.paramOverrides.push_back(std::move(entry));
+    built.clear();
 }
 
 void DisposeParamList(API_AddParType*** params)

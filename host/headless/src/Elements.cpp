@@ -269,7 +269,7 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
         headless::DefaultSizeFromPart(*part, stored);
 
     headless::JournalElement(*host, head.guid);
-    const headless::StoredElement& added = model.Add(stored);
+    const headless::StoredElement& added = model.Add(std::move(stored));
     *element = added.element;
     return NoError;
 }

@@ -17,10 +17,10 @@ StoredElement* Model::Find(const API_Guid& guid)
     return it == elements.end() ? nullptr : &it->second;
 }
 
-StoredElement& Model::Add(const StoredElement& element)
+StoredElement& Model::Add(StoredElement element)
 {
     const API_Guid guid = element.element.header.guid;
-    auto inserted = elements.insert_or_assign(guid, element);
+    auto inserted = elements.insert_or_assign(guid, std::move(element));
     if (inserted.second)
         order.push_back(guid);
     return inserted.first->second;

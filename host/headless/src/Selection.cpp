@@ -64,7 +64,7 @@ void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
         last = guid;
         added = true;
     }
-    if (model.selection != before || added)
+    if (model.selection != before)
         MarkSelectionChanged(*this, added ? &last : nullptr);
 }
 
