@@ -15,6 +15,9 @@
 // but the accessor.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "ACAPinc.h"
 #include "DGModule.hpp"
 #include "shell/PaletteRefId.hpp"
@@ -24,13 +27,34 @@ constexpr GSFlags PaletteControlFlags = 1015;
 // The argument of Show for every palette.
 constexpr Int32 PaletteShowPosition = 0x8000;
 
+// The palettes built so far, each by the function that destroys it. On the
+// host the run time destroys them with the add-on's statics when it unloads
+// the add-on; linked into the stand-in, the add-on destroys those still built
+// when it frees its data.
+inline std::vector<void (*)()>& PaletteDestroyers()
+{
+    static std::vector<void (*)()> destroyers;
+    return destroyers;
+}
+
+inline void DestroyPalettesLeftAtUnload()
+{
+    auto& destroyers = PaletteDestroyers();
+    for (std::size_t i = 0; i < destroyers.size(); ++i) destroyers[i]();
+}
+
 template <typename T>
 class PaletteConvention {
 public:
     static T& GetInstance()
     {
         T*& instance = Slot();
-        if (instance == nullptr) instance = new T();
+        if (instance == nullptr) {
+            instance = new T();
+            auto& destroyers = PaletteDestroyers();
+            if (std::find(destroyers.begin(), destroyers.end(), &DestroyInstance) == destroyers.end())
+                destroyers.push_back(&DestroyInstance);
+        }
         return *instance;
     }
     static bool IsBuilt() { return Slot() != nullptr; }

@@ -2,6 +2,7 @@
 #include "ACAPinc.h"
 #include "shell/AboutMenuCommand.hpp"
 #include "shell/HubMenuCommand.hpp"
+#include "shell/PaletteConvention.hpp"
 #include "zarvo/MenuCommands.hpp"
 
 namespace {
@@ -38,5 +39,6 @@ GSErrCode Initialize()
 
 GSErrCode FreeData()
 {
+    DestroyPalettesLeftAtUnload();
     return NoError;
 }

@@ -50,6 +50,10 @@ public:
     void EnableItem(short tab);
     void DisableItem(short tab);
     bool IsItemEnabled(short tab) const;
+    // The height of the area under the tabs where the pages show: the
+    // control's height less its strip of tabs.
+    void SetClientHeight(short height);
+    short GetClientHeight() const;
 };
 
 class NormalTab : public TabControl {

@@ -4,6 +4,9 @@
 namespace DG {
 namespace {
 
+// The strip of tabs above a tab control's pages.
+constexpr short TabStripHeight = 26;
+
 bool InRange(const ItemState* s, short index) { return s != nullptr && index >= 1 && index <= short(s->entries.size()); }
 
 // Inserts an entry before `index` (DG_LIST_BOTTOM or past the end: appends)
@@ -117,5 +120,8 @@ void TabControl::DisableItem(short tab)
 }
 
 bool TabControl::IsItemEnabled(short tab) const { return InRange(State(), tab) && State()->entries[tab - 1].enabled; }
+
+void TabControl::SetClientHeight(short height) { SetHeight(short(std::max<short>(height, 0) + TabStripHeight)); }
+short TabControl::GetClientHeight() const { return short(std::max(GetHeight() - TabStripHeight, 0)); }
 
 }  // namespace DG

@@ -1,0 +1,33 @@
+#include "ceiling_gypsum/SlabBottomElevation.hpp"
+
+#include "DGModule.hpp"
+#include "ceiling_gypsum/FirstRollDownTabPage.hpp"
+#include "shell/Reports.hpp"
+
+double SlabBottomElevation(const API_SlabType& slab) { return slab.level - slab.thickness + slab.offsetFromTop; }
+
+void GetSlabBottomElevation()
+{
+    API_SelectionInfo selectionInfo;
+    BNZeroMemory(selectionInfo);
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selection, true, true);
+    if (err != NoError || selection.GetSize() != 1) {
+        AlertPrintf("只能选取一个板");
+        return;
+    }
+
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.guid = selection[0].guid;
+    if (ACAPI_Element_Get(&element) != NoError) {
+        AlertPrintf("选取错误");
+        return;
+    }
+    if (element.header.typeID != API_SlabID) {
+        AlertPrintf("只能选取板");
+        return;
+    }
+    DGSetItemValDouble(FirstRollDownTabPage::ResourceId, FirstRollDownTabPage::TopElevationEdit,
+                       SlabBottomElevation(element.slab) * 1000.0);
+}
