@@ -76,6 +76,16 @@ struct StoredElement {
     GSFlags userDataFlags = 0;
 };
 
+// Fields of an element record that depend on its type.
+// Whether the element is placed from a library part (objects, lamps, doors,
+// windows, symbol labels), and the index of that part.
+bool HasLibraryPart(const API_Element& element);
+Int32 LibraryPartIndexOf(const API_Element& element);
+// The polygon counts of a polygon element (slab, roof, zone, fill, polyline,
+// curtain wall); null for other types.
+API_Polygon* PolygonOf(API_Element& element);
+const API_Polygon* PolygonOf(const API_Element& element);
+
 struct Story {
     short index = 0;
     double level = 0.0;

@@ -107,19 +107,25 @@ StoredElement& DefaultsOf(Host& host, API_ElemTypeID type, API_ElemVariationID v
     return it->second;
 }
 
+GSErrCode DefaultsRequestError(const Host* host, const API_Element* element)
+{
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    if (element == nullptr)
+        return APIERR_BADPARS;
+    return IsValidElementType(element->header.typeID) ? NoError : APIERR_BADELEMENTTYPE;
+}
+
 }  // namespace
 }  // namespace headless
 
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)
 {
     headless::Host* host = headless::CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (element == nullptr)
-        return APIERR_BADPARS;
+    const GSErrCode err = headless::DefaultsRequestError(host, element);
+    if (err != NoError)
+        return err;
     const API_ElemTypeID type = element->header.typeID;
-    if (!headless::IsValidElementType(type))
-        return APIERR_BADELEMENTTYPE;
     // A label's defaults depend on the type of element it is for.
     const API_ElemTypeID labelParent = element->label.parentType;
     headless::StoredElement defaults = headless::DefaultsOf(*host, type, element->header.variationID);
@@ -135,13 +141,10 @@ GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)
 GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask)
 {
     headless::Host* host = headless::CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (element == nullptr)
-        return APIERR_BADPARS;
+    const GSErrCode err = headless::DefaultsRequestError(host, element);
+    if (err != NoError)
+        return err;
     const API_ElemTypeID type = element->header.typeID;
-    if (!headless::IsValidElementType(type))
-        return APIERR_BADELEMENTTYPE;
     headless::StoredElement& defaults = headless::DefaultsOf(*host, type, element->header.variationID);
     headless::StoredElement updated = defaults;
     const Int32 partBefore = headless::LibraryPartIndexOf(updated.element);

@@ -12,24 +12,13 @@ GSErrCode Group(Host& host, const std::vector<API_Guid>& members)
 {
     Model& model = host.GetModel();
     // A member of another group leaves it.
-    std::unordered_set<API_Guid> joining(members.begin(), members.end());
     std::unordered_set<API_Guid> formerGroups;
     for (const API_Guid& guid : members) {
         const API_Guid former = model.Find(guid)->element.header.groupGuid;
         if (!IsNullGuid(former))
             formerGroups.insert(former);
     }
-    for (const API_Guid& former : formerGroups) {
-        auto it = model.groups.find(former);
-        if (it == model.groups.end())
-            continue;
-        JournalGroup(host, former);
-        auto& list = it->second;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const API_Guid& g) { return joining.count(g) != 0; }),
-                   list.end());
-        if (list.empty())
-            model.groups.erase(it);
-    }
+    LeaveGroups(host, formerGroups, std::unordered_set<API_Guid>(members.begin(), members.end()));
     const API_Guid group = NewGuid(host);
     JournalGroup(host, group);
     std::vector<API_Guid>& list = model.groups[group];
@@ -67,6 +56,23 @@ void Ungroup(Host& host, const std::vector<API_Guid>& members)
 }
 
 }  // namespace
+
+void LeaveGroups(Host& host, const std::unordered_set<API_Guid>& groups, const std::unordered_set<API_Guid>& leaving)
+{
+    Model& model = host.GetModel();
+    for (const API_Guid& group : groups) {
+        auto it = model.groups.find(group);
+        if (it == model.groups.end())
+            continue;
+        JournalGroup(host, group);
+        auto& members = it->second;
+        members.erase(std::remove_if(members.begin(), members.end(), [&](const API_Guid& g) { return leaving.count(g) != 0; }),
+                      members.end());
+        if (members.empty())
+            model.groups.erase(it);
+    }
+}
+
 }  // namespace headless
 
 GSErrCode ACAPI_Element_Tool(const GS::Array<API_Guid>& elemGuids, API_ToolCmdID typeID, void*)

@@ -127,17 +127,7 @@ void RemoveElements(Host& host, const std::vector<API_Guid>& guids)
         JournalElement(host, guid);
         model.elements.erase(guid);
     }
-    for (const API_Guid& group : groups) {
-        auto it = model.groups.find(group);
-        if (it == model.groups.end())
-            continue;
-        JournalGroup(host, group);
-        auto& members = it->second;
-        members.erase(std::remove_if(members.begin(), members.end(), [&](const API_Guid& g) { return removed.count(g) != 0; }),
-                      members.end());
-        if (members.empty())
-            model.groups.erase(it);
-    }
+    LeaveGroups(host, groups, removed);
     DropMissingFromSelection(host);
 }
 

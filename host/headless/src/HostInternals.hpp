@@ -119,10 +119,6 @@ GSErrCode CheckElementChange(const Host& host, const StoredElement& element);
 bool IsValidElementType(Int32 type);
 // Copies the fields an element mask marks (the ACAPI_ELEMENT_MASK_* macros), byte by byte.
 void CopyMaskedFields(API_Element& target, const API_Element& source, const API_Element& mask);
-bool HasLibraryPart(const API_Element& element);
-Int32 LibraryPartIndexOf(const API_Element& element);
-API_Polygon* PolygonOf(API_Element& element);
-const API_Polygon* PolygonOf(const API_Element& element);
 void SyncPolygonCounts(StoredElement& element);
 // Fills the memo parts named by mask; the memo is zeroed first.
 void FillMemo(const Host& host, const StoredElement& element, API_ElementMemo* memo, UInt64 mask);
@@ -145,6 +141,8 @@ bool MaskSetsSizeField(const API_Element& mask, API_ElemTypeID type);
 void DefaultSizeFromPart(const LibraryPart& part, StoredElement& element);
 void DisposeParamList(API_AddParType*** params);
 void RemoveElements(Host& host, const std::vector<API_Guid>& guids);
+// Takes the leaving elements out of the groups' member lists; an emptied group goes.
+void LeaveGroups(Host& host, const std::unordered_set<API_Guid>& groups, const std::unordered_set<API_Guid>& leaving);
 // The elements a deletion removes: the given ones and the doors and windows of walls among them.
 std::vector<API_Guid> WithOwnedOpenings(const Model& model, const std::vector<API_Guid>& guids);
 // Whether an element passes the filter bits (editable, on a visible layer, on the current story).

@@ -332,6 +332,14 @@ Json::Value PartToJson(const LibraryPart& part)
     return json;
 }
 
+std::string JsonText(const Json::Value& root, const char* indentation)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = indentation;
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, root);
+}
+
 std::string PartLocation(const std::string& container, const GS::UniString& name)
 {
     const bool windows = container.find('\\') != std::string::npos;
@@ -353,10 +361,7 @@ bool WriteLibraryContainer(const std::string& path, const std::vector<const Libr
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file)
         return false;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "  ";
-    builder["emitUTF8"] = true;
-    file << Json::writeString(builder, root) << "\n";
+    file << JsonText(root, "  ") << "\n";
     return bool(file);
 }
 
@@ -369,10 +374,7 @@ std::string ParamsToText(const std::vector<ParamDef>& params, double a, double b
     for (const ParamDef& def : params)
         list.append(ParamToJson(def));
     root["params"] = list;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, root);
+    return JsonText(root, "");
 }
 
 bool ParamsFromText(const std::string& text, LibraryPart& part)
