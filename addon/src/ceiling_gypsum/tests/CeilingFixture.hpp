@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class CeilingRun : public ::testing::Test {
 protected:
     void Start(const std::string& modelJson, bool loadLibrary = true)
     {
+        session.reset();
         session = std::make_unique<driver::Session>(modelJson);
         if (loadLibrary)
             session->Menu(LibraryMenu, 1);
@@ -69,6 +71,11 @@ protected:
     }
 
     std::size_t ElementCount() { return session->Model().ElementsInOrder().size(); }
+
+public:
+    // A click on the element, answered to the next element request.
+    void Queue(const std::string& ref) { session->QueueClick(ref); }
+protected:
 
     std::unique_ptr<driver::Session> session;
     GS::Array<API_Guid> created;

@@ -1,0 +1,151 @@
+// What the generator refuses, each without changing the model; other
+// sources; and the undo of a run.
+#include "CeilingFixture.hpp"
+
+#include <algorithm>
+
+namespace ceilingtest {
+namespace {
+
+using namespace CeilPart;
+
+const std::string TwoSlabsAndAWall =
+    Slab("slab", 0, 0, 6, 4) + "," + Slab("other", 10, 0, 12, 2) +
+    R"(, {"type": "wall", "id": "wall", "begC": [0, -1], "endC": [6, -1], "thickness": 0.2, "height": 3})";
+
+TEST_F(CeilingRun, RefusalsAlertAndChangeNothing)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> selection;
+        std::function<void(CeilingRun&, Bone&)> prepare;
+        const char* alert;
+        bool library = true;
+    };
+    const char* oneSource = "只能选取一个板或多义线或区域";
+    const Case cases[] = {
+        {"nothing selected", {}, nullptr, oneSource},
+        {"two slabs", {"slab", "other"}, nullptr, oneSource},
+        {"a wall", {"wall"}, nullptr, oneSource},
+        {"no object library", {"slab"}, nullptr, "缺少图库对象", false},
+        {"zero hanger spacing", {"slab"}, [](CeilingRun&, Bone& b) { b.hangerSpacing = 0.0; },
+         "龙骨、吊件和灯带的间距必须大于零"},
+        {"negative minor spacing", {"slab"}, [](CeilingRun&, Bone& b) { b.minorKeelSpacing = -600.0; },
+         "龙骨、吊件和灯带的间距必须大于零"},
+        {"the source clicked as a level", {"slab"},
+         [](CeilingRun& run, Bone&) { run.Queue("slab"); }, "洞口线与轮廓线不能是同一条线！"},
+    };
+    for (const Case& c : cases) {
+        Start(ModelWith(TwoSlabsAndAWall), c.library);
+        session->Select(c.selection);
+        Bone settings = Bone::PaletteDefaults();
+        if (c.prepare)
+            c.prepare(*this, settings);
+        const std::size_t before = ElementCount();
+        Generate(settings);
+        EXPECT_EQ(session->Alerts(), std::vector<std::string>{c.alert}) << c.what;
+        EXPECT_EQ(ElementCount(), before) << c.what;
+        EXPECT_TRUE(created.IsEmpty()) << c.what;
+        EXPECT_TRUE(session->Model().groups.empty()) << c.what;
+    }
+}
+
+TEST_F(CeilingRun, ZoneAndClosedPolylineServeAsSources)
+{
+    const char* sources[] = {
+        R"({"type": "zone", "id": "src", "contours": [[[0, 0], [6, 0], [6, 4], [0, 4]]]})",
+        R"({"type": "polyline", "id": "src", "contours": [[[0, 0], [6, 0], [6, 4], [0, 4], [0, 0]]]})",
+    };
+    for (const char* source : sources) {
+        Start(ModelWith(source));
+        session->Select({"src"});
+        Generate();
+        // The same ceiling as on the slab of that outline.
+        EXPECT_EQ(created.GetSize(), 226u) << source;
+        EXPECT_EQ(Count(MainKeel), 5u) << source;
+        EXPECT_EQ(Count(Clip), 50u) << source;
+        EXPECT_TRUE(session->Alerts().empty()) << source;
+    }
+}
+
+TEST_F(CeilingRun, AClickOnATwoPointLineIsNoLevel)
+{
+    Start(ModelWith(Slab("slab", 0, 0, 6, 4) +
+                    R"(, {"type": "polyline", "id": "stroke", "contours": [[[1, 1], [2, 1]]]})"));
+    session->Select({"slab"});
+    session->QueueClick("stroke");
+    Generate();
+    EXPECT_EQ(Count(Board), 1u);
+    EXPECT_EQ(created.GetSize(), 226u);
+}
+
+TEST_F(CeilingRun, ATroughOffTheOutlineLeavesTheOutlineKeelsWhole)
+{
+    // The trough line starts 1 m inside the outline: it cuts nothing.
+    Start(ModelWith(Slab("slab", 0, 0, 8, 6) +
+                    R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 1], [2, 1.3], [6, 1.3], [6, 1]]]})"));
+    session->Select({"slab"});
+    session->QueueClick("trough");
+    Generate();
+    ASSERT_EQ(Count(SideKeel), 1u);
+    ASSERT_EQ(Count(TrimKeel), 1u);
+    EXPECT_EQ(Real(Objects(SideKeel)[0], "posnum"), 5.0);
+    EXPECT_EQ(Real(Objects(TrimKeel)[0], "posnum"), 5.0);
+    EXPECT_NEAR(Real(Objects(TrimKeel)[0], "Ceil_Values"), 28.0, 1e-9);
+}
+
+TEST_F(CeilingRun, WithoutMainKeelsHangersKeepTheirRodsAndNothingIsLinkedToAMissingKeel)
+{
+    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
+    session->Select({"slab"});
+    Bone settings = Bone::PaletteDefaults();
+    settings.mainKeelOn = false;
+    Generate(settings);
+    EXPECT_EQ(Count(MainKeel), 0u);
+    EXPECT_EQ(Count(Hanger), 35u);
+    for (const API_Guid& hanger : Objects(Hanger))
+        EXPECT_EQ(LinkedFrom(hanger).size(), 1u);
+    std::size_t linkedClips = 0;
+    for (const auto& links : session->Model().links)
+        for (const headless::Link& link : links.second)
+            linkedClips += session->PartName(link.target) == Clip ? 1 : 0;
+    EXPECT_EQ(linkedClips, 0u);
+}
+
+TEST_F(CeilingRun, SwitchesGateTheirPartsOnly)
+{
+    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
+    session->Select({"slab"});
+    Bone settings = Bone::PaletteDefaults();
+    settings.faceOn = false;
+    settings.clipOn = false;
+    settings.minorKeelOn = false;
+    Generate(settings);
+    EXPECT_EQ(Count(Board), 0u);
+    EXPECT_EQ(Count(Clip), 0u);
+    EXPECT_EQ(Count(Hanger), 0u);
+    EXPECT_EQ(Count(MinorKeel), 0u);
+    // The minor rows are still laid out: the cross keels run between them,
+    // and the rods stand without hangers.
+    EXPECT_EQ(Count(CrossKeel), 88u);
+    EXPECT_EQ(Count(Rod), 35u);
+    EXPECT_EQ(Count(MainKeel), 5u);
+}
+
+TEST_F(CeilingRun, UndoRemovesTheWholeRun)
+{
+    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
+    session->Select({"slab"});
+    const std::size_t before = ElementCount();
+    Generate();
+    ASSERT_GT(ElementCount(), before);
+    ASSERT_EQ(session->Undo(), NoError);
+    EXPECT_EQ(ElementCount(), before);
+    EXPECT_TRUE(session->Model().groups.empty());
+    EXPECT_TRUE(session->Model().links.empty());
+    ASSERT_EQ(session->Redo(), NoError);
+    EXPECT_EQ(ElementCount(), before + 226u);
+}
+
+}  // namespace
+}  // namespace ceilingtest
