@@ -86,7 +86,10 @@ void BoardCeiling::ShowPage(short tab)
     if (tab != FaceTab && tab != KeelTab) return;
     const PageSize& size = tab == FaceTab ? FacePageSize : KeelPageSize;
     SetClientSize(PaletteWidth, size.paletteHeight, DG::TopLeft);
-    (tab == FaceTab ? static_cast<DG::Panel&>(facePage) : keelPage).SetClientHeight(size.pageHeight);
+    if (tab == FaceTab)
+        facePage.SetClientHeight(size.pageHeight);
+    else
+        keelPage.SetClientHeight(size.pageHeight);
     pageTabs.SetClientHeight(size.tabsClientHeight);
     generateButton.SetPosition(GenerateButtonLeft, size.generateButtonTop);
     currentTab = tab;
