@@ -3,6 +3,8 @@
 // The live count covers every handle of the process, whatever host made it.
 #include "GSMemory.hpp"
 
+#include "HeadlessHost.hpp"
+
 #include <atomic>
 #include <cstdlib>
 
@@ -17,6 +19,8 @@ struct HandleBlock {
 };
 
 std::atomic<Int64> liveHandles{0};
+// The size from which the next handle allocation fails; -1: none fails.
+std::atomic<GSSize> failNextFrom{-1};
 
 HandleBlock* BlockOf(GSConstHandle handle)
 {
@@ -38,6 +42,11 @@ GSHandle BMAllocateHandle(GSSize size, GSFlags, GSSize)
 {
     if (size < 0)
         return nullptr;
+    const GSSize failFrom = failNextFrom.load();
+    if (failFrom >= 0 && size >= failFrom) {
+        failNextFrom = -1;
+        return nullptr;
+    }
     HandleBlock* block = static_cast<HandleBlock*>(std::malloc(sizeof(HandleBlock)));
     if (block == nullptr)
         return nullptr;
@@ -164,4 +173,9 @@ void BMpFree(GSPtr ptr)
 Int64 BMLiveHandleCount()
 {
     return liveHandles.load();
+}
+
+void headless::FailNextHandleAllocation(GSSize minimumSize)
+{
+    failNextFrom = minimumSize;
 }
