@@ -45,52 +45,39 @@ API_Element ParentElement()
     return parent;
 }
 
+// The line of an event that names the notified element only.
+struct EventLine {
+    API_ElementDBEventID id;
+    const char* format;   // the type name, then the element's GUID
+};
+
+const EventLine ElementEventLines[] = {
+    {APINotifyElement_Delete, "### Element_Manager: <%s> deleted {%s}"},
+    {APINotifyElement_Undo_Created, "### Element_Manager: undone <%s> created {%s} "},
+    {APINotifyElement_Undo_Modified, "### Element_Manager: undone <%s> modified {%s}"},
+    {APINotifyElement_Undo_Deleted, "### Element_Manager: undone <%s> deleted {%s}"},
+    {APINotifyElement_Redo_Created, "### Element_Manager: redone <%s> created {%s}"},
+    {APINotifyElement_Redo_Modified, "### Element_Manager: redone <%s> modified {%s}"},
+    {APINotifyElement_Redo_Deleted, "### Element_Manager: redone <%s> deleted {%s}"},
+    {APINotifyElement_PropertyValueChange, "### Element_Manager: <%s> property value changed {%s}"},
+    {APINotifyElement_ClassificationChange, "### Element_Manager: <%s> classification changed {%s}"},
+};
+
+// Created and copied elements, and events not listed, write no line.
 void ReportEvent(API_ElementDBEventID id, const char* type, const std::string& parent, const std::string& element,
                  bool hasParent)
 {
-    const char* elementText = element.c_str();
-    switch (id) {
-        case APINotifyElement_Change:
-            if (hasParent)
-                ReportPrintf("### Element_Manager: <%s> changed {%s} -> {%s}", type, parent.c_str(), elementText);
-            else
-                ReportPrintf("### Element_Manager: <%s> window/door changed {%s}", type, elementText);
-            break;
-        case APINotifyElement_Edit:
-            if (hasParent)
-                ReportPrintf("### Element_Manager: <%s> edited {%s} -> {%s}", type, parent.c_str(), elementText);
-            else
-                ReportPrintf("### Element_Manager: <%s> edited in place {%s}", type, elementText);
-            break;
-        case APINotifyElement_Delete:
-            ReportPrintf("### Element_Manager: <%s> deleted {%s}", type, elementText);
-            break;
-        case APINotifyElement_Undo_Created:
-            ReportPrintf("### Element_Manager: undone <%s> created {%s} ", type, elementText);
-            break;
-        case APINotifyElement_Undo_Modified:
-            ReportPrintf("### Element_Manager: undone <%s> modified {%s}", type, elementText);
-            break;
-        case APINotifyElement_Undo_Deleted:
-            ReportPrintf("### Element_Manager: undone <%s> deleted {%s}", type, elementText);
-            break;
-        case APINotifyElement_Redo_Created:
-            ReportPrintf("### Element_Manager: redone <%s> created {%s}", type, elementText);
-            break;
-        case APINotifyElement_Redo_Modified:
-            ReportPrintf("### Element_Manager: redone <%s> modified {%s}", type, elementText);
-            break;
-        case APINotifyElement_Redo_Deleted:
-            ReportPrintf("### Element_Manager: redone <%s> deleted {%s}", type, elementText);
-            break;
-        case APINotifyElement_PropertyValueChange:
-            ReportPrintf("### Element_Manager: <%s> property value changed {%s}", type, elementText);
-            break;
-        case APINotifyElement_ClassificationChange:
-            ReportPrintf("### Element_Manager: <%s> classification changed {%s}", type, elementText);
-            break;
-        default:
-            break;
+    if (id == APINotifyElement_Change && hasParent)
+        ReportPrintf("### Element_Manager: <%s> changed {%s} -> {%s}", type, parent.c_str(), element.c_str());
+    else if (id == APINotifyElement_Change)
+        ReportPrintf("### Element_Manager: <%s> window/door changed {%s}", type, element.c_str());
+    else if (id == APINotifyElement_Edit && hasParent)
+        ReportPrintf("### Element_Manager: <%s> edited {%s} -> {%s}", type, parent.c_str(), element.c_str());
+    else if (id == APINotifyElement_Edit)
+        ReportPrintf("### Element_Manager: <%s> edited in place {%s}", type, element.c_str());
+    for (const EventLine& line : ElementEventLines) {
+        if (line.id == id)
+            ReportPrintf(line.format, type, element.c_str());
     }
 }
 

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "AddOnFixture.hpp"
+#include "DispatcherScriptText.hpp"
 #include "shell/CustomLibraryParts.hpp"
 
 using zarvotest::AddOnHost;
+using zarvotest::DispatcherCallText;
 
 namespace {
 
@@ -24,14 +26,6 @@ constexpr short LibraryMenu = 32511;
 UInt32 Section(const char* type)
 {
     return GS_FOURCC(type[0], type[1], type[2], type[3]);
-}
-
-std::string CallScript(const std::vector<std::string>& names)
-{
-    std::string script;
-    for (const std::string& n : names)
-        script += "\nif gs_ptype= '" + n + "' then\ncall '" + n + ".gsm' parameters A=A, B=B, ZZYZX=ZZYZX\nend\nendif\n";
-    return script;
 }
 
 class CustomLibraryParts : public ::testing::Test {
@@ -104,8 +98,8 @@ TEST_F(CustomLibraryParts, APanelWhoseNameIsTakenIsAskedAgainThenSavedUnderItsDi
     EXPECT_EQ(stored.description, u"使用保存默认材料");
     EXPECT_EQ(stored.value.real, 0.0);
 
-    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), CallScript({"矿棉板A"}));
-    EXPECT_EQ(SectionOf("KMBPanel", "2DSC"), CallScript({"矿棉板A"}));
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板A"}));
+    EXPECT_EQ(SectionOf("KMBPanel", "2DSC"), DispatcherCallText({"矿棉板A"}));
     EXPECT_EQ(SectionOf("KMBPanel", "1DSC"), "\ndim pt[1]\npt[1]='矿棉板A'\n");
     EXPECT_EQ(SectionOf("KMBPanel", "VLSC"), "values \"gs_ptype\" pt\n");
     EXPECT_EQ(SectionOf("KMBPanel", "CPYR"), "ZARVO");
@@ -113,7 +107,7 @@ TEST_F(CustomLibraryParts, APanelWhoseNameIsTakenIsAskedAgainThenSavedUnderItsDi
     env.Log().Clear();
     Save({"D:\\ZARVO面板\\矿棉板B.gsm"});
     EXPECT_TRUE(env.Alerts().empty());
-    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), CallScript({"矿棉板A", "矿棉板B"}));
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板A", "矿棉板B"}));
     EXPECT_EQ(SectionOf("KMBPanel", "1DSC"), "\ndim pt[2]\npt[1]='矿棉板A'\npt[2]='矿棉板B'\n");
     EXPECT_EQ(SectionOf("FloorStonePanel", "3DSC"), "");
 }
@@ -140,8 +134,8 @@ TEST_F(CustomLibraryParts, EachKindRewritesItsOwnDispatcher)
         ASSERT_NE(Part(c.name), nullptr);
         EXPECT_EQ(Part(c.name)->parentUnID, Part(c.dispatcher)->ownUnID);
     }
-    EXPECT_EQ(SectionOf("FloorStonePanel", "3DSC"), CallScript({"石材A"}));
-    EXPECT_EQ(SectionOf("FloorTilesPanel", "3DSC"), CallScript({"瓷砖A", "墙砖A"}));
+    EXPECT_EQ(SectionOf("FloorStonePanel", "3DSC"), DispatcherCallText({"石材A"}));
+    EXPECT_EQ(SectionOf("FloorTilesPanel", "3DSC"), DispatcherCallText({"瓷砖A", "墙砖A"}));
     EXPECT_EQ(SectionOf("FloorMDBPanel", "1DSC"), "\ndim pt[1]\npt[1]='木地板A'\n");
     EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), "");
     EXPECT_EQ(FindCustomPanelKind(140), nullptr);
@@ -177,14 +171,14 @@ TEST_F(CustomLibraryParts, NamesThatWouldBreakTheDispatcherScriptAreRefusedAndAs
     Save(answers);
     const std::string refusal = "构件名称不能包含路径分隔符、“..”、冒号、引号或控制字符，请另外选择一个构件名称";
     EXPECT_EQ(env.Alerts(), std::vector<std::string>(std::size(refused), refusal));
-    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), CallScript({"good"}));
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"good"}));
 }
 
 TEST_F(CustomLibraryParts, TheDispatcherLeavesOutNamesItCannotCallAndAnEmptyListEmptiesIt)
 {
     LoadObjectLibrary();
     WriteSubtypeDispatcher("KMBPanel", {"甲", "bad' then\nend", "乙", "..\\x"});
-    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), CallScript({"甲", "乙"}));
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"甲", "乙"}));
     EXPECT_EQ(SectionOf("KMBPanel", "1DSC"), "\ndim pt[2]\npt[1]='甲'\npt[2]='乙'\n");
     EXPECT_NE(env.Debug().find("Custom panel left out of the dispatcher, its name is refused: bad' then\nend"), std::string::npos);
 
@@ -201,7 +195,7 @@ TEST_F(CustomLibraryParts, TheDispatcherIsOpenedWithTheLibrarysPasswordWhichIsWr
     ASSERT_FALSE(password.empty());
     EXPECT_EQ(Part("KMBPanel")->password, password);
     Save({"D:\\ZARVO面板\\矿棉板A.gsm"});
-    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), CallScript({"矿棉板A"}));
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板A"}));
     for (const headless::LogEntry& entry : env.Log().Entries()) {
         EXPECT_EQ(entry.text.find(password), std::string::npos) << entry.kind << ": " << entry.text;
         for (const auto& field : entry.fields)
@@ -211,7 +205,7 @@ TEST_F(CustomLibraryParts, TheDispatcherIsOpenedWithTheLibrarysPasswordWhichIsWr
     // A dispatcher whose password is not the library's is not rewritten.
     env.Host().LibraryParts()[std::size_t(Part("KMBPanel")->index - 1)].password = password + "0";
     WriteSubtypeDispatcher("KMBPanel", {"甲"});
-    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), CallScript({"矿棉板A"}));
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板A"}));
 }
 
 TEST_F(CustomLibraryParts, MissingPartsAndNamesAreAlerted)
@@ -233,7 +227,7 @@ TEST_F(CustomLibraryParts, MissingPartsAndNamesAreAlerted)
 TEST(DispatcherScripts, ThreePanelsGiveThreeCallsAndAListOfThree)
 {
     const GS::Array<GS::UniString> names{"p1", "面板2", "p3"};
-    EXPECT_EQ(DispatcherCallScript(names).ToUtf8(), CallScript({"p1", "面板2", "p3"}));
+    EXPECT_EQ(DispatcherCallScript(names).ToUtf8(), DispatcherCallText({"p1", "面板2", "p3"}));
     EXPECT_EQ(DispatcherMasterScript(names).ToUtf8(), "\ndim pt[3]\npt[1]='p1'\npt[2]='面板2'\npt[3]='p3'\n");
     EXPECT_TRUE(DispatcherCallScript({}).IsEmpty());
     EXPECT_TRUE(DispatcherMasterScript({}).IsEmpty());

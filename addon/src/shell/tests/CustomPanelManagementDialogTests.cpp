@@ -9,25 +9,19 @@
 #include <vector>
 
 #include "AddOnFixture.hpp"
+#include "DispatcherScriptText.hpp"
 #include "HeadlessDialogs.hpp"
 #include "shell/CustomLibraryParts.hpp"
 #include "shell/SubtypeDeletePanel.hpp"
 
 namespace dialogs = headless::dialogs;
 using zarvotest::AddOnHost;
+using zarvotest::DispatcherCallText;
 
 namespace {
 
 constexpr short Dialog = SubtypeDeletePanel::ResourceId;
 constexpr short NameList = SubtypeDeletePanel::NameList;
-
-std::string CallScript(const std::vector<std::string>& names)
-{
-    std::string script;
-    for (const std::string& n : names)
-        script += "\nif gs_ptype= '" + n + "' then\ncall '" + n + ".gsm' parameters A=A, B=B, ZZYZX=ZZYZX\nend\nendif\n";
-    return script;
-}
 
 class CustomPanelManagement : public ::testing::Test {
 protected:
@@ -135,7 +129,7 @@ TEST_F(CustomPanelManagement, SaveWithoutARemovalAsksNothingAndRewritesTheDispat
                     1));
     EXPECT_EQ(rows.size(), 4u);   // delete with no row selected does nothing
     EXPECT_TRUE(Confirmations().empty());
-    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), CallScript({"面板1", "面板2", "面板3", "面板4"}));
+    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板2", "面板3", "面板4"}));
 }
 
 TEST_F(CustomPanelManagement, RemovingTwoAndConfirmingDeletesBothAndTheDispatcherListsTheRest)
@@ -157,7 +151,7 @@ TEST_F(CustomPanelManagement, RemovingTwoAndConfirmingDeletesBothAndTheDispatche
     EXPECT_FALSE(Exists("面板1"));
     EXPECT_FALSE(Exists("面板3"));
     EXPECT_TRUE(Exists("面板2"));
-    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), CallScript({"面板2", "面板4"}));
+    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板2", "面板4"}));
     EXPECT_EQ(Script("KMBPanel", API_Sect1DScript), "\ndim pt[2]\npt[1]='面板2'\npt[2]='面板4'\n");
 }
 
@@ -169,7 +163,7 @@ TEST_F(CustomPanelManagement, AnsweringCancelDeletesNothingButTheDispatcherDrops
     EXPECT_EQ(Confirmations(), std::vector<std::string>{"确认删除自定义构件？"});
     for (const char* name : {"面板1", "面板2", "面板3", "面板4"})
         EXPECT_TRUE(Exists(name)) << name;
-    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), CallScript({"面板1", "面板2", "面板4"}));
+    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板2", "面板4"}));
 }
 
 TEST_F(CustomPanelManagement, CancelLeavesTheLibraryAndTheDispatcherAsTheyWere)
@@ -178,7 +172,7 @@ TEST_F(CustomPanelManagement, CancelLeavesTheLibraryAndTheDispatcherAsTheyWere)
     EXPECT_FALSE(Run(dialog, {DeleteRow(1), DeleteRow(1)}, 2));
     EXPECT_TRUE(Confirmations().empty());
     EXPECT_TRUE(Exists("面板1") && Exists("面板2"));
-    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), CallScript({"面板1", "面板2", "面板3", "面板4"}));
+    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板2", "面板3", "面板4"}));
 }
 
 TEST_F(CustomPanelManagement, DeletingTheLastPanelEmptiesTheDispatcher)
