@@ -3,11 +3,11 @@
 # bundled example: its model file and session script go through zarvo-driver,
 # which writes the resulting model, the log and the plan picture.
 #
-#   bash scripts/example.sh                          # examples/basic -> out/example/
+#   bash scripts/example.sh                          # examples/ceiling -> out/example/
 #   bash scripts/example.sh examples/NAME out/NAME   # another example
 set -euo pipefail
 cd "$(dirname "$0")/.."
-example="${1:-examples/basic}"
+example="${1:-examples/ceiling}"
 out="${2:-out/example}"
 bash scripts/setup.sh
 cmake --preset release

@@ -5,8 +5,11 @@
 
 namespace driver {
 
+void RegisterCeilingPartDrawers();   // CeilingPartDrawers.cpp
+
 void RegisterPartDrawers()
 {
+    RegisterCeilingPartDrawers();
 }
 
 }  // namespace driver
