@@ -36,6 +36,10 @@ void Host::UnloadAddOn()
     if (inner->unloadAddOn == nullptr)
         return;
     inner->unloadAddOn = nullptr;
+    // An add-on on its way out hears no more notifications.
+    inner->selectionHandler = nullptr;
+    inner->elementHandler = nullptr;
+    inner->selectionChanged = false;
     std::vector<Int32> open;
     for (const auto& palette : palettes)
         open.push_back(palette.first);

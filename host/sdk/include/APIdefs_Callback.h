@@ -104,11 +104,17 @@ struct API_ActTranPars {
 };
 
 // Selection.
+struct API_Marquee {
+    Int32 nCoords;
+    Int32 filler;
+    API_Coord** coords;    // the marquee's polygon; null when the selection has no marquee
+};
 struct API_SelectionInfo {
     Int32 typeID;          // 0 when nothing is selected
     Int32 sel_nElem;
     Int32 sel_nElemEdit;
     Int32 filler;
     API_Box3D bounds;
+    API_Marquee marquee;   // the caller kills its handle
 };
 enum API_SelTypeID : Int32 { API_SelEmpty = 0, API_SelElems = 1 };
