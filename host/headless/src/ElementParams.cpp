@@ -121,6 +121,42 @@ std::ptrdiff_t PositionOf(const LibraryPart& part, const API_AddParType& record,
     return -1;
 }
 
+ParamValue EffectiveParam(const LibraryPart& part, const StoredElement& element, std::size_t position)
+{
+    // A size field that was never given (0) reads as the part's own size.
+    const int size = SizeParamOf(part, position);
+    if (size >= 0) {
+        const double* field = SizeField(const_cast<API_Element&>(element.element), size);
+        if (field != nullptr && *field > 0.0) {
+            ParamValue value;
+            value.real = *field;
+            return value;
+        }
+    }
+    const auto& overrides = element.paramOverrides;
+    auto it = std::lower_bound(overrides.begin(), overrides.end(), Int32(position),
+                               [](const std::pair<Int32, ParamValue>& entry, Int32 p) { return entry.first < p; });
+    if (it != overrides.end() && it->first == Int32(position))
+        return it->second;
+    return part.params[position].value;
+}
+
+void SetParamOverride(const LibraryPart& part, StoredElement& element, std::size_t position, const ParamValue& value)
+{
+    auto& overrides = element.paramOverrides;
+    auto it = std::lower_bound(overrides.begin(), overrides.end(), Int32(position),
+                               [](const std::pair<Int32, ParamValue>& entry, Int32 p) { return entry.first < p; });
+    const bool present = it != overrides.end() && it->first == Int32(position);
+    if (value == part.params[position].value) {
+        if (present)
+            overrides.erase(it);
+    } else if (present) {
+        it->second = value;
+    } else {
+        overrides.insert(it, std::make_pair(Int32(position), value));
+    }
+}
+
 }  // namespace
 
 ParamValue ParamValueOf(const API_AddParType& record)
@@ -182,42 +218,6 @@ void DefaultSizeFromPart(const LibraryPart& part, StoredElement& element)
         double* field = SizeField(element.element, which);
         if (field != nullptr && *field <= 0.0)
             *field = which == 0 ? part.a : part.b;
-    }
-}
-
-ParamValue EffectiveParam(const LibraryPart& part, const StoredElement& element, std::size_t position)
-{
-    // A size field that was never given (0) reads as the part's own size.
-    const int size = SizeParamOf(part, position);
-    if (size >= 0) {
-        const double* field = SizeField(const_cast<API_Element&>(element.element), size);
-        if (field != nullptr && *field > 0.0) {
-            ParamValue value;
-            value.real = *field;
-            return value;
-        }
-    }
-    const auto& overrides = element.paramOverrides;
-    auto it = std::lower_bound(overrides.begin(), overrides.end(), Int32(position),
-                               [](const std::pair<Int32, ParamValue>& entry, Int32 p) { return entry.first < p; });
-    if (it != overrides.end() && it->first == Int32(position))
-        return it->second;
-    return part.params[position].value;
-}
-
-void SetParamOverride(const LibraryPart& part, StoredElement& element, std::size_t position, const ParamValue& value)
-{
-    auto& overrides = element.paramOverrides;
-    auto it = std::lower_bound(overrides.begin(), overrides.end(), Int32(position),
-                               [](const std::pair<Int32, ParamValue>& entry, Int32 p) { return entry.first < p; });
-    const bool present = it != overrides.end() && it->first == Int32(position);
-    if (value == part.params[position].value) {
-        if (present)
-            overrides.erase(it);
-    } else if (present) {
-        it->second = value;
-    } else {
-        overrides.insert(it, std::make_pair(Int32(position), value));
     }
 }
 

@@ -53,8 +53,6 @@ GSErrCode UniqueIdOfPart(const Host& host, Int32 index, char* text)
     return NoError;
 }
 
-}  // namespace
-
 GS::UniString ElementTypeName(Int32 type)
 {
     if (!IsValidElementType(type))
@@ -62,6 +60,7 @@ GS::UniString ElementTypeName(Int32 type)
     return GS::UniString(TypeNames[type]);
 }
 
+}  // namespace
 }  // namespace headless
 
 GSErrCode ACAPI_Goodies(API_GoodiesID code, void* par1, void* par2, void*, void*)

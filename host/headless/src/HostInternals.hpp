@@ -131,9 +131,6 @@ API_AddParType** BuildParamList(const LibraryPart& part, const StoredElement* el
 enum class SizePolicy { FromParams, WhereUnset, Keep };
 // Takes a parameter list into the element's overrides.
 void StoreParamList(const LibraryPart& part, StoredElement& element, API_AddParType** params, SizePolicy sizePolicy);
-// The value of one parameter of the element.
-ParamValue EffectiveParam(const LibraryPart& part, const StoredElement& element, std::size_t position);
-void SetParamOverride(const LibraryPart& part, StoredElement& element, std::size_t position, const ParamValue& value);
 ParamValue ParamValueOf(const API_AddParType& param);
 // Whether an element mask marks the A or B size field of that element type.
 bool MaskSetsSizeField(const API_Element& mask, API_ElemTypeID type);
@@ -207,7 +204,6 @@ const LibraryPart* PartOf(const Host& host, const API_Element& element);
 void ReindexParts(Host& host);
 // The document name of a library-part record, bounded by its field.
 GS::UniString DocumentNameOf(const API_LibPart& libPart);
-std::string LocationToSandbox(const Host& host, const IO::Location& location);
 // A new library-part unique ID, "{GUID}-{GUID}".
 std::string NewUniqueId(Host& host);
 // The folder of the project's embedded library, in the sandbox.
@@ -221,8 +217,5 @@ bool ParamsFromText(const std::string& text, LibraryPart& part);
 // ---- resources ----
 // A string list of the add-on's resources (UTF-8); empty when there is none.
 std::vector<std::string> StringList(Int32 listId);
-
-// ---- element names ----
-GS::UniString ElementTypeName(Int32 type);
 
 }  // namespace headless

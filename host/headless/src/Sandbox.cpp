@@ -77,11 +77,6 @@ std::string Host::ProgramFolder() const
     return separator == std::string::npos ? std::string() : config.executable.substr(0, separator + 1);
 }
 
-std::string LocationToSandbox(const Host& host, const IO::Location& location)
-{
-    return host.MapPath(location.GetPath().ToUtf8());
-}
-
 }  // namespace headless
 
 DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size)
