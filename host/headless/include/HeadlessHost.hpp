@@ -50,10 +50,10 @@ struct LibraryPart {
     double a = 1.0, b = 1.0;
     std::vector<ParamDef> params;         // position 0 is the first parameter
     std::map<UInt32, std::string> sections;   // scripts and other text sections by section type
-    GS::UniString location;               // sandbox path of the file or container it came from
+    GS::UniString location;               // <its container's location>\<name>.gsm, or the file it was saved as
     bool placeable = true;
     bool embedded = false;                // in the project's embedded library
-    std::string password;                 // sections can only be read or rewritten with it, when set
+    std::string password;                 // sections can only be read or rewritten with it, when set; never logged or saved
     bool deleted = false;
 };
 
@@ -66,7 +66,9 @@ struct StoredElement {
     std::vector<API_PolyArc> parcs;
     // Objects: the values that differ from the library part's defaults, by
     // parameter position, sorted. Kept compact: a large ceiling holds tens of
-    // thousands of objects.
+    // thousands of objects. A and B of an object, a lamp, a door or a window
+    // are its size fields (xRatio, yRatio; width, height), never kept here;
+    // read and set values by name with Host::ElementParams and SetElementParam.
     std::vector<std::pair<Int32, ParamValue>> paramOverrides;
     std::vector<API_DimElem> dimElems;
     GS::UniString textContent;

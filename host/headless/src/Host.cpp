@@ -30,6 +30,8 @@ Host::Host(HostConfig hostConfig) : config(std::move(hostConfig)), inner(std::ma
     if (current != nullptr)
         throw std::logic_error("a headless host exists already");
     current = this;
+    // A failure armed for an earlier host does not carry over.
+    FailNextHandleAllocation(-1);
     inner->floorPlanDatabase = NewGuid(*this);
     inner->modelDatabase = NewGuid(*this);
     if (!config.standardLibrary.empty()) {
