@@ -1,5 +1,7 @@
 #include "ceiling_gypsum/DropEdgeSections.hpp"
 
+#include <functional>
+
 #include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
@@ -33,6 +35,23 @@ void WriteSectionPath(const CeilParams& out, const BoundPart& part, const std::v
     out.Real(part("length"), length);
 }
 
+// One section object along the path: the values both parts share, then its own.
+bool PlaceSection(BoardCeilingJob& job, const BoundPart& part, const FlatContourList& path,
+                  const API_Coord3D& position, UInt8 direction, const Bone& settings,
+                  const std::function<void(const CeilParams&)>& writeOwn)
+{
+    if (part.libPartIndex < 0 || !part.anyBound || path.IsEmpty())
+        return false;
+    const std::vector<double> values = ConcatenatedValues(path);
+    const double length = SectionPathLength(path, values);
+    return PlaceCeilObject(job, part.libPartIndex, position, 0.0, false, settings.boardLayer,
+                           [&](API_AddParType** params, Int32 count) {
+                               const CeilParams out{params, count};
+                               WriteSectionPath(out, part, values, length, direction, settings);
+                               writeOwn(out);
+                           });
+}
+
 }  // namespace
 
 double SectionTypePicture(const GS::UniString& troughType)
@@ -49,18 +68,11 @@ bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord
 {
     const BoundPart part = BindPart(CeilPart::Section1, {"_b", "board_th", "wooden_th", "posnum", "pos", "type_pic",
                                                          "direction", "sProjectName", "nizi", "niziwidth", "length"});
-    if (part.libPartIndex < 0 || !part.anyBound || path.IsEmpty())
-        return false;
-    const std::vector<double> values = ConcatenatedValues(path);
-    const double length = SectionPathLength(path, values);
-    return PlaceCeilObject(job, part.libPartIndex, position, 0.0, false, settings.boardLayer,
-                           [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               WriteSectionPath(out, part, values, length, direction, settings);
-                               out.Real(part("_b"), 0.061);
-                               out.Real(part("board_th"), settings.boardThickness / 1000.0);
-                               out.Real(part("wooden_th"), 0.015);
-                           });
+    return PlaceSection(job, part, path, position, direction, settings, [&](const CeilParams& out) {
+        out.Real(part("_b"), 0.061);
+        out.Real(part("board_th"), settings.boardThickness / 1000.0);
+        out.Real(part("wooden_th"), 0.015);
+    });
 }
 
 bool PlaceDropEdgeSection2(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, double heightAllowance,
@@ -68,14 +80,7 @@ bool PlaceDropEdgeSection2(BoardCeilingJob& job, FlatContourList path, API_Coord
 {
     const BoundPart part = BindPart(CeilPart::Section2, {"_b", "posnum", "pos", "type_pic", "height", "direction",
                                                          "sProjectName", "nizi", "niziwidth", "length"});
-    if (part.libPartIndex < 0 || !part.anyBound || path.IsEmpty())
-        return false;
-    const std::vector<double> values = ConcatenatedValues(path);
-    const double length = SectionPathLength(path, values);
-    return PlaceCeilObject(job, part.libPartIndex, position, 0.0, false, settings.boardLayer,
-                           [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               WriteSectionPath(out, part, values, length, direction, settings);
-                               out.Real(part("height"), settings.dropHeight / 1000.0 - 0.015 - heightAllowance);
-                           });
+    return PlaceSection(job, part, path, position, direction, settings, [&](const CeilParams& out) {
+        out.Real(part("height"), settings.dropHeight / 1000.0 - 0.015 - heightAllowance);
+    });
 }

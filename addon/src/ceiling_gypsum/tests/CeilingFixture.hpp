@@ -53,6 +53,17 @@ protected:
         created = job.createdElements;
     }
 
+    // The run on a model: the source selected, the levels and troughs clicked.
+    void GenerateOn(const std::string& modelJson, const std::vector<std::string>& clicks = {},
+                    const Bone& settings = Bone::PaletteDefaults(), const std::string& source = "slab")
+    {
+        Start(modelJson);
+        session->Select({source});
+        for (const std::string& click : clicks)
+            session->QueueClick(click);
+        Generate(settings);
+    }
+
     std::size_t Count(const char* part) { return session->ObjectsOfPart(part).size(); }
     std::vector<API_Guid> Objects(const char* part) { return session->ObjectsOfPart(part); }
     double Real(const API_Guid& guid, const char* name) { return session->ParamsOf(guid)[name].real; }
@@ -80,5 +91,12 @@ protected:
     std::unique_ptr<driver::Session> session;
     GS::Array<API_Guid> created;
 };
+
+inline void ExpectAllNear(const std::vector<double>& actual, const std::vector<double>& expected, const char* what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " #" << i;
+}
 
 }  // namespace ceilingtest

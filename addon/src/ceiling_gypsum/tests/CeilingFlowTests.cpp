@@ -11,10 +11,8 @@ using namespace CeilPart;
 
 TEST_F(CeilingRun, PlainSlabGetsBoardsKeelRowsClipsHangersAndRodsLinkedAndGrouped)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
-    session->Select({"slab"});
-    const std::size_t before = ElementCount();
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4)));
+    const std::size_t before = 1;   // the slab
 
     // Minor columns at x = 0.2 + 0.6 i and 5.8 (10); main rows at y = 0.2,
     // 1.3, 2.4, 3.5 and 3.8 (5); cross rows at y = 0.2 + 0.5 j and 3.8 (8),
@@ -67,9 +65,7 @@ TEST_F(CeilingRun, ColumnHoleSplitsTheRowsThatCrossIt)
 {
     // The hole (3.0, 2.3)-(3.5, 2.75) cuts minor column x = 3.2, main row
     // y = 2.4 and cross row y = 2.7.
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4, "[[3.0,2.3],[3.5,2.3],[3.5,2.75],[3.0,2.75]]")));
-    session->Select({"slab"});
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4, "[[3.0,2.3],[3.5,2.3],[3.5,2.75],[3.0,2.75]]")));
 
     EXPECT_EQ(Count(MinorKeel), 11u);
     EXPECT_EQ(Count(MainKeel), 6u);
@@ -92,11 +88,9 @@ TEST_F(CeilingRun, ColumnHoleSplitsTheRowsThatCrossIt)
 
 TEST_F(CeilingRun, KeelsCarryTheirProfilesLengthsDirectionsAndElevations)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
-    session->Select({"slab"});
     Bone settings = Bone::PaletteDefaults();
     settings.topElevation = 3000.0;
-    Generate(settings);
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4)), {}, settings);
 
     // Level 0 lies at H - B + 2T + 0.002.
     const double z0 = 3.0 - 0.7 + 0.019 + 0.002;

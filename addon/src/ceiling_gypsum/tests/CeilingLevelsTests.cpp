@@ -19,10 +19,7 @@ protected:
 
 TEST_F(CeilingLevels, OneDropLevel)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 8, 6) + "," + Slab("inner", 2, 2, 6, 4)));
-    session->Select({"slab"});
-    session->QueueClick("inner");
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) + "," + Slab("inner", 2, 2, 6, 4)), {"inner"});
 
     // Two levels: the outer board of kind 1 with the cut of the inner contour,
     // the inner one of kind 2, D higher.
@@ -70,11 +67,9 @@ TEST_F(CeilingLevels, OneDropLevel)
 
 TEST_F(CeilingLevels, TwoNestedDropLevelsStepUpByTheDropHeight)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," + Slab("inner", 4, 3.5, 6, 4.5)));
-    session->Select({"slab"});
-    session->QueueClick("middle");
-    session->QueueClick("inner");
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," +
+                         Slab("inner", 4, 3.5, 6, 4.5)),
+               {"middle", "inner"});
 
     const std::vector<API_Guid> boards = Objects(Board);
     ASSERT_EQ(boards.size(), 3u);
@@ -96,11 +91,9 @@ TEST_F(CeilingLevels, TwoNestedDropLevelsStepUpByTheDropHeight)
 TEST_F(CeilingLevels, LightTroughGetsItsBoardsPartsAndLedStrip)
 {
     // A trough along the bottom edge from x = 2 to 6, 0.3 deep.
-    Start(ModelWith(Slab("slab", 0, 0, 8, 6) +
-                    R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 0], [2, 0.3], [6, 0.3], [6, 0]]]})"));
-    session->Select({"slab"});
-    session->QueueClick("trough");
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) +
+                         R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 0], [2, 0.3], [6, 0.3], [6, 0]]]})"),
+               {"trough"});
 
     // The board over the trough (kind 2, D higher) before the level's board
     // with the trough line.

@@ -57,9 +57,7 @@ TEST_F(CeilingRun, ZoneAndClosedPolylineServeAsSources)
         R"({"type": "polyline", "id": "src", "contours": [[[0, 0], [6, 0], [6, 4], [0, 4], [0, 0]]]})",
     };
     for (const char* source : sources) {
-        Start(ModelWith(source));
-        session->Select({"src"});
-        Generate();
+        GenerateOn(ModelWith(source), {}, Bone::PaletteDefaults(), "src");
         // The same ceiling as on the slab of that outline.
         EXPECT_EQ(created.GetSize(), 226u) << source;
         EXPECT_EQ(Count(MainKeel), 5u) << source;
@@ -70,11 +68,9 @@ TEST_F(CeilingRun, ZoneAndClosedPolylineServeAsSources)
 
 TEST_F(CeilingRun, AClickOnATwoPointLineIsNoLevel)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4) +
-                    R"(, {"type": "polyline", "id": "stroke", "contours": [[[1, 1], [2, 1]]]})"));
-    session->Select({"slab"});
-    session->QueueClick("stroke");
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4) +
+                         R"(, {"type": "polyline", "id": "stroke", "contours": [[[1, 1], [2, 1]]]})"),
+               {"stroke"});
     EXPECT_EQ(Count(Board), 1u);
     EXPECT_EQ(created.GetSize(), 226u);
 }
@@ -82,11 +78,9 @@ TEST_F(CeilingRun, AClickOnATwoPointLineIsNoLevel)
 TEST_F(CeilingRun, ATroughOffTheOutlineLeavesTheOutlineKeelsWhole)
 {
     // The trough line starts 1 m inside the outline: it cuts nothing.
-    Start(ModelWith(Slab("slab", 0, 0, 8, 6) +
-                    R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 1], [2, 1.3], [6, 1.3], [6, 1]]]})"));
-    session->Select({"slab"});
-    session->QueueClick("trough");
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) +
+                         R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 1], [2, 1.3], [6, 1.3], [6, 1]]]})"),
+               {"trough"});
     ASSERT_EQ(Count(SideKeel), 1u);
     ASSERT_EQ(Count(TrimKeel), 1u);
     EXPECT_EQ(Real(Objects(SideKeel)[0], "posnum"), 5.0);
@@ -96,11 +90,9 @@ TEST_F(CeilingRun, ATroughOffTheOutlineLeavesTheOutlineKeelsWhole)
 
 TEST_F(CeilingRun, WithoutMainKeelsHangersKeepTheirRodsAndNothingIsLinkedToAMissingKeel)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
-    session->Select({"slab"});
     Bone settings = Bone::PaletteDefaults();
     settings.mainKeelOn = false;
-    Generate(settings);
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4)), {}, settings);
     EXPECT_EQ(Count(MainKeel), 0u);
     EXPECT_EQ(Count(Hanger), 35u);
     for (const API_Guid& hanger : Objects(Hanger))
@@ -114,13 +106,11 @@ TEST_F(CeilingRun, WithoutMainKeelsHangersKeepTheirRodsAndNothingIsLinkedToAMiss
 
 TEST_F(CeilingRun, SwitchesGateTheirPartsOnly)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
-    session->Select({"slab"});
     Bone settings = Bone::PaletteDefaults();
     settings.faceOn = false;
     settings.clipOn = false;
     settings.minorKeelOn = false;
-    Generate(settings);
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4)), {}, settings);
     EXPECT_EQ(Count(Board), 0u);
     EXPECT_EQ(Count(Clip), 0u);
     EXPECT_EQ(Count(Hanger), 0u);
@@ -134,10 +124,8 @@ TEST_F(CeilingRun, SwitchesGateTheirPartsOnly)
 
 TEST_F(CeilingRun, UndoRemovesTheWholeRun)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4)));
-    session->Select({"slab"});
-    const std::size_t before = ElementCount();
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4)));
+    const std::size_t before = 1;   // the slab
     ASSERT_GT(ElementCount(), before);
     ASSERT_EQ(session->Undo(), NoError);
     EXPECT_EQ(ElementCount(), before);

@@ -19,27 +19,17 @@ class CreatorValues : public CeilingRun {
 protected:
     void TwoNestedLevels(const char* troughType)
     {
-        Start(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," +
-                        Slab("inner", 4, 3.5, 6, 4.5)));
-        session->Select({"slab"});
-        session->QueueClick("middle");
-        session->QueueClick("inner");
         Bone settings = Bone::PaletteDefaults();
         settings.troughType = troughType;
-        Generate(settings);
+        GenerateOn(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," +
+                             Slab("inner", 4, 3.5, 6, 4.5)),
+                   {"middle", "inner"}, settings);
     }
 
     std::vector<double> Edge(const API_Guid& board)
     {
         return {Real(board, "cut_th"), Real(board, "type_JieM1"), Real(board, "holeInNum"), Real(board, "holeOutNum"),
                 Real(board, "cutinside")};
-    }
-
-    static void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, const char* what)
-    {
-        ASSERT_EQ(actual.size(), expected.size()) << what;
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " value " << i;
     }
 };
 
@@ -60,9 +50,9 @@ TEST_F(CreatorValues, BoardEdgeValuesFollowTheKindAndTroughType)
         TwoNestedLevels(c.troughType);
         const std::vector<API_Guid> boards = Objects(Board);
         ASSERT_EQ(boards.size(), 3u);
-        ExpectNear(Edge(boards[0]), c.first, c.troughType);
-        ExpectNear(Edge(boards[1]), c.middle, c.troughType);
-        ExpectNear(Edge(boards[2]), c.last, c.troughType);
+        ExpectAllNear(Edge(boards[0]), c.first, c.troughType);
+        ExpectAllNear(Edge(boards[1]), c.middle, c.troughType);
+        ExpectAllNear(Edge(boards[2]), c.last, c.troughType);
         // The middle board passes the next inner cut and its own ring.
         EXPECT_EQ(Param(boards[1], "polyInside").reals.size(), 20u);
         EXPECT_EQ(Param(boards[1], "polyOutside").reals.size(), 20u);
@@ -71,9 +61,7 @@ TEST_F(CreatorValues, BoardEdgeValuesFollowTheKindAndTroughType)
 
 TEST_F(CreatorValues, BoardArraysAndAreas)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 6, 4, "[[1,1],[2,1],[2,2],[1,2]], [[4,1],[5,1],[5,2],[4,2]]")));
-    session->Select({"slab"});
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4, "[[1,1],[2,1],[2,2],[1,2]], [[4,1],[5,1],[5,2],[4,2]]")));
     const API_Guid board = Objects(Board).at(0);
     EXPECT_EQ(Param(board, "polymat").reals, std::vector<double>{31.0});
     EXPECT_NEAR(Param(board, "polywidth").reals.at(0), T, 1e-12);
@@ -91,10 +79,7 @@ TEST_F(CreatorValues, BoardArraysAndAreas)
 
 TEST_F(CreatorValues, DropEdgePartsOfOneLevel)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 8, 6) + "," + Slab("inner", 2, 2, 6, 4)));
-    session->Select({"slab"});
-    session->QueueClick("inner");
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) + "," + Slab("inner", 2, 2, 6, 4)), {"inner"});
     const double bM = 0.019;
     const double z0 = -0.7 - D + 2 * T + 0.002 + D;
 
@@ -132,11 +117,9 @@ TEST_F(CreatorValues, DropEdgePartsOfOneLevel)
 
 TEST_F(CreatorValues, TroughBoardsOnBothEndsOfATrough)
 {
-    Start(ModelWith(Slab("slab", 0, 0, 8, 6) +
-                    R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 0], [2, 0.3], [6, 0.3], [6, 0]]]})"));
-    session->Select({"slab"});
-    session->QueueClick("trough");
-    Generate();
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) +
+                         R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 0], [2, 0.3], [6, 0.3], [6, 0]]]})"),
+               {"trough"});
     const std::vector<API_Guid> boards = Objects(TroughBoard);
     ASSERT_EQ(boards.size(), 2u);
     EXPECT_EQ(Real(boards[0], "con"), -1.0);

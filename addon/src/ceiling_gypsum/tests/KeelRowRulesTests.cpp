@@ -1,17 +1,11 @@
 // The layout rules by tables of cases: rows, end pieces, hangers, drop-edge
 // points and LED strips.
-#include <gtest/gtest.h>
-
+#include "CeilingFixture.hpp"
 #include "ceiling_gypsum/KeelRowRules.hpp"
 
 namespace {
 
-void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, const char* what)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " #" << i;
-}
+using ceilingtest::ExpectAllNear;
 
 TEST(KeelRowRules, RowsCloseAtTheFarEdgeAndAddARowForALargeRemainder)
 {
@@ -32,7 +26,7 @@ TEST(KeelRowRules, RowsCloseAtTheFarEdgeAndAddARowForALargeRemainder)
         {"no spacing", 3.0, 0.2, 0.0, 0.25, {}},
     };
     for (const Case& c : cases)
-        ExpectNear(RowPositions(0.0, c.width, c.d, c.s, c.threshold), c.rows, c.what);
+        ExpectAllNear(RowPositions(0.0, c.width, c.d, c.s, c.threshold), c.rows, c.what);
 }
 
 TEST(KeelRowRules, ZeroLengthPiecesOfARowCutThroughAVertexAreDropped)
@@ -64,8 +58,8 @@ TEST(KeelRowRules, CrossEndPiecesReachFromTheBoundaryToTheNearestMinorKeel)
             starts.push_back(piece.start.x);
             lengths.push_back(piece.length);
         }
-        ExpectNear(starts, c.starts, c.what);
-        ExpectNear(lengths, c.lengths, c.what);
+        ExpectAllNear(starts, c.starts, c.what);
+        ExpectAllNear(lengths, c.lengths, c.what);
     }
 }
 
@@ -90,19 +84,19 @@ TEST(KeelRowRules, HangersSitAtTheEndsAndEverySpacingBetween)
             at.push_back(spot.at);
             mirrored.push_back(spot.mirrored);
         }
-        ExpectNear(at, c.at, c.what);
+        ExpectAllNear(at, c.at, c.what);
         EXPECT_EQ(mirrored, c.mirrored) << c.what;
     }
 }
 
 TEST(KeelRowRules, DropEdgePointsAndLedStrips)
 {
-    ExpectNear(DropEdgeSpots(2.0, true), {0.2, 1.0, 1.8}, "2.0 m, remainder 0 below 0.2");
-    ExpectNear(DropEdgeSpots(2.4, true), {0.2, 1.0, 1.8, 2.2}, "2.4 m, remainder 0.4");
-    ExpectNear(DropEdgeSpots(2.0, false), {0.2, 1.0, 1.8, 1.8}, "trough sides keep every step");
-    ExpectNear(LedStripOffsets(3.0, 0.5), {0.0, 0.7, -0.7}, "3.0 m edge, 500 mm strips");
-    ExpectNear(LedStripOffsets(0.47, 0.5), {}, "an edge shorter than the strip less 0.02");
-    ExpectNear(LedStripOffsets(0.48, 0.5), {0.0}, "just long enough for one");
+    ExpectAllNear(DropEdgeSpots(2.0, true), {0.2, 1.0, 1.8}, "2.0 m, remainder 0 below 0.2");
+    ExpectAllNear(DropEdgeSpots(2.4, true), {0.2, 1.0, 1.8, 2.2}, "2.4 m, remainder 0.4");
+    ExpectAllNear(DropEdgeSpots(2.0, false), {0.2, 1.0, 1.8, 1.8}, "trough sides keep every step");
+    ExpectAllNear(LedStripOffsets(3.0, 0.5), {0.0, 0.7, -0.7}, "3.0 m edge, 500 mm strips");
+    ExpectAllNear(LedStripOffsets(0.47, 0.5), {}, "an edge shorter than the strip less 0.02");
+    ExpectAllNear(LedStripOffsets(0.48, 0.5), {0.0}, "just long enough for one");
 }
 
 }  // namespace
