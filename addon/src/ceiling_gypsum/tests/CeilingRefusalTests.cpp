@@ -88,6 +88,21 @@ TEST_F(CeilingRun, ATroughOffTheOutlineLeavesTheOutlineKeelsWhole)
     EXPECT_NEAR(Real(Objects(TrimKeel)[0], "Ceil_Values"), 28.0, 1e-9);
 }
 
+TEST_F(CeilingRun, EachOutlineVariantIsCutWhereItsOwnTroughPieceWent)
+{
+    // The trough starts at the corner (8, 0): its lengthened copy starts
+    // beside the outline and is not spliced there, the other copies are.
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) +
+                         R"(, {"type": "polyline", "id": "trough", "contours": [[[8, 0], [8, 0.3], [4, 0.3], [4, 0]]]})"),
+               {"trough"});
+    ASSERT_EQ(Count(TrimKeel), 1u);
+    EXPECT_EQ(Real(Objects(TrimKeel)[0], "posnum"), 5.0);
+    EXPECT_NEAR(Real(Objects(TrimKeel)[0], "Ceil_Values"), 28.0, 1e-9);
+    ASSERT_EQ(Count(SideKeel), 1u);
+    EXPECT_GT(Real(Objects(SideKeel)[0], "posnum"), 5.0);
+    EXPECT_TRUE(session->Alerts().empty());
+}
+
 TEST_F(CeilingRun, WithoutMainKeelsHangersKeepTheirRodsAndNothingIsLinkedToAMissingKeel)
 {
     Bone settings = Bone::PaletteDefaults();
