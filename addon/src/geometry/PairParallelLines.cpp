@@ -69,12 +69,13 @@ struct PairLoopTester {
     std::vector<CoupleHit>& faceHits;
     std::vector<CoupleHit>& openingHits;
 
-    void TestFace(Int32 a, Int32 k) const
+    void TestFace(Int32 a, const lines& e, Int32 k, const lines& q) const
     {
-        if (!AreLinesParallel(first[a], second[k])) return;
+        if (!AreLinesParallel(e, q)) return;
         double width = 0.0;
-        if (PassesFaceTest(first[a], second[k], maximumWidth, width)) faceHits.push_back(CoupleHit{a, k, width});
+        if (PassesFaceTest(e, q, maximumWidth, width)) faceHits.push_back(CoupleHit{a, k, width});
     }
+    void TestFace(Int32 a, Int32 k) const { TestFace(a, first[a], k, second[k]); }
     void TestOpening(Int32 a, Int32 k) const
     {
         if (!AreLinesParallel(first[a], second[k])) return;
@@ -118,8 +119,8 @@ void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* seco
             continue;
         }
         if (facesPossible) {
-            faceIndex.ForEachNearLine(q, faceReach, [&](Int32 a) {
-                if (a < k) tester.TestFace(a, k);
+            faceIndex.ForEachNearLine(q, faceReach, [&](Int32 a, const lines& e) {
+                if (a < k) tester.TestFace(a, e, k, q);
             });
         }
         if (MayBeOpeningPartner(q, PairLoopOpeningMaxLength)) {
@@ -189,8 +190,9 @@ void SortInVisitOrder(std::vector<CoupleHit>& hits)
 
 }  // namespace
 
-void PairParallelLines(GS::Array<lines> first, GS::Array<lines> second, GS::Array<lines> third, Int32 n,
-                       GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth)
+void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
+                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
+                       double maximumWidth)
 {
     faces.Clear();
     const Int32 limit = std::max(n, Int32(0));

@@ -8,7 +8,7 @@
 
 struct ParallelLines {
     Int32 index;                // -1 for a face pair; an opening's running number from 0
-    lines first;                // the earlier line; reversed when the two run opposite
+    lines first;                // the earlier line; reversed when the two run opposite ways
     lines second;               // the later line as it was given
     double width;
     API_Coord centreBegin;      // midpoint of first.begin and second.begin
@@ -22,9 +22,10 @@ struct ParallelLines {
 // into faces (emptied first) and openings (appended to), then the couples of
 // third into further openings; openings are numbered in the order appended.
 // maximumWidth is the thickest wall or beam in metres. Couples beyond the
-// lists' lengths are not visited.
-void PairParallelLines(GS::Array<lines> first, GS::Array<lines> second, GS::Array<lines> third, Int32 n,
-                       GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth);
+// lists' lengths are not visited. The input lists are not changed.
+void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
+                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
+                       double maximumWidth);
 
 // Drops the pairs whose band holds a line of another pair, then those that
 // only bridge two other pairs, then joins the centre lines of pairs that meet

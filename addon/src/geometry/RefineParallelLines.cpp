@@ -312,9 +312,10 @@ void RefineParallelLines(GS::Array<ParallelLines>& pairs)
 {
     const std::vector<Int32> enclosing = PairsEnclosingNoLine(pairs);
     const std::vector<Int32> kept = PairsNotBridging(pairs, enclosing);
-    GS::Array<ParallelLines> refined;
-    refined.EnsureCapacity(USize(kept.size()));
-    for (Int32 p : kept) refined.Push(pairs[p]);
-    JoinCentreLinesAtCorners(refined);
-    pairs = std::move(refined);
+    // The kept pairs move to the front in their order; the list keeps its room.
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (Int32(i) != kept[i]) pairs[USize(i)] = pairs[USize(kept[i])];
+    }
+    pairs.SetSize(USize(kept.size()));
+    JoinCentreLinesAtCorners(pairs);
 }

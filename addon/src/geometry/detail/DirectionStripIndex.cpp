@@ -9,6 +9,11 @@ constexpr double BucketWidth = M_PI / 1024.0;
 // Below this |cos| of the angle between a query line and a bucket's frame the
 // strip is too steep in the frame to bound: the whole bucket is visited.
 constexpr double SteepStrip = 0.05;
+// Length of the pieces a bucket is cut into along its direction, and the
+// widening of a strip by its slant across a whole bucket above which the
+// pieces are searched instead of the whole.
+constexpr double PieceLength = 25.0;
+constexpr double SlantWidening = 0.25;
 
 struct FrameCoords {
     double u, v;
@@ -57,31 +62,62 @@ DirectionStripIndex::DirectionStripIndex(const lines* list, const std::vector<In
         const double angle = LineDirectionModPi(list[p]);
         byBucket[BucketOf(angle)].emplace_back(angle, p);
     }
+    std::vector<Placed> all, verticalOnly;
     for (Int32 b = 0; b < BucketCount; ++b) {
         auto& members = byBucket[b];
         if (members.empty()) continue;
         Bucket& bucket = buckets[b];
-        auto median = members.begin() + members.size() / 2;
+        auto median = members.begin() + std::ptrdiff_t(members.size() / 2);
         std::nth_element(members.begin(), median, members.end());
         bucket.frameAngle = median->first;
         bucket.frameCos = std::cos(bucket.frameAngle);
         bucket.frameSin = std::sin(bucket.frameAngle);
+        all.clear();
+        verticalOnly.clear();
         for (const auto& member : members) {
             const lines& line = list[member.second];
             const FrameCoords f = ToFrame(line.middle, origin, bucket.frameCos, bucket.frameSin);
-            const bool vertical = IsNearlyVertical(line);
-            for (Members* target : {&bucket.all, vertical ? &bucket.verticalOnly : nullptr}) {
-                if (target == nullptr) continue;
-                if (target->entries.empty()) target->uMin = target->uMax = f.u;
-                target->uMin = std::min(target->uMin, f.u);
-                target->uMax = std::max(target->uMax, f.u);
-                target->entries.push_back(Entry{f.v, member.second});
-            }
+            all.push_back(Placed{f.u, f.v, member.second});
+            if (IsNearlyVertical(line)) verticalOnly.push_back(Placed{f.u, f.v, member.second});
         }
-        for (Members* target : {&bucket.all, &bucket.verticalOnly})
-            std::sort(target->entries.begin(), target->entries.end(),
-                      [](const Entry& a, const Entry& c) { return a.v < c.v; });
-        if (!bucket.verticalOnly.entries.empty()) bucketsWithVertical.push_back(b);
+        AddMembers(bucket.all, all, list);
+        AddMembers(bucket.verticalOnly, verticalOnly, list);
+        if (!verticalOnly.empty()) bucketsWithVertical.push_back(b);
+    }
+}
+
+void DirectionStripIndex::AddMembers(Members& members, std::vector<Placed>& placed, const lines* list)
+{
+    if (placed.empty()) return;
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.v < b.v; });
+    double uMin = placed.front().u, uMax = uMin;
+    members.entries.reserve(placed.size());
+    members.copies.reserve(placed.size());
+    for (const Placed& p : placed) {
+        uMin = std::min(uMin, p.u);
+        uMax = std::max(uMax, p.u);
+        const std::uint32_t copy = std::uint32_t(members.copies.size());
+        members.entries.push_back(Entry{p.v, p.position, copy});
+        members.copies.push_back(list[p.position]);
+    }
+    members.whole = Slice{uMin, uMax, 0, std::uint32_t(placed.size())};
+    if (uMax - uMin <= PieceLength) return;
+
+    // The pieces refer to the copies made in the whole slice's order.
+    std::vector<std::uint32_t> order(placed.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto pieceOf = [&](std::uint32_t i) { return std::int64_t(std::floor((placed[i].u - uMin) / PieceLength)); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return pieceOf(a) < pieceOf(b); });
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::uint32_t i = order[k];
+        const std::uint32_t at = std::uint32_t(members.entries.size());
+        if (k == 0 || pieceOf(i) != pieceOf(order[k - 1])) members.pieces.push_back(Slice{placed[i].u, placed[i].u, at, at});
+        Slice& piece = members.pieces.back();
+        piece.uMin = std::min(piece.uMin, placed[i].u);
+        piece.uMax = std::max(piece.uMax, placed[i].u);
+        piece.to = at + 1;
+        members.entries.push_back(Entry{placed[i].v, placed[i].position, i});
     }
 }
 
@@ -97,26 +133,18 @@ DirectionStripIndex::Query DirectionStripIndex::MakeQuery(const lines& line, dou
     return Query{line.begin, angle, halfWidth, BucketOf(angle), IsNearlyVertical(line)};
 }
 
-DirectionStripIndex::Range DirectionStripIndex::StripRange(const Bucket& bucket, const Members& members,
-                                                           const Query& query) const
+DirectionStripIndex::FrameLine DirectionStripIndex::InFrame(const Bucket& bucket, const Query& query) const
 {
-    const Range whole{0, members.entries.size()};
     const double delta = query.angle - bucket.frameAngle;
     const double cosine = std::fabs(std::cos(delta));
-    if (cosine < SteepStrip) return whole;
-    // The query line in the frame: v = vq + (u - uq) tan(delta); a middle lies
-    // within halfWidth of it when v is within halfWidth / cos of that.
-    const double slope = std::tan(delta);
+    if (cosine < SteepStrip) return FrameLine{true, 0.0, 0.0, 0.0, 0.0};
     const FrameCoords q = ToFrame(query.begin, origin, bucket.frameCos, bucket.frameSin);
-    const double atMin = slope * (members.uMin - q.u);
-    const double atMax = slope * (members.uMax - q.u);
-    const double reach = query.halfWidth / cosine + slack + 1e-14 * (std::fabs(query.begin.x) + std::fabs(query.begin.y));
-    const double lo = q.v + std::min(atMin, atMax) - reach;
-    const double hi = q.v + std::max(atMin, atMax) + reach;
-    if (!(lo <= hi)) return whole;
-    auto first = std::lower_bound(members.entries.begin(), members.entries.end(), lo,
-                                  [](const Entry& e, double value) { return e.v < value; });
-    auto last = std::upper_bound(first, members.entries.end(), hi,
-                                 [](double value, const Entry& e) { return value < e.v; });
-    return Range{std::size_t(first - members.entries.begin()), std::size_t(last - members.entries.begin())};
+    const double reach =
+        query.halfWidth / cosine + slack + 1e-14 * (std::fabs(query.begin.x) + std::fabs(query.begin.y));
+    return FrameLine{false, q.u, q.v, std::tan(delta), reach};
+}
+
+bool DirectionStripIndex::IsSlantAcross(const FrameLine& line, const Slice& slice)
+{
+    return std::fabs(line.slope) * (slice.uMax - slice.uMin) > SlantWidening;
 }

@@ -66,9 +66,10 @@ ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double
     pair.second = q;
     pair.first.direction = UnitDirection(e.begin, e.end);
     pair.second.direction = UnitDirection(q.begin, q.end);
-    constexpr double sameDirection = 0.0001;
-    if (std::fabs(pair.first.direction.x - pair.second.direction.x) > sameDirection ||
-        std::fabs(pair.first.direction.y - pair.second.direction.y) > sameDirection) {
+    // The first line is turned when the two run opposite ways. (Comparing the
+    // unit vectors component by component would also turn a line that runs
+    // the same way a little askew, and cross the centre line.)
+    if (pair.first.direction.x * pair.second.direction.x + pair.first.direction.y * pair.second.direction.y < 0.0) {
         std::swap(pair.first.begin, pair.first.end);
         pair.first.direction = API_Coord{-pair.first.direction.x, -pair.first.direction.y};
     }

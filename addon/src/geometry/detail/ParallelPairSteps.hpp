@@ -14,7 +14,8 @@ bool IsWholeCentimetre(double x);
 // shortened ends and stored middle, and from E.begin to its foot on Q's line.
 double PairWidth(const lines& e, const lines& q);
 
-// The record of the couple, the first line turned to run with the second.
+// The record of the couple, the first line turned to run with the second
+// when the two run opposite ways.
 ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double width);
 
 // The face test of the pair loop. On success width is the pair width.

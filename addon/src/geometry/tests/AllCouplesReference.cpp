@@ -45,8 +45,9 @@ ParallelLines Record(const lines& e, const lines& q, Int32 index, double width)
     r.second = q;
     r.first.direction = UnitDirection(e.begin, e.end);
     r.second.direction = UnitDirection(q.begin, q.end);
-    if (std::fabs(r.first.direction.x - r.second.direction.x) > 0.0001 ||
-        std::fabs(r.first.direction.y - r.second.direction.y) > 0.0001) {
+    // Turned when the two run opposite ways (a mended rule: comparing the unit
+    // vectors within 0.0001 turned lines a little askew as well).
+    if (r.first.direction.x * r.second.direction.x + r.first.direction.y * r.second.direction.y < 0.0) {
         std::swap(r.first.begin, r.first.end);
         r.first.direction.x = -r.first.direction.x;
         r.first.direction.y = -r.first.direction.y;

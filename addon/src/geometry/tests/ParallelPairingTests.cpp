@@ -47,6 +47,17 @@ TEST(PairParallelLines, FacePairRecord)
     ExpectPoint(opposite.faces[0].centreEnd, 0, 0.1);
 }
 
+TEST(PairParallelLines, LinesRunningAlikeButSlightlyAskewKeepTheirDirection)
+{
+    // The unit directions differ by 0.00015: the first line still runs with
+    // the second, and the centre line runs along the wall.
+    const Pairing askew = Pair({MakeLine(0, 0, 10, 0), MakeLine(0, 0.2, 10, 0.2015)}, 0.3);
+    ASSERT_EQ(askew.faces.GetSize(), 1u);
+    ExpectPoint(askew.faces[0].first.begin, 0, 0);
+    ExpectPoint(askew.faces[0].centreBegin, 0, 0.1);
+    ExpectPoint(askew.faces[0].centreEnd, 10, 0.10075);
+}
+
 TEST(PairParallelLines, FaceWidthAndLengthRules)
 {
     const struct {
