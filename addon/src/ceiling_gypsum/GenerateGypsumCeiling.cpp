@@ -24,7 +24,9 @@ bool ReadSource(CeilingPlan& plan, API_Guid& source)
     API_SelectionInfo info;
     BNZeroMemory(info);
     GS::Array<API_Neig> selection;
-    if (ACAPI_Selection_Get(&info, &selection, true, true) != NoError || selection.GetSize() != 1) {
+    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    if (err != NoError || selection.GetSize() != 1) {
         AlertPrintf("%s", OnlyOneSourceAlert);
         return false;
     }
