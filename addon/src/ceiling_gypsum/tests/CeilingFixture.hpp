@@ -34,6 +34,14 @@ inline std::string Slab(const std::string& id, double x0, double y0, double x1, 
            "]}";
 }
 
+// An 8 x 6 m slab with a light-trough line along its south side from x = 2 to
+// 6, 0.3 deep.
+inline std::string SlabWithTrough()
+{
+    return ModelWith(Slab("slab", 0, 0, 8, 6) +
+                     R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 0], [2, 0.3], [6, 0.3], [6, 0]]]})");
+}
+
 class CeilingRun : public ::testing::Test {
 protected:
     void Start(const std::string& modelJson, bool loadLibrary = true)

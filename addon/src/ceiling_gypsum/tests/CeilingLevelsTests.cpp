@@ -91,9 +91,7 @@ TEST_F(CeilingLevels, TwoNestedDropLevelsStepUpByTheDropHeight)
 TEST_F(CeilingLevels, LightTroughGetsItsBoardsPartsAndLedStrip)
 {
     // A trough along the bottom edge from x = 2 to 6, 0.3 deep.
-    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) +
-                         R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 0], [2, 0.3], [6, 0.3], [6, 0]]]})"),
-               {"trough"});
+    GenerateOn(SlabWithTrough(), {"trough"});
 
     // The board over the trough (kind 2, D higher) before the level's board
     // with the trough line.

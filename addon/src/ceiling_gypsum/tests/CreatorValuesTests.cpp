@@ -117,9 +117,7 @@ TEST_F(CreatorValues, DropEdgePartsOfOneLevel)
 
 TEST_F(CreatorValues, TroughBoardsOnBothEndsOfATrough)
 {
-    GenerateOn(ModelWith(Slab("slab", 0, 0, 8, 6) +
-                         R"(, {"type": "polyline", "id": "trough", "contours": [[[2, 0], [2, 0.3], [6, 0.3], [6, 0]]]})"),
-               {"trough"});
+    GenerateOn(SlabWithTrough(), {"trough"});
     const std::vector<API_Guid> boards = Objects(TroughBoard);
     ASSERT_EQ(boards.size(), 2u);
     EXPECT_EQ(Real(boards[0], "con"), -1.0);
