@@ -62,122 +62,117 @@ bool MayBeOpeningSide(const lines& e, double maxLength)
     return length > OpeningMinLength - 1e-6 && length <= maxLength + 1e-6;
 }
 
-struct PairLoopTester {
-    const lines* first;
-    const lines* second;
-    double maximumWidth;
-    std::vector<CoupleHit>& faceHits;
-    std::vector<CoupleHit>& openingHits;
-
-    void TestFace(Int32 a, const lines& e, Int32 k, const lines& q) const
-    {
-        if (!AreLinesParallel(e, q)) return;
-        double width = 0.0;
-        if (PassesFaceTest(e, q, maximumWidth, width)) faceHits.push_back(CoupleHit{a, k, width});
-    }
-    void TestFace(Int32 a, Int32 k) const { TestFace(a, first[a], k, second[k]); }
-    void TestOpening(Int32 a, Int32 k) const
-    {
-        if (!AreLinesParallel(first[a], second[k])) return;
-        double width = 0.0;
-        if (PassesPairLoopOpeningTest(first[a], second[k], width)) openingHits.push_back(CoupleHit{a, k, width});
-    }
+// The lines of a list sorted out for the search: the ill-formed ones, and of
+// the well-formed ones those that may be the earlier line of an opening, with
+// their middles.
+struct SortedOutLines {
+    std::vector<Int32> wellFormed;
+    std::vector<Int32> illFormed;
+    std::vector<Int32> openingSides;
+    std::vector<API_Coord> openingSideMiddles;
 };
+
+SortedOutLines SortOutLines(const lines* list, Int32 count, double openingMaxLength)
+{
+    SortedOutLines sorted;
+    for (Int32 i = 0; i < count; ++i) {
+        if (!IsWellFormed(list[i])) {
+            sorted.illFormed.push_back(i);
+            continue;
+        }
+        sorted.wellFormed.push_back(i);
+        if (MayBeOpeningSide(list[i], openingMaxLength)) {
+            sorted.openingSides.push_back(i);
+            sorted.openingSideMiddles.push_back(list[i].middle);
+        }
+    }
+    return sorted;
+}
+
+// Visits the couples (earlier e, later k), e < k: search(k) finds those of a
+// well-formed later line through the indexes; the couples with an ill-formed
+// line go to testCouple(e, k), every one of them.
+template <typename TestCouple, typename Search>
+void VisitCouples(const lines* later, Int32 earlierCount, Int32 laterCount, const std::vector<Int32>& illFormedEarlier,
+                  TestCouple&& testCouple, Search&& search)
+{
+    for (Int32 k = 1; k < laterCount; ++k) {
+        if (IsWellFormed(later[k])) {
+            search(k);
+            continue;
+        }
+        for (Int32 e = 0; e < std::min(k, earlierCount); ++e) testCouple(e, k);
+    }
+    for (Int32 e : illFormedEarlier) {
+        for (Int32 k = e + 1; k < laterCount; ++k) {
+            if (IsWellFormed(later[k])) testCouple(e, k);
+        }
+    }
+}
+
+// Calls visit(e) for each possible opening side e < k near the later line q,
+// the sides being at most maxLength long.
+template <typename Visit>
+void ForEachOpeningSideNear(const PointGrid& grid, const SortedOutLines& sorted, double maxLength, const lines& q, Int32 k,
+                            Visit&& visit)
+{
+    if (!MayBeOpeningPartner(q, maxLength)) return;
+    grid.ForEachInBox(q.middle.x - OpeningReach, q.middle.y - OpeningReach, q.middle.x + OpeningReach,
+                      q.middle.y + OpeningReach, [&](Int32 id) {
+                          if (sorted.openingSides[id] < k) visit(sorted.openingSides[id]);
+                      });
+}
 
 void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* second, Int32 secondCount,
                          double maximumWidth, std::vector<CoupleHit>& faceHits, std::vector<CoupleHit>& openingHits)
 {
-    const PairLoopTester tester{first, second, maximumWidth, faceHits, openingHits};
+    auto testFace = [&](Int32 a, const lines& e, Int32 k, const lines& q) {
+        double width = 0.0;
+        if (AreLinesParallel(e, q) && PassesFaceTest(e, q, maximumWidth, width)) faceHits.push_back(CoupleHit{a, k, width});
+    };
+    auto testOpening = [&](Int32 a, Int32 k) {
+        double width = 0.0;
+        if (AreLinesParallel(first[a], second[k]) && PassesPairLoopOpeningTest(first[a], second[k], width))
+            openingHits.push_back(CoupleHit{a, k, width});
+    };
     const double faceReach = FaceReach(maximumWidth);
     const bool facesPossible = faceReach >= 0.0;
 
-    std::vector<Int32> indexed;
-    std::vector<Int32> oddFirst;
-    std::vector<Int32> openingSides;
-    std::vector<API_Coord> openingMiddles;
-    for (Int32 a = 0; a < firstCount; ++a) {
-        if (!IsWellFormed(first[a])) {
-            oddFirst.push_back(a);
-            continue;
-        }
-        indexed.push_back(a);
-        if (MayBeOpeningSide(first[a], PairLoopOpeningMaxLength)) {
-            openingSides.push_back(a);
-            openingMiddles.push_back(first[a].middle);
-        }
-    }
-    const DirectionStripIndex faceIndex(first, facesPossible ? indexed : std::vector<Int32>());
-    const PointGrid openingGrid(openingMiddles, OpeningReach);
+    const SortedOutLines sorted = SortOutLines(first, firstCount, PairLoopOpeningMaxLength);
+    const DirectionStripIndex faceIndex(first, facesPossible ? sorted.wellFormed : std::vector<Int32>());
+    const PointGrid openingGrid(sorted.openingSideMiddles, OpeningReach);
 
-    for (Int32 k = 1; k < secondCount; ++k) {
-        const lines& q = second[k];
-        if (!IsWellFormed(q)) {
-            for (Int32 a = 0; a < std::min(k, firstCount); ++a) {
-                tester.TestFace(a, k);
-                tester.TestOpening(a, k);
+    VisitCouples(
+        second, firstCount, secondCount, sorted.illFormed,
+        [&](Int32 a, Int32 k) {
+            testFace(a, first[a], k, second[k]);
+            testOpening(a, k);
+        },
+        [&](Int32 k) {
+            const lines& q = second[k];
+            if (facesPossible) {
+                faceIndex.ForEachNearLine(q, faceReach, [&](Int32 a, const lines& e) {
+                    if (a < k) testFace(a, e, k, q);
+                });
             }
-            continue;
-        }
-        if (facesPossible) {
-            faceIndex.ForEachNearLine(q, faceReach, [&](Int32 a, const lines& e) {
-                if (a < k) tester.TestFace(a, e, k, q);
-            });
-        }
-        if (MayBeOpeningPartner(q, PairLoopOpeningMaxLength)) {
-            openingGrid.ForEachInBox(q.middle.x - OpeningReach, q.middle.y - OpeningReach, q.middle.x + OpeningReach,
-                                     q.middle.y + OpeningReach, [&](Int32 id) {
-                                         const Int32 a = openingSides[id];
-                                         if (a < k) tester.TestOpening(a, k);
-                                     });
-        }
-    }
-    // Couples of an ill-formed earlier line with a well-formed later one.
-    for (Int32 a : oddFirst) {
-        for (Int32 k = a + 1; k < secondCount; ++k) {
-            if (!IsWellFormed(second[k])) continue;
-            tester.TestFace(a, k);
-            tester.TestOpening(a, k);
-        }
-    }
+            ForEachOpeningSideNear(openingGrid, sorted, PairLoopOpeningMaxLength, q, k,
+                                   [&](Int32 a) { testOpening(a, k); });
+        });
 }
 
 void CollectOpeningLoopHits(const lines* third, Int32 count, std::vector<CoupleHit>& hits)
 {
     auto test = [&](Int32 i, Int32 j) {
-        if (!AreLinesParallel(third[i], third[j])) return;
         double width = 0.0;
-        if (PassesOpeningLoopTest(third[i], third[j], width)) hits.push_back(CoupleHit{i, j, width});
+        if (AreLinesParallel(third[i], third[j]) && PassesOpeningLoopTest(third[i], third[j], width))
+            hits.push_back(CoupleHit{i, j, width});
     };
-
-    std::vector<Int32> odd;
-    std::vector<Int32> sides;
-    std::vector<API_Coord> middles;
-    for (Int32 i = 0; i < count; ++i) {
-        if (!IsWellFormed(third[i])) {
-            odd.push_back(i);
-        } else if (MayBeOpeningSide(third[i], OpeningLoopMaxLength)) {
-            sides.push_back(i);
-            middles.push_back(third[i].middle);
-        }
-    }
-    const PointGrid grid(middles, OpeningReach);
-    for (Int32 j = 1; j < count; ++j) {
-        const lines& q = third[j];
-        if (!IsWellFormed(q)) {
-            for (Int32 i = 0; i < j; ++i) test(i, j);
-            continue;
-        }
-        if (!MayBeOpeningPartner(q, OpeningLoopMaxLength)) continue;
-        grid.ForEachInBox(q.middle.x - OpeningReach, q.middle.y - OpeningReach, q.middle.x + OpeningReach,
-                          q.middle.y + OpeningReach, [&](Int32 id) {
-                              if (sides[id] < j) test(sides[id], j);
-                          });
-    }
-    for (Int32 i : odd) {
-        for (Int32 j = i + 1; j < count; ++j) {
-            if (IsWellFormed(third[j])) test(i, j);
-        }
-    }
+    const SortedOutLines sorted = SortOutLines(third, count, OpeningLoopMaxLength);
+    const PointGrid grid(sorted.openingSideMiddles, OpeningReach);
+    VisitCouples(third, count, count, sorted.illFormed, test,
+                 [&](Int32 j) {
+                     ForEachOpeningSideNear(grid, sorted, OpeningLoopMaxLength, third[j], j, [&](Int32 i) { test(i, j); });
+                 });
 }
 
 // Back into the order of the all-couples visit.

@@ -153,11 +153,13 @@ ParallelLines FacePair(const lines& a, const lines& b)
     return faces.IsEmpty() ? ParallelLines{} : faces[0];
 }
 
+// Four parallel lines of equal extent, 0.2 apart.
+const lines A = MakeLine(0, 0, 10, 0), B = MakeLine(0, 0.2, 10, 0.2);
+const lines C = MakeLine(0, 0.4, 10, 0.4), D = MakeLine(0, 0.6, 10, 0.6);
+
 TEST(RefineParallelLines, DropsAPairThatEnclosesAnotherPairsLine)
 {
-    const lines a = MakeLine(0, 0, 10, 0), b = MakeLine(0, 0.2, 10, 0.2);
-    const lines c = MakeLine(0, 0.4, 10, 0.4), d = MakeLine(0, 0.6, 10, 0.6);
-    GS::Array<ParallelLines> pairs{FacePair(a, b), FacePair(a, d), FacePair(c, d)};
+    GS::Array<ParallelLines> pairs{FacePair(A, B), FacePair(A, D), FacePair(C, D)};
     RefineParallelLines(pairs);
     ASSERT_EQ(pairs.GetSize(), 2u);
     EXPECT_NEAR(pairs[0].second.begin.y, 0.2, 1e-12);
@@ -166,9 +168,7 @@ TEST(RefineParallelLines, DropsAPairThatEnclosesAnotherPairsLine)
 
 TEST(RefineParallelLines, DropsAPairThatOnlyBridgesTwoOthers)
 {
-    const lines a = MakeLine(0, 0, 10, 0), b = MakeLine(0, 0.2, 10, 0.2);
-    const lines c = MakeLine(0, 0.4, 10, 0.4), d = MakeLine(0, 0.6, 10, 0.6);
-    GS::Array<ParallelLines> pairs{FacePair(a, b), FacePair(b, c), FacePair(c, d)};
+    GS::Array<ParallelLines> pairs{FacePair(A, B), FacePair(B, C), FacePair(C, D)};
     RefineParallelLines(pairs);
     ASSERT_EQ(pairs.GetSize(), 2u);
     EXPECT_NEAR(pairs[0].first.begin.y, 0.0, 1e-12);
