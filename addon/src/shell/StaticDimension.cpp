@@ -2,6 +2,8 @@
 
 #include "shell/Reports.hpp"
 
+#include <cstring>
+
 namespace {
 
 constexpr USize MinimumDimensionPoints = 2;
@@ -10,6 +12,7 @@ void FillDimElem(API_DimElem& dimElem, const API_DimensionType& defaults, const 
                  const API_Coord& referencePoint)
 {
     dimElem.loc = point;
+    std::memcpy(dimElem.note, defaults.defNote, sizeof(dimElem.note));
     dimElem.witnessForm = defaults.witnessForm;
     dimElem.witnessVal = defaults.witnessVal;
     dimElem.fixedPos = true;

@@ -297,11 +297,7 @@ GSErrCode ACAPI_Element_Edit(GS::Array<API_Neig>* elemNeigs, const API_EditPars&
         if (err != NoError)
             return err;
     }
-    const auto& movedByUser = host->Inner().movedByUser;
     for (API_Neig& neig : *elemNeigs) {
-        // What the user's own operation moved already does not move twice.
-        if (pars.withDelete && movedByUser.count(neig.guid) != 0)
-            continue;
         headless::StoredElement* element = model.Find(neig.guid);
         if (pars.withDelete) {
             headless::JournalElement(*host, neig.guid);

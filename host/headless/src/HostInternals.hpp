@@ -54,7 +54,6 @@ struct Host::Internals {
     API_Guid lastSelected{};                 // the last element added to the selection
     std::vector<ElementEventContext> events; // element callbacks in progress, innermost last
     // Elements the user operation in progress has already transformed.
-    std::unordered_set<API_Guid> movedByUser;
 
     // -- undo --
     std::vector<UndoStep> openSteps;         // nested undoable commands, innermost last

@@ -57,7 +57,6 @@ GSErrCode Host::UserEdit(const std::vector<API_Guid>& guids, const API_EditPars&
     return RunAsUndoStep(*this, EditName(pars.typeID), [&]() -> GSErrCode {
         std::deque<StoredElement> parents;
         std::vector<ElementEventItem> items;
-        inner->movedByUser.insert(targets.begin(), targets.end());
         for (const API_Guid& guid : targets) {
             StoredElement& element = *model.Find(guid);
             if (IsObserved(guid))
@@ -68,7 +67,6 @@ GSErrCode Host::UserEdit(const std::vector<API_Guid>& guids, const API_EditPars&
                 items.push_back(ElementEventItem{APINotifyElement_Edit, element.element.header, &parents.back()});
         }
         NotifyElementEvents(*this, items, TranParsOfEdit(pars), true);
-        inner->movedByUser.clear();
         return NoError;
     });
 }

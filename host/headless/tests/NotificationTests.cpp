@@ -148,14 +148,16 @@ TEST_F(Notifications, AUserEditMovesTheLinkedElementTheSameWay)
     }
 }
 
-TEST_F(Notifications, WhatTheUserMovedAlreadyIsNotMovedAgain)
+// The host moves whatever an edit lists, also what the user's own operation
+// has just moved: leaving those out is the add-on's business.
+TEST_F(Notifications, AnEditInTheCallbackMovesWhatItListsEvenWhatTheUserMoved)
 {
     API_EditPars drag{};
     drag.typeID = APIEdit_Drag;
     drag.withDelete = true;
     drag.endC = {1, 0, 0};
     ASSERT_EQ(host->UserEdit({Numbered(1), Numbered(2)}, drag), NoError);
-    EXPECT_EQ(Line(2).begC, (API_Coord{2, 1}));
+    EXPECT_EQ(Line(2).begC, (API_Coord{3, 1}));
 }
 
 TEST_F(Notifications, SettingsChangesDeletionsAndUndoNotifyWithTheirCodes)

@@ -185,7 +185,7 @@ struct API_DimensionType {
     bool detailedMarker;
     Int32 witnessForm;
     double witnessVal;
-    double defNote;
+    UniChar defNote[64];     // the note every new witness point starts with
 };
 
 enum API_LblClassID : Int32 { APILblClass_Text = 1, APILblClass_Symbol = 2 };

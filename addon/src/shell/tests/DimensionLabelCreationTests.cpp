@@ -2,7 +2,9 @@
 // module's commands, from points and a parent element.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "AddOnFixture.hpp"
 #include "shell/AssociativeLabel.hpp"
@@ -46,6 +48,15 @@ protected:
 TEST_F(DimensionLabelCreation, AStaticDimensionThroughThePointsTiedToOneElementEach)
 {
     const API_Guid w1 = env.Session().Guid("w1"), w2 = env.Session().Guid("w2"), slab = env.Session().Guid("slab");
+    // The user's dimension tool carries a default note: every witness point starts with it.
+    API_Element defaults;
+    BNZeroMemory(defaults);
+    defaults.header.typeID = API_DimensionID;
+    ASSERT_EQ(ACAPI_Element_GetDefaults(&defaults, nullptr), NoError);
+    const std::u16string note = u"净尺寸";
+    std::copy(note.begin(), note.end(), defaults.dimension.defNote);
+    ASSERT_EQ(ACAPI_Element_ChangeDefaults(&defaults, nullptr, nullptr), NoError);
+
     API_Guid created = APINULLGuid;
     ASSERT_EQ(InCommand([&] { return CreateStaticDimension(points, {0, -1}, {1, 0}, {w1, w2, slab}, 3, &created); }), NoError);
 
@@ -72,6 +83,7 @@ TEST_F(DimensionLabelCreation, AStaticDimensionThroughThePointsTiedToOneElementE
         EXPECT_TRUE(dimElem.fixedPos);
         EXPECT_EQ(dimElem.witnessForm, dimension.witnessForm);
         EXPECT_EQ(dimElem.witnessVal, dimension.witnessVal);
+        EXPECT_EQ(std::u16string(dimElem.note), note);
     }
     EXPECT_EQ(env.Session().Beeps(), 0u);
 }
