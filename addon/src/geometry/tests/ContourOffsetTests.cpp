@@ -99,6 +99,16 @@ TEST(OffsetContour, ArcsKeepTheirCentres)
     EXPECT_NEAR(ContourAreaOrLength(rounded, 1), (6 + 2 * d) * (4 + 2 * d) - (4 - M_PI) * (r + d) * (r + d), 1e-9);
 }
 
+TEST(OffsetContour, ReleasesEveryHostTable)
+{
+    const Int64 before = BMLiveHandleCount();
+    FlatContour circle = Clockwise(UnitCircle());
+    EXPECT_TRUE(OffsetContour(circle, 0.1));
+    EXPECT_FALSE(OffsetContour(circle, 5.0));
+    EXPECT_GT(ContourAreaOrLength(circle, 1), 0.0);
+    EXPECT_EQ(BMLiveHandleCount(), before);
+}
+
 TEST(OffsetContour, ZeroDistanceKeepsTheVertices)
 {
     const FlatContour square = MakeContour({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
