@@ -3,7 +3,6 @@
 // through point grids and tested with the specified tests, so the result is
 // that of the all-couples passes.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
@@ -106,33 +105,46 @@ struct DistinctLines {
     }
 };
 
+bool SameRecord(const lines& a, const lines& b) { return std::memcmp(&a, &b, sizeof(lines)) == 0; }
+
+std::uint64_t RecordHash(const lines& line)
+{
+    std::uint64_t words[sizeof(lines) / sizeof(std::uint64_t)];
+    std::memcpy(words, &line, sizeof(lines));
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::uint64_t word : words) hash = (hash ^ word) * 1099511628211ull ^ (hash >> 29);
+    return hash;
+}
+
 DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& positions)
 {
-    struct Entry {
-        std::array<std::uint64_t, 8> bits;
-        Int32 owner;
-        int which;
+    struct Keyed {
+        std::uint64_t hash;
+        Int32 line;  // 2 * owner + which
     };
-    std::vector<Entry> entries;
-    entries.reserve(positions.size() * 2);
-    for (Int32 i = 0; i < Int32(positions.size()); ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const lines& line = LineOfPair(pairs[positions[i]], which);
-            Entry entry{{}, i, which};
-            const double values[8] = {line.begin.x, line.begin.y, line.end.x, line.end.y,
-                                      line.middle.x, line.middle.y, line.direction.x, line.direction.y};
-            std::memcpy(entry.bits.data(), values, sizeof(values));
-            entries.push_back(entry);
-        }
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bits < b.bits; });
+    std::vector<Keyed> keyed;
+    keyed.reserve(positions.size() * 2);
+    auto lineOf = [&](Int32 line) -> const lines& { return LineOfPair(pairs[positions[line / 2]], line % 2); };
+    for (Int32 line = 0; line < Int32(positions.size() * 2); ++line) keyed.push_back(Keyed{RecordHash(lineOf(line)), line});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
+    });
     DistinctLines distinct;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (k == 0 || entries[k].bits != entries[k - 1].bits) {
-            distinct.records.push_back(LineOfPair(pairs[positions[entries[k].owner]], entries[k].which));
-            distinct.owners.emplace_back();
+    for (std::size_t group = 0; group < keyed.size();) {
+        std::size_t end = group;
+        while (end < keyed.size() && keyed[end].hash == keyed[group].hash) ++end;
+        const std::size_t firstDistinct = distinct.records.size();
+        for (std::size_t k = group; k < end; ++k) {
+            const lines& line = lineOf(keyed[k].line);
+            std::size_t match = firstDistinct;
+            while (match < distinct.records.size() && !SameRecord(distinct.records[match], line)) ++match;
+            if (match == distinct.records.size()) {
+                distinct.records.push_back(line);
+                distinct.owners.emplace_back();
+            }
+            distinct.owners[match].push_back(keyed[k].line / 2);
         }
-        distinct.owners.back().push_back(entries[k].owner);
+        group = end;
     }
     return distinct;
 }
