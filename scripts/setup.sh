@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libjsoncpp-dev libboost-dev
   qtbase5-dev qtbase5-dev-tools
-  xvfb xauth x11-apps fonts-wqy-zenhei imagemagick xdotool
+  xvfb xauth x11-apps fonts-wqy-zenhei imagemagick xdotool python3
 )
 missing=()
 for p in "${packages[@]}"; do
