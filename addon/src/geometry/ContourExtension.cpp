@@ -8,13 +8,11 @@
 
 namespace {
 
-API_Coord VertexAt(const FlatContour& contour, USize v) { return API_Coord{contour[4 * v], contour[4 * v + 1]}; }
-
 bool HasVertices(const FlatContour& contour, USize count) { return FlatVertexCount(contour) >= count; }
 
 double EdgeDirection(const FlatContour& contour, USize from, USize to)
 {
-    return EdgeAngle2Pi(VertexAt(contour, from), VertexAt(contour, to));
+    return EdgeAngle2Pi(FlatVertexAt(contour, from), FlatVertexAt(contour, to));
 }
 
 double ReverseDirection(double angle) { return std::fmod(angle + M_PI, 2.0 * M_PI); }

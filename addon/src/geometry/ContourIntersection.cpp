@@ -189,10 +189,9 @@ int IntersectLineWithContours(API_Coord lineA, API_Coord lineB, FlatContourList 
     for (const FlatContour& contour : contours) {
         const USize n = FlatVertexCount(contour);
         if (n == 0) continue;
-        auto vertex = [&](USize k) { return API_Coord{contour[4 * k], contour[4 * k + 1]}; };
         for (USize j = 0; j + 1 < n; ++j)
-            IntersectLineWithEdge(vertex(j), vertex(j + 1), lineA, lineB, ArcValueToRadians(contour[4 * j + 3]), points);
-        IntersectLineWithEdge(vertex(n - 1), vertex(0), lineA, lineB, ArcValueToRadians(contour[4 * (n - 1) + 3]), points);
+            IntersectLineWithEdge(FlatVertexAt(contour, j), FlatVertexAt(contour, j + 1), lineA, lineB, ArcValueToRadians(contour[4 * j + 3]), points);
+        IntersectLineWithEdge(FlatVertexAt(contour, n - 1), FlatVertexAt(contour, 0), lineA, lineB, ArcValueToRadians(contour[4 * (n - 1) + 3]), points);
     }
     if (points.IsEmpty()) return 0;
     points = OrderAlongLine(points, lineA, lineB);

@@ -42,8 +42,6 @@ void MoveVertex(FlatContour& contour, USize vertex, double distance, double angl
     contour[4 * vertex + 1] += distance * std::sin(angle);
 }
 
-API_Coord VertexAt(const FlatContour& contour, USize vertex) { return API_Coord{contour[4 * vertex], contour[4 * vertex + 1]}; }
-
 }  // namespace
 
 bool OffsetContour(FlatContour& contour, double distance)
@@ -61,10 +59,10 @@ bool OffsetContour(FlatContour& contour, double distance)
 void InsetRectangle(FlatContour& contour, double distance)
 {
     if (FlatVertexCount(contour) < 4) return;
-    const API_Coord a = VertexAt(contour, 0);
-    const API_Coord b = VertexAt(contour, 1);
-    const API_Coord c = VertexAt(contour, 2);
-    const API_Coord d = VertexAt(contour, 3);
+    const API_Coord a = FlatVertexAt(contour, 0);
+    const API_Coord b = FlatVertexAt(contour, 1);
+    const API_Coord c = FlatVertexAt(contour, 2);
+    const API_Coord d = FlatVertexAt(contour, 3);
 
     MoveVertex(contour, 0, -distance, EdgeAngle2Pi(d, a));
     MoveVertex(contour, 1, distance, EdgeAngle2Pi(b, a));

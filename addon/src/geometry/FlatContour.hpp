@@ -7,6 +7,7 @@
 // magnitude exceeds 0.001.
 #pragma once
 
+#include "APIdefs_Base.h"
 #include "GSRoot.hpp"
 
 using FlatContour = GS::Array<double>;
@@ -24,6 +25,12 @@ constexpr int FlatVertexSize = 4;
 
 // Number of whole vertices the contour holds.
 inline USize FlatVertexCount(const FlatContour& contour) { return contour.GetSize() / FlatVertexSize; }
+
+// The x and y of vertex k.
+inline API_Coord FlatVertexAt(const FlatContour& contour, USize k)
+{
+    return API_Coord{contour[FlatVertexSize * k], contour[FlatVertexSize * k + 1]};
+}
 
 // The arc value of a FlatContour edge in host radians, and back.
 double ArcValueToRadians(double arcValue);

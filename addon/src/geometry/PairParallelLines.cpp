@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "geometry/ParallelLines.hpp"
-#include "geometry/PointsAndVectors.hpp"
 #include "geometry/detail/DirectionStripIndex.hpp"
 #include "geometry/detail/ParallelPairSteps.hpp"
 #include "geometry/detail/PointGrid.hpp"
@@ -36,8 +35,6 @@ bool IsWellFormed(const lines& line)
     }
     return true;
 }
-
-double LineLength(const lines& line) { return DistanceBetweenPoints(line.begin, line.end); }
 
 // A face pair needs the distance of E's middle from Q's line within 0.001 of
 // the pair width, which is at most 1.003 (a whole centimetre up to 1.00) and

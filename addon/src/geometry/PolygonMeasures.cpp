@@ -57,8 +57,8 @@ double ContourOpenLength(const FlatContour& contour)
     const USize n = FlatVertexCount(contour);
     double length = 0.0;
     for (USize k = 0; k + 1 < n; ++k) {
-        const API_Coord from{contour[4 * k], contour[4 * k + 1]};
-        const API_Coord to{contour[4 * k + 4], contour[4 * k + 5]};
+        const API_Coord from = FlatVertexAt(contour, k);
+        const API_Coord to = FlatVertexAt(contour, k + 1);
         const double arcValue = contour[4 * k + 3];
         if (!IsArcValue(arcValue)) {
             length += DistanceBetweenPoints(from, to);

@@ -45,23 +45,20 @@ bool BandBox(const ParallelLines& pair, API_Box& box)
     const API_Coord t1{d1.x / l1, d1.y / l1};
     const API_Coord t2{d2.x / l2, d2.y / l2};
     const API_Coord n1{-t1.y, t1.x};
-    const double alike = t1.x * t2.x + t1.y * t2.y;  // = cross(t2, n1)
+    const double alike = Dot(t1, t2);  // = cross(t2, n1)
     if (!(alike >= 0.5)) return false;
     if (!std::isfinite(b.begin.x) || !std::isfinite(b.begin.y)) return false;
 
     const double widen = 3e-4;
     const API_Coord ends[2] = {{a.begin.x - widen * t1.x, a.begin.y - widen * t1.y},
                                {a.end.x + widen * t1.x, a.end.y + widen * t1.y}};
-    box = API_Box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    box = EmptyBox;
     double magnitude = 0.0;
     for (const API_Coord& x : ends) {
         const double s = -Cross(t2, VectorBetween(b.begin, x)) / alike;
         const API_Coord g{x.x + s * n1.x, x.y + s * n1.y};
         for (const API_Coord& p : {x, g}) {
-            box.xMin = std::min(box.xMin, p.x);
-            box.yMin = std::min(box.yMin, p.y);
-            box.xMax = std::max(box.xMax, p.x);
-            box.yMax = std::max(box.yMax, p.y);
+            GrowBoxToHold(box, p);
             magnitude = std::max({magnitude, std::fabs(p.x), std::fabs(p.y)});
         }
     }
@@ -75,14 +72,11 @@ bool BandBox(const ParallelLines& pair, API_Box& box)
 
 double GridCellFor(const std::vector<API_Coord>& points)
 {
-    API_Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    API_Box box = EmptyBox;
     std::size_t count = 0;
     for (const API_Coord& p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        box.xMin = std::min(box.xMin, p.x);
-        box.yMin = std::min(box.yMin, p.y);
-        box.xMax = std::max(box.xMax, p.x);
-        box.yMax = std::max(box.yMax, p.y);
+        GrowBoxToHold(box, p);
         ++count;
     }
     if (count == 0) return 1.0;

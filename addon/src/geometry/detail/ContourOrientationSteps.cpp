@@ -6,8 +6,6 @@
 
 namespace {
 
-API_Coord VertexAt(const FlatContour& contour, USize k) { return API_Coord{contour[4 * k], contour[4 * k + 1]}; }
-
 // Signed area between an arc of the given sweep (counter-clockwise positive)
 // and its chord, as seen when the arc is followed from its first point.
 double ArcSegmentSignedArea(const API_Coord& from, const API_Coord& to, double sweep)
@@ -26,8 +24,8 @@ double ContourSignedArea(const FlatContour& contour)
     const USize n = FlatVertexCount(contour);
     double area = 0.0;
     for (USize k = 0; k < n; ++k) {
-        const API_Coord from = VertexAt(contour, k);
-        const API_Coord to = VertexAt(contour, (k + 1) % n);
+        const API_Coord from = FlatVertexAt(contour, k);
+        const API_Coord to = FlatVertexAt(contour, (k + 1) % n);
         area += (from.x * to.y - to.x * from.y) / 2.0;
         const double arcValue = contour[4 * k + 3];
         if (IsArcValue(arcValue)) area += ArcSegmentSignedArea(from, to, ArcValueToRadians(arcValue));
@@ -48,7 +46,7 @@ FlatContour ReverseContour(const FlatContour& contour)
         reversed[4 * j + 3] = k > 0 ? -contour[4 * k - 1] : 0.0;
     }
     if (n > 1) {
-        const bool repeatsFirst = VertexAt(contour, 0) == VertexAt(contour, n - 1);
+        const bool repeatsFirst = FlatVertexAt(contour, 0) == FlatVertexAt(contour, n - 1);
         if (!repeatsFirst) reversed[4 * (n - 1) + 3] = -contour[4 * (n - 1) + 3];
     }
     return reversed;

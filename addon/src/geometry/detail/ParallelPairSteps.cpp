@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/FlatContour.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/detail/VectorMath.hpp"
 
 namespace ParallelPairSteps {
 
 namespace {
 
 constexpr double ShortenBy = 0.05;
-
-double LineLength(const lines& line) { return DistanceBetweenPoints(line.begin, line.end); }
 
 API_Coord ShortenedBegin(const lines& line)
 {
@@ -39,6 +37,8 @@ bool HasOpeningDistance(double middleDistance)
 }
 
 }  // namespace
+
+double LineLength(const lines& line) { return DistanceBetweenPoints(line.begin, line.end); }
 
 bool IsWholeCentimetre(double x)
 {
@@ -110,9 +110,7 @@ bool PassesOpeningLoopTest(const lines& e, const lines& q, double& width)
 {
     if (!HasOpeningLengths(e, q, OpeningLoopMaxLength)) return false;
     const API_Coord foot = MiddleFoot(e, q);
-    if (!(std::fabs(foot.x - q.middle.x) <= GeometryTolerance::PointEqual &&
-          std::fabs(foot.y - q.middle.y) <= GeometryTolerance::PointEqual))
-        return false;
+    if (!EqualWithinPointTolerance(foot, q.middle)) return false;
     if (!HasOpeningDistance(DistanceBetweenPoints(e.middle, foot))) return false;
     width = PairWidth(e, q);
     return true;

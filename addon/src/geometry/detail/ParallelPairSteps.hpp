@@ -7,6 +7,9 @@
 
 namespace ParallelPairSteps {
 
+// Distance from the line's begin to its end.
+double LineLength(const lines& line);
+
 // True when x lies within 0.003 of a whole centimetre from 0 to 1.00 m.
 bool IsWholeCentimetre(double x);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/detail/VectorMath.hpp"
+
 namespace {
 
 // Coordinates beyond this are kept aside rather than placed in cells.
@@ -20,17 +22,14 @@ bool IsPlaceable(const API_Coord& p)
 
 PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize) : coordinates(points)
 {
-    bounds = API_Box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    bounds = EmptyBox;
     for (Int32 id = 0; id < Int32(points.size()); ++id) {
         const API_Coord& p = points[id];
         if (!IsPlaceable(p)) {
             unplaced.push_back(id);
             continue;
         }
-        bounds.xMin = std::min(bounds.xMin, p.x);
-        bounds.yMin = std::min(bounds.yMin, p.y);
-        bounds.xMax = std::max(bounds.xMax, p.x);
-        bounds.yMax = std::max(bounds.yMax, p.y);
+        GrowBoxToHold(bounds, p);
     }
     if (unplaced.size() == points.size()) return;
 

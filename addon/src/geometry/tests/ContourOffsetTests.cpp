@@ -143,7 +143,7 @@ TEST(OffsetContour, MatchesBoostMitredBufferOnRandomOutlines)
         oracle::Point centroid;
         oracle::bg::centroid(expected, centroid);
         GS::Array<API_Coord> points;
-        for (USize v = 0; v < FlatVertexCount(offset); ++v) points.Push(VertexOf(offset, v));
+        for (USize v = 0; v < FlatVertexCount(offset); ++v) points.Push(FlatVertexAt(offset, v));
         const API_Coord ours = PolygonCentroid(points);
         EXPECT_NEAR(ours.x, centroid.x(), 1e-7) << round;
         EXPECT_NEAR(ours.y, centroid.y(), 1e-7) << round;

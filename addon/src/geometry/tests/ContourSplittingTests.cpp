@@ -20,9 +20,9 @@ TEST(InsertPiecesIntoContour, SplicesAfterTheEdgeWhereEachPieceStarts)
     ASSERT_EQ(positions.GetSize(), 2u);
     EXPECT_EQ(positions[1], 11);
     ASSERT_EQ(FlatVertexCount(list[0]), 9u);
-    EXPECT_EQ(VertexOf(list[0], 2).x, 4.0);
-    EXPECT_EQ(VertexOf(list[0], 2).y, 1.0);
-    EXPECT_EQ(VertexOf(list[0], 6).y, 4.0);  // old vertex 2 follows the piece
+    EXPECT_EQ(FlatVertexAt(list[0], 2).x, 4.0);
+    EXPECT_EQ(FlatVertexAt(list[0], 2).y, 1.0);
+    EXPECT_EQ(FlatVertexAt(list[0], 6).y, 4.0);  // old vertex 2 follows the piece
 
     GS::Array<FlatContourList> runs;
     SplitContourAtIndices(list, {0, 11}, runs);
@@ -32,8 +32,8 @@ TEST(InsertPiecesIntoContour, SplicesAfterTheEdgeWhereEachPieceStarts)
     ASSERT_EQ(FlatVertexCount(run), 6u);
     const double expected[6][2] = {{4, 2}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 1}};
     for (USize v = 0; v < 6; ++v) {
-        EXPECT_EQ(VertexOf(run, v).x, expected[v][0]) << v;
-        EXPECT_EQ(VertexOf(run, v).y, expected[v][1]) << v;
+        EXPECT_EQ(FlatVertexAt(run, v).x, expected[v][0]) << v;
+        EXPECT_EQ(FlatVertexAt(run, v).y, expected[v][1]) << v;
     }
 }
 

@@ -33,6 +33,4 @@ inline FlatContour MakeContour(std::initializer_list<FlatVertex> vertices)
     return contour;
 }
 
-inline API_Coord VertexOf(const FlatContour& contour, USize v) { return API_Coord{contour[4 * v], contour[4 * v + 1]}; }
-
 inline GS::Array<API_Coord> Points(std::initializer_list<API_Coord> points) { return GS::Array<API_Coord>(points); }
