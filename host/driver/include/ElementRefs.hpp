@@ -28,7 +28,9 @@ public:
 
     std::optional<API_Guid> Find(const std::string& label) const;
     const std::string* LabelOf(const API_Guid& guid) const;
-    // A label or a GUID text; throws InputError for neither.
+    // A label or a GUID text; nullopt for neither.
+    std::optional<API_Guid> Lookup(const std::string& ref) const;
+    // The same; throws InputError for neither.
     API_Guid Resolve(const std::string& ref) const;
     API_Guid Read(const JsonValue& value) const;
     // The label when the element has one, else the GUID text.

@@ -236,36 +236,6 @@ JsonOut WriteField(const FieldSpec& field, const void* record, FieldContext& con
     return {};
 }
 
-Int32* PartIndexField(API_Element& element)
-{
-    switch (element.header.typeID) {
-        case API_ObjectID:
-        case API_LampID: return &element.object.libInd;
-        case API_WindowID:
-        case API_DoorID: return &element.window.openingBase.libInd;
-        case API_LabelID: return &element.label.libInd;
-        default: return nullptr;
-    }
-}
-
-const Int32* PartIndexField(const API_Element& element)
-{
-    return PartIndexField(const_cast<API_Element&>(element));
-}
-
-API_Polygon* PolygonCounts(API_Element& element)
-{
-    switch (element.header.typeID) {
-        case API_SlabID: return &element.slab.poly;
-        case API_RoofID: return &element.roof.poly;
-        case API_ZoneID: return &element.zone.poly;
-        case API_HatchID: return &element.hatch.poly;
-        case API_PolyLineID: return &element.polyLine.poly;
-        case API_CurtainWallID: return &element.curtainWall.polygon;
-        default: return nullptr;
-    }
-}
-
 bool HasContours(API_ElemTypeID type)
 {
     switch (type) {

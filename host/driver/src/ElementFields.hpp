@@ -41,11 +41,6 @@ void ReadField(const FieldSpec& field, const JsonValue& value, void* record, Fie
 // Null when the field holds its zero value.
 JsonOut WriteField(const FieldSpec& field, const void* record, FieldContext& context);
 
-// The element's library-part index, for the types that place one; null otherwise.
-Int32* PartIndexField(API_Element& element);
-const Int32* PartIndexField(const API_Element& element);
-// The polygon counts of the record, for the types that keep them; null otherwise.
-API_Polygon* PolygonCounts(API_Element& element);
 // Types whose memo holds a polygon ("contours"), and those among them whose
 // rings are closed by repeating their first vertex.
 bool HasContours(API_ElemTypeID type);

@@ -68,7 +68,7 @@ void ReadContours(const JsonValue& value, headless::StoredElement& element)
     element.coords = std::move(coords);
     element.pends = std::move(pends);
     element.parcs = std::move(parcs);
-    if (API_Polygon* counts = PolygonCounts(element.element)) {
+    if (API_Polygon* counts = headless::PolygonOf(element.element)) {
         counts->nCoords = Int32(element.coords.size() - 1);
         counts->nSubPolys = Int32(element.pends.size() - 1);
         counts->nArcs = Int32(element.parcs.size());
@@ -199,8 +199,7 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
         if (std::optional<JsonValue> v = members.Get("dimElems")) ReadDimElems(*v, element, context);
     }
     if (std::optional<JsonValue> v = members.Get("params")) {
-        const Int32* partIndex = PartIndexField(element.element);
-        const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr;
+        const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(element.element));
         if (part == nullptr) v->Fail("parameters need the element's library part (\"part\")");
         JsonObject params = v->Object();
         for (const std::string& name : v->Raw().getMemberNames()) {
@@ -240,8 +239,7 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
             dimElems.Push(WriteRecordFields(JsonOut::Object(), DimElemFields(), &dimElem, context));
         out.Set("dimElems", std::move(dimElems));
     }
-    const Int32* partIndex = PartIndexField(element.element);
-    const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr;
+    const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(element.element));
     if (part != nullptr && !element.paramOverrides.empty()) {
         // Only the values that differ from the part's defaults.
         JsonOut params = JsonOut::Object();

@@ -2,7 +2,6 @@
 #include "ElementRefs.hpp"
 
 #include <cctype>
-#include <cstdio>
 
 namespace driver {
 
@@ -29,14 +28,9 @@ UInt64 Fnv1a(const std::string& text, UInt64 seed)
 
 }  // namespace
 
-std::string GuidToText(const API_Guid& g)
+std::string GuidToText(const API_Guid& guid)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", unsigned(g.time_low),
-                  unsigned(g.time_mid), unsigned(g.time_hi_and_version), unsigned(g.clock_seq_hi_and_reserved),
-                  unsigned(g.clock_seq_low), unsigned(g.node[0]), unsigned(g.node[1]), unsigned(g.node[2]),
-                  unsigned(g.node[3]), unsigned(g.node[4]), unsigned(g.node[5]));
-    return buffer;
+    return APIGuidToString(guid).ToUtf8();
 }
 
 std::optional<API_Guid> GuidFromText(const std::string& input)
@@ -100,18 +94,22 @@ const std::string* ElementRefs::LabelOf(const API_Guid& guid) const
     return it == labels.end() ? nullptr : &it->second;
 }
 
+std::optional<API_Guid> ElementRefs::Lookup(const std::string& ref) const
+{
+    if (std::optional<API_Guid> guid = Find(ref)) return guid;
+    return GuidFromText(ref);
+}
+
 API_Guid ElementRefs::Resolve(const std::string& ref) const
 {
-    if (std::optional<API_Guid> guid = Find(ref)) return *guid;
-    if (std::optional<API_Guid> guid = GuidFromText(ref)) return *guid;
+    if (std::optional<API_Guid> guid = Lookup(ref)) return *guid;
     throw InputError("\"" + ref + "\" is neither an element label nor a GUID");
 }
 
 API_Guid ElementRefs::Read(const JsonValue& value) const
 {
     const std::string ref = value.String();
-    if (std::optional<API_Guid> guid = Find(ref)) return *guid;
-    if (std::optional<API_Guid> guid = GuidFromText(ref)) return *guid;
+    if (std::optional<API_Guid> guid = Lookup(ref)) return *guid;
     value.Fail("\"" + ref + "\" is neither an element label nor a GUID");
 }
 

@@ -4,10 +4,8 @@
 #include <json/value.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
-#include "ElementFields.hpp"
 #include "ElementMembers.hpp"
 #include "ElementTypes.hpp"
 

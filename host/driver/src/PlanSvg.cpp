@@ -5,7 +5,6 @@
 #include <limits>
 #include <map>
 
-#include "ElementFields.hpp"
 #include "ElementTypes.hpp"
 #include "PlanPicture.hpp"
 
@@ -188,8 +187,7 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
         const bool shown = header.floorInd == model.currentStory;
         if (!shown) cls += " other-story";
         std::string title = type + " " + refs.RefOf(header.guid);
-        const Int32* partIndex = PartIndexField(element.element);
-        if (const headless::LibraryPart* part = partIndex != nullptr ? host.FindPart(*partIndex) : nullptr)
+        if (const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(element.element)))
             title += ": " + part->name.ToUtf8();
         svg += "<g id=\"e" + std::to_string(i + 1) + "\" class=\"" + Escape(cls) + "\" data-ref=\"" +
                Escape(refs.RefOf(header.guid)) + "\" data-guid=\"" + GuidToText(header.guid) + "\" data-layer=\"" +

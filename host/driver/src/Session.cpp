@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "ActionTable.hpp"
-#include "ElementFields.hpp"
 #include "InputError.hpp"
 #include "LogFile.hpp"
 #include "ModelFile.hpp"
@@ -101,7 +100,7 @@ API_Guid Session::Guid(const std::string& ref) const
 
 bool Session::Exists(const std::string& ref) const
 {
-    const std::optional<API_Guid> guid = refs.Find(ref) ? refs.Find(ref) : GuidFromText(ref);
+    const std::optional<API_Guid> guid = refs.Lookup(ref);
     return guid && host->GetModel().Find(*guid) != nullptr;
 }
 
@@ -140,8 +139,7 @@ std::vector<API_Guid> Session::ObjectsOfPart(const std::string& partName)
 
 std::string Session::PartName(const API_Guid& guid)
 {
-    const Int32* index = PartIndexField(Element(guid).element);
-    const headless::LibraryPart* part = index != nullptr ? host->FindPart(*index) : nullptr;
+    const headless::LibraryPart* part = host->FindPart(headless::LibraryPartIndexOf(Element(guid).element));
     return part != nullptr ? part->name.ToUtf8() : std::string();
 }
 
