@@ -74,14 +74,8 @@ CheckUpdate::CheckUpdate(QString group, CheckUpdateHooks hooks, QWidget* parent)
 
 CheckUpdate::~CheckUpdate()
 {
-    if (state_ != State::Complete) {
-        state_ = State::Cancelled;
-        if (versionReply_)
-            versionReply_->abort();
-        discardDownloads();
-    }
-    versionFile_.close();
-    versionFile_.remove();
+    if (state_ != State::Complete)
+        abandon();
     // The managers go before this object does, so no reply reaches a slot of
     // a window that is half destroyed.
     qDeleteAll(findChildren<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly));
@@ -101,7 +95,6 @@ void CheckUpdate::StartVersionCheck()
     auto* manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished2);
     versionReply_ = manager->get(MakeRequest(RequestUrl(server_, url_, QStringLiteral("pz.ini"))));
-    connect(versionReply_, &QNetworkReply::errorOccurred, this, &CheckUpdate::loadError);
     QNetworkReply* reply = versionReply_;
     connect(versionReply_, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
         if (received > kVersionFileCap || total > kVersionFileCap)
@@ -113,6 +106,11 @@ void CheckUpdate::failCheck()
 {
     state_ = State::CheckFailed;
     ui->label->setText(tr("网络连接超时，请检查网络"));
+    dropVersionFile();
+}
+
+void CheckUpdate::dropVersionFile()
+{
     versionFile_.close();
     versionFile_.remove();
 }
@@ -226,12 +224,11 @@ bool CheckUpdate::openDownloads(const QStringList& entries)
 void CheckUpdate::requestDownloads()
 {
     for (const auto& download : downloads_) {
-        download->manager = new QNetworkAccessManager(this);
-        download->reply = download->manager->get(MakeRequest(RequestUrl(server_, url_, download->entry)));
+        auto* manager = new QNetworkAccessManager(this);
+        download->reply = manager->get(MakeRequest(RequestUrl(server_, url_, download->entry)));
         byReply_.insert(download->reply, download.get());
         connect(download->reply, &QNetworkReply::readyRead, this, &CheckUpdate::readContent);
-        connect(download->manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished);
-        connect(download->reply, &QNetworkReply::errorOccurred, this, &CheckUpdate::loadError);
+        connect(manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished);
         connect(download->reply, &QNetworkReply::downloadProgress, this, &CheckUpdate::loadProgress);
     }
 }
@@ -313,10 +310,6 @@ void CheckUpdate::loadProgress(qint64 bytesSent, qint64 bytesTotal)
                                  .arg(sizeSum / 1024 / 1024));
 }
 
-void CheckUpdate::loadError(QNetworkReply::NetworkError)
-{
-}
-
 void CheckUpdate::failDownloads(const QString& text)
 {
     state_ = State::Failed;
@@ -388,13 +381,18 @@ void CheckUpdate::on_pushButton_cancel_clicked()
 {
     if (state_ == State::Complete)
         return;
+    abandon();
+    close();
+}
+
+// Stops the check and the downloads and removes what they had written.
+void CheckUpdate::abandon()
+{
     state_ = State::Cancelled;
     if (versionReply_)
         versionReply_->abort();
-    versionFile_.close();
-    versionFile_.remove();
+    dropVersionFile();
     discardDownloads();
-    close();
 }
 
 void CheckUpdate::appendLog(const QString& text)

@@ -38,7 +38,6 @@ private slots:
     void replyFinished(QNetworkReply* reply);
     void replyFinished2(QNetworkReply* reply);
     void loadProgress(qint64 bytesSent, qint64 bytesTotal);
-    void loadError(QNetworkReply::NetworkError code);
 
 private:
     enum class State { Checking, CheckFailed, UpToDate, Offered, Downloading, Installing, Failed, Complete, Cancelled };
@@ -47,7 +46,6 @@ private:
         QString entry;                 // as the server lists it
         QString target;                // the installed file it becomes
         std::unique_ptr<QFile> file;   // temporary file beside the target
-        QNetworkAccessManager* manager = nullptr;
         QNetworkReply* reply = nullptr;
         bool sized = false;            // has reported progress at least once
         qint64 size = 0;               // size announced in the first report
@@ -59,6 +57,8 @@ private:
 
     void StartVersionCheck();
     void failCheck();
+    void dropVersionFile();
+    void abandon();
     bool openDownloads(const QStringList& entries);
     void requestDownloads();
     bool store(Download* download);
