@@ -4,12 +4,12 @@
 #include <string>
 
 #include "shell/ElementLinks.hpp"
+#include "shell/FieldText.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
 
 constexpr std::size_t TypeNameBytes = 31;
-constexpr std::size_t DatabaseNameUnits = sizeof(API_DatabaseInfo::name) / sizeof(UniChar);
 
 std::string GuidText(const API_Guid& guid)
 {
@@ -23,10 +23,7 @@ std::string DatabaseName(const API_Guid& databaseId)
     info.databaseUnId = databaseId;
     if (ACAPI_Database(APIDb_GetDatabaseInfoID, &info) != NoError)
         return std::string();
-    USize length = 0;
-    while (length < DatabaseNameUnits && info.name[length] != 0)
-        ++length;
-    return GS::UniString(info.name, length).ToUtf8();
+    return FieldText(info.name).ToUtf8();
 }
 
 // The element as it was before the notified change; its GUID is null when the host has none.

@@ -1,8 +1,6 @@
 // Deleting a custom panel. Names come from the user's list and from objects'
 // parameters, so only a part that is a custom panel of that dispatcher, in
 // the project's embedded library, is deleted.
-#include <cstring>
-
 #include "shell/CustomLibraryParts.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/Reports.hpp"
@@ -24,8 +22,7 @@ bool IsSubtypeOf(const API_LibPart& part, const GS::UniString& dispatcherName)
     GS::UniString dispatcherUnId;
     if (!GetLibPartUnIdByName(dispatcherName, dispatcherUnId))
         return false;
-    const std::string parent(part.parentUnID, strnlen(part.parentUnID, sizeof(part.parentUnID)));
-    return parent == dispatcherUnId.ToUtf8();
+    return ParentUnId(part) == dispatcherUnId.ToUtf8();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "shell/LibPartRecords.hpp"
 
+#include <cstring>
+
+#include "shell/FieldText.hpp"
+
 namespace {
 
 constexpr USize DocumentNameUnits = USize(sizeof(API_LibPart::docu_UName) / sizeof(UniChar));
@@ -36,8 +40,10 @@ GSErrCode GetLibPartRecord(Int32 index, API_LibPart& part, IO::Location* locatio
 
 GS::UniString DocumentName(const API_LibPart& part)
 {
-    USize length = 0;
-    while (length < DocumentNameUnits && part.docu_UName[length] != 0)
-        ++length;
-    return GS::UniString(part.docu_UName, length);
+    return FieldText(part.docu_UName);
+}
+
+std::string ParentUnId(const API_LibPart& part)
+{
+    return std::string(part.parentUnID, strnlen(part.parentUnID, sizeof(part.parentUnID)));
 }

@@ -1,6 +1,8 @@
 // Library-part records: finding a loaded part by name and reading its texts.
 #pragma once
 
+#include <string>
+
 #include "ACAPinc.h"
 
 // The loaded part of that document name and type (0: any type) into a zeroed
@@ -14,3 +16,6 @@ GSErrCode GetLibPartRecord(Int32 index, API_LibPart& part, IO::Location* locatio
 
 // The record's document name, bounded by its field.
 GS::UniString DocumentName(const API_LibPart& part);
+
+// The record's parent unique ID as narrow text, bounded by its field.
+std::string ParentUnId(const API_LibPart& part);

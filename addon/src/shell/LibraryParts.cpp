@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/LibPartRecords.hpp"
 #include "shell/ParamValues.hpp"
 
 namespace {
@@ -26,16 +27,8 @@ short GetParamIndexByName(const char* name, API_AddParType** params, Int32 count
 Int32 GetLibPartIndexByName(GS::UniString name)
 {
     API_LibPart libPart;
-    BNZeroMemory(libPart);
-    const USize capacity = USize(sizeof(libPart.docu_UName) / sizeof(libPart.docu_UName[0]));
-    // No loaded part has a name longer than the field.
-    if (name.GetLength() >= capacity)
+    if (SearchLibPart(name, API_LibTypeID(0), libPart) != NoError)
         return -1;
-    GSUnicodeCopy(libPart.docu_UName, name.ToUStr(), capacity);
-
-    if (ACAPI_LibPart_Search(&libPart, false, false) != NoError)
-        return -1;
-    delete libPart.location;
     return libPart.index;
 }
 

@@ -3,17 +3,7 @@
 
 #include <cstring>
 
-namespace {
-
-USize BoundedLength(const UniChar* text, USize capacity)
-{
-    USize length = 0;
-    while (length < capacity && text[length] != 0)
-        ++length;
-    return length;
-}
-
-}  // namespace
+#include "shell/FieldText.hpp"
 
 Int32 ParamListCount(API_AddParType** params)
 {
@@ -52,7 +42,7 @@ GS::UniString CutParamText(const GS::UniString& text)
 
 GS::UniString GetParamText(const API_AddParType& param)
 {
-    return GS::UniString(param.value.uStr, BoundedLength(param.value.uStr, API_UAddParStrLen));
+    return FieldText(param.value.uStr);
 }
 
 void SetParamText(API_AddParType& param, const GS::UniString& text)
@@ -95,7 +85,7 @@ std::vector<GS::UniString> GetArrayTexts(const API_AddParType& param)
     const UniChar* packed = reinterpret_cast<const UniChar*>(*param.value.array);
     USize at = 0;
     while (GSSize(texts.size()) < cells && at < units) {
-        const USize length = BoundedLength(packed + at, units - at);
+        const USize length = BoundedUniLength(packed + at, units - at);
         texts.push_back(CutParamText(GS::UniString(packed + at, length)));
         at += length + 1;
     }

@@ -1,6 +1,7 @@
 // Going to a story and reading a story's level.
 #include "shell/EnvironmentServices.hpp"
 
+#include "shell/FieldText.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -15,15 +16,6 @@ Int32 StoryRecordCount(const API_StoryInfo& info)
     return GSSize(listed) < held ? listed : Int32(held);
 }
 
-std::string StoryName(const API_StoryType& story)
-{
-    USize length = 0;
-    const USize capacity = USize(sizeof(story.uName) / sizeof(story.uName[0]));
-    while (length < capacity && story.uName[length] != 0)
-        ++length;
-    return GS::UniString(story.uName, length).ToUtf8();
-}
-
 void DumpStories(const API_StoryInfo& info)
 {
     DebugPrintf("actual story: %d", int(info.actStory));
@@ -34,7 +26,7 @@ void DumpStories(const API_StoryInfo& info)
     for (Int32 i = count - 1; i >= 0; --i) {
         // The topmost story has no story above it: its height is printed as 0.
         const double height = i + 1 < count ? stories[i + 1].level - stories[i].level : 0.0;
-        DebugPrintf("   [%d]  \"%s\"  level: %f  height: %f", int(stories[i].index), StoryName(stories[i]).c_str(),
+        DebugPrintf("   [%d]  \"%s\"  level: %f  height: %f", int(stories[i].index), FieldText(stories[i].uName).ToUtf8().c_str(),
                     stories[i].level, height);
     }
 }

@@ -1,6 +1,5 @@
 // The custom panels of a kind: the subtypes of its dispatcher part, and the
 // dispatcher's scripts rewritten to list and call them.
-#include <cstring>
 #include <string>
 
 #include "shell/CustomLibraryParts.hpp"
@@ -50,8 +49,7 @@ void CollectSubtypeNames(GS::UniString parentUnId, GS::Array<GS::UniString>& nam
         API_LibPart part;
         if (GetLibPartRecord(index, part) != NoError)
             continue;
-        const std::string partParent(part.parentUnID, strnlen(part.parentUnID, sizeof(part.parentUnID)));
-        if (partParent == parent)
+        if (ParentUnId(part) == parent)
             names.Push(DocumentName(part));
     }
 }
