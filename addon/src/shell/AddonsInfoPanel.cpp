@@ -1,5 +1,7 @@
 #include "shell/AddonsInfoPanel.hpp"
 
+#include "shell/CharCodes.hpp"
+
 #include "zarvo/LibraryVersion.hpp"
 
 namespace {
@@ -13,7 +15,7 @@ AddonsInfoPanel::AddonsInfoPanel()
       okButton(*this, OkButton),
       productList(*this, ProductList)
 {
-    CHSetDefaultCharCode(34);
+    CHSetDefaultCharCode(AddOnCharCode);
     productList.SetTabFieldCount(2);
     productList.SetTabFieldProperties(1, 0, NameFieldEnd, DG::ListBox::Left, DG::ListBox::NoTruncate);
     productList.SetTabFieldProperties(2, NameFieldEnd, productList.GetItemWidth(), DG::ListBox::Left, DG::ListBox::NoTruncate);
@@ -29,7 +31,7 @@ AddonsInfoPanel::AddonsInfoPanel()
 
 AddonsInfoPanel::~AddonsInfoPanel()
 {
-    CHSetDefaultCharCode(99);
+    CHSetDefaultCharCode(HostCharCode);
     DetachFromAllItems(*this);
 }
 

@@ -2,6 +2,7 @@
 // resource module and its GUID, registered, its own panel observer.
 #pragma once
 
+#include "shell/CharCodes.hpp"
 #include "shell/PaletteConvention.hpp"
 
 template <typename T>
@@ -10,7 +11,7 @@ protected:
     explicit ModulePalette(short resourceId)
         : DG::Palette(ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule(), PaletteConvention<T>::GetGuid())
     {
-        CHSetDefaultCharCode(34);
+        CHSetDefaultCharCode(AddOnCharCode);
         PaletteConvention<T>::RegisterPalette();
         Attach(*this);
         BeginEventProcessing();

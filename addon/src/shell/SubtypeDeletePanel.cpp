@@ -1,14 +1,8 @@
 #include "shell/SubtypeDeletePanel.hpp"
 
 #include "ACAPinc.h"
+#include "shell/CharCodes.hpp"
 #include "shell/CustomLibraryParts.hpp"
-
-namespace {
-
-constexpr Int32 DialogCharCode = 34;
-constexpr Int32 HostCharCode = 99;
-
-}  // namespace
 
 SubtypeDeletePanel::SubtypeDeletePanel()
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
@@ -18,7 +12,7 @@ SubtypeDeletePanel::SubtypeDeletePanel()
       deleteButton(*this, DeleteButton)
 {
     AttachToAllItems(*this);
-    CHSetDefaultCharCode(DialogCharCode);
+    CHSetDefaultCharCode(AddOnCharCode);
 }
 
 SubtypeDeletePanel::~SubtypeDeletePanel()

@@ -7,6 +7,7 @@
 #include "ceiling_mineral/CeilingModelPanelMain.hpp"
 #include "floor/FloorModelPanel.hpp"
 #include "rebuild/VurezudoRebuildMainPanel.hpp"
+#include "shell/CharCodes.hpp"
 #include "tools/OtherModelPanel.hpp"
 #include "wall/WallModelPanel.hpp"
 #include "zarvo/LibraryVersion.hpp"
@@ -50,7 +51,7 @@ ZarvoMainPanel::ZarvoMainPanel()
       annotationItem(*this, HubItemAnnotation),
       toolsItem(*this, HubItemTools)
 {
-    CHSetDefaultCharCode(34);
+    CHSetDefaultCharCode(AddOnCharCode);
     RegisterPalette();
     SetTitle(GS::UniString("ZARVO-辅助设计") + GS::UniString(LibraryVersion));
     Attach(*this);
@@ -61,7 +62,7 @@ ZarvoMainPanel::ZarvoMainPanel()
 
 ZarvoMainPanel::~ZarvoMainPanel()
 {
-    CHSetDefaultCharCode(99);
+    CHSetDefaultCharCode(HostCharCode);
     ACAPI_UnregisterModelessWindow(GetRefId());
     EndEventProcessing();
     Detach(*this);
@@ -83,7 +84,7 @@ void ZarvoMainPanel::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 
 void ZarvoMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
-    CHSetDefaultCharCode(99);
+    CHSetDefaultCharCode(HostCharCode);
     VurezudoRebuildMainPanel::GetInstance().Hide();
     rebuildItem.Uncheck();
     WallModelPanel::GetInstance().Hide();

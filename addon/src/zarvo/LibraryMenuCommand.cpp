@@ -1,17 +1,12 @@
 // Adding the add-on's object library to the active libraries.
 #include <cstdio>
 
+#include "shell/CharCodes.hpp"
 #include "shell/Reports.hpp"
 #include "zarvo/HostProgramFolder.hpp"
 #include "zarvo/MenuCommands.hpp"
 
 const char* const ObjectLibraryRelativePath = "Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf";
-
-namespace {
-
-constexpr Int32 AddOnCharCode = 34;
-
-}  // namespace
 
 bool AddObjectLibrary(const GS::UniString& relativePath, GS::UniString& message)
 {

@@ -1,4 +1,5 @@
 // Starting the updater.
+#include "shell/CharCodes.hpp"
 #include "zarvo/HostProgramFolder.hpp"
 #include "zarvo/MenuCommands.hpp"
 
@@ -7,9 +8,6 @@ namespace {
 const char* const UpdaterFolder = "Add-Ons\\ZARVO-Add-Ons\\updateMod";
 const char* const UpdaterProgram = "\\Tavrik.exe";
 const char* const UpdaterSettingsGroup = "ZARVO24";
-
-constexpr Int32 AddOnCharCode = 34;
-constexpr Int32 HostCharCode = 99;
 
 }  // namespace
 
