@@ -33,11 +33,15 @@ void ChangeWindow(API_WindowTypeID windowType)
 }
 
 // Selects the taken selection again in the new window, then zooms to its elements.
-void KeepSelection(const GS::Array<API_Neig>& selNeigs, GS::Array<API_Guid>& guids, bool zoom)
+void KeepSelection(const GS::Array<API_Neig>& selNeigs, bool zoom)
 {
     ACAPI_Element_Select(selNeigs, true);
-    if (zoom)
-        ACAPI_Automate(APIDo_ZoomToElementsID, &guids);
+    if (!zoom)
+        return;
+    GS::Array<API_Guid> guids;
+    for (const API_Neig& neig : selNeigs)
+        guids.Push(neig.guid);
+    ACAPI_Automate(APIDo_ZoomToElementsID, &guids);
 }
 
 bool ReadElement(const API_Neig& neig, API_Element& element)
@@ -56,10 +60,7 @@ void ShowSelectionIn3D(bool zoom)
         return;
 
     ChangeWindow(APIWind_3DModelID);
-    GS::Array<API_Guid> guids;
-    for (const API_Neig& neig : selNeigs)
-        guids.Push(neig.guid);
-    KeepSelection(selNeigs, guids, zoom);
+    KeepSelection(selNeigs, zoom);
 }
 
 void ShowSelectionInPlan(bool zoom)
@@ -69,7 +70,6 @@ void ShowSelectionInPlan(bool zoom)
         return;
 
     ChangeWindow(APIWind_FloorPlanID);
-    GS::Array<API_Guid> guids;
     bool storyKnown = false;
     short story = 0;
     for (const API_Neig& neig : selNeigs) {
@@ -78,11 +78,10 @@ void ShowSelectionInPlan(bool zoom)
             story = element.header.floorInd;
             storyKnown = true;
         }
-        guids.Push(neig.guid);
     }
     // The story of the last selected element stays current: going there once
     // shows the same as going to every element's story in turn.
     if (storyKnown)
         GoToStory(story);
-    KeepSelection(selNeigs, guids, zoom);
+    KeepSelection(selNeigs, zoom);
 }
