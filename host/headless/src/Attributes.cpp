@@ -97,10 +97,8 @@ using headless::CurrentHost;
 GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (attribute == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, attribute); err != NoError)
+        return err;
     headless::AttributeRecord scratch;
     const headless::AttributeRecord* record =
         headless::FindToRead(host->GetModel(), attribute->header.typeID, attribute->header.index, scratch);
@@ -118,10 +116,8 @@ GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute)
 GSErrCode ACAPI_Attribute_GetNum(API_AttrTypeID typeID, API_AttributeIndex* count)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (count == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, count); err != NoError)
+        return err;
     *count = headless::HighestIndex(host->GetModel(), typeID);
     return NoError;
 }
@@ -129,10 +125,8 @@ GSErrCode ACAPI_Attribute_GetNum(API_AttrTypeID typeID, API_AttributeIndex* coun
 GSErrCode ACAPI_Attribute_Search(API_Attr_Head* attrHead)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (attrHead == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, attrHead); err != NoError)
+        return err;
     headless::AttributeRecord scratch;
     const headless::AttributeRecord* record =
         headless::FindByName(host->GetModel(), attrHead->typeID, headless::NameOf(*attrHead), scratch);
@@ -146,10 +140,8 @@ GSErrCode ACAPI_Attribute_Search(API_Attr_Head* attrHead)
 GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDefExt*)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (attribute == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, attribute); err != NoError)
+        return err;
     const API_AttrTypeID type = attribute->header.typeID;
     const GS::UniString name = headless::NameOf(attribute->header);
     if (type <= 0 || name.IsEmpty())
@@ -174,10 +166,8 @@ GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDefExt*)
 GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDefExt*)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (attribute == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, attribute); err != NoError)
+        return err;
     const API_AttrTypeID type = attribute->header.typeID;
     const API_AttributeIndex index = attribute->header.index;
     if (host->GetModel().FindAttribute(type, index) == nullptr && !headless::IsDefaultLayer(type, index))

@@ -109,10 +109,8 @@ StoredElement& DefaultsOf(Host& host, API_ElemTypeID type, API_ElemVariationID v
 
 GSErrCode DefaultsRequestError(const Host* host, const API_Element* element)
 {
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (element == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, element); err != NoError)
+        return err;
     return IsValidElementType(element->header.typeID) ? NoError : APIERR_BADELEMENTTYPE;
 }
 

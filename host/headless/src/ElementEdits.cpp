@@ -281,10 +281,8 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
 GSErrCode ACAPI_Element_Edit(GS::Array<API_Neig>* elemNeigs, const API_EditPars& pars)
 {
     headless::Host* host = headless::CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (elemNeigs == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, elemNeigs); err != NoError)
+        return err;
     headless::PlanTransform transform;
     if (!headless::TransformOfEdit(pars, transform))
         return APIERR_BADPARS;

@@ -69,10 +69,8 @@ GSErrCode ACAPI_Element_Unlink(const API_Guid& guid_linkFrom, const API_Guid& gu
 GSErrCode ACAPI_Element_GetLinks(const API_Guid& guid_linkFrom, GS::Array<API_Guid>* guids_linkTo)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (guids_linkTo == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, guids_linkTo); err != NoError)
+        return err;
     guids_linkTo->Clear();
     const headless::Model& model = host->GetModel();
     if (model.Find(guid_linkFrom) == nullptr)
@@ -89,10 +87,8 @@ GSErrCode ACAPI_Element_GetLinks(const API_Guid& guid_linkFrom, GS::Array<API_Gu
 GSErrCode ACAPI_Element_GetLinkFlags(const API_Guid& guid_linkFrom, const API_Guid& guid_linkTo, GSFlags* linkFlags)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (linkFlags == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, linkFlags); err != NoError)
+        return err;
     const headless::Link* link = headless::FindLink(host->GetModel(), guid_linkFrom, guid_linkTo);
     if (link == nullptr)
         return APIERR_LINKNOTEXIST;

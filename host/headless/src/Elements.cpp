@@ -170,10 +170,8 @@ using headless::CurrentHost;
 GSErrCode ACAPI_Element_Get(API_Element* element, UInt32)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (element == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, element); err != NoError)
+        return err;
     const headless::StoredElement* stored = host->GetModel().Find(element->header.guid);
     if (stored == nullptr)
         return APIERR_BADID;
@@ -184,10 +182,8 @@ GSErrCode ACAPI_Element_Get(API_Element* element, UInt32)
 GSErrCode ACAPI_Element_GetHeader(API_Elem_Head* elementHead, UInt32)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (elementHead == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, elementHead); err != NoError)
+        return err;
     const headless::StoredElement* stored = host->GetModel().Find(elementHead->guid);
     if (stored == nullptr)
         return APIERR_BADID;
@@ -198,10 +194,8 @@ GSErrCode ACAPI_Element_GetHeader(API_Elem_Head* elementHead, UInt32)
 GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UInt64 mask)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (memo == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, memo); err != NoError)
+        return err;
     const headless::StoredElement* stored = host->GetModel().Find(guid);
     if (stored == nullptr)
         return APIERR_BADID;
@@ -212,10 +206,8 @@ GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UIn
 GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (element == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, element); err != NoError)
+        return err;
     if (!headless::ElementChangesAllowed(*host))
         return APIERR_NEEDSUNDOSCOPE;
     if (!headless::IsValidElementType(element->header.typeID))
@@ -268,10 +260,8 @@ GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, co
                                bool)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (element == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, element); err != NoError)
+        return err;
     return headless::ChangeElement(*host, element, mask, memo, memoMask);
 }
 
@@ -308,10 +298,8 @@ GSErrCode ACAPI_Element_Delete(const GS::Array<API_Guid>& elemGuids)
 GSErrCode ACAPI_Element_GetElemList(API_ElemTypeID typeID, GS::Array<API_Guid>* elemList, UInt32 filterBits)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (elemList == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, elemList); err != NoError)
+        return err;
     if (typeID != API_ZombieElemID && !headless::IsValidElementType(typeID))
         return APIERR_BADELEMENTTYPE;
     elemList->Clear();

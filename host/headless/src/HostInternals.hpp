@@ -53,7 +53,6 @@ struct Host::Internals {
     bool selectionChanged = false;
     API_Guid lastSelected{};                 // the last element added to the selection
     std::vector<ElementEventContext> events; // element callbacks in progress, innermost last
-    // Elements the user operation in progress has already transformed.
 
     // -- undo --
     std::vector<UndoStep> openSteps;         // nested undoable commands, innermost last
@@ -88,6 +87,15 @@ struct Host::Internals {
 
 // The host the SDK calls act on; null when there is none.
 Host* CurrentHost();
+
+// The checks an SDK call starts with: APIERR_NOTINIT without a host, then
+// APIERR_BADPARS when its required argument is null.
+inline GSErrCode EntryError(const Host* host, const void* argument)
+{
+    if (host == nullptr)
+        return APIERR_NOTINIT;
+    return argument == nullptr ? APIERR_BADPARS : NoError;
+}
 
 // ---- GUIDs ----
 API_Guid NewGuid(Host& host);

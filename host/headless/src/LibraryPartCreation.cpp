@@ -59,10 +59,8 @@ using headless::CurrentHost;
 GSErrCode ACAPI_LibPart_Create(const API_LibPart* libPart)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (libPart == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, libPart); err != NoError)
+        return err;
     const GS::UniString name = headless::DocumentNameOf(*libPart);
     if (name.IsEmpty())
         return APIERR_BADNAME;
@@ -129,10 +127,8 @@ GSErrCode ACAPI_LibPart_GetSect_ParamDef(const API_LibPart*, API_AddParType** ad
                                          GSHandle* sectionHdl, GS::UniString*)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (sectionHdl == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, sectionHdl); err != NoError)
+        return err;
     std::vector<headless::ParamDef> params;
     const GSSize count = BMTypedCount(addPars);
     for (GSSize i = 0; i < count; ++i) {

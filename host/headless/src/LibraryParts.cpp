@@ -105,10 +105,8 @@ using headless::CurrentHost;
 GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool, bool onlyPlaceable)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (ancestor == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, ancestor); err != NoError)
+        return err;
     const GS::UniString name = headless::DocumentNameOf(*ancestor);
     const headless::LibraryPart* found = nullptr;
     if (!name.IsEmpty()) {
@@ -130,10 +128,8 @@ GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool, bool onlyPlaceable)
 GSErrCode ACAPI_LibPart_Get(API_LibPart* libPart)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (libPart == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, libPart); err != NoError)
+        return err;
     GSErrCode err = NoError;
     const headless::LibraryPart* part = headless::PartByIndex(*host, libPart->index, err);
     if (part == nullptr)
@@ -145,10 +141,8 @@ GSErrCode ACAPI_LibPart_Get(API_LibPart* libPart)
 GSErrCode ACAPI_LibPart_GetNum(Int32* count)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (count == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, count); err != NoError)
+        return err;
     *count = Int32(host->LibraryParts().size());
     return NoError;
 }
@@ -156,10 +150,8 @@ GSErrCode ACAPI_LibPart_GetNum(Int32* count)
 GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (addPars == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, addPars); err != NoError)
+        return err;
     *addPars = nullptr;
     GSErrCode err = NoError;
     const headless::LibraryPart* part = headless::PartByIndex(*host, libInd, err);
@@ -181,10 +173,8 @@ GSErrCode ACAPI_LibPart_GetSection(Int32 libInd, API_LibPartSection* section, GS
                                    GS::UniString* password)
 {
     headless::Host* host = CurrentHost();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (section == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, section); err != NoError)
+        return err;
     if (sectionHdl != nullptr)
         *sectionHdl = nullptr;
     GSErrCode err = NoError;

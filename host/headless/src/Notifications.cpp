@@ -187,10 +187,8 @@ GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* m
 GSErrCode ACAPI_Notify_GetTranParams(API_ActTranPars* actTranPars)
 {
     headless::Host* host = headless::HostOrNull();
-    if (host == nullptr)
-        return APIERR_NOTINIT;
-    if (actTranPars == nullptr)
-        return APIERR_BADPARS;
+    if (const GSErrCode err = headless::EntryError(host, actTranPars); err != NoError)
+        return err;
     const auto& events = host->Inner().events;
     if (events.empty())
         return APIERR_GENERAL;
