@@ -22,6 +22,14 @@ struct PageSize {
 constexpr PageSize FacePageSize = {371, 306, 307, 341};
 constexpr PageSize KeelPageSize = {625, 585, 545, 590};
 
+// The size for the page of `tab`; none for a tab the palette does not have.
+const PageSize* PageSizeOf(short tab)
+{
+    if (tab == BoardCeiling::FaceTab) return &FacePageSize;
+    if (tab == BoardCeiling::KeelTab) return &KeelPageSize;
+    return nullptr;
+}
+
 }  // namespace
 
 BoardCeiling::BoardCeiling()
@@ -73,25 +81,25 @@ void BoardCeiling::Fold()
 // The palette's size for the current page again; the page keeps its own height.
 void BoardCeiling::Unfold()
 {
-    if (currentTab != FaceTab && currentTab != KeelTab) return;
-    const PageSize& size = currentTab == FaceTab ? FacePageSize : KeelPageSize;
-    SetClientSize(PaletteWidth, size.paletteHeight, DG::TopLeft);
-    pageTabs.SetClientHeight(size.tabsClientHeight);
+    const PageSize* size = PageSizeOf(currentTab);
+    if (size == nullptr) return;
+    SetClientSize(PaletteWidth, size->paletteHeight, DG::TopLeft);
+    pageTabs.SetClientHeight(size->tabsClientHeight);
     foldButton.SetText(FoldText);
 }
 
 // Sizes the palette for the page of the tab the user asked for.
 void BoardCeiling::ShowPage(short tab)
 {
-    if (tab != FaceTab && tab != KeelTab) return;
-    const PageSize& size = tab == FaceTab ? FacePageSize : KeelPageSize;
-    SetClientSize(PaletteWidth, size.paletteHeight, DG::TopLeft);
+    const PageSize* size = PageSizeOf(tab);
+    if (size == nullptr) return;
+    SetClientSize(PaletteWidth, size->paletteHeight, DG::TopLeft);
     if (tab == FaceTab)
-        facePage.SetClientHeight(size.pageHeight);
+        facePage.SetClientHeight(size->pageHeight);
     else
-        keelPage.SetClientHeight(size.pageHeight);
-    pageTabs.SetClientHeight(size.tabsClientHeight);
-    generateButton.SetPosition(GenerateButtonLeft, size.generateButtonTop);
+        keelPage.SetClientHeight(size->pageHeight);
+    pageTabs.SetClientHeight(size->tabsClientHeight);
+    generateButton.SetPosition(GenerateButtonLeft, size->generateButtonTop);
     currentTab = tab;
     foldButton.SetText(FoldText);
 }

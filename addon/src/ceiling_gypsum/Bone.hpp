@@ -83,8 +83,9 @@ struct Bone {
     bool trimKeelOn = false;
     double boardInset = 0.0; // mm
 
-    // The values the palette's controls hold when it is built: every switch on,
-    // the first entry of every pop-up, layers 3, face material 56.
+    // The values the palette's controls hold when it is built (its pages set
+    // them from here): every switch on, the first entry of every pop-up,
+    // layers 3, face material 56.
     static Bone PaletteDefaults()
     {
         Bone b;

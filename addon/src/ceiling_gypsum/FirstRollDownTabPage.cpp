@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr Int32 DefaultLayer = 3;
-constexpr Int32 DefaultFaceMaterial = 56;
 constexpr short MaterialNameRowHeight = 20;
 
 }  // namespace
@@ -37,20 +35,21 @@ FirstRollDownTabPage::FirstRollDownTabPage(const DG::TabControl& tabControl, sho
     troughPicture1.Show();
     troughPicture2.Hide();
 
-    BindAttributePicker(boardLayerPicker, ResourceId, APIUserControlType_Layer, DefaultLayer);
-    BindAttributePicker(materialPicker, ResourceId, APIUserControlType_Material, DefaultFaceMaterial);
-    BindAttributePicker(ledStripLayerPicker, ResourceId, APIUserControlType_Layer, DefaultLayer);
-    BindAttributePicker(ledLineLayerPicker, ResourceId, APIUserControlType_Layer, DefaultLayer);
+    const Bone defaults = Bone::PaletteDefaults();
+    BindAttributePicker(boardLayerPicker, ResourceId, APIUserControlType_Layer, defaults.boardLayer);
+    BindAttributePicker(materialPicker, ResourceId, APIUserControlType_Material, defaults.faceMaterial);
+    BindAttributePicker(ledStripLayerPicker, ResourceId, APIUserControlType_Layer, defaults.ledStripLayer);
+    BindAttributePicker(ledLineLayerPicker, ResourceId, APIUserControlType_Layer, defaults.ledLineLayer);
 
-    areaNameEdit.SetText("项目1");
-    finishDistanceEdit.SetValue(700.0);
-    boardThicknessEdit.SetValue(9.5);
-    dropHeightEdit.SetValue(200.0);
-    troughDepthEdit.SetValue(300.0);
-    ledStripLengthEdit.SetValue(500.0);
-    faceSwitch.Check();
-    ledLineSwitch.Check();
-    ledStripSwitch.Check();
+    areaNameEdit.SetText(defaults.areaName);
+    finishDistanceEdit.SetValue(defaults.finishDistance);
+    boardThicknessEdit.SetValue(defaults.boardThickness);
+    dropHeightEdit.SetValue(defaults.dropHeight);
+    troughDepthEdit.SetValue(defaults.troughDepth);
+    ledStripLengthEdit.SetValue(defaults.ledStripLength);
+    faceSwitch.SetState(defaults.faceOn);
+    ledLineSwitch.SetState(defaults.ledLineOn);
+    ledStripSwitch.SetState(defaults.ledStripOn);
 
     SetUpMaterialNameList();
 }

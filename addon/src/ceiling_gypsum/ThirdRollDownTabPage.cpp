@@ -2,12 +2,6 @@
 
 #include "ceiling_gypsum/AttributePickers.hpp"
 
-namespace {
-
-constexpr Int32 DefaultLayer = 3;
-
-}  // namespace
-
 ThirdRollDownTabPage::PartRow::PartRow(const DG::Panel& page, short modelItem, short layerItem, short switchItem)
     : model(page, modelItem), layer(page, layerItem), on(page, switchItem)
 {
@@ -35,20 +29,29 @@ ThirdRollDownTabPage::ThirdRollDownTabPage(const DG::TabControl& tabControl, sho
       boardInsetEdit(*this, BoardInsetEdit)
 {
     AttachToAllItems(*this);
-    keelBaseSwitch.Check();
-    for (PartRow* row : PartRows()) {
-        BindAttributePicker(row->layer, ResourceId, APIUserControlType_Layer, DefaultLayer);
-        row->on.Check();
+    const Bone d = Bone::PaletteDefaults();
+    keelBaseSwitch.SetState(d.keelBaseOn);
+    const struct {
+        PartRow& row;
+        Int32 layer;
+        bool on;
+    } rows[] = {{mainKeel, d.mainKeelLayer, d.mainKeelOn},    {connector, d.connectorLayer, d.connectorOn},
+                {minorKeel, d.minorKeelLayer, d.minorKeelOn}, {crossKeel, d.crossKeelLayer, d.crossKeelOn},
+                {rod, d.rodLayer, d.rodOn},                   {clip, d.clipLayer, d.clipOn},
+                {sideKeel, d.sideKeelLayer, d.sideKeelOn},    {trimKeel, d.trimKeelLayer, d.trimKeelOn}};
+    for (const auto& [row, layer, on] : rows) {
+        BindAttributePicker(row.layer, ResourceId, APIUserControlType_Layer, layer);
+        row.on.SetState(on);
     }
-    mainKeelSpacingEdit.SetValue(1100.0);
-    mainKeelDistanceEdit.SetValue(200.0);
-    minorKeelSpacingEdit.SetValue(600.0);
-    minorKeelDistanceEdit.SetValue(200.0);
-    crossKeelSpacingEdit.SetValue(500.0);
-    crossKeelDistanceEdit.SetValue(200.0);
-    hangerSpacingEdit.SetValue(1000.0);
-    hangerEndDistanceEdit.SetValue(200.0);
-    boardInsetEdit.SetValue(10.0);
+    mainKeelSpacingEdit.SetValue(d.mainKeelSpacing);
+    mainKeelDistanceEdit.SetValue(d.mainKeelEdgeDistance);
+    minorKeelSpacingEdit.SetValue(d.minorKeelSpacing);
+    minorKeelDistanceEdit.SetValue(d.minorKeelEdgeDistance);
+    crossKeelSpacingEdit.SetValue(d.crossKeelSpacing);
+    crossKeelDistanceEdit.SetValue(d.crossKeelEdgeDistance);
+    hangerSpacingEdit.SetValue(d.hangerSpacing);
+    hangerEndDistanceEdit.SetValue(d.hangerEndDistance);
+    boardInsetEdit.SetValue(d.boardInset);
 }
 
 ThirdRollDownTabPage::~ThirdRollDownTabPage() { DetachFromAllItems(*this); }
