@@ -79,6 +79,6 @@ BoundPart BindPart(const char* partName, const std::vector<const char*>& names)
     if (bound.libPartIndex < 0)
         return bound;
     bound.names = UnboundParamNames(names);
-    bound.anyBound = BindParamIndices(bound.names, bound.libPartIndex);
+    bound.anyBound = CollectLibPartParamNames(bound.names, bound.libPartIndex);
     return bound;
 }

@@ -12,11 +12,6 @@ constexpr KeelParam BindingOrder[KeelParamCount] = {
 
 }  // namespace
 
-bool BindParamIndices(GS::HashTable<GS::UniString, Int32>& names, Int32 libPartIndex)
-{
-    return CollectLibPartParamNames(names, libPartIndex);
-}
-
 GS::HashTable<GS::UniString, Int32> UnboundParamNames(const std::vector<const char*>& names)
 {
     GS::HashTable<GS::UniString, Int32> table;
@@ -36,7 +31,7 @@ bool BindKeelParams(GS::UniString partName, KEELELEMENTINDEXANDVALUES& record)
     for (KeelParam param : BindingOrder)
         if (record.paramIndex[param] < 0)
             names.Add(record.paramName[param], -1);
-    if (!BindParamIndices(names, libPartIndex))
+    if (!CollectLibPartParamNames(names, libPartIndex))
         return false;
     for (KeelParam param : BindingOrder) {
         const Int32* position = names.GetPtr(record.paramName[param]);

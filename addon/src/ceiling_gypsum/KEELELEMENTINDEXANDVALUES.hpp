@@ -50,11 +50,6 @@ struct KEELELEMENTINDEXANDVALUES {
 // name is found.
 bool BindKeelParams(GS::UniString partName, KEELELEMENTINDEXANDVALUES& record);
 
-// Sets each name of the table (filled by the caller, each at -1) that is a
-// parameter of the part to its position; the first name, in the order the
-// names were added, that equals a parameter takes it. True when at least one
-// name was bound.
-bool BindParamIndices(GS::HashTable<GS::UniString, Int32>& names, Int32 libPartIndex);
-
-// A names table holding each name at -1, in the given order.
+// A names table holding each name at -1, in the given order, for
+// CollectLibPartParamNames (shell/LibraryParts.hpp) to bind.
 GS::HashTable<GS::UniString, Int32> UnboundParamNames(const std::vector<const char*>& names);

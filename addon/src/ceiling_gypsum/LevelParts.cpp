@@ -86,7 +86,7 @@ public:
         hanger = BoundRecord(CeilPart::Hanger);
         rodPart = GetLibPartIndexByName(GS::UniString(CeilPart::Rod));
         rodNames = UnboundParamNames({"_lengthup", "_lengthdown", "_rad", "type", "type_pic", "sProjectName"});
-        BindParamIndices(rodNames, rodPart);
+        CollectLibPartParamNames(rodNames, rodPart);
         LookupRodSize(GS::UniString(CeilPart::Rod), settings.rodModel, rodRadius, rodPicture);
         lq = bM - hanger.thValue + hanger.aValue;
     }

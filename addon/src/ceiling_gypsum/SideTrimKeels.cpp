@@ -5,6 +5,7 @@
 #include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/PolygonMeasures.hpp"
+#include "shell/LibraryParts.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool BoardCeilingJob::PlacePathKeel(const FlatContour& path, const API_Coord3D& 
                                     const KEELELEMENTINDEXANDVALUES& record, Int32 layer)
 {
     GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({"posnum", "pos", "direction"});
-    if (!BindParamIndices(names, record.libPartIndex))
+    if (!CollectLibPartParamNames(names, record.libPartIndex))
         return false;
     const double pathLength = ContourAreaOrLength(path, LengthMode);
     return PlaceCeilObject(*this, record.libPartIndex, origin, 0.0, false, layer,
