@@ -12,6 +12,7 @@ void GetSlabBottomElevation()
     BNZeroMemory(selectionInfo);
     GS::Array<API_Neig> selection;
     const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selection, true, true);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&selectionInfo.marquee.coords));
     if (err != NoError || selection.GetSize() != 1) {
         AlertPrintf("只能选取一个板");
         return;
