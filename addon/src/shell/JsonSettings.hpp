@@ -23,8 +23,9 @@ bool ReadJsonSettings(std::string path, JsonIntTable* ints, JsonTextTable* texts
                       JsonTextArrayTable* textArrays, GS::UniString groupName);
 
 // Writes the tables as one JSON object. With a group name the object becomes
-// that member of the root, as a one-element array; with merge the file's
-// other members stay. False when the file cannot be written.
+// that member of the root, as a one-element array, and with merge the file's
+// other members stay; without a group name the object alone is the file.
+// False when the file cannot be written.
 bool WriteJsonSettings(std::string path, const GS::UniString* groupName, const JsonIntTable* ints, const JsonTextTable* texts,
                        const JsonDoubleTable* doubles, const JsonBoolTable* bools, const JsonShortArrayTable* shortArrays,
                        const JsonDoubleArrayTable* doubleArrays, const JsonTextArrayTable* textArrays, bool merge);
