@@ -6,10 +6,24 @@
 namespace driver {
 
 void RegisterCeilingPartDrawers();   // CeilingPartDrawers.cpp
+void RegisterMineralCeilingPartDrawers();   // MineralCeilingPartDrawers.cpp
+void RegisterCeilingEditPartDrawers();   // CeilingEditPartDrawers.cpp
+void RegisterFloorPartDrawers();   // FloorPartDrawers.cpp
+void RegisterWallPartDrawers();   // WallPartDrawers.cpp
+void RegisterAnnotationPartDrawers();   // AnnotationPartDrawers.cpp
+void RegisterRebuildPartDrawers();   // RebuildPartDrawers.cpp
+void RegisterToolsPartDrawers();   // ToolsPartDrawers.cpp
 
 void RegisterPartDrawers()
 {
     RegisterCeilingPartDrawers();
+    RegisterMineralCeilingPartDrawers();
+    RegisterCeilingEditPartDrawers();
+    RegisterFloorPartDrawers();
+    RegisterWallPartDrawers();
+    RegisterAnnotationPartDrawers();
+    RegisterRebuildPartDrawers();
+    RegisterToolsPartDrawers();
 }
 
 }  // namespace driver

@@ -235,29 +235,51 @@ LibraryPart ReadPart(const Json::Value& json, const Json::Value& settings, std::
     return part;
 }
 
-std::vector<LibraryPart> ReadContainer(const std::string& path)
+Json::Value ReadContainerFile(const std::string& path, const std::string& context)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw BadContainer("the file cannot be read");
+        throw BadContainer(context + ": the file cannot be read");
     Json::Value root;
     Json::CharReaderBuilder builder;
     std::string errors;
     if (!Json::parseFromStream(builder, file, &root, &errors))
-        throw BadContainer("not JSON: " + errors);
+        throw BadContainer(context + ": not JSON: " + errors);
     if (!root.isObject() || !root["container"].isString() || root["container"].asString() != ContainerMark)
-        throw BadContainer("not a library container");
+        throw BadContainer(context + ": not a library container");
     if (!root["version"].isIntegral() || root["version"].asInt() != ContainerVersion)
-        throw BadContainer("unknown container version");
+        throw BadContainer(context + ": unknown container version");
+    if (!root["parts"].isArray())
+        throw BadContainer(context + ": \"parts\" must be a list");
+    return root;
+}
+
+// An included file is named by a plain file name in the container's own folder.
+bool IsPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
+std::vector<LibraryPart> ReadContainer(const std::string& path)
+{
+    const Json::Value root = ReadContainerFile(path, "the container");
     const Json::Value& settings = root["settings"];
     if (!settings.isNull() && !settings.isObject())
         throw BadContainer("\"settings\" must be an object");
-    const Json::Value& parts = root["parts"];
-    if (!parts.isArray())
-        throw BadContainer("\"parts\" must be a list");
+    std::vector<Json::Value> files{root};
+    const Json::Value& include = root["include"];
+    if (!include.isNull() && !include.isArray())
+        throw BadContainer("\"include\" must be a list");
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    for (const Json::Value& name : include) {
+        if (!name.isString() || !IsPlainFileName(name.asString()))
+            throw BadContainer("\"include\" lists file names in the container's folder");
+        files.push_back(ReadContainerFile(folder + name.asString(), name.asString()));
+    }
     std::vector<LibraryPart> result;
-    for (Json::ArrayIndex i = 0; i < parts.size(); ++i)
-        result.push_back(ReadPart(parts[i], settings, i + 1));
+    for (const Json::Value& file : files)
+        for (const Json::Value& part : file["parts"])
+            result.push_back(ReadPart(part, settings, result.size() + 1));
     return result;
 }
 

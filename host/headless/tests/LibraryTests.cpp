@@ -116,6 +116,28 @@ TEST_F(Library, AFileThatIsNoValidContainerLoadsNothing)
     EXPECT_EQ(Log().Count("note"), std::size(cases) + 1);
 }
 
+TEST_F(Library, AContainerIncludesFilesOfItsFolderInOrder)
+{
+    WriteFile("lib/ceiling.lcf", Container(R"({"name": "c1"}, {"name": "c2"})"));
+    WriteFile("lib/floor.lcf", Container(R"({"name": "f1"})"));
+    std::string main = Container(R"({"name": "m1"})");
+    main.insert(main.find('{') + 1, R"("include": ["ceiling.lcf", "floor.lcf"], )");
+    const std::size_t before = PartCount();
+    ASSERT_EQ(host->LoadLibraryContainer(WriteFile("lib/main.lcf", main)), NoError);
+    ASSERT_EQ(PartCount(), before + 4);
+    int expected = int(before) + 1;
+    for (const char16_t* name : {u"m1", u"c1", u"c2", u"f1"})
+        EXPECT_EQ(PartIndex(name), expected++);
+
+    for (const char* include : {R"(["../floor.lcf"])", R"(["sub/floor.lcf"])", R"(["missing.lcf"])", R"("floor.lcf")"}) {
+        SCOPED_TRACE(include);
+        std::string bad = Container(R"({"name": "b1"})");
+        bad.insert(bad.find('{') + 1, std::string(R"("include": )") + include + ", ");
+        EXPECT_EQ(host->LoadLibraryContainer(WriteFile("lib/bad.lcf", bad)), APIERR_BADPARS);
+        EXPECT_EQ(PartCount(), before + 4);
+    }
+}
+
 TEST_F(Library, ProtectedSectionsNeedTheirPassword)
 {
     ASSERT_EQ(host->LoadLibraryContainer(WriteFile("panels.lcf", Container(Dispatcher, R"({"panelPassword": "20210917"})"))),

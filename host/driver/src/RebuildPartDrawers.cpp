@@ -1,0 +1,10 @@
+// Plan drawers of the parts that drawing rebuild places.
+#include "PlanPicture.hpp"
+
+namespace driver {
+
+void RegisterRebuildPartDrawers()
+{
+}
+
+}  // namespace driver

@@ -1,0 +1,10 @@
+// Plan drawers of the parts that the other tools places.
+#include "PlanPicture.hpp"
+
+namespace driver {
+
+void RegisterToolsPartDrawers()
+{
+}
+
+}  // namespace driver
