@@ -38,5 +38,6 @@ std::vector<ActionStep> ParseScript(const JsonValue& script);
 // The registration functions of the files of actions.
 void RegisterScriptActions();   // ScriptActions.cpp: menus, selection, input, alerts, edits, undo, stories
 void RegisterDialogActions();   // DialogActions.cpp: palettes and dialogs
+void RegisterViewActions();     // ViewActions.cpp: opening views, view pictures
 
 }  // namespace driver
