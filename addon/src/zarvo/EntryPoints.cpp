@@ -1,8 +1,10 @@
 // The entry points the host calls when it loads and unloads the add-on.
 #include "ACAPinc.h"
+#include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/OnSelectionChanged.hpp"
 #include "shell/AboutMenuCommand.hpp"
 #include "shell/HubMenuCommand.hpp"
+#include "shell/LinkedObjectRefits.hpp"
 #include "shell/PaletteConvention.hpp"
 #include "shell/SelectionDispatch.hpp"
 #include "zarvo/MenuCommands.hpp"
@@ -32,6 +34,7 @@ GSErrCode RegisterInterface()
 GSErrCode Initialize()
 {
     SetSelectionDispatcher(OnSelectionChanged);
+    SetLinkedObjectRefit(GS::UniString(KMBCeilingPartName), RefitKMBCeilingToSource);
     ACAPI_Install_MenuHandler(HubMenuResID, HubMenuCommand);
     ACAPI_Install_MenuHandler(ManualMenuResID, ManualMenuCommand);
     ACAPI_Install_MenuHandler(UpdateMenuResID, UpdateMenuCommand);
