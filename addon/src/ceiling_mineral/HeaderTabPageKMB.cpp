@@ -1,8 +1,8 @@
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
 
 #include "ceiling_mineral/KMBCommands.hpp"
-#include "shell/CustomLibraryParts.hpp"
-#include "shell/SubtypeDeletePanel.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
+#include "custom_parts/SubtypeDeletePanel.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Names of custom panels. A name becomes a file name and a quoted text of the
 // dispatcher's GDL scripts, so a name that could leave either is refused.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 
 namespace {
 
@@ -42,7 +42,7 @@ GS::UniString PartNameOfLocation(const IO::Location& location)
         return GS::UniString();
     const GS::UniString text = fileName.ToString();
     // Only a name that ends in an extension (".gsm" or another ".xxx") loses it.
-    if (text.GetLength() <= ExtensionLength || text[text.GetLength() - ExtensionLength] != '.')
+    if (text.GetLength() < ExtensionLength || text[text.GetLength() - ExtensionLength] != '.')
         return text;
     return text.GetPrefix(text.GetLength() - ExtensionLength);
 }

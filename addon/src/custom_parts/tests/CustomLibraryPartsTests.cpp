@@ -14,7 +14,7 @@
 
 #include "AddOnFixture.hpp"
 #include "DispatcherScriptText.hpp"
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 
 using zarvotest::AddOnHost;
 using zarvotest::DispatcherCallText;
@@ -110,6 +110,15 @@ TEST_F(CustomLibraryParts, APanelWhoseNameIsTakenIsAskedAgainThenSavedUnderItsDi
     EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板A", "矿棉板B"}));
     EXPECT_EQ(SectionOf("KMBPanel", "1DSC"), "\ndim pt[2]\npt[1]='矿棉板A'\npt[2]='矿棉板B'\n");
     EXPECT_EQ(SectionOf("FloorStonePanel", "3DSC"), "");
+}
+
+TEST_F(CustomLibraryParts, ANameWithoutAnExtensionKeepsEveryCharacter)
+{
+    LoadObjectLibrary();
+    Save({"D:\\ZARVO面板\\矿棉板面板甲"});
+    EXPECT_TRUE(env.Alerts().empty());
+    EXPECT_NE(Part("矿棉板面板甲"), nullptr);
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板面板甲"}));
 }
 
 TEST_F(CustomLibraryParts, EachKindRewritesItsOwnDispatcher)
