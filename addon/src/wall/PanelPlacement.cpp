@@ -36,6 +36,7 @@ bool AskPolyline(GS::Array<API_Coord>& vertices)
         vertices.Push((*poly.coords)[i]);
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
     return true;
 }
 
