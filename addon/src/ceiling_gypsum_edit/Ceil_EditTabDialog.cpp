@@ -128,7 +128,7 @@ void Ceil_EditTabDialog::KindChosen()
     const GS::UniString kind = kindPopUp.GetSelectedText();
     kindGroup.SetText(kind);
     sizeList.Disable();
-    sizeList.RemoveOnTabItem(SizeColumn);
+    RemoveSizeEditor();
     FillPopUp(modelPopUp, GS::UniString(), ModelsWithCustom(kind));
     LookupKeelProfile(kind, modelPopUp.GetSelectedText(), record);
     FillSizeList(record);
@@ -142,7 +142,7 @@ void Ceil_EditTabDialog::ModelChosen()
         return;
     }
     sizeList.Disable();
-    sizeList.RemoveOnTabItem(SizeColumn);
+    RemoveSizeEditor();
     LookupKeelProfile(kindPopUp.GetSelectedText(), modelPopUp.GetSelectedText(), record);
     FillSizeList(record);
 }
@@ -150,10 +150,11 @@ void Ceil_EditTabDialog::ModelChosen()
 void Ceil_EditTabDialog::ListBoxClicked(const DG::ListBoxClickEvent&)
 {
     if (sizeList.GetSelectedCount() != 1) {
-        sizeList.RemoveOnTabItem(SizeColumn);
+        RemoveSizeEditor();
         return;
     }
     sizeList.SetOnTabItem(SizeColumn, sizeEdit);
+    sizeEdit.Show();
     sizeEdit.SetValue(ParseNumber(sizeList.GetTabItemText(sizeList.GetSelectedItem(), SizeColumn)));
 }
 
@@ -162,10 +163,17 @@ void Ceil_EditTabDialog::RealEditChanged(const DG::RealEditChangeEvent& ev)
     if (ev.GetItemId() != SizeEdit)
         return;
     if (sizeList.GetSelectedCount() != 1) {
-        sizeList.RemoveOnTabItem(SizeColumn);
+        RemoveSizeEditor();
         return;
     }
     sizeList.SetTabItemText(sizeList.GetSelectedItem(), SizeColumn, Millimetres(sizeEdit.GetValue()));
+}
+
+// The in-place editor leaves the list and hides until a row is clicked again.
+void Ceil_EditTabDialog::RemoveSizeEditor()
+{
+    sizeList.RemoveOnTabItem(SizeColumn);
+    sizeEdit.Hide();
 }
 
 void Ceil_EditTabDialog::ReadSizeList()

@@ -31,6 +31,7 @@ private:
     void ModelChosen();
     void FillSizeList(KEELELEMENTINDEXANDVALUES record);
     void ReadSizeList();
+    void RemoveSizeEditor();
     GSErrCode ChangePartTypeOfSelection();
 
     DG::PopUp kindPopUp;
