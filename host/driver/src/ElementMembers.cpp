@@ -113,6 +113,48 @@ void ReadDimElems(const JsonValue& value, headless::StoredElement& element, Fiel
     element.element.dimension.nDimElem = Int32(element.dimElems.size());
 }
 
+// The model file's hotspot list: {"neig", "inIndex" (default: the count of that neig id so far), "at": [x, y(, z)]}.
+void ReadHotspots(const JsonValue& value, headless::StoredElement& element)
+{
+    element.hotspots.clear();
+    for (const JsonValue& item : value.Items()) {
+        JsonObject members = item.Object();
+        members.Skip("comment");
+        API_Neig neig{};
+        neig.neigID = members.Need("neig").Int();
+        UInt32 count = 1;
+        for (const auto& h : element.hotspots)
+            if (h.first.neigID == neig.neigID) ++count;
+        neig.inIndex = members.Has("inIndex") ? UInt32(members.Need("inIndex").Integer(0, UINT32_MAX)) : count;
+        const std::vector<JsonValue> n = members.Need("at").Numbers(2, 3);
+        element.hotspots.push_back({neig, API_Coord3D{n[0].Number(), n[1].Number(), n.size() == 3 ? n[2].Number() : 0.0}});
+        members.Finish();
+    }
+}
+
+JsonOut WriteHotspots(const headless::StoredElement& element)
+{
+    JsonOut list = JsonOut::Array();
+    for (const auto& h : element.hotspots) {
+        JsonOut item = JsonOut::Object();
+        item.Set("neig", h.first.neigID).Set("inIndex", h.first.inIndex).Set("at", JsonOut::Point(h.second));
+        list.Push(std::move(item));
+    }
+    return list;
+}
+
+void ReadOutline(const JsonValue& value, headless::StoredElement& element)
+{
+    std::vector<API_Coord> outline;
+    for (const JsonValue& point : value.Items()) {
+        const std::vector<JsonValue> n = point.Numbers(2, 2);
+        outline.push_back(API_Coord{n[0].Number(), n[1].Number()});
+    }
+    if (outline.size() >= 2 && outline.front() == outline.back()) outline.pop_back();
+    if (outline.size() < 3) value.Fail("an outline needs at least 3 corners");
+    element.outline = std::move(outline);
+}
+
 JsonOut WriteRecordFields(JsonOut out, const std::vector<FieldSpec>& fields, const void* record, FieldContext& context,
                           API_ElemTypeID type = API_ZombieElemID)
 {
@@ -175,6 +217,16 @@ JsonOut WriteUserData(const headless::StoredElement& element)
     return out;
 }
 
+// The marker whose view's database the element lives in.
+API_Guid ReadView(const JsonValue& value, const headless::Model& model, const ElementRefs& refs)
+{
+    const API_Guid marker = refs.Read(value);
+    const headless::StoredElement* element = model.Find(marker);
+    if (element == nullptr || !headless::IsViewMarkerType(element->element.header.typeID))
+        value.Fail("\"" + value.String() + "\" is no section, elevation or interior-elevation marker");
+    return headless::ViewDatabaseOf(marker);
+}
+
 }  // namespace
 
 void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, headless::Host& host,
@@ -188,6 +240,7 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
     if (std::optional<JsonValue> v = members.Get("story")) header.floorInd = ReadStory(*v, model);
     if (std::optional<JsonValue> v = members.Get("variation")) header.variationID = ReadFourCC(*v);
     if (std::optional<JsonValue> v = members.Get("locked")) header.locked = v->Bool();
+    if (std::optional<JsonValue> v = members.Get("view")) element.database = ReadView(*v, model, refs);
     for (const FieldSpec& field : RecordFields(header.typeID)) {
         if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &element.element, context);
     }
@@ -212,6 +265,10 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
         }
     }
     if (std::optional<JsonValue> v = members.Get("userData")) ReadUserData(*v, element);
+    if (std::optional<JsonValue> v = members.Get("hotspots")) ReadHotspots(*v, element);
+    if (header.typeID == API_WallID) {
+        if (std::optional<JsonValue> v = members.Get("outline")) ReadOutline(*v, element);
+    }
 }
 
 JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Host& host, const ElementRefs& refs)
@@ -228,6 +285,8 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
         out.Set("variation", WriteField(variation, &header, context));
     }
     if (header.locked) out.Set("locked", true);
+    if (const headless::StoredElement* marker = headless::MarkerOfDatabase(host.GetModel(), element.database))
+        out.Set("view", refs.RefOf(marker->element.header.guid));
     out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &element.element, context, header.typeID);
     if (HasContours(header.typeID)) {
         JsonOut contours = WriteContours(element);
@@ -254,6 +313,12 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     }
     JsonOut userData = WriteUserData(element);
     if (!userData.IsNull()) out.Set("userData", std::move(userData));
+    if (!element.hotspots.empty()) out.Set("hotspots", WriteHotspots(element));
+    if (!element.outline.empty()) {
+        JsonOut outline = JsonOut::Array();
+        for (const API_Coord& c : element.outline) outline.Push(JsonOut::Point(c));
+        out.Set("outline", std::move(outline));
+    }
     return out;
 }
 
