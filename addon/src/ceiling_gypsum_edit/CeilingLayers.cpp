@@ -1,5 +1,7 @@
 #include "ceiling_gypsum_edit/CeilingLayers.hpp"
 
+#include "ceiling_gypsum_edit/PageLayers.hpp"
+
 namespace {
 
 bool ReadLayer(short index, API_Attribute& layer)
@@ -27,21 +29,10 @@ void LayerMaps::Refresh()
 {
     indexByName.Clear();
     nameByIndex.Clear();
-    API_AttributeIndex count = 0;
-    if (ACAPI_Attribute_GetNum(API_LayerID, &count) != NoError)
-        return;
-    for (API_AttributeIndex index = 2; index <= count; ++index) {
-        GS::UniString name;
-        API_Attribute layer;
-        BNZeroMemory(layer);
-        layer.header.typeID = API_LayerID;
-        layer.header.index = index;
-        layer.header.uniStringNamePtr = &name;
-        if (ACAPI_Attribute_Get(&layer) != NoError)
-            continue;
+    ForEachProjectLayer([this](short index, const GS::UniString& name) {
         indexByName.Put(name, index);
         nameByIndex.Put(index, name);
-    }
+    });
 }
 
 short LayerMaps::IndexOf(const GS::UniString& name) const

@@ -21,13 +21,19 @@ bool MoveToLayer(API_Element& element, short layer)
     return ACAPI_Element_Change(&element, &mask, nullptr, 0, true) == NoError;
 }
 
+// The hidden layer's index, made first when the project lacks it; 0 when it cannot be made.
+short HiddenLayerIndex(LayerMaps& maps)
+{
+    const GS::UniString hiddenName(HiddenCeilingLayerName);
+    EnsureHiddenCeilingLayer(hiddenName, maps);
+    return maps.IndexOf(hiddenName);
+}
+
 }  // namespace
 
 void HideCeilingParts(const GS::Array<API_Guid>& parts, LayerMaps& maps, const PartOutcome& outcome)
 {
-    const GS::UniString hiddenName(HiddenCeilingLayerName);
-    EnsureHiddenCeilingLayer(hiddenName, maps);
-    const short hidden = maps.IndexOf(hiddenName);
+    const short hidden = HiddenLayerIndex(maps);
     if (hidden == 0)
         return;
     LayerUseGuard layers;
@@ -51,9 +57,7 @@ void HideCeilingParts(const GS::Array<API_Guid>& parts, LayerMaps& maps, const P
 
 void ShowCeilingParts(const GS::Array<API_Guid>& parts, LayerMaps& maps, const PartOutcome& outcome)
 {
-    const GS::UniString hiddenName(HiddenCeilingLayerName);
-    EnsureHiddenCeilingLayer(hiddenName, maps);
-    const short hidden = maps.IndexOf(hiddenName);
+    const short hidden = HiddenLayerIndex(maps);
     if (hidden == 0)
         return;
     LayerUseGuard layers;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-void CollectLayerNames(GS::Array<GS::UniString>& names, LayerIndexByName& indexByName)
+void ForEachProjectLayer(const std::function<void(short index, const GS::UniString& name)>& visit)
 {
-    names.Clear();
-    indexByName.Clear();
     API_AttributeIndex count = 0;
     if (ACAPI_Attribute_GetNum(API_LayerID, &count) != NoError)
         return;
@@ -16,11 +14,19 @@ void CollectLayerNames(GS::Array<GS::UniString>& names, LayerIndexByName& indexB
         layer.header.typeID = API_LayerID;
         layer.header.index = index;
         layer.header.uniStringNamePtr = &name;
-        if (ACAPI_Attribute_Get(&layer) != NoError)
-            continue;
+        if (ACAPI_Attribute_Get(&layer) == NoError)
+            visit(index, name);
+    }
+}
+
+void CollectLayerNames(GS::Array<GS::UniString>& names, LayerIndexByName& indexByName)
+{
+    names.Clear();
+    indexByName.Clear();
+    ForEachProjectLayer([&](short index, const GS::UniString& name) {
         names.Push(name);
         indexByName.Put(name, Int32(index));
-    }
+    });
     std::sort(names.begin(), names.end(), [](const GS::UniString& a, const GS::UniString& b) { return a < b; });
 }
 

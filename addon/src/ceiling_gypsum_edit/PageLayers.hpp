@@ -3,10 +3,16 @@
 // filling a pop-up with a list of texts.
 #pragma once
 
+#include <functional>
+
 #include "ACAPinc.h"
 #include "DGModule.hpp"
 
 using LayerIndexByName = GS::HashTable<GS::UniString, Int32>;
+
+// Calls `visit` with the index and name of each layer of the project from 2
+// on, the host's own layer 1 left out; deleted layers are skipped.
+void ForEachProjectLayer(const std::function<void(short index, const GS::UniString& name)>& visit);
 
 // Rebuilds the list of layer names, sorted, and the name-to-index table from
 // the project's layers 2 and up; deleted layers are left out.
