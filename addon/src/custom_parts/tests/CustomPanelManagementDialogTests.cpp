@@ -11,8 +11,8 @@
 #include "AddOnFixture.hpp"
 #include "DispatcherScriptText.hpp"
 #include "HeadlessDialogs.hpp"
-#include "shell/CustomLibraryParts.hpp"
-#include "shell/SubtypeDeletePanel.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
+#include "custom_parts/SubtypeDeletePanel.hpp"
 
 namespace dialogs = headless::dialogs;
 using zarvotest::AddOnHost;

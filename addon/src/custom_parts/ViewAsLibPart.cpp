@@ -1,5 +1,5 @@
 // Saving the current view as a library part.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/Reports.hpp"
 
 GSErrCode SaveViewAsPicture(IO::Location location)

@@ -1,5 +1,5 @@
 // Choosing the name and place of a new custom panel.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/Reports.hpp"
 

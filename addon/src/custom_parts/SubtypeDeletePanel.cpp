@@ -1,8 +1,8 @@
-#include "shell/SubtypeDeletePanel.hpp"
+#include "custom_parts/SubtypeDeletePanel.hpp"
 
 #include "ACAPinc.h"
 #include "shell/CharCodes.hpp"
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 
 SubtypeDeletePanel::SubtypeDeletePanel()
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),

@@ -1,7 +1,7 @@
 // Deleting a custom panel. Names come from the user's list and from objects'
 // parameters, so only a part that is a custom panel of that dispatcher, in
 // the project's embedded library, is deleted.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/Reports.hpp"
 

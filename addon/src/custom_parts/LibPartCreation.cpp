@@ -1,7 +1,7 @@
 // Creating a custom panel in the project's embedded library.
 #include <cstring>
 
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/Reports.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "HeadlessDialogs.hpp"
 #include "Session.hpp"
-#include "shell/AboutMenuCommand.hpp"
+#include "zarvo/AboutMenuCommand.hpp"
 
 namespace dialogs = headless::dialogs;
 

@@ -1,5 +1,5 @@
 // Reading a saved part back into the tables a custom panel is made from.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/Reports.hpp"
 

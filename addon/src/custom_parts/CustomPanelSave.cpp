@@ -1,5 +1,5 @@
 // A tab's save button: the current view becomes a custom panel of its kind.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/Reports.hpp"
 
 void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const GS::UniString& dispatcherName)

@@ -2,7 +2,7 @@
 // panel that "gs_ptype" names, and its master script lists the panels in "pt".
 #include <string>
 
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 
 GS::UniString DispatcherCallScript(const GS::Array<GS::UniString>& names)
 {

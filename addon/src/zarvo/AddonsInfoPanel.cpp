@@ -1,4 +1,4 @@
-#include "shell/AddonsInfoPanel.hpp"
+#include "zarvo/AddonsInfoPanel.hpp"
 
 #include "shell/CharCodes.hpp"
 

@@ -14,7 +14,7 @@
 
 #include "AddOnFixture.hpp"
 #include "DispatcherScriptText.hpp"
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 
 using zarvotest::AddOnHost;
 using zarvotest::DispatcherCallText;

@@ -1,6 +1,6 @@
 // Names of custom panels. A name becomes a file name and a quoted text of the
 // dispatcher's GDL scripts, so a name that could leave either is refused.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ceiling_mineral/CeilingModelPanelMain.hpp"
 #include "floor/FloorModelPanel.hpp"
 #include "rebuild/VurezudoRebuildMainPanel.hpp"
-#include "shell/ZarvoMainPanel.hpp"
+#include "zarvo/ZarvoMainPanel.hpp"
 #include "tools/OtherModelPanel.hpp"
 #include "wall/WallModelPanel.hpp"
 

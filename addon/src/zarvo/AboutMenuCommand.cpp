@@ -1,6 +1,6 @@
-#include "shell/AboutMenuCommand.hpp"
+#include "zarvo/AboutMenuCommand.hpp"
 
-#include "shell/AddonsInfoPanel.hpp"
+#include "zarvo/AddonsInfoPanel.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ZarvoMainPanel.hpp"
+#include "zarvo/ZarvoMainPanel.hpp"
 
 #include "annotation/AutoDimentionMainPanel.hpp"
 #include "annotation/AutoLabelMainPanel.hpp"

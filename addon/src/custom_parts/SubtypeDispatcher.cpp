@@ -2,7 +2,7 @@
 // dispatcher's scripts rewritten to list and call them.
 #include <string>
 
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/Reports.hpp"
 

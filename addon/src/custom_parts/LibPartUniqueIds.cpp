@@ -2,7 +2,7 @@
 // dispatcher part's own unique ID.
 #include <cstring>
 
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/LibraryParts.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // The dispatcher parts are protected by a password. It ships as a setting of
 // the object library container, beside the parts it opens.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "shell/JsonSettingsFiles.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // The kinds of custom panel and their dispatcher parts.
-#include "shell/CustomLibraryParts.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 
 namespace {
 

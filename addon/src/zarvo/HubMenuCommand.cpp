@@ -1,8 +1,8 @@
-#include "shell/HubMenuCommand.hpp"
+#include "zarvo/HubMenuCommand.hpp"
 
 #include "shell/LibraryVersionCheck.hpp"
 #include "shell/Reports.hpp"
-#include "shell/ZarvoMainPanel.hpp"
+#include "zarvo/ZarvoMainPanel.hpp"
 #include "zarvo/LibraryVersion.hpp"
 
 namespace {
