@@ -30,3 +30,5 @@ int _access(const char* path, int mode);
 // fopen_s(&file, path, mode): the file at a Windows or relative path, mapped
 // into the host's sandbox; 0 and an open file, or an error number and null.
 int fopen_s(std::FILE** file, const char* path, const char* mode);
+// DeleteFileA(path): nonzero when the file was deleted.
+BOOL DeleteFileA(LPCSTR path);
