@@ -210,6 +210,14 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
         }
     }
     if (std::optional<JsonValue> v = members.Get("userData")) ReadUserData(*v, element);
+    if (std::optional<JsonValue> v = members.Get("elementID")) element.elementID = GS::UniString(v->Text(1024));
+    if (header.typeID == API_DoorID || header.typeID == API_WindowID) {
+        if (std::optional<JsonValue> v = members.Get("marker")) {
+            const headless::LibraryPart* marker = host.FindPartByName(GS::UniString(v->String().c_str()));
+            if (marker == nullptr) v->Fail("no loaded library part is named \"" + v->String() + "\"");
+            element.markerLibInd = marker->index;
+        }
+    }
 }
 
 JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Host& host, const ElementRefs& refs)
@@ -252,6 +260,10 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     }
     JsonOut userData = WriteUserData(element);
     if (!userData.IsNull()) out.Set("userData", std::move(userData));
+    if (!element.elementID.IsEmpty()) out.Set("elementID", element.elementID.ToUtf8());
+    if (element.markerLibInd != 0) {
+        if (const headless::LibraryPart* marker = host.FindPart(element.markerLibInd)) out.Set("marker", marker->name.ToUtf8());
+    }
     return out;
 }
 

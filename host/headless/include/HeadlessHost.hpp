@@ -76,6 +76,8 @@ struct StoredElement {
     Int32 userDataVersion = 0;
     Int32 userDataPlatform = 0;
     GSFlags userDataFlags = 0;
+    GS::UniString elementID;              // the element ID text the user sees in its settings
+    Int32 markerLibInd = 0;               // doors and windows: the library part of their marker; 0 none
 };
 
 // Fields of an element record that depend on its type.

@@ -10,6 +10,8 @@
 #include "APIdefs_Environment.h"
 #include "APIdefs_Interface.h"
 #include "APIdefs_Callback.h"
+#include "APIdefs_Goodies.h"
+#include "APIdefs_SubElements.h"
 #include "Location.hpp"
 #include "RS.hpp"
 #include "Win32Interface.hpp"
