@@ -4,7 +4,7 @@
 #include "shell/EnvironmentServices.hpp"
 #include "shell/JsonSettings.hpp"
 #include "shell/JsonSettingsFiles.hpp"
-#include "zarvo/HostProgramFolder.hpp"
+#include "shell/HostProgramFolder.hpp"
 
 namespace {
 
