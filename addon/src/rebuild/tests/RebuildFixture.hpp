@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -117,6 +118,18 @@ inline RebuildSettings SmallPlanSettings()
     s.wall.listWindowTextValue.Push(Layer(TextLayer, "TEXT"));
     s.wallParams = RebuildWallParams{1, ConcreteTarget, 5, BrickTarget, 2};
     return s;
+}
+
+// The name of a profile attribute, UTF-8.
+inline std::string GetAttributeNameOf(short profileIndex)
+{
+    GS::UniString name;
+    API_Attribute a;
+    BNZeroMemory(a);
+    a.header.typeID = API_ProfileID;
+    a.header.index = profileIndex;
+    a.header.uniStringNamePtr = &name;
+    return ACAPI_Attribute_Get(&a) == NoError ? name.ToUtf8() : std::string();
 }
 
 // Every element of the session selected, in creation order.
