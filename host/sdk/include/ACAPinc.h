@@ -11,6 +11,8 @@
 #include "APIdefs_ElementRelations.h"
 #include "APIdefs_Interface.h"
 #include "APIdefs_Callback.h"
+#include "APIdefs_Goodies.h"
+#include "APIdefs_SubElements.h"
 #include "Location.hpp"
 #include "RS.hpp"
 #include "Win32Interface.hpp"
