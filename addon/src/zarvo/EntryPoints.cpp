@@ -1,8 +1,10 @@
 // The entry points the host calls when it loads and unloads the add-on.
 #include "ACAPinc.h"
+#include "dispatcher/OnSelectionChanged.hpp"
 #include "shell/AboutMenuCommand.hpp"
 #include "shell/HubMenuCommand.hpp"
 #include "shell/PaletteConvention.hpp"
+#include "shell/SelectionDispatch.hpp"
 #include "zarvo/MenuCommands.hpp"
 
 namespace {
@@ -29,6 +31,7 @@ GSErrCode RegisterInterface()
 
 GSErrCode Initialize()
 {
+    SetSelectionDispatcher(OnSelectionChanged);
     ACAPI_Install_MenuHandler(HubMenuResID, HubMenuCommand);
     ACAPI_Install_MenuHandler(ManualMenuResID, ManualMenuCommand);
     ACAPI_Install_MenuHandler(UpdateMenuResID, UpdateMenuCommand);
