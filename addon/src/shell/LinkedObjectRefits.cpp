@@ -7,6 +7,8 @@
 // linked element.
 #include "shell/LinkedObjectRefits.hpp"
 
+#include "floor/FloorPaving.hpp"
+
 #include "shell/LibPartRecords.hpp"
 
 namespace {
@@ -17,8 +19,8 @@ struct RefittedPart {
 };
 
 const RefittedPart RefittedParts[] = {
-    {u"ZARVO_地面石材", nullptr},    // floor paving: FloorPaving::RefitToSource
-    {u"ZARVO_木地板", nullptr},      // floor paving: FloorPaving::RefitToSource
+    {u"ZARVO_地面石材", &FloorPaving::RefitToSource},
+    {u"ZARVO_木地板", &FloorPaving::RefitToSource},
     {u"ZARVO_矿棉板吊顶", nullptr},  // mineral-wool ceiling: KMBCeiling::RefitToSource
 };
 
