@@ -89,7 +89,13 @@ int main(int argc, char** argv)
         } catch (const driver::InputError& e) {
             throw driver::InputError(scriptPath + ": " + e.what());
         }
-        for (const driver::ActionStep& step : steps) step(session);
+        try {
+            driver::RunScript(session, steps);
+        } catch (const driver::InputError& e) {
+            // What the session did up to the error is kept in the log.
+            if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
+            throw driver::InputError(scriptPath + ": " + e.what());
+        }
 
         if (!Value(arguments, "--out-model").empty()) driver::WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
         if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());

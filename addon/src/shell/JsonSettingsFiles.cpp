@@ -7,6 +7,7 @@
 #include <json/writer.h>
 
 #include "ACAPinc.h"
+#include "shell/WholeFileWrite.hpp"
 
 std::optional<std::string> ReadSettingsFile(const std::string& path)
 {
@@ -20,14 +21,7 @@ std::optional<std::string> ReadSettingsFile(const std::string& path)
     return text;
 }
 
-bool WriteSettingsFile(const std::string& path, const std::string& text)
-{
-    std::FILE* file = nullptr;
-    if (fopen_s(&file, path.c_str(), "w") != 0 || file == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
-}
+bool WriteSettingsFile(const std::string& path, const std::string& text) { return WriteWholeFile(path, text); }
 
 // jsoncpp marks its classic reader and styled writer as deprecated; the
 // settings files keep their form.
@@ -36,9 +30,17 @@ bool WriteSettingsFile(const std::string& path, const std::string& text)
 
 std::optional<Json::Value> ParseSettingsText(const std::string& text)
 {
+    // A UTF-8 byte-order mark (as some editors save) is not part of the text.
+    static const std::string Bom = "\xEF\xBB\xBF";
+    const bool bom = text.compare(0, Bom.size(), Bom) == 0;
     Json::Reader reader;
     Json::Value root;
-    if (!reader.parse(text, root, true)) return std::nullopt;
+    try {
+        // The reader throws for a document nested deeper than its limit.
+        if (!reader.parse(bom ? text.substr(Bom.size()) : text, root, true)) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     return root;
 }
 

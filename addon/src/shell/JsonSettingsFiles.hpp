@@ -9,10 +9,12 @@
 
 // The file's bytes; none when it cannot be opened.
 std::optional<std::string> ReadSettingsFile(const std::string& path);
-// Replaces the file's text; false when it cannot be opened or fully written.
+// Replaces the file's text whole (WholeFileWrite.hpp); false, with the old
+// file kept, when it cannot be written.
 bool WriteSettingsFile(const std::string& path, const std::string& text);
 
-// The parsed document (comments kept); none when the text is not JSON.
+// The parsed document (comments kept, a leading UTF-8 byte-order mark
+// passed over); none when the text is not JSON or is nested too deep.
 std::optional<Json::Value> ParseSettingsText(const std::string& text);
 // The document in the styled form, members sorted, ending with a line end.
 std::string StyledSettingsText(const Json::Value& document);

@@ -1,5 +1,7 @@
 #include "shell/JsonSettings.hpp"
 
+#include <cmath>
+
 #include "shell/JsonSettingsFiles.hpp"
 #include "shell/JsonValueKinds.hpp"
 
@@ -26,6 +28,20 @@ void PutArrays(Json::Value& object, const GS::HashTable<GS::UniString, GS::Array
     }
 }
 
+// True when every real of the tables can be written so that it reads back:
+// JSON has no NaN or infinities.
+bool AllFinite(const JsonDoubleTable* doubles, const JsonDoubleArrayTable* doubleArrays)
+{
+    if (doubles != nullptr)
+        for (const auto& pair : *doubles)
+            if (!std::isfinite(pair.value)) return false;
+    if (doubleArrays != nullptr)
+        for (const auto& pair : *doubleArrays)
+            for (double v : pair.value)
+                if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // The file's document to merge into: empty when the file is missing or not
 // JSON; none when its root is JSON but no object, which a group cannot join.
 std::optional<Json::Value> MergeBase(const std::string& path)
@@ -47,6 +63,7 @@ bool WriteJsonSettings(std::string path, const GS::UniString* groupName, const J
                        const JsonDoubleTable* doubles, const JsonBoolTable* bools, const JsonShortArrayTable* shortArrays,
                        const JsonDoubleArrayTable* doubleArrays, const JsonTextArrayTable* textArrays, bool merge)
 {
+    if (!AllFinite(doubles, doubleArrays)) return false;
     Json::Value object;
     PutScalars(object, ints, [](Int32 v) { return Json::Value(v); });
     PutScalars(object, texts, JsonText);

@@ -35,6 +35,10 @@ std::vector<std::string> ActionNames();
 std::vector<ActionStep> ParseScript(const std::string& jsonText);
 std::vector<ActionStep> ParseScript(const JsonValue& script);
 
+// Runs parsed steps in order. An error met while a step runs stops the run
+// with an InputError that names the action's index ("[3]: ...").
+void RunScript(Session& session, const std::vector<ActionStep>& steps);
+
 // The registration functions of the files of actions.
 void RegisterScriptActions();   // ScriptActions.cpp: menus, selection, input, alerts, edits, undo, stories
 void RegisterDialogActions();   // DialogActions.cpp: palettes and dialogs

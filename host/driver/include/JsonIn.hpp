@@ -80,8 +80,12 @@ private:
     std::set<std::string> used;
 };
 
+// The deepest nesting of lists and objects a document may have.
+constexpr int MaxJsonDepth = 1000;
+
 // Parses a JSON document; `what` names it in messages ("model", "script").
-// Duplicate keys and trailing text are errors.
+// Duplicate keys, trailing text and nesting deeper than MaxJsonDepth are
+// errors; a leading UTF-8 byte-order mark is passed over.
 Json::Value ParseJson(const std::string& text, const std::string& what);
 
 }  // namespace driver

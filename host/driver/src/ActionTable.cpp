@@ -68,4 +68,15 @@ std::vector<ActionStep> ParseScript(const JsonValue& script)
     return steps;
 }
 
+void RunScript(Session& session, const std::vector<ActionStep>& steps)
+{
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        try {
+            steps[i](session);
+        } catch (const std::exception& e) {
+            throw InputError("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+}
+
 }  // namespace driver

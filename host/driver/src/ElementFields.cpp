@@ -2,6 +2,7 @@
 #include "ElementFields.hpp"
 
 #include <cstring>
+#include <string>
 #include <map>
 
 #include "ElementTypes.hpp"
@@ -234,6 +235,17 @@ JsonOut WriteField(const FieldSpec& field, const void* record, FieldContext& con
         }
     }
     return {};
+}
+
+bool ZeroIsWritten(API_ElemTypeID type, const FieldSpec& field)
+{
+    const std::string key = field.key;
+    switch (type) {
+        case API_ObjectID: case API_LampID: return key == "xRatio" || key == "yRatio";
+        case API_ArcID: return key == "ratio";
+        case API_CircleID: return key == "ratio" || key == "whole";
+        default: return false;
+    }
 }
 
 bool HasContours(API_ElemTypeID type)

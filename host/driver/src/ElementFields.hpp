@@ -41,6 +41,11 @@ void ReadField(const FieldSpec& field, const JsonValue& value, void* record, Fie
 // Null when the field holds its zero value.
 JsonOut WriteField(const FieldSpec& field, const void* record, FieldContext& context);
 
+// Fields that the model reader fills with a value other than zero when a
+// file leaves them out (an object's xRatio and yRatio, an arc's ratio, a
+// circle's whole), so that a zero value must be written to read back.
+bool ZeroIsWritten(API_ElemTypeID type, const FieldSpec& field);
+
 // Types whose memo holds a polygon ("contours"), and those among them whose
 // rings are closed by repeating their first vertex.
 bool HasContours(API_ElemTypeID type);

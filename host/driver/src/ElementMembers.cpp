@@ -113,10 +113,12 @@ void ReadDimElems(const JsonValue& value, headless::StoredElement& element, Fiel
     element.element.dimension.nDimElem = Int32(element.dimElems.size());
 }
 
-JsonOut WriteRecordFields(JsonOut out, const std::vector<FieldSpec>& fields, const void* record, FieldContext& context)
+JsonOut WriteRecordFields(JsonOut out, const std::vector<FieldSpec>& fields, const void* record, FieldContext& context,
+                          API_ElemTypeID type = API_ZombieElemID)
 {
     for (const FieldSpec& field : fields) {
         JsonOut value = WriteField(field, record, context);
+        if (value.IsNull() && ZeroIsWritten(type, field)) value = field.kind == FieldKind::Bool ? JsonOut(false) : JsonOut(0.0);
         if (!value.IsNull()) out.Set(field.key, std::move(value));
     }
     return out;
@@ -226,7 +228,7 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
         out.Set("variation", WriteField(variation, &header, context));
     }
     if (header.locked) out.Set("locked", true);
-    out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &element.element, context);
+    out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &element.element, context, header.typeID);
     if (HasContours(header.typeID)) {
         JsonOut contours = WriteContours(element);
         if (!contours.IsNull()) out.Set("contours", std::move(contours));

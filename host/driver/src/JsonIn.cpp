@@ -164,10 +164,20 @@ Json::Value ParseJson(const std::string& text, const std::string& what)
     builder.settings_["rejectDupKeys"] = true;
     builder.settings_["failIfExtra"] = true;
     builder.settings_["allowComments"] = false;
+    builder.settings_["stackLimit"] = MaxJsonDepth;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // A UTF-8 byte-order mark (as some editors save) is not part of the text.
+    const std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data() + start, text.data() + text.size(), &root, &errors);
+    } catch (const std::exception&) {
+        // The reader throws when the document is nested deeper than its limit.
+        throw InputError(what + ": nested too deep (more than " + std::to_string(MaxJsonDepth) + " levels)");
+    }
+    if (!parsed) {
         while (!errors.empty() && (errors.back() == '\n' || errors.back() == ' ')) errors.pop_back();
         throw InputError(what + ": not valid JSON: " + errors);
     }

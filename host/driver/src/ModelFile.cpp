@@ -121,6 +121,7 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         if (std::optional<JsonValue> id = m.Get("id")) {
             label = id->String();
             if (label->empty()) id->Fail("an element label cannot be empty");
+            if (GuidFromText(*label)) id->Fail("the label \"" + *label + "\" is a GUID text");
         }
         API_Guid guid;
         if (std::optional<JsonValue> g = m.Get("guid")) {

@@ -1,11 +1,16 @@
 // The host's folder and the add-on's files in it.
 #include "Sandbox.hpp"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "InputError.hpp"
 
@@ -51,13 +56,35 @@ std::string ReadTextFile(const std::string& path)
 
 void WriteTextFile(const std::string& path, const std::string& text)
 {
+    // Written whole or not at all: to a temporary file beside the target,
+    // flushed to the disk, then renamed over it, so that a failed write (or
+    // a kill) leaves the old file, also when it is the driver's own input.
     const fs::path file(path);
     std::error_code ignored;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw InputError(path + ": cannot be written");
+    std::string pattern = path + ".tmp-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) throw InputError(path + ": cannot be written: " + std::strerror(errno));
+    const std::string temporary = name.data();
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += std::size_t(n);
+    }
+    int error = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+    if (::close(fd) != 0 && ok) ok = false, error = errno;
+    // mkstemp makes the file for its owner alone; the output is an ordinary file.
+    if (ok) ::chmod(temporary.c_str(), 0644);
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false, error = errno;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        throw InputError(path + ": cannot be written: " + std::strerror(error));
+    }
 }
 
 }  // namespace driver

@@ -167,7 +167,7 @@ std::string Session::ParamText(const std::string& ref, const std::string& name)
 
 void Session::Run(const std::string& scriptJson)
 {
-    for (const ActionStep& step : ParseScript(scriptJson)) step(*this);
+    RunScript(*this, ParseScript(scriptJson));
 }
 
 GSErrCode Session::Menu(short menuResID, Int32 itemIndex)

@@ -155,6 +155,8 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
         {R"({"elements": [{"type": "line", "id": "a"}], "links": [{"from": "a", "to": "b"}]})", "links[0].to"},
         {R"({"stories": [{"index": 0}, {"index": 0}]})", "two stories have the index 0"},
         {R"({"window": "kitchen"})", "unknown window type \"kitchen\""},
+        {R"({"elements": [{"type": "line"}, {"type": "line"}, {"type": "line"}, {"type": "line", "id": "0A1B2C3D-0000-4000-8000-000000000001"}]})",
+         "elements[3].id: the label \"0A1B2C3D-0000-4000-8000-000000000001\" is a GUID text"},
     };
     for (const Case& c : cases) {
         auto session = PlainSession();
@@ -165,4 +167,38 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
             EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.model;
         }
     }
+}
+
+TEST(ModelFile, ADocumentNestedTooDeepIsRefusedAndAByteOrderMarkIsPassedOver)
+{
+    const std::string deep[] = {std::string(100000, '['), "{\"elements\": " + std::string(1001, '[') + std::string(1001, ']') + "}"};
+    for (const std::string& model : deep) {
+        auto session = PlainSession();
+        try {
+            session->LoadModel(model);
+            ADD_FAILURE() << "accepted";
+        } catch (const driver::InputError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("model: nested too deep"));
+        }
+    }
+    auto session = PlainSession();
+    session->LoadModel("\xEF\xBB\xBF{\"elements\": [{\"type\": \"line\", \"id\": \"l1\", \"endC\": [2, 0]}]}");
+    EXPECT_EQ(session->Element("l1").element.line.endC.x, 2.0);
+}
+
+TEST(ModelFile, ZeroFieldsWhoseDefaultIsNotZeroReadBack)
+{
+    const char* model = R"({"elements": [
+        {"type": "object", "id": "o1", "part": "TestBox", "xRatio": 0, "yRatio": 0},
+        {"type": "arc", "id": "a1", "r": 1, "ratio": 0},
+        {"type": "circle", "id": "c1", "r": 1, "whole": false, "ratio": 0}]})";
+    const std::string written = RoundTrip(model);
+    auto again = PlainSession();
+    again->LoadModel(written);
+    EXPECT_EQ(again->Element("o1").element.object.xRatio, 0.0);
+    EXPECT_EQ(again->Element("o1").element.object.yRatio, 0.0);
+    EXPECT_EQ(again->Element("a1").element.arc.ratio, 0.0);
+    EXPECT_EQ(again->Element("c1").element.arc.ratio, 0.0);
+    EXPECT_FALSE(again->Element("c1").element.arc.whole);
+    EXPECT_EQ(again->ModelJson(), written);
 }

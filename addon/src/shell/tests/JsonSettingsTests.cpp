@@ -2,7 +2,10 @@
 // they go, ranges, groups, invalid and missing files; and writing read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -81,7 +84,7 @@ TEST_F(JsonSettings, EachMemberGoesToTheTableOfItsKind)
 TEST_F(JsonSettings, KindsFollowTypeAndRangeNotTheReadersLooseTests)
 {
     struct Case {
-        const char* json;
+        std::string json;
         const char* where;   // "int", "double", "short", "none"
         double value;
     };
@@ -104,9 +107,12 @@ TEST_F(JsonSettings, KindsFollowTypeAndRangeNotTheReadersLooseTests)
         {R"(null)", "none", 0},
         {R"({"v": 1,)", "none", 0},                  // not JSON
         {"", "none", 0},
+        {"\xEF\xBB\xBF{\"v\": 2.5}", "double", 2.5},                       // a byte-order mark before the text
+        {"{\"v\": " + std::string(5000, '[') + std::string(5000, ']') + "}", "none", 0},   // nested too deep
+        {std::string(5000, '[') + std::string(5000, ']'), "none", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
+        SCOPED_TRACE(c.json.substr(0, 40));
         Put(c.json);
         Tables t;
         ASSERT_TRUE(t.Read(SettingsPath));
@@ -261,4 +267,51 @@ TEST_F(JsonSettings, AGroupIsNotMergedIntoARootThatIsNoObject)
     const GS::UniString group("G");
     EXPECT_FALSE(t.Write(SettingsPath, &group, true));
     EXPECT_EQ(Contents(), "[1, 2]");
+}
+
+TEST_F(JsonSettings, ANumberJsonCannotHoldIsRefusedAndChangesNothing)
+{
+    const double bad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+    for (double v : bad) {
+        SCOPED_TRACE(v);
+        Put(R"({"old": 1})");
+        Tables scalar;
+        scalar.doubles.Add(U("v"), v);
+        EXPECT_FALSE(scalar.Write(SettingsPath));
+        Tables inArray;
+        inArray.reals.Add(U("v"), GS::Array<double>{1.0, v});
+        const GS::UniString group("G");
+        EXPECT_FALSE(inArray.Write(SettingsPath, &group, true));
+        EXPECT_EQ(Contents(), R"({"old": 1})");
+    }
+}
+
+TEST_F(JsonSettings, RealsAndTextsReadBackAsWritten)
+{
+    const double reals[] = {2.0, -0.0, 0.1, 1e300, -1e-300, 5e-324, 123456789012345678.0, 1.0 / 3.0};
+    const char* texts[] = {"tab\tline\nend", "\"quoted\" \\ back", "\x01\x1f", "吊顶 — 石膏板", "\xF0\x9F\x98\x80 emoji", ""};
+    Tables written;
+    for (std::size_t i = 0; i < std::size(reals); ++i) written.doubles.Add(U(("r" + std::to_string(i)).c_str()), reals[i]);
+    written.reals.Add(U("list"), GS::Array<double>{2.0, -0.0, 3.5});
+    for (std::size_t i = 0; i < std::size(texts); ++i) written.texts.Add(U(("t" + std::to_string(i)).c_str()), U(texts[i]));
+    Put("");
+    ASSERT_TRUE(written.Write(SettingsPath));
+
+    Tables read;
+    ASSERT_TRUE(read.Read(SettingsPath));
+    for (std::size_t i = 0; i < std::size(reals); ++i) {
+        SCOPED_TRACE(reals[i]);
+        const GS::UniString key(("r" + std::to_string(i)).c_str());
+        ASSERT_TRUE(read.doubles.ContainsKey(key)) << "read back as another kind";
+        EXPECT_EQ(read.doubles.Get(key), reals[i]);
+        EXPECT_EQ(std::signbit(read.doubles.Get(key)), std::signbit(reals[i]));
+    }
+    ASSERT_EQ(read.reals.Get(U("list")).GetSize(), 3u);
+    EXPECT_TRUE(std::signbit(read.reals.Get(U("list"))[1]));
+    EXPECT_FALSE(read.shorts.ContainsKey(U("list")));
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(read.texts.Get(U(("t" + std::to_string(i)).c_str())), U(texts[i]));
+    }
 }

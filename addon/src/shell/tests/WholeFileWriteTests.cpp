@@ -1,0 +1,96 @@
+// Writing a file whole or not at all: the writer's contract, and the JSON
+// settings store through it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FileSizeLimit.hpp"
+#include "Session.hpp"
+#include "shell/JsonSettings.hpp"
+#include "shell/WholeFileWrite.hpp"
+
+namespace {
+
+class WholeFileWrite : public testing::Test {
+protected:
+    std::filesystem::path File(const std::string& windowsPath) { return session.Host().MapPath(windowsPath); }
+
+    void Put(const std::string& windowsPath, const std::string& bytes)
+    {
+        std::filesystem::create_directories(File(windowsPath).parent_path());
+        std::ofstream(File(windowsPath), std::ios::binary) << bytes;
+    }
+
+    std::string Contents(const std::string& windowsPath)
+    {
+        std::ifstream in(File(windowsPath), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // The names in the target's folder.
+    std::vector<std::string> FolderOf(const std::string& windowsPath)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(File(windowsPath).parent_path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    driver::Session session;
+};
+
+const std::string Target = "D:\\ZARVO-Add-Ons\\settings.json";
+
+}  // namespace
+
+TEST_F(WholeFileWrite, ReplacesTheFileAndLeavesNothingBeside)
+{
+    Put(Target, "old old old old");
+    ASSERT_TRUE(WriteWholeFile(Target, std::string("new\r\n\0x", 7)));
+    EXPECT_EQ(Contents(Target), std::string("new\r\n\0x", 7));
+    EXPECT_EQ(FolderOf(Target), std::vector<std::string>{"settings.json"});
+    ASSERT_TRUE(WriteWholeFile("D:\\ZARVO-Add-Ons\\fresh.json", ""));
+    EXPECT_EQ(FolderOf(Target), (std::vector<std::string>{"fresh.json", "settings.json"}));
+}
+
+TEST_F(WholeFileWrite, AWriteThatFailsPartWayKeepsTheOldFile)
+{
+    Put(Target, "the old settings");
+    {
+        const driver::FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(WriteWholeFile(Target, std::string(200 * 1024, 'x')));
+    }
+    EXPECT_EQ(Contents(Target), "the old settings");
+    EXPECT_EQ(FolderOf(Target), std::vector<std::string>{"settings.json"});
+}
+
+TEST_F(WholeFileWrite, ATargetThatCannotBeReplacedIsFalseAndLeavesNoTemporaryFile)
+{
+    std::filesystem::create_directories(File("D:\\ZARVO-Add-Ons\\folder.json"));
+    Put(Target, "x");
+    EXPECT_FALSE(WriteWholeFile("D:\\ZARVO-Add-Ons\\folder.json", "y"));
+    EXPECT_TRUE(std::filesystem::is_directory(File("D:\\ZARVO-Add-Ons\\folder.json")));
+    EXPECT_EQ(FolderOf(Target), (std::vector<std::string>{"folder.json", "settings.json"}));
+    EXPECT_FALSE(WriteWholeFile("D:\\no such folder\\a.json", "y"));
+}
+
+TEST_F(WholeFileWrite, ASettingsWriteThatFailsPartWayKeepsTheOldSettings)
+{
+    Put(Target, R"({"kept": 1})");
+    JsonTextTable texts;
+    texts.Add(GS::UniString("long"), GS::UniString(std::string(200 * 1024, 'x').c_str()));
+    {
+        const driver::FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(WriteJsonSettings(Target, nullptr, nullptr, &texts, nullptr, nullptr, nullptr, nullptr, nullptr, false));
+    }
+    JsonIntTable ints;
+    ASSERT_TRUE(ReadJsonSettings(Target, &ints, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, GS::UniString()));
+    EXPECT_EQ(ints.Get(GS::UniString("kept")), 1);
+    EXPECT_EQ(FolderOf(Target), std::vector<std::string>{"settings.json"});
+}
