@@ -61,7 +61,15 @@ std::size_t PavingObjectParams::ArraySize(const char* name) const
     const API_AddParType* param = Find(name);
     if (param == nullptr || !IsArrayParam(*param))
         return 0;
-    return std::size_t(ArrayRows(*param)) * std::size_t(std::max<Int32>(ArrayColumns(*param), 1));
+    return std::size_t(::ArrayRows(*param)) * std::size_t(std::max<Int32>(::ArrayColumns(*param), 1));
+}
+
+std::size_t PavingObjectParams::ArrayRows(const char* name) const
+{
+    const API_AddParType* param = Find(name);
+    if (param == nullptr || !IsArrayParam(*param))
+        return 0;
+    return std::size_t(::ArrayRows(*param));
 }
 
 GS::UniString PavingObjectParams::Text(const char* name) const
@@ -94,7 +102,7 @@ bool PavingObjectParams::SetArray(const char* name, const std::vector<double>& v
     API_AddParType* param = Find(name);
     if (param == nullptr || !IsArrayParam(*param) || IsTextType(param->typeID))
         return false;
-    const Int32 rows = ArrayRows(*param);
+    const Int32 rows = ::ArrayRows(*param);
     const std::size_t size = ArraySize(name);
     std::vector<double> cells(size, 0.0);
     std::copy_n(values.begin(), std::min(size, values.size()), cells.begin());

@@ -28,6 +28,7 @@ public:
     std::vector<GS::UniString> Texts(const char* name) const;
     // The number of cells the array parameter holds; 0 when it is none.
     std::size_t ArraySize(const char* name) const;
+    std::size_t ArrayRows(const char* name) const;
 
     // Each write changes only a parameter the part has; false otherwise.
     bool SetReal(const char* name, double value);
