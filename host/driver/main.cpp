@@ -12,9 +12,11 @@ namespace {
 const char* const Usage =
     "usage: zarvo-driver [--model in.json] [--script session.json] [--out-model out.json] [--log log.json]\n"
     "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
+    "                    [--data DIR]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture. Exit code 0 when the script ran, 1 on bad input,\n"
-    "2 on a bad command line.\n";
+    "2 on a bad command line. The data folder (the add-on's resources and files, the host's library) is\n"
+    "found as zarvo-data beside the program or above it, unless --data names it.\n";
 
 struct Arguments {
     std::map<std::string, std::string> values;
@@ -25,7 +27,7 @@ struct Arguments {
 bool ParseArguments(int argc, char** argv, Arguments& arguments, std::string& error)
 {
     static const char* const withValue[] = {"--model", "--script", "--out-model", "--log", "--svg",
-                                            "--sandbox", "--user", "--executable"};
+                                            "--sandbox", "--user", "--executable", "--data"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--no-addon-files") {
@@ -73,6 +75,7 @@ int main(int argc, char** argv)
         if (!Value(arguments, "--user").empty()) options.userName = Value(arguments, "--user");
         options.executable = Value(arguments, "--executable");
         options.addOnFiles = arguments.addOnFiles;
+        options.dataFolder = Value(arguments, "--data");
         // Both inputs are read and the script parsed before anything runs.
         const std::string modelPath = Value(arguments, "--model"), scriptPath = Value(arguments, "--script");
         const std::string model = modelPath.empty() ? std::string("{}") : driver::ReadTextFile(modelPath);

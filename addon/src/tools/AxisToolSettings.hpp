@@ -1,7 +1,7 @@
 // The grid tools' settings: the layer lists of a drawing's grids.
 #pragma once
 
-#include "shell/Lineinfo_geted.hpp"
+#include "tools/Lineinfo_geted.hpp"
 
 struct AxisToolSettings {
     GS::Array<Lineinfo_geted> numberLayers;   // layers whose texts are grid numbers

@@ -1,8 +1,8 @@
 // The entry points the host calls when it loads and unloads the add-on.
 #include "ACAPinc.h"
 #include "dispatcher/OnSelectionChanged.hpp"
-#include "shell/AboutMenuCommand.hpp"
-#include "shell/HubMenuCommand.hpp"
+#include "zarvo/AboutMenuCommand.hpp"
+#include "zarvo/HubMenuCommand.hpp"
 #include "shell/PaletteConvention.hpp"
 #include "shell/SelectionDispatch.hpp"
 #include "zarvo/MenuCommands.hpp"

@@ -8,10 +8,15 @@ namespace driver {
 // A fresh, empty temporary folder.
 std::string MakeTemporaryFolder(const std::string& prefix);
 void RemoveFolder(const std::string& path);
-// Copies the add-on's install folder of the repository (addon/library) into
+// The driver's data folder: laid out as the repository (addon/resources,
+// addon/library, host/library/standard.lcf). Found as "zarvo-data" in the
+// running program's folder or in one above it (the build makes one at its
+// root); InputError when there is none.
+std::string FindDataFolder();
+// Copies the add-on's install folder of the data folder (addon/library) into
 // the host's program folder as "Add-Ons/ZARVO-Add-Ons/". `programFolder` is
 // the sandbox path of the program folder.
-void InstallAddOnFiles(const std::string& repository, const std::string& programFolder);
+void InstallAddOnFiles(const std::string& dataFolder, const std::string& programFolder);
 std::string ReadTextFile(const std::string& path);    // InputError when unreadable
 void WriteTextFile(const std::string& path, const std::string& text);  // InputError when unwritable
 

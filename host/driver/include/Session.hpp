@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ struct SessionOptions {
     std::string executable;       // the host executable's Windows path; empty: the host's default
     bool addOnFiles = true;       // install the add-on's files (addon/library) into the program folder
     bool loadAddOn = true;        // load the add-on through its entry points
-    std::string repository;       // empty: the repository the driver was built from
+    // The add-on to load; none: the one the program links (LinkedAddOn.hpp).
+    std::optional<headless::AddOnEntryPoints> addOn;
+    // The folder of the add-on's resources and files and the host's library,
+    // laid out as the repository; empty: found beside the program (FindDataFolder).
+    std::string dataFolder;
 };
 
 class Session {

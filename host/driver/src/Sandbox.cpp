@@ -33,9 +33,22 @@ void RemoveFolder(const std::string& path)
     fs::remove_all(path, ignored);
 }
 
-void InstallAddOnFiles(const std::string& repository, const std::string& programFolder)
+std::string FindDataFolder()
 {
-    const fs::path source = fs::path(repository) / "addon" / "library";
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) throw InputError("cannot find the running program: " + error.message() + "; name the data folder with --data");
+    for (fs::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        const fs::path data = folder / "zarvo-data";
+        if (fs::is_directory(data / "addon" / "resources", error)) return data.string();
+        if (folder == folder.parent_path()) break;
+    }
+    throw InputError("no folder zarvo-data beside " + program.string() + " or above it; name the data folder with --data");
+}
+
+void InstallAddOnFiles(const std::string& dataFolder, const std::string& programFolder)
+{
+    const fs::path source = fs::path(dataFolder) / "addon" / "library";
     const fs::path target = fs::path(programFolder) / "Add-Ons" / "ZARVO-Add-Ons";
     std::error_code error;
     fs::create_directories(target, error);

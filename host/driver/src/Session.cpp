@@ -7,6 +7,7 @@
 
 #include "ActionTable.hpp"
 #include "InputError.hpp"
+#include "LinkedAddOn.hpp"
 #include "LogFile.hpp"
 #include "ModelFile.hpp"
 #include "ParamValues.hpp"
@@ -45,7 +46,7 @@ Session::~Session()
 
 void Session::Start(SessionOptions options)
 {
-    const std::string repository = options.repository.empty() ? std::string(ZARVO_SOURCE_DIR) : options.repository;
+    const std::string dataFolder = options.dataFolder.empty() ? FindDataFolder() : options.dataFolder;
     ownsSandbox = options.sandbox.empty();
     sandbox = ownsSandbox ? MakeTemporaryFolder("zarvo-sandbox-") : std::filesystem::absolute(options.sandbox).string();
     std::error_code error;
@@ -56,13 +57,20 @@ void Session::Start(SessionOptions options)
     config.sandbox = sandbox;
     if (!options.executable.empty()) config.executable = options.executable;
     config.userName = options.userName;
-    config.resourceFolder = repository + "/addon/resources";
-    config.standardLibrary = repository + "/host/library/standard.lcf";
+    config.resourceFolder = dataFolder + "/addon/resources";
+    config.standardLibrary = dataFolder + "/host/library/standard.lcf";
+    if (options.addOn) {
+        config.addOn = *options.addOn;
+    } else if (const headless::AddOnEntryPoints* linked = LinkedAddOn()) {
+        config.addOn = *linked;
+    } else if (options.loadAddOn) {
+        throw std::runtime_error("no add-on to load: the program links none (zarvo_addon_entry) and the session names none");
+    }
     host = std::make_unique<headless::Host>(config);
 
     const std::string programFolder = host->MapPath(host->ProgramFolder());
     std::filesystem::create_directories(programFolder, error);
-    if (options.addOnFiles) InstallAddOnFiles(repository, programFolder);
+    if (options.addOnFiles) InstallAddOnFiles(dataFolder, programFolder);
     if (options.loadAddOn) {
         const GSErrCode err = host->LoadAddOn();
         if (err != NoError) throw std::runtime_error("the add-on did not load: error " + ErrorText(err));

@@ -190,6 +190,15 @@ struct DialogAnswer {
 
 // ------------------------------------------------------------- the host ----
 
+// The four entry points of an add-on, as the host finds them in the add-on it
+// loads. The host knows no add-on at link time: it calls the ones it is handed.
+struct AddOnEntryPoints {
+    API_AddonType (*checkEnvironment)(API_EnvirParams* envir) = nullptr;
+    GSErrCode (*registerInterface)() = nullptr;
+    GSErrCode (*initialize)() = nullptr;
+    GSErrCode (*freeData)() = nullptr;
+};
+
 struct HostConfig {
     // A folder on disk in which the host runs: Windows paths map into it.
     std::string sandbox;
@@ -201,6 +210,8 @@ struct HostConfig {
     std::string resourceFolder;
     // The host's standard library container, loaded at start.
     std::string standardLibrary;
+    // The add-on LoadAddOn loads; without its four entry points it loads none.
+    AddOnEntryPoints addOn;
 };
 
 struct MenuRegistration {
@@ -260,7 +271,7 @@ public:
     const std::vector<std::string>& LoadedLibraries() const { return libraries; }
 
     // -- the add-on --
-    GSErrCode LoadAddOn();                // CheckEnvironment, RegisterInterface, Initialize
+    GSErrCode LoadAddOn();                // the configured add-on's CheckEnvironment, RegisterInterface, Initialize
     void UnloadAddOn();                   // FreeData, palettes released
     const API_EnvirParams& AddOnEnvironment() const { return envir; }
     const std::vector<MenuRegistration>& Menus() const { return menus; }

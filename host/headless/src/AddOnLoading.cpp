@@ -1,5 +1,5 @@
-// Loading and unloading the add-on through its entry points. The add-on is
-// linked in: the host calls its four entry points directly.
+// Loading and unloading the add-on through the entry points the host was
+// handed in its configuration.
 #include "HostInternals.hpp"
 
 namespace headless {
@@ -16,18 +16,24 @@ GSErrCode Host::LoadAddOn()
 {
     if (inner->unloadAddOn != nullptr)
         return APIERR_GENERAL;
+    const AddOnEntryPoints& addOn = config.addOn;
+    if (addOn.checkEnvironment == nullptr || addOn.registerInterface == nullptr || addOn.initialize == nullptr ||
+        addOn.freeData == nullptr) {
+        LogEntryOf(*this, "note", "no add-on to load: the host was handed no entry points");
+        return APIERR_GENERAL;
+    }
     UserAction action(*this);
     envir = API_EnvirParams{};
-    const API_AddonType type = CheckEnvironment(&envir);
+    const API_AddonType type = addOn.checkEnvironment(&envir);
     LogEntryOf(*this, "addon", envir.addOnInfo.name.ToUtf8(),
                {{"description", envir.addOnInfo.description.ToUtf8()}, {"type", std::to_string(Int32(type))}});
     if (type == APIAddon_DontRegister || type == APIAddon_Unknown)
         return APIERR_GENERAL;
-    GSErrCode err = RegisterInterface();
+    GSErrCode err = addOn.registerInterface();
     if (err != NoError)
         return err;
     inner->unloadAddOn = &UnloadLoadedAddOn;
-    return Initialize();
+    return addOn.initialize();
 }
 
 // Closes the palettes the add-on left registered, then lets it free its data.
@@ -45,7 +51,7 @@ void Host::UnloadAddOn()
         open.push_back(palette.first);
     for (Int32 referenceID : open)
         SendPaletteMessage(referenceID, APIPalMsg_ClosePalette);
-    FreeData();
+    config.addOn.freeData();
 }
 
 }  // namespace headless

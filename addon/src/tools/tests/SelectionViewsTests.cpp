@@ -1,7 +1,7 @@
 // Showing the selection in 3D and back in the plan.
 #include <gtest/gtest.h>
 
-#include "shell/tests/AddOnFixture.hpp"
+#include "AddOnFixture.hpp"
 #include "tools/SelectionViews.hpp"
 
 using namespace zarvotest;

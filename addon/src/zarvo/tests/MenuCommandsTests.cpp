@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/tests/AddOnFixture.hpp"
+#include "AddOnFixture.hpp"
 #include "zarvo/MenuCommands.hpp"
 
 using namespace zarvotest;
@@ -50,6 +50,10 @@ TEST(AddOnLoading, NameMenusAndHandlers)
         EXPECT_EQ(menus[i].flags, 0u);
         EXPECT_NE(menus[i].handler, nullptr) << menus[i].menuResID;
     }
+    ASSERT_EQ(menus.back().texts.size(), 5u);
+    EXPECT_EQ(menus.back().texts[0], "ZARVO小工具 ");
+    EXPECT_EQ(env.Log().Count("menu"), 6u);
+    EXPECT_EQ(env.Host().LoadAddOn(), APIERR_GENERAL);   // loaded once
 }
 
 TEST(LibraryMenu, MissingLibraryFileIsAlerted)

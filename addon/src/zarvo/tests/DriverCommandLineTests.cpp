@@ -1,0 +1,123 @@
+// The zarvo-driver program: its exit codes (0 ran, 1 bad input, 2 bad command
+// line) and messages, and a run from another folder that finds its data.
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string FileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DriverCommandLine : public ::testing::Test {
+protected:
+    DriverCommandLine()
+        : folder(fs::temp_directory_path() / ("zarvo-driver-cli-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~DriverCommandLine() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return folder / name;
+    }
+
+    // Runs the driver in the test's folder.
+    Outcome Run(const std::string& arguments)
+    {
+        const std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted(ZARVO_DRIVER_PROGRAM) + " " +
+                                    arguments + " >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        Outcome outcome;
+        outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = FileText(folder / "stdout.txt");
+        outcome.err = FileText(folder / "stderr.txt");
+        return outcome;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(DriverCommandLine, ExitCodesAndMessages)
+{
+    Write("model.json", R"({"elements": [{"type": "line", "id": "l1", "endC": [1, 0]}]})");
+    Write("bad-model.json", R"({"elements": [{"type": "lien"}]})");
+    Write("bad-script.json", R"([{"action": "jump"}])");
+    struct Case {
+        const char* arguments;
+        int code;
+        const char* message;   // the start of stderr; empty: stderr is empty
+    };
+    const Case cases[] = {
+        {"--help", 0, ""},
+        {"--model model.json", 0, ""},
+        {"--frob", 2, "zarvo-driver: unknown argument \"--frob\"\nusage: zarvo-driver"},
+        {"--model", 2, "zarvo-driver: --model needs a value\nusage:"},
+        {"--model missing.json", 1, "zarvo-driver: missing.json: cannot be read"},
+        {"--model bad-model.json", 1, "zarvo-driver: bad-model.json: "},
+        {"--model model.json --script bad-script.json", 1,
+         "zarvo-driver: bad-script.json: [0].action: unknown action \"jump\""},
+        {"--data no-such-folder", 1, "zarvo-driver: the add-on did not load"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.code, c.code);
+        if (*c.message == '\0') {
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            EXPECT_THAT(outcome.err, StartsWith(c.message));
+        }
+    }
+    EXPECT_THAT(Run("--help").out, StartsWith("usage: zarvo-driver"));
+}
+
+TEST_F(DriverCommandLine, ARunFromAnotherFolderWritesTheModelLogAndPicture)
+{
+    Write("model.json", R"({"elements": [{"type": "line", "id": "l1", "endC": [2, 0]}]})");
+    Write("script.json", R"([{"action": "menu", "menu": 32555, "item": 2}])");
+    const Outcome outcome =
+        Run("--model model.json --script script.json --out-model out/model.json --log out/log.json --svg out/plan.svg");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_THAT(FileText(folder / "out/model.json"), HasSubstr("\"l1\""));
+    EXPECT_THAT(FileText(folder / "out/log.json"), HasSubstr(R"("alerts": ["没有选中物体！", "3d-2D"])"));
+    EXPECT_THAT(FileText(folder / "out/plan.svg"), HasSubstr("data-ref=\"l1\""));
+}
+
+}  // namespace

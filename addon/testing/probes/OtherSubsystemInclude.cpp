@@ -1,0 +1,2 @@
+// Must not compile as part of geometry: geometry links no shell.
+#include "shell/Reports.hpp"

@@ -1,0 +1,77 @@
+# zarvo_subsystem(<name> [DEPENDS <subsystem>...] [LIBS <target>...]
+#                 [BENCH <benchmark-target>] [TEST_LIBS <target>...])
+#
+# Declares the add-on subsystem in the calling folder (addon/src/<name>):
+#
+#   zarvo_<name>   a static library of every .cpp of the folder and of its
+#                  subfolders other than tests/ and bench/ (found by glob: new
+#                  files need no change here). The folder `zarvo` makes
+#                  `zarvo_addon`, the whole add-on. It links the SDK surface
+#                  and the subsystems named in DEPENDS, nothing else: its
+#                  sources see `<name>/...` and `<dep>/...` and the SDK
+#                  headers only, so an include of another subsystem or of a
+#                  host internal fails to compile.
+#   <name>_tests   when tests/*.cpp exist: a GoogleTest program of them,
+#                  linking the library, TEST_LIBS (by default
+#                  zarvo_addon_entry: the driver with this add-on to load),
+#                  GTest/GMock, Boost headers and jsoncpp.
+#   <BENCH>        when bench/*.cpp exist: a Google Benchmark program of them
+#                  (default name <name>_bench), linking as the tests do.
+function(zarvo_subsystem name)
+  cmake_parse_arguments(ARG "" "BENCH" "DEPENDS;LIBS;TEST_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  zarvo_subsystem_target(${name} target)
+
+  # Each subsystem's headers are reached as "<name>/..." through an include
+  # root of its own, so a subsystem sees only the ones it links.
+  set(root ${CMAKE_BINARY_DIR}/addon-include/${name})
+  if(NOT EXISTS ${root}/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${dir} ${root}/${name} SYMBOLIC)
+  endif()
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "^${dir}/(tests|bench)/")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
+  set(deps)
+  foreach(dep ${ARG_DEPENDS})
+    zarvo_subsystem_target(${dep} dep_target)
+    list(APPEND deps ${dep_target})
+  endforeach()
+  target_link_libraries(${target} PUBLIC zarvo_sdk ${deps} ${ARG_LIBS})
+
+  if(NOT ARG_TEST_LIBS)
+    set(ARG_TEST_LIBS zarvo_addon_entry)
+  endif()
+  if(ZARVO_BUILD_TESTS)
+    file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+    if(tests)
+      add_executable(${name}_tests ${tests})
+      target_include_directories(${name}_tests PRIVATE ${dir}/tests)
+      target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_LIBS}
+                            GTest::gtest_main GTest::gmock Boost::headers PkgConfig::JSONCPP)
+      target_compile_definitions(${name}_tests PRIVATE ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${name})
+    endif()
+  endif()
+  if(ZARVO_BUILD_BENCHMARKS)
+    file(GLOB benches CONFIGURE_DEPENDS ${dir}/bench/*.cpp)
+    if(benches)
+      if(NOT ARG_BENCH)
+        set(ARG_BENCH ${name}_bench)
+      endif()
+      add_executable(${ARG_BENCH} ${benches})
+      target_link_libraries(${ARG_BENCH} PRIVATE ${target} ${ARG_TEST_LIBS} benchmark::benchmark Boost::headers)
+    endif()
+  endif()
+endfunction()
+
+# The library target of a subsystem folder.
+function(zarvo_subsystem_target name out)
+  if(name STREQUAL "zarvo")
+    set(${out} zarvo_addon PARENT_SCOPE)
+  else()
+    set(${out} zarvo_${name} PARENT_SCOPE)
+  endif()
+endfunction()
