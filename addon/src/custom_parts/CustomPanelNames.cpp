@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr USize ExtensionLength = 4;
-
 bool IsRefusedCharacter(UniChar c)
 {
     switch (c) {
@@ -40,8 +38,8 @@ GS::UniString PartNameOfLocation(const IO::Location& location)
     IO::Name fileName;
     if (location.GetLastLocalName(&fileName) != NoError)
         return GS::UniString();
+    // A name the user typed without an extension is the part's whole name.
     const GS::UniString text = fileName.ToString();
-    if (text.GetLength() <= ExtensionLength)
-        return GS::UniString();
-    return text.GetPrefix(text.GetLength() - ExtensionLength);
+    const USize dot = text.FindLast(u'.');
+    return dot == GS::MaxUSize ? text : text.GetPrefix(dot);
 }

@@ -2,12 +2,10 @@
 //
 // The stone and wood floor objects are refitted by FloorPaving::RefitToSource
 // and the mineral-wool ceiling object by KMBCeiling::RefitToSource. Those
-// modules put their refit into this table when they land; until then the
-// entry is null and the objects move with their source like every other
-// linked element.
+// modules sit above the shell: the add-on's start-up hands their refits to
+// this table (SetLinkedObjectRefit); until then an entry is null and its
+// objects move with their source like every other linked element.
 #include "shell/LinkedObjectRefits.hpp"
-
-#include "floor/FloorPaving.hpp"
 
 #include "shell/LibPartRecords.hpp"
 
@@ -18,9 +16,9 @@ struct RefittedPart {
     LinkedObjectRefit refit;
 };
 
-const RefittedPart RefittedParts[] = {
-    {u"ZARVO_地面石材", &FloorPaving::RefitToSource},
-    {u"ZARVO_木地板", &FloorPaving::RefitToSource},
+RefittedPart RefittedParts[] = {
+    {u"ZARVO_地面石材", nullptr},    // floor paving: FloorPaving::RefitToSource
+    {u"ZARVO_木地板", nullptr},      // floor paving: FloorPaving::RefitToSource
     {u"ZARVO_矿棉板吊顶", nullptr},  // mineral-wool ceiling: KMBCeiling::RefitToSource
 };
 
@@ -35,6 +33,17 @@ GS::UniString PartNameOf(const API_Element& element)
 }
 
 }  // namespace
+
+bool SetLinkedObjectRefit(const char16_t* partName, LinkedObjectRefit refit)
+{
+    for (RefittedPart& entry : RefittedParts) {
+        if (std::u16string(entry.partName) == partName) {
+            entry.refit = refit;
+            return true;
+        }
+    }
+    return false;
+}
 
 LinkedObjectRefit RefitOfLinkedElement(const API_Element& element)
 {

@@ -1,8 +1,10 @@
 // The entry points the host calls when it loads and unloads the add-on.
 #include "ACAPinc.h"
 #include "dispatcher/OnSelectionChanged.hpp"
+#include "floor/FloorPaving.hpp"
 #include "zarvo/AboutMenuCommand.hpp"
 #include "zarvo/HubMenuCommand.hpp"
+#include "shell/LinkedObjectRefits.hpp"
 #include "shell/PaletteConvention.hpp"
 #include "shell/SelectionDispatch.hpp"
 #include "zarvo/MenuCommands.hpp"
@@ -32,6 +34,8 @@ GSErrCode RegisterInterface()
 GSErrCode Initialize()
 {
     SetSelectionDispatcher(OnSelectionChanged);
+    SetLinkedObjectRefit(u"ZARVO_地面石材", &FloorPaving::RefitToSource);
+    SetLinkedObjectRefit(u"ZARVO_木地板", &FloorPaving::RefitToSource);
     ACAPI_Install_MenuHandler(HubMenuResID, HubMenuCommand);
     ACAPI_Install_MenuHandler(ManualMenuResID, ManualMenuCommand);
     ACAPI_Install_MenuHandler(UpdateMenuResID, UpdateMenuCommand);
