@@ -28,7 +28,7 @@ const CustomPanelKind* FindCustomPanelKind(short kindNumber);
 bool IsValidCustomPanelName(const GS::UniString& name);
 
 // The part name a chosen library-part file stands for: its name less its
-// extension, when it has one.
+// extension when it ends in one of three characters (".gsm"), else the whole name.
 GS::UniString PartNameOfLocation(const IO::Location& location);
 
 // The host's library-part save dialog, proposing `location`'s name, until the

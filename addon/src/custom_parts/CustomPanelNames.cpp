@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr USize ExtensionLength = 4;
+
 bool IsRefusedCharacter(UniChar c)
 {
     switch (c) {
@@ -38,8 +40,9 @@ GS::UniString PartNameOfLocation(const IO::Location& location)
     IO::Name fileName;
     if (location.GetLastLocalName(&fileName) != NoError)
         return GS::UniString();
-    // A name the user typed without an extension is the part's whole name.
     const GS::UniString text = fileName.ToString();
-    const USize dot = text.FindLast(u'.');
-    return dot == GS::MaxUSize ? text : text.GetPrefix(dot);
+    // Only a name that ends in an extension (".gsm" or another ".xxx") loses it.
+    if (text.GetLength() < ExtensionLength || text[text.GetLength() - ExtensionLength] != '.')
+        return text;
+    return text.GetPrefix(text.GetLength() - ExtensionLength);
 }

@@ -1,8 +1,8 @@
 // The one place that says which library parts are refitted to their source.
 //
 // The stone and wood floor objects are refitted by FloorPaving::RefitToSource
-// and the mineral-wool ceiling object by KMBCeiling::RefitToSource. Those
-// modules sit above the shell: the add-on's start-up hands their refits to
+// and the mineral-wool ceiling object by KMBCeiling::RefitToSource. The
+// modules sit above the shell, so the add-on's start-up hands their refits to
 // this table (SetLinkedObjectRefit); until then an entry is null and its
 // objects move with their source like every other linked element.
 #include "shell/LinkedObjectRefits.hpp"
@@ -19,7 +19,7 @@ struct RefittedPart {
 RefittedPart RefittedParts[] = {
     {u"ZARVO_地面石材", nullptr},    // floor paving: FloorPaving::RefitToSource
     {u"ZARVO_木地板", nullptr},      // floor paving: FloorPaving::RefitToSource
-    {u"ZARVO_矿棉板吊顶", nullptr},  // mineral-wool ceiling: KMBCeiling::RefitToSource
+    {u"ZARVO_矿棉板吊顶", nullptr},  // mineral-wool ceiling: KMBCeiling::RefitToSource (RefitKMBCeilingToSource)
 };
 
 GS::UniString PartNameOf(const API_Element& element)
@@ -34,17 +34,6 @@ GS::UniString PartNameOf(const API_Element& element)
 
 }  // namespace
 
-bool SetLinkedObjectRefit(const char16_t* partName, LinkedObjectRefit refit)
-{
-    for (RefittedPart& entry : RefittedParts) {
-        if (std::u16string(entry.partName) == partName) {
-            entry.refit = refit;
-            return true;
-        }
-    }
-    return false;
-}
-
 LinkedObjectRefit RefitOfLinkedElement(const API_Element& element)
 {
     const GS::UniString partName = PartNameOf(element);
@@ -55,4 +44,12 @@ LinkedObjectRefit RefitOfLinkedElement(const API_Element& element)
             return entry.refit;
     }
     return nullptr;
+}
+
+void SetLinkedObjectRefit(const GS::UniString& partName, LinkedObjectRefit refit)
+{
+    for (RefittedPart& entry : RefittedParts) {
+        if (partName == GS::UniString(std::u16string(entry.partName)))
+            entry.refit = refit;
+    }
 }

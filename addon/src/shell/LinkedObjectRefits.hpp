@@ -11,6 +11,6 @@ using LinkedObjectRefit = void (*)(const API_Guid& source, const API_Guid& objec
 // the element moves with its source.
 LinkedObjectRefit RefitOfLinkedElement(const API_Element& element);
 
-// Hands the refit of the table's part of that name to the link manager; false
-// (nothing changed) for a part the table does not list.
-bool SetLinkedObjectRefit(const char16_t* partName, LinkedObjectRefit refit);
+// Sets the refit of one of the refitted parts (the stone and wood floor
+// objects, the mineral-wool ceiling object); other names are ignored.
+void SetLinkedObjectRefit(const GS::UniString& partName, LinkedObjectRefit refit);

@@ -1,5 +1,6 @@
 // The entry points the host calls when it loads and unloads the add-on.
 #include "ACAPinc.h"
+#include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/OnSelectionChanged.hpp"
 #include "floor/FloorPaving.hpp"
 #include "zarvo/AboutMenuCommand.hpp"
@@ -34,8 +35,9 @@ GSErrCode RegisterInterface()
 GSErrCode Initialize()
 {
     SetSelectionDispatcher(OnSelectionChanged);
-    SetLinkedObjectRefit(u"ZARVO_地面石材", &FloorPaving::RefitToSource);
-    SetLinkedObjectRefit(u"ZARVO_木地板", &FloorPaving::RefitToSource);
+    SetLinkedObjectRefit(GS::UniString(KMBCeilingPartName), RefitKMBCeilingToSource);
+    SetLinkedObjectRefit(GS::UniString("ZARVO_地面石材"), &FloorPaving::RefitToSource);
+    SetLinkedObjectRefit(GS::UniString("ZARVO_木地板"), &FloorPaving::RefitToSource);
     ACAPI_Install_MenuHandler(HubMenuResID, HubMenuCommand);
     ACAPI_Install_MenuHandler(ManualMenuResID, ManualMenuCommand);
     ACAPI_Install_MenuHandler(UpdateMenuResID, UpdateMenuCommand);
