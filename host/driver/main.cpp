@@ -16,7 +16,9 @@ const char* const Usage =
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture. Exit code 0 when the script ran, 1 on bad input,\n"
     "2 on a bad command line. The data folder (the add-on's resources and files, the host's library) is\n"
-    "found as zarvo-data beside the program or above it, unless --data names it.\n";
+    "found as zarvo-data beside the program or above it, unless --data names it. Faults a real host would\n"
+    "punish (memory the add-on left allocated, dialog items its layouts lack) are notes in the log and lines\n"
+    "on standard error.\n";
 
 struct Arguments {
     std::map<std::string, std::string> values;
@@ -101,8 +103,12 @@ int main(int argc, char** argv)
         }
 
         if (!Value(arguments, "--out-model").empty()) driver::WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
-        if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
         if (!Value(arguments, "--svg").empty()) driver::WriteTextFile(Value(arguments, "--svg"), session.Svg());
+        // The log ends with what the add-on left allocated when it was unloaded;
+        // those faults, and the dialog items it addressed that their layouts
+        // lack, go to standard error as the session ends.
+        session.Unload();
+        if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
     } catch (const driver::InputError& e) {
         std::cerr << "zarvo-driver: " << e.what() << "\n";
         return 1;

@@ -7,6 +7,5 @@ AutoDimentionMainPanel::~AutoDimentionMainPanel() = default;
 void AutoDimentionMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
     CHSetDefaultCharCode(99);
-    DGSetItemValLong(AnnotationResourceId, AnnotationDimensionItem, 0);
     Hide();
 }

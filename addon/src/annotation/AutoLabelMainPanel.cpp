@@ -7,6 +7,5 @@ AutoLabelMainPanel::~AutoLabelMainPanel() = default;
 void AutoLabelMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
     CHSetDefaultCharCode(99);
-    DGSetItemValLong(AnnotationResourceId, AnnotationLabelItem, 0);
     Hide();
 }

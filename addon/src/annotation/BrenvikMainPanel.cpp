@@ -1,20 +1,13 @@
 #include "annotation/BrenvikMainPanel.hpp"
 
-#include "annotation/AutoDimentionMainPanel.hpp"
-#include "annotation/AutoLabelMainPanel.hpp"
-
-BrenvikMainPanel::BrenvikMainPanel()
-    : ModulePalette<BrenvikMainPanel>(ResourceId), dimensionItem(*this, AnnotationDimensionItem), labelItem(*this, AnnotationLabelItem)
-{
-}
+BrenvikMainPanel::BrenvikMainPanel() : ModulePalette<BrenvikMainPanel>(ResourceId) {}
 
 BrenvikMainPanel::~BrenvikMainPanel() = default;
 
-void BrenvikMainPanel::OnHideEnd()
-{
-    if (dimensionItem.IsChecked()) AutoDimentionMainPanel::GetInstance().Show(PaletteShowPosition);
-    if (labelItem.IsChecked()) AutoLabelMainPanel::GetInstance().Show(PaletteShowPosition);
-}
+// The frame's layout has no items yet: the push checks that open the
+// dimension and label palettes, and their showing again here, come with the
+// annotation module.
+void BrenvikMainPanel::OnHideEnd() {}
 
 void BrenvikMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {

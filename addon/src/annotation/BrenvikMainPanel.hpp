@@ -23,7 +23,4 @@ private:
     BrenvikMainPanel();
 
     void PanelCloseRequested(const DG::PanelCloseRequestEvent& ev, bool* accepted) override;
-
-    DG::PushCheck dimensionItem;
-    DG::PushCheck labelItem;
 };

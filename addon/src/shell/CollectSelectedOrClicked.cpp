@@ -23,6 +23,7 @@ bool CollectSelectedOrClicked(GS::Array<API_Element>& elements, GS::Array<API_El
     BNZeroMemory(selectionInfo);
     GS::Array<API_Neig> selNeigs;
     const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selNeigs, false, false, 0);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&selectionInfo.marquee.coords));
 
     if (err == NoError) {
         for (const API_Neig& neig : selNeigs) {

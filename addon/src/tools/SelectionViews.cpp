@@ -13,6 +13,7 @@ bool TakeEditableSelection(GS::Array<API_Neig>& selNeigs)
     API_SelectionInfo selectionInfo;
     BNZeroMemory(selectionInfo);
     const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selNeigs, true);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&selectionInfo.marquee.coords));
     if (err != NoError && err != APIERR_NOSEL) {
         BeepApiError("ACAPI_Selection_GetInfo", err);
         return false;
