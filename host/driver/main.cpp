@@ -14,11 +14,11 @@ const char* const Usage =
     "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
     "                    [--data DIR]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
-    "resulting model, the log and the plan picture. Exit code 0 when the script ran, 1 on bad input,\n"
-    "2 on a bad command line. The data folder (the add-on's resources and files, the host's library) is\n"
-    "found as zarvo-data beside the program or above it, unless --data names it. Faults a real host would\n"
-    "punish (memory the add-on left allocated, dialog items its layouts lack) are notes in the log and lines\n"
-    "on standard error.\n";
+    "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
+    "the script asks for). Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
+    "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
+    "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
+    "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";
 
 struct Arguments {
     std::map<std::string, std::string> values;
@@ -103,7 +103,12 @@ int main(int argc, char** argv)
         }
 
         if (!Value(arguments, "--out-model").empty()) driver::WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
-        if (!Value(arguments, "--svg").empty()) driver::WriteTextFile(Value(arguments, "--svg"), session.Svg());
+        if (!Value(arguments, "--svg").empty()) {
+            const std::string svg = Value(arguments, "--svg");
+            driver::WriteTextFile(svg, session.Svg());
+            for (const std::string& view : session.ViewPictures())
+                driver::WriteTextFile(driver::ViewPicturePath(svg, view), session.ViewSvg(view));
+        }
         // The log ends with what the add-on left allocated when it was unloaded;
         // those faults, and the dialog items it addressed that their layouts
         // lack, go to standard error as the session ends.

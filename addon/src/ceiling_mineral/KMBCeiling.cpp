@@ -56,9 +56,8 @@ double KMBSettingParamValue(const KMBSettingItem& entry, const KMBCeilingValues&
     return 0.0;
 }
 
-void LoadKMBCeilingValues(API_AddParType** params, Int32 count, KMBCeilingValues& values)
+void LoadKMBCeilingValues(const KMBParamList& list, KMBCeilingValues& values)
 {
-    const KMBParamList list(params, count);
     for (const KMBSettingItem& entry : Items) {
         if (!list.Has(entry.param)) continue;
         const double stored = list.Real(entry.param);

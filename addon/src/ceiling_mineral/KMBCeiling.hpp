@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "ceiling_mineral/KMBParamList.hpp"
 #include "shell/LayerElevParams.hpp"
 
 constexpr const char* KMBCeilingPartName = "ZARVO_矿棉板吊顶";
@@ -69,4 +70,4 @@ double KMBSettingParamValue(const KMBSettingItem& entry, const KMBCeilingValues&
 // value cut to a whole number plus 1, a switch 1 when the cut value is not 0,
 // a length as stored, the custom panel names the non-empty texts. A setting
 // the list lacks keeps its value in `values`.
-void LoadKMBCeilingValues(API_AddParType** params, Int32 count, KMBCeilingValues& values);
+void LoadKMBCeilingValues(const KMBParamList& params, KMBCeilingValues& values);

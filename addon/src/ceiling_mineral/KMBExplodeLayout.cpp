@@ -450,3 +450,15 @@ bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
     }
     return inside;
 }
+
+double KMBExplodeObjectEstimate(const KMBExplodeValues& v)
+{
+    const double ex = std::max(0.0, v.xLgMax - v.defaultMinX + v.mMinX);
+    const double ey = std::max(0.0, v.yLgMax - v.defaultMinY + v.mMinY);
+    const bool vertical = TruncToInt32(v.typeLG) == 1;
+    const double across = vertical ? ex : ey, along = vertical ? ey : ex;
+    const double module = vertical ? v.yGap : v.xGap;
+    const double carryingLines = across / v.lgGap + 3.0;
+    const double perCarryingLine = along / v.djGap + along / module + 4.0;
+    return 2.0 * KMBPanelCellCount(v) + carryingLines * perCarryingLine;
+}

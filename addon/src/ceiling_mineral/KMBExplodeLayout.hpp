@@ -114,3 +114,7 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
 
 // Whether the point lies inside the outline (even-odd over its contours, arcs included).
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
+
+// A bound of the objects the explode would place: the grid's cells twice,
+// and the keels and hangers along every carrying, minor and main line.
+double KMBExplodeObjectEstimate(const KMBExplodeValues& values);

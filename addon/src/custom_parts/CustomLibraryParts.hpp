@@ -27,8 +27,8 @@ const CustomPanelKind* FindCustomPanelKind(short kindNumber);
 // "..", colon, quote or control character, and is not empty.
 bool IsValidCustomPanelName(const GS::UniString& name);
 
-// The part name a chosen library-part file stands for: its name less the
-// last four characters (the extension).
+// The part name a chosen library-part file stands for: its name less its
+// extension when it ends in one of three characters (".gsm"), else the whole name.
 GS::UniString PartNameOfLocation(const IO::Location& location);
 
 // The host's library-part save dialog, proposing `location`'s name, until the

@@ -41,7 +41,8 @@ GS::UniString PartNameOfLocation(const IO::Location& location)
     if (location.GetLastLocalName(&fileName) != NoError)
         return GS::UniString();
     const GS::UniString text = fileName.ToString();
-    if (text.GetLength() <= ExtensionLength)
-        return GS::UniString();
+    // Only a name that ends in an extension (".gsm" or another ".xxx") loses it.
+    if (text.GetLength() < ExtensionLength || text[text.GetLength() - ExtensionLength] != '.')
+        return text;
     return text.GetPrefix(text.GetLength() - ExtensionLength);
 }

@@ -1,10 +1,10 @@
 // The one place that says which library parts are refitted to their source.
 //
 // The stone and wood floor objects are refitted by FloorPaving::RefitToSource
-// and the mineral-wool ceiling object by KMBCeiling::RefitToSource. Those
-// modules put their refit into this table when they land; until then the
-// entry is null and the objects move with their source like every other
-// linked element.
+// and the mineral-wool ceiling object by KMBCeiling::RefitToSource. The
+// modules sit above the shell, so the add-on's start-up hands their refits to
+// this table (SetLinkedObjectRefit); until then an entry is null and its
+// objects move with their source like every other linked element.
 #include "shell/LinkedObjectRefits.hpp"
 
 #include "shell/LibPartRecords.hpp"
@@ -16,10 +16,10 @@ struct RefittedPart {
     LinkedObjectRefit refit;
 };
 
-const RefittedPart RefittedParts[] = {
+RefittedPart RefittedParts[] = {
     {u"ZARVO_地面石材", nullptr},    // floor paving: FloorPaving::RefitToSource
     {u"ZARVO_木地板", nullptr},      // floor paving: FloorPaving::RefitToSource
-    {u"ZARVO_矿棉板吊顶", nullptr},  // mineral-wool ceiling: KMBCeiling::RefitToSource
+    {u"ZARVO_矿棉板吊顶", nullptr},  // mineral-wool ceiling: KMBCeiling::RefitToSource (RefitKMBCeilingToSource)
 };
 
 GS::UniString PartNameOf(const API_Element& element)
@@ -44,4 +44,12 @@ LinkedObjectRefit RefitOfLinkedElement(const API_Element& element)
             return entry.refit;
     }
     return nullptr;
+}
+
+void SetLinkedObjectRefit(const GS::UniString& partName, LinkedObjectRefit refit)
+{
+    for (RefittedPart& entry : RefittedParts) {
+        if (partName == GS::UniString(std::u16string(entry.partName)))
+            entry.refit = refit;
+    }
 }

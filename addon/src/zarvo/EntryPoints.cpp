@@ -1,6 +1,8 @@
 // The entry points the host calls when it loads and unloads the add-on.
 #include "ACAPinc.h"
+#include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/OnSelectionChanged.hpp"
+#include "shell/LinkedObjectRefits.hpp"
 #include "zarvo/AboutMenuCommand.hpp"
 #include "zarvo/HubMenuCommand.hpp"
 #include "shell/PaletteConvention.hpp"
@@ -32,6 +34,7 @@ GSErrCode RegisterInterface()
 GSErrCode Initialize()
 {
     SetSelectionDispatcher(OnSelectionChanged);
+    SetLinkedObjectRefit(GS::UniString(KMBCeilingPartName), RefitKMBCeilingToSource);
     ACAPI_Install_MenuHandler(HubMenuResID, HubMenuCommand);
     ACAPI_Install_MenuHandler(ManualMenuResID, ManualMenuCommand);
     ACAPI_Install_MenuHandler(UpdateMenuResID, UpdateMenuCommand);

@@ -57,6 +57,8 @@ public:
     std::string ModelJson();
     std::string LogJson();
     std::string Svg();
+    // The picture of a marker's view (label or GUID).
+    std::string ViewSvg(const std::string& markerRef);
 
     // -- elements, named by label or GUID text --
     API_Guid Guid(const std::string& ref) const;    // InputError when neither
@@ -94,12 +96,25 @@ public:
     GSErrCode Redo();
     void SetSuspendGroups(bool on);
     void GoToStory(short index);                             // InputError when no such story
+    // Opens the view of a marker, as the user does from the marker; its
+    // section elements take the label "<marker label>:<element label>" where
+    // both have labels. InputError when the element is no marker with a cut line.
+    void OpenView(const std::string& markerRef);
+    void OpenFloorPlan();
+    // The section element of a model element in a marker's view; InputError when the view does not show it.
+    API_Guid SectionElement(const std::string& markerRef, const std::string& elementRef);
+    // In a view, the section element of a model element the view shows; any other element as it is.
+    API_Guid AsSeen(const API_Guid& guid) const;
+    // The views whose pictures the script asked for, in order, each once.
+    void AskViewPicture(const std::string& markerRef);
+    const std::vector<std::string>& ViewPictures() const { return viewPictures; }
     // Records a user action in the log (kind "action"), as scripts do.
     void NoteAction(const std::string& text, std::map<std::string, std::string> fields = {});
 
     // -- what a real host would punish --
-    // Unloads the add-on (its palettes closed, FreeData called) and notes in
-    // the log each handle and pointer it left allocated. The session's end
+    // Unloads the add-on (its palettes closed, FreeData called), notes in the
+    // log each handle and pointer it left allocated, and frees them, as a host
+    // takes back an unloaded add-on's memory. The session's end
     // does it when no one did; nothing happens a second time.
     void Unload();
     // The faults noted so far (items addressed that a layout lacks; after
@@ -125,6 +140,7 @@ private:
     ElementRefs refs;
     bool unloaded = false;
     std::size_t faultsTaken = 0;          // of host->Faults()
+    std::vector<std::string> viewPictures;
 };
 
 // Where the faults that a session still holds at its end go: to standard

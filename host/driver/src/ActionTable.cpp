@@ -20,6 +20,7 @@ void RegisterAllOnce()
     static const bool registered = [] {
         RegisterScriptActions();
         RegisterDialogActions();
+        RegisterViewActions();
         return true;
     }();
     (void)registered;

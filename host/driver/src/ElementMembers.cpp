@@ -175,6 +175,16 @@ JsonOut WriteUserData(const headless::StoredElement& element)
     return out;
 }
 
+// The marker whose view's database the element lives in.
+API_Guid ReadView(const JsonValue& value, const headless::Model& model, const ElementRefs& refs)
+{
+    const API_Guid marker = refs.Read(value);
+    const headless::StoredElement* element = model.Find(marker);
+    if (element == nullptr || !headless::IsViewMarkerType(element->element.header.typeID))
+        value.Fail("\"" + value.String() + "\" is no section, elevation or interior-elevation marker");
+    return headless::ViewDatabaseOf(marker);
+}
+
 }  // namespace
 
 void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, headless::Host& host,
@@ -188,6 +198,7 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
     if (std::optional<JsonValue> v = members.Get("story")) header.floorInd = ReadStory(*v, model);
     if (std::optional<JsonValue> v = members.Get("variation")) header.variationID = ReadFourCC(*v);
     if (std::optional<JsonValue> v = members.Get("locked")) header.locked = v->Bool();
+    if (std::optional<JsonValue> v = members.Get("view")) element.database = ReadView(*v, model, refs);
     for (const FieldSpec& field : RecordFields(header.typeID)) {
         if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &element.element, context);
     }
@@ -228,6 +239,8 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
         out.Set("variation", WriteField(variation, &header, context));
     }
     if (header.locked) out.Set("locked", true);
+    if (const headless::StoredElement* marker = headless::MarkerOfDatabase(host.GetModel(), element.database))
+        out.Set("view", refs.RefOf(marker->element.header.guid));
     out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &element.element, context, header.typeID);
     if (HasContours(header.typeID)) {
         JsonOut contours = WriteContours(element);

@@ -272,6 +272,8 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
     model.selection.clear();
     model.links.clear();
     model.groups.clear();
+    model.currentDatabase = API_Guid{};
+    model.otherSelections.clear();
     refs.Clear();
 
     if (std::optional<JsonValue> v = m.Get("stories")) ReadStories(*v, model);
@@ -303,6 +305,10 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
     if (std::optional<JsonValue> v = m.Get("elements")) ReadElements(*v, host, refs);
     if (std::optional<JsonValue> v = m.Get("links")) ReadLinks(*v, model, refs);
     if (std::optional<JsonValue> v = m.Get("groups")) ReadGroups(*v, model, refs);
+    if (std::optional<JsonValue> v = m.Get("view")) {
+        const API_Guid marker = refs.Read(*v);
+        if (host.OpenView(marker) != NoError) v->Fail("\"" + v->String() + "\" is no marker with a cut line");
+    }
     if (std::optional<JsonValue> v = m.Get("selection")) {
         for (const JsonValue& item : v->Items()) model.selection.push_back(ReadElementRef(item, model, refs));
     }
@@ -327,6 +333,8 @@ std::string WriteModel(headless::Host& host, const ElementRefs& refs)
     out.Set("suspend_groups", model.suspendGroups);
     if (model.autoTextFlag) out.Set("auto_text", true);
     out.Set("window", WindowTypeName(model.currentWindow));
+    if (const headless::StoredElement* marker = headless::MarkerOfDatabase(model, model.currentDatabase))
+        out.Set("view", refs.RefOf(marker->element.header.guid));
 
     JsonOut elements = JsonOut::Array();
     JsonOut links = JsonOut::Array();

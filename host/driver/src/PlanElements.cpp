@@ -211,7 +211,19 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
             canvas.Text(e.label.endC, text, "label-text");
             break;
         }
-        case API_SectElemID: canvas.Line(e.sectElem.begC, e.sectElem.endC, "section"); break;
+        case API_SectElemID:
+            if (IsNullGuid(element.database)) {
+                canvas.Line(e.sectElem.begC, e.sectElem.endC, "section");
+                break;
+            }
+            // In a view: the extent of the element it shows.
+            canvas.Area({{e.sectElem.begC, {e.sectElem.endC.x, e.sectElem.begC.y}, e.sectElem.endC,
+                          {e.sectElem.begC.x, e.sectElem.endC.y}}},
+                         "section-element");
+            break;
+        case API_CutPlaneID:
+        case API_ElevationID:
+        case API_InteriorElevationID: DrawContours(canvas, element, "", "section"); break;
         default:
             if (HasContours(e.header.typeID)) DrawContours(canvas, element, "", "outline");
             break;

@@ -42,6 +42,7 @@ const std::map<std::string, std::string>& Looks()
         {"dimension", R"(fill="none" stroke="#2e7d32" stroke-width="0.8")"},
         {"label", R"(fill="none" stroke="#8e44ad" stroke-width="0.8")"},
         {"section", R"(fill="none" stroke="#c0392b" stroke-width="1.5" stroke-dasharray="8 3 2 3")"},
+        {"section-element", R"(fill="#e8e1d5" fill-opacity="0.6" stroke="#6d4c41" stroke-width="1")"},
         {"text", R"(fill="#222222")"},
         {"zone-name", R"(fill="#1f4e79")"},
         {"label-text", R"(fill="#8e44ad")"},
@@ -155,16 +156,23 @@ std::string ShapeSvg(const PlanShape& shape, const Fit& fit)
     return {};
 }
 
-}  // namespace
-
-std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
+// The picture of one database: the model's (null), shown for the current
+// story, or a view's, shown whole.
+std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database)
 {
     headless::Model& model = host.GetModel();
-    const std::vector<API_Guid> order = model.ElementsInOrder();
+    std::vector<API_Guid> order;
+    for (const API_Guid& guid : model.ElementsInOrder()) {
+        if (model.Find(guid)->database == database) order.push_back(guid);
+    }
+    const bool plan = IsNullGuid(database);
+    auto shownOf = [&](const headless::StoredElement& element) {
+        return !plan || element.element.header.floorInd == model.currentStory;
+    };
     std::vector<PlanCanvas> canvases(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const headless::StoredElement& element = *model.Find(order[i]);
-        if (element.element.header.floorInd == model.currentStory) DrawElement(canvases[i], host, element);
+        if (shownOf(element)) DrawElement(canvases[i], host, element);
     }
     const Fit fit = FitTo(canvases);
     const double width = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
@@ -184,11 +192,17 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
         if (const headless::AttributeRecord* layer = model.FindAttribute(API_LayerID, header.layer)) {
             if (layer->attr.header.flags & APILay_Hidden) cls += " hidden-layer", look += " opacity=\"0.25\"";
         }
-        const bool shown = header.floorInd == model.currentStory;
+        const bool shown = shownOf(element);
         if (!shown) cls += " other-story";
         std::string title = type + " " + refs.RefOf(header.guid);
-        if (const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(element.element)))
-            title += ": " + part->name.ToUtf8();
+        const headless::StoredElement* named = &element;
+        if (header.typeID == API_SectElemID) {
+            // A section element is named after the element it shows.
+            named = model.Find(element.element.sectElem.parentGuid);
+            title += " of " + refs.RefOf(element.element.sectElem.parentGuid);
+        }
+        const Int32 partIndex = named != nullptr ? headless::LibraryPartIndexOf(named->element) : 0;
+        if (const headless::LibraryPart* part = host.FindPart(partIndex)) title += ": " + part->name.ToUtf8();
         svg += "<g id=\"e" + std::to_string(i + 1) + "\" class=\"" + Escape(cls) + "\" data-ref=\"" +
                Escape(refs.RefOf(header.guid)) + "\" data-guid=\"" + GuidToText(header.guid) + "\" data-layer=\"" +
                std::to_string(header.layer) + "\" data-story=\"" + std::to_string(header.floorInd) + "\"" + look + ">\n";
@@ -200,6 +214,31 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
     }
     svg += "</svg>\n";
     return svg;
+}
+
+}  // namespace
+
+std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
+{
+    return WriteSvg(host, refs, API_Guid{});
+}
+
+std::string WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker)
+{
+    return WriteSvg(host, refs, headless::ViewDatabaseOf(marker));
+}
+
+std::string ViewPicturePath(const std::string& planPath, const std::string& viewRef)
+{
+    std::string name;
+    for (char c : viewRef) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        name += plain ? c : '_';
+    }
+    const std::size_t slash = planPath.find_last_of('/');
+    const std::size_t dot = planPath.rfind(".svg");
+    const bool hasExtension = dot != std::string::npos && dot + 4 == planPath.size() && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? planPath.substr(0, dot) : planPath) + "." + name + ".svg";
 }
 
 }  // namespace driver

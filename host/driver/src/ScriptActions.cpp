@@ -94,7 +94,7 @@ ActionStep ParseElementClick(JsonObject& action)
     if (!element) return Queue(answer);
     const std::string ref = element->String();
     return [answer, ref](Session& session) mutable {
-        answer.element = session.Element(ref).element.header.guid;
+        answer.element = session.AsSeen(session.Element(ref).element.header.guid);
         session.QueueInput(answer);
     };
 }

@@ -3,6 +3,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -104,6 +105,7 @@ void Session::Unload()
     host->UnloadAddOn();
     for (const headless::Allocation& leak : host->LiveAllocations())
         host->NoteFault("leak", "the add-on left allocated " + leak.Describe());
+    host->FreeLiveAllocations();
 }
 
 std::vector<std::string> Session::TakeFaults()
@@ -134,6 +136,11 @@ std::string Session::LogJson()
 std::string Session::Svg()
 {
     return WritePlanSvg(*host, refs);
+}
+
+std::string Session::ViewSvg(const std::string& markerRef)
+{
+    return WriteViewSvg(*host, refs, Guid(markerRef));
 }
 
 // -------------------------------------------------------------- elements ---
@@ -230,8 +237,10 @@ void Session::Select(const std::vector<std::string>& refList, bool add)
     Select(guids, add);
 }
 
-void Session::Select(const std::vector<API_Guid>& guids, bool add)
+void Session::Select(const std::vector<API_Guid>& given, bool add)
 {
+    std::vector<API_Guid> guids;
+    for (const API_Guid& guid : given) guids.push_back(AsSeen(guid));
     std::string list;
     for (const API_Guid& guid : guids) list += (list.empty() ? "" : " ") + refs.RefOf(guid);
     NoteAction(guids.empty() && !add ? "deselect" : "select", {{"elements", list}, {"add", add ? "true" : "false"}});
@@ -255,7 +264,7 @@ void Session::QueueClick(const std::string& ref)
 {
     headless::InputAnswer answer;
     answer.kind = headless::InputAnswer::Kind::Element;
-    answer.element = Guid(ref);
+    answer.element = AsSeen(Guid(ref));
     QueueInput(std::move(answer));
 }
 
@@ -334,6 +343,56 @@ void Session::GoToStory(short index)
     if (!known) throw InputError("no story has the index " + std::to_string(index));
     NoteAction("story", {{"index", std::to_string(index)}});
     Model().currentStory = index;
+}
+
+void Session::OpenView(const std::string& markerRef)
+{
+    const API_Guid marker = Guid(markerRef);
+    NoteAction("view", {{"marker", refs.RefOf(marker)}});
+    if (host->OpenView(marker) != NoError)
+        throw InputError("\"" + markerRef + "\" is no section, elevation or interior-elevation marker with a cut line");
+    const std::string* markerLabel = refs.LabelOf(marker);
+    if (markerLabel == nullptr) return;
+    const API_Guid database = headless::ViewDatabaseOf(marker);
+    for (const API_Guid& guid : Model().ElementsInOrder()) {
+        const headless::StoredElement& element = *Model().Find(guid);
+        if (element.database != database || element.element.header.typeID != API_SectElemID || refs.LabelOf(guid) != nullptr)
+            continue;
+        const std::string* parentLabel = refs.LabelOf(element.element.sectElem.parentGuid);
+        if (parentLabel != nullptr && !refs.Find(*markerLabel + ":" + *parentLabel)) refs.Add(*markerLabel + ":" + *parentLabel, guid);
+    }
+}
+
+void Session::OpenFloorPlan()
+{
+    NoteAction("view", {{"window", "floor_plan"}});
+    host->OpenFloorPlan();
+}
+
+API_Guid Session::SectionElement(const std::string& markerRef, const std::string& elementRef)
+{
+    const API_Guid section = host->SectionElementOf(Guid(markerRef), Guid(elementRef));
+    if (IsNullGuid(section)) throw InputError("the view of \"" + markerRef + "\" does not show \"" + elementRef + "\"");
+    return section;
+}
+
+API_Guid Session::AsSeen(const API_Guid& guid) const
+{
+    const API_Guid marker = host->CurrentViewMarker();
+    const headless::StoredElement* element = host->GetModel().Find(guid);
+    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->database)) return guid;
+    const API_Guid section = host->SectionElementOf(marker, guid);
+    return IsNullGuid(section) ? guid : section;
+}
+
+void Session::AskViewPicture(const std::string& markerRef)
+{
+    const API_Guid marker = Guid(markerRef);
+    const headless::StoredElement* element = Model().Find(marker);
+    if (element == nullptr || !headless::IsViewMarkerType(element->element.header.typeID))
+        throw InputError("\"" + markerRef + "\" is no section, elevation or interior-elevation marker");
+    const std::string ref = refs.RefOf(marker);
+    if (std::find(viewPictures.begin(), viewPictures.end(), ref) == viewPictures.end()) viewPictures.push_back(ref);
 }
 
 void Session::NoteAction(const std::string& text, std::map<std::string, std::string> fields)

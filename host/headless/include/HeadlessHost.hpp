@@ -76,6 +76,10 @@ struct StoredElement {
     Int32 userDataVersion = 0;
     Int32 userDataPlatform = 0;
     GSFlags userDataFlags = 0;
+    // The database the element lives in: null for the model (the floor plan
+    // and 3D), else the database of a section, elevation or interior-elevation
+    // view, whose coordinates the element's geometry is in.
+    API_Guid database{};
 };
 
 // Fields of an element record that depend on its type.
@@ -122,6 +126,10 @@ struct Model {
     std::unordered_map<API_Guid, std::vector<API_Guid>> groups;  // group -> members
     bool suspendGroups = false;
     API_WindowTypeID currentWindow = APIWind_FloorPlanID;
+    // The current database: null for the model, else a view's (Views.cpp).
+    API_Guid currentDatabase{};
+    // The selections of the databases that are not current, by database.
+    std::unordered_map<API_Guid, std::vector<API_Guid>> otherSelections;
     std::vector<API_Guid> lastZoom;       // the elements of the last zoom-to-elements
     bool autoTextFlag = false;
 
@@ -137,6 +145,39 @@ struct Model {
     // The stories, or the single default story when none are given.
     std::vector<Story> EffectiveStories() const;
 };
+
+// ------------------------------------------------------------ the views ----
+
+// A section, elevation or interior-elevation marker (element types 25, 33
+// and 34) opens a view with a database of its own. The marker's contours are
+// its cut line (the first) and its depth line (the second): the view looks
+// from the cut line's first point towards the depth line's first point.
+// View coordinates: x = the model point's plan position along `right`,
+// measured from the model origin's projection; y = its absolute height.
+// Without a depth line the view looks to the left of the cut line and sees
+// without limit.
+struct ViewFrame {
+    API_Coord cutBegin{}, cutEnd{};
+    API_Coord direction{};                // unit viewing direction in the plan
+    API_Coord right{};                    // unit horizontal of the view: direction turned clockwise
+    double depth = 0.0;                   // how far beyond the cut line the view sees; 0: without limit
+    double xMin = 0.0, xMax = 0.0;        // the cut line's extent in view x
+
+    API_Coord ToView(const API_Coord& plan, double height) const
+    {
+        return API_Coord{plan.x * right.x + plan.y * right.y, height};
+    }
+};
+
+bool IsViewMarkerType(Int32 type);
+// The window a marker's view opens: section, elevation or interior elevation.
+API_WindowTypeID ViewWindowOf(Int32 markerType);
+// The frame of a marker; false when the element is no marker or has no cut line.
+bool ViewFrameOf(const StoredElement& marker, ViewFrame& frame);
+// The database of a marker's view; it depends only on the marker's GUID.
+API_Guid ViewDatabaseOf(const API_Guid& marker);
+// The marker whose view has the database; null when there is none.
+const StoredElement* MarkerOfDatabase(const Model& model, const API_Guid& database);
 
 // -------------------------------------------------------------- the log ----
 
@@ -296,6 +337,24 @@ public:
     GSErrCode Redo();
     std::vector<std::string> UndoStepNames() const;
     std::vector<std::string> RedoStepNames() const;
+    // Opens the view of a marker: its window and database become current and
+    // its section elements are brought up to date with the model. Each
+    // database keeps its own selection. APIERR_BADID when the element is no
+    // marker, APIERR_BADDATABASE when it has no cut line.
+    GSErrCode OpenView(const API_Guid& marker);
+    // Back to the floor plan of the current story.
+    void OpenFloorPlan();
+    // The marker of the current view; null in the floor plan.
+    API_Guid CurrentViewMarker() const;
+    // The section element of a model element in a marker's view; null when
+    // the view does not show it.
+    API_Guid SectionElementOf(const API_Guid& marker, const API_Guid& parent) const;
+    // Brings the current view's section elements up to date with the model:
+    // one for each model element the view sees, placed by its extent in the
+    // view; those of elements it no longer sees go. Every user action that
+    // ends with a view current does it.
+    void RefreshCurrentView();
+
     // Calls the selection handler when the selection changed during the user
     // action that is ending. Every user-action entry point calls it at its end;
     // nested in another action it waits for the outer one.
@@ -338,6 +397,8 @@ public:
     // The memory handles and pointers allocated through the SDK during this
     // host's life and not freed yet, oldest first.
     std::vector<Allocation> LiveAllocations() const;
+    // Frees them, as the host takes back an unloaded add-on's memory.
+    void FreeLiveAllocations();
 
     // Internal state shared by the SDK implementation files.
     struct Internals;

@@ -10,14 +10,31 @@
 namespace headless {
 namespace {
 
+// A section, elevation or interior-elevation window is the view whose
+// database the record names; the other windows show the model.
 GSErrCode ChangeWindow(Host& host, const API_WindowInfo* info)
 {
     if (info == nullptr)
         return APIERR_BADPARS;
-    if (info->typeID < APIWind_FloorPlanID || info->typeID > APIWind_WorksheetID)
-        return APIERR_BADWINDOW;
-    host.GetModel().currentWindow = info->typeID;
-    return NoError;
+    switch (info->typeID) {
+        case APIWind_SectionID:
+        case APIWind_ElevationID:
+        case APIWind_InteriorElevationID: {
+            const StoredElement* marker = MarkerOfDatabase(host.GetModel(), info->databaseUnId);
+            if (marker == nullptr || ViewWindowOf(marker->element.header.typeID) != info->typeID)
+                return APIERR_BADDATABASE;
+            return SwitchDatabase(host, info->databaseUnId, info->typeID);
+        }
+        case APIWind_FloorPlanID:
+        case APIWind_DetailID:
+        case APIWind_3DModelID:
+        case APIWind_LayoutID:
+        case APIWind_DrawingID:
+        case APIWind_WorksheetID:
+            return SwitchDatabase(host, API_Guid{}, info->typeID);
+        default:
+            return APIERR_BADWINDOW;
+    }
 }
 
 GSErrCode ZoomToElements(Host& host, const GS::Array<API_Guid>* guids)

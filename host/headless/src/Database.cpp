@@ -1,17 +1,54 @@
-// Databases: the floor plan and the 3D model, with the current window.
+// Databases: the floor plan and the 3D model, and the view of each section,
+// elevation and interior-elevation marker, with the current window.
 #include "HostInternals.hpp"
 
 namespace headless {
 namespace {
 
-void Describe(const Host& host, API_WindowTypeID type, API_DatabaseInfo& info)
+void SetName(API_DatabaseInfo& info, const GS::UniString& name)
 {
-    const bool plan = type != APIWind_3DModelID;
-    info.typeID = plan ? APIWind_FloorPlanID : APIWind_3DModelID;
-    info.index = plan ? host.GetModel().currentStory : 0;
-    info.databaseUnId = plan ? host.Inner().floorPlanDatabase : host.Inner().modelDatabase;
-    const GS::UniString name(plan ? "Floor Plan" : "3D Window");
     GSUnicodeCopy(info.name, name.ToUStr(), USize(sizeof(info.name) / sizeof(info.name[0])));
+}
+
+// The model's database as the window shows it: the floor plan of the
+// current story, or the 3D model.
+void DescribeModel(const Host& host, API_WindowTypeID type, API_DatabaseInfo& info)
+{
+    BNZeroMemory(info);
+    const bool threeD = type == APIWind_3DModelID;
+    info.typeID = threeD ? APIWind_3DModelID : APIWind_FloorPlanID;
+    info.index = threeD ? 0 : host.GetModel().currentStory;
+    info.databaseUnId = threeD ? host.Inner().modelDatabase : host.Inner().floorPlanDatabase;
+    SetName(info, GS::UniString(threeD ? "3D Window" : "Floor Plan"));
+}
+
+void DescribeView(const StoredElement& marker, API_DatabaseInfo& info)
+{
+    BNZeroMemory(info);
+    info.typeID = ViewWindowOf(marker.element.header.typeID);
+    info.databaseUnId = ViewDatabaseOf(marker.element.header.guid);
+    info.linkedElement = marker.element.header.guid;
+    SetName(info, GS::UniString(info.typeID == APIWind_SectionID     ? "Section"
+                                : info.typeID == APIWind_ElevationID ? "Elevation"
+                                                                     : "Interior Elevation"));
+}
+
+// The current database and its window.
+void DescribeCurrent(const Host& host, API_DatabaseInfo& info)
+{
+    const Model& model = host.GetModel();
+    if (const StoredElement* marker = MarkerOfDatabase(model, model.currentDatabase)) {
+        DescribeView(*marker, info);
+        return;
+    }
+    DescribeModel(host, model.currentWindow, info);
+    // A view window whose marker is gone, or one the model file names without
+    // a view, has no database.
+    if (!IsNullGuid(model.currentDatabase) || model.currentWindow == APIWind_SectionID ||
+        model.currentWindow == APIWind_ElevationID || model.currentWindow == APIWind_InteriorElevationID) {
+        info.typeID = model.currentWindow;
+        info.databaseUnId = model.currentDatabase;
+    }
 }
 
 GSErrCode DatabaseInfo(const Host& host, API_DatabaseInfo* info)
@@ -20,12 +57,30 @@ GSErrCode DatabaseInfo(const Host& host, API_DatabaseInfo* info)
         return APIERR_BADPARS;
     const API_Guid wanted = info->databaseUnId;
     if (wanted == host.Inner().floorPlanDatabase)
-        Describe(host, APIWind_FloorPlanID, *info);
+        DescribeModel(host, APIWind_FloorPlanID, *info);
     else if (wanted == host.Inner().modelDatabase)
-        Describe(host, APIWind_3DModelID, *info);
+        DescribeModel(host, APIWind_3DModelID, *info);
+    else if (const StoredElement* marker = MarkerOfDatabase(host.GetModel(), wanted))
+        DescribeView(*marker, *info);
     else
         return APIERR_BADDATABASE;
     return NoError;
+}
+
+// Makes a database current; its window follows.
+GSErrCode ChangeDatabase(Host& host, const API_DatabaseInfo* info)
+{
+    if (info == nullptr)
+        return APIERR_BADPARS;
+    const API_Guid wanted = info->databaseUnId;
+    if (wanted == host.Inner().floorPlanDatabase)
+        return SwitchDatabase(host, API_Guid{}, APIWind_FloorPlanID);
+    if (wanted == host.Inner().modelDatabase)
+        return SwitchDatabase(host, API_Guid{}, APIWind_3DModelID);
+    const StoredElement* marker = MarkerOfDatabase(host.GetModel(), wanted);
+    if (marker == nullptr)
+        return APIERR_BADDATABASE;
+    return SwitchDatabase(host, wanted, ViewWindowOf(marker->element.header.typeID));
 }
 
 // The element's box: its plan extent, and its elevation range where it has one.
@@ -57,19 +112,21 @@ GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void* par2, void*)
         case APIDb_GetCurrentDatabaseID:
             if (par1 == nullptr)
                 return APIERR_BADPARS;
-            headless::Describe(*host, host->GetModel().currentWindow, *static_cast<API_DatabaseInfo*>(par1));
+            headless::DescribeCurrent(*host, *static_cast<API_DatabaseInfo*>(par1));
             return NoError;
         case APIDb_GetCurrentWindowID: {
             if (par1 == nullptr)
                 return APIERR_BADPARS;
             API_WindowInfo& info = *static_cast<API_WindowInfo*>(par1);
             API_DatabaseInfo database{};
-            headless::Describe(*host, host->GetModel().currentWindow, database);
+            headless::DescribeCurrent(*host, database);
             info.typeID = host->GetModel().currentWindow;
             info.index = database.index;
             info.databaseUnId = database.databaseUnId;
             return NoError;
         }
+        case APIDb_ChangeCurrentDatabaseID:
+            return headless::ChangeDatabase(*host, static_cast<const API_DatabaseInfo*>(par1));
         case APIDb_CalcBoundsID:
             return headless::CalcBounds(*host, static_cast<const API_Elem_Head*>(par1), static_cast<API_Box3D*>(par2));
         default:

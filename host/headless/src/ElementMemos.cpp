@@ -163,6 +163,20 @@ void FillMemo(const Host& host, const StoredElement& element, API_ElementMemo* m
         memo->dimElems = HandleOf(element.dimElems);
     if ((mask & APIMemoMask_TextContent) && HasTextContent(record.header.typeID))
         memo->textContent = new GS::UniString(element.textContent);
+    if ((mask & APIMemoMask_SectionSegments) && IsViewMarkerType(record.header.typeID) && element.coords.size() > 1) {
+        // The first contour is the cut line, the second the depth line.
+        const std::vector<Int32> ends =
+            element.pends.size() >= 2 ? element.pends : std::vector<Int32>{0, Int32(element.coords.size() - 1)};
+        auto contour = [&](std::size_t k) {
+            std::vector<API_Coord> points;
+            for (Int32 i = ends[k - 1] + 1; i <= ends[k] && std::size_t(i) < element.coords.size(); ++i)
+                points.push_back(element.coords[std::size_t(i)]);
+            return points;
+        };
+        memo->sectionSegmentMainCoords = HandleOf(contour(1));
+        if (ends.size() >= 3)
+            memo->sectionSegmentDepthCoords = HandleOf(contour(2));
+    }
 }
 
 GSErrCode StoreMemo(Host& host, StoredElement& element, const API_ElementMemo& memo, UInt64 mask)
@@ -201,6 +215,8 @@ GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo)
     headless::DisposeParamList(&memo->params);
     headless::Kill(memo->dimElems);
     headless::Kill(memo->beamSegments);
+    headless::Kill(memo->sectionSegmentMainCoords);
+    headless::Kill(memo->sectionSegmentDepthCoords);
     delete memo->textContent;
     memo->textContent = nullptr;
     delete memo->linkedCoords;

@@ -3,7 +3,9 @@
 // small tolerance, an object or lamp inside its A x B box or at its
 // position, a slab, roof, zone, fill or curtain wall inside its polygon (holes
 // excluded). Edges and objects win over the areas they lie on; among equals
-// the topmost (the last created) wins.
+// the topmost (the last created) wins. Only the current database is searched:
+// in a view a section element covers its extent and is found for its
+// parent's type too.
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +115,12 @@ Hit HitOf(const StoredElement& element, const API_Coord& p)
         case API_BeamID:
             return edge(SegmentDistance(p, e.beam.begC, e.beam.endC), e.beam.width / 2.0 + HitTolerance);
         case API_SectElemID:
+            // In a view a section element covers its extent; in the plan it is a line.
+            if (!IsNullGuid(element.database)) {
+                const bool inside = p.x >= e.sectElem.begC.x - HitTolerance && p.x <= e.sectElem.endC.x + HitTolerance &&
+                                    p.y >= e.sectElem.begC.y - HitTolerance && p.y <= e.sectElem.endC.y + HitTolerance;
+                return inside ? Hit{HitKind::Area, 0.0} : Hit{};
+            }
             return edge(SegmentDistance(p, e.sectElem.begC, e.sectElem.endC), HitTolerance);
         case API_ArcID:
         case API_CircleID: {
@@ -213,7 +221,12 @@ const StoredElement* ElementAt(const Host& host, const API_Coord& point, API_Ele
     const StoredElement* topArea = nullptr;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const StoredElement& element = *model.Find(*it);
-        if (wantedType != API_ZombieElemID && element.element.header.typeID != wantedType)
+        if (!InCurrentDatabase(model, element))
+            continue;
+        // A section element stands for its parent when the parent's type is wanted.
+        const API_ElemTypeID type = element.element.header.typeID;
+        if (wantedType != API_ZombieElemID && type != wantedType &&
+            !(type == API_SectElemID && element.element.sectElem.parentType == wantedType))
             continue;
         if (!PassesFilter(host, element, filterBits))
             continue;

@@ -176,6 +176,8 @@ GSErrCode ACAPI_Element_Get(API_Element* element, UInt32)
     if (stored == nullptr)
         return APIERR_BADID;
     *element = stored->element;
+    if (headless::IsViewMarkerType(element->header.typeID))
+        element->cutPlane.databaseUnId = headless::ViewDatabaseOf(element->header.guid);
     return NoError;
 }
 
@@ -212,10 +214,14 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
         return APIERR_NEEDSUNDOSCOPE;
     if (!headless::IsValidElementType(element->header.typeID))
         return APIERR_BADELEMENTTYPE;
-
     headless::Model& model = host->GetModel();
+    // A view's database holds drawing elements only; model elements go into the model.
+    if (!headless::CreatableInCurrentDatabase(model, element->header.typeID))
+        return APIERR_BADDATABASE;
+
     headless::StoredElement stored;
     stored.element = *element;
+    stored.database = model.currentDatabase;
     API_Elem_Head& head = stored.element.header;
     // A new element always has a GUID of its own, whatever the record holds.
     head.guid = headless::NewGuid(*host);
@@ -307,7 +313,7 @@ GSErrCode ACAPI_Element_GetElemList(API_ElemTypeID typeID, GS::Array<API_Guid>* 
     for (const API_Guid& guid : model.ElementsInOrder()) {
         const headless::StoredElement& element = *model.Find(guid);
         if ((typeID == API_ZombieElemID || element.element.header.typeID == typeID) &&
-            headless::PassesFilter(*host, element, filterBits))
+            headless::InCurrentDatabase(model, element) && headless::PassesFilter(*host, element, filterBits))
             elemList->Push(guid);
     }
     return NoError;

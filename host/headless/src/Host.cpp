@@ -80,6 +80,11 @@ std::vector<Allocation> Host::LiveAllocations() const
     return LiveAllocationsOf(inner->serial);
 }
 
+void Host::FreeLiveAllocations()
+{
+    FreeLiveAllocationsOf(inner->serial);
+}
+
 bool Host::IsObserved(const API_Guid& guid) const
 {
     return inner->observed.count(guid) != 0;

@@ -107,6 +107,7 @@ private:
 };
 // The live allocations made while host number `serial` was current.
 std::vector<Allocation> LiveAllocationsOf(UInt64 serial);
+void FreeLiveAllocationsOf(UInt64 serial);
 
 // The checks an SDK call starts with: APIERR_NOTINIT without a host, then
 // APIERR_BADPARS when its required argument is null.
@@ -240,6 +241,21 @@ bool WriteLibraryContainer(const std::string& path, const std::vector<const Libr
 // A parameter section ('PARD') as text, and back into a part (A, B, ZZYZX first).
 std::string ParamsToText(const std::vector<ParamDef>& params, double a, double b);
 bool ParamsFromText(const std::string& text, LibraryPart& part);
+
+// ---- views (Views.cpp, ViewContents.cpp) ----
+// Whether an element lives in the current database.
+bool InCurrentDatabase(const Model& model, const StoredElement& element);
+// Whether an element of the type can be made in the current database: every
+// type in the model, drawing elements (lines, texts, dimensions, labels,
+// fills, ...) in a view.
+bool CreatableInCurrentDatabase(const Model& model, Int32 type);
+// Makes a database current (null: the model) with its window; each database
+// keeps its own selection. APIERR_BADDATABASE for an unknown database.
+GSErrCode SwitchDatabase(Host& host, const API_Guid& database, API_WindowTypeID window);
+// Brings a view's section elements up to date with the model.
+void RefreshView(Host& host, const StoredElement& marker);
+// The GUID the section element of a model element gets in a view's database.
+API_Guid SectionElementGuid(const API_Guid& database, const API_Guid& parent);
 
 // ---- resources ----
 // A string list of the add-on's resources (UTF-8); empty when there is none.

@@ -116,6 +116,27 @@ std::vector<Allocation> LiveAllocationsOf(UInt64 serial)
     return live;
 }
 
+void FreeLiveAllocationsOf(UInt64 serial)
+{
+    std::lock_guard<std::mutex> lock(recordsMutex);
+    for (auto it = records.begin(); it != records.end();) {
+        if (it->second.host != serial) {
+            ++it;
+            continue;
+        }
+        if (it->second.handle) {
+            HandleBlock* block = reinterpret_cast<HandleBlock*>(const_cast<void*>(it->first));
+            block->magic = 0;
+            std::free(block->data);
+            std::free(block);
+            --liveHandles;
+        } else {
+            std::free(const_cast<void*>(it->first));
+        }
+        it = records.erase(it);
+    }
+}
+
 std::string Allocation::Describe() const
 {
     return std::string(handle ? "a handle" : "a pointer") + " of " + std::to_string(size) + " bytes from " + maker +

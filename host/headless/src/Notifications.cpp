@@ -35,6 +35,7 @@ void Host::FlushNotifications()
 {
     if (inner->actionDepth > 0)
         return;
+    RefreshCurrentView();
     for (int round = 0; round < MaxSelectionRounds && inner->selectionChanged; ++round) {
         inner->selectionChanged = false;
         APISelectionChangeHandlerProc* handler = inner->selectionHandler;

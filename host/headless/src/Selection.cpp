@@ -1,4 +1,4 @@
-// The selection, in the order elements were added to it. A change of it, by
+// The selection of the current database, in the order elements were added to it. A change of it, by
 // the user or by the add-on, calls the selection handler once the user
 // action in progress has returned.
 #include <algorithm>
@@ -38,7 +38,8 @@ namespace {
 bool AddToSelection(Host& host, const API_Guid& guid)
 {
     Model& model = host.GetModel();
-    if (model.Find(guid) == nullptr)
+    const StoredElement* element = model.Find(guid);
+    if (element == nullptr || !InCurrentDatabase(model, *element))
         return false;
     if (std::find(model.selection.begin(), model.selection.end(), guid) == model.selection.end())
         model.selection.push_back(guid);
@@ -57,7 +58,8 @@ void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
     API_Guid last{};
     bool added = false;
     for (const API_Guid& guid : WithGroupMembers(model, guids)) {
-        if (model.Find(guid) == nullptr)
+        const StoredElement* element = model.Find(guid);
+        if (element == nullptr || !InCurrentDatabase(model, *element))
             continue;
         if (std::find(model.selection.begin(), model.selection.end(), guid) == model.selection.end())
             model.selection.push_back(guid);

@@ -219,6 +219,9 @@ GSErrCode CheckElementChange(const Host& host, const StoredElement& element)
         return APIERR_NEEDSUNDOSCOPE;
     if (!IsEditable(host.GetModel(), element))
         return APIERR_LOCKEDLAY;
+    // The elements of a view's database change only while that view is current.
+    if (!IsNullGuid(element.database) && !InCurrentDatabase(host.GetModel(), element))
+        return APIERR_BADDATABASE;
     return NoError;
 }
 

@@ -210,13 +210,26 @@ struct API_LabelType {
     Int32 pen;
 };
 
+// What a section, elevation or interior-elevation view shows of one model
+// element (its parent). In a view's database begC and endC are the lower
+// left and upper right corners of the parent's extent in the view's
+// coordinates, origin is the parent's reference point in the plan at its
+// base height, and angle the parent's direction in the plan.
 struct API_SectElemType {
     API_Elem_Head head;
     API_ElemTypeID parentType;
     API_Guid parentGuid;
-    API_Coord begC, endC;    // section line in the plan
-    API_Coord3D origin;      // model point of the view's origin
+    API_Coord begC, endC;
+    API_Coord3D origin;
     double angle;
+};
+
+// A section (API_CutPlaneID), elevation or interior-elevation marker. It is a
+// model element and has no parent; its view has a database of its own. The
+// memo's section segments give its cut line and its depth line.
+struct API_ViewMarkerType {
+    API_Elem_Head head;
+    API_Guid databaseUnId;   // the view's database
 };
 
 struct API_CurtainWallType {
@@ -247,6 +260,9 @@ union API_Element {
     API_DimensionType dimension;
     API_LabelType label;
     API_SectElemType sectElem;
+    API_ViewMarkerType cutPlane;
+    API_ViewMarkerType elevation;
+    API_ViewMarkerType interiorElevation;
     API_CurtainWallType curtainWall;
 };
 
@@ -306,6 +322,10 @@ struct API_ElementMemo {
     GS::UniString* textContent;
     API_Coord** beamSegments;
     GS::Array<API_Coord>* linkedCoords;
+    // Markers: the points of the cut line and of the depth line; the view
+    // looks from the cut line towards the depth line.
+    API_Coord** sectionSegmentMainCoords;
+    API_Coord** sectionSegmentDepthCoords;
 };
 
 // Memo parts for get and change calls.
@@ -314,6 +334,7 @@ constexpr UInt64 APIMemoMask_Gables = 0x0000000000000002ull;
 constexpr UInt64 APIMemoMask_AddPars = 0x0000000000000004ull;
 constexpr UInt64 APIMemoMask_DimElems = 0x0000000000000008ull;
 constexpr UInt64 APIMemoMask_TextContent = 0x0000000000000010ull;
+constexpr UInt64 APIMemoMask_SectionSegments = 0x0000000000000020ull;
 constexpr UInt64 APIMemoMask_All = 0xFFFFFFFFFFFFFFFFull;
 
 struct API_ElementUserData {

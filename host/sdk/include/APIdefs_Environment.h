@@ -41,9 +41,10 @@ enum API_WindowTypeID : Int32 {
     APIWind_DetailID = 3,
     APIWind_3DModelID = 4,
     APIWind_LayoutID = 5,
-    APIWind_ElevationID = 6,
-    APIWind_InteriorElevationID = 7,
-    APIWind_WorksheetID = 8,
+    APIWind_DrawingID = 6,
+    APIWind_ElevationID = 10,
+    APIWind_InteriorElevationID = 11,
+    APIWind_WorksheetID = 12,
 };
 
 struct API_WindowInfo {
@@ -52,11 +53,15 @@ struct API_WindowInfo {
     API_Guid databaseUnId;
 };
 
+// A database: the floor plan of the current story, the 3D model, or the
+// view of a section, elevation or interior-elevation marker, whose element
+// is its linked element.
 struct API_DatabaseInfo {
     API_WindowTypeID typeID;
     Int32 index;
     API_Guid databaseUnId;
     UniChar name[256];
+    API_Guid linkedElement;  // the marker of a view's database; null for the others
 };
 
 // ACAPI_Environment selectors, with their parameters.
@@ -77,6 +82,7 @@ enum API_DatabaseID : UInt32 {
     APIDb_GetDatabaseInfoID = GS_FOURCC('G', 'D', 'B', 'I'),       // par1: API_DatabaseInfo*, databaseUnId in, the rest out
     APIDb_GetCurrentDatabaseID = GS_FOURCC('G', 'C', 'D', 'B'),    // par1: API_DatabaseInfo* out
     APIDb_GetCurrentWindowID = GS_FOURCC('G', 'W', 'I', 'N'),      // par1: API_WindowInfo* out
+    APIDb_ChangeCurrentDatabaseID = GS_FOURCC('C', 'H', 'D', 'B'), // par1: const API_DatabaseInfo*, databaseUnId in
     APIDb_GetElementFromAnywhereID = GS_FOURCC('G', 'E', 'F', 'A'),
     APIDb_GetExtentID = GS_FOURCC('G', 'E', 'X', 'T'),
     APIDb_CalcBoundsID = GS_FOURCC('C', 'A', 'B', 'O'),           // par1: const API_Elem_Head*, par2: API_Box3D* out
@@ -84,7 +90,7 @@ enum API_DatabaseID : UInt32 {
 
 // ACAPI_Automate selectors, with their parameters.
 enum API_AutomateID : UInt32 {
-    APIDo_ChangeWindowID = GS_FOURCC('C', 'H', 'W', 'D'),      // par1: const API_WindowInfo*
+    APIDo_ChangeWindowID = GS_FOURCC('C', 'H', 'W', 'D'),      // par1: const API_WindowInfo*; a view's by its databaseUnId
     APIDo_ZoomToElementsID = GS_FOURCC('Z', 'T', 'E', 'L'),    // par1: const GS::Array<API_Guid>*
     APIDo_ZoomID = GS_FOURCC('Z', 'O', 'O', 'M'),
     APIDo_SaveID = GS_FOURCC('S', 'A', 'V', 'E'),              // par1: const API_FileSavePars*, par2: const API_SavePars_Object*

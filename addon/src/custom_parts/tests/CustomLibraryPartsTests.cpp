@@ -112,6 +112,15 @@ TEST_F(CustomLibraryParts, APanelWhoseNameIsTakenIsAskedAgainThenSavedUnderItsDi
     EXPECT_EQ(SectionOf("FloorStonePanel", "3DSC"), "");
 }
 
+TEST_F(CustomLibraryParts, ANameWithoutAnExtensionKeepsEveryCharacter)
+{
+    LoadObjectLibrary();
+    Save({"D:\\ZARVO面板\\矿棉板面板甲"});
+    EXPECT_TRUE(env.Alerts().empty());
+    EXPECT_NE(Part("矿棉板面板甲"), nullptr);
+    EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板面板甲"}));
+}
+
 TEST_F(CustomLibraryParts, EachKindRewritesItsOwnDispatcher)
 {
     LoadObjectLibrary();

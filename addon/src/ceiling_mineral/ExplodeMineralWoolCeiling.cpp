@@ -1,0 +1,236 @@
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "GeometryPolygon2DDataIntersect.hpp"
+#include "ceiling_mineral/KMBAppartAllElemLayerPanel.hpp"
+#include "ceiling_mineral/KMBCommands.hpp"
+#include "ceiling_mineral/KMBExplodeLayout.hpp"
+#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBPlacer.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+constexpr double MostObjects = 1000000.0;
+
+KMBExplodeValues ReadExplodeValues(const API_Element& element, const KMBParamList& p)
+{
+    KMBExplodeValues v;
+    v.position = element.object.pos;
+    v.level = element.object.level;
+    v.defaultMinX = p.Real("default_min_x");
+    v.defaultMinY = p.Real("default_min_y");
+    v.xLgMax = p.Real("x_lg_max");
+    v.yLgMax = p.Real("y_lg_max");
+    v.mMinX = p.Real("m_min_x");
+    v.mMinY = p.Real("m_min_y");
+    v.xGap = p.Real("x_gap");
+    v.yGap = p.Real("y_gap");
+    v.typePanel = p.Numbers("type_panel");
+    if (const API_AddParType* kinds = p.Find("type_panel")) {
+        v.panelColumns = kinds->dim1 > 0 ? kinds->dim1 : 0;
+        v.panelRows = kinds->dim2 > 0 ? kinds->dim2 : 0;
+    }
+    v.customNames = p.Texts("custom_panel_names");
+    v.typeKmb = p.Real("type_kmb");
+    v.type1 = p.Real("type_1");
+    v.panelMat = p.Real("panel_mat");
+    v.cMat = p.Real("c_mat");
+    v.sMat = p.Real("s_mat");
+    v.panelGap = p.Real("panel_gap");
+    v.hfkTh = p.Real("hfk_th");
+    v.cfkTh = p.Real("cfk_th");
+    v.cfH = p.Real("cf_h");
+    v.cfG = p.Real("cf_g");
+    v.typeLG = p.Real("type_LG");
+    v.ddType = p.Real("dd_type");
+    v.lgGap = p.Real("lg_gap");
+    v.dgL = p.Real("dg_l");
+    v.lgH = p.Real("lg_h");
+    v.djGap = p.Real("dj_gap");
+    v.czlgType = p.Real("czlg_type");
+    v.czlgType1 = p.Real("czlg_type1");
+    v.zlgType = p.Real("zlg_type");
+    v.clgType = p.Real("clg_type");
+    v.blgType = p.Real("blg_type");
+    v.zlgMat = p.Real("zlg_mat");
+    v.blgMat = p.Real("blg_mat");
+    v.clgMat = p.Real("clg_mat");
+    v.czlgMat = p.Real("czlg_mat");
+    v.hangerMat = p.Real("zlg_mat");
+    return v;
+}
+
+KMBContourParams ReadContourParams(const API_Element& element, const KMBParamList& p)
+{
+    KMBContourParams c;
+    c.position = element.object.pos;
+    c.point = p.Numbers("point");
+    c.totalPoint = TruncToInt32(p.Real("total_point"));
+    c.holePoint = p.Numbers("hole_point");
+    c.holeP = p.Numbers("hole_p");
+    c.pends = TruncToInt32(p.Real("pends"));
+    c.polyAngle = p.Numbers("poly_angle");
+    c.arcP = p.Numbers("arc_p");
+    c.totalArcp = TruncToInt32(p.Real("total_arcp"));
+    return c;
+}
+
+template <typename T>
+T** Table(USize entries)
+{
+    return reinterpret_cast<T**>(BMAllocateHandle(GSSize(entries + 1) * GSSize(sizeof(T)), ALLOCATE_CLEAR));
+}
+
+// The outline as the host's polygon; false when its tables cannot be allocated.
+bool MakeOutlinePolygon(const KMBOutline& outline, Geometry::Polygon2DData& polygon)
+{
+    Geometry::InitPolygon2DData(&polygon);
+    USize vertices = 0, arcs = 0;
+    for (std::size_t c = 0; c < outline.contours.size(); ++c) {
+        vertices += USize(outline.contours[c].size());
+        for (double sweep : outline.sweeps[c]) arcs += std::fabs(sweep) > 1e-5 ? 1 : 0;
+    }
+    polygon.vertices = Table<Geometry::Point2<double>>(vertices);
+    polygon.contourEnds = Table<Int32>(USize(outline.contours.size()));
+    polygon.arcs = arcs > 0 ? Table<Geometry::PolyArcRec>(arcs) : nullptr;
+    if (polygon.vertices == nullptr || polygon.contourEnds == nullptr || (arcs > 0 && polygon.arcs == nullptr)) {
+        Geometry::FreePolygon2DData(&polygon);
+        BeepApiError("Not enough memory to create polygon data", APIERR_MEMFULL);
+        return false;
+    }
+    polygon.nVertices = vertices;
+    polygon.nContours = USize(outline.contours.size());
+    polygon.nArcs = arcs;
+    Int32 at = 0, arc = 0;
+    for (std::size_t c = 0; c < outline.contours.size(); ++c) {
+        for (std::size_t i = 0; i < outline.contours[c].size(); ++i) {
+            ++at;
+            (*polygon.vertices)[at] = Geometry::Point2<double>(outline.contours[c][i].x, outline.contours[c][i].y);
+            if (std::fabs(outline.sweeps[c][i]) > 1e-5) (*polygon.arcs)[++arc] = Geometry::PolyArcRec{at, at + 1, outline.sweeps[c][i]};
+        }
+        (*polygon.contourEnds)[c + 1] = at;
+    }
+    Geometry::GetPolygon2DDataBoundBox(polygon, &polygon.boundBox);
+    polygon.status |= Geometry::Polygon2DDataStatus_BoundBoxValid;
+    return true;
+}
+
+// One cell's rectangle, reused from cell to cell.
+class CellRectangle {
+public:
+    CellRectangle()
+    {
+        Geometry::InitPolygon2DData(&polygon);
+        polygon.vertices = Table<Geometry::Point2<double>>(5);
+        polygon.contourEnds = Table<Int32>(1);
+        if (polygon.vertices == nullptr || polygon.contourEnds == nullptr) return;
+        polygon.nVertices = 5;
+        polygon.nContours = 1;
+        (*polygon.contourEnds)[1] = 5;
+    }
+    ~CellRectangle() { Geometry::FreePolygon2DData(&polygon); }
+    CellRectangle(const CellRectangle&) = delete;
+    CellRectangle& operator=(const CellRectangle&) = delete;
+
+    const Geometry::Polygon2DData* Set(double x, double y, double w, double h)
+    {
+        if (polygon.vertices == nullptr) return nullptr;
+        const Geometry::Point2<double> corners[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
+        for (int i = 0; i < 5; ++i) (*polygon.vertices)[i + 1] = corners[i];
+        return &polygon;
+    }
+
+private:
+    Geometry::Polygon2DData polygon;
+};
+
+KMBCellPiece PieceOf(const Geometry::Polygon2DData& piece)
+{
+    KMBCellPiece out;
+    for (USize i = 1; i <= piece.nVertices; ++i) out.vertices.push_back(API_Coord{(*piece.vertices)[i].x, (*piece.vertices)[i].y});
+    for (USize a = 1; a <= piece.nArcs; ++a) {
+        out.arcStarts.push_back((*piece.arcs)[a].begIndex);
+        out.arcAngles.push_back((*piece.arcs)[a].arcAngle);
+    }
+    return out;
+}
+
+// The panels, lamps, outlets and custom panels of the grid: one for each
+// piece of a cell inside the outline (a custom panel once per cell).
+void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std::vector<KMBPlacement>& out)
+{
+    Geometry::Polygon2DData polygon;
+    if (outline.contours.empty() || !MakeOutlinePolygon(outline, polygon)) return;
+    CellRectangle rectangle;
+    for (const KMBPanelCell& cell : KMBPanelCells(values)) {
+        if (cell.kind == 0) continue;
+        const Geometry::Polygon2DData* clip = rectangle.Set(cell.x, cell.y, cell.width, cell.height);
+        if (clip == nullptr) break;
+        GS::VAArray<Geometry::Polygon2DData> pieces;
+        Geometry::IntersectPolygon2DData(polygon, *clip, &pieces, Geometry::Boundary_Closed, 1e-5);
+        for (USize i = 1; i <= pieces.GetSize(); ++i) {
+            const KMBCellPiece piece = PieceOf(pieces[i]);
+            if (cell.kind >= 6) {
+                if (i == 1) out.push_back(KMBCustomPanelPlacement(cell, piece, values));
+            } else {
+                out.push_back(KMBPanelPlacement(cell, piece, values));
+            }
+            Geometry::FreePolygon2DData(&pieces[i]);
+        }
+    }
+    Geometry::FreePolygon2DData(&polygon);
+}
+
+}  // namespace
+
+void ExplodeMineralWoolCeiling(KMBCeiling&)
+{
+    API_SelectionInfo info;
+    BNZeroMemory(info);
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    if (err != NoError || selection.GetSize() != 1) {
+        AlertPrintf("请只选中一个未炸开的矿棉板吊顶构件！");
+        return;
+    }
+    KMBObjectMemo object(selection[0].guid);
+    KMBAppartAllElemLayerPanel dialog{KMBExplodeLayers()};
+    if (!dialog.Invoke()) return;
+    const KMBExplodeLayers layers = dialog.GetResult();
+    if (KMBCeilingPartIndex() < 0) {
+        AlertPrintf("没有加载图库!");
+        return;
+    }
+    if (!object.IsRead() || !IsKMBCeilingObject(object.Element())) {
+        AlertPrintf("请选择ZARVO_矿棉板吊顶!");
+        return;
+    }
+    const KMBParamList params = object.Params();
+    const KMBExplodeValues values = ReadExplodeValues(object.Element(), params);
+    const std::string refusal = CheckKMBExplodeValues(values);
+    if (!refusal.empty()) {
+        AlertPrintf("%s", refusal.c_str());
+        return;
+    }
+    if (KMBExplodeObjectEstimate(values) > MostObjects) {
+        AlertPrintf("矿棉板吊顶太大，炸开后构件超过%d个！", int(MostObjects));
+        return;
+    }
+
+    const KMBContourRecords records = BuildKMBContourRecords(ReadContourParams(object.Element(), params));
+    std::vector<KMBPlacement> placements;
+    LayKMBKeels(records, values, placements);
+    LayPanelGrid(MakeOutline(records), values, placements);
+
+    KMBPlacer placer(layers);
+    if (!placer.AllPartsLoaded(placements)) {
+        AlertPrintf("没有加载图库!");
+        return;
+    }
+    GS::Array<API_Guid> placed;
+    for (const KMBPlacement& placement : placements) placer.Place(placement, placed);
+    if (!placed.IsEmpty()) ACAPI_Element_Tool(placed, APITool_Group, nullptr);
+}

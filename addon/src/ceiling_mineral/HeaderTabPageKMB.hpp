@@ -1,0 +1,65 @@
+// The ceiling palette's mineral-wool page: the ceiling commands, and the
+// settings of the selected ceiling objects, each change written into them at
+// once.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "DGModule.hpp"
+#include "ceiling_mineral/KMBCeiling.hpp"
+
+class HeaderTabPageKMB : public DG::TabPage,
+                         public DG::ButtonItemObserver,
+                         public DG::CompoundItemObserver,
+                         public DG::RealEditObserver,
+                         public DG::PopUpObserver,
+                         public DG::CheckItemObserver {
+public:
+    static constexpr short ResourceId = 32420;
+    enum Items : short {
+        GenerateButton = 2,
+        UpdateButton = 3,
+        StartPointButton = 4,
+        ExplodeButton = 5,
+        CarryingPopUp = 7,
+        CarryingShapePopUp = 8,
+        CarryingProfilePopUp = 9,
+        CarryingSpacingEdit = 11,
+        CarryingSwitch = 12,
+        SideKeelSwitch = 15,
+        MainKeelSwitch = 18,
+        MinorKeelSwitch = 21,
+        HotspotSwitch = 35,
+        CustomPanelButton = 43,
+        PanelManagementButton = 44,
+        SyncButton = 45,
+    };
+
+    explicit HeaderTabPageKMB(const DG::TabControl& tabControl);
+    ~HeaderTabPageKMB() override;
+
+    // Enables or disables the controls that edit a selected ceiling.
+    void EnableItems(bool on);
+    // Takes and shows the values; no change handler runs.
+    void LoadParams(KMBCeilingValues values);
+    void EnableCarryingKeelItems(Int32 choice);
+    void FillCarryingKeelProfiles();
+
+    const KMBCeiling& Record() const { return record; }
+
+private:
+    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
+    void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
+    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
+    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
+
+    void Explode();
+
+    std::map<short, std::unique_ptr<DG::Item>> items;
+    template <typename T>
+    T& ItemAs(short id) { return static_cast<T&>(*items.at(id)); }
+
+    KMBCeiling record;
+    GS::Array<GS::UniString> carryingProfiles;
+};

@@ -1,0 +1,78 @@
+#include "ceiling_mineral/KMBCommands.hpp"
+#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBSourceElement.hpp"
+#include "shell/ElementLinks.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+const char* const SelectBothAlert = "请选中矿棉板吊顶和楼板(多义线)!";
+
+}  // namespace
+
+void KMBCeiling::RefitToSource(const API_Guid& source, const API_Guid& object) const
+{
+    API_Element sourceElement;
+    KMBSourcePolygon polygon;
+    if (!ReadKMBSource(source, sourceElement, polygon) || HasArcOnHole(polygon)) return;
+    API_Element ceiling;
+    BNZeroMemory(ceiling);
+    ceiling.header.guid = object;
+    if (ACAPI_Element_Get(&ceiling) != NoError || ceiling.header.typeID != API_ObjectID) return;
+    const KMBContour contour = ComputeKMBContour(polygon);
+    if (contour.outer.IsEmpty()) return;
+
+    ceiling.object.pos = contour.origin;
+    API_Element mask;
+    ACAPI_ELEMENT_MASK_CLEAR(mask);
+    ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, pos);
+    if (ACAPI_Element_Change(&ceiling, &mask, nullptr, 0, true) != NoError) return;
+    WriteKMBContourParams(contour, object);
+}
+
+void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object)
+{
+    KMBCeiling().RefitToSource(source, object);
+}
+
+void UpdateKMBCeiling(KMBCeiling& record)
+{
+    API_SelectionInfo info;
+    BNZeroMemory(info);
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    if (err != NoError || selection.GetSize() != 2) {
+        AlertPrintf("%s", SelectBothAlert);
+        return;
+    }
+    API_Guid source = APINULLGuid, ceiling = APINULLGuid;
+    for (const API_Neig& neig : selection) {
+        const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
+        if (IsKMBSourceType(type)) source = neig.guid;
+        if (type == API_ObjectID) ceiling = neig.guid;
+    }
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.guid = ceiling;
+    const bool read = ceiling != APINULLGuid && ACAPI_Element_Get(&element) == NoError;
+    if (KMBCeilingPartIndex() < 0) {
+        AlertPrintf("没有加载图库!");
+        return;
+    }
+    if (!read || !IsKMBCeilingObject(element)) {
+        AlertPrintf("请选择矿棉板吊顶!");
+        return;
+    }
+    if (source == APINULLGuid) {
+        AlertPrintf("%s", SelectBothAlert);
+        return;
+    }
+    record.RefitToSource(source, ceiling);
+    ElementLinkSet links;
+    links.source = source;
+    links.targets.Push(ceiling);
+    LinkElementsToSource(links);
+    ObserveSourceElement(source, true);
+}

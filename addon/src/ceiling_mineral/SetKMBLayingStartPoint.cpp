@@ -1,0 +1,43 @@
+#include "ceiling_mineral/KMBCommands.hpp"
+#include "ceiling_mineral/KMBLayingStart.hpp"
+#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/Reports.hpp"
+
+void SetKMBLayingStartPoint(KMBCeiling&)
+{
+    API_SelectionInfo info;
+    BNZeroMemory(info);
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    if (err != NoError || selection.GetSize() != 1) {
+        AlertPrintf("请选中矿棉板吊顶!");
+        return;
+    }
+    KMBObjectMemo object(selection[0].guid);
+    if (KMBCeilingPartIndex() < 0) {
+        AlertPrintf("没有加载图库!");
+        return;
+    }
+    if (!object.IsRead() || !IsKMBCeilingObject(object.Element())) {
+        AlertPrintf("请选择矿棉板吊顶!");
+        return;
+    }
+    const KMBParamList params = object.Params();
+    const double gx = params.Real("x_gap"), gy = params.Real("y_gap");
+    if (!(gx > 0.0) || !(gy > 0.0)) {
+        AlertPrintf("矿棉板尺寸必须大于零！");
+        return;
+    }
+    API_Coord click;
+    if (!ClickPoint("请点击起铺点！", &click)) return;
+    const API_Coord anchor = object.Element().object.pos;
+    const KMBGridStart x = KMBLayingStart(click.x, anchor.x, params.Real("default_min_x"), gx);
+    const KMBGridStart y = KMBLayingStart(click.y, anchor.y, params.Real("default_min_y"), gy);
+    params.SetReal("x_lg_min", x.lgMin);
+    params.SetReal("y_lg_min", y.lgMin);
+    params.SetReal("m_min_x", x.mMin);
+    params.SetReal("m_min_y", y.mMin);
+    object.WriteBack();
+}

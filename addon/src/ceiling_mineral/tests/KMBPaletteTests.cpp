@@ -1,0 +1,144 @@
+// The ceiling palette and its mineral-wool page through the driver: tabs,
+// collapsing, the gypsum page's buttons, loading a selected ceiling, and the
+// "change Ceiling" steps of the page's controls.
+#include "KMBFixture.hpp"
+
+#include "ceiling_gypsum/BoardCeiling.hpp"
+#include "ceiling_mineral/HeaderTabPageKMB.hpp"
+
+namespace kmbtest {
+namespace {
+
+using KMBPalette = KMBSession;
+
+bool Enabled(short resource, short item) { return dialogs::FindItem(resource, item)->enabled; }
+double Value(short resource, short item) { return dialogs::FindItem(resource, item)->value; }
+
+TEST_F(KMBPalette, TabsSetTheHeightAndTheSecondTabOpensTheGypsumPalettes)
+{
+    EXPECT_EQ(dialogs::FindPanel(Palette)->title, GS::UniString("ZARVO-吊顶系统").ToUtf8());
+    Run(R"({"action": "tab", "dialog": 32419, "item": 1, "tab": 2})");
+    EXPECT_EQ(dialogs::FindPanel(Palette)->height, 80);
+    EXPECT_EQ(dialogs::FindPanel(Palette)->width, 450);
+    // Unfolding on the second tab keeps its height.
+    Run(R"({"action": "check", "dialog": 32419, "item": 2})");
+    EXPECT_EQ(dialogs::FindPanel(Palette)->height, 38);
+    EXPECT_EQ(dialogs::FindPanel(Palette)->width, 415);
+    Run(R"({"action": "check", "dialog": 32419, "item": 2, "checked": false})");
+    EXPECT_EQ(dialogs::FindPanel(Palette)->height, 80);
+    EXPECT_EQ(dialogs::FindPanel(Palette)->width, 450);
+
+    Run(R"({"action": "click", "dialog": 32421, "item": 2})");
+    EXPECT_TRUE(dialogs::FindPanel(32438)->visible);
+    Run(R"({"action": "tab", "dialog": 32419, "item": 1, "tab": 1})");
+    EXPECT_EQ(dialogs::FindPanel(Palette)->height, 535);
+}
+
+TEST_F(KMBPalette, WithoutASelectedCeilingOnlyGenerateAndUpdateWork)
+{
+    for (short item : {4, 5, 7, 8, 9, 11, 12, 14, 25, 27, 35, 40, 42, 44}) EXPECT_FALSE(Enabled(Page, item)) << item;
+    for (short item : {2, 3, 43, 45}) EXPECT_TRUE(Enabled(Page, item)) << item;
+    Click(45);   // "同步规格" does nothing
+    EXPECT_TRUE(session.UndoSteps().empty());
+}
+
+TEST_F(KMBPalette, ASelectedCeilingLoadsIntoThePage)
+{
+    const API_Guid ceiling = Generate({"zone"}).at(0);
+    session.Change(Ref(ceiling), R"({"params": {"dd_type": 1, "czlg_type": 1, "czlg_type1": 0, "x_gap": 0.5,
+                                                "sw_panel": 0.6, "sw_blg": 1.4, "custom_panel_names": ["甲", "", "乙"]}})");
+    const std::vector<std::string> stepsBefore = session.UndoSteps();
+    SelectAndLoad({ceiling});
+    const KMBCeiling& record = CeilingModelPanelMain::GetInstance().MineralWoolPage().Record();
+    EXPECT_EQ(record.dd_type, 2);
+    EXPECT_EQ(record.czlg_type, 2);
+    EXPECT_EQ(record.czlg_type1, 1);
+    EXPECT_EQ(record.sw_panel, 0);   // 0.6 cut to 0
+    EXPECT_EQ(record.sw_blg, 1);     // 1.4 cut to 1
+    EXPECT_EQ(record.custom_panel_names.GetSize(), 2u);
+    EXPECT_EQ(Value(Page, 27), 0.5);
+    EXPECT_EQ(Value(Page, 7), 2.0);
+    // "无 ": the carrying keel controls stay grey; pop-up 9 holds the C profile alone.
+    for (short item : {8, 9, 11, 12}) EXPECT_FALSE(Enabled(Page, item)) << item;
+    EXPECT_TRUE(Enabled(Page, 5));
+    EXPECT_EQ(dialogs::FindItem(Page, 9)->entries.size(), 1u);
+    // Loading ran no change handler.
+    EXPECT_EQ(session.UndoSteps(), stepsBefore);
+}
+
+TEST_F(KMBPalette, ChangesGoIntoEverySelectedCeilingAndNothingElse)
+{
+    const std::vector<API_Guid> ceilings = Generate({"zone", "holed", "fill"});
+    ASSERT_EQ(ceilings.size(), 3u);
+    SelectAndLoad({ceilings[0], ceilings[1]});
+    Run(R"({"action": "value", "dialog": 32420, "item": 40, "length": 1.5})");
+    EXPECT_EQ(Real(ceilings[0], "dj_gap"), 1.5);
+    EXPECT_EQ(Real(ceilings[1], "dj_gap"), 1.5);
+    EXPECT_EQ(Real(ceilings[2], "dj_gap"), 1.0);
+    Run(R"({"action": "popup", "dialog": 32420, "item": 38, "entry": 2})");
+    EXPECT_EQ(Real(ceilings[0], "type_1"), 1.0);
+    std::vector<std::string> expected{"create TJ"};
+    expected.insert(expected.end(), 4, "change Ceiling");
+    EXPECT_EQ(session.UndoSteps(), expected);
+
+    // "热点" unchecks the four keel boxes: five steps per ceiling, side keels first.
+    session.Select({ceilings[2]});
+    Run(R"({"action": "check", "dialog": 32420, "item": 35})");
+    EXPECT_EQ(Real(ceilings[2], "hotspot_switch"), 1.0);
+    for (const char* name : {"sw_blg", "sw_clg", "sw_zlg", "sw_czlg"}) EXPECT_EQ(Real(ceilings[2], name), 0.0) << name;
+    for (short item : {15, 21, 18, 12}) EXPECT_EQ(Value(Page, item), 0.0) << item;
+    EXPECT_EQ(session.UndoSteps().size(), 1u + 4u + 5u);
+}
+
+TEST_F(KMBPalette, OtherObjectsSharingAParameterNameAreLeftAlone)
+{
+    // A panel object, whose part has "x_gap" too, and a section element of the zone.
+    session.LoadModel(SourcesModel(R"json(, {"type": "object", "id": "panel", "part": "矿棉板面板(API)", "pos": [0, 0]},
+        {"type": "section_element", "id": "cut", "parentType": "zone", "parentGuid": "zone"})json"));
+    session.Menu(LibraryMenu, 1);
+    const std::vector<API_Guid> ceilings = Generate({"zone", "fill"});
+    SelectAndLoad({ceilings[0]});
+    session.Select({std::string("panel"), Ref(ceilings[0]), std::string("wall"), std::string("cut"), Ref(ceilings[1])});
+    Run(R"({"action": "value", "dialog": 32420, "item": 27, "length": 0.4})");
+    EXPECT_EQ(Real(ceilings[0], "x_gap"), 0.4);
+    EXPECT_EQ(session.ParamReal("panel", "x_gap"), 0.6);
+    // The section element of a zone ends the run: the ceiling after it keeps its value.
+    EXPECT_EQ(Real(ceilings[1], "x_gap"), 0.6);
+}
+
+TEST_F(KMBPalette, StartPointShiftsTheGridToTheClick)
+{
+    const API_Guid ceiling = Generate({"zone"}).at(0);
+    session.Change(Ref(ceiling), R"({"params": {"x_gap": 0.5, "y_gap": 0.5}})");
+    SelectAndLoad({ceiling});
+    session.QueuePoint(1.2, -0.4);
+    Click(4);
+    EXPECT_NEAR(Real(ceiling, "x_lg_min"), -0.3, 1e-9);
+    EXPECT_NEAR(Real(ceiling, "m_min_x"), 0.3, 1e-9);
+    EXPECT_NEAR(Real(ceiling, "y_lg_min"), -0.9, 1e-9);
+    EXPECT_NEAR(Real(ceiling, "m_min_y"), 0.9, 1e-9);
+
+    // A cancelled click, a zero panel size, a wrong selection: nothing changes.
+    session.Log().Clear();
+    session.QueueCancel();
+    Click(4);
+    EXPECT_TRUE(session.Alerts().empty());
+    session.Change(Ref(ceiling), R"({"params": {"x_gap": 0}})");
+    session.QueuePoint(3, 3);
+    Click(4);
+    EXPECT_EQ(session.Alerts(), std::vector<std::string>{"矿棉板尺寸必须大于零！"});
+    session.Select({"zone"});
+    Click(4);
+    session.Select({Ref(ceiling), std::string("zone")});
+    Click(4);
+    EXPECT_EQ(session.Alerts(), (std::vector<std::string>{"矿棉板尺寸必须大于零！", "请选择矿棉板吊顶!", "请选中矿棉板吊顶!"}));
+    EXPECT_NEAR(Real(ceiling, "x_lg_min"), -0.3, 1e-9);
+
+    // Refitting resets the grid start and keeps the shift.
+    session.Change("zone", R"({"contours": [[[0, 0], [0, 5], [6, 5], [6, 0]]]})");
+    EXPECT_EQ(Real(ceiling, "x_lg_min"), 0.0);
+    EXPECT_NEAR(Real(ceiling, "m_min_x"), 0.3, 1e-9);
+}
+
+}  // namespace
+}  // namespace kmbtest
