@@ -113,6 +113,48 @@ void ReadDimElems(const JsonValue& value, headless::StoredElement& element, Fiel
     element.element.dimension.nDimElem = Int32(element.dimElems.size());
 }
 
+// The model file's hotspot list: {"neig", "inIndex" (default: the count of that neig id so far), "at": [x, y(, z)]}.
+void ReadHotspots(const JsonValue& value, headless::StoredElement& element)
+{
+    element.hotspots.clear();
+    for (const JsonValue& item : value.Items()) {
+        JsonObject members = item.Object();
+        members.Skip("comment");
+        API_Neig neig{};
+        neig.neigID = members.Need("neig").Int();
+        UInt32 count = 1;
+        for (const auto& h : element.hotspots)
+            if (h.first.neigID == neig.neigID) ++count;
+        neig.inIndex = members.Has("inIndex") ? UInt32(members.Need("inIndex").Integer(0, UINT32_MAX)) : count;
+        const std::vector<JsonValue> n = members.Need("at").Numbers(2, 3);
+        element.hotspots.push_back({neig, API_Coord3D{n[0].Number(), n[1].Number(), n.size() == 3 ? n[2].Number() : 0.0}});
+        members.Finish();
+    }
+}
+
+JsonOut WriteHotspots(const headless::StoredElement& element)
+{
+    JsonOut list = JsonOut::Array();
+    for (const auto& h : element.hotspots) {
+        JsonOut item = JsonOut::Object();
+        item.Set("neig", h.first.neigID).Set("inIndex", h.first.inIndex).Set("at", JsonOut::Point(h.second));
+        list.Push(std::move(item));
+    }
+    return list;
+}
+
+void ReadOutline(const JsonValue& value, headless::StoredElement& element)
+{
+    std::vector<API_Coord> outline;
+    for (const JsonValue& point : value.Items()) {
+        const std::vector<JsonValue> n = point.Numbers(2, 2);
+        outline.push_back(API_Coord{n[0].Number(), n[1].Number()});
+    }
+    if (outline.size() >= 2 && outline.front() == outline.back()) outline.pop_back();
+    if (outline.size() < 3) value.Fail("an outline needs at least 3 corners");
+    element.outline = std::move(outline);
+}
+
 JsonOut WriteRecordFields(JsonOut out, const std::vector<FieldSpec>& fields, const void* record, FieldContext& context,
                           API_ElemTypeID type = API_ZombieElemID)
 {
@@ -223,6 +265,10 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
         }
     }
     if (std::optional<JsonValue> v = members.Get("userData")) ReadUserData(*v, element);
+    if (std::optional<JsonValue> v = members.Get("hotspots")) ReadHotspots(*v, element);
+    if (header.typeID == API_WallID) {
+        if (std::optional<JsonValue> v = members.Get("outline")) ReadOutline(*v, element);
+    }
 }
 
 JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Host& host, const ElementRefs& refs)
@@ -267,6 +313,12 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     }
     JsonOut userData = WriteUserData(element);
     if (!userData.IsNull()) out.Set("userData", std::move(userData));
+    if (!element.hotspots.empty()) out.Set("hotspots", WriteHotspots(element));
+    if (!element.outline.empty()) {
+        JsonOut outline = JsonOut::Array();
+        for (const API_Coord& c : element.outline) outline.Push(JsonOut::Point(c));
+        out.Set("outline", std::move(outline));
+    }
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ACAPinc.h"
@@ -72,6 +73,11 @@ struct StoredElement {
     std::vector<std::pair<Int32, ParamValue>> paramOverrides;
     std::vector<API_DimElem> dimElems;
     GS::UniString textContent;
+    // What the model file may give in place of what the host computes from
+    // the geometry (empty: computed): the element's hotspots in order, and a
+    // wall's plan outline after its joins (corners, no closing repeat).
+    std::vector<std::pair<API_Neig, API_Coord3D>> hotspots;
+    std::vector<API_Coord> outline;
     std::vector<char> userData;
     Int32 userDataVersion = 0;
     Int32 userDataPlatform = 0;

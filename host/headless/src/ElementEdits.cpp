@@ -273,6 +273,11 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
         default:
             break;
     }
+    for (auto& hotspot : element.hotspots) {
+        const API_Coord p = t.Apply({hotspot.second.x, hotspot.second.y});
+        hotspot.second = {p.x, p.y, hotspot.second.z + t.dz};
+    }
+    for (API_Coord& corner : element.outline) corner = t.Apply(corner);
     e.header.modiStamp = ++host.Inner().modiStamp;
 }
 

@@ -8,6 +8,7 @@
 #include "APIdefs_LibraryParts.h"
 #include "APIdefs_Attributes.h"
 #include "APIdefs_Environment.h"
+#include "APIdefs_ElementRelations.h"
 #include "APIdefs_Interface.h"
 #include "APIdefs_Callback.h"
 #include "Location.hpp"

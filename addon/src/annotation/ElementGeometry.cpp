@@ -1,0 +1,196 @@
+// Elements reduced to the few plan points the dimension and label tools
+// measure: walls' outlines and boxes, column corners, hotspot boxes and the
+// ends of openings in their walls.
+#include <algorithm>
+#include <cmath>
+
+#include "annotation/Auto_Marking.hpp"
+
+namespace {
+
+constexpr double Tolerance = 1e-5;
+constexpr double Pi = 3.14159265358979323846;
+
+bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
+
+// A wall's direction along X (0 or pi; also just under 2 pi, where a wall that
+// runs down by a hair lands) or along Y (pi/2 or 3 pi/2).
+bool AlongX(double angle) { return Near(angle, 0.0) || Near(angle, Pi) || Near(angle, 2.0 * Pi); }
+bool AlongY(double angle) { return Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi / 2.0); }
+
+bool HotspotPoints(const API_Element& element, GS::Array<API_Coord>& points)
+{
+    GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
+    if (ACAPI_Element_GetHotspots(element.header.guid, &hotspots) != NoError) return false;
+    for (USize i = 0; i < hotspots.GetSize(); ++i) points.Push(API_Coord{hotspots[i].second.x, hotspots[i].second.y});
+    return !points.IsEmpty();
+}
+
+struct Box {
+    double maxX, minX, maxY, minY;
+};
+
+Box BoxOf(const GS::Array<API_Coord>& points)
+{
+    Box box{points[0].x, points[0].x, points[0].y, points[0].y};
+    for (USize i = 1; i < points.GetSize(); ++i) {
+        box.maxX = std::max(box.maxX, points[i].x);
+        box.minX = std::min(box.minX, points[i].x);
+        box.maxY = std::max(box.maxY, points[i].y);
+        box.minY = std::min(box.minY, points[i].y);
+    }
+    return box;
+}
+
+}  // namespace
+
+GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
+{
+    GS::Array<API_Coord> points;
+    API_WallRelation relation;
+    BNZeroMemory(relation);
+    if (ACAPI_Element_GetRelations(guid, API_WallID, &relation) != NoError) return points;
+    const GSSize held = BMTypedCount(relation.coords);
+    for (Int32 i = 1; i < relation.nCoords && GSSize(i) < held; ++i) points.Push((*relation.coords)[i]);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&relation.coords));
+    return points;
+}
+
+bool Auto_Marking::GetOutlineBoundingBox(GS::Array<API_Element> elements, double& maxX, double& minX, double& maxY, double& minY)
+{
+    GS::Array<API_Coord> points;
+    for (USize i = 0; i < elements.GetSize(); ++i) points.Append(GetOutlinePoints(elements[i].header.guid));
+    if (points.IsEmpty()) return false;
+    const Box box = BoxOf(points);
+    maxX = box.maxX, minX = box.minX, maxY = box.maxY, minY = box.minY;
+    return true;
+}
+
+bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY)
+{
+    GS::Array<API_Coord> xList, yList;
+    for (USize i = 0; i < walls.GetSize(); ++i) {
+        const double angle = GetDirectionAngle(walls[i].wall.begC, walls[i].wall.endC);
+        if (AlongY(angle)) xList.Append(GetOutlinePoints(walls[i].header.guid));
+        else if (AlongX(angle)) yList.Append(GetOutlinePoints(walls[i].header.guid));
+    }
+    if (xList.IsEmpty() || yList.IsEmpty()) return false;
+    const Box xs = BoxOf(xList), ys = BoxOf(yList);
+    maxX = xs.maxX, minX = xs.minX, maxY = ys.maxY, minY = ys.minY;
+    return true;
+}
+
+void Auto_Marking::GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side)
+{
+    side = 5;
+    const double angle = GetDirectionAngle(wall.wall.begC, wall.wall.endC);
+    const GS::Array<API_Coord> points = GetOutlinePoints(wall.header.guid);
+    int k = 0, j = 0;
+    if (AlongX(angle)) {
+        for (USize i = 0; i < points.GetSize(); ++i) {
+            if (Near(points[i].y, maxY)) ++k;
+            else if (Near(points[i].y, minY)) ++j;
+        }
+        side = k >= 2 ? 1 : j >= 2 ? 3 : 5;
+    } else if (AlongY(angle) && !points.IsEmpty()) {
+        for (USize i = 0; i < points.GetSize(); ++i) {
+            if (Near(points[i].x, maxX)) ++k;
+            else if (Near(points[i].x, minX)) ++j;
+        }
+        side = j >= 2 ? 4 : k >= 2 ? 2 : 5;
+    }
+}
+
+bool Auto_Marking::GetOutlineCentroid(const API_Element& element, API_Coord& centroid)
+{
+    const GS::Array<API_Coord> points = GetOutlinePoints(element.header.guid);
+    if (points.IsEmpty()) return false;
+    GetPointsCentroid(points, centroid);
+    return true;
+}
+
+// The section's size is the column's core width and depth, which the host
+// keeps as its first segment's nominal width and height.
+void Auto_Marking::GetColumnCorners(const API_Element& column, GS::Array<API_Coord>& corners, API_Coord& centre)
+{
+    const API_ColumnType& c = column.column;
+    const double theta = c.axisRotationAngle;
+    const API_Coord u{std::cos(theta), std::sin(theta)}, v{-std::sin(theta), std::cos(theta)};
+    const double a = c.coreWidth / 2.0, b = c.coreDepth / 2.0;
+    centre = c.origoPos;
+    const double sa[4] = {-1, 1, -1, 1}, sb[4] = {1, 1, -1, -1};
+    for (int k = 0; k < 4; ++k)
+        corners.Push(API_Coord{centre.x + sa[k] * a * u.x + sb[k] * b * v.x, centre.y + sa[k] * a * u.y + sb[k] * b * v.y});
+}
+
+bool Auto_Marking::IsColumnInBox(API_Element column, double maxX, double minX, double maxY, double minY)
+{
+    GS::Array<API_Coord> corners;
+    API_Coord centre{};
+    GetColumnCorners(column, corners, centre);
+    corners.Push(centre);
+    for (USize i = 0; i < corners.GetSize(); ++i)
+        if (IsPointInBox(corners[i], maxX, minX, maxY, minY)) return true;
+    return false;
+}
+
+bool Auto_Marking::GetHotspotsOnBox(const API_Element& element, GS::Array<API_Coord>& points, API_Coord& centre)
+{
+    GS::Array<API_Coord> hotspots;
+    if (!HotspotPoints(element, hotspots)) return false;
+    const Box box = BoxOf(hotspots);
+    centre = {(box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0};
+    for (USize i = 0; i < hotspots.GetSize(); ++i) {
+        const API_Coord& p = hotspots[i];
+        if (Near(p.x, box.maxX)) points.Push(p);
+        if (Near(p.y, box.minY)) points.Push(p);
+        if (Near(p.x, box.minX)) points.Push(p);
+        if (Near(p.y, box.maxY)) points.Push(p);
+    }
+    return true;
+}
+
+bool Auto_Marking::GetHotspotBoxCorners(const API_Element& element, GS::Array<API_Coord>& corners, API_Coord& centre)
+{
+    GS::Array<API_Coord> hotspots;
+    if (!HotspotPoints(element, hotspots)) return false;
+    const Box box = BoxOf(hotspots);
+    centre = {(box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0};
+    corners.Push(API_Coord{box.maxX, box.maxY});
+    corners.Push(API_Coord{box.maxX, box.minY});
+    corners.Push(API_Coord{box.minX, box.minY});
+    corners.Push(API_Coord{box.minX, box.maxY});
+    return true;
+}
+
+bool Auto_Marking::IsHotspotBoxInBox(API_Element element, double maxX, double minX, double maxY, double minY)
+{
+    GS::Array<API_Coord> corners;
+    API_Coord centre{};
+    if (!GetHotspotBoxCorners(element, corners, centre)) return false;
+    corners.Push(centre);
+    for (USize i = 0; i < corners.GetSize(); ++i)
+        if (IsPointInBox(corners[i], maxX, minX, maxY, minY)) return true;
+    return false;
+}
+
+bool Auto_Marking::GetOpeningEnds(API_Element opening, API_Coord& end1, API_Coord& end2)
+{
+    API_Element wall;
+    BNZeroMemory(wall);
+    wall.header.guid = opening.window.owner;
+    if (ACAPI_Element_Get(&wall) != NoError || wall.header.typeID != API_WallID) return false;
+    GetOpeningEndsOnWall(wall, opening, end1, end2);
+    return true;
+}
+
+void Auto_Marking::GetOpeningEndsOnWall(const API_Element& wall, const API_Element& opening, API_Coord& end1, API_Coord& end2)
+{
+    const double d = GetDirectionAngle(wall.wall.begC, wall.wall.endC);
+    const double back = GetDirectionAngle(wall.wall.endC, wall.wall.begC);
+    const API_Coord anchor{wall.wall.begC.x + opening.window.objLoc * std::cos(d),
+                           wall.wall.begC.y + opening.window.objLoc * std::sin(d)};
+    const double half = opening.window.openingBase.width / 2.0;
+    end1 = {anchor.x + half * std::cos(d), anchor.y + half * std::sin(d)};
+    end2 = {anchor.x + half * std::cos(back), anchor.y + half * std::sin(back)};
+}

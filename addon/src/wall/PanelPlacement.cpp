@@ -1,0 +1,191 @@
+// Placing wall panels along a polyline: one object per segment, on the layer
+// and at the elevation of the dialog, with the joint codes at its ends.
+#include <cmath>
+
+#include "geometry/DirectionAngles.hpp"
+#include "geometry/PointsAndVectors.hpp"
+#include "shell/EnvironmentServices.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/LayerElevInputPanel.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/Reports.hpp"
+#include "wall/PanelCommands.hpp"
+#include "wall/PanelJoints.hpp"
+
+namespace {
+
+constexpr double BaseLayerSpace = 0.04;
+constexpr double JointDistPerCode = 0.025;
+
+void SetParam(API_AddParType** params, Int32 count, API_AddParType** partParams, Int32 partCount, const char* name,
+              double value)
+{
+    const short index = GetParamIndexByName(name, partParams, partCount);
+    if (index >= 0 && index < count)
+        (*params)[index].value.real = value;
+}
+
+// The polyline's vertices in input order; arcs count as straight edges.
+bool AskPolyline(GS::Array<API_Coord>& vertices)
+{
+    API_GetPolyType poly;
+    BNZeroMemory(poly);
+    if (!InputPolygonByMethod(&poly, 3))
+        return false;
+    for (Int32 i = 1; i <= poly.nCoords && poly.coords != nullptr; ++i)
+        vertices.Push((*poly.coords)[i]);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    return true;
+}
+
+// The dialog on the record's elevation and layer; false on cancel.
+bool AskLayerAndElevation(LayerElevParams& layerElev)
+{
+    layerElev.title = GS::UniString("设置墙板标高/图层");
+    LayerElevInputPanel dialog(layerElev);
+    if (!dialog.Invoke())
+        return false;
+    layerElev = dialog.GetResult();
+    MakeLayerUsable(layerElev.layer, false);
+    return true;
+}
+
+void CreateAlongPolyline(const PanelFamily& family, LayerElevParams& layerElev)
+{
+    GS::Array<API_Coord> vertices;
+    if (!AskPolyline(vertices) || !AskLayerAndElevation(layerElev))
+        return;
+    GS::Array<API_Guid> placed;
+    for (const PanelSegment& segment : PanelSegmentsAlongPolyline(vertices, JointCodesOf(family)))
+        PlacePanelOnSegment(family, segment.begin, segment.end, layerElev.layer, layerElev.elevation, segment.startCode,
+                            segment.endCode, placed);
+    if (!placed.IsEmpty())
+        ACAPI_Element_Tool(placed, APITool_Group, nullptr);
+}
+
+// The object tool's defaults, switched to the part (with its own parameter
+// list) when they hold another one; the caller releases the memo.
+void ObjectDefaultsForPart(Int32 libInd, API_AddParType** partParams, API_Element& element, API_ElementMemo& memo)
+{
+    BNZeroMemory(element);
+    BNZeroMemory(memo);
+    element.header.typeID = API_ObjectID;
+    ACAPI_Element_GetDefaults(&element, &memo);
+    if (element.object.libInd == libInd)
+        return;
+    ACAPI_DisposeElemMemoHdls(&memo);
+    API_ElementMemo partMemo;
+    BNZeroMemory(partMemo);
+    partMemo.params = partParams;
+    element.object.libInd = libInd;
+    API_Element mask;
+    ACAPI_ELEMENT_MASK_CLEAR(mask);
+    ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, libInd);
+    ACAPI_Element_ChangeDefaults(&element, &partMemo, &mask);
+    BNZeroMemory(element);
+    BNZeroMemory(memo);
+    element.header.typeID = API_ObjectID;
+    ACAPI_Element_GetDefaults(&element, &memo);
+}
+
+}  // namespace
+
+void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, const API_Coord& end, short layer,
+                         double elevation, short startCode, short endCode, GS::Array<API_Guid>& placed)
+{
+    const Int32 libInd = GetLibPartIndexByName(GS::UniString(family.partName));
+    if (libInd < 0)
+        return;
+    const double length = DistanceBetweenPoints(begin, end);
+    const double angle = VectorAngle2Pi(VectorBetween(begin, end));
+    double a = 0.0, b = 0.0;
+    Int32 partCount = 0;
+    API_AddParType** partParams = nullptr;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &partCount, &partParams) != NoError) {
+        ACAPI_DisposeAddParHdl(&partParams);
+        return;
+    }
+
+    API_Element element;
+    API_ElementMemo memo;
+    ObjectDefaultsForPart(libInd, partParams, element, memo);
+    element.object.libInd = libInd;
+    element.header.layer = layer;
+    element.object.level = elevation;
+    element.object.angle = angle;
+    element.object.pos = begin;
+    element.object.xRatio = length;
+    element.object.yRatio = b;
+    const GSErrCode err = ACAPI_Element_Create(&element, &memo);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    if (err != NoError) {
+        // A refused segment is left out; the others are still placed.
+        BeepApiError("ACAPI_Element_Create", err);
+        ACAPI_DisposeAddParHdl(&partParams);
+        return;
+    }
+
+    API_ElementMemo placedMemo;
+    BNZeroMemory(placedMemo);
+    if (ACAPI_Element_GetMemo(element.header.guid, &placedMemo, APIMemoMask_AddPars) == NoError &&
+        placedMemo.params != nullptr) {
+        const Int32 count = Int32(BMTypedCount(placedMemo.params));
+        const short refsideIndex = GetParamIndexByName("ac_refside", partParams, partCount);
+        const bool refside = refsideIndex >= 0 && refsideIndex < count && (*placedMemo.params)[refsideIndex].value.real != 0.0;
+        const short startWritten = refside ? TurnedJointCode(family, startCode) : startCode;
+        const short endWritten = refside ? TurnedJointCode(family, endCode) : endCode;
+        SetParam(placedMemo.params, count, partParams, partCount, "A", length);
+        SetParam(placedMemo.params, count, partParams, partCount, "B", b);
+        if (family.isWallPanel) {
+            SetParam(placedMemo.params, count, partParams, partCount, "basic_space", BaseLayerSpace);
+            SetParam(placedMemo.params, count, partParams, partCount, "start_TYPE", startWritten);
+            SetParam(placedMemo.params, count, partParams, partCount, "end_TYPE", endWritten);
+        } else {
+            SetParam(placedMemo.params, count, partParams, partCount, "start_jiao", startWritten);
+            SetParam(placedMemo.params, count, partParams, partCount, "end_jiao", endWritten);
+            SetParam(placedMemo.params, count, partParams, partCount, "start_jiao_dist", JointDistPerCode * startWritten);
+            SetParam(placedMemo.params, count, partParams, partCount, "end_jiao_dist", JointDistPerCode * endWritten);
+        }
+        API_Element mask;
+        ACAPI_ELEMENT_MASK_CLEAR(mask);
+        ACAPI_Element_Change(&element, &mask, &placedMemo, APIMemoMask_AddPars, true);
+    }
+    ACAPI_DisposeElemMemoHdls(&placedMemo);
+    ACAPI_DisposeAddParHdl(&partParams);
+    placed.Push(element.header.guid);
+}
+
+void PlaceHuqiangbanOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode,
+                              int endCode, GS::Array<API_Guid>& placed)
+{
+    PlacePanelOnSegment(WallPanelFamily, begin, end, layer, elevation, short(startCode), short(endCode), placed);
+}
+
+void PlaceMenbuOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode,
+                         int endCode, GS::Array<API_Guid>& placed)
+{
+    PlacePanelOnSegment(FabricFamily, begin, end, layer, elevation, short(startCode), short(endCode), placed);
+}
+
+void PlaceMushimianOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode,
+                             int endCode, GS::Array<API_Guid>& placed)
+{
+    PlacePanelOnSegment(VeneerFamily, begin, end, layer, elevation, short(startCode), short(endCode), placed);
+}
+
+void CreateHuqiangbanAlongPolyline(HuqiangbanSettings& settings)
+{
+    CreateAlongPolyline(WallPanelFamily, settings.layerElev);
+}
+
+void CreateMenbuAlongPolyline(MenbuSettings& settings)
+{
+    CreateAlongPolyline(FabricFamily, settings.layerElev);
+}
+
+void CreateMushimianAlongPolyline(MushimianSettings& settings)
+{
+    CreateAlongPolyline(VeneerFamily, settings.layerElev);
+}

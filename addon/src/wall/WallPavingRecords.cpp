@@ -1,0 +1,186 @@
+// The wall paving's GDL parameters by tab item, written from and read into
+// the record.
+#include "wall/WallPavingRecords.hpp"
+
+#include <cmath>
+#include <random>
+
+#include "shell/ObjectParams.hpp"
+#include "wall/WallPanelRecords.hpp"
+
+namespace {
+
+using P = WallPavingParams;
+using RowList = GS::Array<GS::Array<double>>;
+
+// One number parameter: its tab item, whether it belongs to one segment, and
+// how it comes from and goes into the record.
+struct ScalarRow {
+    short item;
+    const char* name;
+    bool segment;
+    double (*get)(const P&);
+    void (*set)(P&, double);
+};
+
+#define WP_NUMBER(item, field, segment)                                              \
+    ScalarRow{item, #field, segment, [](const P& p) { return double(p.field); },   \
+              [](P& p, double v) { p.field = decltype(p.field)(v); }}
+#define WP_WHOLE(item, field, segment)                                               \
+    ScalarRow{item, #field, segment, [](const P& p) { return double(p.field); },   \
+              [](P& p, double v) { p.field = decltype(p.field)(std::trunc(v)); }}
+// Switches read as set when the value truncated is not 0 ...
+#define WP_SWITCH(item, field)                                                       \
+    ScalarRow{item, #field, false, [](const P& p) { return p.field ? 1.0 : 0.0; },  \
+              [](P& p, double v) { p.field = std::trunc(v) != 0.0; }}
+// ... or when the value is not 0.
+#define WP_FLAG(item, field, segment)                                                \
+    ScalarRow{item, #field, segment, [](const P& p) { return p.field ? 1.0 : 0.0; }, \
+              [](P& p, double v) { p.field = v != 0.0; }}
+// Corner kinds: the tab's choice c is the GDL value 2 - c.
+#define WP_CORNER(item, field)                                                       \
+    ScalarRow{item, #field, true, [](const P& p) { return 2.0 - p.field; },          \
+              [](P& p, double v) { p.field = int(2.0 - std::trunc(v)); }}
+
+const ScalarRow Scalars[] = {
+    WP_WHOLE(4, type_wall, false),      WP_WHOLE(6, helpline_get, false),  WP_NUMBER(8, wall_length, true),
+    WP_NUMBER(10, GDL_C, false),        WP_NUMBER(12, CZ_w_s, false),      WP_NUMBER(14, CZ_l_s, false),
+    WP_NUMBER(16, CZ_start, false),     WP_NUMBER(18, h_down, false),      WP_NUMBER(20, CZ_TH, false),
+    WP_WHOLE(22, stone_type, false),    WP_WHOLE(24, average_sp, false),   WP_WHOLE(25, number_sp, false),
+    WP_WHOLE(27, average_ss, false),    WP_WHOLE(28, number_ss, false),    WP_NUMBER(30, GDL_s, false),
+    WP_WHOLE(32, start_midle, false),   WP_WHOLE(34, start_type, false),   WP_NUMBER(36, edge_angle_s, false),
+    WP_WHOLE(38, lefttype, true),       WP_CORNER(39, left_jiao),          WP_WHOLE(41, righttype, true),
+    WP_CORNER(42, right_jiao),          WP_WHOLE(44, uptype, false),       WP_WHOLE(46, downtype, false),
+    WP_WHOLE(48, pingjie, false),       WP_SWITCH(50, sp_profile_open),    WP_WHOLE(51, sp_profile, false),
+    WP_WHOLE(53, shujie, false),        WP_SWITCH(55, ss_profile_open),    WP_WHOLE(56, ss_profile, false),
+    WP_NUMBER(76, CZ_L, false),         WP_NUMBER(78, CZ_W, false),        WP_SWITCH(79, H_Bmat_cross),
+    WP_FLAG(88, top_profile_open, false), WP_WHOLE(89, top_profile, false), WP_FLAG(90, down_profile_open, false),
+    WP_WHOLE(91, down_profile, false),  WP_FLAG(93, start_profile_open, false), WP_WHOLE(94, start_profile, false),
+    WP_FLAG(96, end_profile_open, false), WP_WHOLE(97, end_profile, false), WP_FLAG(98, is_custom, false),
+    WP_WHOLE(99, custom_panel, false),  WP_WHOLE(101, H_Bmat_hv, false),   WP_FLAG(102, ac_refside, true),
+    WP_FLAG(103, panel_hide, false),
+};
+
+constexpr short AllItems = 0;
+constexpr short RowHeightsItem = 62;
+constexpr short StaggerItem = 68;
+constexpr short MaterialsItem = 74;
+constexpr short BaseLayersItem = 100;
+constexpr short RefreshItem = 104;
+constexpr int JointSpliceU = 5;
+constexpr int JointSpliceUChoice = 3;
+
+template <typename T>
+RowList Rows(const GS::Array<T>& values)
+{
+    RowList rows;
+    for (const T& value : values) rows.Push(GS::Array<double>{double(value)});
+    return rows;
+}
+
+template <typename T>
+GS::Array<T> FirstValues(const RowList& rows, double count)
+{
+    GS::Array<T> values;
+    for (const GS::Array<double>& row : rows)
+        for (double value : row)
+            if (double(values.GetSize()) < std::trunc(count))
+                values.Push(T(value));
+    return values;
+}
+
+// "refreshCustom": a new whole number from 0 to 32767.
+double NewRefreshValue()
+{
+    static std::minstd_rand generator(std::random_device{}());
+    return double(std::uniform_int_distribution<int>(0, 32767)(generator));
+}
+
+}  // namespace
+
+WallPavingValues WallPavingValuesOf(const WallPavingParams& params, short item, bool keepSegmentValues)
+{
+    WallPavingValues values;
+    auto selected = [item](short rowItem) { return item == AllItems || item == rowItem; };
+    for (const ScalarRow& row : Scalars)
+        if (selected(row.item) && !(keepSegmentValues && row.segment))
+            values.reals.Put(GS::UniString(row.name), row.get(params));
+    if (selected(RowHeightsItem))
+        values.rows.Put(GS::UniString("H_dist"), Rows(params.H_dist));
+    if (selected(StaggerItem)) {
+        values.reals.Put(GS::UniString("A_distCuo_num"), double(params.A_distCuo.GetSize()));
+        values.rows.Put(GS::UniString("A_distCuo"), Rows(params.A_distCuo));
+    }
+    if (selected(MaterialsItem)) {
+        values.reals.Put(GS::UniString("H_Bmat_num"), double(params.H_Bmat.GetSize()));
+        values.rows.Put(GS::UniString("H_Bmat"), Rows(params.H_Bmat));
+    }
+    if (selected(BaseLayersItem)) {
+        values.rows.Put(GS::UniString("basic_bmat"), Rows(params.basic_bmat));
+        values.rows.Put(GS::UniString("basic_thick"), Rows(params.basic_thick));
+        values.reals.Put(GS::UniString("basic_num"), double(params.basic_bmat.GetSize()));
+    }
+    return values;
+}
+
+void WriteWallPavingParams(API_Guid element, short item, bool keepSegmentValues, WallPavingParams params)
+{
+    if (!IsObjectOfPart(element, WallPavingPartName))
+        return;
+    API_Element object, mask;
+    BNZeroMemory(object);
+    object.header.guid = element;
+    if (ACAPI_Element_Get(&object) != NoError)
+        return;
+    object.object.yRatio = params.CZ_TH;
+    ACAPI_ELEMENT_MASK_CLEAR(mask);
+    ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, yRatio);
+    ACAPI_Element_Change(&object, &mask, nullptr, 0, true);
+
+    WallPavingValues values = WallPavingValuesOf(params, item, keepSegmentValues);
+    if (item == AllItems || item == RefreshItem)
+        values.reals.Put(GS::UniString("refreshCustom"), NewRefreshValue());
+    SetObjectParams(element, nullptr, &values.reals, &values.rows, nullptr);
+}
+
+bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingParams& params)
+{
+    WallPavingParams read;
+    GS::HashTable<GS::UniString, double> reals;
+    for (const ScalarRow& row : Scalars) reals.Put(GS::UniString(row.name), row.get(read));
+    for (const char* count : {"A_distCuo_num", "H_Bmat_num", "basic_num"}) reals.Put(GS::UniString(count), -1.0);
+    GS::HashTable<GS::UniString, RowList> rows;
+    for (const char* name : {"H_dist", "A_distCuo", "H_Bmat", "basic_bmat", "basic_thick"}) rows.Put(GS::UniString(name), {});
+    GS::HashTable<GS::UniString, GS::Array<GS::Array<GS::UniString>>> texts;
+    if (forTab)
+        for (const char* name : {"custom_panel_names", "lefttype_text", "righttype_text"}) texts.Put(GS::UniString(name), {});
+    if (GetObjectParams(object, nullptr, &reals, &rows, forTab ? &texts : nullptr, nullptr) != NoError)
+        return false;
+
+    for (const ScalarRow& row : Scalars) row.set(read, reals[GS::UniString(row.name)]);
+    read.H_dist = FirstValues<double>(rows[GS::UniString("H_dist")], read.number_sp);
+    read.A_distCuo = FirstValues<double>(rows[GS::UniString("A_distCuo")], reals[GS::UniString("A_distCuo_num")]);
+    read.H_Bmat = FirstValues<short>(rows[GS::UniString("H_Bmat")], reals[GS::UniString("H_Bmat_num")]);
+    // The base layers only when the part has both lists and their count.
+    const double baseCount = reals[GS::UniString("basic_num")];
+    if (baseCount >= 0.0 && !rows[GS::UniString("basic_bmat")].IsEmpty() && !rows[GS::UniString("basic_thick")].IsEmpty()) {
+        read.basic_bmat = FirstValues<int>(rows[GS::UniString("basic_bmat")], baseCount);
+        read.basic_thick = FirstValues<double>(rows[GS::UniString("basic_thick")], baseCount);
+    }
+    if (forTab) {
+        auto names = [&texts](const char* name) {
+            GS::Array<GS::UniString> list;
+            for (const GS::Array<GS::UniString>& row : texts[GS::UniString(name)])
+                for (const GS::UniString& text : row)
+                    if (!text.IsEmpty()) list.Push(text);
+            return list;
+        };
+        read.custom_panel_names = names("custom_panel_names");
+        read.lefttype_text = names("lefttype_text");
+        read.righttype_text = names("righttype_text");
+        if (read.pingjie == JointSpliceU) read.pingjie = JointSpliceUChoice;
+        if (read.shujie == JointSpliceU) read.shujie = JointSpliceUChoice;
+    }
+    params = read;
+    return true;
+}

@@ -1,0 +1,267 @@
+// Walls' plan outlines after their joins: the host's own polygon of a wall.
+#include "WallOutlines.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace headless {
+namespace {
+
+constexpr double JoinTolerance = 1e-4;   // reference-line ends and lines that meet
+constexpr double ParallelSine = 1e-6;
+constexpr double Pi = 3.14159265358979323846;
+
+API_Coord Plus(const API_Coord& a, const API_Coord& b) { return {a.x + b.x, a.y + b.y}; }
+API_Coord Minus(const API_Coord& a, const API_Coord& b) { return {a.x - b.x, a.y - b.y}; }
+API_Coord Times(const API_Coord& a, double k) { return {a.x * k, a.y * k}; }
+double Dot(const API_Coord& a, const API_Coord& b) { return a.x * b.x + a.y * b.y; }
+double Cross(const API_Coord& a, const API_Coord& b) { return a.x * b.y - a.y * b.x; }
+bool Near(const API_Coord& a, const API_Coord& b) { return std::hypot(a.x - b.x, a.y - b.y) <= JoinTolerance; }
+
+// A straight wall's reference line and faces: a face is the line at an offset
+// along the left normal n of the reference line.
+struct Frame {
+    const StoredElement* wall = nullptr;
+    API_Coord beg{}, end{}, u{}, n{};
+    double length = 0.0;
+    double face[2] = {0.0, 0.0};
+
+    API_Coord At(double t, double offset) const { return Plus(Plus(beg, Times(u, t)), Times(n, offset)); }
+    double Along(const API_Coord& p) const { return Dot(Minus(p, beg), u); }
+    double Across(const API_Coord& p) const { return Dot(Minus(p, beg), n); }
+};
+
+double FaceSign(const API_WallType& w) { return w.flipped ? -1.0 : 1.0; }
+
+bool FrameOf(const StoredElement& element, Frame& frame)
+{
+    const API_WallType& w = element.element.wall;
+    if (w.angle != 0.0) return false;
+    const double length = std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y);
+    if (length < 1e-9) return false;
+    frame.wall = &element;
+    frame.beg = w.begC;
+    frame.end = w.endC;
+    frame.length = length;
+    frame.u = {(w.endC.x - w.begC.x) / length, (w.endC.y - w.begC.y) / length};
+    frame.n = {-frame.u.y, frame.u.x};
+    frame.face[0] = FaceSign(w) * w.offset;
+    frame.face[1] = FaceSign(w) * (w.offset + w.thickness);
+    return true;
+}
+
+// The straight walls of the wall's story but the wall itself, in creation order.
+std::vector<Frame> OtherStoryWalls(const Model& model, const StoredElement& wall)
+{
+    std::vector<Frame> frames;
+    for (const API_Guid& guid : model.order) {
+        const StoredElement* e = model.Find(guid);
+        if (e == nullptr || e == &wall || e->element.header.typeID != API_WallID) continue;
+        if (e->element.header.floorInd != wall.element.header.floorInd) continue;
+        Frame frame;
+        if (FrameOf(*e, frame)) frames.push_back(frame);
+    }
+    return frames;
+}
+
+bool Parallel(const Frame& a, const Frame& b) { return std::fabs(Cross(a.u, b.u)) < ParallelSine; }
+
+// The wall whose reference line passes through the point strictly between its ends (a T).
+const Frame* TJoinAt(const std::vector<Frame>& others, const Frame& self, const API_Coord& p)
+{
+    for (const Frame& v : others) {
+        if (Parallel(self, v)) continue;
+        const double t = v.Along(p);
+        if (std::fabs(v.Across(p)) <= JoinTolerance && t > JoinTolerance && t < v.length - JoinTolerance) return &v;
+    }
+    return nullptr;
+}
+
+// The one other wall whose reference line ends at the point (an L); none when
+// no wall or several walls end there, or the one is parallel.
+const Frame* LJoinAt(const std::vector<Frame>& others, const Frame& self, const API_Coord& p, bool& partnerAtEnd)
+{
+    const Frame* found = nullptr;
+    for (const Frame& v : others) {
+        const bool atBeg = Near(v.beg, p), atEnd = Near(v.end, p);
+        if (!atBeg && !atEnd) continue;
+        if (found != nullptr) return nullptr;
+        found = &v;
+        partnerAtEnd = !atBeg;
+    }
+    if (found != nullptr && Parallel(self, *found)) return nullptr;
+    return found;
+}
+
+// Where the wall's face at `offset` crosses the line at `otherOffset` of the other wall, along the wall.
+double CrossingAlong(const Frame& w, double offset, const Frame& v, double otherOffset)
+{
+    return (otherOffset - v.Across(w.At(0.0, offset))) / Dot(w.u, v.n);
+}
+
+// The ends of the wall's two faces at one of its ends, its join cut in.
+struct EndCut {
+    double t[2];
+    const Frame* tJoin = nullptr;
+};
+
+EndCut CutAt(const std::vector<Frame>& others, const Frame& w, bool atEnd)
+{
+    EndCut cut;
+    cut.t[0] = cut.t[1] = atEnd ? w.length : 0.0;
+    const API_Coord p = atEnd ? w.end : w.beg;
+    const API_Coord into = atEnd ? Times(w.u, -1.0) : w.u;   // from the end into the wall
+    if (const Frame* v = TJoinAt(others, w, p)) {
+        // The near face of the wall it ends on: the one on this wall's side.
+        const bool positive = Dot(into, v->n) > 0.0;
+        const double near = positive ? std::max(v->face[0], v->face[1]) : std::min(v->face[0], v->face[1]);
+        for (int k = 0; k < 2; ++k) cut.t[k] = CrossingAlong(w, w.face[k], *v, near);
+        cut.tJoin = v;
+        return cut;
+    }
+    bool partnerAtEnd = false;
+    if (const Frame* v = LJoinAt(others, w, p, partnerAtEnd)) {
+        // Looking from the corner along each wall, this wall's left face meets
+        // the other's right face and its right face the other's left face.
+        const double wSign = atEnd ? -1.0 : 1.0, vSign = partnerAtEnd ? -1.0 : 1.0;
+        const int wLeft = wSign * w.face[0] >= wSign * w.face[1] ? 0 : 1;
+        const int vLeft = vSign * v->face[0] >= vSign * v->face[1] ? 0 : 1;
+        cut.t[wLeft] = CrossingAlong(w, w.face[wLeft], *v, v->face[1 - vLeft]);
+        cut.t[1 - wLeft] = CrossingAlong(w, w.face[1 - wLeft], *v, v->face[vLeft]);
+    }
+    return cut;
+}
+
+struct ArcFrame {
+    API_Coord centre{};
+    double radius = 0.0, startAngle = 0.0, sweep = 0.0;
+};
+
+bool ArcOf(const API_WallType& w, ArcFrame& arc)
+{
+    const double length = std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y);
+    if (w.angle == 0.0 || length < 1e-9) return false;
+    const API_Coord mid{(w.begC.x + w.endC.x) / 2.0, (w.begC.y + w.endC.y) / 2.0};
+    const API_Coord left{-(w.endC.y - w.begC.y) / length, (w.endC.x - w.begC.x) / length};
+    const double half = w.angle / 2.0;
+    const double towardCentre = std::fabs(std::fabs(half) - Pi / 2.0) < 1e-12 ? 0.0 : length / (2.0 * std::tan(half));
+    arc.centre = Plus(mid, Times(left, towardCentre));
+    arc.radius = std::hypot(w.begC.x - arc.centre.x, w.begC.y - arc.centre.y);
+    arc.startAngle = std::atan2(w.begC.y - arc.centre.y, w.begC.x - arc.centre.x);
+    arc.sweep = w.angle;
+    return true;
+}
+
+API_Coord ArcFacePoint(const ArcFrame& arc, double angle, double offset)
+{
+    // The left normal points to the centre on a counter-clockwise arc.
+    const double r = arc.radius - (arc.sweep > 0.0 ? offset : -offset);
+    return {arc.centre.x + r * std::cos(angle), arc.centre.y + r * std::sin(angle)};
+}
+
+std::vector<API_Coord> CurvedOutline(const API_WallType& w)
+{
+    ArcFrame arc;
+    if (!ArcOf(w, arc)) return {};
+    const double face[2] = {FaceSign(w) * w.offset, FaceSign(w) * (w.offset + w.thickness)};
+    const int steps = std::max(2, int(std::ceil(std::fabs(arc.sweep) / (Pi / 36.0))));
+    std::vector<API_Coord> outline;
+    for (int k = 0; k <= steps; ++k) outline.push_back(ArcFacePoint(arc, arc.startAngle + arc.sweep * k / steps, face[0]));
+    for (int k = steps; k >= 0; --k) outline.push_back(ArcFacePoint(arc, arc.startAngle + arc.sweep * k / steps, face[1]));
+    return outline;
+}
+
+}  // namespace
+
+std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall)
+{
+    if (!wall.outline.empty()) return wall.outline;
+    const API_WallType& w = wall.element.wall;
+    if (w.angle != 0.0) return CurvedOutline(w);
+    Frame self;
+    if (!FrameOf(wall, self)) return {};
+    const std::vector<Frame> others = OtherStoryWalls(model, wall);
+    const EndCut begin = CutAt(others, self, false), end = CutAt(others, self, true);
+
+    // The corners of the walls that end on this one, on its faces.
+    std::vector<std::pair<double, API_Coord>> onFace[2];
+    for (const Frame& x : others) {
+        for (bool atEnd : {false, true}) {
+            const API_Coord p = atEnd ? x.end : x.beg;
+            const double along = self.Along(p);
+            if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
+                continue;
+            std::vector<Frame> xOthers = OtherStoryWalls(model, *x.wall);
+            const EndCut cut = CutAt(xOthers, x, atEnd);
+            if (cut.tJoin == nullptr || cut.tJoin->wall != &wall) continue;
+            const API_Coord into = atEnd ? Times(x.u, -1.0) : x.u;
+            const double nearOffset = Dot(into, self.n) > 0.0 ? std::max(self.face[0], self.face[1])
+                                                               : std::min(self.face[0], self.face[1]);
+            const int k = nearOffset == self.face[0] ? 0 : 1;
+            for (int xk = 0; xk < 2; ++xk) {
+                const API_Coord corner = x.At(cut.t[xk], x.face[xk]);
+                const double t = self.Along(corner);
+                const double from = std::min(begin.t[k], end.t[k]), to = std::max(begin.t[k], end.t[k]);
+                if (t > from + JoinTolerance && t < to - JoinTolerance) onFace[k].push_back({t, corner});
+            }
+        }
+    }
+    std::stable_sort(onFace[0].begin(), onFace[0].end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(onFace[1].begin(), onFace[1].end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    std::vector<API_Coord> outline{self.At(begin.t[0], self.face[0])};
+    for (const auto& c : onFace[0]) outline.push_back(c.second);
+    outline.push_back(self.At(end.t[0], self.face[0]));
+    outline.push_back(self.At(end.t[1], self.face[1]));
+    for (const auto& c : onFace[1]) outline.push_back(c.second);
+    outline.push_back(self.At(begin.t[1], self.face[1]));
+    return outline;
+}
+
+std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
+{
+    Frame self;
+    if (!FrameOf(wall, self)) return {};
+    const std::vector<Frame> others = OtherStoryWalls(model, wall);
+    std::vector<const StoredElement*> joined;
+    for (bool atEnd : {false, true}) {
+        const EndCut cut = CutAt(others, self, atEnd);
+        if (cut.tJoin != nullptr) joined.push_back(cut.tJoin->wall);
+        bool partnerAtEnd = false;
+        if (cut.tJoin == nullptr)
+            if (const Frame* v = LJoinAt(others, self, atEnd ? self.end : self.beg, partnerAtEnd)) joined.push_back(v->wall);
+    }
+    for (const Frame& x : others) {
+        for (bool atEnd : {false, true}) {
+            const API_Coord p = atEnd ? x.end : x.beg;
+            const double along = self.Along(p);
+            if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
+                continue;
+            const std::vector<Frame> xOthers = OtherStoryWalls(model, *x.wall);
+            const EndCut cut = CutAt(xOthers, x, atEnd);
+            if (cut.tJoin != nullptr && cut.tJoin->wall == &wall) joined.push_back(x.wall);
+        }
+    }
+    std::vector<API_Guid> result;
+    for (const API_Guid& guid : model.order) {
+        for (const StoredElement* e : joined) {
+            if (e->element.header.guid == guid) {
+                result.push_back(guid);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+bool WallFaceArcMiddles(const API_WallType& w, API_Coord& first, API_Coord& second)
+{
+    ArcFrame arc;
+    if (!ArcOf(w, arc)) return false;
+    const double middle = arc.startAngle + arc.sweep / 2.0;
+    first = ArcFacePoint(arc, middle, FaceSign(w) * w.offset);
+    second = ArcFacePoint(arc, middle, FaceSign(w) * (w.offset + w.thickness));
+    return true;
+}
+
+}  // namespace headless

@@ -1,0 +1,185 @@
+// The host's answers about element geometry: walls' outlines after their
+// joins, hotspots in their documented order, connected elements.
+#include <gtest/gtest.h>
+
+#include "ACAPinc.h"
+#include "Session.hpp"
+
+namespace {
+
+driver::SessionOptions NoAddOn()
+{
+    driver::SessionOptions options;
+    options.loadAddOn = false;
+    options.addOnFiles = false;
+    return options;
+}
+
+// A 10 x 8 room of centred 0.2 m walls running counter-clockwise, and a 0.1 m
+// partition at x = 5 from the bottom wall to the top one, with a door and a
+// window in the bottom wall and a window in the partition.
+const char* RoomModel = R"({"elements": [
+  {"type": "wall", "id": "bottom", "begC": [0, 0], "endC": [10, 0], "thickness": 0.2, "offset": -0.1, "height": 3},
+  {"type": "wall", "id": "right", "begC": [10, 0], "endC": [10, 8], "thickness": 0.2, "offset": -0.1, "height": 3},
+  {"type": "wall", "id": "top", "begC": [10, 8], "endC": [0, 8], "thickness": 0.2, "offset": -0.1, "height": 3},
+  {"type": "wall", "id": "left", "begC": [0, 8], "endC": [0, 0], "thickness": 0.2, "offset": -0.1, "height": 3},
+  {"type": "wall", "id": "partition", "begC": [5, 0], "endC": [5, 8], "thickness": 0.1, "offset": -0.05, "height": 3},
+  {"type": "window", "id": "w1", "part": "窗 24", "owner": "bottom", "objLoc": 7, "width": 1.2, "height": 1.5, "lower": 0.9},
+  {"type": "door", "id": "d1", "part": "门 24", "owner": "bottom", "objLoc": 2, "width": 0.9, "height": 2.1},
+  {"type": "window", "id": "w2", "part": "窗 24", "owner": "partition", "objLoc": 4, "width": 1, "height": 1, "lower": 1}]})";
+
+std::vector<API_Coord> Outline(driver::Session& session, const std::string& wall)
+{
+    API_WallRelation relation{};
+    EXPECT_EQ(ACAPI_Element_GetRelations(session.Guid(wall), API_WallID, &relation), NoError);
+    std::vector<API_Coord> corners;
+    for (Int32 i = 1; i < relation.nCoords; ++i) corners.push_back((*relation.coords)[i]);
+    if (relation.nCoords > 0) {
+        EXPECT_EQ((*relation.coords)[relation.nCoords], (*relation.coords)[1]);
+    }
+    BMKillHandle(reinterpret_cast<GSHandle*>(&relation.coords));
+    return corners;
+}
+
+void ExpectPoints(const std::vector<API_Coord>& actual, const std::vector<API_Coord>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-9) << "point " << i;
+        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-9) << "point " << i;
+    }
+}
+
+std::vector<std::string> Labels(driver::Session& session, const GS::Array<API_Guid>& guids)
+{
+    std::vector<std::string> labels;
+    for (USize i = 0; i < guids.GetSize(); ++i) labels.push_back(*session.Refs().LabelOf(guids[i]));
+    return labels;
+}
+
+}  // namespace
+
+TEST(WallOutlines, CornersMitreTheWallsAndAPartitionEndsOnTheFacesItMeets)
+{
+    driver::Session session(RoomModel, NoAddOn());
+    // The bottom wall: outer face from corner to corner, then the inner face back
+    // with the partition's two corners where it joins.
+    ExpectPoints(Outline(session, "bottom"), {{-0.1, -0.1}, {10.1, -0.1}, {9.9, 0.1}, {5.05, 0.1}, {4.95, 0.1}, {0.1, 0.1}});
+    ExpectPoints(Outline(session, "left"), {{-0.1, 8.1}, {-0.1, -0.1}, {0.1, 0.1}, {0.1, 7.9}});
+    ExpectPoints(Outline(session, "partition"), {{5.05, 0.1}, {5.05, 7.9}, {4.95, 7.9}, {4.95, 0.1}});
+}
+
+TEST(WallOutlines, FreeEndsStayGivenOutlinesHoldAndOnlyWallsHaveOne)
+{
+    driver::Session session(R"({"elements": [
+      {"type": "wall", "id": "free", "begC": [0, 0], "endC": [4, 0], "thickness": 0.3},
+      {"type": "wall", "id": "other story", "story": 0, "begC": [4, 0], "endC": [4, 3], "thickness": 0.3, "flipped": true},
+      {"type": "wall", "id": "given", "begC": [0, 5], "endC": [4, 5], "thickness": 0.2,
+       "outline": [[0, 5], [4, 5], [4, 5.2], [2, 5.3], [0, 5.2]]},
+      {"type": "column", "id": "c", "origoPos": [8, 8], "coreWidth": 0.4, "coreDepth": 0.2}]})",
+                            NoAddOn());
+    // Offset 0, not flipped: the body lies left of the reference line; its
+    // begin stays square, its end is mitred with the flipped wall of the L.
+    ExpectPoints(Outline(session, "free"), {{0, 0}, {4.3, 0}, {4, 0.3}, {0, 0.3}});
+    ExpectPoints(Outline(session, "given"), {{0, 5}, {4, 5}, {4, 5.2}, {2, 5.3}, {0, 5.2}});
+    API_WallRelation relation{};
+    EXPECT_EQ(ACAPI_Element_GetRelations(session.Guid("c"), API_WallID, &relation), APIERR_BADPARS);
+    EXPECT_EQ(ACAPI_Element_GetRelations(APINULLGuid, API_WallID, &relation), APIERR_BADID);
+}
+
+TEST(Hotspots, WallsListReferenceEndsThenOutlineCornersAtBottomAndTop)
+{
+    driver::Session session(RoomModel, NoAddOn());
+    GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
+    ASSERT_EQ(ACAPI_Element_GetHotspots(session.Guid("partition"), &hotspots), NoError);
+    ASSERT_EQ(hotspots.GetSize(), 10u);
+    struct Expected {
+        API_NeigID neig;
+        UInt32 inIndex;
+        API_Coord3D at;
+    };
+    const Expected expected[] = {{1, 1, {5, 0, 0}},        {1, 2, {5, 8, 0}},        {2, 1, {5.05, 0.1, 0}},
+                                 {2, 2, {5.05, 7.9, 0}},   {2, 3, {4.95, 7.9, 0}},   {2, 4, {4.95, 0.1, 0}},
+                                 {3, 1, {5.05, 0.1, 3}},   {3, 4, {4.95, 0.1, 3}}};
+    const USize at[] = {0, 1, 2, 3, 4, 5, 6, 9};
+    for (std::size_t k = 0; k < 8; ++k) {
+        const auto& h = hotspots[at[k]];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(h.first.neigID, expected[k].neig);
+        EXPECT_EQ(h.first.inIndex, expected[k].inIndex);
+        EXPECT_EQ(h.first.guid, session.Guid("partition"));
+        EXPECT_NEAR(h.second.x, expected[k].at.x, 1e-9);
+        EXPECT_NEAR(h.second.y, expected[k].at.y, 1e-9);
+        EXPECT_NEAR(h.second.z, expected[k].at.z, 1e-9);
+    }
+}
+
+TEST(Hotspots, OtherElementsAndAGivenListAnswerInTheirOrder)
+{
+    driver::Session session(R"({"elements": [
+      {"type": "column", "id": "c", "origoPos": [1, 1], "coreWidth": 0.4, "coreDepth": 0.2, "height": 3},
+      {"type": "object", "id": "o", "part": "标准轴网标记", "pos": [2, 3], "xRatio": 0.6, "yRatio": 0.4, "level": 0.5},
+      {"type": "lamp", "id": "l", "part": "标准轴网标记", "pos": [0, 0], "angle": 1.5707963267948966, "xRatio": 1, "yRatio": 2,
+       "hotspots": [{"neig": 14, "at": [1.7, 0, 2.6]}, {"neig": 14, "at": [2.3, 0.5]}]},
+      {"type": "slab", "id": "s", "level": 3, "thickness": 0.2, "contours": [[[0, 0], [2, 0], [2, 1]]]}]})",
+                            NoAddOn());
+    auto points = [&](const char* ref) {
+        GS::Array<GS::Pair<API_Neig, API_Coord3D>> list;
+        EXPECT_EQ(ACAPI_Element_GetHotspots(session.Guid(ref), &list), NoError);
+        std::vector<API_Coord3D> result;
+        for (USize i = 0; i < list.GetSize(); ++i) result.push_back(list[i].second);
+        return result;
+    };
+    const std::vector<API_Coord3D> column = points("c");
+    ASSERT_EQ(column.size(), 10u);
+    EXPECT_EQ(column[0], (API_Coord3D{1, 1, 0}));
+    EXPECT_NEAR(column[1].x, 0.8, 1e-12);
+    EXPECT_NEAR(column[1].y, 0.9, 1e-12);
+    EXPECT_NEAR(column[3].x, 1.2, 1e-12);
+    EXPECT_NEAR(column[3].y, 1.1, 1e-12);
+    EXPECT_EQ(column[5].z, 3.0);
+    const std::vector<API_Coord3D> object = points("o");
+    ASSERT_EQ(object.size(), 4u);
+    EXPECT_NEAR(object[2].x, 2.6, 1e-12);
+    EXPECT_NEAR(object[2].y, 3.4, 1e-12);
+    EXPECT_EQ(object[2].z, 0.5);
+    const std::vector<API_Coord3D> lamp = points("l");
+    ASSERT_EQ(lamp.size(), 2u);
+    EXPECT_EQ(lamp[0], (API_Coord3D{1.7, 0, 2.6}));
+    EXPECT_EQ(lamp[1], (API_Coord3D{2.3, 0.5, 0}));
+    const std::vector<API_Coord3D> slab = points("s");
+    ASSERT_EQ(slab.size(), 6u);
+    EXPECT_EQ(slab[2], (API_Coord3D{2, 1, 3}));
+    EXPECT_NEAR(slab[5].z, 2.8, 1e-12);
+}
+
+TEST(ConnectedElements, WallsGiveTheirOpeningsAndJoinsOpeningsTheirWall)
+{
+    driver::Session session(RoomModel, NoAddOn());
+    GS::Array<API_Guid> list;
+    ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("bottom"), API_WindowID, &list), NoError);
+    EXPECT_EQ(Labels(session, list), std::vector<std::string>{"w1"});
+    ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("bottom"), API_DoorID, &list), NoError);
+    EXPECT_EQ(Labels(session, list), std::vector<std::string>{"d1"});
+    ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("bottom"), API_WallID, &list), NoError);
+    EXPECT_EQ(Labels(session, list), (std::vector<std::string>{"right", "left", "partition"}));
+    ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("w2"), API_WallID, &list), NoError);
+    EXPECT_EQ(Labels(session, list), std::vector<std::string>{"partition"});
+    ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("partition"), API_DoorID, &list), NoError);
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(Hotspots, GivenGeometryFollowsAnEditAndIsWrittenBack)
+{
+    driver::Session session(R"({"elements": [{"type": "wall", "id": "w", "begC": [0, 0], "endC": [4, 0], "thickness": 0.2,
+       "outline": [[0, 0], [4, 0], [4, 0.2], [0, 0.2]], "hotspots": [{"neig": 2, "at": [1, 1, 0.5]}]}]})",
+                            NoAddOn());
+    API_EditPars drag{};
+    drag.typeID = APIEdit_Drag;
+    drag.endC = {1, 2, 0};
+    ASSERT_EQ(session.Edit({session.Guid("w")}, drag), NoError);
+    ExpectPoints(Outline(session, "w"), {{1, 2}, {5, 2}, {5, 2.2}, {1, 2.2}});
+    const std::string written = session.ModelJson();
+    EXPECT_NE(written.find(R"({"neig": 2, "inIndex": 1, "at": [2, 3, 0.5]})"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("outline": [[1, 2], [5, 2], [5, 2.2], [1, 2.2]])"), std::string::npos) << written;
+}
