@@ -79,7 +79,9 @@ void WallPavingSettings::CutOpenings() const
     API_SelectionInfo info;
     BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    if (ACAPI_Selection_Get(&info, &neigs, true, false) != NoError || neigs.IsEmpty()) {
+    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, false);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    if (err != NoError || neigs.IsEmpty()) {
         AlertPrintf("请选中需要开洞的ZARVO石材墙板和多义线!");
         return;
     }

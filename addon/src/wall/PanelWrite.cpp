@@ -136,6 +136,7 @@ bool SelectedObjectsOrParents(GS::Array<API_Guid>& objects)
     BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
     const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
     if (err == APIERR_NOSEL)
         return true;
     if (err != NoError) {

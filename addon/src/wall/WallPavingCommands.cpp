@@ -61,6 +61,7 @@ bool CollectSegments(GS::Array<WallStroneInfo>& segments, bool report)
     BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
     const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
     if (err != NoError && err != APIERR_NOSEL) {
         if (report) {
             BeepApiError("ACAPI_Selection_Get", err);
@@ -219,6 +220,7 @@ void WallPavingSettings::SyncFromClicked() const
     BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
     const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
     if (err == APIERR_NOSEL || (err == NoError && neigs.IsEmpty())) {
         AlertPrintf("请先选中同步目标墙板");
         return;
