@@ -25,13 +25,18 @@ bool BindKeelParams(GS::UniString partName, KEELELEMENTINDEXANDVALUES& record)
     const Int32 libPartIndex = GetLibPartIndexByName(partName);
     if (libPartIndex < 0)
         return false;
+    return BindKeelParams(libPartIndex, record);
+}
+
+bool BindKeelParams(Int32 libPartIndex, KEELELEMENTINDEXANDVALUES& record)
+{
     record.libPartIndex = libPartIndex;
 
     GS::HashTable<GS::UniString, Int32> names;
     for (KeelParam param : BindingOrder)
         if (record.paramIndex[param] < 0)
             names.Add(record.paramName[param], -1);
-    if (!CollectLibPartParamNames(names, libPartIndex))
+    if (names.IsEmpty() || !CollectLibPartParamNames(names, libPartIndex))
         return false;
     for (KeelParam param : BindingOrder) {
         const Int32* position = names.GetPtr(record.paramName[param]);

@@ -49,6 +49,10 @@ struct KEELELEMENTINDEXANDVALUES {
 // the part is not loaded; false when the host gives no parameter list or no
 // name is found.
 bool BindKeelParams(GS::UniString partName, KEELELEMENTINDEXANDVALUES& record);
+// Binds the record to the library part of that index: the index is kept even
+// when the part gives no parameter list. True when this call bound at least
+// one of the names that were still unbound.
+bool BindKeelParams(Int32 libPartIndex, KEELELEMENTINDEXANDVALUES& record);
 
 // A names table holding each name at -1, in the given order, for
 // CollectLibPartParamNames (shell/LibraryParts.hpp) to bind.

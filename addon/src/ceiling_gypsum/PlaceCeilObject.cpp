@@ -12,10 +12,10 @@ bool PrepareCeilObject(Int32 libPartIndex, CeilObjectDraft& draft)
     return ACAPI_LibPart_GetParams(libPartIndex, &a, &b, &draft.paramCount, &draft.memo.params) == NoError;
 }
 
-bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Coord3D& anchor, double angle,
-                      bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid,
-                      GS::Array<API_Guid>* callerList)
+CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, double angle, bool mirrored,
+                             Int32 layer, const CeilParamWriter& write)
 {
+    CeilPlacement placement;
     API_Element& element = draft.element;
     element.object.pos.x = anchor.x;
     element.object.pos.y = anchor.y;
@@ -23,13 +23,9 @@ bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Co
     element.object.angle = angle;
     element.object.reflected = mirrored;
     if (ACAPI_Element_Create(&element, &draft.memo) != NoError)
-        return false;
-
-    job.createdElements.Push(element.header.guid);
-    if (callerList != nullptr)
-        callerList->Push(element.header.guid);
-    if (guid != nullptr)
-        *guid = element.header.guid;
+        return placement;
+    placement.created = true;
+    placement.guid = element.header.guid;
 
     element.header.layer = API_AttributeIndex(layer);
     if (write && draft.memo.params != nullptr)
@@ -38,7 +34,23 @@ bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Co
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_ELEMENT_MASK_SET(mask, API_Elem_Head, layer);
-    return ACAPI_Element_Change(&element, &mask, &draft.memo, APIMemoMask_AddPars, true) == NoError;
+    placement.changed = ACAPI_Element_Change(&element, &mask, &draft.memo, APIMemoMask_AddPars, true) == NoError;
+    return placement;
+}
+
+bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Coord3D& anchor, double angle,
+                      bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid,
+                      GS::Array<API_Guid>* callerList)
+{
+    const CeilPlacement placement = PlaceFromDraft(draft, anchor, angle, mirrored, layer, write);
+    if (!placement.created)
+        return false;
+    job.createdElements.Push(placement.guid);
+    if (callerList != nullptr)
+        callerList->Push(placement.guid);
+    if (guid != nullptr)
+        *guid = placement.guid;
+    return placement.changed;
 }
 
 void ReleaseCeilObject(CeilObjectDraft& draft)

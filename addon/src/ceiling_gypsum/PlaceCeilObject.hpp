@@ -22,6 +22,19 @@ struct CeilObjectDraft {
 // Steps up to the part's default parameter list; false when the host gives no
 // parameter list (the draft is usable either way and must be released).
 bool PrepareCeilObject(Int32 libPartIndex, CeilObjectDraft& draft);
+// What placing one object from a draft came to.
+struct CeilPlacement {
+    bool created = false;   // the host made the object (guid is set)
+    bool changed = false;   // and took its layer and parameter values
+    API_Guid guid = {};
+};
+
+// Creates one object from the draft at the anchor; when the host made it,
+// sets the layer and writes the parameters in one change. A creation that
+// fails changes nothing.
+CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, double angle, bool mirrored,
+                             Int32 layer, const CeilParamWriter& write);
+
 // Creates one object from the draft at the anchor, appends its GUID to the
 // job's created elements (and to callerList, and into guid, when given), then
 // sets the layer and writes the parameters. False when the host refuses the

@@ -1,4 +1,5 @@
-// Automation: the current window, zooming and saving the view as a library
+// Automation: the current window (showing the selection in 3D makes the 3D
+// window current), zooming and saving the view as a library
 // part. The stand-in draws nothing: a zoom records its elements, and a saved
 // view is a part whose A and B span the selection (or the model) and whose
 // scripts draw that box.
@@ -126,6 +127,9 @@ GSErrCode ACAPI_Automate(API_AutomateID code, void* par1, void* par2, void*)
         case APIDo_SaveID:
             return headless::SaveViewAsPart(*host, static_cast<const API_FileSavePars*>(par1),
                                             static_cast<const API_SavePars_Object*>(par2));
+        case APIDo_ShowSelectionIn3DID:
+            host->GetModel().currentWindow = APIWind_3DModelID;
+            return NoError;
         case APIDo_ZoomID:
         case APIDo_RebuildID:
         case APIDo_RedrawID:

@@ -120,6 +120,11 @@ constexpr API_ElemVariationID APIVarId_Generic = 0;
 constexpr API_ElemVariationID APIVarId_GridElement = GS_FOURCC('G', 'R', 'E', 'L');
 
 using API_NeigID = Int32;
+// Neig ids of lines and polylines: the element and a point on one of its edges.
+constexpr API_NeigID APINeig_Line = 40;
+constexpr API_NeigID APINeig_LineOn = 41;
+constexpr API_NeigID APINeig_PolyLine = 42;
+constexpr API_NeigID APINeig_PolyLineOn = 43;
 
 enum API_ElemPartType : Int32 { APINeigElemPart_None = 0, APINeigElemPart_Edge = 1, APINeigElemPart_Vertex = 2 };
 

@@ -337,6 +337,10 @@ constexpr UInt64 APIMemoMask_TextContent = 0x0000000000000010ull;
 constexpr UInt64 APIMemoMask_SectionSegments = 0x0000000000000020ull;
 constexpr UInt64 APIMemoMask_All = 0xFFFFFFFFFFFFFFFFull;
 
+// Flags of element user data.
+constexpr GSFlags APIUserDataFlag_UndoRelevant = 0x0004;
+constexpr GSFlags APIUserDataFlag_SkipRecalcAndDraw = 0x0008;
+
 struct API_ElementUserData {
     Int32 dataVersion;
     Int32 platformSign;

@@ -96,6 +96,7 @@ enum API_AutomateID : UInt32 {
     APIDo_SaveID = GS_FOURCC('S', 'A', 'V', 'E'),              // par1: const API_FileSavePars*, par2: const API_SavePars_Object*
     APIDo_RebuildID = GS_FOURCC('R', 'B', 'L', 'D'),
     APIDo_RedrawID = GS_FOURCC('R', 'D', 'R', 'W'),
+    APIDo_ShowSelectionIn3DID = GS_FOURCC('S', 'S', '3', 'D'),  // the selection in the 3D window
 };
 
 // ACAPI_Goodies selectors, with their parameters.

@@ -6,29 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "HallModel.hpp"
 #include "Session.hpp"
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
 
 namespace {
 
-// The slab with 0.6 m column holes every 8 m, as model-file JSON.
-std::string HallModel(double width, double depth)
-{
-    auto n = [](double v) { return std::to_string(v); };
-    std::string contours = "[[0,0],[" + n(width) + ",0],[" + n(width) + "," + n(depth) + "],[0," + n(depth) + "]]";
-    for (double x = 8.0; x < width - 1.0; x += 8.0)
-        for (double y = 8.0; y < depth - 1.0; y += 8.0)
-            contours += ",[[" + n(x) + "," + n(y) + "],[" + n(x + 0.6) + "," + n(y) + "],[" + n(x + 0.6) + "," +
-                        n(y + 0.6) + "],[" + n(x) + "," + n(y + 0.6) + "]]";
-    return R"({"layers": [{"index": 3, "name": "吊顶"}], "elements": [{"type": "slab", "id": "slab", "contours": [)" +
-           contours + "]}]}";
-}
-
 void GenerateCeiling(benchmark::State& state)
 {
-    const double area = double(state.range(0));
-    const double depth = area >= 5000.0 ? 50.0 : 25.0;
-    const std::string model = HallModel(area / depth, depth);
+    const std::string model = ceilingbench::HallModelOfArea(double(state.range(0)));
     std::size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();

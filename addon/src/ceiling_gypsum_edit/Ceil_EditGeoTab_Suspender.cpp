@@ -1,0 +1,175 @@
+#include "ceiling_gypsum_edit/Ceil_EditGeoTab_Suspender.hpp"
+
+#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
+#include "ceiling_gypsum_edit/EditorSelection.hpp"
+#include "ceiling_gypsum_edit/PartPlacement.hpp"
+#include "shell/CharCodes.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/ParamValues.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+const GS::Array<GS::UniString>& RodModels()
+{
+    static const GS::Array<GS::UniString> models{"4mm", "6mm", "8mm", "10mm", "M6", "M8", "M10", CustomModel};
+    return models;
+}
+
+
+}  // namespace
+
+Ceil_EditGeoTab_Suspender::Ceil_EditGeoTab_Suspender(const DG::TabControl& tabControl, short tabIndex)
+    : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
+      modelPopUp(*this, ModelPopUp),
+      layerPopUp(*this, LayerPopUp),
+      customNameEdit(*this, CustomNameEdit),
+      customDiameterEdit(*this, CustomDiameterEdit),
+      areaNameEdit(*this, AreaNameEdit),
+      upperLengthEdit(*this, UpperLengthEdit),
+      lowerLengthEdit(*this, LowerLengthEdit),
+      updateButton(*this, UpdateButton),
+      placeButton(*this, PlaceButton)
+{
+    CHSetDefaultCharCode(AddOnCharCode);
+    FillPopUp(modelPopUp, GS::UniString(), RodModels());
+    layers.FillInto(layerPopUp);
+    upperLengthEdit.SetValue(500);
+    lowerLengthEdit.SetValue(100);
+    modelPopUp.Attach(*this);
+    layerPopUp.Attach(*this);
+    customNameEdit.Attach(*this);
+    customDiameterEdit.Attach(*this);
+    areaNameEdit.Attach(*this);
+    upperLengthEdit.Attach(*this);
+    lowerLengthEdit.Attach(*this);
+    updateButton.Attach(*this);
+    placeButton.Attach(*this);
+}
+
+Ceil_EditGeoTab_Suspender::~Ceil_EditGeoTab_Suspender()
+{
+    modelPopUp.Detach(*this);
+    layerPopUp.Detach(*this);
+    customNameEdit.Detach(*this);
+    customDiameterEdit.Detach(*this);
+    areaNameEdit.Detach(*this);
+    upperLengthEdit.Detach(*this);
+    lowerLengthEdit.Detach(*this);
+    updateButton.Detach(*this);
+    placeButton.Detach(*this);
+}
+
+void Ceil_EditGeoTab_Suspender::RodModel(GS::UniString& text, double& radius, double& type) const
+{
+    text = modelPopUp.GetSelectedText();
+    if (text == GS::UniString(CustomModel)) {
+        text = customNameEdit.GetText();
+        radius = customDiameterEdit.GetValue() / 1000.0 * 0.5;
+        type = 1.0;
+        return;
+    }
+    LookupRodModel(text, radius, type);
+}
+
+void Ceil_EditGeoTab_Suspender::ButtonClicked(const DG::ButtonClickEvent& ev)
+{
+    if (ev.GetItemId() == PlaceButton)
+        PlaceRods();
+    else if (ev.GetItemId() == UpdateButton)
+        UpdateRods();
+}
+
+void Ceil_EditGeoTab_Suspender::PlaceRods()
+{
+    if (areaNameEdit.GetText().IsEmpty()) {
+        AlertPrintf("区域名称不能为空");
+        return;
+    }
+    GS::Array<API_Neig> selection;
+    if (GetEditableSelection(selection) != NoError) {
+        AlertPrintf("选取Ceil_吊件错误");
+        return;
+    }
+    const Int32 hangerPart = GetLibPartIndexByName(CeilPart::Hanger);
+    if (hangerPart < 0) {
+        AlertPrintf("没有Ceil_吊件图库对象");
+        return;
+    }
+    GS::Array<API_Element> hangers;
+    if (!ObjectsOfPart(selection, hangerPart, hangers)) {
+        AlertPrintf("只能选取吊件");
+        return;
+    }
+    const Int32 rodPart = GetLibPartIndexByName(CeilPart::Rod);
+    if (rodPart < 0) {
+        AlertPrintf("没有Ceil_吊杆图库对象");
+        return;
+    }
+    ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
+        const BoundPart rod = BindPart(CeilPart::Rod, {"_lengthup", "_lengthdown", "_rad", "type", "type_pic", "sProjectName"});
+        GS::UniString model;
+        double radius = 0.0, type = 0.0;
+        RodModel(model, radius, type);
+        GS::HashTable<Int32, double> numbers;
+        GS::HashTable<Int32, GS::UniString> texts;
+        auto number = [&](const char* name, double value) {
+            if (rod(name) >= 0) numbers.Put(rod(name), value);
+        };
+        auto text = [&](const char* name, const GS::UniString& value) {
+            if (rod(name) >= 0) texts.Put(rod(name), value);
+        };
+        number("_lengthup", upperLengthEdit.GetValue() / 1000.0);
+        number("_lengthdown", lowerLengthEdit.GetValue() / 1000.0);
+        number("_rad", radius);
+        number("type_pic", type);
+        text("type", model);
+        text("sProjectName", areaNameEdit.GetText());
+        for (const API_Element& hanger : hangers)
+            PlaceRod(layers.Choice(layerPopUp),
+                     API_Coord3D{hanger.object.pos.x, hanger.object.pos.y, hanger.object.level}, rodPart, numbers, texts);
+        return NoError;
+    });
+}
+
+void Ceil_EditGeoTab_Suspender::UpdateRods()
+{
+    GS::Array<API_Neig> selection;
+    if (GetEditableSelection(selection) != NoError) {
+        AlertPrintf("选取Ceil_吊杆错误");
+        return;
+    }
+    const Int32 rodPart = GetLibPartIndexByName(CeilPart::Rod);
+    if (rodPart < 0) {
+        AlertPrintf("没有Ceil_吊杆图库对象");
+        return;
+    }
+    GS::Array<API_Element> rods;
+    if (!ObjectsOfPart(selection, rodPart, rods)) {
+        AlertPrintf("只能选取吊杆");
+        return;
+    }
+    ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
+        const BoundPart bound = BindPart(CeilPart::Rod, {"_rad", "type", "type_pic"});
+        GS::UniString model;
+        double radius = 0.0, type = 0.0;
+        RodModel(model, radius, type);
+        for (API_Element rod : rods) {
+            API_ElementMemo memo;
+            BNZeroMemory(memo);
+            if (ACAPI_Element_GetMemo(rod.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
+                const CeilParams at{memo.params, ParamListCount(memo.params)};
+                at.Real(bound("_rad"), radius);
+                at.Real(bound("type_pic"), type);
+                at.Text(bound("type"), model);
+                API_Element mask;
+                ACAPI_ELEMENT_MASK_CLEAR(mask);
+                ACAPI_Element_Change(&rod, &mask, &memo, APIMemoMask_AddPars, true);
+            }
+            ACAPI_DisposeElemMemoHdls(&memo);
+        }
+        return NoError;
+    });
+}

@@ -1,0 +1,46 @@
+// The editor's vocabulary of placed ceiling parts: the part kinds under their
+// labels, the "Ceil_" library part of each kind, the models offered for a
+// kind, and the editor's own profile and rod tables.
+#pragma once
+
+#include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
+
+// Kind labels as the pages show them.
+namespace CeilKind {
+constexpr const char* MainKeel = "主龙骨";
+constexpr const char* MinorKeel = "次龙骨";
+constexpr const char* CrossKeel = "横撑龙骨";
+constexpr const char* TrimKeel = "收边龙骨";
+constexpr const char* SideKeel = "边龙骨";
+constexpr const char* Board = "纸面石膏板";
+constexpr const char* Hanger = "吊件";
+constexpr const char* Rod = "吊杆";
+constexpr const char* Clip = "挂件";
+constexpr const char* Connector = "连接件";
+constexpr const char* CornerConnector = "转角连接件";
+}  // namespace CeilKind
+
+// The kind label of a custom model, which no kind lists.
+constexpr const char* CustomModel = "自定义";
+
+using KindPartNames = GS::HashTable<GS::UniString, GS::Array<GS::UniString>>;
+
+// Empties the table, then adds the eleven kinds in catalogue order, each with
+// its one library part name.
+void BuildKindPartNameTable(KindPartNames& table);
+
+// The eleven kind labels in catalogue order.
+const GS::Array<GS::UniString>& CatalogueKinds();
+
+// Appends the kind's models in catalogue order; nothing for a kind without
+// models or not in the catalogue.
+void ModelNamesOfKind(const GS::UniString& kind, GS::Array<GS::UniString>& models);
+
+// Writes the editor's profile row of that kind and model into the record: the
+// fields the row gives and the type text; every other field keeps its value.
+// A kind or model without a row changes nothing.
+void LookupKeelProfile(const GS::UniString& kind, const GS::UniString& model, KEELELEMENTINDEXANDVALUES& record);
+
+// The rod radius (metres) and rod type of a standard rod model; any other text
+// leaves both as they are.
+void LookupRodModel(const GS::UniString& model, double& radius, double& type);

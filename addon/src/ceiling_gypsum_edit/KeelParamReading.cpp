@@ -1,0 +1,38 @@
+#include "ceiling_gypsum_edit/KeelParamReading.hpp"
+
+#include <cmath>
+
+#include "shell/ParamValues.hpp"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+}  // namespace
+
+bool ReadKeelValues(const API_Element& keel, const KEELELEMENTINDEXANDVALUES& record, KeelValues& values)
+{
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(keel.header.guid, &memo, APIMemoMask_AddPars) != NoError) {
+        ACAPI_DisposeElemMemoHdls(&memo);
+        return false;
+    }
+    const Int32 count = ParamListCount(memo.params);
+    auto real = [&](KeelParam param) {
+        const Int32 at = record.paramIndex[param];
+        return at >= 0 && at < count ? (*memo.params)[at].value.real : 0.0;
+    };
+    values.length = real(KeelParam_Length);
+    values.a = real(KeelParam_A);
+    values.b = real(KeelParam_B);
+    values.th = real(KeelParam_Th);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return true;
+}
+
+API_Coord KeelEnd(const API_Element& keel, double length)
+{
+    const double axis = keel.object.angle + Pi / 2.0;
+    return API_Coord{keel.object.pos.x + length * std::cos(axis), keel.object.pos.y + length * std::sin(axis)};
+}

@@ -1,0 +1,122 @@
+#include "ceiling_gypsum_edit/PartPlacement.hpp"
+
+#include <cmath>
+
+#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/PlaceCeilObject.hpp"
+#include "geometry/DirectionAngles.hpp"
+#include "geometry/PointsAndVectors.hpp"
+#include "geometry/PolygonMeasures.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/ParamValues.hpp"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The draft of one part, released when it goes out of scope.
+struct Draft {
+    CeilObjectDraft object;
+    explicit Draft(Int32 partIndex) { PrepareCeilObject(partIndex, object); }
+    ~Draft() { ReleaseCeilObject(object); }
+    Int32 DefaultLayer() const { return object.element.header.layer; }
+};
+
+}  // namespace
+
+bool PlaceKeelAlongPath(const LayerChoice& layer, FlatContour path, const API_Coord3D& point,
+                        KEELELEMENTINDEXANDVALUES record)
+{
+    GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({"posnum", "pos", "direction"});
+    if (!CollectLibPartParamNames(names, record.libPartIndex))
+        return false;
+    Draft draft(record.libPartIndex);
+    const std::vector<double> values = path.Std();
+    const double length = ContourAreaOrLength(path, 2);
+    const CeilPlacement placed = PlaceFromDraft(
+        draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()), [&](API_AddParType** params, Int32 count) {
+            const CeilParams at{params, count};
+            at.Real(BoundPosition(names, "posnum"), double(values.size() / FlatVertexSize));
+            at.Path(BoundPosition(names, "pos"), values);
+            at.Real(BoundPosition(names, "direction"), 1.0);
+            at.KeelRecord(record);
+            at.Real(record.paramIndex[KeelParam_CeilValues], length);
+        });
+    return placed.changed;
+}
+
+bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points, double level,
+                          KEELELEMENTINDEXANDVALUES record, double width)
+{
+    struct Piece {
+        API_Coord3D position;
+        double angle, length;
+    };
+    std::vector<Piece> pieces;
+    for (USize k = 0; k + 1 < points.GetSize(); k += 2) {
+        const API_Coord start = points[k], end = points[k + 1];
+        const double direction = DirectionAngle2Pi(start, end);
+        const double length = PointToPointDistance(start, end);
+        if (!(length > width + 0.001))
+            continue;
+        pieces.push_back(Piece{{start.x + std::cos(direction) * width * 0.5, start.y + std::sin(direction) * width * 0.5, level},
+                               direction - Pi / 2.0, length - width});
+    }
+    Draft draft(record.libPartIndex);
+    if (draft.object.memo.params == nullptr)
+        return false;
+    const Int32 layerIndex = layer.IndexOr(1);
+    bool any = false;
+    for (const Piece& piece : pieces) {
+        record.lengthValue = piece.length;
+        const CeilPlacement placed = PlaceFromDraft(draft.object, piece.position, piece.angle, true, layerIndex,
+                                                    [&](API_AddParType** params, Int32 count) {
+                                                        CeilParams{params, count}.KeelRecord(record);
+                                                    });
+        any = any || placed.changed;
+    }
+    return any;
+}
+
+bool PlacePartAtPoint(const LayerChoice& layer, const API_Coord3D& point, double angle, bool mirror,
+                      KEELELEMENTINDEXANDVALUES record)
+{
+    Draft draft(record.libPartIndex);
+    return PlaceFromDraft(draft.object, point, angle, mirror, layer.IndexOr(draft.DefaultLayer()),
+                          [&](API_AddParType** params, Int32 count) { CeilParams{params, count}.KeelRecord(record); })
+        .changed;
+}
+
+bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partIndex,
+              GS::HashTable<Int32, double> numbers, GS::HashTable<Int32, GS::UniString> texts)
+{
+    Draft draft(partIndex);
+    return PlaceFromDraft(draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()),
+                          [&](API_AddParType** params, Int32 count) {
+                              const CeilParams at{params, count};
+                              for (const auto& entry : numbers)
+                                  at.Real(entry.key, entry.value);
+                              for (const auto& entry : texts)
+                                  at.Text(entry.key, entry.value);
+                          })
+        .changed;
+}
+
+bool SetElementLength(const API_Element& element, KEELELEMENTINDEXANDVALUES record)
+{
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_AddPars) != NoError) {
+        ACAPI_DisposeElemMemoHdls(&memo);
+        return false;
+    }
+    CeilParams{memo.params, ParamListCount(memo.params)}.Real(record.paramIndex[KeelParam_Length], record.lengthValue);
+    API_Element changed = element;
+    API_Element mask;
+    ACAPI_ELEMENT_MASK_CLEAR(mask);
+    ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, pos);
+    ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, angle);
+    const bool done = ACAPI_Element_Change(&changed, &mask, &memo, APIMemoMask_AddPars, true) == NoError;
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return done;
+}

@@ -1,0 +1,127 @@
+#include "ceiling_gypsum_edit/PickedSources.hpp"
+
+#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
+#include "ceiling_gypsum_edit/EditorSelection.hpp"
+#include "ceiling_gypsum_edit/PickedOutlines.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/ParamValues.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+// The numbers of an array parameter of the board; empty when absent.
+std::vector<double> NumbersAt(const CeilParams& at, Int32 position)
+{
+    const API_AddParType* param = at.At(position);
+    return param != nullptr ? GetArrayNumbers(*param) : std::vector<double>();
+}
+
+void AppendMoved(FlatContourList& outline, const OutlineArrays& stored, const API_Coord& by)
+{
+    for (FlatContour contour : SplitOutlines(stored.counts, stored.vertices)) {
+        if (contour.IsEmpty())
+            continue;
+        MakeRelative(contour, API_Coord{-by.x, -by.y});
+        outline.Push(contour);
+    }
+}
+
+}  // namespace
+
+void PickOutlineSource(DG::Item& pickedText, DG::Item& areaEdit, const char* notSource)
+{
+    pickedText.SetText("NULL");
+    GS::Array<API_Neig> selection;
+    if (GetEditableSelection(selection) != NoError || selection.GetSize() != 1) {
+        AlertPrintf("只能选取一个石膏板/轮廓线/区域");
+        return;
+    }
+    const Int32 boardPart = GetLibPartIndexByName(CeilPart::Board);
+    if (boardPart < 0) {
+        AlertPrintf("没有Ceil_石膏板图库对象");
+        return;
+    }
+    API_Element element;
+    const bool read = ReadElement(selection[0].guid, element);
+    const API_ElemTypeID type = element.header.typeID;
+    if (!read || (type != API_ZoneID && type != API_PolyLineID && !IsObjectOfPart(element, boardPart))) {
+        AlertPrintf("%s", notSource);
+        return;
+    }
+    pickedText.SetText(APIGuidToString(element.header.guid));
+    if (type != API_ObjectID)
+        return;
+    const BoundPart bound = BindPart(CeilPart::Board, {"sProjectName"});
+    if (!bound.anyBound) {
+        AlertPrintf("获取的石膏板参数错误");
+        return;
+    }
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
+        const API_AddParType* name = CeilParams{memo.params, ParamListCount(memo.params)}.At(bound("sProjectName"));
+        areaEdit.SetText(name != nullptr ? GetParamText(*name) : GS::UniString());
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+}
+
+bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline, double* boardLevel)
+{
+    outline.Clear();
+    const API_Guid guid = PickedGuidFromText(pickedText);
+    API_Element element;
+    if (IsNullGuid(guid) || !ReadElement(guid, element)) {
+        AlertPrintf("拾取的石膏板对象或多义线或区域错误");
+        return false;
+    }
+    if (element.header.typeID != API_ObjectID) {
+        GS::Array<Int32> counts;
+        GS::Array<double> vertices;
+        if (OutlinesOfPickedElements({guid}, counts, vertices))
+            outline.Push(vertices);
+        return true;
+    }
+    if (!IsObjectOfPart(element, GetLibPartIndexByName(CeilPart::Board))) {
+        AlertPrintf("拾取的石膏板对象错误");
+        return false;
+    }
+    const BoundPart bound = BindPart(CeilPart::Board, {"polycutnum", "polycutpos", "polynum", "polypos"});
+    if (!bound.anyBound) {
+        AlertPrintf("获取的石膏板参数错误");
+        return false;
+    }
+    if (boardLevel != nullptr)
+        *boardLevel = element.object.level;
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_AddPars) == NoError) {
+        const CeilParams at{memo.params, ParamListCount(memo.params)};
+        const std::vector<double> polynum = NumbersAt(at, bound("polynum"));
+        if (!polynum.empty())
+            AppendMoved(outline, ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound("polypos")), 0.5), element.object.pos);
+        AppendMoved(outline, ReadStoredOutlines(NumbersAt(at, bound("polycutnum")), NumbersAt(at, bound("polycutpos")), 0.5),
+                    element.object.pos);
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return true;
+}
+
+FlatContour BoardFirstOutline(const API_Element& board)
+{
+    FlatContour outline;
+    const BoundPart bound = BindPart(CeilPart::Board, {"polynum", "polypos"});
+    if (bound("polynum") < 0 || bound("polypos") < 0)
+        return outline;
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(board.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
+        const CeilParams at{memo.params, ParamListCount(memo.params)};
+        const std::vector<double> polynum = NumbersAt(at, bound("polynum"));
+        if (!polynum.empty())
+            outline = ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound("polypos")), 0.5).vertices;
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return outline;
+}

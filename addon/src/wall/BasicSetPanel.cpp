@@ -1,0 +1,129 @@
+#include "wall/BasicSetPanel.hpp"
+
+#include "ACAPinc.h"
+#include "shell/CharCodes.hpp"
+#include "shell/EnvironmentServices.hpp"
+#include "wall/WallTabPage.hpp"
+
+namespace {
+
+constexpr int NewMaterial = 2;
+constexpr double NewWidth = 0.02;
+
+}  // namespace
+
+BasicSetPanel::BasicSetPanel(GS::Array<int> materials, GS::Array<double> widths)
+    : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
+      okButton(*this, OkButton), cancelButton(*this, CancelButton), addButton(*this, AddButton),
+      deleteButton(*this, DeleteButton), materialEditor(*this, MaterialEditor), widthEditor(*this, WidthEditor),
+      table(*this, Table)
+{
+    lists.first = std::move(materials);
+    lists.second = std::move(widths);
+    API_UCCallbackType picker;
+    BNZeroMemory(picker);
+    picker.type = static_cast<API_UCTypeID>(BuildingMaterialPickerType);
+    picker.dialogID = ResourceId;
+    picker.itemID = MaterialEditor;
+    ACAPI_Interface(APIIo_SetUserControlCallbackID, &picker);
+    CHSetDefaultCharCode(AddOnCharCode);
+    materialEditor.Hide();
+    widthEditor.Hide();
+    table.SetTabFieldCount(3);
+    table.SetTabFieldProperties(1, 0, 20, DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
+    table.SetTabFieldProperties(2, 20, 100, DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
+    table.SetTabFieldProperties(3, 100, table.GetItemWidth(), DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
+    table.SetHeaderItemCount(3);
+    table.SetHeaderItemText(1, "序号");
+    table.SetHeaderItemText(2, "建筑材料:");
+    table.SetHeaderItemText(3, "宽度:");
+    for (USize i = 0; i < lists.Count(); ++i) {
+        table.AppendItem();
+        WriteRow(short(i + 1));
+    }
+    AttachToAllItems(*this);
+}
+
+BasicSetPanel::~BasicSetPanel()
+{
+    DetachFromAllItems(*this);
+    CHSetDefaultCharCode(HostCharCode);
+}
+
+void BasicSetPanel::WriteRow(short row)
+{
+    table.SetTabItemText(row, 1, DG::LongToString(row));
+    table.SetTabItemText(row, 2, GetAttributeName(lists.first[USize(row - 1)], API_BuildingMaterialID));
+    table.SetTabItemText(row, 3, DG::LengthToString(lists.second[USize(row - 1)]));
+}
+
+void BasicSetPanel::Renumber(short from)
+{
+    for (short row = from < 1 ? short(1) : from; row <= table.GetItemCount(); ++row)
+        table.SetTabItemText(row, 1, DG::LongToString(row));
+}
+
+void BasicSetPanel::PlaceEditors(short row)
+{
+    materialEditor.SetValue(lists.first[USize(row - 1)]);
+    widthEditor.SetValue(lists.second[USize(row - 1)]);
+    table.SetOnTabItem(2, materialEditor);
+    table.SetOnTabItem(3, widthEditor);
+    materialEditor.Show();
+    widthEditor.Show();
+}
+
+void BasicSetPanel::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent&)
+{
+    const short row = table.GetSelectedItem();
+    if (lists.IsRow(row)) PlaceEditors(row);
+}
+
+void BasicSetPanel::RealEditChanged(const DG::RealEditChangeEvent& ev)
+{
+    const short row = table.GetSelectedItem();
+    if (ev.GetItemId() != WidthEditor || !lists.IsRow(row)) return;
+    lists.second[USize(row - 1)] = widthEditor.GetValue();
+    WriteRow(row);
+}
+
+void BasicSetPanel::UserControlChanged(const DG::UserControlChangeEvent& ev)
+{
+    const short row = table.GetSelectedItem();
+    if (ev.GetItemId() != MaterialEditor || !lists.IsRow(row)) return;
+    lists.first[USize(row - 1)] = materialEditor.GetValue();
+    WriteRow(row);
+}
+
+void BasicSetPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
+{
+    switch (ev.GetItemId()) {
+        case AddButton: {
+            const short selected = table.GetSelectedItem();
+            const short added = lists.Add(selected, NewMaterial, NewWidth);
+            if (lists.IsRow(selected)) {
+                table.InsertItem(added);
+                WriteRow(added);
+                Renumber(selected);
+            } else {
+                table.AppendItem();
+                WriteRow(added);
+                table.SelectItem(added);
+                PlaceEditors(added);
+            }
+            break;
+        }
+        case DeleteButton: {
+            const short selected = table.GetSelectedItem();
+            const short row = lists.IsRow(selected) ? selected : table.GetItemCount();
+            if (lists.Delete(selected)) {
+                table.DeleteItem(row);
+                Renumber(row);
+            }
+            break;
+        }
+        case OkButton: PostCloseRequest(DG::Accept); break;
+        case CancelButton: PostCloseRequest(DG::Cancel); break;
+        default: break;
+    }
+}
