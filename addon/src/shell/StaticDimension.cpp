@@ -1,12 +1,11 @@
 #include "shell/StaticDimension.hpp"
 
+#include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
 
 #include <cstring>
 
 namespace {
-
-constexpr USize MinimumDimensionPoints = 2;
 
 void FillDimElem(API_DimElem& dimElem, const API_DimensionType& defaults, const API_Coord& point,
                  const API_Coord& referencePoint)
@@ -24,7 +23,16 @@ void FillDimElem(API_DimElem& dimElem, const API_DimensionType& defaults, const 
 GSErrCode CreateStaticDimension(GS::Array<API_Coord> points, const API_Coord& referencePoint, const API_Coord& direction,
                                 GS::Array<API_Guid> elementGuids, short layer, API_Guid* createdGuid)
 {
-    if (points.GetSize() < MinimumDimensionPoints)
+    StaticDimensionStyle style;
+    style.layer = layer;
+    return CreateStyledStaticDimension(points, referencePoint, direction, elementGuids, style, createdGuid);
+}
+
+GSErrCode CreateStyledStaticDimension(const GS::Array<API_Coord>& points, const API_Coord& referencePoint,
+                                      const API_Coord& direction, const GS::Array<API_Guid>& elementGuids,
+                                      const StaticDimensionStyle& style, API_Guid* createdGuid)
+{
+    if (points.GetSize() < style.minimumPoints || points.IsEmpty())
         return APIERR_BADPARS;
 
     API_Element element;
@@ -40,7 +48,14 @@ GSErrCode CreateStaticDimension(GS::Array<API_Coord> points, const API_Coord& re
     }
 
     API_DimensionType& dimension = element.dimension;
-    dimension.head.layer = layer;
+    if (style.layer != 0)
+        dimension.head.layer = style.layer;
+    else
+        MakeLayerUsable(short(dimension.head.layer), false);
+    if (style.setWitness) {
+        dimension.witnessForm = style.witnessForm;
+        dimension.witnessVal = style.witnessVal;
+    }
     dimension.refC = referencePoint;
     dimension.direction = API_Vector3D{direction.x, direction.y, 0.0};
     dimension.nDimElem = Int32(points.GetSize());

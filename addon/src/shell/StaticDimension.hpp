@@ -12,3 +12,17 @@
 // gives APIERR_MEMFULL; nothing is created then.
 GSErrCode CreateStaticDimension(GS::Array<API_Coord> points, const API_Coord& referencePoint, const API_Coord& direction,
                                 GS::Array<API_Guid> elementGuids, short layer, API_Guid* createdGuid);
+
+// How a static dimension differs from the dimension tool's defaults.
+struct StaticDimensionStyle {
+    short layer = 0;               // 0: the tool's default layer, made usable first
+    bool setWitness = false;       // the witness form and value below for the dimension and each point
+    Int32 witnessForm = 0;
+    double witnessVal = 0.0;
+    USize minimumPoints = 2;
+};
+
+// CreateStaticDimension with a style of its own.
+GSErrCode CreateStyledStaticDimension(const GS::Array<API_Coord>& points, const API_Coord& referencePoint,
+                                      const API_Coord& direction, const GS::Array<API_Guid>& elementGuids,
+                                      const StaticDimensionStyle& style, API_Guid* createdGuid);

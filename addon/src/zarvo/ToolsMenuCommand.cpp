@@ -1,6 +1,7 @@
 // The tools menu: view switches and grid commands.
 #include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
+#include "tools/GridCommands.hpp"
 #include "tools/SelectionViews.hpp"
 #include "zarvo/MenuCommands.hpp"
 
@@ -26,19 +27,17 @@ bool CheckGroupsSuspended()
 
 }  // namespace
 
-GSErrCode AlignGridsCommand([[maybe_unused]] const AxisToolSettings& settings)
+GSErrCode AlignGridsCommand(const AxisToolSettings& settings)
 {
-    if (!CheckGroupsSuspended())
-        return NoError;
-    // AlignGrids(settings) runs here once the grid tools are in.
+    if (CheckGroupsSuspended())
+        AlignGrids(settings);
     return NoError;
 }
 
-GSErrCode StretchGridsCommand([[maybe_unused]] const AxisToolSettings& settings)
+GSErrCode StretchGridsCommand(const AxisToolSettings& settings)
 {
-    if (!CheckGroupsSuspended())
-        return NoError;
-    // StretchGrids(settings) runs here once the grid tools are in.
+    if (CheckGroupsSuspended())
+        StretchGrids(settings);
     return NoError;
 }
 

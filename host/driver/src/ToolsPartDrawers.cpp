@@ -1,10 +1,55 @@
-// Plan drawers of the parts that the other tools places.
+// Plan drawers of the parts that the other tools place: a profile sweep as
+// its path (the "x" and "y" slots 1..n from the object's origin, straight
+// between the points) with a dot at its origin; a grid as its line (or arc)
+// with a marker circle and its text at both ends.
+#include <algorithm>
+#include <cmath>
+
 #include "PlanPicture.hpp"
 
 namespace driver {
 
 void RegisterToolsPartDrawers()
 {
+    RegisterPartDrawer("ZARVO_放样", [](PlanCanvas& c, const PlanObject& o) {
+        const API_ObjectType& sweep = o.element.element.object;
+        const std::vector<double> xs = o.Param("x").reals, ys = o.Param("y").reals;
+        const double count = o.Param("numbersofpoint").real + 1.0;
+        const std::size_t n = count > 0.0 ? std::min<std::size_t>(std::size_t(count), std::min(xs.size(), ys.size())) : 0;
+        PlanPath path;
+        for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
+            path.push_back(API_Coord{sweep.pos.x + xs[i], sweep.pos.y + ys[i]});
+        if (path.size() >= 2)
+            c.Path(path, "outline");
+        c.Circle(sweep.pos, 0.0, "marker");
+    });
+    RegisterPartDrawer("标准轴网标记", [](PlanCanvas& c, const PlanObject& o) {
+        const API_ObjectType& grid = o.element.element.object;
+        const std::u16string& u16 = o.Param("AC_MarkerText_1").text;
+        const std::string text = GS::UniString(u16).ToUtf8();
+        const double radius = o.Param("AC_Radius").real;
+        const bool arc = o.Param("AC_Type_i").real == 2.0 && radius > 0.0;
+        API_Coord begin = grid.pos, end = grid.pos;
+        if (arc) {
+            const double sweep = o.Param("AC_Angle").real;
+            const double steps = std::clamp(std::ceil(std::fabs(sweep) / 0.1), 1.0, 64.0);
+            PlanPath path;
+            for (int i = 0; i <= int(steps); ++i) {
+                const double a = grid.angle + sweep * i / steps;
+                path.push_back(API_Coord{grid.pos.x + radius * std::cos(a), grid.pos.y + radius * std::sin(a)});
+            }
+            begin = path.front();
+            end = path.back();
+            c.Path(path, "section");
+        } else {
+            end = ObjectPoint(grid, o.Param("AC_Length").real, 0.0);
+            c.Line(begin, end, "section");
+        }
+        for (const API_Coord& at : {begin, end}) {
+            c.Circle(at, 0.4, "outline");
+            c.Text(at, text, "text");
+        }
+    });
 }
 
 }  // namespace driver

@@ -77,7 +77,7 @@ constexpr Int32 APIPolyGetMethod_PolygonOrPolyline = 3;
 enum API_UCTypeID : Int32 {
     APIUserControlType_Layer = 18,
     APIUserControlType_Material = 28,
-    APIUserControlType_Profile = 30,
+    APIUserControlType_Profile = 26,
     APIUserControlType_BuildingMaterial = 31,
 };
 struct API_UCCallbackType {

@@ -263,7 +263,7 @@ TEST_F(HubPalette, HidingFoldsTheTabbedPalettesWithADisabledCollapseBox)
     };
     const Fold folds[] = {{"VurezudoRebuildMainPanel", 32401, 1, 455, 520, false}, {"WallModelPanel", 32416, 2, 545, 670, true},
                           {"CeilingModelPanelMain", 32419, 3, 450, 535, true}, {"FloorModelPanel", 32409, 4, 410, 530, true},
-                          {"OtherModelPanel", 32412, 6, 450, 200, false}};
+                          {"OtherModelPanel", 32412, 6, 450, 200, true}};
     for (const Fold& f : folds) {
         SCOPED_TRACE(f.palette);
         ASSERT_TRUE(dialogs::SetCheck(Hub, f.hubItem, true));

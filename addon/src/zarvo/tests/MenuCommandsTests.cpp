@@ -222,10 +222,13 @@ TEST_F(ToolsMenu, GridCommandsNeedGroupSuspension)
             EXPECT_EQ(env.Menu(32555, item), NoError);
             EXPECT_EQ(env.Alerts(), (std::vector<std::string>{"请先暂停组合！"})) << item;
 
+            // With suspension on the grid command runs: no grid is selected here.
             env.Log().Clear();
             env.Model().suspendGroups = true;
             EXPECT_EQ(env.Menu(32555, item), NoError);
-            EXPECT_TRUE(env.Alerts().empty()) << item;
+            EXPECT_EQ(env.Alerts(), (std::vector<std::string>{item == 3 ? "请先选中要对齐的可编辑轴网！当前无可编辑轴网"
+                                                                        : "请先选中多个同向可编辑轴网进行拉伸，当前无可编辑轴网"}))
+                << item;
             EXPECT_EQ(env.Model().elements.size(), 2u);
         }
     }

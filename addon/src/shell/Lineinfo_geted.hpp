@@ -1,4 +1,5 @@
-// One picked drawing layer: its attribute index and its name.
+// One picked drawing layer: its attribute index and its name. Lists of them
+// are the layer filters of the drawing rebuild and of the grid tools.
 #pragma once
 
 #include "ACAPinc.h"

@@ -1,0 +1,318 @@
+#include "tools/ProfileSweep.hpp"
+
+#include <cmath>
+
+#include "shell/EnvironmentServices.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/ParamValues.hpp"
+#include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
+#include "tools/ProfileInputPanel.hpp"
+
+const char* const SweepPartName = "ZARVO_放样";
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+enum SweepControl : short { ProfileControl = 5, AngleControl = 6, SubdivisionControl = 7, FlipXControl = 8, FlipYControl = 13 };
+
+// A parameter of the list by name; null when the part lacks it.
+API_AddParType* ParamNamed(API_AddParType** params, Int32 count, const char* name)
+{
+    const short index = GetParamIndexByName(name, params, count);
+    return index < 0 ? nullptr : &(*params)[index];
+}
+
+void SetReal(API_AddParType** params, Int32 count, const char* name, double value)
+{
+    if (API_AddParType* param = ParamNamed(params, count, name))
+        param->value.real = value;
+}
+
+void SetText(API_AddParType** params, Int32 count, const char* name, const GS::UniString& text)
+{
+    if (API_AddParType* param = ParamNamed(params, count, name))
+        SetParamText(*param, text);
+}
+
+// An array parameter replaced by these values, one column.
+void SetArray(API_AddParType** params, Int32 count, const char* name, const std::vector<double>& values)
+{
+    if (API_AddParType* param = ParamNamed(params, count, name); param != nullptr && IsArrayParam(*param))
+        SetArrayNumbers(*param, values, Int32(values.size()));
+}
+
+std::size_t ArraySlots(API_AddParType** params, Int32 count, const char* name)
+{
+    const API_AddParType* param = ParamNamed(params, count, name);
+    return param == nullptr ? 0 : std::size_t(ArrayRows(*param)) * std::size_t(ArrayColumns(*param));
+}
+
+void WriteSweepPath(API_AddParType** params, Int32 count, const SweepValues& values)
+{
+    SetArray(params, count, "x", values.x);
+    SetArray(params, count, "y", values.y);
+    SetArray(params, count, "z", values.z);
+    SetArray(params, count, "angle", values.angle);
+    for (const auto& [name, v] : {std::pair<const char*, API_Coord3D>{"start_vect", values.startVect}, {"end_vect", values.endVect}}) {
+        std::vector<double> cells(std::max<std::size_t>(ArraySlots(params, count, name), 3), 0.0);
+        cells[0] = v.x;
+        cells[1] = v.y;
+        cells[2] = v.z;
+        SetArray(params, count, name, cells);
+    }
+    SetReal(params, count, "numbersofpoint", values.numbersOfPoint);
+    SetReal(params, count, "closed", values.closed ? 1.0 : 0.0);
+}
+
+// The points and arcs of the first contour of a memo polygon: all the memo's
+// vertices when `outerOnly` is off.
+SweepPath PathOfMemo(const API_ElementMemo& memo, Int32 nCoords, Int32 nArcs, bool outerOnly)
+{
+    SweepPath path;
+    path.kind = SweepPathKind::Selection;
+    if (memo.coords == nullptr)
+        return path;
+    const Int32 held = Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(memo.coords)) / sizeof(API_Coord)) - 1;
+    Int32 count = std::min(nCoords, held);
+    if (outerOnly && memo.pends != nullptr && BMGetHandleSize(reinterpret_cast<GSHandle>(memo.pends)) >= Int32(2 * sizeof(Int32)))
+        count = std::min(count, (*memo.pends)[1]);
+    for (Int32 i = 1; i <= count; ++i)
+        path.points.push_back({(*memo.coords)[i].x, (*memo.coords)[i].y, 0.0});
+    path.arcs.assign(path.points.size(), 0.0);
+    const Int32 arcsHeld = memo.parcs == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(memo.parcs)) / sizeof(API_PolyArc));
+    for (Int32 a = 0; a < std::min(nArcs, arcsHeld); ++a) {
+        const Int32 begin = (*memo.parcs)[a].begIndex;
+        if (begin >= 1 && begin <= Int32(path.arcs.size()))
+            path.arcs[std::size_t(begin - 1)] = (*memo.parcs)[a].arcAngle;
+    }
+    return path;
+}
+
+// The drawn polygon as a path from its start point.
+bool DrawnPath(SweepPath& path, API_Coord3D& origin)
+{
+    API_GetPolyType poly;
+    API_GetPointType start;
+    if (!PickPolygon(&poly, &start))
+        return false;
+    path.kind = SweepPathKind::Drawn;
+    const Int32 held = poly.coords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.coords)) / sizeof(API_Coord)) - 1;
+    const Int32 zHeld = poly.zCoords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.zCoords)) / sizeof(double)) - 1;
+    for (Int32 i = 1; i <= std::min(poly.nCoords, held); ++i)
+        path.points.push_back({(*poly.coords)[i].x, (*poly.coords)[i].y, i <= zHeld ? (*poly.zCoords)[i] : start.pos.z});
+    path.arcs.assign(path.points.size(), 0.0);
+    const Int32 arcsHeld = poly.parcs == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.parcs)) / sizeof(API_PolyArc));
+    for (Int32 a = 0; a < std::min(poly.nArcs, arcsHeld); ++a) {
+        const Int32 begin = (*poly.parcs)[a].begIndex;
+        if (begin >= 1 && begin <= Int32(path.arcs.size()))
+            path.arcs[std::size_t(begin - 1)] = (*poly.parcs)[a].arcAngle;
+    }
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    origin = start.pos;
+    return !path.points.empty();
+}
+
+// The object a selected element stands for: itself, or a section element's
+// parent object. False for anything else.
+bool SweepObjectOf(const API_Neig& neig, API_Guid& object)
+{
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.guid = neig.guid;
+    if (ACAPI_Element_Get(&element) != NoError)
+        return false;
+    if (element.header.typeID == API_ObjectID) {
+        object = element.header.guid;
+        return true;
+    }
+    if (element.header.typeID == API_SectElemID && element.sectElem.parentType == API_ObjectID) {
+        object = element.sectElem.parentGuid;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+GS::UniString GetProfileName(short index) { return GetAttributeName(index, API_ProfileID); }
+
+void RunProfileSweep(ProfileLayerPair& lastChoice)
+{
+    ProfileInputPanel panel(lastChoice);
+    if (!panel.Invoke())
+        return;
+    lastChoice = panel.GetResult();
+    CreateProfileSweep(lastChoice.Packed());
+}
+
+bool GetOpeningOutline(GS::Array<API_Coord3D>& points)
+{
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = GetSelectionNeigs(selection, true);
+    if (err != NoError && err != APIERR_NOSEL) {
+        BeepApiError("ACAPI_Selection_GetInfo", err);
+        return false;
+    }
+    if (selection.GetSize() != 1)
+        return false;
+    API_Element opening;
+    BNZeroMemory(opening);
+    opening.header.guid = selection[0].guid;
+    if (ACAPI_Element_Get(&opening) != NoError ||
+        (opening.header.typeID != API_WindowID && opening.header.typeID != API_DoorID))
+        return false;
+    API_Element wall;
+    BNZeroMemory(wall);
+    wall.header.guid = opening.window.owner;
+    if (ACAPI_Element_Get(&wall) != NoError)
+        return false;
+    API_Coord clicked;
+    if (!ClickPoint("", &clicked))
+        return false;
+    for (const API_Coord3D& p : OpeningOutline(wall.wall.begC, wall.wall.endC, wall.wall.thickness, opening.window.objLoc,
+                                               opening.window.lower, opening.window.openingBase.width,
+                                               opening.window.openingBase.height,
+                                               opening.header.typeID == API_DoorID, clicked))
+        points.Push(p);
+    return true;
+}
+
+bool CollectSweepPaths(std::vector<SweepPath>& paths, double& level)
+{
+    GS::Array<API_Neig> selection;
+    GetSelectionNeigs(selection, false);
+    for (const API_Neig& neig : selection) {
+        API_Element element;
+        BNZeroMemory(element);
+        element.header.guid = neig.guid;
+        if (ACAPI_Element_Get(&element) != NoError)
+            continue;
+        const API_ElemTypeID type = element.header.typeID;
+        const API_Polygon* poly = type == API_SlabID       ? &element.slab.poly
+                                  : type == API_ZoneID     ? &element.zone.poly
+                                  : type == API_HatchID    ? &element.hatch.poly
+                                  : type == API_PolyLineID ? &element.polyLine.poly
+                                                           : nullptr;
+        if (poly == nullptr)
+            continue;
+        API_ElementMemo memo;
+        BNZeroMemory(memo);
+        if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_Polygon) != NoError)
+            continue;
+        SweepPath path = PathOfMemo(memo, poly->nCoords, poly->nArcs, type != API_PolyLineID);
+        ACAPI_DisposeElemMemoHdls(&memo);
+        if (path.points.empty())
+            continue;
+        if (paths.empty())
+            level = type == API_SlabID ? element.slab.level : 0.0;
+        paths.push_back(std::move(path));
+    }
+    return !paths.empty();
+}
+
+void CreateProfileSweep(Int32 pair)
+{
+    const short profile = short(pair & 0xFFFF);
+    const short layer = short((UInt32(pair) >> 16) & 0xFFFF);
+
+    SweepPath path;
+    API_Coord3D origin{0.0, 0.0, 0.0};
+    double level = 0.0;
+    GS::Array<API_Coord3D> outline;
+    std::vector<SweepPath> selected;
+    if (GetOpeningOutline(outline)) {
+        path.kind = SweepPathKind::Opening;
+        path.points.assign(outline.begin(), outline.end());
+        origin = path.points.front();
+        level = origin.z;
+    } else if (CollectSweepPaths(selected, level)) {
+        path = selected.front();
+        origin = {path.points.front().x, path.points.front().y, 0.0};
+    } else if (DrawnPath(path, origin)) {
+        level = origin.z;
+    } else {
+        return;
+    }
+
+    const Int32 libInd = GetLibPartIndexByName(GS::UniString(SweepPartName));
+    if (libInd < 0) {
+        AlertPrintf("未加载图库！");
+        return;
+    }
+    MakeLayerUsable(layer, true);
+
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.typeID = API_ObjectID;
+    ACAPI_Element_GetDefaults(&element, nullptr);
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    double a = 0.0, b = 0.0;
+    Int32 count = 0;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo.params) != NoError) {
+        ACAPI_DisposeElemMemoHdls(&memo);
+        return;
+    }
+    element.header.layer = layer;
+    element.object.libInd = libInd;
+    element.object.pos = {origin.x, origin.y};
+    element.object.level = level;
+    element.object.angle = 0.0;
+    element.object.reflected = false;
+    if (ACAPI_Element_Create(&element, &memo) == NoError) {
+        count = ParamListCount(memo.params, count);
+        SetReal(memo.params, count, "myProfileIdx", profile);
+        SetText(memo.params, count, "profilename", GetProfileName(profile));
+        WriteSweepPath(memo.params, count, ComputeSweepValues(path, origin, ArraySlots(memo.params, count, "x")));
+        API_Element mask;
+        ACAPI_ELEMENT_MASK_CLEAR(mask);
+        ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true);
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+}
+
+void ApplySweepChange(const SweepSettings& settings, short itemId)
+{
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = GetSelectionNeigs(selection, false);
+    if (err != NoError) {
+        BeepApiError("ACAPI_Selection_Get", err);
+        return;
+    }
+    for (const API_Neig& neig : selection) {
+        API_Guid object;
+        if (!SweepObjectOf(neig, object))
+            return;
+        API_Element element;
+        BNZeroMemory(element);
+        element.header.guid = object;
+        API_ElementMemo memo;
+        BNZeroMemory(memo);
+        if (ACAPI_Element_Get(&element) != NoError || ACAPI_Element_GetMemo(object, &memo, APIMemoMask_AddPars) != NoError) {
+            ACAPI_DisposeElemMemoHdls(&memo);
+            return;
+        }
+        const Int32 count = ParamListCount(memo.params);
+        switch (itemId) {
+            case ProfileControl:
+                SetReal(memo.params, count, "myProfileIdx", settings.profileIndex);
+                SetText(memo.params, count, "profilename", GetProfileName(settings.profileIndex));
+                break;
+            case AngleControl: SetReal(memo.params, count, "rotalpha", settings.angle * Pi / 180.0); break;
+            case SubdivisionControl: SetReal(memo.params, count, "reso", settings.subdivision); break;
+            case FlipXControl: SetReal(memo.params, count, "miroed", settings.flipX ? 1.0 : 0.0); break;
+            case FlipYControl: SetReal(memo.params, count, "miroed_y", settings.flipY ? 1.0 : 0.0); break;
+            default: break;
+        }
+        ACAPI_CallUndoableCommand("change TJ", [&]() -> GSErrCode {
+            API_Element mask;
+            ACAPI_ELEMENT_MASK_CLEAR(mask);
+            return ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true);
+        });
+        ACAPI_DisposeElemMemoHdls(&memo);
+    }
+}

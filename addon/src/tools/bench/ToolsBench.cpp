@@ -1,0 +1,73 @@
+// Grids from 2,000 selected walls (a 1,000 x 1,000 field of horizontal and
+// vertical walls on a 3 m grid), and hiding then showing 10,000 elements.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "Session.hpp"
+#include "tools/HideElements.hpp"
+#include "tools/WallGrids.hpp"
+
+namespace {
+
+std::string Walls(int count)
+{
+    std::string elements;
+    auto n = [](double v) { return std::to_string(v); };
+    for (int i = 0; i < count; ++i) {
+        const double at = 3.0 * (i / 2);
+        const bool horizontal = i % 2 == 0;
+        elements += std::string(i ? "," : "") + R"({"type": "wall", "id": "w)" + std::to_string(i) + R"(", "begC": [)" +
+                    (horizontal ? "0," + n(at) : n(at) + ",0") + R"(], "endC": [)" +
+                    (horizontal ? "6," + n(at) : n(at) + ",6") + R"(], "thickness": 0.2})";
+    }
+    return R"({"elements": [)" + elements + "]}";
+}
+
+std::string Lines(int count)
+{
+    std::string elements;
+    for (int i = 0; i < count; ++i)
+        elements += std::string(i ? "," : "") + R"({"type": "line", "begC": [0, )" + std::to_string(i) + R"(], "endC": [1, )" +
+                    std::to_string(i) + "]}";
+    return R"({"elements": [)" + elements + "]}";
+}
+
+void GridsFromWallsBench(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    auto session = std::make_unique<driver::Session>(Walls(count));
+    session->Select(session->ElementsOfType(API_WallID));
+    AxisToolSettings settings;
+    settings.margin = 1.0;
+    for (auto _ : state) {
+        ACAPI_CallUndoableCommand("create TJ", [&]() -> GSErrCode {
+            GridsFromWalls(settings);
+            return NoError;
+        });
+        state.PauseTiming();
+        session->Undo();
+        state.ResumeTiming();
+    }
+}
+
+void HideShowBench(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    auto session = std::make_unique<driver::Session>(Lines(count));
+    const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
+    for (auto _ : state) {
+        session->Select(lines);
+        HideHistory history;
+        HideSelectionIntoHistory(history);
+        ShowAllHidden(history);
+    }
+}
+
+BENCHMARK(GridsFromWallsBench)->Name("GridsFromWalls")->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HideShowBench)->Name("HideShow")->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
