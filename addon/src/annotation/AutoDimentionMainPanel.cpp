@@ -1,11 +1,115 @@
 #include "annotation/AutoDimentionMainPanel.hpp"
 
-AutoDimentionMainPanel::AutoDimentionMainPanel() : ModulePalette<AutoDimentionMainPanel>(ResourceId) {}
+#include "annotation/ChoiceDialogs.hpp"
+#include "annotation/DimensionSettingPanel.hpp"
+#include "annotation/DimensionSettings.hpp"
+#include "shell/Reports.hpp"
 
-AutoDimentionMainPanel::~AutoDimentionMainPanel() = default;
+namespace {
+
+const short planButtons[] = {3, 4, 5, 6, 7, 14, 15};
+const short elevationButtons[] = {10, 11, 19};
+
+// Runs one command of the palette as the undo step "create Dim".
+void RunAsDimensionCommand(const std::function<void()>& command)
+{
+    ACAPI_CallUndoableCommand("create Dim", [&command]() -> GSErrCode {
+        command();
+        return NoError;
+    });
+}
+
+}  // namespace
+
+AutoDimentionMainPanel::AutoDimentionMainPanel() : ModulePalette<AutoDimentionMainPanel>(ResourceId)
+{
+    ReadDimensionSettingsFile(settings);
+    SetMode(ModeForWindow(true));
+    AttachToAllItems(*this);
+}
+
+AutoDimentionMainPanel::~AutoDimentionMainPanel()
+{
+    CHSetDefaultCharCode(HostCharCode);
+    DetachFromAllItems(*this);
+}
+
+short AutoDimentionMainPanel::ModeForWindow(bool enabling) const
+{
+    API_WindowInfo window;
+    BNZeroMemory(window);
+    if (ACAPI_Database(APIDb_GetCurrentWindowID, &window) != NoError) return NoToolMode;
+    switch (window.typeID) {
+        case APIWind_FloorPlanID: return enabling ? PlanMode : NoToolMode;
+        case APIWind_SectionID:
+        case APIWind_ElevationID:
+        case APIWind_InteriorElevationID: return enabling ? ElevationMode : NoToolMode;
+        default: return NoToolMode;
+    }
+}
+
+void AutoDimentionMainPanel::SetMode(short mode)
+{
+    if (mode != PlanMode && mode != ElevationMode && mode != NoToolMode) return;
+    for (short item : planButtons) {
+        if (mode == PlanMode) DGEnableItem(ResourceId, item);
+        else DGDisableItem(ResourceId, item);
+    }
+    for (short item : elevationButtons) {
+        if (mode == ElevationMode) DGEnableItem(ResourceId, item);
+        else DGDisableItem(ResourceId, item);
+    }
+}
+
+void AutoDimentionMainPanel::OnDisableEnd()
+{
+    EnableItems();
+    endOfDisabling = true;
+}
+
+void AutoDimentionMainPanel::AfterPaletteMessage()
+{
+    // Only the end of disabling enables the tools; every other message disables them.
+    SetMode(ModeForWindow(endOfDisabling));
+    endOfDisabling = false;
+}
 
 void AutoDimentionMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
-    CHSetDefaultCharCode(99);
+    CHSetDefaultCharCode(HostCharCode);
+    DGSetItemValLong(AnnotationResourceId, AnnotationDimensionItem, 0);
     Hide();
+}
+
+void AutoDimentionMainPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
+{
+    switch (ev.GetItemId()) {
+        case ExteriorWallsButton: RunAsDimensionCommand([this] { settings.MarkExteriorWalls(); }); break;
+        case PartitionWallsButton: settings.MarkInsideWalls(); break;
+        case FurnitureButton:
+        case CeilingButton:
+        case LampsButton: {
+            ModalDialogTest question;
+            if (!question.Invoke()) break;
+            const bool edges = question.GetChoice() == 1;
+            if (ev.GetItemId() == FurnitureButton) settings.MarkObjects(edges);
+            else if (ev.GetItemId() == CeilingButton) settings.MarkTopShapes(edges);
+            else if (edges) settings.MarkLightsByEdge();
+            else settings.MarkLightsByCentre();
+            break;
+        }
+        case SectionButton:
+        case OutsideElevationButton: RunAsDimensionCommand([this] { settings.MarkSectionElevation(); }); break;
+        case SettingsButton: EditSettings(); break;
+        default: break;
+    }
+}
+
+void AutoDimentionMainPanel::EditSettings()
+{
+    DimensionSettingPanel dialog(settings);
+    if (!dialog.Invoke()) return;
+    settings = dialog.GetResult();
+    if (!WriteDimensionSettingsFile(settings, true))
+        AlertPrintf("%s", "标注设置未能保存到配置文件，请检查\"D:\\ZARVO-Add-Ons\\\"是否可写");
 }

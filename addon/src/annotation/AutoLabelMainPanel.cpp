@@ -1,11 +1,12 @@
 #include "annotation/AutoLabelMainPanel.hpp"
 
-AutoLabelMainPanel::AutoLabelMainPanel() : ModulePalette<AutoLabelMainPanel>(ResourceId) {}
+AutoLabelMainPanel::AutoLabelMainPanel() : ModulePalette<AutoLabelMainPanel>(ResourceId) { ReadLabelSettingsFile(settings); }
 
 AutoLabelMainPanel::~AutoLabelMainPanel() = default;
 
 void AutoLabelMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
-    CHSetDefaultCharCode(99);
+    CHSetDefaultCharCode(HostCharCode);
+    DGSetItemValLong(AnnotationResourceId, AnnotationLabelItem, 0);
     Hide();
 }

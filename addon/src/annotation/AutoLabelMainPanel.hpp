@@ -1,7 +1,9 @@
-// The automatic-label palette, opened from the annotation palette.
+// The automatic-label palette, opened from the annotation palette; it holds
+// the label settings.
 #pragma once
 
 #include "annotation/AnnotationItems.hpp"
+#include "annotation/LabelSettings.hpp"
 #include "shell/ModulePalette.hpp"
 
 class AutoLabelMainPanel : public ModulePalette<AutoLabelMainPanel> {
@@ -10,6 +12,9 @@ public:
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E923E78D23D9";
 
     ~AutoLabelMainPanel() override;
+
+    // The live label settings.
+    LabelSettings& Settings() { return settings; }
 
     // The host's palette messages 2 to 5.
     void OnHideBegin() { DisableItems(); }
@@ -22,4 +27,6 @@ private:
     AutoLabelMainPanel();
 
     void PanelCloseRequested(const DG::PanelCloseRequestEvent& ev, bool* accepted) override;
+
+    LabelSettings settings;
 };

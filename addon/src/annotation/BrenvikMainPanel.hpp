@@ -1,15 +1,20 @@
-// The annotation palette, opened from the hub's item 5; it opens the
-// automatic-dimension and automatic-label palettes.
+// The annotation palette, opened from the hub's item 5: it shows and hides the
+// automatic-dimension and automatic-label palettes and exports or imports
+// their settings.
 #pragma once
 
 #include "annotation/AnnotationItems.hpp"
 #include "shell/HubItems.hpp"
 #include "shell/ModulePalette.hpp"
 
-class BrenvikMainPanel : public ModulePalette<BrenvikMainPanel> {
+class BrenvikMainPanel : public ModulePalette<BrenvikMainPanel>,
+                         public DG::ButtonItemObserver,
+                         public DG::CompoundItemObserver,
+                         public DG::CheckItemObserver {
 public:
     static constexpr short ResourceId = AnnotationResourceId;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E923E784B3D9";
+    static constexpr short ConfigButton = 3;
 
     ~BrenvikMainPanel() override;
 
@@ -23,4 +28,11 @@ private:
     BrenvikMainPanel();
 
     void PanelCloseRequested(const DG::PanelCloseRequestEvent& ev, bool* accepted) override;
+    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
+    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
+    void TransferSettings();
+
+    DG::PushCheck dimensionItem;
+    DG::PushCheck labelItem;
+    DG::Button configButton;
 };

@@ -31,3 +31,8 @@ void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object);
 // mineral-wool page, shown on its tab. False, with the page left disabled,
 // when the element is not a readable ceiling object.
 bool LoadKMBCeilingIntoPalette(const API_Guid& object);
+
+// The ceiling branch of the selection handler: the mineral-wool page is
+// disabled, then filled from the first selected ceiling object (or the
+// ceiling a selected section element shows), when there is one.
+void LoadSelectedKMBCeiling();

@@ -16,3 +16,28 @@ bool LoadKMBCeilingIntoPalette(const API_Guid& object)
     palette.MineralWoolPage().LoadParams(record);
     return true;
 }
+
+void LoadSelectedKMBCeiling()
+{
+    CeilingModelPanelMain::GetInstance().MineralWoolPage().EnableItems(false);
+    API_SelectionInfo info;
+    BNZeroMemory(info);
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, false, false);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    if (err != NoError) return;
+    const Int32 ceilingPart = KMBCeilingPartIndex();
+    if (ceilingPart < 0) return;
+    for (const API_Neig& neig : selection) {
+        API_Element element;
+        BNZeroMemory(element);
+        element.header.guid = neig.guid;
+        if (ACAPI_Element_Get(&element) != NoError) continue;
+        API_Guid object = APINULLGuid;
+        if (element.header.typeID == API_ObjectID && element.object.libInd == ceilingPart)
+            object = element.header.guid;
+        else if (element.header.typeID == API_SectElemID && element.sectElem.parentType == API_ObjectID)
+            object = element.sectElem.parentGuid;
+        if (object != APINULLGuid && LoadKMBCeilingIntoPalette(object)) return;
+    }
+}

@@ -1,5 +1,6 @@
 #include "dispatcher/OnSelectionChanged.hpp"
 
+#include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/WallSelection.hpp"
 
 namespace {
@@ -38,12 +39,15 @@ bool SelectedObject(const API_Neig* neig, API_Guid& object, GS::UniString& partN
 
 }  // namespace
 
-// Decides by the selected object's part name; the wall palette's parts for now.
+// Decides by the selected object's part name: the wall palette's parts, and
+// the mineral-wool ceiling (whose branch greys its page out first, then loads
+// a ceiling the selection holds).
 GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
 {
     API_Guid object{};
     GS::UniString partName;
     SelectedObject(selElemNeig, object, partName);
     DispatchWallSelection(object, partName);
+    LoadSelectedKMBCeiling();
     return NoError;
 }

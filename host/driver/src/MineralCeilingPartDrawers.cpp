@@ -1,10 +1,132 @@
-// Plan drawers of the parts that the mineral-wool ceiling places.
+// Plan drawers of the parts that the mineral-wool ceiling places: the ceiling
+// object as its outline with its panel grid, the exploded panels as their
+// cells, keels as lines along their length, hangers as small circles and the
+// side keels along their path.
+#include <algorithm>
+#include <cmath>
+
 #include "PlanPicture.hpp"
 
 namespace driver {
+namespace {
+
+// A ring of plan points from x and y lists, the edge from point i bent by
+// sweeps[i] (radians, counter-clockwise positive).
+PlanPath Ring(const std::vector<double>& xs, const std::vector<double>& ys, std::size_t count,
+              const std::vector<double>& sweeps, API_Coord offset = {0, 0})
+{
+    PlanPath path;
+    count = std::min({count, xs.size(), ys.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        const API_Coord p{offset.x + xs[i], offset.y + ys[i]};
+        if (i > 0 && i - 1 < sweeps.size() && std::fabs(sweeps[i - 1]) > 1e-5) {
+            const PlanPath arc = ArcPoints(path.back(), p, sweeps[i - 1]);
+            path.insert(path.end(), arc.begin(), arc.end());
+        } else {
+            path.push_back(p);
+        }
+    }
+    return path;
+}
+
+// The sweep of each edge from the arcs' 1-based start positions and angles.
+std::vector<double> Sweeps(std::size_t count, const std::vector<double>& starts, const std::vector<double>& angles,
+                           std::size_t arcs)
+{
+    std::vector<double> sweeps(count, 0.0);
+    for (std::size_t a = 0; a < std::min({arcs, starts.size(), angles.size()}); ++a) {
+        const double at = starts[a];
+        if (at >= 1 && at <= double(count)) sweeps[std::size_t(at) - 1] = angles[a];
+    }
+    return sweeps;
+}
+
+std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
+{
+    const double n = object.Param(name).real;
+    return n > 0 ? std::min(most, std::size_t(n)) : 0;
+}
+
+void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
+{
+    const API_Coord pos = object.element.element.object.pos;
+    const std::vector<double> point = object.Param("point").reals;
+    const std::size_t k = Count(object, "total_point", point.size() / 2);
+    if (k < 2) return;
+    std::vector<double> xs, ys;
+    for (std::size_t i = 0; i <= k && 2 * i + 1 < point.size(); ++i) {
+        xs.push_back(point[2 * i]);
+        ys.push_back(point[2 * i + 1]);
+    }
+    const std::vector<double> sweeps = Sweeps(k, object.Param("arc_p").reals, object.Param("poly_angle").reals,
+                                              Count(object, "total_arcp", 1000));
+    canvas.Area({Ring(xs, ys, xs.size(), sweeps, pos)}, "zone");
+
+    // The panel grid over the outline's box, from the grid start.
+    const double xGap = object.Param("x_gap").real, yGap = object.Param("y_gap").real;
+    const double x0 = object.Param("x_lg_min").real, y0 = object.Param("y_lg_min").real;
+    const double xMin = object.Param("default_min_x").real, yMin = object.Param("default_min_y").real;
+    const double xMax = object.Param("x_lg_max").real, yMax = object.Param("y_lg_max").real;
+    if (!(xGap > 0.01) || !(yGap > 0.01) || (xMax - xMin) / xGap > 2000 || (yMax - yMin) / yGap > 2000) return;
+    for (double x = x0 + xGap; x < xMax; x += xGap)
+        if (x > xMin) canvas.Line({pos.x + x, pos.y + yMin}, {pos.x + x, pos.y + yMax}, "dimension");
+    for (double y = y0 + yGap; y < yMax; y += yGap)
+        if (y > yMin) canvas.Line({pos.x + xMin, pos.y + y}, {pos.x + xMax, pos.y + y}, "dimension");
+}
+
+void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
+{
+    const std::vector<double> xs = object.Param("dx").reals, ys = object.Param("dy").reals;
+    const std::size_t n = Count(object, "pnum", xs.size());
+    const std::vector<double> sweeps = Sweeps(n, object.Param("parc").reals, object.Param("alpha").reals,
+                                              Count(object, "narc", 1000));
+    const PlanPath ring = Ring(xs, ys, n, sweeps);
+    if (ring.size() >= 3) canvas.Area({ring}, style);
+}
+
+// A keel along the object's own y axis from "x_1" to "x_2", or from 0 to "length".
+void DrawKeel(PlanCanvas& canvas, const PlanObject& object, const char* from, const char* to, const std::string& style)
+{
+    const API_ObjectType& o = object.element.element.object;
+    const double a = from != nullptr ? object.Param(from).real : 0.0;
+    canvas.Line(ObjectPoint(o, 0, a), ObjectPoint(o, 0, object.Param(to).real), style);
+}
+
+void DrawCarryingAcross(PlanCanvas& canvas, const PlanObject& object)
+{
+    const API_Coord p = object.element.element.object.pos;
+    canvas.Line(p, {p.x + object.Param("length").real, p.y}, "beam");
+}
+
+void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object)
+{
+    std::vector<double> xs = object.Param("x").reals, ys = object.Param("y").reals, angles = object.Param("angle").reals;
+    const std::size_t n = Count(object, "numbersofpoint", xs.size()) + 1;
+    if (xs.size() < n + 1 || ys.size() < n + 1) return;
+    // Element 0 stays 0; the path is elements 1 .. n.
+    xs.erase(xs.begin());
+    ys.erase(ys.begin());
+    if (!angles.empty()) angles.erase(angles.begin());
+    canvas.Path(Ring(xs, ys, n, angles), "wall");
+}
+
+}  // namespace
 
 void RegisterMineralCeilingPartDrawers()
 {
+    RegisterPartDrawer("ZARVO_矿棉板吊顶", DrawCeiling);
+    RegisterPartDrawer("矿棉板面板(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "zone"); });
+    RegisterPartDrawer("面灯(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "fill"); });
+    RegisterPartDrawer("出风口(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
+    RegisterPartDrawer("回风口(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
+    RegisterPartDrawer("次龙骨(API)", [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "dimension"); });
+    RegisterPartDrawer("主龙骨(API)", [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "curtain-wall"); });
+    RegisterPartDrawer("承载龙骨(API)", [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, nullptr, "length", "beam"); });
+    RegisterPartDrawer("承载龙骨1(API)", DrawCarryingAcross);
+    RegisterPartDrawer("吊件(API)", [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.element.object.pos, 0.05, "door"); });
+    RegisterPartDrawer("DT-吊件(API)", [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.element.object.pos, 0.03, "column"); });
+    RegisterPartDrawer("外边龙骨", DrawSideKeel);
+    RegisterPartDrawer("内边龙骨", DrawSideKeel);
 }
 
 }  // namespace driver

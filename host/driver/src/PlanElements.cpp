@@ -1,5 +1,7 @@
 // Each element type drawn in plan, and the table of part drawers.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "ElementFields.hpp"
@@ -131,6 +133,38 @@ void DrawContours(PlanCanvas& canvas, const headless::StoredElement& element, co
     for (PlanPath& ring : rings) canvas.Path(std::move(ring), lineStyle);
 }
 
+// A linear dimension: a witness line from each point to the dimension line
+// through the reference point along the direction, the line between the
+// outermost feet, and each segment's length in millimetres at its middle.
+void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
+{
+    const API_DimensionType& dim = element.element.dimension;
+    const double length = std::hypot(dim.direction.x, dim.direction.y);
+    if (element.dimElems.empty() || length < 1e-12) {
+        canvas.Circle(dim.refC, 0.0, "marker");
+        return;
+    }
+    const API_Coord unit{dim.direction.x / length, dim.direction.y / length};
+    std::vector<double> along;
+    for (const API_DimElem& d : element.dimElems) {
+        const double t = (d.loc.x - dim.refC.x) * unit.x + (d.loc.y - dim.refC.y) * unit.y;
+        const API_Coord foot = Along(dim.refC, unit, t);
+        canvas.Line(d.loc, foot, "dimension-witness");
+        canvas.Circle(foot, 0.0, "marker");
+        along.push_back(t);
+    }
+    std::sort(along.begin(), along.end());
+    canvas.Line(Along(dim.refC, unit, along.front()), Along(dim.refC, unit, along.back()), "dimension");
+    const double angle = std::atan2(unit.y, unit.x);
+    for (std::size_t i = 1; i < along.size(); ++i) {
+        const double span = along[i] - along[i - 1];
+        if (span < 1e-9) continue;
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.0f", span * 1000.0);
+        canvas.Text(Along(dim.refC, unit, (along[i] + along[i - 1]) / 2.0), text, "dimension-text", angle);
+    }
+}
+
 }  // namespace
 
 headless::ParamValue PlanObject::Param(const std::string& name) const
@@ -193,14 +227,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_HotspotID:
             canvas.Circle(e.hotspot.pos, 0.0, "marker");
             break;
-        case API_DimensionID: {
-            PlanPath points;
-            for (const API_DimElem& d : element.dimElems) points.push_back(d.pos);
-            if (points.empty()) points.push_back(e.dimension.refC);
-            for (const API_Coord& p : points) canvas.Circle(p, 0.0, "marker");
-            if (points.size() > 1) canvas.Path(std::move(points), "dimension");
-            break;
-        }
+        case API_DimensionID: DrawDimension(canvas, element); break;
         case API_LabelID: {
             canvas.Path({e.label.begC, e.label.midC, e.label.endC}, "label");
             std::string text = element.textContent.ToUtf8();

@@ -40,6 +40,8 @@ const std::map<std::string, std::string>& Looks()
         {"outline", R"(fill="none" stroke="#000000" stroke-width="1")"},
         {"curtain-wall", R"(fill="none" stroke="#1d6fb5" stroke-width="2")"},
         {"dimension", R"(fill="none" stroke="#2e7d32" stroke-width="0.8")"},
+        {"dimension-witness", R"(fill="none" stroke="#2e7d32" stroke-width="0.5" stroke-dasharray="2 2")"},
+        {"dimension-text", R"(fill="#2e7d32")"},
         {"label", R"(fill="none" stroke="#8e44ad" stroke-width="0.8")"},
         {"section", R"(fill="none" stroke="#c0392b" stroke-width="1.5" stroke-dasharray="8 3 2 3")"},
         {"section-element", R"(fill="#e8e1d5" fill-opacity="0.6" stroke="#6d4c41" stroke-width="1")"},

@@ -43,8 +43,17 @@ ActionStep ParseMenu(JsonObject& action)
 ActionStep ParseSelect(JsonObject& action)
 {
     const std::vector<std::string> refs = ReadRefs(action, "elements");
+    // "parts": every object of those library parts, in creation order, after the elements.
+    const std::vector<std::string> parts = ReadRefs(action, "parts");
     const bool add = action.Has("add") && action.Need("add").Bool();
-    return [refs, add](Session& session) { session.Select(refs, add); };
+    return [refs, parts, add](Session& session) {
+        std::vector<API_Guid> guids = ResolveAll(session, refs);
+        for (const std::string& part : parts) {
+            const std::vector<API_Guid> objects = session.ObjectsOfPart(part);
+            guids.insert(guids.end(), objects.begin(), objects.end());
+        }
+        session.Select(guids, add);
+    };
 }
 
 ActionStep Queue(headless::InputAnswer answer)

@@ -87,3 +87,17 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     EXPECT_DOUBLE_EQ(std::stod(m[1]), 40.0);
     EXPECT_GT(std::stod(m[2]), lineY);
 }
+
+TEST(PlanPicture, DimensionsShowWitnessLinesTheirLineAndEachSegmentsLength)
+{
+    driver::SessionOptions options;
+    options.loadAddOn = false;
+    options.addOnFiles = false;
+    driver::Session session(R"({"elements": [{"type": "dimension", "id": "d", "refC": [0, 2], "direction": [1, 0],
+        "dimElems": [{"loc": [1.5, 0]}, {"loc": [0, 0]}, {"loc": [4, 0.5]}]}]})",
+                            options);
+    const std::string svg = session.Svg();
+    EXPECT_NE(svg.find("class=\"dimension-witness\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">1500<"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">2500<"), std::string::npos) << svg;
+}

@@ -66,6 +66,18 @@ TEST_F(KMBPalette, ASelectedCeilingLoadsIntoThePage)
     EXPECT_EQ(session.UndoSteps(), stepsBefore);
 }
 
+TEST_F(KMBPalette, TheSelectionHandlerLoadsASelectedCeilingAndGreysThePageOtherwise)
+{
+    const API_Guid ceiling = Generate({"zone"}).at(0);
+    session.Change(Ref(ceiling), R"({"params": {"y_gap": 0.45}})");
+    session.Select({std::string("wall"), Ref(ceiling)});
+    EXPECT_TRUE(Enabled(Page, 5));
+    EXPECT_EQ(Value(Page, 25), 0.45);
+    session.Select({"zone"});
+    EXPECT_FALSE(Enabled(Page, 5));
+    EXPECT_TRUE(Enabled(Page, 2));
+}
+
 TEST_F(KMBPalette, ChangesGoIntoEverySelectedCeilingAndNothingElse)
 {
     const std::vector<API_Guid> ceilings = Generate({"zone", "holed", "fill"});
@@ -128,10 +140,10 @@ TEST_F(KMBPalette, StartPointShiftsTheGridToTheClick)
     Click(4);
     EXPECT_EQ(session.Alerts(), std::vector<std::string>{"矿棉板尺寸必须大于零！"});
     session.Select({"zone"});
-    Click(4);
+    EXPECT_FALSE(Enabled(Page, 4));   // no ceiling selected: the selection handler greys the button out
     session.Select({Ref(ceiling), std::string("zone")});
     Click(4);
-    EXPECT_EQ(session.Alerts(), (std::vector<std::string>{"矿棉板尺寸必须大于零！", "请选择矿棉板吊顶!", "请选中矿棉板吊顶!"}));
+    EXPECT_EQ(session.Alerts(), (std::vector<std::string>{"矿棉板尺寸必须大于零！", "请选中矿棉板吊顶!"}));
     EXPECT_NEAR(Real(ceiling, "x_lg_min"), -0.3, 1e-9);
 
     // Refitting resets the grid start and keeps the shift.

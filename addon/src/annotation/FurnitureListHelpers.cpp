@@ -1,0 +1,99 @@
+// What the furniture list and the label tools share: an element's library
+// part name, furniture grouped into kinds by size and part, adding an element
+// to the selection, and reversing label records.
+#include <cmath>
+
+#include "annotation/Auto_Marking.hpp"
+#include "shell/FieldText.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/ObjectParams.hpp"
+
+namespace {
+
+constexpr double Tolerance = 1e-5;
+const char* const UnloadedPartName = "未加载到GDL名称";
+const char* const ListTablePart = "ZARVO道具清单列表";
+const char* const CodeTagPart = "ZARVO道具清单编码";
+
+// "Size_A" and "Size_B" when the object has both above 1e-5, else its own A and B.
+API_Coord SizeOf(const API_Element& object)
+{
+    GS::HashTable<GS::UniString, double> sizes;
+    sizes.Add("Size_A", 0.0);
+    sizes.Add("Size_B", 0.0);
+    GetObjectParams(object.header.guid, nullptr, &sizes, nullptr, nullptr, nullptr);
+    const double a = sizes["Size_A"], b = sizes["Size_B"];
+    if (a > Tolerance && b > Tolerance) return {a, b};
+    return {object.object.xRatio, object.object.yRatio};
+}
+
+bool SameKind(const API_Coord& size, const GS::UniString& name, const API_Coord& otherSize, const GS::UniString& otherName)
+{
+    return std::fabs(size.x - otherSize.x) < Tolerance && std::fabs(size.y - otherSize.y) < Tolerance && name == otherName;
+}
+
+}  // namespace
+
+GS::UniString Auto_Marking::GetElementLibPartName(const API_Guid& guid)
+{
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.guid = guid;
+    if (ACAPI_Element_Get(&element) != NoError) return UnloadedPartName;
+    API_LibPart part;
+    BNZeroMemory(part);
+    part.index = element.object.libInd;
+    if (ACAPI_LibPart_Get(&part) != NoError) return UnloadedPartName;
+    return FieldText(part.docu_UName);
+}
+
+void Auto_Marking::GroupObjectsBySizeAndPart(GS::Array<API_Element>& objects, GS::Array<API_Guid>& guids,
+                                             GS::Array<API_Coord>& sizes, GS::Array<int>& counts, GS::Array<GS::UniString>& names)
+{
+    GS::Array<API_Coord> objectSizes;
+    GS::Array<GS::UniString> objectNames;
+    for (USize i = 0; i < objects.GetSize(); ++i) {
+        objectSizes.Push(SizeOf(objects[i]));
+        objectNames.Push(GetElementLibPartName(objects[i].header.guid));
+        const GS::UniString& name = objectNames[i];
+        if (name == ListTablePart || name == CodeTagPart) continue;
+        bool known = false;
+        for (USize k = 0; k < sizes.GetSize() && !known; ++k) known = SameKind(sizes[k], names[k], objectSizes[i], name);
+        if (!known) {
+            names.Push(name);
+            sizes.Push(objectSizes[i]);
+        }
+    }
+    GS::Array<API_Element> grouped;
+    GS::Array<API_Guid> groupedGuids;
+    for (USize k = 0; k < sizes.GetSize(); ++k) {
+        int count = 0;
+        for (USize i = 0; i < objects.GetSize(); ++i) {
+            if (!SameKind(sizes[k], names[k], objectSizes[i], objectNames[i])) continue;
+            grouped.Push(objects[i]);
+            groupedGuids.Push(i < guids.GetSize() ? guids[i] : objects[i].header.guid);
+            ++count;
+        }
+        counts.Push(count);
+    }
+    objects = grouped;
+    guids = groupedGuids;
+}
+
+GSErrCode Auto_Marking::AddElementToSelection(const API_Guid& guid)
+{
+    API_Elem_Head head;
+    BNZeroMemory(head);
+    head.guid = guid;
+    ACAPI_Element_GetHeader(&head);
+    API_Neig neig;
+    NeigFromElemHead(&neig, &head);
+    return ACAPI_Element_Select(GS::Array<API_Neig>{neig}, true);
+}
+
+void Auto_Marking::ReverseLabelTags(GS::Array<LabelTag>& tags)
+{
+    GS::Array<LabelTag> reversed;
+    for (USize i = tags.GetSize(); i > 0; --i) reversed.Push(tags[i - 1]);
+    tags = reversed;
+}

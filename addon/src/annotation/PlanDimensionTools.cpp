@@ -1,0 +1,323 @@
+// The plan dimension tools: the selection read once and filed by type, the
+// walls' analysis, and the repeated runs, one undo step "create Dim" each,
+// until a run reports a code other than 0.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "annotation/PlanDimensionContext.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/Reports.hpp"
+#include "shell/StaticDimension.hpp"
+
+namespace {
+
+// What a tool takes of each element type: the filter list, or none when it
+// does not take the type.
+struct ToolMembers {
+    const char* emptySelectionAlert;
+    const GS::Array<short>* walls;
+    const GS::Array<short>* columns;
+    const GS::Array<short>* objects;
+    const GS::Array<short>* lamps;
+    const GS::Array<short>* slabs;
+    const GS::Array<short>* polylines;
+    const GS::Array<short>* lines;
+};
+
+ToolMembers MembersOf(PlanTool tool, const Auto_Marking& s)
+{
+    switch (tool) {
+        case PlanTool::InsideWalls:
+            return {"请框选需要标注的墙!", &s.InsideSideDoorLayerArr, &s.InsideSideDoorLayerArr, nullptr, nullptr, nullptr,
+                    &s.ObjectLayerArr, &s.ObjectLayerArr};
+        case PlanTool::LampCentres:
+        case PlanTool::LampEdges:
+            return {"请选择需要标注的灯具及相关元素!", &s.LightLayerArr, nullptr, &s.LightLayerArr, &s.LightLayerArr, &s.TopLayerArr,
+                    &s.LightLayerArr, &s.LightLayerArr};
+        case PlanTool::Furniture:
+            return {"请框选需要标注的对象!", &s.ObjectLayerArr, &s.ObjectLayerArr, &s.ObjectLayerArr, nullptr, &s.TopLayerArr,
+                    &s.ObjectLayerArr, &s.ObjectLayerArr};
+        case PlanTool::Ceiling:
+            break;
+    }
+    return {"请选中需要标注的元素!", &s.TopLayerArr, &s.TopLayerArr, &s.TopLayerArr, nullptr, &s.TopLayerArr, &s.TopLayerArr,
+            &s.TopLayerArr};
+}
+
+bool PassesLayerFilter(const GS::Array<short>& filter, short layer) { return filter.IsEmpty() || filter.Contains(layer); }
+
+// The memo's coordinates from 1, never beyond what the handle holds.
+GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)
+{
+    GS::Array<API_Coord> coords;
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) == NoError && memo.coords != nullptr) {
+        const GSSize held = BMTypedCount(memo.coords);
+        for (GSSize i = 1; i < held; ++i) coords.Push((*memo.coords)[i]);
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return coords;
+}
+
+// Files the selected elements by type; false (alerted) when nothing is selected.
+bool CollectSelection(PlanDimensionContext& context, const ToolMembers& members)
+{
+    API_SelectionInfo info;
+    BNZeroMemory(info);
+    GS::Array<API_Neig> neigs;
+    ACAPI_Selection_Get(&info, &neigs, true, true);
+    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    if (neigs.IsEmpty()) {
+        AlertPrintf("%s", members.emptySelectionAlert);
+        return false;
+    }
+    for (USize i = 0; i < neigs.GetSize(); ++i) {
+        const API_ElemTypeID type = ElemTypeFromNeig(neigs[i].neigID);
+        const GS::Array<short>* filter = nullptr;
+        GS::Array<API_Element>* collection = nullptr;
+        switch (type) {
+            case API_WallID: filter = members.walls, collection = &context.walls; break;
+            case API_ColumnID: filter = members.columns, collection = &context.columns; break;
+            case API_ObjectID: filter = members.objects, collection = &context.objects; break;
+            case API_LampID: filter = members.lamps, collection = &context.lamps; break;
+            case API_SlabID: filter = members.slabs, collection = &context.slabs; break;
+            case API_PolyLineID: filter = members.polylines, collection = &context.polylines; break;
+            case API_LineID: filter = members.lines, collection = &context.lines; break;
+            default: break;
+        }
+        if (filter == nullptr) continue;
+        API_Element element;
+        BNZeroMemory(element);
+        element.header.guid = neigs[i].guid;
+        // An element the host cannot read is left out.
+        if (ACAPI_Element_Get(&element) != NoError) continue;
+        if (!PassesLayerFilter(*filter, element.header.layer)) continue;
+        collection->Push(element);
+        if (type == API_PolyLineID) context.polylineCoords.Push(MemoCoordinates(element.header.guid));
+        if (type == API_SlabID) context.slabCoords.Push(MemoCoordinates(element.header.guid));
+    }
+    return true;
+}
+
+// The walls' marks: side on the walls' extents, crossing walls, outline. False
+// (alerted) when the partition-wall tool cannot go on.
+bool AnalyseWalls(PlanDimensionContext& context)
+{
+    const bool partitions = context.tool == PlanTool::InsideWalls;
+    if (context.walls.IsEmpty()) {
+        if (partitions) AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!");
+        return !partitions;
+    }
+    double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
+    const bool extents = Auto_Marking::GetWallExtentsByDirection(context.walls, maxX, minX, maxY, minY);
+    if (!extents && partitions) {
+        AlertPrintf("%s", "墙体太少无法计算!");
+        return false;
+    }
+    for (USize k = 0; k < context.walls.GetSize(); ++k) {
+        WallMark mark;
+        mark.element = context.walls[k];
+        mark.begC = mark.element.wall.begC;
+        mark.endC = mark.element.wall.endC;
+        mark.index = Int32(k);
+        mark.angle = Auto_Marking::GetDirectionAngle(mark.begC, mark.endC);
+        // Without extents there is no box: every wall is on no side.
+        mark.side = 5;
+        if (extents) Auto_Marking::GetWallSideInBox(mark.element, maxX, minX, maxY, minY, mark.side);
+        for (USize m = 0; m < context.walls.GetSize(); ++m) {
+            if (m == k) continue;
+            API_Coord crossing{};
+            if (Auto_Marking::GetSegmentCrossing(mark.begC, mark.endC, context.walls[m].wall.begC, context.walls[m].wall.endC,
+                                                 crossing)) {
+                mark.crossIndices.Push(Int32(m));
+                mark.crossPoints.Push(crossing);
+            }
+        }
+        mark.outline = Auto_Marking::GetOutlinePoints(mark.element.header.guid);
+        context.marks.Push(mark);
+    }
+    if (partitions) {
+        bool anySide = false;
+        for (USize k = 0; k < context.marks.GetSize(); ++k) anySide = anySide || context.marks[k].side != 5;
+        if (!anySide) {
+            AlertPrintf("%s", "需要平行于X与Y轴至少各一堵墙来确定标注范围!");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Auto_Marking::RunPlanTool(PlanDimensionContext& context)
+{
+    context.settings = this;
+    if (!CollectSelection(context, MembersOf(context.tool, *this))) return;
+    if (!AnalyseWalls(context)) return;
+    const bool partitions = context.tool == PlanTool::InsideWalls;
+    context.result = NoError;
+    do {
+        const GSErrCode err = ACAPI_CallUndoableCommand("create Dim", [&context, partitions]() -> GSErrCode {
+            return partitions ? RunInsideWallChain(context) : RunLocatingChain(context);
+        });
+        // A command the host refuses to run ends the tool too.
+        if (err != NoError && context.result == NoError) break;
+    } while (context.result == NoError);
+}
+
+void Auto_Marking::MarkInsideWalls()
+{
+    PlanDimensionContext context;
+    context.tool = PlanTool::InsideWalls;
+    RunPlanTool(context);
+}
+
+void Auto_Marking::MarkObjects(bool edgeMode)
+{
+    PlanDimensionContext context;
+    context.tool = PlanTool::Furniture;
+    context.edgeMode = edgeMode;
+    RunPlanTool(context);
+}
+
+void Auto_Marking::MarkTopShapes(bool edgeMode)
+{
+    PlanDimensionContext context;
+    context.tool = PlanTool::Ceiling;
+    context.edgeMode = edgeMode;
+    RunPlanTool(context);
+}
+
+void Auto_Marking::MarkLightsByCentre()
+{
+    PlanDimensionContext context;
+    context.tool = PlanTool::LampCentres;
+    RunPlanTool(context);
+}
+
+void Auto_Marking::MarkLightsByEdge()
+{
+    PlanDimensionContext context;
+    context.tool = PlanTool::LampEdges;
+    RunPlanTool(context);
+}
+
+bool StartPlanRun(PlanDimensionContext& context, const char* refPrompt)
+{
+    if (!ClickPoint("Enter the first node of the polyline", &context.firstNode)) {
+        context.result = RunCancelled;
+        return false;
+    }
+    API_GetPolyType poly;
+    BNZeroMemory(poly);
+    std::strncpy(poly.prompt, "Enter the next node of the polyline", sizeof(poly.prompt) - 1);
+    poly.method = APIPolyGetMethod_Polyline;
+    poly.startCoord = API_Coord3D{context.firstNode.x, context.firstNode.y, 0.0};
+    context.result = ACAPI_Interface(APIIo_GetPolyID, &poly, nullptr);
+    if (context.result != NoError) {
+        BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
+        BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
+        BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+        return false;
+    }
+    // The box: the first node and the polyline's nodes. The host repeats the
+    // first node at the end of a closed polyline; that repeat is left out,
+    // the last node of an open one is not.
+    context.minX = context.maxX = context.firstNode.x;
+    context.minY = context.maxY = context.firstNode.y;
+    const GSSize held = BMTypedCount(poly.coords);
+    Int32 last = std::min<Int32>(poly.nCoords, Int32(held) - 1);
+    if (last > 1 && (*poly.coords)[last] == (*poly.coords)[1]) --last;
+    for (Int32 i = 1; i <= last; ++i) {
+        const API_Coord& c = (*poly.coords)[i];
+        context.minX = std::min(context.minX, c.x), context.maxX = std::max(context.maxX, c.x);
+        context.minY = std::min(context.minY, c.y), context.maxY = std::max(context.maxY, c.y);
+    }
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+
+    if (!ClickPoint(refPrompt, &context.refPoint)) {
+        context.result = RunCancelled;
+        return false;
+    }
+    if (context.maxX - context.minX >= context.maxY - context.minY) {
+        context.direction = {1.0, 0.0};
+        context.byY = false;
+        context.edgeA[0] = {context.minX, context.minY}, context.edgeA[1] = {context.maxX, context.minY};
+        context.edgeB[0] = {context.minX, context.maxY}, context.edgeB[1] = {context.maxX, context.maxY};
+    } else {
+        context.direction = {0.0, 1.0};
+        context.byY = true;
+        context.edgeA[0] = {context.minX, context.maxY}, context.edgeA[1] = {context.minX, context.minY};
+        context.edgeB[0] = {context.maxX, context.maxY}, context.edgeB[1] = {context.maxX, context.minY};
+    }
+    return true;
+}
+
+void CreateChain(const PlanDimensionContext& context, const GS::Array<API_Coord>& points, const API_Coord& refPoint, short layer)
+{
+    CreateStaticDimension(points, refPoint, context.direction, GS::Array<API_Guid>(), layer, nullptr);
+}
+
+void CreateOverallChain(PlanDimensionContext& context, const GS::Array<API_Coord>& points, short layer)
+{
+    if (points.IsEmpty()) return;
+    const double d = context.settings->m_DimlengthTwo / 1000.0 - context.settings->m_DimlengthOne / 1000.0;
+    API_Coord centroid{};
+    Auto_Marking::GetPointsCentroid(points, centroid);
+    context.overallRefPoint = context.refPoint;
+    if (context.byY)
+        context.overallRefPoint.x = context.refPoint.x > centroid.x ? context.refPoint.x + d : context.refPoint.x - d;
+    else
+        context.overallRefPoint.y = context.refPoint.y > centroid.y ? context.refPoint.y + d : context.refPoint.y - d;
+    API_Coord lo = points[0], hi = points[0];
+    for (USize i = 1; i < points.GetSize(); ++i) {
+        if (context.ChainCoordinate(points[i]) < context.ChainCoordinate(lo)) lo = points[i];
+        if (context.ChainCoordinate(points[i]) > context.ChainCoordinate(hi)) hi = points[i];
+    }
+    context.overallPoints.Clear();
+    context.overallPoints.Push(lo);
+    context.overallPoints.Push(hi);
+    CreateChain(context, context.overallPoints, context.overallRefPoint, layer);
+    context.overallPoints.Clear();
+}
+
+void AppendWallFaceCrossings(const PlanDimensionContext& context, const WallMark& mark, GS::Array<API_Coord>& points)
+{
+    if (Auto_Marking::SegmentCrossesPolyline(context.edgeA[0], context.edgeA[1], mark.outline))
+        Auto_Marking::CrossPerpendicularEdges(mark.outline, context.edgeA[0], context.edgeA[1], points);
+    else if (Auto_Marking::SegmentCrossesPolyline(context.edgeB[0], context.edgeB[1], mark.outline))
+        Auto_Marking::CrossPerpendicularEdges(mark.outline, context.edgeB[0], context.edgeB[1], points);
+}
+
+void AppendEdgeCrossings(const PlanDimensionContext& context, const API_Coord& from, const API_Coord& to, GS::Array<API_Coord>& points)
+{
+    API_Coord crossing{};
+    if (Auto_Marking::GetSegmentCrossing(from, to, context.edgeA[0], context.edgeA[1], crossing)) points.Push(crossing);
+    if (Auto_Marking::GetSegmentCrossing(from, to, context.edgeB[0], context.edgeB[1], crossing)) points.Push(crossing);
+}
+
+void AppendOpeningEnds(const PlanDimensionContext& context, const WallMark& mark, bool inBox, GS::Array<API_Coord>& points)
+{
+    for (API_ElemTypeID type : {API_DoorID, API_WindowID}) {
+        GS::Array<API_Guid> openings;
+        ACAPI_Element_GetConnectedElements(mark.element.header.guid, type, &openings);
+        for (USize i = 0; i < openings.GetSize(); ++i) {
+            API_Element opening;
+            BNZeroMemory(opening);
+            opening.header.guid = openings[i];
+            if (ACAPI_Element_Get(&opening) != NoError) continue;
+            API_Coord e1{}, e2{};
+            Auto_Marking::GetOpeningEndsOnWall(mark.element, opening, e1, e2);
+            if (inBox && !(Auto_Marking::IsPointInBox(e1, context.maxX, context.minX, context.maxY, context.minY) &&
+                           Auto_Marking::IsPointInBox(e2, context.maxX, context.minX, context.maxY, context.minY)))
+                continue;
+            points.Push(e1);
+            points.Push(e2);
+        }
+    }
+}

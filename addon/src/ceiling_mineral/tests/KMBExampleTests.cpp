@@ -1,0 +1,68 @@
+// The bundled mineral-wool example as the user runs it, and the custom panels
+// saved from the page and listed in its management dialog.
+#include "KMBFixture.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "ceiling_mineral/KMBExplodeLayout.hpp"
+
+namespace kmbtest {
+namespace {
+
+std::string ExampleFile(const char* name)
+{
+    std::ifstream in(std::string(ZARVO_SOURCE_DIR) + "/examples/mineral_ceiling/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(KMBExample, TheBundledExampleLaysAndExplodesItsCeiling)
+{
+    driver::Session session(ExampleFile("model.json"));
+    session.Run(ExampleFile("session.json"));
+    EXPECT_EQ(session.Alerts().size(), 1u);   // the explode's confirmation
+    EXPECT_EQ(session.UndoSteps(), (std::vector<std::string>{"create TJ", "change Ceiling", "create TJ", "create TJ"}));
+
+    const std::vector<API_Guid> ceilings = session.ObjectsOfPart(KMBCeilingPartName);
+    ASSERT_EQ(ceilings.size(), 1u);
+    EXPECT_EQ(session.ParamsOf(ceilings[0])["type_LG"].real, 1.0);
+    EXPECT_NEAR(session.ParamsOf(ceilings[0])["m_min_x"].real, 0.3, 1e-9);
+
+    using namespace KMBExplodePart;
+    EXPECT_EQ(session.ObjectsOfPart(OuterSideKeel).size(), 1u);
+    EXPECT_EQ(session.ObjectsOfPart(InnerSideKeel).size(), 1u);   // the column
+    for (const char* part : {Panel, CarryingKeel, Hanger, DTHanger, MinorKeel, MainKeel})
+        EXPECT_GT(session.ObjectsOfPart(part).size(), 10u) << part;
+    // The panels stand on the chosen layer; every exploded part is in one group.
+    const API_Guid panel = session.ObjectsOfPart(Panel).at(0);
+    EXPECT_EQ(session.Element(panel).element.header.layer, 4);
+    const API_Guid group = session.Element(panel).element.header.groupGuid;
+    EXPECT_EQ(session.Model().groups.at(group).size(), session.Model().ElementsInOrder().size() - 3u);
+}
+
+using KMBCustomPanels = KMBSession;
+
+TEST_F(KMBCustomPanels, APanelSavedFromThePageIsListedInItsManagementDialog)
+{
+    session.Host().QueueLibPartSaveAnswer(std::string("D:\\ZARVO面板\\我的矿棉板.gsm"));
+    Click(43);
+    EXPECT_TRUE(session.Alerts().empty());
+    ASSERT_NE(session.Host().FindPartByName(GS::UniString("我的矿棉板")), nullptr);
+    EXPECT_EQ(session.Host().FindPartByName(GS::UniString("我的矿棉板"))->parentUnID,
+              session.Host().FindPartByName(GS::UniString("KMBPanel"))->ownUnID);
+
+    // The ceiling offers it; the management dialog lists the ceiling's names.
+    const API_Guid ceiling = Generate({"zone"}).at(0);
+    session.Change(Ref(ceiling), R"({"params": {"custom_panel_names": ["我的矿棉板"]}})");
+    session.Select({ceiling});
+    // The user removes the listed panel and saves: it is deleted after the confirmation.
+    Run(R"({"action": "alert", "button": 1})");
+    Run(R"({"action": "dialog", "dialog": 32432, "steps": [{"action": "row", "item": 3, "row": 1}, {"action": "click", "item": 4}], "button": 1})");
+    Click(44);
+    EXPECT_EQ(session.Host().FindPartByName(GS::UniString("我的矿棉板")), nullptr);
+}
+
+}  // namespace
+}  // namespace kmbtest
