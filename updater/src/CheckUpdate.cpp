@@ -21,10 +21,13 @@ namespace {
 // The version file is a few lines of text; anything larger is no version file.
 constexpr qint64 kVersionFileCap = 1024 * 1024;
 
-QNetworkRequest MakeRequest(const QUrl& url)
+QNetworkRequest MakeRequest(const QUrl& url, int transferTimeoutMs)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    // A server that takes the request and then sends nothing (or stops
+    // sending) fails the request instead of keeping the window waiting.
+    request.setTransferTimeout(transferTimeoutMs);
     return request;
 }
 
@@ -94,7 +97,7 @@ void CheckUpdate::StartVersionCheck()
     }
     auto* manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished2);
-    versionReply_ = manager->get(MakeRequest(RequestUrl(server_, url_, QStringLiteral("pz.ini"))));
+    versionReply_ = manager->get(MakeRequest(RequestUrl(server_, url_, QStringLiteral("pz.ini")), hooks_.transferTimeoutMs));
     QNetworkReply* reply = versionReply_;
     connect(versionReply_, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
         if (received > kVersionFileCap || total > kVersionFileCap)
@@ -225,7 +228,9 @@ void CheckUpdate::requestDownloads()
 {
     for (const auto& download : downloads_) {
         auto* manager = new QNetworkAccessManager(this);
-        download->reply = manager->get(MakeRequest(RequestUrl(server_, url_, download->entry)));
+        download->reply = manager->get(MakeRequest(RequestUrl(server_, url_, download->entry), hooks_.transferTimeoutMs));
+        // The data goes to the file as it arrives; no more than this waits in memory.
+        download->reply->setReadBufferSize(hooks_.readBufferBytes);
         byReply_.insert(download->reply, download.get());
         connect(download->reply, &QNetworkReply::readyRead, this, &CheckUpdate::readContent);
         connect(manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished);
@@ -361,7 +366,10 @@ void CheckUpdate::completeUpdate()
     if (settings_) {
         settings_->setValue(group_ + QStringLiteral("/version"), newVersion_);
         settings_->sync();
-        if (settings_->status() != QSettings::NoError) {
+        // The settings object keeps the status of its reading (a stray line
+        // in pz.ini is a format error): whether the version was written is
+        // what the file says now.
+        if (settings_->status() == QSettings::AccessError || !VersionWritten()) {
             state_ = State::Failed;
             appendLog(QStringLiteral("版本写入失败\n"));
             hooks_.critical(this, QStringLiteral("Error"), tr("无法写入版本到pz.ini"));
@@ -375,6 +383,12 @@ void CheckUpdate::completeUpdate()
     state_ = State::Complete;
     hooks_.information(this, tr("更新提示"), tr("更新完成,当前版本为:") + newVersion_);
     hooks_.exit(0);
+}
+
+bool CheckUpdate::VersionWritten() const
+{
+    QSettings written(settings_->fileName(), QSettings::IniFormat);
+    return SettingText(written.value(group_ + QStringLiteral("/version"))) == newVersion_;
 }
 
 void CheckUpdate::on_pushButton_cancel_clicked()

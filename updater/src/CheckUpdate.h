@@ -66,6 +66,7 @@ private:
     void discardDownloads();
     void releaseReplies();
     void completeUpdate();
+    bool VersionWritten() const;
     void appendLog(const QString& text);
 
     std::unique_ptr<Ui::CheckUpdate> ui;

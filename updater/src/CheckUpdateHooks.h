@@ -18,6 +18,11 @@ struct CheckUpdateHooks {
     int hostCheckTimeoutMs = 30000;
     // Ends the program with `code` once control is back in the event loop.
     std::function<void(int code)> exit;
+    // A request (the version check, each download) fails when this long
+    // passes without a byte arriving.
+    int transferTimeoutMs = 30000;
+    // The bytes a download holds in memory before they are written out.
+    qint64 readBufferBytes = 256 * 1024;
     // The folder the update's entries are relative to.
     QString appFolder;
 

@@ -107,6 +107,7 @@ CheckUpdateHooks Recorder::hooks(const QString& appFolder)
     hooks.hostRunning = [this](int) { return hostRunning; };
     hooks.exit = [this](int code) { exits.append(code); };
     hooks.appFolder = appFolder;
+    hooks.transferTimeoutMs = transferTimeoutMs;
     return hooks;
 }
 

@@ -48,6 +48,7 @@ struct Recorder {
     QList<int> exits;
     bool hostRunning = false;
     int boxLoopMs = 0;
+    int transferTimeoutMs = 30000;
     // Called with the window while a box is open.
     std::function<void(QWidget*)> onBox;
 

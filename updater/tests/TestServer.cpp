@@ -78,6 +78,8 @@ void TestServer::answer(QTcpSocket* socket, const QByteArray& head)
     requests_.append(request);
 
     const Route route = routes_.value(request.path, Route{404, "not here", true, false, -1, 0, 0});
+    if (route.silent)
+        return;
     QByteArray header = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + ReasonFor(route.status) + "\r\n";
     header += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
     if (route.status == 301)

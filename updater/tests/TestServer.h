@@ -20,6 +20,7 @@ struct Route {
     int cutAfter = -1;       // send only this many bytes of the body, then close
     int piece = 0;           // send the body in pieces of this size...
     int intervalMs = 0;      // ...one every intervalMs
+    bool silent = false;     // takes the request and never answers
 };
 
 Q_DECLARE_METATYPE(Route)

@@ -101,6 +101,9 @@ private slots:
     void hostRunningBlocksUpdate();
     void progressCountsKiB_data();
     void progressCountsKiB();
+    void silentServerFailsAfterTheTimeout_data();
+    void silentServerFailsAfterTheTimeout();
+    void settingsWithByteOrderMarkCrlfAndStrayLine();
 };
 
 void TestCheckUpdate::initTestCase()
@@ -487,6 +490,52 @@ void TestCheckUpdate::progressCountsKiB()
     QCOMPARE(barMaximum, maximum);
     QCOMPARE(totalText, total);
     QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/big.bin")), big);
+}
+
+
+void TestCheckUpdate::silentServerFailsAfterTheTimeout_data()
+{
+    QTest::addColumn<QByteArray>("silentPath");
+    QTest::newRow("version check") << QByteArray("/ZARVO24/pz.ini");
+    QTest::newRow("download") << QByteArray("/lib/c.lcf");
+}
+
+void TestCheckUpdate::silentServerFailsAfterTheTimeout()
+{
+    QFETCH(QByteArray, silentPath);
+
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    Route silent;
+    silent.silent = true;
+    scene.server.route(silentPath, silent);
+    scene.recorder.transferTimeoutMs = 300;
+    const auto before = scene.sandbox.snapshot();
+    auto window = scene.open();
+    if (silentPath.endsWith("pz.ini")) {
+        QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(window.get(), "label")->text(), kCheckFailed, kWait);
+        QVERIFY(!UpdateButton(window.get())->isEnabled());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(UpdateButton(window.get())->isEnabled(), kWait);
+        QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{kNetworkError}, kWait);
+    }
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+}
+
+void TestCheckUpdate::settingsWithByteOrderMarkCrlfAndStrayLine()
+{
+    Scene scene;
+    scene.sandbox.write(QStringLiteral("updateMod/pz.ini"),
+                        "\xEF\xBB\xBF[ZARVO24]\r\nversion=24.0\r\nleft over by hand\r\nurl=ZARVO24\r\nserver="
+                            + scene.server.address() + "\r\n");
+    auto window = scene.offered();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.exits, QList<int>{0}, kWait);
+    QCOMPARE(scene.recorder.boxes, QStringList{kDone});
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.1"));
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/a.gsm")), QByteArray("new a"));
 }
 
 QTEST_MAIN(TestCheckUpdate)

@@ -1,5 +1,6 @@
 #include "ceiling_gypsum/GenerateGypsumCeiling.hpp"
 
+#include "ceiling_gypsum/CeilingBound.hpp"
 #include "ceiling_gypsum/CeilingLevel.hpp"
 #include "ceiling_gypsum/SourceContours.hpp"
 #include "geometry/ContourOffset.hpp"
@@ -133,6 +134,9 @@ GSErrCode GenerateGypsumCeiling(BoardCeilingJob& job, const Bone& settings)
     API_Guid source = APINULLGuid;
     if (!ReadSource(plan, source))
         return NoError;
+    // Nothing is placed for a source, levels or troughs out of bounds.
+    if (!CheckGenerationBound(CeilingEstimate(settings, {plan.sourceContours}, {})))
+        return NoError;
     StartCeilingPlan(plan, settings);
 
     for (;;) {
@@ -142,6 +146,8 @@ GSErrCode GenerateGypsumCeiling(BoardCeilingJob& job, const Bone& settings)
         if (click == ClickResult::Done)
             break;
     }
+    if (!CheckGenerationBound(CeilingEstimate(settings, plan.boardRegions, plan.troughLines)))
+        return NoError;
     DeriveTroughLists(plan, settings);
 
     for (USize k = 0; k < plan.LevelCount(); ++k) {
@@ -176,7 +182,7 @@ void BoardCeilingJob::Generate(Bone settings)
             return;
         }
     }
-    if (!CheckCeilingSpacings(settings))
+    if (!CheckCeilingSpacings(settings) || !CheckGenerationBound(CeilingSettingsEstimate(settings)))
         return;
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode { return GenerateGypsumCeiling(*this, settings); });
 }

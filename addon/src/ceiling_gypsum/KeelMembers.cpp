@@ -118,7 +118,7 @@ bool BoardCeilingJob::PlaceRod(API_Coord3D position, Int32 partIndex, GS::HashTa
                            &guid);
 }
 
-bool NudgeAwayFromPoints(GS::Array<API_Coord3D> points, API_Coord& p)
+bool NudgeAwayFromPoints(const GS::Array<API_Coord3D>& points, API_Coord& p)
 {
     const API_Coord p0 = p;
     for (const API_Coord3D& q : points) {
@@ -128,4 +128,30 @@ bool NudgeAwayFromPoints(GS::Array<API_Coord3D> points, API_Coord& p)
         }
     }
     return false;
+}
+
+namespace {
+
+std::vector<API_Coord> PlanPoints(const GS::Array<API_Coord3D>& points)
+{
+    std::vector<API_Coord> plan;
+    plan.reserve(points.GetSize());
+    for (const API_Coord3D& q : points) plan.push_back(API_Coord{q.x, q.y});
+    return plan;
+}
+
+}  // namespace
+
+NearbyClips::NearbyClips(const GS::Array<API_Coord3D>& clips) : points(PlanPoints(clips)), grid(points, NudgeDistance) {}
+
+bool NearbyClips::Nudge(API_Coord& p) const
+{
+    // The first clip in the list that is close enough, as the whole-list scan finds it.
+    Int32 first = -1;
+    grid.ForEachInBox(p.x - NudgeDistance, p.y - NudgeDistance, p.x + NudgeDistance, p.y + NudgeDistance, [&](Int32 id) {
+        if ((first < 0 || id < first) && DistanceBetweenPoints(points[std::size_t(id)], p) < NudgeDistance) first = id;
+    });
+    if (first < 0) return false;
+    p.x += points[std::size_t(first)].x > p.x ? -NudgeDistance : NudgeDistance;
+    return true;
 }

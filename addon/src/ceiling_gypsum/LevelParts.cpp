@@ -195,6 +195,7 @@ private:
     {
         const double C = settings.hangerEndDistance / 1000.0;
         const double sH = settings.hangerSpacing / 1000.0;
+        const NearbyClips nearbyClips(clips);
         USize segment = 0;
         for (const GS::Array<API_Coord>& line : mainLines) {
             for (USize i = 0; i + 1 < line.GetSize(); i += 2, ++segment) {
@@ -206,7 +207,7 @@ private:
                     API_Coord at{p0.x + spot.at * u.x, p0.y + spot.at * u.y};
                     HangerPlace place;
                     if (keelParts) {
-                        NudgeAwayFromPoints(clips, at);
+                        nearbyClips.Nudge(at);
                         job.PlaceHanger(At(at, z), angle, spot.mirrored, hanger, settings, place.hanger);
                     }
                     place.rod = PlaceRodAt(At(at, z), lengthUp);

@@ -77,6 +77,9 @@ void SubtypeDeletePanel::DeleteSelectedRow()
         SetRow(r);
 }
 
+// The dispatcher is rewritten only when panels were deleted, from the parts
+// that are its subtypes now: the names shown come from an object's
+// parameters and may list only some of them, or none.
 void SubtypeDeletePanel::Save()
 {
     const short confirmed = 1;
@@ -86,9 +89,17 @@ void SubtypeDeletePanel::Save()
                 GS::UniString("取消"), GS::UniString()) == confirmed) {
         for (const GS::UniString& name : removedNames)
             DeleteLibPartByName(name, dispatcherName);
-    } else {
-        removedNames.Clear();
+        GS::UniString parentUnId;
+        if (GetLibPartUnIdByName(dispatcherName, parentUnId)) {
+            GS::Array<GS::UniString> subtypes, remaining;
+            CollectSubtypeNames(parentUnId, subtypes);
+            for (const GS::UniString& name : subtypes) {
+                if (!removedNames.Contains(name))
+                    remaining.Push(name);
+            }
+            WriteSubtypeDispatcher(dispatcherName, remaining);
+        }
     }
-    WriteSubtypeDispatcher(dispatcherName, names);
+    removedNames.Clear();
     PostCloseRequest(DG::Accept);
 }

@@ -2,6 +2,7 @@
 // gives an element ("id": "slab1") or by its GUID text.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     API_Guid Read(const JsonValue& value) const;
     // The label when the element has one, else the GUID text.
     std::string RefOf(const API_Guid& guid) const;
+    // The labels of the elements that pass `keep`, the others' dropped.
+    ElementRefs Only(const std::function<bool(const API_Guid&)>& keep) const;
 
 private:
     std::map<std::string, API_Guid> byLabel;

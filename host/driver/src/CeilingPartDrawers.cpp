@@ -49,11 +49,14 @@ void DrawBoard(PlanCanvas& canvas, const PlanObject& object, const std::string& 
     std::vector<PlanPath> rings{WholePath(object.Param("polypos"))};
     const std::vector<double> holes = object.Param("polycutpos").reals;
     std::size_t from = 0;
+    // Counts beyond the values there are (or not numbers) are cut to them.
+    const double vertices = double(holes.size() / 4);
     for (double count : object.Param("polycutnum").reals) {
-        if (count <= 0.0)
+        if (!(count > 0.0))
             break;
-        rings.push_back(PathOfValues(holes, from, std::size_t(count)));
-        from += std::size_t(count);
+        const std::size_t n = count < vertices ? std::size_t(count) : holes.size() / 4;
+        rings.push_back(PathOfValues(holes, from, n));
+        from += n;
     }
     if (!rings[0].empty())
         canvas.Area(rings, style);

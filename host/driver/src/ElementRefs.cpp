@@ -119,4 +119,16 @@ std::string ElementRefs::RefOf(const API_Guid& guid) const
     return label != nullptr ? *label : GuidToText(guid);
 }
 
+ElementRefs ElementRefs::Only(const std::function<bool(const API_Guid&)>& keep) const
+{
+    ElementRefs kept;
+    for (const auto& entry : byLabel) {
+        if (keep(entry.second)) {
+            kept.byLabel.insert(entry);
+            kept.labels.emplace(entry.second, entry.first);
+        }
+    }
+    return kept;
+}
+
 }  // namespace driver

@@ -1,10 +1,161 @@
-// Plan drawers of the parts that floor paving places.
+// Plan drawers of the parts that floor paving places: a paving as its outline
+// with its holes, its laying grid and its start point; a keel object as its
+// polygon with its keel lines; a wave line along its path.
+#include <algorithm>
+#include <cmath>
+
 #include "PlanPicture.hpp"
 
 namespace driver {
+namespace {
+
+constexpr std::size_t MaxGridLines = 400;
+
+double At(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
+
+// The rings of a paving's stored contour, in plan coordinates, arcs sampled.
+std::vector<PlanPath> PavingRings(const PlanObject& object)
+{
+    const API_ObjectType& o = object.element.element.object;
+    const std::vector<double> coords = object.Param("polyCoords").reals;
+    const std::vector<double> angles = object.Param("angle").reals;
+    const std::vector<double> ends = object.Param("hole").reals;
+    const double total = object.Param("total_point").real;
+    const std::size_t n = total > 0.0 ? std::min<std::size_t>(std::size_t(std::min(total, 1e6)), coords.size() / 4) : 0;
+    std::vector<PlanPath> rings(1);
+    for (std::size_t i = 0; i < n; ++i) {
+        const API_Coord local{coords[4 * i], coords[4 * i + 1]};
+        PlanPath& ring = rings.back();
+        if (i > 0 && std::fabs(At(angles, i - 1)) > 1e-5 && !ring.empty()) {
+            const API_Coord before{coords[4 * (i - 1)], coords[4 * (i - 1) + 1]};
+            for (const API_Coord& p : ArcPoints(before, local, At(angles, i - 1)))
+                ring.push_back(ObjectPoint(o, p.x, p.y));
+        } else {
+            ring.push_back(ObjectPoint(o, local.x, local.y));
+        }
+        if (At(ends, i) == 1.0 && i + 1 < n)
+            rings.emplace_back();
+    }
+    if (rings.back().empty())
+        rings.pop_back();
+    return rings;
+}
+
+// Grid lines across the box from the grid origin, one module apart.
+void DrawGrid(PlanCanvas& canvas, const PlanObject& object)
+{
+    const API_ObjectType& o = object.element.element.object;
+    const std::vector<double> edge = object.Param("edge_").reals;
+    if (edge.size() < 4)
+        return;
+    const double gap = object.Param("dist_gap").real;
+    const double along = object.Param("length").real + gap;
+    double width = object.Param("width").real;
+    const std::vector<double> widths = object.Param("ZARVO_Width").reals;
+    if (!widths.empty() && widths[0] > 0.0)
+        width = widths[0];
+    const double across = width + gap;
+    const double minX = std::min(edge[0], edge[2]), maxX = edge[2];
+    const double minY = std::min(edge[1], edge[3]), maxY = edge[3];
+    if (along > 1e-6 && (maxX - edge[0]) / along < double(MaxGridLines)) {
+        for (double x = edge[0]; x <= maxX + 1e-9; x += along)
+            canvas.Line(ObjectPoint(o, x, minY), ObjectPoint(o, x, maxY), "dimension");
+    }
+    if (across > 1e-6 && (maxY - edge[1]) / across < double(MaxGridLines)) {
+        for (double y = edge[1]; y <= maxY + 1e-9; y += across)
+            canvas.Line(ObjectPoint(o, minX, y), ObjectPoint(o, maxX, y), "dimension");
+    }
+    canvas.Circle(ObjectPoint(o, edge[0], edge[1]), 0.0, "marker");
+}
+
+void DrawPaving(PlanCanvas& canvas, const PlanObject& object)
+{
+    const std::vector<PlanPath> rings = PavingRings(object);
+    if (rings.empty() || rings[0].size() < 2) {
+        canvas.Circle(object.element.element.object.pos, 0.0, "marker");
+        return;
+    }
+    canvas.Area(rings, "fill");
+    DrawGrid(canvas, object);
+}
+
+// Lines at the spacing along the direction, cut to the ring (even-odd).
+void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, double spacing)
+{
+    if (ring.size() < 3 || !(spacing > 1e-3))
+        return;
+    const double c = std::cos(direction), s = std::sin(direction);
+    auto toLocal = [&](const API_Coord& p) { return API_Coord{p.x * c + p.y * s, -p.x * s + p.y * c}; };
+    auto toPlan = [&](const API_Coord& p) { return API_Coord{p.x * c - p.y * s, p.x * s + p.y * c}; };
+    PlanPath local;
+    double minY = 1e300, maxY = -1e300;
+    for (const API_Coord& p : ring) {
+        local.push_back(toLocal(p));
+        minY = std::min(minY, local.back().y);
+        maxY = std::max(maxY, local.back().y);
+    }
+    if ((maxY - minY) / spacing > double(MaxGridLines))
+        return;
+    for (double y = minY + spacing; y < maxY; y += spacing) {
+        std::vector<double> xs;
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            const API_Coord& a = local[i];
+            const API_Coord& b = local[(i + 1) % local.size()];
+            if ((a.y <= y) != (b.y <= y))
+                xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+            canvas.Line(toPlan(API_Coord{xs[k], y}), toPlan(API_Coord{xs[k + 1], y}), "beam");
+    }
+}
+
+void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
+{
+    const API_ObjectType& o = object.element.element.object;
+    const std::vector<double> coords = object.Param("coords").reals;
+    const std::vector<double> arcs = object.Param("arcAngle").reals;
+    const double count = object.Param("nCoords").real;
+    const std::size_t n = count > 0.0 ? std::min<std::size_t>(std::size_t(std::min(count, 1e6)), coords.size() / 2) : 0;
+    PlanPath ring;
+    for (std::size_t i = 0; i < n; ++i) {
+        const API_Coord p{o.pos.x + coords[2 * i], o.pos.y + coords[2 * i + 1]};
+        if (i > 0 && std::fabs(At(arcs, i - 1)) > 1e-5 && !ring.empty()) {
+            const PlanPath sampled = ArcPoints(ring.back(), p, At(arcs, i - 1));
+            ring.insert(ring.end(), sampled.begin(), sampled.end());
+        } else {
+            ring.push_back(p);
+        }
+    }
+    if (ring.size() > 1)
+        canvas.Path(ring, "beam");
+    DrawKeelLines(canvas, ring, object.Param("anglePoint").real, object.Param("V_Dist").real);
+    canvas.Text(o.pos, "地龙骨 " + std::to_string(long(object.Param("numbers").real)), "label-text");
+}
+
+void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
+{
+    const API_ObjectType& o = object.element.element.object;
+    const std::vector<double> xs = object.Param("x").reals;
+    const std::vector<double> ys = object.Param("y").reals;
+    const double count = object.Param("numbersofpoint").real + 1.0;
+    const std::size_t n = count > 0.0 ? std::min({std::size_t(std::min(count, 1e6)), xs.size() - 1, ys.size() - 1}) : 0;
+    PlanPath path;
+    for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
+        path.push_back(API_Coord{o.pos.x + xs[i], o.pos.y + ys[i]});
+    if (path.size() > 1)
+        canvas.Path(path, "curtain-wall");
+}
+
+}  // namespace
 
 void RegisterFloorPartDrawers()
 {
+    RegisterPartDrawer("ZARVO_地面石材", DrawPaving);
+    RegisterPartDrawer("ZARVO_地砖", DrawPaving);
+    RegisterPartDrawer("ZARVO_木地板", DrawPaving);
+    RegisterPartDrawer("ZARVO_地龙骨", DrawKeels);
+    RegisterPartDrawer("ZARVO_波打线", DrawWaveLine);
 }
 
 }  // namespace driver

@@ -315,9 +315,12 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
     m.Finish();
 }
 
-std::string WriteModel(headless::Host& host, const ElementRefs& refs)
+std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
 {
     headless::Model& model = host.GetModel();
+    // A label is written only with its element: an element that is gone is
+    // named by its GUID, which reads back.
+    const ElementRefs refs = allRefs.Only([&model](const API_Guid& guid) { return model.Find(guid) != nullptr; });
     JsonOut out = JsonOut::Object();
     out.Set("stories", WriteStories(model));
     out.Set("current_story", model.currentStory);

@@ -109,8 +109,11 @@ void DrawArc(PlanCanvas& canvas, const API_ArcType& arc, bool circle)
         canvas.Circle(arc.origC, arc.r, "arc");
         return;
     }
-    double sweep = arc.endAng - arc.begAng;
-    while (sweep <= 0.0) sweep += 2.0 * M_PI;
+    // The sweep within one turn, so that any angles (1e20 as well) are drawn
+    // at once; an arc whose angles are not numbers is left out.
+    double sweep = std::fmod(arc.endAng - arc.begAng, 2.0 * M_PI);
+    if (!std::isfinite(sweep)) return;
+    if (sweep <= 0.0) sweep += 2.0 * M_PI;
     const int steps = std::max(2, int(std::ceil(sweep / (M_PI / 36.0))));
     PlanPath points;
     for (int k = 0; k <= steps; ++k) {

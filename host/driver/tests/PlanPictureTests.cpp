@@ -88,6 +88,19 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     EXPECT_GT(std::stod(m[2]), lineY);
 }
 
+TEST(PlanPicture, ArcsWithHugeAnglesAreDrawnAtOnce)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "arc", "id": "a1", "r": 1, "begAng": 0, "endAng": 1e20},
+        {"type": "arc", "id": "a2", "r": 1, "begAng": 1e20, "endAng": 0},
+        {"type": "arc", "id": "a3", "r": 1, "begAng": -1e308, "endAng": 1e308},
+        {"type": "polyline", "id": "p1", "contours": [[[0, 0], [1, 0, 1e20], [2, 0]]]}]})");
+    const std::string svg = session->Svg();
+    EXPECT_EQ(XmlFault(svg), "");
+    EXPECT_EQ(Count(svg, "<g "), 4u);
+}
+
 TEST(PlanPicture, DimensionsShowWitnessLinesTheirLineAndEachSegmentsLength)
 {
     driver::SessionOptions options;

@@ -281,6 +281,55 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
     e.header.modiStamp = ++host.Inner().modiStamp;
 }
 
+bool HasFiniteGeometry(const StoredElement& element)
+{
+    const API_Element& e = element.element;
+    bool finite = true;
+    const auto real = [&finite](double v) { finite = finite && std::isfinite(v); };
+    const auto point = [&finite](const API_Coord& p) { finite = finite && std::isfinite(p.x) && std::isfinite(p.y); };
+    for (std::size_t i = 1; i < element.coords.size(); ++i)
+        point(element.coords[i]);
+    for (const API_DimElem& dimElem : element.dimElems) {
+        point(dimElem.loc);
+        point(dimElem.pos);
+    }
+    switch (e.header.typeID) {
+        case API_WallID: point(e.wall.begC); point(e.wall.endC); real(e.wall.bottomOffset); break;
+        case API_ColumnID:
+            point(e.column.origoPos);
+            real(e.column.coreWidth);
+            real(e.column.coreDepth);
+            real(e.column.bottomOffset);
+            break;
+        case API_BeamID: point(e.beam.begC); point(e.beam.endC); real(e.beam.level); break;
+        case API_WindowID: case API_DoorID: real(e.window.objLoc); real(e.window.lower); break;
+        case API_ObjectID: case API_LampID:
+            point(e.object.pos);
+            real(e.object.xRatio);
+            real(e.object.yRatio);
+            real(e.object.level);
+            break;
+        case API_SlabID: real(e.slab.level); break;
+        case API_RoofID: real(e.roof.level); break;
+        case API_ZoneID: point(e.zone.pos); break;
+        case API_LineID: point(e.line.begC); point(e.line.endC); break;
+        case API_ArcID: case API_CircleID: point(e.arc.origC); real(e.arc.r); break;
+        case API_HotspotID: point(e.hotspot.pos); real(e.hotspot.height); break;
+        case API_TextID: point(e.text.loc); break;
+        case API_DimensionID: point(e.dimension.refC); break;
+        case API_LabelID: point(e.label.begC); point(e.label.midC); point(e.label.endC); break;
+        case API_SectElemID:
+            point(e.sectElem.begC);
+            point(e.sectElem.endC);
+            real(e.sectElem.origin.x);
+            real(e.sectElem.origin.y);
+            real(e.sectElem.origin.z);
+            break;
+        default: break;
+    }
+    return finite;
+}
+
 }  // namespace headless
 
 GSErrCode ACAPI_Element_Edit(GS::Array<API_Neig>* elemNeigs, const API_EditPars& pars)
@@ -299,6 +348,13 @@ GSErrCode ACAPI_Element_Edit(GS::Array<API_Neig>* elemNeigs, const API_EditPars&
         const GSErrCode err = headless::CheckElementChange(*host, *element);
         if (err != NoError)
             return err;
+    }
+    // An edit that would move a coordinate out of the finite range changes nothing.
+    for (const API_Neig& neig : *elemNeigs) {
+        headless::StoredElement moved = *model.Find(neig.guid);
+        headless::TransformElement(*host, moved, transform);
+        if (!headless::HasFiniteGeometry(moved))
+            return APIERR_BADPARS;
     }
     for (API_Neig& neig : *elemNeigs) {
         headless::StoredElement* element = model.Find(neig.guid);

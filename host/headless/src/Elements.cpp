@@ -42,12 +42,6 @@ GSErrCode TakeMemo(Host& host, StoredElement& element, const API_ElementMemo& me
     return NoError;
 }
 
-bool IsOpening(const StoredElement& element)
-{
-    const Int32 type = element.element.header.typeID;
-    return type == API_WindowID || type == API_DoorID;
-}
-
 GSErrCode ChangeElement(Host& host, API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
                         UInt64 memoMask)
 {
@@ -107,47 +101,6 @@ const LibraryPart* PartOf(const Host& host, const API_Element& element)
     if (!HasLibraryPart(element))
         return nullptr;
     return host.FindPart(LibraryPartIndexOf(element));
-}
-
-void RemoveElements(Host& host, const std::vector<API_Guid>& guids)
-{
-    Model& model = host.GetModel();
-    std::unordered_set<API_Guid> removed(guids.begin(), guids.end());
-    std::unordered_set<API_Guid> groups;
-    for (const API_Guid& guid : removed) {
-        const StoredElement* element = model.Find(guid);
-        if (element == nullptr)
-            continue;
-        if (!IsNullGuid(element->element.header.groupGuid))
-            groups.insert(element->element.header.groupGuid);
-        if (model.links.count(guid) != 0) {
-            JournalLinks(host, guid);
-            model.links.erase(guid);
-        }
-        JournalElement(host, guid);
-        model.elements.erase(guid);
-    }
-    LeaveGroups(host, groups, removed);
-    DropMissingFromSelection(host);
-}
-
-// The elements a deletion removes: the given ones and the doors and windows
-// of the walls among them.
-std::vector<API_Guid> WithOwnedOpenings(const Model& model, const std::vector<API_Guid>& guids)
-{
-    std::vector<API_Guid> all = guids;
-    std::unordered_set<API_Guid> walls;
-    for (const API_Guid& guid : guids) {
-        const StoredElement* element = model.Find(guid);
-        if (element != nullptr && element->element.header.typeID == API_WallID)
-            walls.insert(guid);
-    }
-    if (walls.empty())
-        return all;
-    for (const auto& entry : model.elements)
-        if (IsOpening(entry.second) && walls.count(entry.second.element.window.owner) != 0)
-            all.push_back(entry.first);
-    return all;
 }
 
 bool PassesFilter(const Host& host, const StoredElement& element, UInt32 filterBits)
@@ -297,7 +250,7 @@ GSErrCode ACAPI_Element_Delete(const GS::Array<API_Guid>& elemGuids)
         if (err != NoError)
             return err;
     }
-    headless::RemoveElements(*host, headless::WithOwnedOpenings(model, elemGuids.Std()));
+    headless::RemoveElements(*host, headless::WithDependents(model, elemGuids.Std()));
     return NoError;
 }
 

@@ -165,11 +165,15 @@ bool MaskSetsSizeField(const API_Element& mask, API_ElemTypeID type);
 // Sizes not given (0 or less) take the part's A and B.
 void DefaultSizeFromPart(const LibraryPart& part, StoredElement& element);
 void DisposeParamList(API_AddParType*** params);
+// Removes the elements and releases what names them: their links (as source
+// or target), their group memberships (a group emptied by it leaves the
+// groups it belongs to) and the selection (ElementDeletion.cpp).
 void RemoveElements(Host& host, const std::vector<API_Guid>& guids);
 // Takes the leaving elements out of the groups' member lists; an emptied group goes.
 void LeaveGroups(Host& host, const std::unordered_set<API_Guid>& groups, const std::unordered_set<API_Guid>& leaving);
-// The elements a deletion removes: the given ones and the doors and windows of walls among them.
-std::vector<API_Guid> WithOwnedOpenings(const Model& model, const std::vector<API_Guid>& guids);
+// The elements a deletion removes: the given ones, the doors and windows of
+// walls among them, and the labels of all of these (ElementDeletion.cpp).
+std::vector<API_Guid> WithDependents(const Model& model, const std::vector<API_Guid>& guids);
 // Whether an element passes the filter bits (editable, on a visible layer, on the current story).
 bool PassesFilter(const Host& host, const StoredElement& element, UInt32 filterBits);
 
@@ -217,11 +221,23 @@ struct PlanTransform {
 bool TransformOfEdit(const API_EditPars& pars, PlanTransform& transform);
 API_ActTranPars TranParsOfEdit(const API_EditPars& pars);
 void TransformElement(Host& host, StoredElement& element, const PlanTransform& transform);
+// Whether every coordinate and size an edit moves is a finite number.
+bool HasFiniteGeometry(const StoredElement& element);
 // The plan box of an element; false when it has no plan geometry.
 bool ElementBox(const StoredElement& element, API_Box& box);
 // The element of the wanted type (0: any) at a point of the plan, on the
 // current story and visible layers as the filter bits ask; null when none.
 const StoredElement* ElementAt(const Host& host, const API_Coord& point, API_ElemTypeID wantedType, UInt32 filterBits);
+
+// ---- element IDs (ElementInfoStrings.cpp) ----
+GSErrCode GetElementInfoString(Host& host, const API_Guid* guid, GS::UniString* text);
+GSErrCode ChangeElementInfoString(Host& host, const API_Guid* guid, const GS::UniString* text);
+
+// ---- parameter-editing sessions (ParameterSessions.cpp) ----
+GSErrCode OpenParameters(Host& host, const API_ParamOwnerType* owner);
+GSErrCode GetActParameters(Host& host, API_GetParamsType* out);
+GSErrCode ChangeAParameter(Host& host, const API_ChangeParamType* change);
+GSErrCode CloseParameters(Host& host);
 
 // ---- neigs ----
 API_NeigID NeigIdOfType(Int32 type, UInt32* inIndex);

@@ -2,6 +2,7 @@
 // unique IDs, parameters and script sections (see host/library/README.md).
 // A container loads whole or not at all.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -69,6 +70,16 @@ double Number(const Json::Value& item, const std::string& context)
     return item.asDouble();
 }
 
+// A whole number within [min, max]; a container holding anything else is refused.
+Int64 WholeNumber(const Json::Value& item, Int64 min, Int64 max, const std::string& context)
+{
+    const double d = Number(item, context);
+    if (!(d >= double(min) && d <= double(max)) || d != std::floor(d))
+        throw BadContainer(context + ": a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                           " is expected");
+    return Int64(d);
+}
+
 // The cells of an array value: a flat list of rows x columns values, or a
 // list of rows.
 std::vector<Json::Value> Cells(const Json::Value& value, Int32 rows, Int32 columns, const std::string& context)
@@ -107,7 +118,7 @@ ParamDef ReadParam(const Json::Value& json, const std::string& partContext)
     def.type = type->second;
     def.description = GSText::Utf8ToUtf16(Text(json, "description", context, false));
     if (json.isMember("flags"))
-        def.flags = UInt32(Number(json["flags"], context));
+        def.flags = UInt32(WholeNumber(json["flags"], 0, UINT32_MAX, context));
 
     const Json::Value& value = json["value"];
     def.isArray = json.isMember("rows") || json.isMember("cols") || value.isArray();
@@ -118,8 +129,10 @@ ParamDef ReadParam(const Json::Value& json, const std::string& partContext)
             def.value.real = Number(value, context);
         return def;
     }
-    const Int32 rows = json.isMember("rows") ? Int32(Number(json["rows"], context)) : Int32(value.size());
-    const Int32 columns = json.isMember("cols") ? Int32(Number(json["cols"], context)) : 1;
+    // An array holds at most a million cells; counts beyond are refused before they are used.
+    constexpr Int64 MaxCells = 1000000;
+    const Int32 rows = json.isMember("rows") ? Int32(WholeNumber(json["rows"], 1, MaxCells, context)) : Int32(value.size());
+    const Int32 columns = json.isMember("cols") ? Int32(WholeNumber(json["cols"], 1, MaxCells, context)) : 1;
     if (rows < 1 || columns < 1)
         throw BadContainer(context + ": an array needs at least one row and one column");
     if (!value.isArray())

@@ -63,6 +63,9 @@ GSErrCode Host::UserEdit(const std::vector<API_Guid>& guids, const API_EditPars&
                 parents.push_back(element);
             JournalElement(*this, guid);
             TransformElement(*this, element, transform);
+            // Moved out of the finite range: the step is rolled back.
+            if (!HasFiniteGeometry(element))
+                return APIERR_BADPARS;
             if (IsObserved(guid))
                 items.push_back(ElementEventItem{APINotifyElement_Edit, element.element.header, &parents.back()});
         }
@@ -108,7 +111,7 @@ GSErrCode Host::UserDelete(const std::vector<API_Guid>& guids)
         for (const API_Guid& guid : targets)
             if (IsObserved(guid))
                 parents.push_back(*model.Find(guid));
-        RemoveElements(*this, WithOwnedOpenings(model, targets));
+        RemoveElements(*this, WithDependents(model, targets));
         std::vector<ElementEventItem> items;
         for (const StoredElement& parent : parents)
             items.push_back(ElementEventItem{APINotifyElement_Delete, parent.element.header, &parent});

@@ -102,6 +102,11 @@ TEST_F(Library, AFileThatIsNoValidContainerLoadsNothing)
         Container(R"({"name": "p", "password": "missing"})"),
         Container(R"({"name": "p", "placeable": "yes"})"),
         Container(R"({"name": "p", "sections": {"2D": "x"}})"),
+        // Counts too large for an integer, or not whole.
+        Container(R"({"name": "p", "params": [{"name": "xs", "type": "realnum", "rows": 1e20, "value": [1]}]})"),
+        Container(R"({"name": "p", "params": [{"name": "xs", "type": "realnum", "cols": -1e20, "value": [1]}]})"),
+        Container(R"({"name": "p", "params": [{"name": "xs", "type": "realnum", "rows": 1.5, "value": [1]}]})"),
+        Container(R"({"name": "p", "params": [{"name": "x", "type": "realnum", "flags": 1e20, "value": 1}]})"),
     };
     const std::size_t before = PartCount();
     int n = 0;

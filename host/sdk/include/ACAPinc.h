@@ -11,6 +11,9 @@
 #include "APIdefs_ElementRelations.h"
 #include "APIdefs_Interface.h"
 #include "APIdefs_Callback.h"
+#include "APIdefs_Goodies.h"
+#include "APIdefs_Quantities.h"
+#include "APIdefs_SubElements.h"
 #include "Location.hpp"
 #include "RS.hpp"
 #include "Win32Interface.hpp"
@@ -39,6 +42,9 @@ GSErrCode ACAPI_WriteReport(const GS::UniString& format, bool withDialog, ...);
 GSErrCode ACAPI_Element_Get(API_Element* element, UInt32 mask = 0);
 GSErrCode ACAPI_Element_GetHeader(API_Elem_Head* elementHead, UInt32 mask = 0);
 GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UInt64 mask = APIMemoMask_All);
+// The quantities of a slab, zone or fill; APIERR_BADID for another element.
+GSErrCode ACAPI_Element_GetQuantities(API_Guid elemGuid, const API_QuantityPar* params, API_Quantities* quantities,
+                                      const API_QuantitiesMask* mask);
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
 GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);
 GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo);

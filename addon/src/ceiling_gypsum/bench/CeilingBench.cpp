@@ -1,6 +1,8 @@
 // Generating a ceiling at the palette's defaults on a rectangular slab with a
 // grid of column holes: GenerateCeiling/1000 is a 40 x 25 m office,
-// GenerateCeiling/5000 a 100 x 50 m hall.
+// GenerateCeiling/5000 a 100 x 50 m hall, GenerateCeiling/20000 a 200 x 100 m
+// hall (its time should stay within 4.5 times the 5000's: generation grows
+// linearly with the area).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -34,7 +36,7 @@ void GenerateCeiling(benchmark::State& state)
     state.counters["objects"] = double(objects);
 }
 
-BENCHMARK(GenerateCeiling)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(GenerateCeiling)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

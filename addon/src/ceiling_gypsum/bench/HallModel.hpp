@@ -22,7 +22,7 @@ inline std::string HallModel(double width, double depth)
 // The hall of that area in square metres: 50 m deep from 5000 m² on, else 25 m.
 inline std::string HallModelOfArea(double area)
 {
-    const double depth = area >= 5000.0 ? 50.0 : 25.0;
+    const double depth = area >= 20000.0 ? 100.0 : area >= 5000.0 ? 50.0 : 25.0;
     return HallModel(area / depth, depth);
 }
 

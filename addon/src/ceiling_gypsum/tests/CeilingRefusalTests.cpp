@@ -1,8 +1,10 @@
 // What the generator refuses, each without changing the model; other
 // sources; and the undo of a run.
 #include "CeilingFixture.hpp"
+#include "ceiling_gypsum/CeilingBound.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace ceilingtest {
 namespace {
@@ -11,7 +13,11 @@ using namespace CeilPart;
 
 const std::string TwoSlabsAndAWall =
     Slab("slab", 0, 0, 6, 4) + "," + Slab("other", 10, 0, 12, 2) +
-    R"(, {"type": "wall", "id": "wall", "begC": [0, -1], "endC": [6, -1], "thickness": 0.2, "height": 3})";
+    R"(, {"type": "wall", "id": "wall", "begC": [0, -1], "endC": [6, -1], "thickness": 0.2, "height": 3})" + "," +
+    // Out of bounds: at 1e308, at 1e15 (where a 0.6 m step is below the
+    // coordinates' precision), wider than the finite range, and 1.2 km square.
+    Slab("at1e308", 1e308, 0, 1e308, 8) + "," + Slab("at1e15", 1e15, 0, 1e15 + 12, 8) + "," +
+    Slab("endless", -1e308, -1e308, 1e308, 1e308) + "," + Slab("vast", 0, 0, 1200, 1200);
 
 TEST_F(CeilingRun, RefusalsAlertAndChangeNothing)
 {
@@ -23,6 +29,8 @@ TEST_F(CeilingRun, RefusalsAlertAndChangeNothing)
         bool library = true;
     };
     const char* oneSource = "只能选取一个板或多义线或区域";
+    const char* outOfRange = "轮廓或参数超出可计算的范围，未生成任何对象";
+    const char* tooMany = "将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象";
     const Case cases[] = {
         {"nothing selected", {}, nullptr, oneSource},
         {"two slabs", {"slab", "other"}, nullptr, oneSource},
@@ -32,6 +40,17 @@ TEST_F(CeilingRun, RefusalsAlertAndChangeNothing)
          "龙骨、吊件和灯带的间距必须大于零"},
         {"negative minor spacing", {"slab"}, [](CeilingRun&, Bone& b) { b.minorKeelSpacing = -600.0; },
          "龙骨、吊件和灯带的间距必须大于零"},
+        {"a hanger spacing of 1e-300", {"slab"}, [](CeilingRun&, Bone& b) { b.hangerSpacing = 1e-300; }, outOfRange},
+        {"a minor spacing of 1e-3 mm", {"slab"}, [](CeilingRun&, Bone& b) { b.minorKeelSpacing = 1e-3; }, tooMany},
+        {"an elevation that is not a number", {"slab"},
+         [](CeilingRun&, Bone& b) { b.topElevation = std::numeric_limits<double>::quiet_NaN(); }, outOfRange},
+        {"an infinite spacing", {"slab"},
+         [](CeilingRun&, Bone& b) { b.mainKeelSpacing = std::numeric_limits<double>::infinity(); }, outOfRange},
+        {"a slab at 1e308", {"at1e308"}, nullptr, outOfRange},
+        {"a slab at 1e15", {"at1e15"}, nullptr, outOfRange},
+        {"a slab across the finite range", {"endless"}, nullptr, outOfRange},
+        {"1.44 million square metres", {"vast"}, nullptr, tooMany},
+        {"a drop level too vast", {"slab"}, [](CeilingRun& run, Bone&) { run.Queue("vast"); }, tooMany},
         {"the source clicked as a level", {"slab"},
          [](CeilingRun& run, Bone&) { run.Queue("slab"); }, "洞口线与轮廓线不能是同一条线！"},
     };
@@ -151,4 +170,43 @@ TEST_F(CeilingRun, UndoRemovesTheWholeRun)
 }
 
 }  // namespace
+}  // namespace ceilingtest
+
+namespace ceilingtest {
+namespace {
+
+FlatContour Rectangle(double x0, double y0, double x1, double y1)
+{
+    return FlatContour{x0, y0, 0, 0, x1, y0, 0, 0, x1, y1, 0, 0, x0, y1, 0, 0};
+}
+
+}  // namespace
+
+TEST_F(CeilingRun, TheObjectEstimateIsAboveWhatARunPlacesAndNotFarAbove)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Bone&)> prepare;
+    };
+    const Case cases[] = {
+        {"defaults", nullptr},
+        {"dense keels", [](Bone& b) { b.minorKeelSpacing = 300; b.mainKeelSpacing = 400; b.hangerSpacing = 300; }},
+        {"no cross keels, no face", [](Bone& b) { b.crossKeelOn = false; b.faceOn = false; }},
+    };
+    for (const Case& c : cases) {
+        Bone settings = Bone::PaletteDefaults();
+        if (c.prepare)
+            c.prepare(settings);
+        GenerateOn(ModelWith(Slab("slab", 0, 0, 30, 20, "[[8,8],[8.6,8],[8.6,8.6],[8,8.6]]") + "," +
+                             Slab("level", 5, 5, 25, 15)),
+                   {"level"}, settings);
+        ASSERT_TRUE(session->Alerts().empty()) << c.what;
+        const double estimate =
+            CeilingEstimate(settings, {FlatContourList{Rectangle(0, 0, 30, 20)}, FlatContourList{Rectangle(5, 5, 25, 15)}}, {})
+                .Objects();
+        EXPECT_GE(estimate, double(created.GetSize())) << c.what;
+        EXPECT_LE(estimate, 2.0 * double(created.GetSize())) << c.what;
+    }
+}
+
 }  // namespace ceilingtest

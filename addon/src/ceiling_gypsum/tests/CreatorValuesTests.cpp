@@ -4,6 +4,7 @@
 #include "CeilingFixture.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "ceiling_gypsum/KeelMembers.hpp"
 
@@ -143,6 +144,26 @@ TEST(NudgeAwayFromPoints, MovesOnceAlongXAwayFromTheFirstCloseClip)
     p = {1.0, 1.0};
     EXPECT_TRUE(NudgeAwayFromPoints({{1.5, 1.0, 0.0}, {1.02, 1.0, 0.0}, {0.99, 1.0, 0.0}}, p));
     EXPECT_DOUBLE_EQ(p.x, 0.95);
+}
+
+TEST(NudgeAwayFromPoints, TheIndexOfNearbyClipsGivesTheWholeListsAnswer)
+{
+    // Clips on a 0.04 m lattice with jitter, so that several are close to a
+    // hanger and the first in the list must win; hangers on and off clips.
+    GS::Array<API_Coord3D> clips;
+    std::uint32_t seed = 7;
+    const auto next = [&seed] { return double((seed = seed * 1664525u + 1013904223u) >> 8) / double(1u << 24); };
+    for (int i = 0; i < 400; ++i) clips.Push(API_Coord3D{0.04 * (i % 20) + 0.01 * next(), 0.04 * (i / 20) + 0.01 * next(), 0.0});
+    clips.Push(API_Coord3D{1e300, 1e300, 0.0});   // far away and not placeable in a grid
+    const NearbyClips index(clips);
+    for (int i = 0; i < 2000; ++i) {
+        const API_Coord start{next() * 1.0 - 0.1, next() * 1.0 - 0.1};
+        API_Coord scanned = start, indexed = start;
+        const bool moved = NudgeAwayFromPoints(clips, scanned);
+        EXPECT_EQ(index.Nudge(indexed), moved);
+        EXPECT_EQ(indexed.x, scanned.x);
+        EXPECT_EQ(indexed.y, scanned.y);
+    }
 }
 
 }  // namespace

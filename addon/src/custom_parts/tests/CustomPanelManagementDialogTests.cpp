@@ -120,9 +120,8 @@ TEST_F(CustomPanelManagement, ListsTheNamesNumberedUnderItsHeaderAndRenumbersAft
     EXPECT_EQ(dialog.GetDispatcherName(), GS::UniString("KMBPanel"));
 }
 
-TEST_F(CustomPanelManagement, SaveWithoutARemovalAsksNothingAndRewritesTheDispatcherUnchanged)
+TEST_F(CustomPanelManagement, SaveWithoutARemovalAsksNothingAndLeavesTheDispatcherAlone)
 {
-    WriteSubtypeDispatcher("KMBPanel", {});
     SubtypeDeletePanel dialog;
     std::vector<std::vector<std::string>> rows;
     EXPECT_TRUE(Run(dialog, {[] { ASSERT_TRUE(dialogs::Click(Dialog, SubtypeDeletePanel::DeleteButton)); }, [&] { rows = Rows(); }},
@@ -155,7 +154,7 @@ TEST_F(CustomPanelManagement, RemovingTwoAndConfirmingDeletesBothAndTheDispatche
     EXPECT_EQ(Script("KMBPanel", API_Sect1DScript), "\ndim pt[2]\npt[1]='面板2'\npt[2]='面板4'\n");
 }
 
-TEST_F(CustomPanelManagement, AnsweringCancelDeletesNothingButTheDispatcherDropsTheRemovedName)
+TEST_F(CustomPanelManagement, AnsweringCancelDeletesNothingAndLeavesTheDispatcherAlone)
 {
     SubtypeDeletePanel dialog;
     env.Session().QueueAlertAnswer(2);
@@ -163,7 +162,7 @@ TEST_F(CustomPanelManagement, AnsweringCancelDeletesNothingButTheDispatcherDrops
     EXPECT_EQ(Confirmations(), std::vector<std::string>{"确认删除自定义构件？"});
     for (const char* name : {"面板1", "面板2", "面板3", "面板4"})
         EXPECT_TRUE(Exists(name)) << name;
-    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板2", "面板4"}));
+    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板2", "面板3", "面板4"}));
 }
 
 TEST_F(CustomPanelManagement, CancelLeavesTheLibraryAndTheDispatcherAsTheyWere)
@@ -175,12 +174,21 @@ TEST_F(CustomPanelManagement, CancelLeavesTheLibraryAndTheDispatcherAsTheyWere)
     EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板2", "面板3", "面板4"}));
 }
 
-TEST_F(CustomPanelManagement, DeletingTheLastPanelEmptiesTheDispatcher)
+TEST_F(CustomPanelManagement, TheDispatcherKeepsThePanelsTheListDidNotShow)
 {
+    // An object offering only one of the four: deleting it keeps the other three.
     SubtypeDeletePanel dialog;
     env.Session().QueueAlertAnswer(1);
     EXPECT_TRUE(Run(dialog, {DeleteRow(1)}, 1, {"面板2"}));
     EXPECT_FALSE(Exists("面板2"));
+    EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板3", "面板4"}));
+}
+
+TEST_F(CustomPanelManagement, DeletingEveryPanelEmptiesTheDispatcher)
+{
+    SubtypeDeletePanel dialog;
+    env.Session().QueueAlertAnswer(1);
+    EXPECT_TRUE(Run(dialog, {DeleteRow(1), DeleteRow(1), DeleteRow(1), DeleteRow(1)}, 1));
     for (UInt32 section : {API_Sect3DScript, API_Sect2DScript, API_Sect1DScript})
         EXPECT_EQ(Script("KMBPanel", section), "");
 }

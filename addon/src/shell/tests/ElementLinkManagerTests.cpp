@@ -40,7 +40,6 @@ class LinkManager : public ::testing::Test {
 protected:
     LinkManager()
     {
-        env.AddLibraryPart("ZARVO_地面石材", {RealParam("A", 1.0, APIParT_Length), RealParam("B", 1.0, APIParT_Length)});
         env.AddLibraryPart("Ceil_主龙骨", {RealParam("A", 1.0, APIParT_Length), RealParam("B", 1.0, APIParT_Length)});
     }
 
@@ -73,16 +72,16 @@ protected:
 
     std::string Text(const char* ref) { return driver::GuidToText(Guid(ref)); }
 
-    // A slab with a stone floor object and a hand-linked line on it, and a
+    // A slab with a keel object and a hand-linked line on it, and a
     // line of its own elsewhere.
     void SetUpSlabWithLinkedObjects()
     {
         Session().LoadModel(R"({"elements": [
             {"type": "slab", "id": "slab", "contours": [[[0, 0], [4, 0], [4, 3], [0, 3]]]},
             {"type": "line", "id": "line", "begC": [1, 1], "endC": [2, 1]},
-            {"type": "object", "id": "stone", "part": "ZARVO_地面石材", "pos": [0.5, 0.5]},
+            {"type": "object", "id": "keel", "part": "Ceil_主龙骨", "pos": [0.5, 0.5]},
             {"type": "line", "id": "apart", "begC": [10, 10], "endC": [11, 10]}]})");
-        Link("slab", {"line", "stone"});
+        Link("slab", {"line", "keel"});
         env.Log().Clear();
     }
 
@@ -127,7 +126,7 @@ TEST_F(SlabWithLinkedObjects, EditingTheSlabMovesItsLinkedObjectsOnceByTheSameTr
         ASSERT_EQ(Session().Edit({Guid("slab")}, c.edit), NoError);
         ExpectAt(LineBegin("line"), c.expected({1, 1}), "line begin");
         ExpectAt(LineEnd("line"), c.expected({2, 1}), "line end");
-        ExpectAt(ObjectPos("stone"), c.expected({0.5, 0.5}), "stone floor object");
+        ExpectAt(ObjectPos("keel"), c.expected({0.5, 0.5}), "keel object");
         ExpectAt(LineBegin("apart"), {10, 10}, "unlinked line");
         EXPECT_TRUE(env.Alerts().empty());
     }
@@ -147,7 +146,7 @@ TEST_F(SlabWithLinkedObjects, AnEditWritesItsReportLinesAndUndoTakesTheMovesBack
     env.Log().Clear();
     ASSERT_EQ(Session().Undo(), NoError);
     ExpectAt(LineBegin("line"), {1, 1}, "line after undo");
-    ExpectAt(ObjectPos("stone"), {0.5, 0.5}, "stone after undo");
+    ExpectAt(ObjectPos("keel"), {0.5, 0.5}, "keel after undo");
     const std::vector<std::string> reports = env.Reports();
     EXPECT_NE(std::find(reports.begin(), reports.end(), "### Element_Manager: undone <Slab> modified {" + slab + "}"),
               reports.end());
@@ -170,7 +169,7 @@ TEST_F(SlabWithLinkedObjects, ALinkedElementTheUserDragsAlongMovesOnce)
     Session().Select(std::vector<std::string>{"slab", "line"});
     ASSERT_EQ(Session().Edit({}, EditOf(APIEdit_Drag, {}, {0, 0, 0}, {0, 1, 0})), NoError);
     ExpectAt(LineBegin("line"), {1, 2}, "selected line");
-    ExpectAt(ObjectPos("stone"), {0.5, 1.5}, "stone floor object");
+    ExpectAt(ObjectPos("keel"), {0.5, 1.5}, "keel object");
 }
 
 TEST_F(LinkManager, ASourceWithNoLinksWritesItsLineAndMovesNothing)

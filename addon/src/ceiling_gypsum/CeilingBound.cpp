@@ -1,0 +1,81 @@
+#include "ceiling_gypsum/CeilingBound.hpp"
+
+#include <cmath>
+
+#include "geometry/PointsAndVectors.hpp"
+#include "geometry/PolygonMeasures.hpp"
+
+namespace {
+
+// The drop-edge parts' fixed step (metres).
+constexpr double DropEdgeStep = 0.8;
+// Boards, side, trim and main keels, sections and the rest of one level.
+constexpr double ObjectsPerLevel = 50.0;
+
+struct Spacings {
+    double minor, main, hanger, cross, led;   // metres; 0: those parts are off
+};
+
+Spacings SpacingsOf(const Bone& settings)
+{
+    const bool crossRows = settings.crossKeelOn && settings.keelBaseOn;
+    const bool ledStrips = settings.faceOn && settings.ledStripOn;
+    return Spacings{settings.minorKeelSpacing / 1000.0, settings.mainKeelSpacing / 1000.0, settings.hangerSpacing / 1000.0,
+                    crossRows ? settings.crossKeelSpacing / 1000.0 : 0.0, ledStrips ? settings.ledStripLength / 1000.0 : 0.0};
+}
+
+// Objects on one level of area A and outline length P: clips where the minor
+// and main rows cross, a hanger and a rod every hanger spacing along each
+// main row, cross keels between the minor rows; along the outline the rows'
+// end pieces and spots, drop-edge parts and LED strips; and the level's few
+// boards and keels. Each term counts at least what the layout places.
+double LevelObjects(double A, double P, const Spacings& s)
+{
+    double objects = A / (s.minor * s.main) + 2.0 * A / (s.main * s.hanger) + P * (1.0 / s.minor + 2.0 / s.main);
+    if (s.cross > 0.0) objects += A / (s.minor * s.cross) + P / s.cross;
+    if (s.led > 0.0) objects += P / s.led;
+    return objects + P / DropEdgeStep + ObjectsPerLevel;
+}
+
+}  // namespace
+
+GenerationEstimate CeilingSettingsEstimate(const Bone& settings)
+{
+    GenerationEstimate estimate;
+    estimate.Values({settings.topElevation, settings.finishDistance, settings.boardThickness, settings.dropHeight,
+                     settings.troughDepth, settings.ledStripLength, settings.mainKeelSpacing, settings.mainKeelEdgeDistance,
+                     settings.minorKeelSpacing, settings.minorKeelEdgeDistance, settings.crossKeelSpacing,
+                     settings.crossKeelEdgeDistance, settings.hangerSpacing, settings.hangerEndDistance, settings.boardInset});
+    const Spacings s = SpacingsOf(settings);
+    estimate.Steps({s.minor, s.main, s.hanger, DropEdgeStep});
+    if (s.cross > 0.0) estimate.Steps({s.cross});
+    if (s.led > 0.0) estimate.Steps({s.led});
+    return estimate;
+}
+
+GenerationEstimate CeilingEstimate(const Bone& settings, const GS::Array<FlatContourList>& levels,
+                                   const FlatContourList& troughLines)
+{
+    GenerationEstimate estimate = CeilingSettingsEstimate(settings);
+    const Spacings s = SpacingsOf(settings);
+    for (const FlatContourList& contours : levels) {
+        for (const FlatContour& contour : contours) {
+            estimate.Values(contour);
+            for (USize k = 0; k < FlatVertexCount(contour); ++k) estimate.Point(FlatVertexAt(contour, k));
+        }
+        if (contours.IsEmpty()) continue;
+        GS::Array<API_Coord> outline;
+        double perimeter = 0.0;
+        const USize n = FlatVertexCount(contours[0]);
+        for (USize k = 0; k < n; ++k) {
+            outline.Push(FlatVertexAt(contours[0], k));
+            perimeter += DistanceBetweenPoints(FlatVertexAt(contours[0], k), FlatVertexAt(contours[0], (k + 1) % n));
+        }
+        estimate.AddObjects(LevelObjects(PolygonArea(outline), perimeter, s));
+    }
+    for (const FlatContour& line : troughLines) {
+        estimate.Values(line);
+        for (USize k = 0; k < FlatVertexCount(line); ++k) estimate.Point(FlatVertexAt(line, k));
+    }
+    return estimate;
+}

@@ -1,0 +1,32 @@
+#include "floor/FloorPageCommands.hpp"
+
+#include "ACAPinc.h"
+#include "floor/FloorAnchorPointInput.hpp"
+#include "floor/FloorPaving.hpp"
+
+void RunCreateTJ(const std::function<void()>& body)
+{
+    ACAPI_CallUndoableCommand(GS::UniString("create TJ"), [&]() -> GSErrCode {
+        body();
+        return NoError;
+    });
+}
+
+void BindBuildingMaterialPicker(short pageId, short item)
+{
+    API_UCCallbackType binding;
+    BNZeroMemory(binding);
+    binding.type = APIUserControlType_BuildingMaterial;
+    binding.dialogID = pageId;
+    binding.itemID = item;
+    ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
+}
+
+void RunStartPoint(FloorPaving& record)
+{
+    RunCreateTJ([&] {
+        FloorAnchorPointInput dialog;
+        if (dialog.Invoke())
+            record.SetStartPoint(dialog.GetAnchor());
+    });
+}

@@ -1,0 +1,16 @@
+// What the floor tabs' buttons share: a command body run as one undoable
+// "create TJ" step, and the building-material pickers' binding.
+#pragma once
+
+#include <functional>
+
+#include "DGModule.hpp"
+
+void RunCreateTJ(const std::function<void()>& body);
+
+// Binds a user control of a tab page to the host's building-material list.
+void BindBuildingMaterialPicker(short pageId, short item);
+
+// The start-point dialog, then the start-point command on the record, in one step.
+class FloorPaving;
+void RunStartPoint(FloorPaving& record);

@@ -1,0 +1,35 @@
+// Where a paving's laying grid must start so that a grid line passes through
+// a clicked point: the grid origin moves back by whole modules of the
+// object's pattern.
+#pragma once
+
+#include <vector>
+
+#include "ACAPinc.h"
+
+// The pattern values of a paving object the rule reads.
+struct PavingPattern {
+    double type = 0.0;       // "type"
+    double length = 0.0;     // "length"
+    double width = 0.0;      // "width"
+    double gap = 0.0;        // "dist_gap"
+    double stagger = 0.0;    // "dist"
+    double breakCount = 0.0; // "break"
+    double widthCount = 0.0; // "num_pj"
+    std::vector<double> widths;   // "ZARVO_Width"
+};
+
+// The unit corner a click marks: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
+enum StartPointAnchor : Int32 { AnchorTopLeft = 1, AnchorTopRight = 2, AnchorBottomLeft = 3, AnchorBottomRight = 4 };
+
+// The new grid origin (relative to the object's position) for a click in the
+// object's unrotated frame. False, with the origin unchanged, when a module,
+// the stagger count or the width cycle the pattern divides by is zero or
+// negative (or the stagger count is below 1).
+bool ShiftStartPoint(const PavingPattern& pattern, const API_Coord& position, API_Coord& origin, const API_Coord& click);
+
+// The shift of the origin by the tab's joint gap for the chosen corner.
+void ShiftForAnchor(Int32 anchor, double jointGap, API_Coord& origin);
+
+// A point turned back about the position by -angle, as the unrotated object sees it.
+API_Coord ClickInObjectFrame(const API_Coord& click, const API_Coord& position, double angle);

@@ -1,0 +1,106 @@
+#include "floor/WaveLineBorder.hpp"
+
+#include "floor/FloorElements.hpp"
+#include "floor/PavingObjectParams.hpp"
+#include "floor/WaveLinePath.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/LayerElevInputPanel.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/Reports.hpp"
+
+bool CollectSelectedPolygons(WaveLinePathPoints& path)
+{
+    std::vector<API_Guid> selected;
+    if (GetSelectedGuids(false, selected) != NoError)
+        return false;
+    for (const API_Guid& guid : selected) {
+        API_Element element;
+        if (!ReadFloorElement(guid, element) || PavingSourceTypeOf(element.header.typeID) == 0)
+            continue;
+        SourcePolygon polygon;
+        if (!ReadSourcePolygon(guid, polygon))
+            continue;
+        // Polylines and every other polygon alike: the first sub-contour.
+        const std::size_t end = std::min<std::size_t>(std::size_t(polygon.ends.front()), polygon.coords.size());
+        path.points.assign(polygon.coords.begin(), polygon.coords.begin() + std::ptrdiff_t(end));
+        path.arcs = polygon.arcs;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool DrawnPath(WaveLinePathPoints& path)
+{
+    API_GetPolyType poly;
+    API_GetPointType point;
+    BNZeroMemory(poly);
+    const bool picked = PickPolygon(&poly, &point);
+    if (picked && poly.coords != nullptr) {
+        const Int32 n = std::min<Int32>(poly.nCoords, Int32(BMTypedCount(poly.coords)) - 1);
+        for (Int32 i = 1; i <= n; ++i)
+            path.points.push_back((*poly.coords)[i]);
+        const Int32 arcs = poly.parcs != nullptr ? std::min<Int32>(poly.nArcs, Int32(BMTypedCount(poly.parcs))) : 0;
+        for (Int32 i = 0; i < arcs; ++i)
+            path.arcs.push_back((*poly.parcs)[i]);
+    }
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
+    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    return !path.points.empty();
+}
+
+}  // namespace
+
+void CreateWaveLineBorder(LayerElevParams& params)
+{
+    WaveLinePathPoints path;
+    if (!CollectSelectedPolygons(path) && !DrawnPath(path))
+        return;
+    if (path.points.size() < 2)
+        return;
+    const Int32 libInd = GetLibPartIndexByName(GS::UniString(FloorPart::WaveLine));
+    if (libInd < 0) {
+        AlertPrintf("未加载图库！");
+        return;
+    }
+    params.title = GS::UniString("设置标高与图层");
+    LayerElevInputPanel dialog(params);
+    if (!dialog.Invoke())
+        return;
+    params = dialog.GetResult();
+
+    API_Element element;
+    BNZeroMemory(element);
+    element.header.typeID = API_ObjectID;
+    ACAPI_Element_GetDefaults(&element, nullptr);
+    element.header.guid = APINULLGuid;
+    element.object.libInd = libInd;
+    element.object.pos = path.points.front();
+    element.object.angle = 0.0;
+    element.object.level = params.elevation;
+    element.header.layer = params.layer;
+    if (ACAPI_Element_Create(&element, nullptr) != NoError)
+        return;
+    PavingObjectParams object;
+    if (object.Read(element.header.guid) != NoError)
+        return;
+    const WaveLineParamValues values = BuildWaveLineParams(path.points, path.arcs);
+    // A path longer than the part's arrays is refused, not cut short.
+    if (values.x.size() > object.ArraySize("x") || values.y.size() > object.ArraySize("y") ||
+        values.z.size() > object.ArraySize("z") || values.angle.size() > object.ArraySize("angle")) {
+        ACAPI_Element_Delete(GS::Array<API_Guid>{element.header.guid});
+        AlertPrintf("波打线路径点数超过构件的容量（%d），请先优化轮廓线", int(object.ArraySize("x")) - 2);
+        return;
+    }
+    object.SetArray("x", values.x);
+    object.SetArray("y", values.y);
+    object.SetArray("z", values.z);
+    object.SetArray("angle", values.angle);
+    object.SetArray("start_vect", values.startVect);
+    object.SetArray("end_vect", values.endVect);
+    object.SetReal("numbersofpoint", values.numbersOfPoint);
+    object.SetReal("closed", values.closed);
+    object.Apply();
+}
