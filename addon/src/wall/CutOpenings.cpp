@@ -9,6 +9,7 @@
 #include "wall/WallOpenings.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -76,11 +77,8 @@ void WallPavingSettings::CutOpenings() const
     API_Coord cutBegin{}, cutEnd{};
     if (!CurrentCutLine(cutBegin, cutEnd))
         return;
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, false);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(neigs, true);
     if (err != NoError || neigs.IsEmpty()) {
         AlertPrintf("请选中需要开洞的ZARVO石材墙板和多义线!");
         return;
