@@ -1,8 +1,7 @@
 // One selection change with many elements selected: the handler reads only
 // the element the host names, so a click costs the same with 1 or 10,000
-// selected. OnSelectionChanged/<selected>/<last> times the handler alone,
-// the last selected element a line (0) or a stone floor (1) that it loads;
-// SelectionClick/<selected> the whole click through the host.
+// selected. OnSelectionChanged/<selected>/<last> times the handler, the
+// last selected element a line (0) or a stone floor (1) that it loads.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -54,17 +53,6 @@ void OnSelectionChangedBench(benchmark::State& state)
 }
 BENCHMARK(OnSelectionChangedBench)->Name("OnSelectionChanged")->Args({1, 0})->Args({1, 1})->Args({10000, 0})->Args({10000, 1})
     ->Unit(benchmark::kMicrosecond);
-
-void SelectionClick(benchmark::State& state)
-{
-    auto session = SelectedSession(state.range(0), true);
-    std::vector<API_Guid> guids = session->Model().ElementsInOrder();
-    guids.erase(guids.begin());
-    for (auto _ : state) {
-        session->Select(guids);
-    }
-}
-BENCHMARK(SelectionClick)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
