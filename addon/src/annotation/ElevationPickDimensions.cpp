@@ -197,13 +197,19 @@ GS::Array<API_Coord> HorizontalChainPoints(const PickedElements& picked, const E
     return points;
 }
 
-// The greatest model coordinate across the view among the points; false when there is none.
-bool GreatestAcross(const GS::Array<API_Coord>& points, const ElevationViewFrame& frame, double& greatest)
+// An object's or lamp's two heights where its hotspots reach the greatest
+// model coordinate across the view (then signed as h): its base, and its base
+// plus its height upwards (objects) or downwards (lamps, which hang).
+void AddHeightsAtGreatestSide(const API_Element& element, const GS::Array<API_Coord>& hotspots, const ElevationViewFrame& frame,
+                       bool upwards, GS::Array<API_Coord>& points)
 {
-    if (points.IsEmpty()) return false;
-    greatest = frame.Across(points[0]);
-    for (const API_Coord& p : points) greatest = std::max(greatest, frame.Across(p));
-    return true;
+    if (hotspots.IsEmpty()) return;
+    double greatest = frame.Across(hotspots[0]);
+    for (const API_Coord& p : hotspots) greatest = std::max(greatest, frame.Across(p));
+    const double base = StoryLevelOf(element) + element.object.level;
+    const double height = PartHeight(element);
+    points.Push(API_Coord{frame.sign * greatest, base});
+    points.Push(API_Coord{frame.sign * greatest, upwards ? base + height : base - height});
 }
 
 GS::Array<API_Coord> VerticalChainPoints(const PickedElements& picked, const ElevationViewFrame& frame)
@@ -213,12 +219,7 @@ GS::Array<API_Coord> VerticalChainPoints(const PickedElements& picked, const Ele
         GS::Array<API_Coord> corners;
         API_Coord centre{};
         Auto_Marking::GetHotspotBoxCorners(object, corners, centre);
-        double greatest = 0.0;
-        if (!GreatestAcross(corners, frame, greatest)) continue;
-        const double base = StoryLevelOf(object) + object.object.level;
-        const double height = PartHeight(object);
-        points.Push(API_Coord{frame.sign * greatest, base});
-        points.Push(API_Coord{frame.sign * greatest, base + height});
+        AddHeightsAtGreatestSide(object, corners, frame, true, points);
     }
     for (const GS::Array<API_Element>* openings : {&picked.windows, &picked.doors}) {
         for (const API_Element& opening : *openings) {
@@ -240,12 +241,7 @@ GS::Array<API_Coord> VerticalChainPoints(const PickedElements& picked, const Ele
         GS::Array<API_Coord> onBox;
         API_Coord centre{};
         Auto_Marking::GetHotspotsOnBox(lamp, onBox, centre);
-        double greatest = 0.0;
-        if (!GreatestAcross(onBox, frame, greatest)) continue;
-        const double base = StoryLevelOf(lamp) + lamp.object.level;
-        const double height = PartHeight(lamp);
-        points.Push(API_Coord{frame.sign * greatest, base});
-        points.Push(API_Coord{frame.sign * greatest, base - height});
+        AddHeightsAtGreatestSide(lamp, onBox, frame, false, points);
     }
     AddDrawnPoints(picked, false, points);
     return points;

@@ -86,7 +86,7 @@ TEST_F(ElevationPick, TheOverallLineFollowsTheClickAwayFromTheElements)
     EXPECT_EQ(dims[1].layer, 4);
 }
 
-TEST_F(ElevationPick, AVerticalChainMeasuresHeightsAtEachElementsFarSide)
+TEST_F(ElevationPick, AVerticalChainMeasuresTheHeightsOfEveryKindButColumns)
 {
     Pick(R"("chair", "win1", "w1", "lamp1", "col1", "h1")", 2, "[-12, 0]");
     const std::vector<Dimension> dims = Dimensions(session);
