@@ -5,12 +5,13 @@
 #include <map>
 #include <string>
 
+#include "DxfImport.hpp"
 #include "ZarvoDriver.hpp"
 
 namespace {
 
 const char* const Usage =
-    "usage: zarvo-driver [--model in.json] [--script session.json] [--out-model out.json] [--log log.json]\n"
+    "usage: zarvo-driver [--model in.json | --dxf drawing.dxf] [--script session.json] [--out-model out.json] [--log log.json]\n"
     "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
     "                    [--data DIR]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
@@ -27,7 +28,7 @@ struct Arguments {
 // Returns false, with a message, for a bad command line.
 bool ParseArguments(int argc, char** argv, Arguments& arguments, std::string& error)
 {
-    static const char* const withValue[] = {"--model", "--script", "--out-model", "--log", "--svg",
+    static const char* const withValue[] = {"--model", "--dxf", "--script", "--out-model", "--log", "--svg",
                                             "--sandbox", "--user", "--executable", "--data"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -78,10 +79,23 @@ int main(int argc, char** argv)
         options.addOnFiles = arguments.addOnFiles;
         options.dataFolder = Value(arguments, "--data");
         // Both inputs are read and the script parsed before anything runs.
-        const std::string modelPath = Value(arguments, "--model"), scriptPath = Value(arguments, "--script");
-        const std::string model = modelPath.empty() ? std::string("{}") : driver::ReadTextFile(modelPath);
+        std::string modelPath = Value(arguments, "--model");
+        const std::string scriptPath = Value(arguments, "--script"), dxfPath = Value(arguments, "--dxf");
+        if (!modelPath.empty() && !dxfPath.empty()) {
+            std::cerr << "zarvo-driver: give either --model or --dxf\n" << Usage;
+            return 2;
+        }
+        driver::DxfImport drawing;
+        if (!dxfPath.empty()) {
+            drawing = driver::ImportDxf(dxfPath);
+            modelPath = dxfPath;
+        }
+        const std::string model = !dxfPath.empty() ? drawing.model
+                                  : modelPath.empty() ? std::string("{}")
+                                                      : driver::ReadTextFile(modelPath);
         const std::string script = scriptPath.empty() ? std::string("[]") : driver::ReadTextFile(scriptPath);
         driver::Session session(options);
+        if (!dxfPath.empty()) session.NoteAction("dxf import", {{"file", dxfPath}, {"counts", drawing.counts}});
         try {
             session.LoadModel(model);
         } catch (const driver::InputError& e) {
