@@ -18,7 +18,8 @@ const char* const Usage =
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
     "the script asks for). Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
-    "the program or above it, unless --data names it.\n";
+    "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
+    "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";
 
 struct Arguments {
     std::map<std::string, std::string> values;
@@ -116,13 +117,17 @@ int main(int argc, char** argv)
         }
 
         if (!Value(arguments, "--out-model").empty()) driver::WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
-        if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
         if (!Value(arguments, "--svg").empty()) {
             const std::string svg = Value(arguments, "--svg");
             driver::WriteTextFile(svg, session.Svg());
             for (const std::string& view : session.ViewPictures())
                 driver::WriteTextFile(driver::ViewPicturePath(svg, view), session.ViewSvg(view));
         }
+        // The log ends with what the add-on left allocated when it was unloaded;
+        // those faults, and the dialog items it addressed that their layouts
+        // lack, go to standard error as the session ends.
+        session.Unload();
+        if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
     } catch (const driver::InputError& e) {
         std::cerr << "zarvo-driver: " << e.what() << "\n";
         return 1;

@@ -10,11 +10,12 @@
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
+#include "shell/SelectionNeigs.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 constexpr double JunctionRadius = 0.5;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
@@ -110,11 +111,8 @@ bool Auto_Marking::FindColumnsOnWallOutline(const WallMark& wall, GS::Array<API_
 
 void Auto_Marking::MarkExteriorWalls()
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    ACAPI_Selection_Get(&info, &neigs, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    GetSelectionNeigs(neigs, true);
     if (neigs.IsEmpty()) {
         AlertPrintf("%s", "请框选需要标注的墙!");
         return;

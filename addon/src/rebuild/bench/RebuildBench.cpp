@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "geometry/Pi.hpp"
 #include "rebuild/RebuildSlabs.hpp"
 #include "rebuild/RebuildWalls.hpp"
 
@@ -86,7 +87,7 @@ std::string FloorDrawing(int entities, int& drawn)
         }
         d.Line(WallLayer, x, y + 0.2, x, y + 3.0);
         d.Line(WallLayer, x + 0.2, y + 0.2, x + 0.2, y + 3.0);
-        d.Arc(DoorLayer, x + 1.75, y + 0.2, 0.9, 0, M_PI / 2);
+        d.Arc(DoorLayer, x + 1.75, y + 0.2, 0.9, 0, Pi / 2);
         d.Line(DoorLayer, x + 1.75, y + 0.2, x + 1.75, y + 1.1);
         d.Text(TextLayer, x + 2.2, y + 0.7, "M0921");
         if (r % 4 == 0) d.Box("fill", ConcreteLayer, x - 0.1, y - 0.1, x + 0.3, y + 0.3);
