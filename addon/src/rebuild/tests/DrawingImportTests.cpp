@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
+#include <json/json.h>
+
 #include "DxfImport.hpp"
+#include "geometry/Pi.hpp"
 #include "RebuildFixture.hpp"
 #include "rebuild/RebuildColumns.hpp"
 #include "rebuild/RebuildSlabs.hpp"
@@ -169,6 +174,71 @@ TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
     for (std::size_t i = 1; i < coords.size(); ++i) corners.insert({std::lround(coords[i].x * 1000), std::lround(coords[i].y * 1000)});
     EXPECT_EQ(corners, (std::set<std::pair<long, long>>{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
     EXPECT_TRUE(session.Alerts().empty());
+}
+
+// One of each thing the import maps (import_cases.dxf, in centimetres), read
+// from the converted model, which the host then loads.
+TEST(DrawingImport, EachKindOfEntityIsMappedAsTheHostImportsIt)
+{
+    const driver::DxfImport drawing = driver::ImportDxf(Drawings + "import_cases.dxf");
+    EXPECT_NE(drawing.counts.find(R"("unmapped": {"3DFACE": 1, "POINT": 1})"), std::string::npos) << drawing.counts;
+    Json::Value model;
+    std::istringstream(drawing.model) >> model;
+    std::map<std::string, Json::Value> layers;
+    for (const Json::Value& layer : model["layers"]) layers[layer["name"].asString()] = layer;
+    EXPECT_TRUE(layers["OFF"]["hidden"].asBool());
+    EXPECT_TRUE(layers["FROZEN"]["hidden"].asBool());
+    EXPECT_TRUE(layers["LOCKED"]["locked"].asBool());
+    EXPECT_FALSE(layers["FILL"].isMember("hidden"));
+    // Elements by layer name, in drawing order.
+    std::map<std::string, std::vector<Json::Value>> on;
+    for (const Json::Value& e : model["elements"])
+        for (const auto& [name, layer] : layers)
+            if (layer["index"] == e["layer"]) on[name].push_back(e);
+    const auto point = [](const Json::Value& p) { return std::make_pair(p[0].asDouble(), p[1].asDouble()); };
+
+    EXPECT_EQ(point(on["OFF"].at(0)["endC"]), std::make_pair(1.0, 0.0)) << "centimetres to metres";
+    // The square with its hole, and the island in the hole as a fill of its own.
+    ASSERT_EQ(on["FILL"].size(), 2u);
+    EXPECT_EQ(on["FILL"][0]["contours"].size(), 2u);
+    EXPECT_EQ(point(on["FILL"][0]["contours"][0][0]), std::make_pair(1.5, 1.5));
+    EXPECT_EQ(point(on["FILL"][0]["contours"][1][0]), std::make_pair(1.7, 1.7));
+    EXPECT_EQ(on["FILL"][1]["contours"].size(), 1u);
+    EXPECT_EQ(point(on["FILL"][1]["contours"][0][0]), std::make_pair(1.9, 1.9));
+    struct Text {
+        const char* content;
+        double x, y, angle;
+        int anchor;
+    };
+    const Text texts[] = {{"LEFT", 0, 3, 0, 7}, {"TOPRIGHT", 1, 3, 0, 3}, {"MIDDLE", 2, 3, 0, 4}, {"UP", 3, 3, Pi / 2, 7}};
+    ASSERT_EQ(on["TEXT"].size(), std::size(texts));
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i].content);
+        const Json::Value& t = on["TEXT"][i];
+        EXPECT_EQ(t["content"].asString(), texts[i].content);
+        EXPECT_NEAR(t["loc"][0].asDouble(), texts[i].x, 1e-9);
+        EXPECT_NEAR(t["loc"][1].asDouble(), texts[i].y, 1e-9);
+        EXPECT_NEAR(t["angle"].asDouble(), texts[i].angle, 1e-9);
+        EXPECT_EQ(t["anchor"].asInt(), texts[i].anchor);
+    }
+    // The array's four copies of the block's line, on the insert's layer.
+    ASSERT_EQ(on["ARRAY"].size(), 4u);
+    std::set<std::pair<double, double>> starts;
+    for (const Json::Value& line : on["ARRAY"]) starts.insert(point(line["begC"]));
+    EXPECT_EQ(starts, (std::set<std::pair<double, double>>{{0, 4}, {1, 4}, {0, 4.5}, {1, 4.5}}));
+    ASSERT_EQ(on["SHAPES"].size(), 3u);
+    const Json::Value& circle = on["SHAPES"][0];
+    EXPECT_EQ(circle["type"].asString(), "arc");
+    EXPECT_TRUE(circle["whole"].asBool());
+    EXPECT_EQ(point(circle["origC"]), std::make_pair(-0.5, 5.0)) << "the mirrored frame turned upright";
+    const Json::Value& closed = on["SHAPES"][1]["contours"][0];
+    ASSERT_EQ(closed.size(), 4u);
+    EXPECT_NEAR(closed[2][2].asDouble(), Pi, 1e-9) << "the last edge's bulge of 1 is a half circle";
+    EXPECT_EQ(point(closed[3]), std::make_pair(0.0, 6.0));
+    EXPECT_GT(on["SHAPES"][2]["contours"][0].size(), 20u) << "the ellipse as points along it";
+
+    driver::Session session(drawing.model);
+    EXPECT_EQ(session.ElementsOfType(API_HatchID).size(), 2u);
 }
 
 TEST(DrawingImport, AFileThatIsNoDrawingIsRefused)

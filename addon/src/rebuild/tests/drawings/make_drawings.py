@@ -7,6 +7,13 @@ window, MTEXT and TEXT codes; beside it columns on their own layer: one
 hatch of two squares, a rectangle of four separate lines and a circle; an
 arc polyline and a dimension left alone.
 
+import_cases.dxf: one of each thing the import maps, in centimetres: layers
+off, frozen and locked; a hatch without boundary flags whose square has a
+hole with an island in it; texts aligned left, top right and middle, a
+rotated MTEXT; a 2 x 2 array insert of a block whose line on layer "0"
+takes the insert's layer; a circle in a mirrored frame; a closed polyline
+whose last edge is an arc; an ellipse; a point and a 3D face (not mapped).
+
 small_plan.dxf: the tests' small floor plan in millimetres: a 10 m brick wall
 with two doors (one a block insert) and a window, a wall in concrete, concrete
 fills (one with a hole), centred number texts.
@@ -102,6 +109,42 @@ def room_plan(path):
     doc.saveas(path)
 
 
+def import_cases(path):
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 5
+    doc.layers.add("OFF").off()
+    doc.layers.add("FROZEN").freeze()
+    doc.layers.add("LOCKED").lock()
+    for name in ("FILL", "TEXT", "ARRAY", "SHAPES"):
+        doc.layers.add(name)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "OFF"})
+    msp.add_line((0, 10), (100, 10), dxfattribs={"layer": "FROZEN"})
+    msp.add_line((0, 20), (100, 20), dxfattribs={"layer": "LOCKED"})
+    hatch = msp.add_hatch(dxfattribs={"layer": "FILL"})
+    for size in (100, 60, 20):
+        low, high = 200 - size / 2, 200 + size / 2
+        hatch.paths.add_polyline_path([(low, low), (high, low), (high, high), (low, high)], is_closed=True, flags=0)
+    msp.add_text("LEFT", height=10, dxfattribs={"layer": "TEXT", "insert": (0, 300)})
+    msp.add_text("TOPRIGHT", height=10, dxfattribs={"layer": "TEXT"}).set_placement(
+        (100, 300), align=TextEntityAlignment.TOP_RIGHT)
+    msp.add_text("MIDDLE", height=10, dxfattribs={"layer": "TEXT"}).set_placement(
+        (200, 300), align=TextEntityAlignment.MIDDLE)
+    msp.add_mtext("UP", dxfattribs={"layer": "TEXT", "insert": (300, 300), "char_height": 10, "attachment_point": 7,
+                                    "rotation": 90})
+    tick = doc.blocks.new("TICK")
+    tick.add_line((0, 0), (10, 0))
+    msp.add_blockref("TICK", (0, 400), dxfattribs={"layer": "ARRAY", "row_count": 2, "column_count": 2,
+                                                   "row_spacing": 50, "column_spacing": 100})
+    msp.add_circle((50, 500), 25, dxfattribs={"layer": "SHAPES", "extrusion": (0, 0, -1)})
+    msp.add_lwpolyline([(0, 600, 0), (100, 600, 0), (100, 700, 1)], format="xyb", close=True, dxfattribs={"layer": "SHAPES"})
+    msp.add_ellipse((300, 600), major_axis=(50, 0), ratio=0.5, dxfattribs={"layer": "SHAPES"})
+    msp.add_point((0, 800), dxfattribs={"layer": "SHAPES"})
+    msp.add_3dface([(0, 900, 0), (10, 900, 0), (10, 910, 5)], dxfattribs={"layer": "SHAPES"})
+    doc.saveas(path)
+
+
 if __name__ == "__main__":
+    import_cases("import_cases.dxf")
     small_plan("small_plan.dxf")
     room_plan("room_plan.dxf")
