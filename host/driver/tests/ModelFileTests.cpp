@@ -2,6 +2,14 @@
 // files are refused with the place and the fault.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "JsonOut.hpp"
+
 #include "DriverFixture.hpp"
 #include "InputError.hpp"
 
@@ -155,6 +163,10 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
         {R"({"elements": [{"type": "line", "id": "a"}], "links": [{"from": "a", "to": "b"}]})", "links[0].to"},
         {R"({"stories": [{"index": 0}, {"index": 0}]})", "two stories have the index 0"},
         {R"({"window": "kitchen"})", "unknown window type \"kitchen\""},
+        {R"({"defaults": [{"type": "wal"}]})", "defaults[0].type: unknown element type \"wal\""},
+        {R"({"defaults": [{"type": "wall", "id": "w"}]})", "defaults[0]: unknown member \"id\""},
+        {R"({"defaults": [{"type": "object", "params": {"len": 1}}]})", "parameters need the element's library part"},
+        {R"({"defaults": [{"type": "object", "part": "TestBox", "params": {"size": 1}}]})", "has no parameter \"size\""},
         {R"({"elements": [{"type": "line"}, {"type": "line"}, {"type": "line"}, {"type": "line", "id": "0A1B2C3D-0000-4000-8000-000000000001"}]})",
          "elements[3].id: the label \"0A1B2C3D-0000-4000-8000-000000000001\" is a GUID text"},
     };
@@ -201,4 +213,38 @@ TEST(ModelFile, ZeroFieldsWhoseDefaultIsNotZeroReadBack)
     EXPECT_EQ(again->Element("c1").element.arc.ratio, 0.0);
     EXPECT_FALSE(again->Element("c1").element.arc.whole);
     EXPECT_EQ(again->ModelJson(), written);
+}
+
+TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatReadBack)
+{
+    // The printf form the file has always had, as the reference.
+    const auto reference = [](double value) {
+        char buffer[40];
+        for (int precision = 15; precision <= 17; ++precision) {
+            std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+            if (std::strtod(buffer, nullptr) == value) break;
+        }
+        return std::string(buffer);
+    };
+    const double table[] = {1.0, -1.0, 0.1, 0.3, 1.0 / 3.0, 2.0 / 3.0, 1e-5, 0.0001, 123456.0, 1e15, 1e16, 1e17,
+                            123456789012345678.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                            0.1 + 0.2, 3.141592653589793, 1e21, 1e-7, 9007199254740993.0, -2.5e-10};
+    for (double value : table) EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
+    EXPECT_EQ(driver::FormatNumber(0.0), "0");
+    EXPECT_EQ(driver::FormatNumber(-0.0), "0");
+    EXPECT_EQ(driver::FormatNumber(std::nan("")), "null");
+
+    std::mt19937_64 random(20);
+    std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 20000; ++i) {
+        const double near = coordinate(random);
+        EXPECT_EQ(driver::FormatNumber(near), reference(near)) << near;
+        std::uint64_t raw = bits(random);
+        double any;
+        std::memcpy(&any, &raw, sizeof any);
+        if (std::isfinite(any) && any != 0.0) {
+            EXPECT_EQ(driver::FormatNumber(any), reference(any)) << raw;
+        }
+    }
 }
