@@ -1,5 +1,5 @@
 // "同步规格": the selected pavings of the clicked paving's part take its
-// specification; contours, positions and links stay.
+// laying values; contours, positions and links stay.
 #include "floor/FloorPaving.hpp"
 
 #include <algorithm>
@@ -98,7 +98,7 @@ void WriteSpec(PavingObjectParams& o, const FloorPavingValues& v, bool stone)
 
 }  // namespace
 
-// Writes the specification into every selected paving of that part.
+// Writes the laying values into every selected paving of that part.
 void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& partName)
 {
     std::vector<API_Guid> selected;

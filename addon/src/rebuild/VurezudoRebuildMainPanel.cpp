@@ -1,12 +1,23 @@
 #include "rebuild/VurezudoRebuildMainPanel.hpp"
 
-VurezudoRebuildMainPanel::VurezudoRebuildMainPanel() : TabbedModulePalette<VurezudoRebuildMainPanel>(ResourceId) {}
+#include "rebuild/RebuildTabPages.hpp"
+
+VurezudoRebuildMainPanel::VurezudoRebuildMainPanel()
+    : TabbedModulePalette<VurezudoRebuildMainPanel>(ResourceId),
+      wallPage(std::make_unique<HeaderTabPageWall>(tabControl, WallTab)),
+      beamPage(std::make_unique<HeaderTabPageBeam>(tabControl, BeamTab)),
+      columnPage(std::make_unique<HeaderTabPageColumn>(tabControl, ColumnTab)),
+      slabPage(std::make_unique<HeaderTabPageSlab>(tabControl, SlabTab))
+{
+    CHSetDefaultCharCode(AddOnCharCode);
+    SetTitle("ZARVO闪电翻模");
+}
 
 VurezudoRebuildMainPanel::~VurezudoRebuildMainPanel() = default;
 
 void VurezudoRebuildMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
-    CHSetDefaultCharCode(99);
+    CHSetDefaultCharCode(HostCharCode);
     UncheckHubItem(HubItemRebuild);
     Hide();
 }

@@ -1,15 +1,23 @@
-// The drawing-rebuild palette, opened from the hub's item 1. Its frame: the tab
-// control that will hold its pages and the collapse box.
+// The drawing-rebuild palette, opened from the hub's item 1: the tab control
+// with the wall, beam, column and slab pages, and the collapse box.
 #pragma once
+
+#include <memory>
 
 #include "shell/HubItems.hpp"
 #include "shell/TabbedModulePalette.hpp"
+
+class HeaderTabPageWall;
+class HeaderTabPageBeam;
+class HeaderTabPageColumn;
+class HeaderTabPageSlab;
 
 class VurezudoRebuildMainPanel : public TabbedModulePalette<VurezudoRebuildMainPanel> {
 public:
     static constexpr short ResourceId = 32401;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E94FE78DB2E9";
     static constexpr bool SetsWidth = false;
+    enum Tabs : short { WallTab = 1, BeamTab = 2, ColumnTab = 3, SlabTab = 4 };
 
     ~VurezudoRebuildMainPanel() override;
 
@@ -19,9 +27,19 @@ public:
     void OnDisableBegin() { DisableItems(); }
     void OnDisableEnd() { EnableItems(); }
 
+    HeaderTabPageWall& WallPage() { return *wallPage; }
+    HeaderTabPageBeam& BeamPage() { return *beamPage; }
+    HeaderTabPageColumn& ColumnPage() { return *columnPage; }
+    HeaderTabPageSlab& SlabPage() { return *slabPage; }
+
 private:
     friend class PaletteConvention<VurezudoRebuildMainPanel>;
     VurezudoRebuildMainPanel();
 
     void PanelCloseRequested(const DG::PanelCloseRequestEvent& ev, bool* accepted) override;
+
+    std::unique_ptr<HeaderTabPageWall> wallPage;
+    std::unique_ptr<HeaderTabPageBeam> beamPage;
+    std::unique_ptr<HeaderTabPageColumn> columnPage;
+    std::unique_ptr<HeaderTabPageSlab> slabPage;
 };

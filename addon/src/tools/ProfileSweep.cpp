@@ -66,6 +66,18 @@ void WriteSweepPath(API_AddParType** params, Int32 count, const SweepValues& val
     SetReal(params, count, "closed", values.closed ? 1.0 : 0.0);
 }
 
+// The arc angle of each arc record at the point where its edge starts.
+void SetArcs(SweepPath& path, API_PolyArc** parcs, Int32 nArcs)
+{
+    path.arcs.assign(path.points.size(), 0.0);
+    const Int32 held = parcs == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(parcs)) / sizeof(API_PolyArc));
+    for (Int32 a = 0; a < std::min(nArcs, held); ++a) {
+        const Int32 begin = (*parcs)[a].begIndex;
+        if (begin >= 1 && begin <= Int32(path.arcs.size()))
+            path.arcs[std::size_t(begin - 1)] = (*parcs)[a].arcAngle;
+    }
+}
+
 // The points and arcs of the first contour of a memo polygon: all the memo's
 // vertices when `outerOnly` is off.
 SweepPath PathOfMemo(const API_ElementMemo& memo, Int32 nCoords, Int32 nArcs, bool outerOnly)
@@ -80,13 +92,7 @@ SweepPath PathOfMemo(const API_ElementMemo& memo, Int32 nCoords, Int32 nArcs, bo
         count = std::min(count, (*memo.pends)[1]);
     for (Int32 i = 1; i <= count; ++i)
         path.points.push_back({(*memo.coords)[i].x, (*memo.coords)[i].y, 0.0});
-    path.arcs.assign(path.points.size(), 0.0);
-    const Int32 arcsHeld = memo.parcs == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(memo.parcs)) / sizeof(API_PolyArc));
-    for (Int32 a = 0; a < std::min(nArcs, arcsHeld); ++a) {
-        const Int32 begin = (*memo.parcs)[a].begIndex;
-        if (begin >= 1 && begin <= Int32(path.arcs.size()))
-            path.arcs[std::size_t(begin - 1)] = (*memo.parcs)[a].arcAngle;
-    }
+    SetArcs(path, memo.parcs, nArcs);
     return path;
 }
 
@@ -102,13 +108,7 @@ bool DrawnPath(SweepPath& path, API_Coord3D& origin)
     const Int32 zHeld = poly.zCoords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.zCoords)) / sizeof(double)) - 1;
     for (Int32 i = 1; i <= std::min(poly.nCoords, held); ++i)
         path.points.push_back({(*poly.coords)[i].x, (*poly.coords)[i].y, i <= zHeld ? (*poly.zCoords)[i] : start.pos.z});
-    path.arcs.assign(path.points.size(), 0.0);
-    const Int32 arcsHeld = poly.parcs == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.parcs)) / sizeof(API_PolyArc));
-    for (Int32 a = 0; a < std::min(poly.nArcs, arcsHeld); ++a) {
-        const Int32 begin = (*poly.parcs)[a].begIndex;
-        if (begin >= 1 && begin <= Int32(path.arcs.size()))
-            path.arcs[std::size_t(begin - 1)] = (*poly.parcs)[a].arcAngle;
-    }
+    SetArcs(path, poly.parcs, poly.nArcs);
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));

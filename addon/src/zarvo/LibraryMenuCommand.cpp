@@ -3,7 +3,7 @@
 
 #include "shell/CharCodes.hpp"
 #include "shell/Reports.hpp"
-#include "zarvo/HostProgramFolder.hpp"
+#include "shell/HostProgramFolder.hpp"
 #include "zarvo/MenuCommands.hpp"
 
 const char* const ObjectLibraryRelativePath = "Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf";

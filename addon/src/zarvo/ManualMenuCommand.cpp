@@ -1,6 +1,6 @@
 // Opening the user manual with the system's viewer.
 #include "shell/Reports.hpp"
-#include "zarvo/HostProgramFolder.hpp"
+#include "shell/HostProgramFolder.hpp"
 #include "zarvo/MenuCommands.hpp"
 
 namespace {

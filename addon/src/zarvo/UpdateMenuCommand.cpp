@@ -1,6 +1,6 @@
 // Starting the updater.
 #include "shell/CharCodes.hpp"
-#include "zarvo/HostProgramFolder.hpp"
+#include "shell/HostProgramFolder.hpp"
 #include "zarvo/MenuCommands.hpp"
 
 namespace {

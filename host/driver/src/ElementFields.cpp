@@ -25,12 +25,14 @@ const std::map<API_ElemTypeID, std::vector<FieldSpec>>& Tables()
                          FIELD(API_WallType, thickness1, Real),   FIELD(API_WallType, height, Real),
                          FIELD(API_WallType, bottomOffset, Real), FIELD(API_WallType, offset, Real),
                          FIELD(API_WallType, relativeTopStory, Short), FIELD(API_WallType, material, Short),
-                         FIELD(API_WallType, flipped, Bool)};
+                         FIELD(API_WallType, flipped, Bool),      FIELD(API_WallType, kind, Int),
+                         FIELD(API_WallType, structure, Int),     FIELD(API_WallType, profileInd, Short)};
         t[API_ColumnID] = {FIELD(API_ColumnType, origoPos, Coord),     FIELD(API_ColumnType, axisRotationAngle, Real),
                            FIELD(API_ColumnType, height, Real),        FIELD(API_ColumnType, bottomOffset, Real),
                            FIELD(API_ColumnType, coreWidth, Real),     FIELD(API_ColumnType, coreDepth, Real),
                            FIELD(API_ColumnType, circular, Bool),      FIELD(API_ColumnType, material, Short),
-                           FIELD(API_ColumnType, relativeTopStory, Short)};
+                           FIELD(API_ColumnType, relativeTopStory, Short), FIELD(API_ColumnType, structure, Int),
+                           FIELD(API_ColumnType, profileInd, Short),   FIELD(API_ColumnType, anchorPoint, Int)};
         t[API_BeamID] = {FIELD(API_BeamType, begC, Coord),  FIELD(API_BeamType, endC, Coord),
                          FIELD(API_BeamType, level, Real),  FIELD(API_BeamType, width, Real),
                          FIELD(API_BeamType, height, Real), FIELD(API_BeamType, offset, Real),

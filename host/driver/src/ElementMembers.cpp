@@ -269,6 +269,14 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
     if (header.typeID == API_WallID) {
         if (std::optional<JsonValue> v = members.Get("outline")) ReadOutline(*v, element);
     }
+    if (std::optional<JsonValue> v = members.Get("elementID")) element.elementID = GS::UniString(v->Text(1024));
+    if (header.typeID == API_DoorID || header.typeID == API_WindowID) {
+        if (std::optional<JsonValue> v = members.Get("marker")) {
+            const headless::LibraryPart* marker = host.FindPartByName(GS::UniString(v->String().c_str()));
+            if (marker == nullptr) v->Fail("no loaded library part is named \"" + v->String() + "\"");
+            element.markerLibInd = marker->index;
+        }
+    }
 }
 
 JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Host& host, const ElementRefs& refs)
@@ -318,6 +326,10 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
         JsonOut outline = JsonOut::Array();
         for (const API_Coord& c : element.outline) outline.Push(JsonOut::Point(c));
         out.Set("outline", std::move(outline));
+    }
+    if (!element.elementID.IsEmpty()) out.Set("elementID", element.elementID.ToUtf8());
+    if (element.markerLibInd != 0) {
+        if (const headless::LibraryPart* marker = host.FindPart(element.markerLibInd)) out.Set("marker", marker->name.ToUtf8());
     }
     return out;
 }

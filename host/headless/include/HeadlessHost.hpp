@@ -82,6 +82,8 @@ struct StoredElement {
     Int32 userDataVersion = 0;
     Int32 userDataPlatform = 0;
     GSFlags userDataFlags = 0;
+    GS::UniString elementID;              // the element ID text the user sees in its settings
+    Int32 markerLibInd = 0;               // doors and windows: the library part of their marker; 0 none
     // The database the element lives in: null for the model (the floor plan
     // and 3D), else the database of a section, elevation or interior-elevation
     // view, whose coordinates the element's geometry is in.

@@ -125,6 +125,11 @@ GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void* par2, void*)
             info.databaseUnId = database.databaseUnId;
             return NoError;
         }
+        case APIDb_GetElementInfoStringID:
+            return headless::GetElementInfoString(*host, static_cast<const API_Guid*>(par1), static_cast<GS::UniString*>(par2));
+        case APIDb_ChangeElementInfoStringID:
+            return headless::ChangeElementInfoString(*host, static_cast<const API_Guid*>(par1),
+                                                     static_cast<const GS::UniString*>(par2));
         case APIDb_ChangeCurrentDatabaseID:
             return headless::ChangeDatabase(*host, static_cast<const API_DatabaseInfo*>(par1));
         case APIDb_CalcBoundsID:

@@ -97,6 +97,14 @@ GSErrCode ACAPI_Goodies(API_GoodiesID code, void* par1, void* par2, void*, void*
             const API_Elem_Head* head = static_cast<const API_Elem_Head*>(par1);
             return head != nullptr && host->GetModel().Find(head->guid) != nullptr ? NoError : APIERR_BADID;
         }
+        case APIAny_OpenParametersID:
+            return headless::OpenParameters(*host, static_cast<const API_ParamOwnerType*>(par1));
+        case APIAny_GetActParametersID:
+            return headless::GetActParameters(*host, static_cast<API_GetParamsType*>(par1));
+        case APIAny_ChangeAParameterID:
+            return headless::ChangeAParameter(*host, static_cast<const API_ChangeParamType*>(par1));
+        case APIAny_CloseParametersID:
+            return headless::CloseParameters(*host);
         case APIAny_GetLibPartUnIDStrID:
             return headless::UniqueIdOfPart(*host, Int32(reinterpret_cast<GS::IntPtr>(par1)), static_cast<char*>(par2));
         default:

@@ -208,6 +208,16 @@ bool ElementBox(const StoredElement& element, API_Box& box);
 // current story and visible layers as the filter bits ask; null when none.
 const StoredElement* ElementAt(const Host& host, const API_Coord& point, API_ElemTypeID wantedType, UInt32 filterBits);
 
+// ---- element IDs (ElementInfoStrings.cpp) ----
+GSErrCode GetElementInfoString(Host& host, const API_Guid* guid, GS::UniString* text);
+GSErrCode ChangeElementInfoString(Host& host, const API_Guid* guid, const GS::UniString* text);
+
+// ---- parameter-editing sessions (ParameterSessions.cpp) ----
+GSErrCode OpenParameters(Host& host, const API_ParamOwnerType* owner);
+GSErrCode GetActParameters(Host& host, API_GetParamsType* out);
+GSErrCode ChangeAParameter(Host& host, const API_ChangeParamType* change);
+GSErrCode CloseParameters(Host& host);
+
 // ---- neigs ----
 API_NeigID NeigIdOfType(Int32 type, UInt32* inIndex);
 API_ElemTypeID TypeOfNeigId(API_NeigID neigId);

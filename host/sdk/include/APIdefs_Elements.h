@@ -17,7 +17,14 @@ struct API_WallType {
     API_Polygon poly;
     bool flipped;
     char filler[7];
+    Int32 kind;              // the wall's kind number (5000, 5100, ... as the add-on sets it)
+    Int32 structure;         // API_BasicStructure, API_CompositeStructure or API_ProfileStructure
+    short profileInd;        // the profile attribute of a profiled wall
+    char filler2[6];
 };
+
+// How a wall's or column's section is built.
+enum API_ModelElemStructureType : Int32 { API_BasicStructure = 0, API_CompositeStructure = 1, API_ProfileStructure = 2 };
 
 struct API_ColumnType {
     API_Elem_Head head;
@@ -30,6 +37,11 @@ struct API_ColumnType {
     char filler[7];
     short material;
     short relativeTopStory;
+    Int32 structure;         // API_BasicStructure or API_ProfileStructure
+    short profileInd;        // the profile attribute of a profiled column
+    char filler2[2];
+    Int32 anchorPoint;       // 0 the profile's origin, 4 the middle of the section
+    char filler3[4];
 };
 
 struct API_BeamType {
@@ -145,6 +157,14 @@ struct API_HotspotType {
     double height;
 };
 
+// Text anchors: the point of the text its location gives.
+enum API_AnchorID : Int32 {
+    APIAnc_LT = 1, APIAnc_MT = 2, APIAnc_RT = 3,
+    APIAnc_MM = 4,                                  // the centre
+    APIAnc_LM = 5, APIAnc_RM = 6,
+    APIAnc_LB = 7, APIAnc_MB = 8, APIAnc_RB = 9,
+};
+
 struct API_TextType {
     API_Elem_Head head;
     API_Coord loc;
@@ -152,7 +172,7 @@ struct API_TextType {
     double size;             // character height, mm
     short pen;
     short font;
-    Int32 anchor;
+    Int32 anchor;            // API_AnchorID
     bool nonBreaking;
     bool usedContent;
     char filler[6];

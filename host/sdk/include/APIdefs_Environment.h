@@ -86,6 +86,8 @@ enum API_DatabaseID : UInt32 {
     APIDb_GetElementFromAnywhereID = GS_FOURCC('G', 'E', 'F', 'A'),
     APIDb_GetExtentID = GS_FOURCC('G', 'E', 'X', 'T'),
     APIDb_CalcBoundsID = GS_FOURCC('C', 'A', 'B', 'O'),           // par1: const API_Elem_Head*, par2: API_Box3D* out
+    APIDb_GetElementInfoStringID = GS_FOURCC('G', 'E', 'I', 'S'),     // par1: const API_Guid*, par2: GS::UniString* out (the element ID)
+    APIDb_ChangeElementInfoStringID = GS_FOURCC('C', 'E', 'I', 'S'),  // par1: const API_Guid*, par2: const GS::UniString*
 };
 
 // ACAPI_Automate selectors, with their parameters.
@@ -108,10 +110,10 @@ enum API_GoodiesID : UInt32 {
     APIAny_NeigIDToElemTypeID = GS_FOURCC('N', 'T', 'O', 'E'),       // par1: const API_NeigID*, par2: API_ElemTypeID* out
     APIAny_RunGDLParScriptID = GS_FOURCC('R', 'P', 'A', 'S'),        // par1: const API_Elem_Head*
     APIAny_GetLibPartUnIDStrID = GS_FOURCC('G', 'L', 'U', 'I'),      // par1: (void*) (GS::IntPtr) library-part index, par2: char[128] out
-    APIAny_OpenParametersID = GS_FOURCC('O', 'P', 'R', 'M'),
-    APIAny_ChangeAParameterID = GS_FOURCC('C', 'P', 'R', 'M'),
-    APIAny_GetActParametersID = GS_FOURCC('G', 'A', 'P', 'R'),
-    APIAny_CloseParametersID = GS_FOURCC('C', 'L', 'P', 'R'),
+    APIAny_OpenParametersID = GS_FOURCC('O', 'P', 'A', 'R'),        // par1: const API_ParamOwnerType*
+    APIAny_ChangeAParameterID = GS_FOURCC('C', 'H', 'G', 'P'),      // par1: API_ChangeParamType*
+    APIAny_GetActParametersID = GS_FOURCC('G', 'P', 'A', 'R'),      // par1: API_GetParamsType* out; the caller disposes its params
+    APIAny_CloseParametersID = GS_FOURCC('C', 'P', 'A', 'R'),
 };
 
 // 'SELM': the element at a point.

@@ -158,3 +158,45 @@ TEST(WallPalette, TheRowListsEditTheRecordAndApplyWritesThem)
     EXPECT_EQ(dialogs::FindItem(PavingPage, 58)->onTabItems.at(2), 57) << "the editor on the value column";
     EXPECT_EQ(session->Param("wp1", "H_dist").reals, (std::vector<double>{0.6, 0.8}));
 }
+
+TEST(WallPalette, TheFlipRewritesTheCornersWithTheOtherSign)
+{
+    auto session = PaletteSession();
+    session->Run(R"([{"action": "change", "element": "wp2", "set": {"pos": [5, -1], "angle": 1.5707963267948966}},
+                     {"action": "select", "elements": ["wp1", "wp2"]},
+                     {"action": "click", "dialog": "HeaderTabPageSC", "item": 81}])");
+    EXPECT_DOUBLE_EQ(session->ParamReal("wp1", "right_jiao"), 1.0);
+    session->Run(R"([{"action": "check", "dialog": "HeaderTabPageSC", "item": 102, "checked": true}])");
+    EXPECT_DOUBLE_EQ(session->ParamReal("wp1", "ac_refside"), 1.0);
+    EXPECT_DOUBLE_EQ(session->ParamReal("wp2", "ac_refside"), 1.0);
+    EXPECT_DOUBLE_EQ(session->ParamReal("wp1", "right_jiao"), -1.0);
+    EXPECT_DOUBLE_EQ(session->ParamReal("wp2", "left_jiao"), -1.0);
+}
+
+TEST(WallPalette, PanelManagementOffersAndDeletesOnlyTheDispatchersOwnPanels)
+{
+    auto session = PaletteSession();
+    std::vector<headless::LibraryPart>& parts = session->Host().LibraryParts();
+    const headless::LibraryPart* dispatcher = session->Host().FindPartByName(GS::UniString("FloorTilesPanel"));
+    ASSERT_NE(dispatcher, nullptr);
+    const std::string dispatcherId = dispatcher->ownUnID;
+    for (const char* name : {"瓷砖A", "其他"}) {
+        headless::LibraryPart part;
+        part.index = Int32(parts.size()) + 1;
+        part.name = GS::UniString(name);
+        part.ownUnID = "{00000000-0000-4000-8000-00000000000" + std::to_string(parts.size() % 10) + "}-{00000000-0000-0000-0000-000000000000}";
+        part.parentUnID = std::string(name) == "瓷砖A" ? dispatcherId : std::string();
+        part.embedded = true;
+        part.location = GS::UniString(std::string("Embedded\\") + name + ".gsm");
+        parts.push_back(part);
+    }
+    session->Run(R"([{"action": "change", "element": "wp1", "set": {"params": {"custom_panel_names": ["其他", "瓷砖A"]}}},
+                     {"action": "select", "elements": ["wp1"]},
+                     {"action": "dialog", "dialog": 32432, "steps": [{"action": "row", "item": 3, "row": 1}, {"action": "click", "item": 4},
+                      {"action": "row", "item": 3, "row": 1}, {"action": "click", "item": 4}], "button": 1},
+                     {"action": "alert", "button": 1},
+                     {"action": "click", "dialog": "HeaderTabPageSC", "item": 84}])");
+    const headless::LibraryPart* other = session->Host().FindPartByName(GS::UniString("其他"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->deleted) << "not a panel of the dispatcher: neither offered nor deleted";
+}

@@ -205,7 +205,7 @@ TEST(WallPavingApply, EachSelectedObjectOfASectionIsItsOwnStep)
     }
 }
 
-TEST(WallPavingSync, TargetsTakeTheClickedSpecificationButKeepTheirSegmentValues)
+TEST(WallPavingSync, TargetsTakeTheClickedPavingValuesButKeepTheirSegmentValues)
 {
     API_WindowInfo planWindow{};
     planWindow.typeID = APIWind_FloorPlanID;

@@ -1,6 +1,7 @@
 // Tree views: items numbered from 1 in the order they were made, under the
 // invisible root; the selection is kept in tree order.
 #include <algorithm>
+#include <unordered_set>
 
 #include "DGState.hpp"
 
@@ -28,9 +29,10 @@ void SortSelection(ItemState& s)
 {
     std::vector<Int32> order;
     CollectInTreeOrder(s, DG_TVI_ROOT, order);
+    const std::unordered_set<Int32> selected(s.treeSelection.begin(), s.treeSelection.end());
     std::vector<Int32> sorted;
     for (Int32 id : order)
-        if (std::find(s.treeSelection.begin(), s.treeSelection.end(), id) != s.treeSelection.end()) sorted.push_back(id);
+        if (selected.count(id) != 0) sorted.push_back(id);
     s.treeSelection = sorted;
 }
 

@@ -1,5 +1,5 @@
 // Locating the host's program folder.
-#include "zarvo/HostProgramFolder.hpp"
+#include "shell/HostProgramFolder.hpp"
 
 namespace {
 

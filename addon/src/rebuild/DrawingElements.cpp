@@ -1,0 +1,51 @@
+#include "rebuild/DrawingElements.hpp"
+
+#include "rebuild/RegionDetection.hpp"
+
+GSErrCode GetSelectedElements(GS::Array<API_Guid>& guids)
+{
+    API_SelectionInfo info;
+    BNZeroMemory(info);
+    GS::Array<API_Neig> neigs;
+    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false, 0);
+    if (err != NoError) return err;
+    for (const API_Neig& neig : neigs) guids.Push(neig.guid);
+    return NoError;
+}
+
+bool ReadDrawingElement(const API_Guid& guid, API_Element& element)
+{
+    BNZeroMemory(element);
+    element.header.guid = guid;
+    return ACAPI_Element_Get(&element) == NoError;
+}
+
+bool ReadFirstContour(const API_Guid& guid, GS::Array<API_Coord>& points)
+{
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) != NoError) return false;
+    const Int32 count = Int32(BMTypedCount(memo.coords)) - 1;
+    Int32 end = count;
+    if (memo.pends != nullptr && BMTypedCount(memo.pends) >= 2) end = std::min(end, (*memo.pends)[1]);
+    for (Int32 i = 1; i <= end; ++i) points.Push((*memo.coords)[i]);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return true;
+}
+
+bool ReadOutline(const API_Guid& guid, GS::Array<API_Coord>& points)
+{
+    if (!ReadFirstContour(guid, points)) return false;
+    if (points.GetSize() >= 2 && ArePointsEqual(points.GetFirst(), points.GetLast())) points.DeleteLast();
+    return true;
+}
+
+bool ReadTextContent(const API_Guid& guid, std::string& content)
+{
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_TextContent) != NoError) return false;
+    content = memo.textContent != nullptr ? memo.textContent->ToCStr().Get() : "";
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return true;
+}

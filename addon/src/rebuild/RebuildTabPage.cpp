@@ -1,0 +1,293 @@
+#include "rebuild/RebuildTabPage.hpp"
+
+#include "rebuild/ConfigurationNames.hpp"
+#include "rebuild/LayerPicks.hpp"
+#include "rebuild/RebuildInputDialogs.hpp"
+#include "shell/CharCodes.hpp"
+#include "shell/EnvironmentServices.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+constexpr const char* SavedAlert = "保存成功";
+constexpr const char* SaveFailedAlert = "保存失败，无法写入配置文件";
+constexpr const char* DeleteFailedAlert = "删除失败，无法写入配置列表";
+constexpr const char* LoadMissingAlert = "获取失败，本地文件丢失";
+constexpr const char* LoadInvalidAlert = "获取失败，配置文件无法读取";
+constexpr const char* DefaultConfigName = "配置";
+
+void SetRow(DG::ListBox& list, short row, const GS::UniString& text)
+{
+    list.SetTabItemText(row, 1, GS::UniString(std::to_string(row).c_str()));
+    list.SetTabItemText(row, 2, text);
+}
+
+void Renumber(DG::ListBox& list, short from)
+{
+    for (short row = std::max<short>(from, 1); row <= list.GetItemCount(); ++row)
+        list.SetTabItemText(row, 1, GS::UniString(std::to_string(row).c_str()));
+}
+
+}  // namespace
+
+// ---- layer lists ----
+
+LayerListBlock::LayerListBlock(DG::Panel& page, short pickButton, short deleteButton, short listBox, LayerList& layers)
+    : pick(pickButton), remove(deleteButton), list(page, listBox), layers(layers)
+{
+}
+
+bool LayerListBlock::Click(short item, bool hideNewLayers)
+{
+    if (item == pick) {
+        LayerList picked;
+        if (!PickElementLayers(picked)) return false;
+        FillLayerNames(picked);
+        for (const Lineinfo_geted& entry : picked) {
+            if (layers.Contains(entry)) continue;
+            layers.Push(entry);
+            list.AppendItem();
+            SetRow(list, list.GetItemCount(), entry.layerName);
+            if (hideNewLayers) HideLayerByName(entry.layerName);
+        }
+        return true;
+    }
+    if (item == remove) {
+        const short selected = list.GetSelectedItem();
+        if (layers.IsEmpty()) return true;
+        if (selected >= 1 && selected <= list.GetItemCount() && USize(selected) <= layers.GetSize()) {
+            layers.Delete(USize(selected - 1));
+            list.DeleteItem(selected);
+            Renumber(list, selected);
+        } else {
+            layers.DeleteLast();
+            list.DeleteItem(list.GetItemCount());
+            Renumber(list, 1);
+        }
+        return true;
+    }
+    return false;
+}
+
+void LayerListBlock::Clear()
+{
+    layers.Clear();
+    list.DeleteItem(DG_ALL_ITEMS);
+}
+
+void LayerListBlock::ShowRows()
+{
+    list.DeleteItem(DG_ALL_ITEMS);
+    for (const Lineinfo_geted& entry : layers) {
+        list.AppendItem();
+        SetRow(list, list.GetItemCount(), entry.layerName);
+    }
+}
+
+// ---- preset lists ----
+
+template <typename T, typename Editor>
+PresetListBlock<T, Editor>::PresetListBlock(DG::Panel& page, short addButton, short deleteButton, short listBox, short editorItem,
+                                            GS::Array<T>& values, T startValue)
+    : add(addButton), remove(deleteButton), list(page, listBox), editor(page, editorItem), values(values), start(startValue)
+{
+    editor.Hide();
+}
+
+template <>
+GS::UniString PresetListBlock<double, DG::LengthEdit>::TextOf(const double& value) const
+{
+    return DG::LengthToString(value);
+}
+
+template <>
+GS::UniString PresetListBlock<GS::UniString, DG::TextEdit>::TextOf(const GS::UniString& value) const
+{
+    return value;
+}
+
+namespace {
+void Load(DG::LengthEdit& editor, double value) { editor.SetValue(value); }
+void Load(DG::TextEdit& editor, const GS::UniString& value) { editor.SetText(value); }
+double Read(const DG::LengthEdit& editor, double) { return editor.GetValue(); }
+GS::UniString Read(const DG::TextEdit& editor, const GS::UniString&) { return editor.GetText(); }
+}  // namespace
+
+template <typename T, typename Editor>
+void PresetListBlock<T, Editor>::ShowRows()
+{
+    list.DeleteItem(DG_ALL_ITEMS);
+    for (const T& value : values) {
+        list.AppendItem();
+        SetRow(list, list.GetItemCount(), TextOf(value));
+    }
+}
+
+template <typename T, typename Editor>
+void PresetListBlock<T, Editor>::Click(short item)
+{
+    const short selected = list.GetSelectedItem();
+    const bool hasRow = selected >= 1 && selected <= list.GetItemCount() && USize(selected) <= values.GetSize();
+    if (item == add) {
+        if (hasRow) {
+            const T copy = values[USize(selected - 1)];
+            values.Insert(USize(selected), copy);
+            list.InsertItem(short(selected + 1));
+            list.SetTabItemText(short(selected + 1), 2, TextOf(copy));
+            Renumber(list, selected);
+        } else {
+            const T value = values.IsEmpty() ? start : values.GetLast();
+            values.Push(value);
+            list.AppendItem();
+            SetRow(list, list.GetItemCount(), TextOf(value));
+            Load(editor, value);
+            list.SetOnTabItem(1, editor);
+        }
+    } else if (item == remove && values.GetSize() > 1) {
+        if (hasRow) {
+            values.Delete(USize(selected - 1));
+            list.DeleteItem(selected);
+            Renumber(list, selected);
+        } else {
+            values.DeleteLast();
+            list.DeleteItem(list.GetItemCount());
+        }
+    }
+}
+
+template <typename T, typename Editor>
+void PresetListBlock<T, Editor>::RowSelected()
+{
+    const short selected = list.GetSelectedItem();
+    if (selected < 1 || selected > list.GetItemCount() || USize(selected) > values.GetSize()) return;
+    Load(editor, values[USize(selected - 1)]);
+    list.SetOnTabItem(2, editor);
+}
+
+template <typename T, typename Editor>
+void PresetListBlock<T, Editor>::Edited()
+{
+    const short selected = list.GetSelectedItem();
+    if (selected < 1 || selected > list.GetItemCount() || USize(selected) > values.GetSize()) return;
+    const T value = Read(editor, T());
+    values[USize(selected - 1)] = value;
+    list.SetTabItemText(selected, 2, TextOf(value));
+}
+
+template class PresetListBlock<double, DG::LengthEdit>;
+template class PresetListBlock<GS::UniString, DG::TextEdit>;
+
+// ---- the configuration row ----
+
+void FillConfigPopUp(const GS::UniString& name, const GS::Array<GS::UniString>& names, DG::PopUp& popUp)
+{
+    popUp.DeleteItem(DG_ALL_ITEMS);
+    for (const GS::UniString& entry : names) {
+        popUp.AppendItem();
+        popUp.SetItemText(popUp.GetItemCount(), entry);
+        if (!name.IsEmpty() && entry == name) popUp.SelectItem(popUp.GetItemCount());
+    }
+}
+
+RebuildTabPage::RebuildTabPage(const DG::TabControl& tabs, short tabIndex, short resourceId, ConfigKind kind, short configPopUp,
+                               short hideBoxItem)
+    : DG::TabPage(tabs, tabIndex, ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule()),
+      hideBox(*this, hideBoxItem), kind(kind), popUp(*this, configPopUp)
+{
+    hideBox.Check();
+    names.Push(UnnamedConfiguration);
+    ::FillConfigPopUp(GS::UniString(), names, popUp);
+    popUp.SelectItem(1);
+    CHSetDefaultCharCode(AddOnCharCode);
+}
+
+RebuildTabPage::~RebuildTabPage() = default;
+
+void RebuildTabPage::ReadNames()
+{
+    GS::Array<GS::UniString> read;
+    if (!ReadConfigurationList(kind, read)) return;
+    names = read;
+    ::FillConfigPopUp(GS::UniString(), names, popUp);
+    popUp.SelectItem(1);
+}
+
+void RebuildTabPage::FillConfigPopUp(const GS::UniString& selected) { ::FillConfigPopUp(selected, names, popUp); }
+
+void RebuildTabPage::SaveConfiguration()
+{
+    CHSetDefaultCharCode(AddOnCharCode);
+    InputPanelString dialog{GS::UniString(DefaultConfigName)};
+    if (!dialog.Invoke()) return;
+    const GS::UniString name = dialog.Name();
+    GS::Array<GS::UniString> updated = names;
+    if (updated.Contains(name)) {
+        if (DGAlert(DG_ERROR, "名称已经存在？", "名称已经存在，是否覆盖？", "", "确定", "取消") != 1) return;
+    } else {
+        updated.Push(name);
+    }
+    if (!WriteConfigurationList(kind, updated) || !WriteConfiguration(kind, name, CurrentValues())) {
+        AlertPrintf("%s", SaveFailedAlert);
+        return;
+    }
+    names = updated;
+    FillConfigPopUp(name);
+    AlertPrintf("%s", SavedAlert);
+}
+
+void RebuildTabPage::DeleteConfiguration()
+{
+    CHSetDefaultCharCode(AddOnCharCode);
+    const short selected = popUp.GetSelectedItem();
+    if (selected <= 1 || USize(selected) > names.GetSize()) return;
+    const GS::UniString name = names[USize(selected - 1)];
+    if (DGAlert(DG_ERROR, "确定删除？", "是否确定删除此配置？", "", "确定", "取消") != 1) return;
+    GS::Array<GS::UniString> updated = names;
+    updated.Delete(USize(selected - 1));
+    if (!WriteConfigurationList(kind, updated)) {
+        AlertPrintf("%s", DeleteFailedAlert);
+        return;
+    }
+    names = updated;
+    FillConfigPopUp(GS::UniString());
+    popUp.SelectItem(1);
+    DeleteConfigurationFile(kind, name);
+}
+
+void RebuildTabPage::LoadConfiguration(const GS::UniString& name)
+{
+    CHSetDefaultCharCode(AddOnCharCode);
+    RebuildConfiguration values = CurrentValues();
+    switch (ReadConfiguration(kind, name, values)) {
+        case ConfigLoad::Missing: AlertPrintf("%s", LoadMissingAlert); return;
+        case ConfigLoad::Invalid: AlertPrintf("%s", LoadInvalidAlert); return;
+        case ConfigLoad::Loaded: RestoreValues(values); return;
+    }
+}
+
+bool RebuildTabPage::LayerListClicked(short item)
+{
+    for (auto& block : layerLists)
+        if (block->Handles(item)) {
+            block->Click(item, HideNewLayers());
+            return true;
+        }
+    return false;
+}
+
+void RebuildTabPage::ClearLayerLists()
+{
+    for (auto& block : layerLists) block->Clear();
+}
+
+void RebuildTabPage::ShowLayers()
+{
+    for (auto& block : layerLists)
+        for (const Lineinfo_geted& entry : block->Layers()) MakeLayerUsable(entry.layerIndex, false);
+}
+
+void RebuildTabPage::HideLayers()
+{
+    for (auto& block : layerLists)
+        for (const Lineinfo_geted& entry : block->Layers()) HideLayerByName(entry.layerName);
+}

@@ -1,0 +1,381 @@
+#include "rebuild/WallBuilding.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "rebuild/KdTree.hpp"
+
+namespace {
+
+constexpr double NearConcrete = 0.155;
+constexpr double ConcretePieceThickness = 0.2;
+constexpr double NarrowestWall = 0.01;
+
+double SegmentLength(const lines& l) { return DistanceBetweenPoints(l.begin, l.end); }
+
+API_Coord Mid(const API_Coord& a, const API_Coord& b) { return API_Coord{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}; }
+
+lines MidLineOf(const ParallelLines& pair) { return MakeDrawingLine(pair.centreBegin, pair.centreEnd); }
+
+// Bounding boxes of the outlines, to pass over those a mid-line cannot meet.
+struct OutlineBox {
+    double xMin, yMin, xMax, yMax;
+};
+
+OutlineBox BoxOf(const GS::Array<API_Coord>& points, double widen)
+{
+    OutlineBox box{1e300, 1e300, -1e300, -1e300};
+    for (const API_Coord& p : points) {
+        box.xMin = std::min(box.xMin, p.x);
+        box.yMin = std::min(box.yMin, p.y);
+        box.xMax = std::max(box.xMax, p.x);
+        box.yMax = std::max(box.yMax, p.y);
+    }
+    box.xMin -= widen;
+    box.yMin -= widen;
+    box.xMax += widen;
+    box.yMax += widen;
+    return box;
+}
+
+bool BoxesMeet(const OutlineBox& a, const OutlineBox& b)
+{
+    return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
+}
+
+// The ends of the pairs, movable, in a grid of cells as large as the farthest
+// reach of a corner, for the corner pass.
+class PairEnds {
+public:
+    PairEnds(const GS::Array<ParallelLines>& pairs, double cell) : cell(cell)
+    {
+        for (USize i = 0; i < pairs.GetSize(); ++i) {
+            Put(2 * i, pairs[i].centreBegin);
+            Put(2 * i + 1, pairs[i].centreEnd);
+        }
+    }
+
+    void Move(std::size_t end, const API_Coord& from, const API_Coord& to)
+    {
+        std::vector<std::size_t>& list = cells[Key(from)];
+        const auto found = std::find(list.begin(), list.end(), end);
+        if (found != list.end()) list.erase(found);
+        Put(end, to);
+    }
+
+    // Ends in the cells around p.
+    template <typename Visit>
+    void ForNear(const API_Coord& p, Visit visit) const
+    {
+        const std::int64_t cx = Cell(p.x), cy = Cell(p.y);
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const auto found = cells.find(Pack(cx + dx, cy + dy));
+                if (found != cells.end())
+                    for (std::size_t e : found->second) visit(e);
+            }
+    }
+
+private:
+    void Put(std::size_t end, const API_Coord& p) { cells[Key(p)].push_back(end); }
+    std::int64_t Cell(double v) const
+    {
+        const double c = std::floor(v / cell);
+        return std::isfinite(c) ? std::int64_t(std::max(-1e15, std::min(1e15, c))) : 0;
+    }
+    static std::uint64_t Pack(std::int64_t x, std::int64_t y) { return std::uint64_t(x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(y); }
+    std::uint64_t Key(const API_Coord& p) const { return Pack(Cell(p.x), Cell(p.y)); }
+
+    double cell;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
+};
+
+API_Coord& EndOf(ParallelLines& pair, int which) { return which == 0 ? pair.centreBegin : pair.centreEnd; }
+
+void CloseCorners(GS::Array<ParallelLines>& pairs)
+{
+    double widest = 0.0;
+    for (const ParallelLines& p : pairs) widest = std::max(widest, p.width);
+    const double reach = widest + 0.001 + 1e-5;
+    PairEnds ends(pairs, std::max(reach, 1e-3));
+    for (USize a = 0; a < pairs.GetSize(); ++a) {
+        std::set<std::size_t> partners;
+        const auto gather = [&](const API_Coord& p, USize after) {
+            ends.ForNear(p, [&](std::size_t e) {
+                if (e / 2 > after) partners.insert(e / 2);
+            });
+        };
+        gather(pairs[a].centreBegin, a);
+        gather(pairs[a].centreEnd, a);
+        while (!partners.empty()) {
+            const USize b = USize(*partners.begin());
+            partners.erase(partners.begin());
+            for (int combo = 0; combo < 4; ++combo) {
+                const int ea = combo / 2, eb = combo % 2;
+                ParallelLines& pa = pairs[a];
+                ParallelLines& pb = pairs[b];
+                const double d = DistanceBetweenPoints(EndOf(pa, ea), EndOf(pb, eb));
+                if (!(d > 1e-5 && d < (pa.width + pb.width) / 2.0 + 0.001 + 1e-5)) continue;
+                API_Coord x{};
+                if (!IntersectLines(MidLineOf(pa), MidLineOf(pb), x)) continue;
+                if (!IsPointOnSegment(x, MidLineOf(pa))) {
+                    ends.Move(2 * a + ea, EndOf(pa, ea), x);
+                    EndOf(pa, ea) = x;
+                    gather(x, b);
+                }
+                if (!IsPointOnSegment(x, MidLineOf(pb))) {
+                    ends.Move(2 * b + eb, EndOf(pb, eb), x);
+                    EndOf(pb, eb) = x;
+                }
+            }
+        }
+    }
+    for (ParallelLines& p : pairs) {
+        p.centreMiddle = Mid(p.centreBegin, p.centreEnd);
+        p.centreDirection = UnitDirection(p.centreBegin, p.centreEnd);
+    }
+}
+
+bool IsNear(double d) { return d <= NearConcrete; }
+
+}  // namespace
+
+lines MakeDrawingLine(const API_Coord& begin, const API_Coord& end)
+{
+    return lines{begin, end, Mid(begin, end), UnitDirection(begin, end)};
+}
+
+OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps) : gaps(gaps), tree(KdTreeCreate(2))
+{
+    if (tree == nullptr) return;
+    for (const ParallelLines& gap : gaps) {
+        const double point[2] = {gap.centreMiddle.x, gap.centreMiddle.y};
+        KdTreeInsert(tree, point, const_cast<ParallelLines*>(&gap));
+    }
+}
+
+OpeningGapIndex::~OpeningGapIndex() { KdTreeFree(tree); }
+
+void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const
+{
+    if (tree == nullptr) return;
+    const double query[2] = {position.x, position.y};
+    KdResult* hits = KdTreeInRange(tree, query, radius);
+    if (hits == nullptr) return;
+    double best = radius;
+    for (; !KdResultEnd(hits); KdResultNext(hits)) {
+        const ParallelLines* gap = static_cast<const ParallelLines*>(KdResultItem(hits, nullptr));
+        const double d = DistanceBetweenPoints(gap->centreMiddle, position);
+        if (d < best && std::fabs(gap->width - width) <= 0.001) {
+            best = d;
+            index = Int32(gap - &gaps[0]);
+        }
+    }
+    KdResultFree(hits);
+}
+
+bool DoFacesOverlap(const ParallelLines& pair)
+{
+    const lines& a = pair.first;
+    const lines& b = pair.second;
+    for (const API_Coord& p : {a.begin, a.end, a.middle})
+        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, b.begin, b.end), b)) return true;
+    for (const API_Coord& p : {b.begin, b.end, b.middle})
+        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, a.begin, a.end), a)) return true;
+    return false;
+}
+
+void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
+{
+    std::vector<ParallelLines> w(pairs.begin(), pairs.end());
+    std::vector<bool> used(w.size(), false);
+    for (USize j = 0; j < openings.GetSize(); ++j) {
+        Paralinedoorinfo& o = openings[j];
+        const API_Coord j1 = o.hostBegin, j2 = o.hostEnd;
+        const lines jambs = MakeDrawingLine(j1, j2);
+        for (std::size_t k = 0; k < w.size(); ++k) {
+            const lines mid = MidLineOf(w[k]);
+            if (o.code == "GC" || used[k]) {
+                if (IsPointOnSegment(j1, mid) && IsPointOnSegment(j2, mid)) {
+                    o.hostBegin = w[k].centreBegin;
+                    o.hostEnd = w[k].centreEnd;
+                    used[k] = true;
+                }
+            } else if (AreLinesParallel(jambs, mid) && o.thickness <= w[k].width + 1e-5) {
+                if (ArePointsEqual(j1, w[k].centreBegin)) { o.hostBegin = w[k].centreEnd; used[k] = true; }
+                if (ArePointsEqual(j1, w[k].centreEnd)) { o.hostBegin = w[k].centreBegin; used[k] = true; }
+                if (ArePointsEqual(j2, w[k].centreBegin)) { o.hostEnd = w[k].centreEnd; used[k] = true; }
+                if (ArePointsEqual(j2, w[k].centreEnd)) { o.hostEnd = w[k].centreBegin; used[k] = true; }
+            }
+        }
+        ParallelLines merged{};
+        merged.index = Int32(j);
+        merged.width = o.thickness;
+        merged.centreBegin = o.hostBegin;
+        merged.centreEnd = o.hostEnd;
+        merged.centreMiddle = o.centre;
+        merged.centreDirection = o.sparePoint;
+        w.push_back(merged);
+        used.push_back(false);
+    }
+    GS::Array<ParallelLines> kept;
+    for (std::size_t k = 0; k < w.size(); ++k) {
+        if (used[k]) continue;
+        w[k].rebuildFlag = true;
+        kept.Push(w[k]);
+    }
+    pairs = std::move(kept);
+    CloseCorners(pairs);
+}
+
+int TestWallInConcrete(const lines& midLine, const GS::Array<ColumnPolyinfo>& concrete, GS::Array<API_Coord>& crossings)
+{
+    GS::Array<API_Coord> ends{midLine.begin, midLine.end};
+    const OutlineBox wallBox = BoxOf(ends, 1e-3);
+    int inB = 0, inE = 0;
+    for (const ColumnPolyinfo& outline : concrete) {
+        const GS::Array<API_Coord>& pts = outline.points;
+        const USize n = pts.GetSize();
+        if (n == 0 || !BoxesMeet(wallBox, BoxOf(pts, 1e-3))) continue;
+        if (IsPointInPolygon(midLine.begin, pts, Int32(n))) ++inB;
+        if (IsPointInPolygon(midLine.end, pts, Int32(n))) ++inE;
+        for (USize k = 0; k < n; ++k) {
+            API_Coord x{};
+            if (IntersectSegments(midLine, MakeDrawingLine(pts[k], pts[(k + 1) % n]), x)) crossings.Push(x);
+        }
+    }
+    if (inB == 1 && inE == 1) return 2;
+    if (inB == 1 && inE == 0) return 1;
+    if (inB == 0 && inE == 1) return -1;
+    return 0;
+}
+
+void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const GS::Array<ColumnPolyinfo>& concrete,
+                   GS::Array<RebuildWallPiece>& pieces)
+{
+    const auto add = [&](const API_Coord& b, const API_Coord& e, bool isConcrete, double thickness) {
+        if (ArePointsEqual(b, e)) return;
+        pieces.Push(RebuildWallPiece{b, e, thickness, isConcrete, true});
+    };
+    GS::Array<API_Coord> x;
+    const int c = TestWallInConcrete(MakeDrawingLine(begin, end), concrete, x);
+    // With two crossings: the one nearer to the begin first (the first on a tie).
+    API_Coord x1{}, x2{};
+    if (x.GetSize() == 2) {
+        const bool swap = DistanceBetweenPoints(x[1], begin) < DistanceBetweenPoints(x[0], begin);
+        x1 = swap ? x[1] : x[0];
+        x2 = swap ? x[0] : x[1];
+    }
+    if (c == 0) {
+        if (x.GetSize() == 2) {
+            add(begin, x1, false, t);
+            add(x1, x2, true, t);
+            add(x2, end, false, t);
+        } else {
+            add(begin, end, false, t);
+        }
+    } else if (c == 2) {
+        if (x.GetSize() != 2) {
+            add(begin, end, true, t);
+            return;
+        }
+        const bool nearB = IsNear(std::min(DistanceBetweenPoints(begin, x[0]), DistanceBetweenPoints(begin, x[1])));
+        const bool nearE = IsNear(std::min(DistanceBetweenPoints(end, x[0]), DistanceBetweenPoints(end, x[1])));
+        if (nearB && nearE) {
+            add(begin, end, false, t);
+        } else if (nearB) {
+            add(begin, x2, false, t);
+            add(x2, end, true, t);
+        } else if (nearE) {
+            add(begin, x1, true, t);
+            add(x1, end, false, t);
+        } else {
+            add(begin, x1, true, t);
+            add(x1, x2, false, t);
+            add(x2, end, true, t);
+        }
+    } else if (x.IsEmpty()) {
+        // An end in concrete and no crossing: the mid-line never leaves the outline.
+        bool inside = false;
+        const API_Coord middle = Mid(begin, end);
+        for (const ColumnPolyinfo& outline : concrete)
+            if (IsPointInPolygon(middle, outline.points, Int32(outline.points.GetSize()))) inside = true;
+        add(begin, end, inside, t);
+    } else if (c == 1) {
+        if (DistanceBetweenPoints(x[0], begin) <= NearConcrete) {
+            add(begin, end, false, t);
+        } else {
+            add(begin, x[0], true, ConcretePieceThickness);
+            add(x[0], end, false, t);
+        }
+    } else {
+        if (DistanceBetweenPoints(x[0], end) <= NearConcrete) {
+            add(begin, end, false, t);
+        } else {
+            add(begin, x[0], false, t);
+            add(x[0], end, true, ConcretePieceThickness);
+        }
+    }
+}
+
+WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
+{
+    WallPlan plan;
+    const RebuildWallSettings& ws = settings.wall;
+    GS::Array<ParallelLines> faces, gaps;
+    PairParallelLines(drawing.wallLines, drawing.wallLines, drawing.doorLines, Int32(drawing.wallLines.GetSize()), faces, gaps,
+                      ws.maxWallthick);
+
+    {
+        const OpeningGapIndex index(gaps);
+        for (const WinDoorInfo& info : drawing.openings) {
+            Int32 found = -1;
+            index.FindOpeningGap(info.position, info.width, 2.5, found);
+            if (found < 0) continue;
+            const ParallelLines& gap = gaps[USize(found)];
+            Paralinedoorinfo o;
+            o.code = info.code;
+            o.secondPoint = info.secondPoint;
+            o.height = info.height;
+            o.angle = info.angle;
+            o.text = info.text;
+            o.twoLeaves = info.twoLeaves;
+            o.unequalLeaves = info.unequalLeaves;
+            o.hostBegin = gap.first.middle;
+            o.hostEnd = gap.second.middle;
+            o.position = o.centre = Mid(o.hostBegin, o.hostEnd);
+            o.width = DistanceBetweenPoints(o.hostBegin, o.hostEnd);
+            o.thickness = SegmentLength(gap.first);
+            plan.openings.Push(o);
+        }
+    }
+
+    GS::Array<ParallelLines> pairs;
+    for (ParallelLines& pair : faces) {
+        if (pair.width < NarrowestWall) continue;
+        if (!DoFacesOverlap(pair) || std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) > 0.5) continue;
+        pair.rebuildFlag = false;
+        pairs.Push(pair);
+    }
+    RefineParallelLines(pairs);
+    MergeWallsAcrossOpenings(plan.openings, pairs);
+    plan.anyPair = !pairs.IsEmpty();
+
+    for (const ParallelLines& pair : pairs) {
+        if (pair.width > ws.maxWallthick + 1e-5 || pair.width < NarrowestWall) continue;
+        if (!ws.listWallThicks.IsEmpty()) {
+            bool listed = false;
+            for (double preset : ws.listWallThicks)
+                if (std::fabs(pair.width - preset) <= 1e-4) listed = true;
+            if (!listed) continue;
+        }
+        const USize before = plan.walls.GetSize();
+        PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, drawing.concrete, plan.walls);
+        for (USize i = before; i < plan.walls.GetSize(); ++i) plan.walls[i].record = pair.rebuildFlag;
+    }
+    return plan;
+}

@@ -1,0 +1,183 @@
+// Doors and windows from the standard library, placed in the rebuilt walls
+// with the add-on's number marker and the opening's code as element ID.
+#include <cmath>
+#include <cstring>
+
+#include "rebuild/OpeningParts.hpp"
+#include "rebuild/RebuildWalls.hpp"
+#include "shell/LibraryParts.hpp"
+#include "shell/ParamValues.hpp"
+#include "shell/Reports.hpp"
+
+namespace {
+
+constexpr const char* SlidingLeafParam = "gs_leaf_optype_m";
+
+// The wall and the opening's offset along it from its begin point.
+bool WallOffset(const API_Guid& wallGuid, const API_Coord& at, double& offset)
+{
+    API_Element wall;
+    BNZeroMemory(wall);
+    wall.header.guid = wallGuid;
+    if (ACAPI_Element_Get(&wall) != NoError || wall.header.typeID != API_WallID) return false;
+    offset = DistanceBetweenPoints(wall.wall.begC, at);
+    return true;
+}
+
+// The part's parameters through a parameter-editing session, with changes by
+// name (numbers); false when the session fails.
+struct ParamChange {
+    const char* name;
+    double value;
+};
+
+bool EditPartParams(Int32 libInd, API_ElemTypeID type, std::initializer_list<ParamChange> changes, API_AddParType**& params)
+{
+    API_ParamOwnerType owner;
+    BNZeroMemory(owner);
+    owner.libInd = libInd;
+    owner.typeID = type;
+    if (ACAPI_Goodies(APIAny_OpenParametersID, &owner) != NoError) return false;
+    API_GetParamsType got;
+    BNZeroMemory(got);
+    bool ok = ACAPI_Goodies(APIAny_GetActParametersID, &got) == NoError;
+    if (ok && changes.size() > 0) {
+        ACAPI_DisposeAddParHdl(&got.params);
+        for (const ParamChange& c : changes) {
+            API_ChangeParamType change;
+            BNZeroMemory(change);
+            CHTruncate(c.name, change.name, Int32(sizeof(change.name)));
+            change.realValue = c.value;
+            ok = ACAPI_Goodies(APIAny_ChangeAParameterID, &change) == NoError;
+        }
+        if (ok) ok = ACAPI_Goodies(APIAny_GetActParametersID, &got) == NoError;
+    }
+    ACAPI_Goodies(APIAny_CloseParametersID);
+    if (!ok) {
+        ACAPI_DisposeAddParHdl(&got.params);
+        return false;
+    }
+    params = got.params;
+    return true;
+}
+
+// The marker sub-element of an opening; none (and reported) when the marker part is not loaded.
+UInt32 MarkerOf(API_SubElement& marker)
+{
+    const Int32 markerInd = GetLibPartIndexByName(OpeningMarkerPart);
+    if (markerInd <= 0) {
+        BeepApiError("ACAPI_LibPart_Search (施工图门窗编号)", APIERR_BADNAME);
+        return 0;
+    }
+    marker.subElem.object.libInd = markerInd;
+    return 1;
+}
+
+void SetElementId(const API_Guid& guid, const std::string& code)
+{
+    const GS::UniString id(code.c_str());
+    ACAPI_Database(APIDb_ChangeElementInfoStringID, const_cast<API_Guid*>(&guid), const_cast<GS::UniString*>(&id));
+}
+
+// Creates a door or window in the wall from its filled record and parameters.
+bool CreateOpening(API_ElemTypeID type, Int32 libInd, const API_Guid& wallGuid, double offset, const Paralinedoorinfo& o,
+                   bool side, API_AddParType** params)
+{
+    API_Element element;
+    API_ElementMemo memo;
+    BNZeroMemory(element);
+    BNZeroMemory(memo);
+    element.header.typeID = type;
+    API_SubElement marker;
+    BNZeroMemory(marker);
+    marker.subType = APISubElement_MainMarker;
+    if (ACAPI_Element_GetDefaultsExt(&element, &memo, 1, &marker) != NoError) {
+        ACAPI_DisposeAddParHdl(&params);
+        return false;
+    }
+    const UInt32 subElements = MarkerOf(marker);
+    element.window.openingBase.libInd = libInd;
+    element.window.openingBase.width = o.width;
+    element.window.openingBase.height = o.height;
+    if (type == API_DoorID) element.window.openingBase.oSide = side;
+    element.window.owner = wallGuid;
+    element.window.objLoc = offset;
+    ACAPI_DisposeAddParHdl(&memo.params);
+    memo.params = params;
+    const GSErrCode err = ACAPI_Element_CreateExt(&element, &memo, subElements, subElements > 0 ? &marker : nullptr);
+    if (err == NoError) {
+        SetElementId(element.header.guid, o.code);
+        if (type == API_DoorID && ACAPI_Element_ChangeMemo(element.header.guid, APIMemoMask_AddPars, &memo) != NoError)
+            BeepApiError("ACAPI_Element_CreateExt", APIERR_GENERAL);
+    } else if (type == API_WindowID) {
+        BeepApiError("ACAPI_Element_CreateExt", err);
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+    ACAPI_DisposeElemMemoHdls(&marker.memo);
+    return err == NoError;
+}
+
+}  // namespace
+
+bool CreateRebuildDoor(const API_Guid& wallGuid, const API_Coord& at, const std::string& code, bool side,
+                       const Paralinedoorinfo& o)
+{
+    double offset = 0.0;
+    if (!WallOffset(wallGuid, at, offset)) return false;
+    const OpeningPart part = ChooseOpeningPart(code, o.twoLeaves, o.unequalLeaves, o.width);
+    const Int32 libInd = GetLibPartIndexByName(part.part);
+    if (libInd <= 0) return false;
+    API_AddParType** params = nullptr;
+    if (!EditPartParams(libInd, API_DoorID, {}, params)) return false;
+    const Int32 count = ParamListCount(params);
+    // A is the width and the third parameter the height; B, the host's
+    // height of a door's opening, takes the height too, so that writing the
+    // list to the door keeps its size.
+    if (count >= 1) (*params)[0].value.real = o.width;
+    if (count >= 2) (*params)[1].value.real = o.height;
+    if (count >= 3) (*params)[2].value.real = o.height;
+    if (code == "TLM") {
+        const short leaf = GetParamIndexByName(SlidingLeafParam, params, count);
+        if (leaf >= 0 && leaf < count)
+            (*params)[leaf].value.real = o.width < 1.8 ? 11 : 17;
+        else
+            BeepApiError("GetParamIndexByName (gs_leaf_optype_m)", APIERR_BADPARS);
+    }
+    return CreateOpening(API_DoorID, libInd, wallGuid, offset, o, side, params);
+}
+
+bool CreateRebuildWindow(const API_Guid& wallGuid, const API_Coord& at, const std::string& code, const Paralinedoorinfo& o)
+{
+    double offset = 0.0;
+    if (!WallOffset(wallGuid, at, offset)) return false;
+    const OpeningPart part = ChooseOpeningPart(code, o.twoLeaves, o.unequalLeaves, o.width);
+    const Int32 libInd = GetLibPartIndexByName(part.part);
+    if (libInd <= 0) return false;
+    API_AddParType** params = nullptr;
+    if (!EditPartParams(libInd, API_WindowID, {{"a", o.width}, {"zzyzx", o.height}, {"gs_open_2D", 0}}, params)) return false;
+    return CreateOpening(API_WindowID, libInd, wallGuid, offset, o, false, params);
+}
+
+void PlaceWallOpenings(const RebuildSettings&, GS::Array<Wallinfo_PutWinDoor>& walls, GS::Array<Paralinedoorinfo>& openings)
+{
+    std::vector<bool> placed(openings.GetSize(), false);
+    for (const Wallinfo_PutWinDoor& wall : walls) {
+        if (IsNullGuid(wall.guid)) continue;
+        const SegmentEnds segment{wall.begin, wall.end};
+        for (USize i = 0; i < openings.GetSize(); ++i) {
+            const Paralinedoorinfo& o = openings[i];
+            if (placed[i] || !IsPointOnSegment(o.position, segment)) continue;
+            placed[i] = true;
+            const API_Coord at = PerpendicularFoot(o.position, wall.begin, wall.end);
+            const double cross = (wall.end.x - wall.begin.x) * (o.secondPoint.y - wall.begin.y) -
+                                 (wall.end.y - wall.begin.y) * (o.secondPoint.x - wall.begin.x);
+            switch (ChooseOpeningPart(o.code, o.twoLeaves, o.unequalLeaves, o.width).kind) {
+                case OpeningKind::Door: CreateRebuildDoor(wall.guid, at, o.code, cross >= 0.0, o); break;
+                case OpeningKind::Window: CreateRebuildWindow(wall.guid, at, o.code, o); break;
+                case OpeningKind::None: break;
+            }
+        }
+    }
+    walls.Clear();
+    openings.Clear();
+}

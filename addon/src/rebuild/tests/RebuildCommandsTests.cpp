@@ -1,0 +1,203 @@
+// The slab, column and beam rebuilds and the layer picks on small drawings.
+#include <algorithm>
+
+#include "RebuildFixture.hpp"
+#include "rebuild/LayerPicks.hpp"
+#include "rebuild/RebuildBeams.hpp"
+#include "rebuild/RebuildColumns.hpp"
+#include "rebuild/RebuildSlabs.hpp"
+
+namespace rebuildtest {
+namespace {
+
+void Command(const char* name, const std::function<void()>& body)
+{
+    ACAPI_CallUndoableCommand(name, [&]() -> GSErrCode {
+        body();
+        return NoError;
+    });
+}
+
+std::string Wall(short layer, double x1, double y1, double x2, double y2)
+{
+    return R"({"type": "wall", "layer": )" + std::to_string(layer) + R"(, "begC": [)" + Num(x1) + "," + Num(y1) + "], \"endC\": [" +
+           Num(x2) + "," + Num(y2) + "], \"thickness\": 0.2}";
+}
+
+std::vector<double> SlabAreas(driver::Session& session)
+{
+    std::vector<double> areas;
+    for (const API_Guid& g : session.ElementsOfType(API_SlabID)) {
+        const headless::StoredElement& s = session.Element(g);
+        double a = 0;
+        for (size_t i = 1; i + 1 < s.coords.size(); ++i)
+            a += s.coords[i].x * s.coords[i + 1].y - s.coords[i + 1].x * s.coords[i].y;
+        areas.push_back(std::round(std::fabs(a) / 2 * 1e6) / 1e6);
+    }
+    std::sort(areas.begin(), areas.end());
+    return areas;
+}
+
+TEST(SlabRebuild, TwoRoomsOfWallsMakeThreeSlabsAndOtherLayersAreLeftOut)
+{
+    driver::Session session(ModelWith(Join({Wall(BrickTarget, 0, 0, 8, 0), Wall(BrickTarget, 8, 0, 8, 3),
+                                             Wall(ConcreteTarget, 8, 3, 0, 3), Wall(BrickTarget, 0, 3, 0, 0),
+                                             Wall(BrickTarget, 4, -1, 4, 4), Wall(WallLayer, 20, 0, 24, 0)})));
+    RebuildSettings settings;
+    settings.wallBrick_Line.Push(Layer(BrickTarget, "砖墙"));
+    settings.wallRC_Line.Push(Layer(ConcreteTarget, "剪力墙"));
+    SelectAll(session);
+    Command("speedcreate column", [&] { RebuildSlabs(settings); });
+    EXPECT_EQ(SlabAreas(session), (std::vector<double>{12, 12, 24}));
+    EXPECT_TRUE(session.Alerts().empty());
+    EXPECT_EQ(session.UndoSteps(), std::vector<std::string>{"speedcreate column"});
+}
+
+TEST(SlabRebuild, NothingSelectedMakesNothingAndSaysNothing)
+{
+    driver::Session session(ModelWith(Wall(BrickTarget, 0, 0, 8, 0)));
+    RebuildSettings settings;
+    settings.wallBrick_Line.Push(Layer(BrickTarget, "砖墙"));
+    Command("speedcreate column", [&] { RebuildSlabs(settings); });
+    EXPECT_TRUE(session.ElementsOfType(API_SlabID).empty());
+    EXPECT_TRUE(session.Alerts().empty());
+}
+
+class ColumnRebuild : public ::testing::Test {
+protected:
+    void Run(const std::vector<std::string>& elements, bool special)
+    {
+        session = std::make_unique<driver::Session>(ModelWith(Join(elements)));
+        RebuildSettings settings;
+        settings.listColumnLine.Push(Layer(ColumnLayer, "COLUMN"));
+        settings.special = special;
+        settings.columnParams = RebuildColumnParams{1, 5, ConcreteTarget, "柱截面"};
+        SelectAll(*session);
+        Command("speedcreate column", [&] { RebuildColumns(settings); });
+    }
+    std::vector<API_ColumnType> Columns()
+    {
+        std::vector<API_ColumnType> out;
+        for (const API_Guid& g : session->ElementsOfType(API_ColumnID)) out.push_back(session->Element(g).element.column);
+        return out;
+    }
+    std::unique_ptr<driver::Session> session;
+};
+
+TEST_F(ColumnRebuild, FillsArcsAndLineOutlines)
+{
+    Run({Box("fill", ColumnLayer, 0, 0, 0.4, 0.6), Arc(ColumnLayer, 5, 5, 0.25, 0, M_PI / 2),
+         Line(ColumnLayer, 10, 0, 10.5, 0), Line(ColumnLayer, 10.5, 0, 10.5, 0.5), Line(ColumnLayer, 10.5, 0.5, 10, 0.5),
+         Line(ColumnLayer, 10, 0.5, 10, 0), Line(ColumnLayer, 10.5, 0, 10, 0) /* drawn twice */,
+         Box("fill", WallLayer, 20, 20, 20.4, 20.4) /* another layer */},
+        false);
+    const std::vector<API_ColumnType> c = Columns();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_NEAR(c[0].coreWidth, 0.4, 1e-12);
+    EXPECT_NEAR(c[0].coreDepth, 0.6, 1e-12);
+    EXPECT_NEAR(c[0].origoPos.x, 0.2, 1e-12);
+    EXPECT_NEAR(c[0].origoPos.y, 0.3, 1e-12);
+    EXPECT_EQ(c[0].material, 5);
+    EXPECT_EQ(c[0].anchorPoint, 4);
+    EXPECT_TRUE(c[1].circular);
+    EXPECT_NEAR(c[1].coreWidth, 0.5, 1e-12);
+    EXPECT_NEAR(c[1].origoPos.x, 5.0, 1e-12);
+    EXPECT_NEAR(c[2].coreWidth, 0.5, 1e-12) << "the square of four lines";
+    EXPECT_NEAR(c[2].origoPos.x, 10.25, 1e-9);
+    EXPECT_EQ(session->UndoSteps(), std::vector<std::string>{"speedcreate column"});
+}
+
+TEST_F(ColumnRebuild, ProfiledColumnsTakeFreeProfileNamesAndNeverReshapeOldOnes)
+{
+    const std::string lShape =
+        R"({"type": "fill", "layer": 9, "contours": [[[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]]]})";
+    const std::string lShape2 =
+        R"({"type": "fill", "layer": 9, "contours": [[[5, 0], [7, 0], [7, 1], [6, 1], [6, 2], [5, 2]]]})";
+    Run({lShape, lShape2, Line(ColumnLayer, 10, 0, 12, 0), Line(ColumnLayer, 12, 0, 10, 2), Line(ColumnLayer, 10, 2, 10, 0)},
+        true);
+    const std::vector<API_ColumnType> c = Columns();
+    ASSERT_EQ(c.size(), 3u);
+    std::vector<std::string> names;
+    for (const API_ColumnType& column : c) {
+        EXPECT_EQ(column.structure, API_ProfileStructure);
+        names.push_back(GetAttributeNameOf(column.profileInd));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"柱截面1", "柱截面2", "柱截面3"}));
+    EXPECT_NEAR(c[0].origoPos.x, 0.0, 1e-12) << "at the fill's first point";
+}
+
+TEST_F(ColumnRebuild, EmptySelectionAlerts)
+{
+    session = std::make_unique<driver::Session>(ModelWith(""));
+    RebuildSettings settings;
+    Command("speedcreate column", [&] { RebuildColumns(settings); });
+    EXPECT_EQ(session->Alerts(), std::vector<std::string>{NothingToBuildAlert});
+}
+
+TEST(BeamRebuild, BeamsWithSizeLabelsFromSideLinesTextsAndLeaders)
+{
+    driver::Session session(ModelWith(Join({Line(BeamLayer, 0, 0, 6, 0), Line(BeamLayer, 0, 0.3, 6, 0.3),
+                                            Line(BeamLayer, 0, 5, 6, 5), Line(BeamLayer, 0, 5.25, 6, 5.25),
+                                            Line(LeaderLayer, 3, 0.2, 3, 1.2), Text(BeamTextLayer, 3, 1.4, "KL1(2) 300x600")})));
+    session.Menu(LibraryMenu, 1);
+    RebuildSettings settings;
+    settings.beam.listBeamSideLine.Push(Layer(BeamLayer, "BEAM"));
+    settings.beam.listBeamLine.Push(Layer(LeaderLayer, "LEADER"));
+    settings.beam.listBeamLabel.Push(Layer(BeamTextLayer, "BEAMTEXT"));
+    settings.beamParams = RebuildBeamParams{1, BeamLayer, 5, BeamTextLayer, 3.0};
+    SelectAll(session);
+    Command("speedcreate beam", [&] { RebuildBeamsConcentrated(settings); });
+    const std::vector<API_Guid> beams = session.ElementsOfType(API_BeamID);
+    ASSERT_EQ(beams.size(), 2u);
+    const headless::StoredElement& kl = session.Element(beams[0]);
+    EXPECT_EQ(kl.elementID.ToUtf8(), "KL1");
+    EXPECT_NEAR(kl.element.beam.width, 0.3, 1e-12);
+    EXPECT_NEAR(kl.element.beam.height, 0.6, 1e-12);
+    EXPECT_NEAR(kl.element.beam.level, 3.0, 1e-12);
+    EXPECT_NEAR(kl.element.beam.begC.y, 0.15, 1e-12);
+    EXPECT_EQ(session.Element(beams[1]).elementID.ToUtf8(), "尺寸未识别");
+    const std::vector<API_Guid> labels = session.ElementsOfType(API_LabelID);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(session.PartName(labels[0]), "梁尺寸标签");
+    EXPECT_EQ(session.Element(labels[0]).element.label.parent, beams[0]);
+    EXPECT_EQ(session.Element(labels[0]).element.label.pen, 1);
+    EXPECT_EQ(session.Element(labels[1]).element.label.pen, 20);
+}
+
+TEST(BeamRebuild, EmptySelectionAlerts)
+{
+    driver::Session session(ModelWith(""));
+    Command("speedcreate beam", [&] { RebuildBeamsInPlace(RebuildSettings()); });
+    EXPECT_EQ(session.Alerts(), std::vector<std::string>{NothingToBuildAlert});
+}
+
+TEST(LayerPicks, SelectedElementsOfPickableKindsAboveLayerOne)
+{
+    driver::Session session(ModelWith(Join({Line(WallLayer, 0, 0, 1, 0), Line(WallLayer, 0, 1, 1, 1), Line(1, 0, 2, 1, 2),
+                                            Text(TextLayer, 0, 0, "M0921")})));
+    SelectAll(session);
+    LayerList list;
+    ASSERT_TRUE(PickElementLayers(list));
+    FillLayerNames(list);
+    ASSERT_EQ(list.GetSize(), 3u) << "two lines on one layer give two entries; layer 1 is passed over";
+    EXPECT_EQ(list[0].layerName.ToUtf8(), "WALL");
+    EXPECT_EQ(list[2].layerIndex, TextLayer);
+    list.Clear();
+    list.Push(Lineinfo_geted{99, GS::UniString("x")});
+    FillLayerNames(list);
+    EXPECT_TRUE(list[0].layerName.IsEmpty()) << "a layer that does not exist";
+}
+
+TEST(LayerPicks, NothingSelectedAndTheClickCancelledAlerts)
+{
+    driver::Session session(ModelWith(Line(WallLayer, 0, 0, 1, 0)));
+    LayerList list;
+    EXPECT_FALSE(PickElementLayers(list));
+    EXPECT_EQ(session.Alerts(), std::vector<std::string>{PickLayerFailedAlert});
+    session.QueueClick(APIGuidToString(session.ElementsOfType(API_LineID)[0]).ToCStr().Get());
+    EXPECT_TRUE(PickElementLayers(list));
+    EXPECT_EQ(list[0].layerIndex, WallLayer);
+}
+
+}  // namespace
+}  // namespace rebuildtest

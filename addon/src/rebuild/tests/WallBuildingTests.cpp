@@ -1,0 +1,196 @@
+// Wall building from drawing lines: pairs, gaps, merging across openings,
+// corners and the brick and concrete pieces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "rebuild/WallBuilding.hpp"
+
+namespace {
+
+using Segment = std::vector<double>;
+
+GS::Array<lines> Lines(const std::vector<Segment>& segments)
+{
+    GS::Array<lines> out;
+    for (const Segment& s : segments) out.Push(MakeDrawingLine({s[0], s[1]}, {s[2], s[3]}));
+    return out;
+}
+
+ColumnPolyinfo Box(double x0, double y0, double x1, double y1)
+{
+    ColumnPolyinfo o;
+    o.points = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    return o;
+}
+
+// A 7 m straight wall 0.2 thick along y = 0 .. 0.2 with a 0.9 gap from x = 3 to 3.9.
+std::vector<Segment> WallWithGap()
+{
+    return {{0, 0, 3, 0}, {0, 0.2, 3, 0.2}, {3.9, 0, 7, 0}, {3.9, 0.2, 7, 0.2},
+            {0, 0, 0, 0.2}, {3, 0, 3, 0.2}, {3.9, 0, 3.9, 0.2}, {7, 0, 7, 0.2}};
+}
+
+WinDoorInfo Door(double x, double y, double width)
+{
+    WinDoorInfo d;
+    d.code = d.text = "M";
+    d.position = {x, y};
+    d.secondPoint = {x, y + 1};
+    d.width = width;
+    d.height = 2.1;
+    return d;
+}
+
+TEST(PlanRebuildWalls, WallPiecesBesideADoorBecomeOneWallThroughTheGap)
+{
+    RebuildSettings settings;
+    WallDrawing drawing;
+    drawing.wallLines = Lines(WallWithGap());
+    drawing.openings.Push(Door(3.45, 0.1, 0.9));
+    const WallPlan plan = PlanRebuildWalls(settings, drawing);
+    ASSERT_EQ(plan.walls.GetSize(), 1u);
+    const RebuildWallPiece& w = plan.walls[0];
+    EXPECT_NEAR(std::fabs(w.end.x - w.begin.x), 7.0, 1e-9);
+    EXPECT_NEAR(w.begin.y, 0.1, 1e-9);
+    EXPECT_NEAR(w.thickness, 0.2, 1e-9);
+    EXPECT_FALSE(w.concrete);
+    ASSERT_EQ(plan.openings.GetSize(), 1u);
+    EXPECT_NEAR(plan.openings[0].position.x, 3.45, 1e-9);
+    EXPECT_NEAR(plan.openings[0].width, 0.9, 1e-9);
+}
+
+TEST(PlanRebuildWalls, ThicknessPresetsAndLimitFilterPairs)
+{
+    struct Case {
+        const char* rule;
+        std::vector<double> presets;
+        double max;
+        size_t walls;
+    };
+    const Case cases[] = {
+        {"no presets, the maximum holds it", {}, 0.2, 1},
+        {"presets without 0.2: no wall", {0.1, 0.15}, 0.3, 0},
+        {"over the maximum", {}, 0.19, 0},
+    };
+    for (const Case& c : cases) {
+        RebuildSettings settings;
+        settings.wall.listWallThicks = GS::Array<double>(c.presets);
+        settings.wall.maxWallthick = c.max;
+        WallDrawing drawing;
+        drawing.wallLines = Lines({{0, 0, 4, 0}, {0, 0.2, 4, 0.2}});
+        EXPECT_EQ(PlanRebuildWalls(settings, drawing).walls.GetSize(), c.walls) << c.rule;
+    }
+}
+
+TEST(PlanRebuildWalls, PairsThatAreNoWallsAreLeftOut)
+{
+    RebuildSettings settings;
+    settings.wall.listWallThicks.Clear();
+    struct Case {
+        const char* rule;
+        std::vector<Segment> segments;
+    };
+    const Case cases[] = {
+        {"faces differing in length by more than 0.5", {{0, 0, 4, 0}, {0, 0.2, 3.4, 0.2}}},
+        {"a line drawn twice is no wall of width 0", {{0, 0, 4, 0}, {0, 0, 4, 0}}},
+        {"faces that do not overlap", {{0, 0, 3, 0}, {3.9, 0.2, 7, 0.2}}},
+    };
+    for (const Case& c : cases) {
+        WallDrawing drawing;
+        drawing.wallLines = Lines(c.segments);
+        EXPECT_EQ(PlanRebuildWalls(settings, drawing).walls.GetSize(), 0u) << c.rule;
+    }
+}
+
+TEST(MergeWallsAcrossOpenings, NearlyMeetingCornerEndsMoveToTheCorner)
+{
+    // Two walls 0.2 wide whose mid-lines stop 0.1 short of their corner at (0, 0).
+    ParallelLines a{}, b{};
+    a.index = b.index = -1;
+    a.width = b.width = 0.2;
+    a.centreBegin = {0.1, 0};
+    a.centreEnd = {5, 0};
+    b.centreBegin = {0, 0.1};
+    b.centreEnd = {0, 5};
+    GS::Array<ParallelLines> pairs{a, b};
+    GS::Array<Paralinedoorinfo> openings;
+    MergeWallsAcrossOpenings(openings, pairs);
+    ASSERT_EQ(pairs.GetSize(), 2u);
+    EXPECT_NEAR(pairs[0].centreBegin.x, 0.0, 1e-12);
+    EXPECT_NEAR(pairs[1].centreBegin.y, 0.0, 1e-12);
+    EXPECT_TRUE(pairs[0].rebuildFlag);
+}
+
+// An outline whose boundary crosses y = 0 only along an edge nearly parallel to it.
+ColumnPolyinfo ShallowExit()
+{
+    ColumnPolyinfo o;
+    o.points = {{-1, -1}, {0.02, -1}, {0.02, -3e-4}, {-0.01, 3e-4}, {-0.01, 1}, {-1, 1}};
+    return o;
+}
+
+struct PieceCase {
+    const char* rule;
+    double begin, end;                 // the mid-line along y = 0
+    std::vector<ColumnPolyinfo> concrete;
+    std::vector<std::vector<double>> pieces;   // begin x, end x, concrete (0/1), thickness
+};
+
+class ConcretePieces : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(ConcretePieces, SplitsAsTheOutlinesCutIt)
+{
+    const PieceCase& c = GetParam();
+    GS::Array<RebuildWallPiece> pieces;
+    PlanPairWalls({c.begin, 0}, {c.end, 0}, 0.25, GS::Array<ColumnPolyinfo>(c.concrete), pieces);
+    ASSERT_EQ(pieces.GetSize(), c.pieces.size()) << c.rule;
+    for (USize i = 0; i < pieces.GetSize(); ++i) {
+        EXPECT_NEAR(pieces[i].begin.x, c.pieces[i][0], 1e-9) << c.rule << " piece " << i;
+        EXPECT_NEAR(pieces[i].end.x, c.pieces[i][1], 1e-9) << c.rule << " piece " << i;
+        EXPECT_EQ(pieces[i].concrete, c.pieces[i][2] != 0) << c.rule << " piece " << i;
+        EXPECT_NEAR(pieces[i].thickness, c.pieces[i][3], 1e-12) << c.rule << " piece " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, ConcretePieces,
+    ::testing::Values(
+        PieceCase{"no concrete: one brick wall", 0, 5, {}, {{0, 5, 0, 0.25}}},
+        PieceCase{"ends 0.1 inside two outlines: one brick wall", -0.1, 5.1, {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
+                  {{-0.1, 5.1, 0, 0.25}}},
+        PieceCase{"ends 0.5 inside: concrete, brick, concrete", -0.5, 5.5, {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
+                  {{-0.5, 0, 1, 0.25}, {0, 5, 0, 0.25}, {5, 5.5, 1, 0.25}}},
+        PieceCase{"an end exactly 0.155 inside counts as near", -0.155, 5.5, {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
+                  {{-0.155, 5, 0, 0.25}, {5, 5.5, 1, 0.25}}},
+        PieceCase{"begin in concrete leaving it 1.0 later: a 0.2 concrete piece, then brick", -1, 4, {Box(-2, -1, 0, 1)},
+                  {{-1, 0, 1, 0.2}, {0, 4, 0, 0.25}}},
+        PieceCase{"end in concrete: brick, then a 0.2 concrete piece", 0, 5, {Box(4, -1, 6, 1)},
+                  {{0, 4, 0, 0.25}, {4, 5, 1, 0.2}}},
+        PieceCase{"crossing an outline in the middle: brick, concrete, brick", 0, 6, {Box(2, -1, 3, 1)},
+                  {{0, 2, 0, 0.25}, {2, 3, 1, 0.25}, {3, 6, 0, 0.25}}},
+        PieceCase{"both ends in one outline: one concrete wall", 1, 2.5, {Box(0, -1, 3, 1)}, {{1, 2.5, 1, 0.25}}},
+        PieceCase{"the begin in concrete and no crossing found (it leaves along a shallow edge): a wall, no failure",
+                  0, 0.012, {ShallowExit()}, {{0, 0.012, 0, 0.25}}}),
+    [](const ::testing::TestParamInfo<PieceCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(OpeningGapIndex, NearestGapOfTheWantedWidthWithinTheRadius)
+{
+    const auto gap = [](double x, double width) {
+        ParallelLines p{};
+        p.centreMiddle = {x, 0};
+        p.width = width;
+        return p;
+    };
+    const GS::Array<ParallelLines> gaps{gap(0, 0.9), gap(1, 1.2), gap(2, 0.9), gap(10, 0.9)};
+    const OpeningGapIndex index(gaps);
+    Int32 found = -1;
+    index.FindOpeningGap({1.9, 0}, 0.9, 2.5, found);
+    EXPECT_EQ(found, 2);
+    found = -1;
+    index.FindOpeningGap({6, 0}, 0.9, 2.5, found);
+    EXPECT_EQ(found, -1) << "nothing within the radius";
+}
+
+}  // namespace
