@@ -85,7 +85,7 @@ TEST_F(FloorRun, ATileRecordPlacesTheTilePartThatStartPointAndDirectionAccept)
     EXPECT_NE(Reals(tile, "edge_")[0], 0.0);
     session->Run(R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [0, 1]}])");
     Command([&] { record.SetDirection(); });
-    EXPECT_NEAR(Object(tile).angle, M_PI / 2.0, 1e-12);
+    EXPECT_NEAR(Object(tile).angle, Pi / 2.0, 1e-12);
 }
 
 TEST_F(FloorRun, TooManyPointsSkipsThatSourceOnly)
