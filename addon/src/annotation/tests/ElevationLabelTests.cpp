@@ -115,8 +115,8 @@ TEST_P(ElevationAlerts, NothingIsPlaced)
     session.Select(c.selection);
     OpenLabelPalette(session);
     if (!c.openView) AutoLabelMainPanel::GetInstance().SetMode(AutoLabelMainPanel::ElevationMode);
-    AutoLabelMainPanel::GetInstance().Settings().InsideElev = c.filter;
-    AutoLabelMainPanel::GetInstance().Settings().OutSideElve = c.filter;
+    AutoLabelMainPanel::GetInstance().Settings().InsideElev = Layers(c.filter);
+    AutoLabelMainPanel::GetInstance().Settings().OutSideElve = Layers(c.filter);
     Click(c.button);
     EXPECT_EQ(session.Alerts(), std::vector<std::string>{c.alert}) << c.boundary;
     EXPECT_TRUE(session.ElementsOfType(API_LabelID).empty()) << c.boundary;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ElevationAlerts,
     ::testing::Values(
         ViewAlertCase{"in the floor plan", north, false, {"w0"}, {}, AutoLabelMainPanel::InteriorElevationButton, "剖面信息获取失败!"},
-        ViewAlertCase{"an oblique section", R"([[[0, -3], [10, -2]], [[0, 5], [10, 6]]])", true, {"w0"}, {},
+        ViewAlertCase{"an oblique section", R"([[[0, -3], [10, -2]], [[1, 5], [11, 6]]])", true, {"w0"}, {},
                       AutoLabelMainPanel::InteriorElevationButton,
                       "所在立面不是延X轴或者Y轴的立面/剖面，请选择X轴或Y轴平行立面/剖面!"},
         ViewAlertCase{"nothing selected", north, true, {}, {}, AutoLabelMainPanel::InteriorElevationButton,

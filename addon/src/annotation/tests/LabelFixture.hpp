@@ -81,6 +81,13 @@ inline void OpenLabelPalette(driver::Session& session)
                     {"action": "palette_message", "palette": "AutoLabelMainPanel", "message": 5}])");
 }
 
+inline GS::Array<short> Layers(const std::vector<short>& layers)
+{
+    GS::Array<short> result;
+    for (short layer : layers) result.Push(layer);
+    return result;
+}
+
 inline void Click(short item)
 {
     ASSERT_TRUE(dialogs::Click(LabelPalette, item));

@@ -58,7 +58,11 @@ TEST(LabelPaletteMode, TheWindowAndTheMessagesSwitchTheMaterialLabelButtons)
 
 class LabelSettingsDialog : public ::testing::Test {
 protected:
-    void SetUp() override { OpenLabelPalette(session); }
+    void SetUp() override
+    {
+        OpenLabelPalette(session);
+        fs::create_directories(fs::path(session.SandboxFolder()) / "D");   // the drive, without the settings folder
+    }
 
     fs::path LabelFile() const { return fs::path(session.SandboxFolder()) / "D/ZARVO-Add-Ons/designerlabelLayer.json"; }
     Json::Value Saved() const
@@ -95,6 +99,7 @@ protected:
 TEST_F(LabelSettingsDialog, SavedSettingsReachTheToolsAndTheFileAndComeBackWithTheNextPalette)
 {
     EditSettings(1);
+    EXPECT_TRUE(session.Alerts().empty());
     EXPECT_EQ(Live().m_FloorMatLayer, 5);
     EXPECT_EQ(Live().m_LengthofLabel, 800.0);
     EXPECT_EQ(Live().m_LengthofLabelFirst, 1500.0);
@@ -128,7 +133,6 @@ TEST_F(LabelSettingsDialog, ACancelledDialogChangesNeitherTheSettingsNorTheFile)
 TEST_F(LabelSettingsDialog, AFailedWriteIsReportedAndTheSettingsStay)
 {
     // A file where the settings folder belongs.
-    fs::create_directories(fs::path(session.SandboxFolder()) / "D");
     std::ofstream(fs::path(session.SandboxFolder()) / "D/ZARVO-Add-Ons") << "not a folder";
     EditSettings(1);
     EXPECT_EQ(session.Alerts(), std::vector<std::string>{"标签设置未能保存到配置文件，请检查\"D:\\ZARVO-Add-Ons\\\"是否可写"});

@@ -93,7 +93,9 @@ TEST(ViewRow, CloseLabelsOfOneRowClimbAndOtherRowsStay)
         for (const auto& t : c.tags) tags.Push(ViewTag(t.first, t.second));
         ArrangeViewRow(tags);
         for (USize i = 0; i < tags.GetSize(); ++i) {
-            if (i > 0) EXPECT_LE(tags[i - 1].anchor.x, tags[i].anchor.x) << c.boundary;
+            if (i > 0) {
+                EXPECT_LE(tags[i - 1].anchor.x, tags[i].anchor.x) << c.boundary;
+            }
             EXPECT_NEAR(tags[i].corner.y, c.heights[i], 1e-9) << c.boundary << " #" << i;
             EXPECT_NEAR(tags[i].end.y, c.heights[i], 1e-9) << c.boundary << " #" << i;
         }

@@ -62,7 +62,7 @@ TEST_F(PlanLabels, TheSettingsGiveTheLengthsTheLayerAndTheFilter)
     Settings().m_LengthofLabel = 800;
     Settings().m_WallMatLayer = 5;
     Settings().WallMat = {4};
-    session->Select({"top", "inner"});
+    session->Select(std::vector<std::string>{"top", "inner"});
     Click(AutoLabelMainPanel::WallLabelsButton);
     const std::vector<Label> labels = Labels(*session);
     ASSERT_EQ(labels.size(), 1u) << "the wall on layer 6 is filtered out";
@@ -76,7 +76,7 @@ TEST_F(PlanLabels, DiagonalWallsAreAlertedAndLabelledAboveOrBelowByTheirMiddle)
     Open(LabelModel(R"(
       {"type": "wall", "id": "low", "begC": [0, 0], "endC": [4, 2], "thickness": 0.2},
       {"type": "wall", "id": "high", "begC": [0, 6], "endC": [4, 5], "thickness": 0.2})"));
-    session->Select({"low", "high"});
+    session->Select(std::vector<std::string>{"low", "high"});
     Click(AutoLabelMainPanel::WallLabelsButton);
     EXPECT_EQ(session->Alerts(), std::vector<std::string>{"需要平行于X与Y轴至少各一堵墙来精确标注范围!"});
     const std::vector<Label> labels = Labels(*session);
@@ -95,7 +95,7 @@ TEST_F(PlanLabels, SlabsAndCurtainWallsAreLabelledAboveOrBelowTheMiddleOfTheWall
       {"type": "slab", "id": "flat", "layer": 5, "contours": [[[6, 1], [8, 1], [9, 1]]]},
       {"type": "curtain_wall", "id": "glass", "layer": 5, "height": 3, "contours": [[[6, 6], [9, 6], [9, 7], [6, 7]]]})"));
     Settings().m_FloorMatLayer = 6;
-    session->Select({"low", "middle", "top", "flat", "glass", "bottom"});
+    session->Select({"low", "middle", "top", "flat", "glass", "bottom", "left"});
     Click(AutoLabelMainPanel::FloorLabelsButton);
 
     const std::vector<Label> labels = Labels(*session);
@@ -133,9 +133,9 @@ TEST_P(PlanLabelAlerts, NothingIsPlaced)
 {
     const PlanAlertCase& c = GetParam();
     Open(RoomWith(R"(, {"type": "slab", "id": "slab", "layer": 5, "contours": [[[1, 1], [4, 1], [4, 3], [1, 3]]]})"));
-    Settings().WallMat = c.filter;
-    Settings().TopMat = c.filter;
-    Settings().FloorMat = c.filter;
+    Settings().WallMat = Layers(c.filter);
+    Settings().TopMat = Layers(c.filter);
+    Settings().FloorMat = Layers(c.filter);
     session->Select(c.selection);
     Click(c.button);
     EXPECT_EQ(session->Alerts(), std::vector<std::string>{c.alert}) << c.boundary;
