@@ -7,10 +7,10 @@
 #include "geometry/ContourOrientation.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double ArcThreshold = 0.00001;
 
 // Entries of a typed handle.

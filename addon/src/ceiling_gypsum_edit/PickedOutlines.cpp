@@ -2,10 +2,9 @@
 
 #include "geometry/ContourOrientation.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 void PushVertex(GS::Array<double>& values, double x, double y, double arc)
 {

@@ -2,6 +2,7 @@
 // FlatContour contours, shared by every module.
 #pragma once
 
+#include "geometry/Pi.hpp"
 #include "geometry/FlatContour.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/DirectionAngles.hpp"
