@@ -4,13 +4,10 @@
 
 #include "annotation/LabelSettingPanel.hpp"
 #include "annotation/MaterialLabels.hpp"
+#include "annotation/ToolModes.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
-
-const short planButtons[] = {AutoLabelMainPanel::WallLabelsButton, AutoLabelMainPanel::CeilingLabelsButton,
-                             AutoLabelMainPanel::FloorLabelsButton};
-const short elevationButtons[] = {AutoLabelMainPanel::InteriorElevationButton, AutoLabelMainPanel::ExteriorElevationButton};
 
 // Runs one tool as the undo step "create Dim", which ends with success
 // whatever the tool did.
@@ -49,29 +46,13 @@ AutoLabelMainPanel::~AutoLabelMainPanel()
 
 short AutoLabelMainPanel::ModeForWindow(bool enabling) const
 {
-    API_WindowInfo window;
-    BNZeroMemory(window);
-    if (ACAPI_Database(APIDb_GetCurrentWindowID, &window) != NoError) return NoToolMode;
-    switch (window.typeID) {
-        case APIWind_FloorPlanID: return enabling ? PlanMode : NoToolMode;
-        case APIWind_SectionID:
-        case APIWind_ElevationID:
-        case APIWind_InteriorElevationID: return enabling ? ElevationMode : NoToolMode;
-        default: return NoToolMode;
-    }
+    return ToolModeForCurrentWindow(enabling);
 }
 
 void AutoLabelMainPanel::SetMode(short mode)
 {
-    if (mode != PlanMode && mode != ElevationMode && mode != NoToolMode) return;
-    for (short item : planButtons) {
-        if (mode == PlanMode) DGEnableItem(ResourceId, item);
-        else DGDisableItem(ResourceId, item);
-    }
-    for (short item : elevationButtons) {
-        if (mode == ElevationMode) DGEnableItem(ResourceId, item);
-        else DGDisableItem(ResourceId, item);
-    }
+    ApplyToolMode(ResourceId, mode, {WallLabelsButton, CeilingLabelsButton, FloorLabelsButton},
+                  {InteriorElevationButton, ExteriorElevationButton});
 }
 
 void AutoLabelMainPanel::OnDisableEnd()

@@ -7,6 +7,7 @@
 #include "annotation/Auto_Marking.hpp"
 #include "annotation/LabelRows.hpp"
 #include "annotation/MaterialLabels.hpp"
+#include "geometry/Pi.hpp"
 #include "annotation/StoryLevels.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 constexpr double BelowTop = 0.1;   // walls, openings and columns are labelled 0.1 under their top or base
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }

@@ -1,6 +1,7 @@
 // Labels placed on clicked elements with their corners on a drawn line, and
 // the selected labels' lines aligned on a drawn line or moved by one.
 #include <cmath>
+#include <functional>
 
 #include "annotation/MaterialLabels.hpp"
 #include "shell/InputServices.hpp"
@@ -170,43 +171,43 @@ void PlaceLabelsOnClickedElements(const LabelSettings& settings)
                         settings.m_WallMatLayer);
 }
 
-void AlignLabels(const LabelSettings&)
+namespace {
+
+// Changes the line of each selected label with a leader line after the user
+// drew the line; the anchors on the elements never move.
+void ChangeSelectedLabelLines(const std::function<void(API_LabelType&, const API_Coord&, const API_Coord&, bool)>& change)
 {
     GS::Array<API_Element> labels;
     API_Coord first{}, second{};
     bool horizontal = false;
     if (!SelectedLabelsAndLine(labels, first, second, horizontal)) return;
     for (API_Element& element : labels) {
-        API_LabelType& label = element.label;
-        if (horizontal) {
-            label.midC.y = first.y;
-            label.endC.y = first.y;
-        } else {
-            const double shift = first.x - label.endC.x;
-            label.endC.x = first.x;
-            label.midC.x += shift;
-        }
+        change(element.label, first, second, horizontal);
         ChangeLabelLine(element);
     }
 }
 
+}  // namespace
+
+void AlignLabels(const LabelSettings&)
+{
+    ChangeSelectedLabelLines([](API_LabelType& label, const API_Coord& first, const API_Coord&, bool horizontal) {
+        if (horizontal) {
+            label.midC.y = first.y;
+            label.endC.y = first.y;
+            return;
+        }
+        // The end on the line, the base line as long as before.
+        label.midC.x += first.x - label.endC.x;
+        label.endC.x = first.x;
+    });
+}
+
 void MoveLabels(const LabelSettings&)
 {
-    GS::Array<API_Element> labels;
-    API_Coord first{}, second{};
-    bool horizontal = false;
-    if (!SelectedLabelsAndLine(labels, first, second, horizontal)) return;
-    for (API_Element& element : labels) {
-        API_LabelType& label = element.label;
-        if (horizontal) {
-            const double d = second.x - first.x;
-            label.midC.x += d;
-            label.endC.x += d;
-        } else {
-            const double d = second.y - first.y;
-            label.midC.y += d;
-            label.endC.y += d;
-        }
-        ChangeLabelLine(element);
-    }
+    ChangeSelectedLabelLines([](API_LabelType& label, const API_Coord& first, const API_Coord& second, bool horizontal) {
+        const API_Coord d = horizontal ? API_Coord{second.x - first.x, 0.0} : API_Coord{0.0, second.y - first.y};
+        label.midC = {label.midC.x + d.x, label.midC.y + d.y};
+        label.endC = {label.endC.x + d.x, label.endC.y + d.y};
+    });
 }

@@ -6,6 +6,7 @@
 #include "annotation/Auto_Marking.hpp"
 #include "annotation/LabelRows.hpp"
 #include "annotation/MaterialLabels.hpp"
+#include "geometry/Pi.hpp"
 #include "geometry/PolygonMeasures.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
