@@ -308,7 +308,7 @@ FlatContour OuterContourFromPolygon(const SourcePolygon& polygon)
     }
     for (const API_PolyArc& arc : polygon.arcs) {
         if (arc.begIndex >= 1 && arc.begIndex <= end)
-            contour[USize(FlatVertexSize * (arc.begIndex - 1) + 3)] = arc.arcAngle / -Pi * 180.0;
+            contour[USize(FlatVertexSize * (arc.begIndex - 1) + 3)] = RadiansToArcValue(arc.arcAngle);
     }
     MakeContourClockwise(contour);
     return contour;

@@ -4,6 +4,7 @@
 
 #include "geometry/Pi.hpp"
 #include "geometry/FlatContour.hpp"
+#include "geometry/HostContours.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/ChordArcs.hpp"

@@ -79,6 +79,9 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
     Write("model.json", R"({"elements": [{"type": "line", "id": "l1", "endC": [1, 0]}]})");
     Write("bad-model.json", R"({"elements": [{"type": "lien"}]})");
     Write("bad-script.json", R"([{"action": "jump"}])");
+    Write("bad.dxf", "no drawing here");
+    const std::string drawing = Quoted(std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/small_plan.dxf");
+    const std::string withDrawing = "--dxf " + drawing, twoModels = "--model model.json --dxf " + drawing;
     struct Case {
         const char* arguments;
         int code;
@@ -94,6 +97,10 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
         {"--model model.json --script bad-script.json", 1,
          "zarvo-driver: bad-script.json: [0].action: unknown action \"jump\""},
         {"--data no-such-folder", 1, "zarvo-driver: the add-on did not load"},
+        {withDrawing.c_str(), 0, ""},
+        {twoModels.c_str(), 2, "zarvo-driver: give either --model or --dxf\nusage:"},
+        {"--dxf missing.dxf", 1, "zarvo-driver: missing.dxf: no such drawing"},
+        {"--dxf bad.dxf", 1, "zarvo-driver: bad.dxf: the drawing could not be converted: {\"error\": "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -118,6 +125,18 @@ TEST_F(DriverCommandLine, ARunFromAnotherFolderWritesTheModelLogAndPicture)
     EXPECT_THAT(FileText(folder / "out/model.json"), HasSubstr("\"l1\""));
     EXPECT_THAT(FileText(folder / "out/log.json"), HasSubstr(R"("alerts": ["没有选中物体！", "3d-2D"])"));
     EXPECT_THAT(FileText(folder / "out/plan.svg"), HasSubstr("data-ref=\"l1\""));
+}
+
+TEST_F(DriverCommandLine, ADrawingInPlaceOfAModelIsConvertedAndItsCountsLogged)
+{
+    const std::string drawing = std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/small_plan.dxf";
+    const Outcome outcome = Run("--dxf " + Quoted(drawing) + " --out-model model.json --log log.json");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const std::string model = FileText(folder / "model.json"), log = FileText(folder / "log.json");
+    EXPECT_THAT(model, HasSubstr(R"("name": "WALL")"));
+    EXPECT_THAT(model, HasSubstr(R"("content": "M0921")"));
+    EXPECT_THAT(log, HasSubstr("dxf import"));
+    EXPECT_THAT(log, HasSubstr(R"(\"unmapped\": {\"DIMENSION\": 1})"));
 }
 
 }  // namespace
