@@ -1,14 +1,15 @@
 // Material labels in a section, elevation or interior elevation: one label
 // for each selected section element of a wall, window, door, object or
 // column, attached to the section element, in one row a story higher.
-#include <algorithm>
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
+#include "annotation/ElevationPickPoints.hpp"
+#include "annotation/ElevationViewFrame.hpp"
 #include "annotation/LabelRows.hpp"
 #include "annotation/MaterialLabels.hpp"
-#include "geometry/Pi.hpp"
 #include "annotation/StoryLevels.hpp"
+#include "geometry/Pi.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
@@ -21,51 +22,11 @@ constexpr double BelowTop = 0.1;   // walls, openings and columns are labelled 0
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
-// How the view looks: along X (h follows the model's y) or along Y (h
-// follows x), and the sign of h.
-struct ViewAxis {
-    bool alongX = false;
-    double k = 1.0;
-
-    double H(const API_Coord& p) const { return k * (alongX ? p.y : p.x); }
-    // A direction angle parallel to the viewing direction: seen end-on.
-    bool SeesEndOn(double angle) const
-    {
-        return alongX ? Near(angle, 0.0) || Near(angle, Pi) || Near(angle, 2.0 * Pi)
-                      : Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi / 2.0);
-    }
-};
-
-enum class ViewResult { Ok, NoMarker, Oblique };
-
-// The current window's marker and the direction from its cut line to its depth line.
-ViewResult ReadViewAxis(ViewAxis& axis)
+// A direction angle along the viewing direction: an element seen end-on.
+bool SeenEndOn(const ElevationViewFrame& frame, double angle)
 {
-    API_DatabaseInfo database;
-    BNZeroMemory(database);
-    if (ACAPI_Database(APIDb_GetCurrentDatabaseID, &database) != NoError) return ViewResult::NoMarker;
-    API_Element marker;
-    BNZeroMemory(marker);
-    marker.header.guid = database.linkedElement;
-    if (ACAPI_Element_Get(&marker) != NoError) return ViewResult::NoMarker;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    const GSErrCode err = ACAPI_Element_GetMemo(marker.header.guid, &memo, APIMemoMask_All);
-    const bool lines = err == NoError && memo.sectionSegmentMainCoords != nullptr && memo.sectionSegmentDepthCoords != nullptr &&
-                       BMTypedCount(memo.sectionSegmentMainCoords) > 0 && BMTypedCount(memo.sectionSegmentDepthCoords) > 0;
-    API_Coord d{};
-    if (lines) {
-        const API_Coord cut = (*memo.sectionSegmentMainCoords)[0], depth = (*memo.sectionSegmentDepthCoords)[0];
-        d = {depth.x - cut.x, depth.y - cut.y};
-    }
-    ACAPI_DisposeElemMemoHdls(&memo);
-    if (!lines) return ViewResult::NoMarker;
-    if (std::fabs(d.y) <= Tolerance && d.x > 0.0) axis = {true, -1.0};
-    else if (std::fabs(d.y) <= Tolerance && d.x < 0.0) axis = {true, 1.0};
-    else if (std::fabs(d.x) <= Tolerance && d.y > 0.0) axis = {false, 1.0};
-    else if (std::fabs(d.x) <= Tolerance && d.y < 0.0) axis = {false, -1.0};
-    else return ViewResult::Oblique;
-    return ViewResult::Ok;
+    return frame.looksAlongX ? Near(angle, 0.0) || Near(angle, Pi) || Near(angle, 2.0 * Pi)
+                             : Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi / 2.0);
 }
 
 // One accepted element with the section element it was selected by.
@@ -108,34 +69,18 @@ void ReadSelectedParents(const GS::Array<API_Neig>& neigs, const GS::Array<short
     }
 }
 
-// The least and greatest coordinate along the view among a wall's third
-// hotspot and its outline and arc hotspots (neig ids 2, 3, 69, 70). A wall
-// with fewer than three hotspots starts from the first of those; one
-// without any has no extent.
-bool WallExtentMiddle(const API_Element& wall, const ViewAxis& axis, double& middle)
+// The middle of a wall's extent across the view (WallExtentAcross); false
+// when the wall has no hotspot to start from.
+bool WallExtentMiddle(const API_Element& wall, const ElevationViewFrame& frame, double& middle)
 {
     GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
     if (ACAPI_Element_GetHotspots(wall.header.guid, &hotspots) != NoError) return false;
-    auto counted = [](const API_Neig& neig) {
-        const Int32 id = Int32(neig.neigID);
-        return id == 2 || id == 3 || id == 69 || id == 70;
-    };
-    auto along = [&axis](const API_Coord3D& p) { return axis.alongX ? p.y : p.x; };
+    GS::Array<PickHotspot> points;
+    for (const auto& hotspot : hotspots) points.Push(PickHotspot{hotspot.first.neigID, {hotspot.second.x, hotspot.second.y}});
     double least = 0.0, greatest = 0.0;
-    bool started = false;
-    if (hotspots.GetSize() >= 3) {
-        least = greatest = along(hotspots[2].second);
-        started = true;
-    }
-    for (const auto& hotspot : hotspots) {
-        if (!counted(hotspot.first)) continue;
-        const double v = along(hotspot.second);
-        least = started ? std::min(least, v) : v;
-        greatest = started ? std::max(greatest, v) : v;
-        started = true;
-    }
-    middle = axis.k * (least + greatest) / 2.0;
-    return started;
+    if (!WallExtentAcross(points, frame, least, greatest)) return false;
+    middle = (least + greatest) / 2.0;
+    return true;
 }
 
 // The object's "zzyzx" ("ZZYZX" tried second) from its own parameters;
@@ -172,13 +117,13 @@ void PlaceViewLabels(const ElevationTool& tool, const LabelSettings& settings)
 {
     const Int32 part = FindMaterialLabelPart();
     if (part < 0) return;
-    ViewAxis axis;
-    switch (ReadViewAxis(axis)) {
-        case ViewResult::NoMarker: AlertPrintf("%s", "剖面信息获取失败!"); return;
-        case ViewResult::Oblique:
+    ElevationViewFrame frame;
+    switch (ReadCurrentViewFrame(frame)) {
+        case ViewFrameStatus::MarkerUnreadable: AlertPrintf("%s", "剖面信息获取失败!"); return;
+        case ViewFrameStatus::NotAxisParallel:
             AlertPrintf("%s", "所在立面不是延X轴或者Y轴的立面/剖面，请选择X轴或Y轴平行立面/剖面!");
             return;
-        case ViewResult::Ok: break;
+        case ViewFrameStatus::Ok: break;
     }
     GS::Array<API_Neig> neigs;
     GetSelectionNeigs(neigs, true);
@@ -211,17 +156,17 @@ void PlaceViewLabels(const ElevationTool& tool, const LabelSettings& settings)
     for (const Seen& seen : kinds[Walls]) {
         const API_WallType& w = seen.element.wall;
         double h = 0.0;
-        if (axis.SeesEndOn(Auto_Marking::GetDirectionAngle(w.begC, w.endC)) || !WallExtentMiddle(seen.element, axis, h)) continue;
+        if (SeenEndOn(frame, Auto_Marking::GetDirectionAngle(w.begC, w.endC)) || !WallExtentMiddle(seen.element, frame, h)) continue;
         plan(seen, h, stories.Level(w.head.floorInd) + w.bottomOffset + w.height - BelowTop);
     }
     for (Kind kind : {Windows, Doors}) {
         for (const Seen& seen : kinds[kind]) {
             API_Coord end1{}, end2{};
             if (!Auto_Marking::GetOpeningEnds(seen.element, end1, end2)) continue;
-            if (axis.SeesEndOn(Auto_Marking::GetDirectionAngle(end1, end2))) continue;
+            if (SeenEndOn(frame, Auto_Marking::GetDirectionAngle(end1, end2))) continue;
             const API_WindowType& o = seen.element.window;
             const double up = kind == Windows ? o.openingBase.height / 2.0 : o.openingBase.height;
-            plan(seen, axis.k * ((axis.alongX ? end1.y + end2.y : end1.x + end2.x) / 2.0),
+            plan(seen, frame.H(API_Coord{(end1.x + end2.x) / 2.0, (end1.y + end2.y) / 2.0}),
                  stories.Level(o.head.floorInd) + o.lower + up - BelowTop);
         }
     }
@@ -234,13 +179,13 @@ void PlaceViewLabels(const ElevationTool& tool, const LabelSettings& settings)
         GS::Array<API_Coord> corners;
         API_Coord centre = seen.element.object.pos;
         Auto_Marking::GetHotspotBoxCorners(seen.element, corners, centre);
-        plan(seen, axis.H(centre), stories.Level(seen.element.header.floorInd) + seen.element.object.level + height / 2.0);
+        plan(seen, frame.H(centre), stories.Level(seen.element.header.floorInd) + seen.element.object.level + height / 2.0);
     }
     for (const Seen& seen : kinds[Columns]) {
         GS::Array<API_Coord> corners;
         API_Coord origin{};
         Auto_Marking::GetColumnCorners(seen.element, corners, origin);
-        plan(seen, axis.H(origin), stories.Level(seen.element.header.floorInd) + seen.element.column.bottomOffset - BelowTop);
+        plan(seen, frame.H(origin), stories.Level(seen.element.header.floorInd) + seen.element.column.bottomOffset - BelowTop);
     }
     ArrangeViewRow(tags);
     CreateMaterialLabels(part, tags, tool.layer);
