@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+
+#include <json/json.h>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -137,6 +140,33 @@ TEST_F(DriverCommandLine, ADrawingInPlaceOfAModelIsConvertedAndItsCountsLogged)
     EXPECT_THAT(model, HasSubstr(R"("content": "M0921")"));
     EXPECT_THAT(log, HasSubstr("dxf import"));
     EXPECT_THAT(log, HasSubstr(R"(\"unmapped\": {\"DIMENSION\": 1})"));
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled example opens the hub, the ceiling palette on its gypsum page and
+// the gypsum palette: the UI file shows each as the user left it.
+TEST_F(DriverCommandLine, TheUiFileShowsThePalettesTheScriptOpened)
+{
+    const std::string example = std::string(ZARVO_SOURCE_DIR) + "/examples/ceiling/";
+    const Outcome outcome =
+        Run("--model " + Quoted(example + "model.json") + " --script " + Quoted(example + "session.json") + " --ui ui.json");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    Json::Value ui;
+    std::istringstream(FileText(folder / "ui.json")) >> ui;
+    std::map<std::string, Json::Value> panels;
+    for (const Json::Value& panel : ui["panels"]) panels[panel["class"].asString()] = panel;
+    for (const char* shown : {"ZarvoMainPanel", "CeilingModelPanelMain", "HeaderTabPageSGB", "BoardCeiling"})
+        EXPECT_EQ(panels.count(shown), 1u) << shown;
+    const Json::Value hubCeiling = panels["ZarvoMainPanel"]["items"][2];
+    EXPECT_EQ(hubCeiling["kind"].asString(), "pushcheck");
+    EXPECT_EQ(hubCeiling["text"].asString(), "吊顶系统");
+    EXPECT_TRUE(hubCeiling["checked"].asBool());
+    EXPECT_EQ(panels["CeilingModelPanelMain"]["items"][0]["value"].asInt(), 2);   // its gypsum page
+    EXPECT_EQ(panels["HeaderTabPageSGB"]["kind"].asString(), "tabpage");
+    EXPECT_THAT(Run("--ui").err, StartsWith("zarvo-driver: --ui needs a value"));
 }
 
 }  // namespace
