@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 
 bool IsChainHotspot(API_NeigID id) { return id == 2 || id == 3 || id == 69 || id == 70; }
 

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "geometry/Pi.hpp"
+
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 
 }  // namespace
 

@@ -5,10 +5,9 @@
 
 #include "annotation/ElevationPickPoints.hpp"
 #include "annotation/ElevationViewFrame.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 ElevationViewFrame Frame(bool alongX, double sign)
 {
