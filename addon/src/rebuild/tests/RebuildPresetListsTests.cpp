@@ -1,0 +1,94 @@
+// The preset lists of the wall and beam tabs (lengths and codes) through the
+// driver: adding, editing in place and deleting rows, each change dropping
+// the tab back to the unnamed configuration.
+#include "DGModule.hpp"
+#include "HeadlessDialogs.hpp"
+#include "RebuildFixture.hpp"
+#include "rebuild/VurezudoRebuildMainPanel.hpp"
+
+namespace rebuildtest {
+namespace {
+
+namespace dialogs = headless::dialogs;
+
+struct PresetTab {
+    const char* name;
+    short page, saveButton, configPopUp;
+    short lengthAdd, lengthList, lengthEditor;
+    short codeDelete, codeList, codeEditor;
+    size_t lengths, codes;   // the rows a new palette shows
+};
+
+const PresetTab Tabs[] = {
+    {"walls", 32402, 10, 9, 22, 24, 7, 30, 31, 28, 5, 11},
+    {"beams", 32403, 11, 10, 29, 31, 28, 25, 26, 23, 8, 7},
+};
+
+std::vector<std::string> Column(short page, short list)
+{
+    std::vector<std::string> texts;
+    for (const auto& row : dialogs::FindItem(page, list)->rows) texts.push_back(row.size() > 1 ? row[1].ToUtf8() : "");
+    return texts;
+}
+
+std::string SelectedEntry(short page, short popUp)
+{
+    const headless::DialogItem item = *dialogs::FindItem(page, popUp);
+    const int selected = int(item.value);
+    return selected >= 1 && size_t(selected) <= item.entries.size() ? item.entries[size_t(selected - 1)].ToUtf8() : "";
+}
+
+TEST(RebuildPresetLists, AddEditAndDeleteRowsAndDropToTheUnnamedConfiguration)
+{
+    for (const PresetTab& tab : Tabs) {
+        SCOPED_TRACE(tab.name);
+        driver::Session session{SmallPlan()};
+        session.Menu(LibraryMenu, 1);
+        VurezudoRebuildMainPanel::GetInstance();
+        const std::string page = std::to_string(tab.page);
+        auto run = [&](const std::string& actions) { session.Run("[" + actions + "]"); };
+        auto item = [&](const char* action, short id, const std::string& rest = "") {
+            return R"({"action": ")" + std::string(action) + R"(", "dialog": )" + page + R"(, "item": )" +
+                   std::to_string(id) + rest + "}";
+        };
+        run(R"({"action": "palette_message", "palette": "VurezudoRebuildMainPanel", "message": 6})");
+        int saved = 0;
+        auto saveNamed = [&] {
+            const std::string name = "P" + std::to_string(++saved);
+            run(R"({"action": "dialog", "dialog": 32429, "steps": [{"action": "value", "item": 4, "text": ")" + name +
+                R"("}], "button": 1}, )" + item("click", tab.saveButton));
+            ASSERT_EQ(SelectedEntry(tab.page, tab.configPopUp), name);
+        };
+        ASSERT_EQ(Column(tab.page, tab.lengthList).size(), tab.lengths);
+        ASSERT_EQ(Column(tab.page, tab.codeList).size(), tab.codes);
+        const std::vector<std::string> codes = Column(tab.page, tab.codeList);
+
+        saveNamed();
+        run(item("click", tab.lengthAdd));
+        std::vector<std::string> lengths = Column(tab.page, tab.lengthList);
+        ASSERT_EQ(lengths.size(), tab.lengths + 1);
+        EXPECT_EQ(lengths.back(), lengths[tab.lengths - 1]) << "a copy of the last row";
+        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
+
+        saveNamed();
+        run(item("row", tab.lengthList, R"(, "row": 2)") + ", " + item("value", tab.lengthEditor, R"(, "length": 0.33)"));
+        EXPECT_EQ(Column(tab.page, tab.lengthList)[1], DG::LengthToString(0.33).ToUtf8());
+        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
+
+        saveNamed();
+        run(item("row", tab.codeList, R"(, "row": 1)") + ", " + item("value", tab.codeEditor, R"(, "text": "QQ")"));
+        EXPECT_EQ(Column(tab.page, tab.codeList)[0], "QQ");
+        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
+
+        saveNamed();
+        run(item("click", tab.codeDelete));
+        std::vector<std::string> left = Column(tab.page, tab.codeList);
+        ASSERT_EQ(left.size(), tab.codes - 1) << "the selected row deleted";
+        EXPECT_EQ(left[0], codes[1]);
+        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
+        EXPECT_EQ(Column(tab.page, tab.lengthList)[1], DG::LengthToString(0.33).ToUtf8()) << "the other list untouched";
+    }
+}
+
+}  // namespace
+}  // namespace rebuildtest
