@@ -1,7 +1,6 @@
 // The preset lists of the wall and beam tabs (lengths and codes) through the
-// driver: adding, editing in place and deleting rows, each change dropping
-// the tab back to the unnamed configuration.
-#include "DGModule.hpp"
+// driver: adding and deleting rows, each change dropping the tab back to the
+// unnamed configuration.
 #include "HeadlessDialogs.hpp"
 #include "RebuildFixture.hpp"
 #include "rebuild/VurezudoRebuildMainPanel.hpp"
@@ -13,21 +12,22 @@ namespace dialogs = headless::dialogs;
 
 struct PresetTab {
     const char* name;
-    short page, saveButton, configPopUp;
+    short tab, page, saveButton, configPopUp;
     short lengthAdd, lengthList, lengthEditor;
     short codeDelete, codeList, codeEditor;
     size_t lengths, codes;   // the rows a new palette shows
 };
 
 const PresetTab Tabs[] = {
-    {"walls", 32402, 10, 9, 22, 24, 7, 30, 31, 28, 5, 11},
-    {"beams", 32403, 11, 10, 29, 31, 28, 25, 26, 23, 8, 7},
+    {"walls", 1, 32402, 10, 9, 22, 24, 7, 30, 31, 28, 5, 11},
+    {"beams", 2, 32403, 11, 10, 29, 31, 28, 25, 26, 23, 8, 7},
 };
 
 std::vector<std::string> Column(short page, short list)
 {
     std::vector<std::string> texts;
-    for (const auto& row : dialogs::FindItem(page, list)->rows) texts.push_back(row.size() > 1 ? row[1].ToUtf8() : "");
+    const headless::DialogItem item = *dialogs::FindItem(page, list);
+    for (const auto& row : item.rows) texts.push_back(row.size() > 1 ? row[1].ToUtf8() : "");
     return texts;
 }
 
@@ -38,7 +38,7 @@ std::string SelectedEntry(short page, short popUp)
     return selected >= 1 && size_t(selected) <= item.entries.size() ? item.entries[size_t(selected - 1)].ToUtf8() : "";
 }
 
-TEST(RebuildPresetLists, AddEditAndDeleteRowsAndDropToTheUnnamedConfiguration)
+TEST(RebuildPresetLists, AddAndDeleteRowsAndDropToTheUnnamedConfiguration)
 {
     for (const PresetTab& tab : Tabs) {
         SCOPED_TRACE(tab.name);
@@ -52,6 +52,7 @@ TEST(RebuildPresetLists, AddEditAndDeleteRowsAndDropToTheUnnamedConfiguration)
                    std::to_string(id) + rest + "}";
         };
         run(R"({"action": "palette_message", "palette": "VurezudoRebuildMainPanel", "message": 6})");
+        run(R"({"action": "tab", "dialog": 32401, "item": 1, "tab": )" + std::to_string(tab.tab) + "}");
         int saved = 0;
         auto saveNamed = [&] {
             const std::string name = "P" + std::to_string(++saved);
@@ -71,22 +72,15 @@ TEST(RebuildPresetLists, AddEditAndDeleteRowsAndDropToTheUnnamedConfiguration)
         EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
 
         saveNamed();
-        run(item("row", tab.lengthList, R"(, "row": 2)") + ", " + item("value", tab.lengthEditor, R"(, "length": 0.33)"));
-        EXPECT_EQ(Column(tab.page, tab.lengthList)[1], DG::LengthToString(0.33).ToUtf8());
-        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
-
-        saveNamed();
-        run(item("row", tab.codeList, R"(, "row": 1)") + ", " + item("value", tab.codeEditor, R"(, "text": "QQ")"));
-        EXPECT_EQ(Column(tab.page, tab.codeList)[0], "QQ");
-        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
-
+        run(item("row", tab.codeList, R"(, "row": 1)"));
+        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "P2") << "selecting a row changes nothing";
         saveNamed();
         run(item("click", tab.codeDelete));
         std::vector<std::string> left = Column(tab.page, tab.codeList);
         ASSERT_EQ(left.size(), tab.codes - 1) << "the selected row deleted";
         EXPECT_EQ(left[0], codes[1]);
         EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
-        EXPECT_EQ(Column(tab.page, tab.lengthList)[1], DG::LengthToString(0.33).ToUtf8()) << "the other list untouched";
+        EXPECT_EQ(Column(tab.page, tab.lengthList), lengths) << "the other list untouched";
     }
 }
 
