@@ -25,6 +25,8 @@ class ElementRefs {
 public:
     // Throws InputError when the label is taken by another element.
     void Add(const std::string& label, const API_Guid& guid);
+    // Room for `count` more labels.
+    void Reserve(std::size_t count);
     void Clear();
 
     std::optional<API_Guid> Find(const std::string& label) const;

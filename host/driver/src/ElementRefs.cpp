@@ -86,11 +86,19 @@ API_Guid StableGuid(const std::string& seed)
 
 void ElementRefs::Add(const std::string& label, const API_Guid& guid)
 {
-    auto it = byLabel.find(label);
-    if (it != byLabel.end() && it->second != guid) throw InputError("the label \"" + label + "\" names two elements");
-    if (GuidFromText(label)) throw InputError("the label \"" + label + "\" is a GUID text");
-    byLabel[label] = guid;
-    labels[guid] = label;
+    const auto [it, added] = byLabel.try_emplace(label, guid);
+    if (!added && it->second != guid) throw InputError("the label \"" + label + "\" names two elements");
+    if (GuidFromText(label)) {
+        if (added) byLabel.erase(it);
+        throw InputError("the label \"" + label + "\" is a GUID text");
+    }
+    labels.insert_or_assign(guid, label);
+}
+
+void ElementRefs::Reserve(std::size_t count)
+{
+    byLabel.reserve(byLabel.size() + count);
+    labels.reserve(labels.size() + count);
 }
 
 void ElementRefs::Clear()

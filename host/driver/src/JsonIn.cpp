@@ -32,7 +32,31 @@ std::string Describe(const Json::Value& v)
 
 std::string MemberPath(const std::string& path, const std::string& key)
 {
-    return path.empty() ? key : path + "." + key;
+    if (path.empty()) return key;
+    std::string result;
+    result.reserve(path.size() + 1 + key.size());
+    result.append(path).append(1, '.').append(key);
+    return result;
+}
+
+std::string ItemPath(const std::string& path, Json::ArrayIndex index)
+{
+    char digits[16];
+    const auto converted = std::to_chars(digits, digits + sizeof digits, index);
+    const std::size_t count = std::size_t(converted.ptr - digits);
+    std::string result;
+    result.reserve(path.size() + count + 2);
+    result.append(path).append(1, '[').append(digits, count).append(1, ']');
+    return result;
+}
+
+// A finite number, or nothing (the checked reading then says why).
+std::optional<double> FiniteNumber(const Json::Value& v)
+{
+    if (!v.isNumeric() || v.isBool()) return std::nullopt;
+    const double d = v.asDouble();
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
 }
 
 }  // namespace
@@ -95,7 +119,7 @@ std::vector<JsonValue> JsonValue::Items() const
     std::vector<JsonValue> items;
     items.reserve(value->size());
     for (Json::ArrayIndex i = 0; i < value->size(); ++i)
-        items.emplace_back((*value)[i], path + "[" + std::to_string(i) + "]");
+        items.emplace_back((*value)[i], ItemPath(path, i));
     return items;
 }
 
@@ -113,12 +137,22 @@ std::vector<JsonValue> JsonValue::Numbers(std::size_t minCount, std::size_t maxC
 
 API_Coord JsonValue::Coord() const
 {
+    // Most points are plain pairs: read them without naming their items.
+    if (value->isArray() && value->size() == 2) {
+        const std::optional<double> x = FiniteNumber((*value)[0]), y = FiniteNumber((*value)[1]);
+        if (x && y) return API_Coord{*x, *y};
+    }
     std::vector<JsonValue> n = Numbers(2, 2);
     return API_Coord{n[0].Number(), n[1].Number()};
 }
 
 API_Coord3D JsonValue::Coord3D() const
 {
+    if (value->isArray() && (value->size() == 2 || value->size() == 3)) {
+        const std::optional<double> x = FiniteNumber((*value)[0]), y = FiniteNumber((*value)[1]);
+        const std::optional<double> z = value->size() == 3 ? FiniteNumber((*value)[2]) : std::optional<double>(0.0);
+        if (x && y && z) return API_Coord3D{*x, *y, *z};
+    }
     std::vector<JsonValue> n = Numbers(2, 3);
     return API_Coord3D{n[0].Number(), n[1].Number(), n.size() > 2 ? n[2].Number() : 0.0};
 }

@@ -111,6 +111,9 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
     const std::vector<JsonValue> items = list.Items();
     members.reserve(items.size());
     added.reserve(items.size());
+    model.elements.reserve(model.elements.size() + items.size());
+    model.order.reserve(model.order.size() + items.size());
+    refs.Reserve(items.size());
     // First every element's type, GUID and label, so that elements can name
     // elements that come later in the file.
     for (std::size_t i = 0; i < items.size(); ++i) {
