@@ -264,10 +264,10 @@ bool SectionViewFrame::IsEndOn(double angle) const { return AlongDirection(angle
 
 bool ChooseViewFrame(const API_Coord& d, SectionViewFrame& frame)
 {
-    if (std::fabs(d.y) <= Tolerance && d.x != 0.0 && std::fabs(d.x) > Tolerance) {
+    if (std::fabs(d.y) <= Tolerance && d.x != 0.0) {
         frame.axisY = true;
         frame.sign = d.x > 0.0 ? -1.0 : 1.0;
-    } else if (std::fabs(d.x) <= Tolerance && std::fabs(d.y) > Tolerance) {
+    } else if (std::fabs(d.x) <= Tolerance && d.y != 0.0) {
         frame.axisY = false;
         frame.sign = d.y > 0.0 ? 1.0 : -1.0;
     } else {
