@@ -152,6 +152,8 @@ bool AnalyseWalls(PlanDimensionContext& context)
 
 }  // namespace
 
+GS::Array<API_Coord> PolylineMemoCoordinates(const API_Guid& guid) { return MemoCoordinates(guid); }
+
 void Auto_Marking::RunPlanTool(PlanDimensionContext& context)
 {
     context.settings = this;

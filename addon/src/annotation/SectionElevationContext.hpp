@@ -3,9 +3,8 @@
 // building's horizontal range in the view and the dimensions made so far.
 #pragma once
 
-#include <map>
-
 #include "annotation/Auto_Marking.hpp"
+#include "annotation/StoryLevels.hpp"
 
 // The model axis that runs left to right in the view, and its sign there: a
 // model point's horizontal view coordinate is h = sign x its coordinate along
@@ -40,7 +39,7 @@ struct SectionViewRange {
 SectionViewRange ComputeViewRange(const GS::Array<double>& faceOn, const GS::Array<double>& endOn);
 
 // The level of a story and of the story above it.
-struct StoryLevels {
+struct StoryAndAbove {
     double level = 0.0;
     double above = 0.0;
 };
@@ -57,21 +56,22 @@ struct SectionElevationContext {
     double e1 = 0.0, e2 = 0.0;   // metres
 
     GS::Array<SectionMember> walls, windows, doors, objects, columns, lamps, lines, polylines;
-    StoryLevels base;            // of the first wall's story
+    StoryAndAbove base;          // of the first wall's story
     SectionViewRange range;
     GS::Array<API_Coord> lowerChain, upperChain;
     bool hasLeftRight = false;
     API_Coord leftmost{}, rightmost{};
     GS::Array<API_Guid> group;
 
-    // The levels of a story (read once per story).
-    StoryLevels LevelsOf(short floorInd);
+    // The levels of a story and of the one above it (the top story has none:
+    // it lies a story height above).
+    StoryAndAbove LevelsOf(short floorInd) const { return {stories.Level(floorInd), stories.Level(floorInd + 1)}; }
     // Makes one dimension of the chain reduced by h (horizontal) or by height
     // (vertical); a chain without points makes none.
     void Dimension(GS::Array<API_Coord> chain, const API_Coord& ref, bool vertical);
 
 private:
-    std::map<short, StoryLevels> levels;
+    StoryLevels stories;
 };
 
 // The element's hotspots with the neig ids the chains use.
@@ -81,6 +81,9 @@ struct SectionHotspot {
 };
 GS::Array<SectionHotspot> ViewHotspots(const SectionViewFrame& frame, const API_Guid& guid);
 bool InChainSet(Int32 neig);
+// The least and greatest h of the chain-set hotspots inside the range; false
+// when none is inside.
+bool SpanInsideRange(const GS::Array<SectionHotspot>& hotspots, const SectionViewRange& range, double& lo, double& hi);
 
 // The height chains of objects, lamps, windows and doors, the overall heights,
 // the wall heights and the wall-face chains.

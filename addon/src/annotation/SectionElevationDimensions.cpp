@@ -6,8 +6,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "annotation/LayerFilter.hpp"
+#include "annotation/PlanDimensionContext.hpp"
 #include "annotation/SectionElevationContext.hpp"
-#include "shell/EnvironmentServices.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
@@ -17,9 +18,6 @@ namespace {
 
 constexpr double Tolerance = 1e-5;
 constexpr double Pi = 3.14159265358979323846;
-// The height of the story above when the host has none (the top story has no
-// story above it): the height of the story below, else this.
-constexpr double DefaultStoryHeight = 3.0;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
@@ -29,8 +27,6 @@ bool AlongDirection(double direction, double angle)
 {
     return Near(direction, angle) || Near(direction, angle + Pi) || Near(direction, angle + 2.0 * Pi);
 }
-
-bool PassesLayerFilter(const GS::Array<short>& filter, short layer) { return filter.IsEmpty() || filter.Contains(layer); }
 
 // The viewing direction of the current window's section or elevation marker:
 // from its cut line's first point to its depth line's first point.
@@ -57,20 +53,6 @@ bool ReadViewingDirection(API_Coord& viewing)
     }
     ACAPI_DisposeElemMemoHdls(&memo);
     return read;
-}
-
-// A polyline's vertices from the memo (coordinate 1 on).
-GS::Array<API_Coord> PolylineVertices(const API_Guid& guid)
-{
-    GS::Array<API_Coord> coords;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) == NoError && memo.coords != nullptr) {
-        const GSSize held = BMTypedCount(memo.coords);
-        for (GSSize i = 1; i < held; ++i) coords.Push((*memo.coords)[i]);
-    }
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return coords;
 }
 
 bool IsWallGuidTaken(const SectionElevationContext& c, const API_Guid& guid)
@@ -118,7 +100,7 @@ void CollectElements(SectionElevationContext& c, const GS::Array<API_Neig>& neig
             case API_LampID: c.lamps.Push(member); break;
             case API_LineID: c.lines.Push(member); break;
             case API_PolyLineID:
-                member.coords = PolylineVertices(element.header.guid);
+                member.coords = PolylineMemoCoordinates(element.header.guid);
                 c.polylines.Push(member);
                 break;
             default: break;
@@ -190,7 +172,7 @@ void AddFurniture(SectionElevationContext& c)
 {
     for (USize i = 0; i < c.objects.GetSize(); ++i) {
         const API_Element& object = c.objects[i].element;
-        const StoryLevels story = c.LevelsOf(object.header.floorInd);
+        const StoryAndAbove story = c.LevelsOf(object.header.floorInd);
         GS::Array<API_Coord> corners;
         API_Coord centre{};
         Auto_Marking::GetHotspotBoxCorners(object, corners, centre);
@@ -237,15 +219,8 @@ void MakeUpperDimension(SectionElevationContext& c)
     API_Coord lastLo = c.leftmost, lastHi = c.rightmost;
     for (USize i = 0; i < c.walls.GetSize(); ++i) {
         const GS::Array<SectionHotspot> hotspots = ViewHotspots(c.frame, c.walls[i].element.header.guid);
-        bool found = false;
         double lo = 0.0, hi = 0.0;
-        for (USize k = 0; k < hotspots.GetSize(); ++k) {
-            if (!InChainSet(hotspots[k].neig) || !c.range.Inside(hotspots[k].h)) continue;
-            if (!found) lo = hi = hotspots[k].h, found = true;
-            if (hotspots[k].h < lo) lo = hotspots[k].h;
-            if (hotspots[k].h > hi) hi = hotspots[k].h;
-        }
-        if (found) {
+        if (SpanInsideRange(hotspots, c.range, lo, hi)) {
             const double level = c.LevelsOf(c.walls[i].element.header.floorInd).level;
             lastLo = {lo, level}, lastHi = {hi, level}, haveLast = true;
         }
@@ -300,22 +275,6 @@ SectionViewRange ComputeViewRange(const GS::Array<double>& faceOn, const GS::Arr
     return range;
 }
 
-StoryLevels SectionElevationContext::LevelsOf(short floorInd)
-{
-    const auto known = levels.find(floorInd);
-    if (known != levels.end()) return known->second;
-    StoryLevels story;
-    GetStoryLevel(floorInd, story.level);
-    // The top story has no story above: it is taken as high as the story below it.
-    double below = story.level;
-    GetStoryLevel(short(floorInd - 1), below);
-    const double height = story.level - below > Tolerance ? story.level - below : DefaultStoryHeight;
-    story.above = story.level + height;
-    GetStoryLevel(short(floorInd + 1), story.above);
-    levels[floorInd] = story;
-    return story;
-}
-
 void SectionElevationContext::Dimension(GS::Array<API_Coord> chain, const API_Coord& ref, bool vertical)
 {
     GS::Array<API_Guid> noGuids;
@@ -337,6 +296,18 @@ GS::Array<SectionHotspot> ViewHotspots(const SectionViewFrame& frame, const API_
 }
 
 bool InChainSet(Int32 neig) { return neig == 2 || neig == 3 || neig == 69 || neig == 70; }
+
+bool SpanInsideRange(const GS::Array<SectionHotspot>& hotspots, const SectionViewRange& range, double& lo, double& hi)
+{
+    bool found = false;
+    for (USize k = 0; k < hotspots.GetSize(); ++k) {
+        if (!InChainSet(hotspots[k].neig) || !range.Inside(hotspots[k].h)) continue;
+        if (!found) lo = hi = hotspots[k].h, found = true;
+        if (hotspots[k].h < lo) lo = hotspots[k].h;
+        if (hotspots[k].h > hi) hi = hotspots[k].h;
+    }
+    return found;
+}
 
 void Auto_Marking::MarkSectionElevation()
 {

@@ -146,7 +146,7 @@ void MakeWallHeights(SectionElevationContext& c)
     GS::Array<HeightChain> chains;
     for (USize i = 0; i < c.walls.GetSize(); ++i) {
         const API_Element& wall = c.walls[i].element;
-        const StoryLevels story = c.LevelsOf(wall.header.floorInd);
+        const StoryAndAbove story = c.LevelsOf(wall.header.floorInd);
         const double bottom = wall.wall.bottomOffset, height = wall.wall.height;
         if (std::fabs(height - (story.above - story.level)) <= Tolerance && bottom <= Tolerance) continue;
         const double m = (c.frame.Along(wall.wall.begC) + c.frame.Along(wall.wall.endC)) / 2.0;
@@ -194,15 +194,8 @@ void MakeWallFaceChains(SectionElevationContext& c)
             chain.Push(API_Coord{q, otherLevel});
         }
         const GS::Array<SectionHotspot> hotspots = ViewHotspots(c.frame, wall.head.guid);
-        bool spanned = false;
         double a = 0.0, cEnd = 0.0;
-        for (USize k = 0; k < hotspots.GetSize(); ++k) {
-            if (!InChainSet(hotspots[k].neig) || !c.range.Inside(hotspots[k].h)) continue;
-            if (!spanned) a = cEnd = hotspots[k].h, spanned = true;
-            if (hotspots[k].h < a) a = hotspots[k].h;
-            if (hotspots[k].h > cEnd) cEnd = hotspots[k].h;
-        }
-        if (!spanned) continue;
+        if (!SpanInsideRange(hotspots, c.range, a, cEnd)) continue;
         bool lines = false;
         for (USize i = 0; i < c.lines.GetSize(); ++i) {
             const API_LineType& line = c.lines[i].element.line;

@@ -119,5 +119,3 @@ void DimensionFloor(benchmark::State& state)
 BENCHMARK(DimensionFloor)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
