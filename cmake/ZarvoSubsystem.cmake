@@ -14,7 +14,9 @@
 #   <name>_tests   when tests/*.cpp exist: a GoogleTest program of them,
 #                  linking the library, TEST_LIBS (by default
 #                  zarvo_addon_entry: the driver with this add-on to load),
-#                  GTest/GMock, Boost headers and jsoncpp.
+#                  zarvo_driver_strict (a fault a driver session still holds
+#                  at its end fails the test), GTest/GMock, Boost headers and
+#                  jsoncpp.
 #   <BENCH>        when bench/*.cpp exist: a Google Benchmark program of them
 #                  (default name <name>_bench), linking as the tests do.
 function(zarvo_subsystem name)
@@ -49,7 +51,7 @@ function(zarvo_subsystem name)
     if(tests)
       add_executable(${name}_tests ${tests})
       target_include_directories(${name}_tests PRIVATE ${dir}/tests)
-      target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_LIBS}
+      target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_LIBS} zarvo_driver_strict
                             GTest::gtest_main GTest::gmock Boost::headers PkgConfig::JSONCPP)
       target_compile_definitions(${name}_tests PRIVATE ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${name})

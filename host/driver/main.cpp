@@ -5,19 +5,21 @@
 #include <map>
 #include <string>
 
+#include "DxfImport.hpp"
 #include "ZarvoDriver.hpp"
 
 namespace {
 
 const char* const Usage =
-    "usage: zarvo-driver [--model in.json] [--script session.json] [--out-model out.json] [--log log.json]\n"
+    "usage: zarvo-driver [--model in.json | --dxf drawing.dxf] [--script session.json] [--out-model out.json] [--log log.json]\n"
     "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
     "                    [--data DIR]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
     "the script asks for). Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
-    "the program or above it, unless --data names it.\n";
+    "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
+    "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";
 
 struct Arguments {
     std::map<std::string, std::string> values;
@@ -27,7 +29,7 @@ struct Arguments {
 // Returns false, with a message, for a bad command line.
 bool ParseArguments(int argc, char** argv, Arguments& arguments, std::string& error)
 {
-    static const char* const withValue[] = {"--model", "--script", "--out-model", "--log", "--svg",
+    static const char* const withValue[] = {"--model", "--dxf", "--script", "--out-model", "--log", "--svg",
                                             "--sandbox", "--user", "--executable", "--data"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -78,10 +80,23 @@ int main(int argc, char** argv)
         options.addOnFiles = arguments.addOnFiles;
         options.dataFolder = Value(arguments, "--data");
         // Both inputs are read and the script parsed before anything runs.
-        const std::string modelPath = Value(arguments, "--model"), scriptPath = Value(arguments, "--script");
-        const std::string model = modelPath.empty() ? std::string("{}") : driver::ReadTextFile(modelPath);
+        std::string modelPath = Value(arguments, "--model");
+        const std::string scriptPath = Value(arguments, "--script"), dxfPath = Value(arguments, "--dxf");
+        if (!modelPath.empty() && !dxfPath.empty()) {
+            std::cerr << "zarvo-driver: give either --model or --dxf\n" << Usage;
+            return 2;
+        }
+        driver::DxfImport drawing;
+        if (!dxfPath.empty()) {
+            drawing = driver::ImportDxf(dxfPath);
+            modelPath = dxfPath;
+        }
+        const std::string model = !dxfPath.empty() ? drawing.model
+                                  : modelPath.empty() ? std::string("{}")
+                                                      : driver::ReadTextFile(modelPath);
         const std::string script = scriptPath.empty() ? std::string("[]") : driver::ReadTextFile(scriptPath);
         driver::Session session(options);
+        if (!dxfPath.empty()) session.NoteAction("dxf import", {{"file", dxfPath}, {"counts", drawing.counts}});
         try {
             session.LoadModel(model);
         } catch (const driver::InputError& e) {
@@ -102,13 +117,17 @@ int main(int argc, char** argv)
         }
 
         if (!Value(arguments, "--out-model").empty()) driver::WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
-        if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
         if (!Value(arguments, "--svg").empty()) {
             const std::string svg = Value(arguments, "--svg");
             driver::WriteTextFile(svg, session.Svg());
             for (const std::string& view : session.ViewPictures())
                 driver::WriteTextFile(driver::ViewPicturePath(svg, view), session.ViewSvg(view));
         }
+        // The log ends with what the add-on left allocated when it was unloaded;
+        // those faults, and the dialog items it addressed that their layouts
+        // lack, go to standard error as the session ends.
+        session.Unload();
+        if (!Value(arguments, "--log").empty()) driver::WriteTextFile(Value(arguments, "--log"), session.LogJson());
     } catch (const driver::InputError& e) {
         std::cerr << "zarvo-driver: " << e.what() << "\n";
         return 1;

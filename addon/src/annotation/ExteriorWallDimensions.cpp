@@ -10,6 +10,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -110,11 +111,8 @@ bool Auto_Marking::FindColumnsOnWallOutline(const WallMark& wall, GS::Array<API_
 
 void Auto_Marking::MarkExteriorWalls()
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    ACAPI_Selection_Get(&info, &neigs, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    GetSelectionNeigs(neigs, true);
     if (neigs.IsEmpty()) {
         AlertPrintf("%s", "请框选需要标注的墙!");
         return;

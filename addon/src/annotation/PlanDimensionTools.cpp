@@ -10,6 +10,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -65,11 +66,8 @@ GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)
 // Files the selected elements by type; false (alerted) when nothing is selected.
 bool CollectSelection(PlanDimensionContext& context, const ToolMembers& members)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    ACAPI_Selection_Get(&info, &neigs, true, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    GetSelectionNeigs(neigs, true, true);
     if (neigs.IsEmpty()) {
         AlertPrintf("%s", members.emptySelectionAlert);
         return false;

@@ -7,6 +7,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -22,11 +23,8 @@ bool IsContourElement(API_ElemTypeID type)
 // after the alert (or silently) when there is none to work on.
 bool ReadSource(CeilingPlan& plan, API_Guid& source)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> selection;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(selection, true, true);
     if (err != NoError || selection.GetSize() != 1) {
         AlertPrintf("%s", OnlyOneSourceAlert);
         return false;

@@ -3,16 +3,14 @@
 #include "DGModule.hpp"
 #include "ceiling_gypsum/FirstRollDownTabPage.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 double SlabBottomElevation(const API_SlabType& slab) { return slab.level - slab.thickness + slab.offsetFromTop; }
 
 void GetSlabBottomElevation()
 {
-    API_SelectionInfo selectionInfo;
-    BNZeroMemory(selectionInfo);
     GS::Array<API_Neig> selection;
-    const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selection, true, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&selectionInfo.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(selection, true, true);
     if (err != NoError || selection.GetSize() != 1) {
         AlertPrintf("只能选取一个板");
         return;

@@ -1,4 +1,5 @@
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -9,11 +10,7 @@ const char* const NothingPickedGuid = "E9C06C46-F7E2-4023-8435-9242864B1041";
 
 GSErrCode GetEditableSelection(GS::Array<API_Neig>& neigs)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, true, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
-    return err;
+    return GetSelectionNeigs(neigs, true, true);
 }
 
 bool ReadElement(const API_Guid& guid, API_Element& element)

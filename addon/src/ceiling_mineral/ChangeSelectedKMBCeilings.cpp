@@ -1,6 +1,7 @@
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBObjectMemo.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -19,11 +20,8 @@ GSErrCode WriteKMBSetting(GSErrCode& result, const API_Guid& target, short item,
 
 void ChangeSelectedKMBCeilings(KMBCeiling& record, short item)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> selection;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, false, false);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(selection, false);
     if (err != NoError) {
         BeepApiError("ACAPI_Selection_Get", err);
         return;

@@ -9,6 +9,7 @@
 #include "ceiling_mineral/KMBObjectMemo.hpp"
 #include "ceiling_mineral/KMBPlacer.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -187,11 +188,8 @@ void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std
 
 void ExplodeMineralWoolCeiling(KMBCeiling&)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> selection;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(selection, true, true);
     if (err != NoError || selection.GetSize() != 1) {
         AlertPrintf("请只选中一个未炸开的矿棉板吊顶构件！");
         return;

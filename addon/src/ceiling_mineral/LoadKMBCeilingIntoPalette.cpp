@@ -2,6 +2,7 @@
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 bool LoadKMBCeilingIntoPalette(const API_Guid& object)
 {
@@ -20,11 +21,8 @@ bool LoadKMBCeilingIntoPalette(const API_Guid& object)
 void LoadSelectedKMBCeiling()
 {
     CeilingModelPanelMain::GetInstance().MineralWoolPage().EnableItems(false);
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> selection;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, false, false);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(selection, false);
     if (err != NoError) return;
     const Int32 ceilingPart = KMBCeilingPartIndex();
     if (ceilingPart < 0) return;

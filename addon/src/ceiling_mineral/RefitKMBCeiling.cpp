@@ -4,6 +4,7 @@
 #include "shell/ElementLinks.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -38,11 +39,8 @@ void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object)
 
 void UpdateKMBCeiling(KMBCeiling& record)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> selection;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(selection, true, true);
     if (err != NoError || selection.GetSize() != 2) {
         AlertPrintf("%s", SelectBothAlert);
         return;

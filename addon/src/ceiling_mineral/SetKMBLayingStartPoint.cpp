@@ -3,14 +3,12 @@
 #include "ceiling_mineral/KMBObjectMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 void SetKMBLayingStartPoint(KMBCeiling&)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> selection;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &selection, true, true);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(selection, true, true);
     if (err != NoError || selection.GetSize() != 1) {
         AlertPrintf("请选中矿棉板吊顶!");
         return;

@@ -1,14 +1,12 @@
 #include "floor/FloorElements.hpp"
 
 #include "shell/LibPartRecords.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 GSErrCode GetSelectedGuids(bool onlyEditable, std::vector<API_Guid>& guids)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, onlyEditable, false, 0);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const GSErrCode err = GetSelectionNeigs(neigs, onlyEditable);
     if (err != NoError)
         return err;
     if (neigs.IsEmpty())

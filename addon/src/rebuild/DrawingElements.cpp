@@ -1,13 +1,12 @@
 #include "rebuild/DrawingElements.hpp"
 
 #include "rebuild/RegionDetection.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 GSErrCode GetSelectedElements(GS::Array<API_Guid>& guids)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false, 0);
+    const GSErrCode err = GetSelectionNeigs(neigs, false);
     if (err != NoError) return err;
     for (const API_Neig& neig : neigs) guids.Push(neig.guid);
     return NoError;

@@ -2,6 +2,7 @@
 #include "shell/InputServices.hpp"
 
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -19,10 +20,8 @@ bool ReadElement(const API_Guid& guid, API_ElemTypeID type, API_Element& element
 
 bool CollectSelectedOrClicked(GS::Array<API_Element>& elements, GS::Array<API_ElemTypeID> allowedTypes)
 {
-    API_SelectionInfo selectionInfo;
-    BNZeroMemory(selectionInfo);
     GS::Array<API_Neig> selNeigs;
-    const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selNeigs, false, false, 0);
+    const GSErrCode err = GetSelectionNeigs(selNeigs, false);
 
     if (err == NoError) {
         for (const API_Neig& neig : selNeigs) {

@@ -4,15 +4,14 @@
 #include "ACAPinc.h"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
 // The editable selection; false (reported) when there is none to show.
 bool TakeEditableSelection(GS::Array<API_Neig>& selNeigs)
 {
-    API_SelectionInfo selectionInfo;
-    BNZeroMemory(selectionInfo);
-    const GSErrCode err = ACAPI_Selection_Get(&selectionInfo, &selNeigs, true);
+    const GSErrCode err = GetSelectionNeigs(selNeigs, true);
     if (err != NoError && err != APIERR_NOSEL) {
         BeepApiError("ACAPI_Selection_GetInfo", err);
         return false;

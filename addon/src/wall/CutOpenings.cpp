@@ -9,6 +9,7 @@
 #include "wall/WallOpenings.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -76,10 +77,9 @@ void WallPavingSettings::CutOpenings() const
     API_Coord cutBegin{}, cutEnd{};
     if (!CurrentCutLine(cutBegin, cutEnd))
         return;
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    if (ACAPI_Selection_Get(&info, &neigs, true, false) != NoError || neigs.IsEmpty()) {
+    const GSErrCode err = GetSelectionNeigs(neigs, true);
+    if (err != NoError || neigs.IsEmpty()) {
         AlertPrintf("请选中需要开洞的ZARVO石材墙板和多义线!");
         return;
     }

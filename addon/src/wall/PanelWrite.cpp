@@ -5,6 +5,7 @@
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/WallPanelFields.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -132,10 +133,8 @@ bool ClickedPanel(const PanelFamily& family, API_Guid& object)
 
 bool SelectedObjectsOrParents(GS::Array<API_Guid>& objects)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false);
+    const GSErrCode err = GetSelectionNeigs(neigs, false);
     if (err == APIERR_NOSEL)
         return true;
     if (err != NoError) {

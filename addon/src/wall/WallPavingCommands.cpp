@@ -15,6 +15,7 @@
 #include "wall/WallCorners.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -57,10 +58,8 @@ GS::UniString JoinCorners(const GS::Array<WallStroneInfo>& segments, int typeWal
 // command is to end (alerted as `report` says).
 bool CollectSegments(GS::Array<WallStroneInfo>& segments, bool report)
 {
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false);
+    const GSErrCode err = GetSelectionNeigs(neigs, false);
     if (err != NoError && err != APIERR_NOSEL) {
         if (report) {
             BeepApiError("ACAPI_Selection_Get", err);
@@ -215,10 +214,8 @@ void WallPavingSettings::SyncFromClicked() const
         AlertPrintf("点击的构件和选中的元素不是同一种GDL");
         return;
     }
-    API_SelectionInfo info;
-    BNZeroMemory(info);
     GS::Array<API_Neig> neigs;
-    const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, false, false);
+    const GSErrCode err = GetSelectionNeigs(neigs, false);
     if (err == APIERR_NOSEL || (err == NoError && neigs.IsEmpty())) {
         AlertPrintf("请先选中同步目标墙板");
         return;

@@ -12,6 +12,7 @@
 // One session at a time: the host it makes is the current host.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -110,6 +111,17 @@ public:
     // Records a user action in the log (kind "action"), as scripts do.
     void NoteAction(const std::string& text, std::map<std::string, std::string> fields = {});
 
+    // -- what a real host would punish --
+    // Unloads the add-on (its palettes closed, FreeData called), notes in the
+    // log each handle and pointer it left allocated, and frees them, as a host
+    // takes back an unloaded add-on's memory. The session's end
+    // does it when no one did; nothing happens a second time.
+    void Unload();
+    // The faults noted so far (items addressed that a layout lacks; after
+    // Unload, what the add-on left allocated), taken: the session's end
+    // reports only those not taken. For tests that provoke one on purpose.
+    std::vector<std::string> TakeFaults();
+
     // -- the log --
     std::vector<std::string> Alerts() const;
     std::vector<std::string> Reports() const;
@@ -126,7 +138,14 @@ private:
     bool ownsSandbox = false;
     std::unique_ptr<headless::Host> host;
     ElementRefs refs;
+    bool unloaded = false;
+    std::size_t faultsTaken = 0;          // of host->Faults()
     std::vector<std::string> viewPictures;
 };
+
+// Where the faults that a session still holds at its end go: to standard
+// error by default; test programs make each one a test failure
+// (zarvo_driver_strict: host/driver/testing/StrictSessions.cpp).
+void SetFaultReporter(std::function<void(const std::string& fault)> reporter);
 
 }  // namespace driver

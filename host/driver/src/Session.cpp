@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 
 #include "ActionTable.hpp"
 #include "InputError.hpp"
@@ -26,6 +27,14 @@ std::string ErrorText(GSErrCode err)
     return buffer;
 }
 
+std::function<void(const std::string&)>& FaultReporter()
+{
+    static std::function<void(const std::string&)> reporter = [](const std::string& fault) {
+        std::cerr << "zarvo-driver: " << fault << "\n";
+    };
+    return reporter;
+}
+
 }  // namespace
 
 Session::Session(SessionOptions options)
@@ -39,8 +48,17 @@ Session::Session(const std::string& modelJson, SessionOptions options)
     LoadModel(modelJson);
 }
 
+void SetFaultReporter(std::function<void(const std::string& fault)> reporter)
+{
+    FaultReporter() = std::move(reporter);
+}
+
 Session::~Session()
 {
+    if (host) {
+        Unload();
+        for (const std::string& fault : TakeFaults()) FaultReporter()(fault);
+    }
     host.reset();
     if (ownsSandbox) RemoveFolder(sandbox);
 }
@@ -76,6 +94,26 @@ void Session::Start(SessionOptions options)
         const GSErrCode err = host->LoadAddOn();
         if (err != NoError) throw std::runtime_error("the add-on did not load: error " + ErrorText(err));
     }
+}
+
+// ------------------------------------------------ what a host would punish ---
+
+void Session::Unload()
+{
+    if (unloaded) return;
+    unloaded = true;
+    host->UnloadAddOn();
+    for (const headless::Allocation& leak : host->LiveAllocations())
+        host->NoteFault("leak", "the add-on left allocated " + leak.Describe());
+    host->FreeLiveAllocations();
+}
+
+std::vector<std::string> Session::TakeFaults()
+{
+    const std::vector<std::string>& all = host->Faults();
+    std::vector<std::string> taken(all.begin() + std::ptrdiff_t(faultsTaken), all.end());
+    faultsTaken = all.size();
+    return taken;
 }
 
 // ------------------------------------------------------------- the model ---

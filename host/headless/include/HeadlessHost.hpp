@@ -239,6 +239,8 @@ struct DialogAnswer {
 
 // ------------------------------------------------------------- the host ----
 
+struct Allocation;
+
 // The four entry points of an add-on, as the host finds them in the add-on it
 // loads. The host knows no add-on at link time: it calls the ones it is handed.
 struct AddOnEntryPoints {
@@ -394,6 +396,18 @@ public:
     // false when its library part has no such parameter.
     bool SetElementParam(StoredElement& element, const std::string& name, const ParamValue& value);
 
+    // -- what a real host would punish --
+    // Faults of the add-on found while it ran: an item addressed that its
+    // dialog's layout lacks; at unload, each allocation it left. Each is noted
+    // once, in Faults() and as a "note" in the log with the field "fault".
+    void NoteFault(const std::string& kind, const std::string& text);
+    const std::vector<std::string>& Faults() const { return faults; }
+    // The memory handles and pointers allocated through the SDK during this
+    // host's life and not freed yet, oldest first.
+    std::vector<Allocation> LiveAllocations() const;
+    // Frees them, as the host takes back an unloaded add-on's memory.
+    void FreeLiveAllocations();
+
     // Internal state shared by the SDK implementation files.
     struct Internals;
     Internals& Inner() { return *inner; }
@@ -416,8 +430,24 @@ private:
     std::deque<std::optional<std::string>> libPartSaveAnswers;
     std::vector<API_UCCallbackType> userControls;
     Int32 defaultCharCode = 0;
+    std::vector<std::string> faults;
     std::unique_ptr<Internals> inner;
 };
+
+// One memory handle or pointer allocated through the SDK and not freed yet.
+struct Allocation {
+    bool handle = true;                   // a handle (BMAllocateHandle ...); else a pointer (BMAllocatePtr ...)
+    GSSize size = 0;                      // bytes
+    UInt64 number = 0;                    // the allocation's number in the process, from 1
+    // What made it: the SDK call that handed it to the add-on (an element
+    // memo, the selection's marquee, a parameter list, ...), or the
+    // allocation call the add-on made itself.
+    std::string maker;
+    std::string Describe() const;         // "a handle of 48 bytes from ACAPI_Selection_Get (allocation 12)"
+};
+
+// Live handles of the process, whatever host made them.
+Int64 LiveHandleCount();
 
 // Makes the next handle allocation of at least `minimumSize` bytes fail, as
 // it does when memory runs out; for tests of allocation failures.

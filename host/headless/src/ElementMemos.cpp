@@ -10,6 +10,7 @@ namespace {
 template <typename T>
 T** HandleOf(const std::vector<T>& items)
 {
+    HandedOver handedOver("an element memo");
     if (items.empty())
         return nullptr;
     GSHandle handle = BMAllocateHandle(GSSize(items.size() * sizeof(T)));

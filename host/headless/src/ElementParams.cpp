@@ -48,6 +48,7 @@ std::size_t Cells(const ParamValue& value)
 
 GSHandle ArrayHandle(const ParamDef& def, const ParamValue& value)
 {
+    HandedOver handedOver("a parameter list");
     const std::size_t cells = Cells(value);
     if (IsTextParamType(def.type)) {
         std::u16string packed;
@@ -223,6 +224,7 @@ void DefaultSizeFromPart(const LibraryPart& part, StoredElement& element)
 
 API_AddParType** BuildParamList(const LibraryPart& part, const StoredElement* element)
 {
+    HandedOver handedOver("a parameter list");
     const std::size_t count = part.params.size();
     GSHandle handle = BMAllocateHandle(GSSize(count * sizeof(API_AddParType)), ALLOCATE_CLEAR);
     if (handle == nullptr)

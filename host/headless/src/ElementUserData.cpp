@@ -5,6 +5,7 @@
 
 GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* elemHead, API_ElementUserData* userData, UInt32)
 {
+    headless::HandedOver handedOver("element user data (ACAPI_Element_GetUserData)");
     headless::Host* host = headless::CurrentHost();
     if (host == nullptr)
         return APIERR_NOTINIT;

@@ -60,6 +60,7 @@ GSErrCode DeleteEmbeddedItem(Host& host, const IO::Location* location)
 
 GSErrCode GetStories(const Host& host, API_StoryInfo* info)
 {
+    HandedOver handedOver("the story list (ACAPI_Environment)");
     if (info == nullptr)
         return APIERR_BADPARS;
     const std::vector<Story> stories = host.GetModel().EffectiveStories();

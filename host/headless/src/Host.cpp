@@ -9,6 +9,7 @@ namespace headless {
 namespace {
 
 Host* current = nullptr;
+UInt64 hostsMade = 0;
 
 UInt64 SplitMix(UInt64 x)
 {
@@ -25,11 +26,17 @@ Host* CurrentHost()
     return current;
 }
 
+UInt64 CurrentHostSerial()
+{
+    return current != nullptr ? current->Inner().serial : 0;
+}
+
 Host::Host(HostConfig hostConfig) : config(std::move(hostConfig)), inner(std::make_unique<Internals>())
 {
     if (current != nullptr)
         throw std::logic_error("a headless host exists already");
     current = this;
+    inner->serial = ++hostsMade;
     // A failure armed for an earlier host does not carry over.
     FailNextHandleAllocation(-1);
     inner->floorPlanDatabase = NewGuid(*this);
@@ -58,6 +65,24 @@ Host& Host::Current()
 bool Host::Exists()
 {
     return current != nullptr;
+}
+
+void Host::NoteFault(const std::string& kind, const std::string& text)
+{
+    for (const std::string& known : faults)
+        if (known == text) return;
+    faults.push_back(text);
+    LogEntryOf(*this, "note", text, {{"fault", kind}});
+}
+
+std::vector<Allocation> Host::LiveAllocations() const
+{
+    return LiveAllocationsOf(inner->serial);
+}
+
+void Host::FreeLiveAllocations()
+{
+    FreeLiveAllocationsOf(inner->serial);
 }
 
 bool Host::IsObserved(const API_Guid& guid) const

@@ -80,6 +80,8 @@ struct Host::Internals {
     // -- the add-on --
     void (*unloadAddOn)(Host&) = nullptr;    // set while the add-on is loaded
 
+    UInt64 serial = 0;                       // CurrentHostSerial while this host lives
+
     // -- databases --
     API_Guid floorPlanDatabase{};
     API_Guid modelDatabase{};
@@ -87,6 +89,25 @@ struct Host::Internals {
 
 // The host the SDK calls act on; null when there is none.
 Host* CurrentHost();
+// The number of the current host among the hosts of the process (from 1); 0 when there is none.
+UInt64 CurrentHostSerial();
+
+// ---- memory handed to the add-on (Memory.cpp) ----
+// While one lives, the handles and pointers allocated are recorded as made
+// by `maker` (an SDK call that hands records over for the add-on to free).
+class HandedOver {
+public:
+    explicit HandedOver(const char* maker);
+    ~HandedOver();
+    HandedOver(const HandedOver&) = delete;
+    HandedOver& operator=(const HandedOver&) = delete;
+
+private:
+    const char* previous;
+};
+// The live allocations made while host number `serial` was current.
+std::vector<Allocation> LiveAllocationsOf(UInt64 serial);
+void FreeLiveAllocationsOf(UInt64 serial);
 
 // The checks an SDK call starts with: APIERR_NOTINIT without a host, then
 // APIERR_BADPARS when its required argument is null.

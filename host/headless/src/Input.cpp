@@ -106,6 +106,7 @@ GSErrCode GetLine(Host& host, API_GetLineType* line)
 template <typename T>
 T** NewHandle(std::size_t count)
 {
+    HandedOver handedOver("an input's polygon");
     return reinterpret_cast<T**>(BMAllocateHandle(GSSize(count * sizeof(T)), ALLOCATE_CLEAR));
 }
 

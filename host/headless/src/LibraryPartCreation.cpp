@@ -126,6 +126,7 @@ GSErrCode ACAPI_LibPart_EndSection()
 GSErrCode ACAPI_LibPart_GetSect_ParamDef(const API_LibPart*, API_AddParType** addPars, double* a, double* b, GSHandle,
                                          GSHandle* sectionHdl, GS::UniString*)
 {
+    headless::HandedOver handedOver("a library part section (ACAPI_LibPart_GetSect_ParamDef)");
     headless::Host* host = CurrentHost();
     if (const GSErrCode err = headless::EntryError(host, sectionHdl); err != NoError)
         return err;

@@ -172,6 +172,7 @@ GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* add
 GSErrCode ACAPI_LibPart_GetSection(Int32 libInd, API_LibPartSection* section, GSHandle* sectionHdl, GS::UniString* sectionStr,
                                    GS::UniString* password)
 {
+    headless::HandedOver handedOver("a library part section (ACAPI_LibPart_GetSection)");
     headless::Host* host = CurrentHost();
     if (const GSErrCode err = headless::EntryError(host, section); err != NoError)
         return err;

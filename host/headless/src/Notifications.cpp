@@ -157,6 +157,7 @@ GSErrCode ACAPI_Element_DetachObserver(const API_Guid& elemGuid)
 GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* memo, UInt64 mask,
                                         API_ElementUserData* userData)
 {
+    headless::HandedOver handedOver("the parent element's memo or user data (ACAPI_Notify_GetParentElement)");
     headless::Host* host = headless::HostOrNull();
     if (host == nullptr)
         return APIERR_NOTINIT;

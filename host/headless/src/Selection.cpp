@@ -79,8 +79,13 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
     headless::Host* host = CurrentHost();
     if (host == nullptr)
         return APIERR_NOTINIT;
-    if (selectionInfo != nullptr)
+    if (selectionInfo != nullptr) {
         BNZeroMemory(*selectionInfo);
+        // The marquee's polygon comes as a handle, empty without a marquee;
+        // the caller kills it whatever the call returns.
+        headless::HandedOver handedOver("the selection's marquee (ACAPI_Selection_Get)");
+        selectionInfo->marquee.coords = reinterpret_cast<API_Coord**>(BMAllocateHandle(0, ALLOCATE_CLEAR));
+    }
     if (selNeigs != nullptr)
         selNeigs->Clear();
     const headless::Model& model = host->GetModel();

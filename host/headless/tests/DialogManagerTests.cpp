@@ -377,3 +377,31 @@ TEST_F(DialogManager, ThePaletteCloseBoxAsksItsObserversFirst)
     EXPECT_FALSE(palette.IsVisible());
     EXPECT_FALSE(dialogs::Close(PaletteId));
 }
+
+TEST_F(DialogManager, AddressingAnItemTheLayoutLacksIsAFaultNotedOncePerOperation)
+{
+    DGSetItemValLong(PaletteId, 40, 1);   // not built: nothing to address, no fault
+    {
+        TestPalette palette;
+        DG::Button missing(palette, 40);
+        missing.Attach(static_cast<DG::ButtonItemObserver&>(palette));
+        missing.Hide();
+        missing.Hide();
+        DGSetItemValLong(PaletteId, 41, 1);
+        DGShowItem(PaletteId, 41);
+        EXPECT_FALSE(missing.IsValid());   // asking is no fault
+        DGSetItemValLong(PaletteId, 2, 1);
+        missing.Detach(static_cast<DG::ButtonItemObserver&>(palette));
+    }
+    const std::string prefix = "the add-on addressed item ";
+    const std::string suffix = " of TestPalette (31000), which its layout does not have: ";
+    EXPECT_EQ(host->Faults(), (std::vector<std::string>{prefix + "40" + suffix + "an item object made for it",
+                                                         prefix + "40" + suffix + "AttachObserver",
+                                                         prefix + "40" + suffix + "SetVisibility",
+                                                         prefix + "41" + suffix + "DGSetItemValLong",
+                                                         prefix + "41" + suffix + "DGShowItem",
+                                                         prefix + "40" + suffix + "DetachObserver"}));
+    const std::vector<headless::LogEntry> notes = LogOf("note");
+    ASSERT_EQ(notes.size(), 6u);
+    EXPECT_EQ(notes[0].fields.at("fault"), "dialog item");
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GeometryPolygon2DData.hpp"
+#include "HeadlessHost.hpp"
 
 namespace {
 
@@ -141,17 +142,17 @@ TEST(GeometryPolygon, ResizeRefusesIllFormedPolygonsAndCollapsesWithoutAResult)
 
 TEST(GeometryPolygon, CopyAndFreeReleaseEveryTable)
 {
-    const Int64 before = BMLiveHandleCount();
+    const Int64 before = headless::LiveHandleCount();
     Geometry::Polygon2DData circle = UnitCircle();
     Geometry::Polygon2DData copy = MakePolygon({{{5, 5}, {6, 5}, {6, 6}}});
     ASSERT_EQ(Geometry::CopyPolygon2DData(&copy, circle), NoError);  // the old tables go
-    EXPECT_EQ(BMLiveHandleCount(), before + 6);
+    EXPECT_EQ(headless::LiveHandleCount(), before + 6);
     EXPECT_EQ(copy.nVertices, 4u);
     EXPECT_EQ((*copy.arcs)[3].begIndex, 3);
     EXPECT_NE(copy.vertices, circle.vertices);
     Geometry::FreePolygon2DData(&copy);
     Geometry::FreePolygon2DData(&circle);
-    EXPECT_EQ(BMLiveHandleCount(), before);
+    EXPECT_EQ(headless::LiveHandleCount(), before);
     EXPECT_EQ(copy.nVertices, 0u);
     EXPECT_EQ(copy.vertices, nullptr);
 }

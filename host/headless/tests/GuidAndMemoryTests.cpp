@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ACAPinc.h"
+#include "HeadlessHost.hpp"
 
 namespace {
 
@@ -35,12 +36,12 @@ TEST(Guids, TextFormsRoundTripAndMalformedTextGivesTheNullGuid)
 
 TEST(Handles, KeepTheirContentWhenResizedAndAreCountedWhileAlive)
 {
-    const Int64 before = BMLiveHandleCount();
+    const Int64 before = headless::LiveHandleCount();
     GSHandle handle = BMAllocateHandle(3 * sizeof(double), ALLOCATE_CLEAR);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(BMGetHandleSize(handle), GSSize(3 * sizeof(double)));
     reinterpret_cast<double*>(*handle)[2] = 7.5;
-    EXPECT_EQ(BMLiveHandleCount(), before + 1);
+    EXPECT_EQ(headless::LiveHandleCount(), before + 1);
 
     ASSERT_EQ(BMReallocHandle(handle, 5 * sizeof(double)), handle);
     EXPECT_EQ(reinterpret_cast<double*>(*handle)[2], 7.5);
@@ -50,13 +51,13 @@ TEST(Handles, KeepTheirContentWhenResizedAndAreCountedWhileAlive)
     GSHandle copy = nullptr;
     ASSERT_EQ(BMHandleToHandle(handle, &copy), NoError);
     EXPECT_EQ(std::memcmp(*copy, *handle, 5 * sizeof(double)), 0);
-    EXPECT_EQ(BMLiveHandleCount(), before + 2);
+    EXPECT_EQ(headless::LiveHandleCount(), before + 2);
 
     EXPECT_EQ(BMKillHandle(&handle), NoError);
     EXPECT_EQ(handle, nullptr);
     EXPECT_EQ(BMKillHandle(&handle), NoError);   // killing nothing is fine
     BMKillHandle(&copy);
-    EXPECT_EQ(BMLiveHandleCount(), before);
+    EXPECT_EQ(headless::LiveHandleCount(), before);
 
     GSHandle empty = BMAllocateHandle(0);
     ASSERT_NE(empty, nullptr);

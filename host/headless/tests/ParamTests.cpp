@@ -104,10 +104,10 @@ TEST_F(Params, AListStartsWithTheSizesAndCopiesItsArrays)
 
     // The caller's list is its own: changing it changes no part.
     reinterpret_cast<double*>(*(*params)[5].value.array)[0] = 99.0;
-    const Int64 live = BMLiveHandleCount();
+    const Int64 live = headless::LiveHandleCount();
     ACAPI_DisposeAddParHdl(&params);
     EXPECT_EQ(params, nullptr);
-    EXPECT_EQ(BMLiveHandleCount(), live - 3);   // the list and its two arrays
+    EXPECT_EQ(headless::LiveHandleCount(), live - 3);   // the list and its two arrays
     ASSERT_EQ(ACAPI_LibPart_GetParams(part, &a, &b, &count, &params), NoError);
     EXPECT_EQ(reinterpret_cast<double*>(*(*params)[5].value.array)[0], 1.0);
     ACAPI_DisposeAddParHdl(&params);

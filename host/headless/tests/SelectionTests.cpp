@@ -44,17 +44,25 @@ TEST_F(Selection, NothingSelectedAndNothingEditableAreErrors)
 {
     API_SelectionInfo info;
     GS::Array<API_Neig> neigs;
-    EXPECT_EQ(ACAPI_Selection_Get(&info, &neigs, false), APIERR_NOSEL);
+    // Every call hands over the marquee's handle, empty without a marquee, for the caller to kill.
+    auto get = [&](bool onlyEditable) {
+        const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, onlyEditable);
+        EXPECT_NE(info.marquee.coords, nullptr);
+        EXPECT_EQ(info.marquee.nCoords, 0);
+        EXPECT_EQ(BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords)), NoError);
+        return err;
+    };
+    EXPECT_EQ(get(false), APIERR_NOSEL);
     EXPECT_EQ(info.typeID, API_SelEmpty);
 
     host->UserSelect({Numbered(3)});
-    EXPECT_EQ(ACAPI_Selection_Get(&info, &neigs, true), APIERR_NOSEL);
-    ASSERT_EQ(ACAPI_Selection_Get(&info, &neigs, false), NoError);
+    EXPECT_EQ(get(true), APIERR_NOSEL);
+    ASSERT_EQ(get(false), NoError);
     EXPECT_EQ(info.sel_nElem, 1);
     EXPECT_EQ(info.sel_nElemEdit, 0);
 
     host->UserSelect({Numbered(2), Numbered(1)}, true);
-    ASSERT_EQ(ACAPI_Selection_Get(&info, &neigs, true), NoError);
+    ASSERT_EQ(get(true), NoError);
     ASSERT_EQ(neigs.GetSize(), 2u);
     EXPECT_EQ(neigs[0].guid, Numbered(2));
     EXPECT_EQ(neigs[0].neigID, 15);

@@ -107,7 +107,7 @@ struct API_ActTranPars {
 struct API_Marquee {
     Int32 nCoords;
     Int32 filler;
-    API_Coord** coords;    // the marquee's polygon; null when the selection has no marquee
+    API_Coord** coords;    // the marquee's polygon, nCoords long (none without a marquee); the caller kills the handle
 };
 struct API_SelectionInfo {
     Int32 typeID;          // 0 when nothing is selected

@@ -54,7 +54,9 @@ public:
     short GetHeight() const;
 
 protected:
-    ItemState* State() const;           // null when the layout lacks the item
+    // Null when the layout lacks the item: the host notes the fault, naming
+    // the operation `what` (by default the calling member function).
+    ItemState* State(const char* what = __builtin_FUNCTION()) const;
     void AttachObserver(ItemObserver& observer);
     void DetachObserver(ItemObserver& observer);
 

@@ -20,8 +20,6 @@ GSPtr BMpAll(GSSize size);
 GSPtr BMpAllClear(GSSize size);
 void BMKillPtr(GSPtr* ptr);
 void BMpFree(GSPtr ptr);
-// Live handles, for leak checks in tests.
-Int64 BMLiveHandleCount();
 
 inline void BNZeroMemory(void* p, GSSize size) { std::memset(p, 0, std::size_t(size)); }
 inline void BNClear(void* p, GSSize size) { std::memset(p, 0, std::size_t(size)); }

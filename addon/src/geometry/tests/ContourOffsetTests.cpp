@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BoostOracle.hpp"
+#include "HeadlessHost.hpp"
 
 namespace {
 
@@ -101,12 +102,12 @@ TEST(OffsetContour, ArcsKeepTheirCentres)
 
 TEST(OffsetContour, ReleasesEveryHostTable)
 {
-    const Int64 before = BMLiveHandleCount();
+    const Int64 before = headless::LiveHandleCount();
     FlatContour circle = Clockwise(UnitCircle());
     EXPECT_TRUE(OffsetContour(circle, 0.1));
     EXPECT_FALSE(OffsetContour(circle, 5.0));
     EXPECT_GT(ContourAreaOrLength(circle, 1), 0.0);
-    EXPECT_EQ(BMLiveHandleCount(), before);
+    EXPECT_EQ(headless::LiveHandleCount(), before);
 }
 
 TEST(OffsetContour, ZeroDistanceKeepsTheVertices)

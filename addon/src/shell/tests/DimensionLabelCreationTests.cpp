@@ -112,11 +112,11 @@ TEST_F(DimensionLabelCreation, ADimensionOfFewerThanTwoPointsOrOutsideACommandCr
 
 TEST_F(DimensionLabelCreation, AFailedAllocationOfTheWitnessPointsIsAnErrorAndCreatesNothing)
 {
-    const Int64 handlesBefore = BMLiveHandleCount();
+    const Int64 handlesBefore = headless::LiveHandleCount();
     headless::FailNextHandleAllocation(GSSize(points.GetSize() * sizeof(API_DimElem)));
     EXPECT_EQ(InCommand([&] { return CreateStaticDimension(points, {0, 0}, {1, 0}, {}, 1, nullptr); }), APIERR_MEMFULL);
     EXPECT_TRUE(Elements(API_DimensionID).empty());
-    EXPECT_EQ(BMLiveHandleCount(), handlesBefore);
+    EXPECT_EQ(headless::LiveHandleCount(), handlesBefore);
     EXPECT_EQ(InCommand([&] { return CreateStaticDimension(points, {0, 0}, {1, 0}, {}, 1, nullptr); }), NoError);
     EXPECT_EQ(Elements(API_DimensionID).size(), 1u);
 }

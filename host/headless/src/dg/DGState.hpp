@@ -154,6 +154,9 @@ const std::vector<Panel*>& LivePanels();
 
 // The state of item `id` of the latest live panel of `resourceId`.
 ItemState* FindLiveItem(short resourceId, short id);
+// The host's note that the add-on addressed (by `what`) an item that the
+// panel's layout does not have.
+void NoteMissingItem(const PanelImpl& panel, short id, const std::string& what);
 
 // Setting an item's value from code: clamped into its limits and, for radio
 // items, the others of the group deselected. Calls no observer.

@@ -18,6 +18,7 @@ bool IsLive(const Panel* panel)
 Item::Item(const Panel& panel, short id) : panel(const_cast<Panel*>(&panel)), id(id)
 {
     this->panel->Impl().handles[id].push_back(this);
+    if (this->panel->Impl().Find(id) == nullptr) NoteMissingItem(this->panel->Impl(), id, "an item object made for it");
 }
 
 Item::~Item()
@@ -27,8 +28,14 @@ Item::~Item()
     handles.erase(std::remove(handles.begin(), handles.end(), this), handles.end());
 }
 
-ItemState* Item::State() const { return panel->Impl().Find(id); }
-bool Item::IsValid() const { return State() != nullptr; }
+ItemState* Item::State(const char* what) const
+{
+    ItemState* state = panel->Impl().Find(id);
+    if (state == nullptr) NoteMissingItem(panel->Impl(), id, what);
+    return state;
+}
+
+bool Item::IsValid() const { return panel->Impl().Find(id) != nullptr; }
 
 void Item::AttachObserver(ItemObserver& observer)
 {

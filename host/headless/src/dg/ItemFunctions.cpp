@@ -8,8 +8,19 @@ namespace {
 
 using DG::ItemState;
 
+// The item of a live dialog that the add-on addresses; null, with the
+// host's note, when the dialog is built and its layout lacks the item.
+ItemState* Addressed(short dialId, short item, const char* what = __builtin_FUNCTION())
+{
+    DG::Panel* panel = DG::FindLivePanel(dialId);
+    if (panel == nullptr) return nullptr;
+    ItemState* s = panel->Impl().Find(item);
+    if (s == nullptr) DG::NoteMissingItem(panel->Impl(), item, what);
+    return s;
+}
+
 template <typename F>
-void ForItems(short dialId, short item, F f)
+void ForItems(short dialId, short item, F f, const char* what = __builtin_FUNCTION())
 {
     DG::Panel* panel = DG::FindLivePanel(dialId);
     if (panel == nullptr) return;
@@ -17,16 +28,16 @@ void ForItems(short dialId, short item, F f)
         for (ItemState& s : panel->Impl().items) f(panel->Impl(), s);
         return;
     }
-    if (ItemState* s = panel->Impl().Find(item)) f(panel->Impl(), *s);
+    if (ItemState* s = Addressed(dialId, item, what)) f(panel->Impl(), *s);
 }
 
-void SetValue(short dialId, short item, double value)
+void SetValue(short dialId, short item, double value, const char* what = __builtin_FUNCTION())
 {
     ForItems(dialId, item, [value](DG::PanelImpl& panel, ItemState& s) {
         const bool hasEntries = s.kind == DG::ItemKind::PopUp || s.IsTabControl();
         if (hasEntries && (value < 1 || value > double(s.entries.size()))) return;
         DG::SetItemValue(panel, s, value);
-    });
+    }, what);
 }
 
 }  // namespace
@@ -53,13 +64,13 @@ void DGHideItem(short dialId, short item)
 
 bool DGIsItemEnabled(short dialId, short item)
 {
-    const ItemState* s = DG::FindLiveItem(dialId, item);
+    const ItemState* s = Addressed(dialId, item);
     return s != nullptr && s->enabled;
 }
 
 bool DGIsItemVisible(short dialId, short item)
 {
-    const ItemState* s = DG::FindLiveItem(dialId, item);
+    const ItemState* s = Addressed(dialId, item);
     return s != nullptr && s->visible;
 }
 
@@ -67,7 +78,7 @@ void DGSetItemValLong(short dialId, short item, Int32 value) { SetValue(dialId, 
 
 Int32 DGGetItemValLong(short dialId, short item)
 {
-    const ItemState* s = DG::FindLiveItem(dialId, item);
+    const ItemState* s = Addressed(dialId, item);
     return s != nullptr ? Int32(std::lround(s->value)) : 0;
 }
 
@@ -75,7 +86,7 @@ void DGSetItemValDouble(short dialId, short item, double value) { SetValue(dialI
 
 double DGGetItemValDouble(short dialId, short item)
 {
-    const ItemState* s = DG::FindLiveItem(dialId, item);
+    const ItemState* s = Addressed(dialId, item);
     return s != nullptr ? s->value : 0.0;
 }
 
@@ -88,7 +99,7 @@ void DGSetItemText(short dialId, short item, const GS::UniString& text)
 
 GS::UniString DGGetItemText(short dialId, short item)
 {
-    const ItemState* s = DG::FindLiveItem(dialId, item);
+    const ItemState* s = Addressed(dialId, item);
     return s != nullptr ? s->text : GS::UniString();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DGState.hpp"
+#include "../HostInternals.hpp"
 
 namespace DG {
 namespace {
@@ -37,6 +38,14 @@ ItemState* FindLiveItem(short resourceId, short id)
 {
     Panel* panel = FindLivePanel(resourceId);
     return panel == nullptr ? nullptr : panel->Impl().Find(id);
+}
+
+void NoteMissingItem(const PanelImpl& panel, short id, const std::string& what)
+{
+    headless::Host* host = headless::CurrentHost();
+    if (host == nullptr) return;
+    host->NoteFault("dialog item", "the add-on addressed item " + std::to_string(id) + " of " + panel.className + " (" +
+                                       std::to_string(panel.resourceId) + "), which its layout does not have: " + what);
 }
 
 ItemState* PanelImpl::Find(short id)

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "GeometryPolygon2DData.hpp"
+#include "../HostInternals.hpp"
 
 namespace Geometry {
 
@@ -19,6 +20,7 @@ void KillTable(T**& table)
 template <typename T>
 GSErrCode CopyTable(T** source, USize entries, T**& target)
 {
+    headless::HandedOver handedOver("a polygon's table (Geometry::Polygon2DData)");
     target = nullptr;
     if (source == nullptr || entries == 0) return NoError;
     const GSSize bytes = GSSize(entries) * GSSize(sizeof(T));

@@ -9,6 +9,7 @@
 
 #include "ContourRing.hpp"
 #include "GeometryPolygon2DDataIntersect.hpp"
+#include "../HostInternals.hpp"
 
 namespace Geometry {
 
@@ -254,6 +255,7 @@ Edge Straight(Vec a, Vec b) { return MakeEdge(a, b, 0.0); }
 
 GSErrCode ToPolygon(const std::vector<EdgeRing>& contours, Polygon2DData& out)
 {
+    headless::HandedOver handedOver("a polygon's table (Geometry::Polygon2DData)");
     InitPolygon2DData(&out);
     USize vertices = 0, arcs = 0;
     for (const EdgeRing& ring : contours) {

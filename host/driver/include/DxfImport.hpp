@@ -1,0 +1,21 @@
+// A DXF drawing as the host imports it: lines, arcs, circles, polylines,
+// fills with their holes and texts with their anchors on the drawing's
+// layers, in metres, converted by scripts/dxf_to_model.py (Debian's
+// python3-ezdxf) into the model format.
+#pragma once
+
+#include <string>
+
+namespace driver {
+
+struct DxfImport {
+    std::string model;    // the model file's text
+    std::string counts;   // the converter's counts: entities converted and those it could not map, by type
+};
+
+// Converts the drawing; throws InputError when the converter cannot run or
+// refuses the file. The file name is handed to the converter as an argument,
+// never through a shell.
+DxfImport ImportDxf(const std::string& dxfPath);
+
+}  // namespace driver
