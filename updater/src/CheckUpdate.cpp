@@ -1,6 +1,7 @@
 #include "CheckUpdate.h"
 
 #include "EntryPath.h"
+#include "InstallJournal.h"
 #include "StagedFiles.h"
 #include "UpdateUrl.h"
 #include "VersionFile.h"
@@ -20,6 +21,9 @@ namespace {
 
 // The version file is a few lines of text; anything larger is no version file.
 constexpr qint64 kVersionFileCap = 1024 * 1024;
+
+const QString kSettings = QStringLiteral("./pz.ini");
+const QString kJournal = QStringLiteral("./install.journal");
 
 QNetworkRequest MakeRequest(const QUrl& url, int transferTimeoutMs)
 {
@@ -64,7 +68,8 @@ CheckUpdate::CheckUpdate(QString group, CheckUpdateHooks hooks, QWidget* parent)
     ui->pushButton_update->setEnabled(false);
     ui->progressBar->setValue(0);
 
-    settings_ = std::make_unique<QSettings>(QStringLiteral("./pz.ini"), QSettings::IniFormat);
+    recoverInterruptedInstall();
+    settings_ = std::make_unique<QSettings>(kSettings, QSettings::IniFormat);
     settings_->beginGroup(group_);
     version_ = SettingText(settings_->value(QStringLiteral("version")));
     url_ = SettingText(settings_->value(QStringLiteral("url")));
@@ -82,6 +87,25 @@ CheckUpdate::~CheckUpdate()
     // The managers go before this object does, so no reply reaches a slot of
     // a window that is half destroyed.
     qDeleteAll(findChildren<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+// An install cut short by a kill or a power cut is completed, or undone when
+// a downloaded file is gone, before the installed version is read.
+void CheckUpdate::recoverInterruptedInstall()
+{
+    switch (RecoverInstall(kJournal)) {
+    case Recovery::None:
+        break;
+    case Recovery::Completed:
+        appendLog(QStringLiteral("已完成上次中断的安装\n"));
+        break;
+    case Recovery::RolledBack:
+        appendLog(QStringLiteral("已撤销上次中断的安装\n"));
+        break;
+    case Recovery::Unreadable:
+        appendLog(QStringLiteral("安装记录无法读取,已删除\n"));
+        break;
+    }
 }
 
 void CheckUpdate::StartVersionCheck()
@@ -179,6 +203,16 @@ void CheckUpdate::on_pushButton_update_clicked()
         entries.append(entry);
     }
 
+    // Where each file goes and that each folder can take it is checked
+    // before anything is downloaded; no folder is made before the install.
+    if (!planDownloads(entries)) {
+        state_ = State::Failed;
+        ui->pushButton_update->setEnabled(false);
+        downloads_.clear();
+        hooks_.critical(this, QStringLiteral("Error"), tr("无法写入更新文件,已停止更新"));
+        return;
+    }
+
     state_ = State::Downloading;
     ui->progressBar->setValue(0);
     ui->progressBar->show();
@@ -186,56 +220,88 @@ void CheckUpdate::on_pushButton_update_clicked()
     ui->pushButton_update->setEnabled(false);
     ui->pushButton_update->setText(tr("正在下载..."));
 
-    if (!openDownloads(entries)) {
-        failDownloads(tr("无法写入更新文件,已停止更新"));
-        return;
-    }
     if (downloads_.empty()) {
         completeUpdate();
         return;
     }
-    requestDownloads();
+    startDownloads();
 }
 
-bool CheckUpdate::openDownloads(const QStringList& entries)
+bool CheckUpdate::planDownloads(const QStringList& entries)
 {
-    QStringList targets;
+    // An entry listed twice (under two spellings) is downloaded once, at its
+    // last place in the list.
+    QVector<LocalPath> places;
+    QHash<QString, int> last;
     for (const QString& entry : entries) {
-        const QString target = LocalPathFor(hooks_.appFolder, entry);
-        if (target.isEmpty() || QFileInfo(target).isDir()) {
+        LocalPath place;
+        if (!PlanLocalPath(hooks_.appFolder, entry, &place) || QFileInfo(place.path).isDir()) {
             appendLog(QStringLiteral("无法写入文件:") + entry + QStringLiteral("\n"));
             return false;
         }
-        targets.append(target);
+        last.insert(place.path, places.size());
+        places.append(place);
     }
-    const QSet<QString> reserved(targets.cbegin(), targets.cend());
+
+    // A temporary file waits beside its target, or in the deepest folder of
+    // the target that exists already; each such folder must take a file.
+    QSet<QString> probed;
     for (int i = 0; i < entries.size(); ++i) {
+        const LocalPath& place = places[i];
+        if (last.value(place.path) != i)
+            continue;
+        const QString folder = place.existing;
+        if (!probed.contains(folder)) {
+            std::unique_ptr<QFile> probe = OpenTempBeside(folder + QStringLiteral("/.tavrik-probe"), {});
+            if (!probe) {
+                appendLog(QStringLiteral("无法写入文件:") + place.path + QStringLiteral("\n"));
+                return false;
+            }
+            probe->close();
+            probe->remove();
+            probed.insert(folder);
+        }
         auto download = std::make_unique<Download>();
         download->entry = entries[i];
-        download->target = targets[i];
-        download->file = OpenTempBeside(targets[i], reserved);
-        if (!download->file) {
-            appendLog(QStringLiteral("无法写入文件:") + targets[i] + QStringLiteral("\n"));
-            return false;
-        }
+        download->target = place.path;
+        download->tempBeside = folder + QLatin1Char('/') + QFileInfo(place.path).fileName();
+        download->folders = place.missing;
+        reserved_.insert(place.path);
         downloads_.push_back(std::move(download));
-        appendLog(QStringLiteral("下载文件:") + targets[i] + QStringLiteral("\n"));
     }
     return true;
 }
 
-void CheckUpdate::requestDownloads()
+void CheckUpdate::startDownloads()
 {
-    for (const auto& download : downloads_) {
-        auto* manager = new QNetworkAccessManager(this);
-        download->reply = manager->get(MakeRequest(RequestUrl(server_, url_, download->entry), hooks_.transferTimeoutMs));
-        // The data goes to the file as it arrives; no more than this waits in memory.
-        download->reply->setReadBufferSize(hooks_.readBufferBytes);
-        byReply_.insert(download->reply, download.get());
-        connect(download->reply, &QNetworkReply::readyRead, this, &CheckUpdate::readContent);
-        connect(manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished);
-        connect(download->reply, &QNetworkReply::downloadProgress, this, &CheckUpdate::loadProgress);
+    const int parallel = std::max(1, hooks_.parallelDownloads);
+    while (state_ == State::Downloading && running_ < parallel && started_ < int(downloads_.size())) {
+        if (!startDownload(downloads_[size_t(started_++)].get())) {
+            failDownloads(tr("无法写入更新文件,已停止更新"));
+            return;
+        }
     }
+}
+
+bool CheckUpdate::startDownload(Download* download)
+{
+    download->file = OpenTempBeside(download->tempBeside, reserved_);
+    if (!download->file) {
+        appendLog(QStringLiteral("无法写入文件:") + download->target + QStringLiteral("\n"));
+        return false;
+    }
+    appendLog(QStringLiteral("下载文件:") + download->target + QStringLiteral("\n"));
+    ++running_;
+    download->manager = new QNetworkAccessManager(this);
+    download->reply = download->manager->get(
+        MakeRequest(RequestUrl(server_, url_, download->entry), hooks_.transferTimeoutMs));
+    // The data goes to the file as it arrives; no more than this waits in memory.
+    download->reply->setReadBufferSize(hooks_.readBufferBytes);
+    byReply_.insert(download->reply, download);
+    connect(download->reply, &QNetworkReply::readyRead, this, &CheckUpdate::readContent);
+    connect(download->manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished);
+    connect(download->reply, &QNetworkReply::downloadProgress, this, &CheckUpdate::loadProgress);
+    return true;
 }
 
 bool CheckUpdate::store(Download* download)
@@ -262,10 +328,11 @@ void CheckUpdate::replyFinished(QNetworkReply* reply)
     if (!download || download->finished)
         return;
     download->finished = true;
+    --running_;
     if (state_ != State::Downloading)
         return;
 
-    const bool stored = store(download) && download->file->flush();
+    const bool stored = store(download) && SyncToDisk(*download->file);
     download->file->close();
     if (!stored) {
         failDownloads(tr("无法写入更新文件,已停止更新"));
@@ -280,8 +347,16 @@ void CheckUpdate::replyFinished(QNetworkReply* reply)
         failDownloads(tr("网络异常"));
         return;
     }
+    // Its connection is done with; the next download takes its place.
+    byReply_.remove(reply);
+    download->reply = nullptr;
+    reply->deleteLater();
+    download->manager->deleteLater();
+    download->manager = nullptr;
     if (++finishedCount_ == int(downloads_.size()))
         completeUpdate();
+    else
+        startDownloads();
 }
 
 void CheckUpdate::loadProgress(qint64 bytesSent, qint64 bytesTotal)
@@ -349,13 +424,40 @@ void CheckUpdate::releaseReplies()
 void CheckUpdate::completeUpdate()
 {
     state_ = State::Installing;
-    QVector<Replacement> files;
-    for (const auto& download : downloads_)
-        files.append(Replacement{download->file->fileName(), download->target});
+    InstallPlan plan;
+    plan.settings = QFileInfo(kSettings).absoluteFilePath();
+    plan.group = group_;
+    plan.version = newVersion_;
+    QSet<QString> reserved = reserved_;
+    for (const auto& download : downloads_) {
+        for (const QString& folder : qAsConst(download->folders)) {
+            if (!plan.folders.contains(folder))
+                plan.folders.append(folder);
+        }
+        reserved.insert(download->file->fileName());
+    }
+    for (const auto& download : downloads_) {
+        InstallStep step{download->file->fileName(), download->target, {}};
+        if (PathTaken(download->target)) {
+            step.backup = FreeNameBeside(download->target, QStringLiteral(".old"), reserved);
+            reserved.insert(step.backup);
+        }
+        plan.steps.append(step);
+    }
+
+    if (!settings_) {
+        appendLog(QStringLiteral("关闭异常\n"));
+        return;
+    }
     QString failed;
-    if (!ReplaceTargets(files, &failed)) {
-        appendLog(QStringLiteral("替换文件失败:") + failed + QStringLiteral("\n"));
-        failDownloads(tr("无法替换文件,已恢复原文件"));
+    if (!RunInstall(QFileInfo(kJournal).absoluteFilePath(), plan, &failed)) {
+        if (failed == plan.settings) {
+            appendLog(QStringLiteral("版本写入失败\n"));
+            failDownloads(tr("无法写入版本到pz.ini"));
+        } else {
+            appendLog(QStringLiteral("替换文件失败:") + failed + QStringLiteral("\n"));
+            failDownloads(tr("无法替换文件,已恢复原文件"));
+        }
         return;
     }
     for (const auto& download : downloads_)
@@ -363,32 +465,11 @@ void CheckUpdate::completeUpdate()
 
     ui->pushButton_update->setText(tr("完成"));
     releaseReplies();
-    if (settings_) {
-        settings_->setValue(group_ + QStringLiteral("/version"), newVersion_);
-        settings_->sync();
-        // The settings object keeps the status of its reading (a stray line
-        // in pz.ini is a format error): whether the version was written is
-        // what the file says now.
-        if (settings_->status() == QSettings::AccessError || !VersionWritten()) {
-            state_ = State::Failed;
-            appendLog(QStringLiteral("版本写入失败\n"));
-            hooks_.critical(this, QStringLiteral("Error"), tr("无法写入版本到pz.ini"));
-            return;
-        }
-    } else {
-        appendLog(QStringLiteral("关闭异常\n"));
-    }
     ui->pushButton_cancel->setEnabled(false);
     settings_.reset();
     state_ = State::Complete;
     hooks_.information(this, tr("更新提示"), tr("更新完成,当前版本为:") + newVersion_);
     hooks_.exit(0);
-}
-
-bool CheckUpdate::VersionWritten() const
-{
-    QSettings written(settings_->fileName(), QSettings::IniFormat);
-    return SettingText(written.value(group_ + QStringLiteral("/version"))) == newVersion_;
 }
 
 void CheckUpdate::on_pushButton_cancel_clicked()

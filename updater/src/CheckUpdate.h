@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QNetworkReply>
 #include <QString>
 #include <QStringList>
@@ -45,8 +46,11 @@ private:
     struct Download {
         QString entry;                 // as the server lists it
         QString target;                // the installed file it becomes
-        std::unique_ptr<QFile> file;   // temporary file beside the target
+        QString tempBeside;            // the temporary file is named after this...
+        QStringList folders;           // ...and the folders the target needs are made at install
+        std::unique_ptr<QFile> file;   // temporary file, open while the download runs
         QNetworkReply* reply = nullptr;
+        QNetworkAccessManager* manager = nullptr;
         bool sized = false;            // has reported progress at least once
         qint64 size = 0;               // size announced in the first report
         qint64 received = 0;           // latest reported count
@@ -59,14 +63,15 @@ private:
     void failCheck();
     void dropVersionFile();
     void abandon();
-    bool openDownloads(const QStringList& entries);
-    void requestDownloads();
+    void recoverInterruptedInstall();
+    bool planDownloads(const QStringList& entries);
+    void startDownloads();
+    bool startDownload(Download* download);
     bool store(Download* download);
     void failDownloads(const QString& text);
     void discardDownloads();
     void releaseReplies();
     void completeUpdate();
-    bool VersionWritten() const;
     void appendLog(const QString& text);
 
     std::unique_ptr<Ui::CheckUpdate> ui;
@@ -87,5 +92,8 @@ private:
 
     std::vector<std::unique_ptr<Download>> downloads_;
     QHash<QNetworkReply*, Download*> byReply_;
+    QSet<QString> reserved_;  // targets, which no temporary file may take
+    int started_ = 0;
+    int running_ = 0;
     int finishedCount_ = 0;
 };

@@ -23,6 +23,8 @@ struct CheckUpdateHooks {
     int transferTimeoutMs = 30000;
     // The bytes a download holds in memory before they are written out.
     qint64 readBufferBytes = 256 * 1024;
+    // How many downloads run at the same time; the others wait their turn.
+    int parallelDownloads = 4;
     // The folder the update's entries are relative to.
     QString appFolder;
 

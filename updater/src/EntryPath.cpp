@@ -66,30 +66,48 @@ QString ResolveEntry(const QString& appFolder, const QString& entry)
     return Join(folders.root, below.join(QLatin1Char('/')));
 }
 
-QString LocalPathFor(const QString& appFolder, const QString& entry)
+bool PlanLocalPath(const QString& appFolder, const QString& entry, LocalPath* plan)
 {
+    *plan = LocalPath();
     const QString path = ResolveEntry(appFolder, entry);
     Folders folders;
     if (path.isEmpty() || !SplitAppFolder(appFolder, &folders))
-        return {};
+        return false;
     const QString realRoot = QFileInfo(folders.root).canonicalFilePath();
     if (realRoot.isEmpty())
-        return {};
+        return false;
 
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
     const QStringList steps = folder.mid(folders.root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current = folders.root;
+    plan->existing = folders.root;
     for (const QString& step : steps) {
         current = Join(current, step);
+        if (!plan->missing.isEmpty()) {
+            plan->missing.append(current);
+            continue;
+        }
         const QFileInfo info(current);
         if (!info.exists() && !info.isSymLink()) {
-            if (!QDir().mkdir(current))
-                return {};
-        } else if (!info.isDir()) {
-            return {};
+            plan->missing.append(current);
+            continue;
         }
-        if (!IsInside(realRoot, QFileInfo(current).canonicalFilePath()))
+        if (!info.isDir() || !IsInside(realRoot, QFileInfo(current).canonicalFilePath()))
+            return false;
+        plan->existing = current;
+    }
+    plan->path = path;
+    return true;
+}
+
+QString LocalPathFor(const QString& appFolder, const QString& entry)
+{
+    LocalPath plan;
+    if (!PlanLocalPath(appFolder, entry, &plan))
+        return {};
+    for (const QString& folder : qAsConst(plan.missing)) {
+        if (!QDir().mkdir(folder))
             return {};
     }
-    return path;
+    return plan.path;
 }

@@ -1,51 +1,42 @@
 #include "StagedFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cstdio>
+#include <unistd.h>
+#endif
 
 namespace {
 
 constexpr int kNameTries = 100;
-
-bool Taken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 
 QString Numbered(const QString& target, int n, const QString& ending)
 {
     return n == 0 ? target + ending : target + QLatin1Char('.') + QString::number(n) + ending;
 }
 
-// A name beside `target` that nothing uses yet.
-QString FreeNameBeside(const QString& target, const QString& ending)
+}  // namespace
+
+bool PathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString FreeNameBeside(const QString& target, const QString& ending, const QSet<QString>& reserved)
 {
     for (int n = 0; n < kNameTries; ++n) {
         const QString name = Numbered(target, n, ending);
-        if (!Taken(name))
+        if (!reserved.contains(name) && !PathTaken(name))
             return name;
     }
     return {};
 }
-
-struct Step {
-    Replacement file;
-    QString backup;  // where the old target was moved, empty when there was none
-    bool placed = false;
-};
-
-void Undo(const QVector<Step>& steps)
-{
-    for (int i = steps.size() - 1; i >= 0; --i) {
-        const Step& step = steps[i];
-        if (step.placed)
-            QFile::rename(step.file.target, step.file.temp);
-        if (!step.backup.isEmpty())
-            QFile::rename(step.backup, step.file.target);
-    }
-}
-
-}  // namespace
 
 std::unique_ptr<QFile> OpenTempBeside(const QString& target, const QSet<QString>& reserved)
 {
@@ -57,42 +48,47 @@ std::unique_ptr<QFile> OpenTempBeside(const QString& target, const QSet<QString>
         auto file = std::make_unique<QFile>(name);
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file;
-        if (!Taken(name))
+        if (!PathTaken(name))
             break;  // not a name clash: the folder cannot take the file
     }
     return nullptr;
 }
 
-bool ReplaceTargets(const QVector<Replacement>& files, QString* failed)
+bool SyncToDisk(QFileDevice& file)
 {
-    QVector<Step> steps;
-    for (const Replacement& file : files) {
-        Step step{file, {}, false};
-        const QFileInfo target(file.target);
-        if (target.exists() || target.isSymLink()) {
-            const bool folder = target.isDir() && !target.isSymLink();
-            if (!folder) {
-                step.backup = FreeNameBeside(file.target, QStringLiteral(".old"));
-                if (!target.isSymLink())
-                    QFile::setPermissions(file.temp, QFile::permissions(file.target));
-            }
-            if (folder || step.backup.isEmpty() || !QFile::rename(file.target, step.backup)) {
-                *failed = file.target;
-                Undo(steps);
-                return false;
-            }
-        }
-        steps.append(step);
-        if (!QFile::rename(file.temp, file.target)) {
-            *failed = file.target;
-            Undo(steps);
-            return false;
-        }
-        steps.last().placed = true;
-    }
-    for (const Step& step : steps) {
-        if (!step.backup.isEmpty())
-            QFile::remove(step.backup);
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+bool RenameOver(const QString& from, const QString& to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+           != 0;
+#else
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
+bool ReplaceWhole(const QString& path, const QByteArray& data, const std::function<bool(const QString& temp)>& check)
+{
+    std::unique_ptr<QFile> temp = OpenTempBeside(path, {});
+    if (!temp)
+        return false;
+    const bool written = temp->write(data) == data.size() && SyncToDisk(*temp);
+    temp->close();
+    if (PathTaken(path))
+        QFile::setPermissions(temp->fileName(), QFile::permissions(path));
+    if (!written || (check && !check(temp->fileName())) || !RenameOver(temp->fileName(), path)) {
+        temp->remove();
+        return false;
     }
     return true;
 }

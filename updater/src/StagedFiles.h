@@ -1,12 +1,14 @@
-// Downloads are written to temporary files beside their targets and only put
-// in place, all together, once every one of them has arrived.
+// Files written beside their targets and only put in place once they are
+// whole: downloads wait as temporary files until every one has arrived, and
+// small files (the settings, the install journal) are replaced in one rename.
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QSet>
 #include <QString>
-#include <QVector>
 
+#include <functional>
 #include <memory>
 
 // Creates and opens for writing a new, empty file beside `target`, named after
@@ -14,14 +16,25 @@
 // whose name is in `reserved`. Null when no such file can be made.
 std::unique_ptr<QFile> OpenTempBeside(const QString& target, const QSet<QString>& reserved);
 
-struct Replacement {
-    QString temp;    // the finished temporary file
-    QString target;  // the file it becomes
-};
+// A name beside `target`, `target` + `ending` or numbered like the temporary
+// files, that nothing uses yet and that is not in `reserved`. Empty when none
+// is free.
+QString FreeNameBeside(const QString& target, const QString& ending, const QSet<QString>& reserved);
 
-// Moves every temporary file onto its target, in order, keeping the
-// permissions of a target that exists. All or nothing: when one move fails,
-// every target touched so far is put back as it was, the temporary files are
-// left where they were, `failed` names the target that could not be replaced,
-// and the result is false.
-bool ReplaceTargets(const QVector<Replacement>& files, QString* failed);
+// Whether a file or folder (or a link, even a broken one) is at `path`.
+bool PathTaken(const QString& path);
+
+// Writes what the file holds through to the disk, so that it survives a
+// power cut once this returns true.
+bool SyncToDisk(QFileDevice& file);
+
+// Moves `from` onto `to` in one step, replacing a file at `to`.
+bool RenameOver(const QString& from, const QString& to);
+
+// Replaces the file at `path` with `data`, whole or not at all: the data goes
+// to a temporary file beside it, is flushed to the disk and checked by
+// `check` (given the temporary file's path) when there is one, and only then
+// renamed over `path`. On any failure the file at `path` is as it was and no
+// temporary file is left.
+bool ReplaceWhole(const QString& path, const QByteArray& data,
+                  const std::function<bool(const QString& temp)>& check = {});

@@ -108,6 +108,7 @@ CheckUpdateHooks Recorder::hooks(const QString& appFolder)
     hooks.exit = [this](int code) { exits.append(code); };
     hooks.appFolder = appFolder;
     hooks.transferTimeoutMs = transferTimeoutMs;
+    hooks.parallelDownloads = parallelDownloads;
     return hooks;
 }
 

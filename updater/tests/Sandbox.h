@@ -49,6 +49,7 @@ struct Recorder {
     bool hostRunning = false;
     int boxLoopMs = 0;
     int transferTimeoutMs = 30000;
+    int parallelDownloads = 4;
     // Called with the window while a box is open.
     std::function<void(QWidget*)> onBox;
 

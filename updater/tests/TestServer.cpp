@@ -1,6 +1,7 @@
 #include "TestServer.h"
 
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -47,9 +48,19 @@ QList<QByteArray> TestServer::paths() const
     return result;
 }
 
+bool TestServer::waitIdle(int timeoutMs) const
+{
+    return QTest::qWaitFor([this] { return open_ == 0; }, timeoutMs);
+}
+
 void TestServer::onNewConnection()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++open_;
+        // The answer goes out in several writes; without this each waits for
+        // the client's delayed acknowledgement of the one before.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket, &QTcpSocket::disconnected, this, [this] { --open_; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
@@ -75,7 +86,8 @@ void TestServer::answer(QTcpSocket* socket, const QByteArray& head)
         if (colon > 0 && line.left(colon).trimmed().toLower() == "content-type")
             request.contentType = line.mid(colon + 1).trimmed();
     }
-    requests_.append(request);
+    if (request.path != "/round-trip")
+        requests_.append(request);
 
     const Route route = routes_.value(request.path, Route{404, "not here", true, false, -1, 0, 0});
     if (route.silent)

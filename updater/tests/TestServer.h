@@ -1,5 +1,6 @@
 // A small HTTP server for the tests: listens on 127.0.0.1 on a free port and
-// answers each path as its route says. It stops accepting after a bounded
+// answers each path as its route says. Requests for "/round-trip" (the
+// tests' own) are answered and not recorded. It stops accepting after a bounded
 // number of connections and ends with its owner.
 #pragma once
 
@@ -41,6 +42,13 @@ public:
     void route(const QByteArray& path, const Route& route) { routes_.insert(path, route); }
     const QList<Request>& requests() const { return requests_; }
     QList<QByteArray> paths() const;
+    // Connections accepted and not yet closed by either side.
+    int openConnections() const { return open_; }
+    // Waits until every connection has closed: the client got its answers or
+    // gave up on them. False when that takes longer than `timeoutMs`.
+    bool waitIdle(int timeoutMs = 10000) const;
+    // The server stops accepting after this many connections (64 at first).
+    void setConnectionLimit(int connections) { connectionsLeft_ = connections; }
 
 private slots:
     void onNewConnection();
@@ -52,4 +60,5 @@ private:
     QHash<QByteArray, Route> routes_;
     QList<Request> requests_;
     int connectionsLeft_ = 64;
+    int open_ = 0;
 };

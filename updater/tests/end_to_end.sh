@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the real Tavrik program under Xvfb against Python's HTTP server on
+# Runs the real Tavrik program on its own Xvfb display against Python's HTTP server on
 # 127.0.0.1, driven with xdotool as a user would: once without an argument,
 # once through a whole update. Screenshots go to the folder given.
 #
@@ -10,26 +10,26 @@ set -euo pipefail
 program=$(realpath "$1")
 shots=$2
 
-for tool in xvfb-run xdotool python3 import; do
+for tool in Xvfb xdotool python3 import timeout; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
   fi
 done
 
-if [[ -z "${TAVRIK_E2E_DISPLAY:-}" ]]; then
-  TAVRIK_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
 export QT_QPA_PLATFORM=xcb
 unset http_proxy https_proxy all_proxy HTTP_PROXY HTTPS_PROXY ALL_PROXY
 
 work=$(mktemp -d)
+xvfb_pid=""
 server_pid=""
 tavrik_pid=""
 cleanup() {
+  # Background helpers are subshells that carry this trap; only the script cleans up.
+  [[ "$BASHPID" == "$$" ]] || return 0
   [[ -n "$tavrik_pid" ]] && kill "$tavrik_pid" 2>/dev/null || true
   [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,32 +38,40 @@ fail() {
   echo "FAIL: $*"
   echo "--- server log"; cat "$work/server.log" 2>/dev/null || true
   echo "--- updater log"; cat "$app/log" 2>/dev/null || true
+  echo "--- program output"; cat "$work/tavrik.out" 2>/dev/null || true
   exit 1
 }
 
-# Waits for a top-level window whose title matches $1 and prints its id.
+# An X server of our own: Xvfb picks a free display itself and names it on
+# the pipe once it takes connections, so two runs never race for a number.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+read -r -t 60 display <"$work/display" || true
+[[ -n "$display" ]] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$display"
+
+# Waits up to 20 s for a visible top-level window whose title matches $1 and
+# prints its id.
 wait_window() {
-  local id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
-    sleep 0.2
-  done
-  return 1
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
 }
 
 # Waits up to 20 s for the program to end and puts its exit code in $rc.
 wait_exit() {
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$tavrik_pid" 2>/dev/null; then
-      rc=0
-      wait "$tavrik_pid" || rc=$?
-      tavrik_pid=""
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
+  local timer ended status=0
+  sleep 20 >/dev/null 2>&1 &
+  timer=$!
+  wait -n -p ended "$tavrik_pid" "$timer" || status=$?
+  if [[ "$ended" != "$tavrik_pid" ]]; then
+    return 1
+  fi
+  kill "$timer" 2>/dev/null || true
+  wait "$timer" 2>/dev/null || true
+  rc=$status
+  tavrik_pid=""
+  return 0
 }
 
 press_return() {
@@ -89,29 +97,31 @@ text = "[ZARVO24]\nversion=24.1\ntime=2024-05-01\ncontent=吊顶和地面系统�
 open(sys.argv[1], "wb").write(text.encode("gbk"))
 ' "$served/ZARVO24/pz.ini"
 
-# Python's own HTTP server on a free loopback port; it stops by itself.
+# Python's own HTTP server on a free loopback port, named on a pipe once it
+# listens; it stops by itself.
+mkfifo "$work/port"
 python3 - "$served" "$work/port" >"$work/server.log" 2>&1 <<'PY' &
 import functools, http.server, sys, time
 handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
 server.timeout = 0.5
-with open(sys.argv[2] + ".tmp", "w") as f:
-    f.write(str(server.server_address[1]))
-import os; os.rename(sys.argv[2] + ".tmp", sys.argv[2])
+with open(sys.argv[2], "w") as f:
+    f.write(str(server.server_address[1]) + "\n")
 deadline = time.time() + 90
 while time.time() < deadline:
     server.handle_request()
 PY
 server_pid=$!
-for _ in $(seq 1 50); do [[ -s "$work/port" ]] && break; sleep 0.1; done
-[[ -s "$work/port" ]] || fail "the HTTP server did not start"
-port=$(cat "$work/port")
+port=""
+read -r -t 60 port <"$work/port" || true
+[[ -n "$port" ]] || fail "the HTTP server did not start"
 printf '[ZARVO24]\nversion=24.0\nurl=ZARVO24\nserver=127.0.0.1:%s\n' "$port" >"$app/pz.ini"
 
 # 1. Without an argument: only the box "未找到参数", no window, exit code 0.
-(cd "$app" && exec ./Tavrik) &
+(cd "$app" && exec ./Tavrik) >"$work/tavrik.out" 2>&1 &
 tavrik_pid=$!
-box=$(wait_window '^更新提示$') || fail "no box without an argument"
+box=$(wait_window '^更新提示$')
+[[ -n "$box" ]] || fail "no box without an argument"
 if xdotool search --onlyvisible --name '^更新检测$' >/dev/null 2>&1; then fail "the window opened without an argument"; fi
 import -window root "$shots/tavrik-no-argument.png"
 press_return "$box"
@@ -119,23 +129,19 @@ wait_exit || fail "the program did not end after the box"
 [[ "$rc" == 0 ]] || fail "exit code $rc without an argument"
 
 # 2. A whole update.
-(cd "$app" && exec ./Tavrik ZARVO24) &
+(cd "$app" && exec ./Tavrik ZARVO24) >>"$work/tavrik.out" 2>&1 &
 tavrik_pid=$!
-window=$(wait_window '^更新检测$') || fail "no window"
-# The check takes a moment on loopback; the picture shows what is offered.
-sleep 1
-import -window "$window" "$shots/tavrik-offered.png"
-# Press "更新" (at 490, 205 in the window) until the finishing box shows; it
-# only takes once the version check has offered the update.
+window=$(wait_window '^更新检测$')
+[[ -n "$window" ]] || fail "no window"
+# Press "更新" (at 490, 205 in the window) until the finishing box shows; a
+# press before the version check has offered the update does nothing.
 box=""
 for _ in $(seq 1 40); do
   xdotool mousemove --window "$window" 490 205 click 1
-  sleep 0.5
-  box=$(xdotool search --onlyvisible --name '^更新提示$' 2>/dev/null | head -n 1 || true)
+  box=$(timeout 1 xdotool search --sync --onlyvisible --name '^更新提示$' 2>/dev/null | head -n 1 || true)
   [[ -n "$box" ]] && break
 done
 [[ -n "$box" ]] || fail "the update did not finish"
-sleep 0.3
 import -window root "$shots/tavrik-complete.png"
 press_return "$box"
 wait_exit || fail "the program did not end after the update"

@@ -6,11 +6,16 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -39,6 +44,18 @@ void InstallOldFiles(const Sandbox& sandbox)
 }
 
 const QString kThreeEntries = QStringLiteral("a.gsm:sub/b.gsm:../lib/c.lcf");
+
+// Runs the event loop through one whole request of our own to the server (on
+// a path it does not record), so that whatever the window had set going by
+// now has had its turn.
+void RoundTrip(TestServer& server)
+{
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://") + QString::fromLatin1(server.address())
+                                         + QStringLiteral("/round-trip")))));
+    QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, kWait));
+}
 
 // A test's world: a sandbox, a server that offers 24.1 against the installed
 // 24.0, and the hooks' recorder.
@@ -104,6 +121,10 @@ private slots:
     void silentServerFailsAfterTheTimeout_data();
     void silentServerFailsAfterTheTimeout();
     void settingsWithByteOrderMarkCrlfAndStrayLine();
+    void failedInstallRemovesNewFolders();
+    void manyFilesUnderAnOpenFileLimit();
+    void interruptedInstallIsCompletedOrUndone_data();
+    void interruptedInstallIsCompletedOrUndone();
 };
 
 void TestCheckUpdate::initTestCase()
@@ -205,7 +226,9 @@ void TestCheckUpdate::cancelDuringCheck()
     QTest::mouseClick(CancelButton(window.get()), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(!QFile::exists(scene.sandbox.app() + QStringLiteral("/pzs.ini")));
-    QTest::qWait(300);
+    // The check's connection closes once the window has given up on it.
+    QVERIFY(scene.server.waitIdle());
+    RoundTrip(scene.server);
     QVERIFY(scene.recorder.boxes.isEmpty());
     QVERIFY(scene.recorder.exits.isEmpty());
 }
@@ -237,7 +260,8 @@ void TestCheckUpdate::installsEntries()
     auto window = scene.offered();
     QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.exits, QList<int>{0}, kWait);
-    QTest::qWait(100);
+    QVERIFY(scene.server.waitIdle());
+    RoundTrip(scene.server);
 
     QCOMPARE(scene.recorder.boxes, QStringList{kDone});
     QCOMPARE(scene.recorder.exits, QList<int>{0});
@@ -327,7 +351,7 @@ void TestCheckUpdate::refusesClimbingEntries()
     auto window = scene.offered();
     const auto before = scene.sandbox.snapshot();
     QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
-    QTest::qWait(100);
+    RoundTrip(scene.server);
 
     QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("更新提示|更新文件列表中有无效路径,已停止更新")});
     QVERIFY(scene.sandbox.log().contains((QStringLiteral("无效的文件路径:") + entry + QLatin1Char('\n')).toLocal8Bit()));
@@ -345,6 +369,8 @@ void TestCheckUpdate::unwritableTargetStopsBeforeRequests_data()
     QTest::newRow("the target is a folder") << "a.gsm:sub/b.gsm:new/d.gsm" << "folder updateMod/sub/b.gsm";
     QTest::newRow("a folder on the way is a file") << "a.gsm:x/y.gsm" << "file updateMod/x";
     QTest::newRow("a link leads out of the add-on") << "a.gsm:evil/y.gsm" << "link updateMod/evil";
+    QTest::newRow("a new folder comes before the refused target")
+        << "new/deep/d.gsm:../lib/new/e.gsm:sub/b.gsm" << "folder updateMod/sub/b.gsm";
 }
 
 void TestCheckUpdate::unwritableTargetStopsBeforeRequests()
@@ -366,7 +392,7 @@ void TestCheckUpdate::unwritableTargetStopsBeforeRequests()
     auto window = scene.offered();
     const auto before = scene.sandbox.snapshot();
     QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
-    QTest::qWait(100);
+    RoundTrip(scene.server);
 
     QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("Error|无法写入更新文件,已停止更新")});
     QCOMPARE(scene.server.requests().size(), 1);
@@ -391,8 +417,11 @@ void TestCheckUpdate::failedDownloadChangesNothing()
 {
     QFETCH(Route, third);
 
-    Scene scene;
+    // The new folders that two of the files need are never left behind.
+    Scene scene(QStringLiteral("new/deep/d.gsm:") + kThreeEntries + QStringLiteral(":../lib/new/e.gsm"));
     InstallOldFiles(scene.sandbox);
+    scene.server.route("/ZARVO24/new/deep/d.gsm", Route{200, "new d"});
+    scene.server.route("/lib/new/e.gsm", Route{200, "new e"});
     scene.server.route("/ZARVO24/sub/b.gsm", Route{200, QByteArray(4096, 'b'), true, false, -1, 512, 20});
     scene.server.route("/lib/c.lcf", third);
     // The error box stays open a while, as a real one does, while the other
@@ -402,7 +431,9 @@ void TestCheckUpdate::failedDownloadChangesNothing()
     const auto before = scene.sandbox.snapshot();
     QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!scene.recorder.boxes.isEmpty(), kWait);
-    QTest::qWait(500);
+    // Every other download has been stopped, or has arrived while the box was open.
+    QVERIFY(scene.server.waitIdle());
+    RoundTrip(scene.server);
 
     QCOMPARE(scene.recorder.boxes, QStringList{kNetworkError});
     QVERIFY(scene.recorder.exits.isEmpty());
@@ -429,7 +460,8 @@ void TestCheckUpdate::cancelMidwayChangesNothing()
     QTest::mouseClick(CancelButton(window.get()), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QCOMPARE(scene.sandbox.snapshot(), before);
-    QTest::qWait(200);
+    QVERIFY(scene.server.waitIdle());
+    RoundTrip(scene.server);
     QCOMPARE(scene.sandbox.snapshot(), before);
     QVERIFY(scene.recorder.boxes.isEmpty());
     QVERIFY(scene.recorder.exits.isEmpty());
@@ -443,7 +475,7 @@ void TestCheckUpdate::hostRunningBlocksUpdate()
     auto window = scene.offered();
     const auto before = scene.sandbox.snapshot();
     QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
-    QTest::qWait(100);
+    RoundTrip(scene.server);
 
     QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("更新提示|请关闭正在运行的ARCHICAD!")});
     QCOMPARE(scene.server.requests().size(), 1);
@@ -536,6 +568,117 @@ void TestCheckUpdate::settingsWithByteOrderMarkCrlfAndStrayLine()
     QCOMPARE(scene.recorder.boxes, QStringList{kDone});
     QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.1"));
     QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/a.gsm")), QByteArray("new a"));
+    // Only the version's line changed: the mark, the line ends and the stray line stay.
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/pz.ini")),
+             "\xEF\xBB\xBF[ZARVO24]\r\nversion=24.1\r\nleft over by hand\r\nurl=ZARVO24\r\nserver="
+                 + scene.server.address() + "\r\n");
+    QCOMPARE(scene.sandbox.leftovers(), QStringList());
+}
+
+void TestCheckUpdate::failedInstallRemovesNewFolders()
+{
+    // While the last file downloads, a folder appears where it is to go: the
+    // install fails after it has made the new folders and placed a file.
+    Scene scene(QStringLiteral("new/deep/d.gsm:a.gsm:../lib/c.lcf"));
+    InstallOldFiles(scene.sandbox);
+    scene.server.route("/ZARVO24/new/deep/d.gsm", Route{200, "new d"});
+    scene.server.route("/lib/c.lcf", Route{200, QByteArray(8192, 'c'), true, false, -1, 512, 50});
+    scene.recorder.parallelDownloads = 1;
+    auto window = scene.offered();
+    auto before = scene.sandbox.snapshot();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(scene.server.paths().contains("/lib/c.lcf"), kWait);
+    QVERIFY(QFile::remove(scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")));
+    QVERIFY(QDir().mkpath(scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")));
+    before.remove(QStringLiteral("lib/c.lcf"));
+    before.insert(QStringLiteral("lib/c.lcf/"), QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.recorder.boxes.isEmpty(), kWait);
+
+    QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("Error|无法替换文件,已恢复原文件")});
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+    QVERIFY(scene.recorder.exits.isEmpty());
+}
+
+void TestCheckUpdate::manyFilesUnderAnOpenFileLimit()
+{
+    // Hundreds of files with room for a few dozen more open files than the
+    // test already holds: only a few downloads may be open at a time.
+    constexpr int kFiles = 300;
+    QStringList entries;
+    Scene scene;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString entry = QStringLiteral("many/f%1.bin").arg(i);
+        entries.append(entry);
+        scene.server.route("/ZARVO24/" + entry.toLatin1(), Route{200, "file " + QByteArray::number(i)});
+    }
+    scene.server.route("/ZARVO24/pz.ini", Route{200, VersionFile(QStringLiteral("24.1"), entries.join(':'))});
+    scene.server.setConnectionLimit(kFiles + 16);
+    auto window = scene.offered();
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_NOFILE, &saved) == 0);
+    const rlim_t open = rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, open + 64);
+    QVERIFY(setrlimit(RLIMIT_NOFILE, &lowered) == 0);
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    const bool ended = QTest::qWaitFor([&] { return !scene.recorder.boxes.isEmpty(); }, 60000);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    QVERIFY(ended);
+    QCOMPARE(scene.recorder.boxes, QStringList{kDone});
+    for (int i = 0; i < kFiles; i += 57)
+        QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/many/f%1.bin").arg(i)), "file " + QByteArray::number(i));
+    QCOMPARE(QDir(scene.sandbox.app() + QStringLiteral("/many")).entryList(QDir::Files).size(), kFiles);
+    QCOMPARE(scene.sandbox.leftovers(), QStringList());
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.1"));
+}
+
+void TestCheckUpdate::interruptedInstallIsCompletedOrUndone_data()
+{
+    QTest::addColumn<bool>("downloadLost");
+    QTest::newRow("every new file at hand: completed") << false;
+    QTest::newRow("a downloaded file gone: undone") << true;
+}
+
+void TestCheckUpdate::interruptedInstallIsCompletedOrUndone()
+{
+    QFETCH(bool, downloadLost);
+
+    // The disk as a kill left it halfway through installing 24.1: a.gsm is
+    // in place with its backup beside it, the folder "new" is made, new/d.gsm
+    // and ../lib/c.lcf still wait as downloaded files.
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    const auto old = scene.sandbox.snapshot();
+    QFile fixture(QStringLiteral(TAVRIK_FIXTURES "/interrupted-install.journal"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    scene.sandbox.write(QStringLiteral("updateMod/install.journal"), fixture.readAll());
+    scene.sandbox.write(QStringLiteral("updateMod/a.gsm"), "new a");
+    scene.sandbox.write(QStringLiteral("updateMod/a.gsm.old"), "old a");
+    QVERIFY(QDir().mkpath(scene.sandbox.app() + QStringLiteral("/new")));
+    if (!downloadLost)
+        scene.sandbox.write(QStringLiteral("updateMod/d.gsm.part"), "new d");
+    scene.sandbox.write(QStringLiteral("lib/c.lcf.part"), "new c");
+
+    auto window = scene.open();
+    if (downloadLost) {
+        QTRY_VERIFY_WITH_TIMEOUT(UpdateButton(window.get())->isEnabled(), kWait);
+        QCOMPARE(scene.sandbox.snapshot(), old);
+        QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+        QVERIFY(scene.sandbox.log().contains(QStringLiteral("已撤销上次中断的安装").toLocal8Bit()));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{QStringLiteral("更新提示|当前已经是最新版本24.1")},
+                              kWait);
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/a.gsm")), QByteArray("new a"));
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/new/d.gsm")), QByteArray("new d"));
+    QCOMPARE(scene.sandbox.read(QStringLiteral("lib/c.lcf")), QByteArray("new c"));
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/sub/b.gsm")), QByteArray("old b"));
+    QCOMPARE(scene.sandbox.leftovers(), QStringList());
+    QVERIFY(!QFile::exists(scene.sandbox.app() + QStringLiteral("/install.journal")));
+    QVERIFY(scene.sandbox.log().contains(QStringLiteral("已完成上次中断的安装").toLocal8Bit()));
 }
 
 QTEST_MAIN(TestCheckUpdate)

@@ -32,8 +32,8 @@ class TestStagedFiles : public QObject {
 
 private slots:
     void tempNeverReusesAName();
-    void replacesEveryTarget();
-    void failedReplaceRestoresEveryTarget();
+    void replaceWholeReplacesOrKeeps();
+    void freeNamesAvoidTakenAndReserved();
 };
 
 void TestStagedFiles::tempNeverReusesAName()
@@ -55,47 +55,41 @@ void TestStagedFiles::tempNeverReusesAName()
     QVERIFY(!OpenTempBeside(dir.filePath(QStringLiteral("no-such-folder/a.gsm")), {}));
 }
 
-void TestStagedFiles::replacesEveryTarget()
+void TestStagedFiles::replaceWholeReplacesOrKeeps()
 {
     QTemporaryDir dir;
-    const QString old = dir.filePath(QStringLiteral("old.bin"));
-    const QString fresh = dir.filePath(QStringLiteral("fresh.bin"));
-    Write(old, "old");
-    QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-                                           | QFile::WriteUser | QFile::ExeUser));
-    Write(old + QStringLiteral(".part"), "new old");
-    Write(fresh + QStringLiteral(".part"), "new fresh");
+    const QString path = dir.filePath(QStringLiteral("pz.ini"));
+    Write(path, "old");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    QString failed;
-    QVERIFY(ReplaceTargets({{old + QStringLiteral(".part"), old}, {fresh + QStringLiteral(".part"), fresh}}, &failed));
-    QCOMPARE(Read(old), QByteArray("new old"));
-    QCOMPARE(Read(fresh), QByteArray("new fresh"));
-    QVERIFY(QFile::permissions(old) & QFile::ExeOwner);  // an installed program stays runnable
-    QCOMPARE(Names(dir), (QStringList{"fresh.bin", "old.bin"}));
+    // A check that refuses the new content leaves the old file, and no temporary one.
+    QString checked;
+    QVERIFY(!ReplaceWhole(path, "new", [&](const QString& temp) {
+        checked = Read(temp);
+        return false;
+    }));
+    QCOMPARE(checked, QStringLiteral("new"));
+    QCOMPARE(Read(path), QByteArray("old"));
+    QCOMPARE(Names(dir), QStringList{"pz.ini"});
+
+    QVERIFY(ReplaceWhole(path, "new"));
+    QCOMPARE(Read(path), QByteArray("new"));
+    QVERIFY(QFile::permissions(path) & QFile::ExeOwner);
+    QCOMPARE(Names(dir), QStringList{"pz.ini"});
+
+    // A file that does not exist yet is made; a folder that does not exist takes nothing.
+    QVERIFY(ReplaceWhole(dir.filePath(QStringLiteral("fresh")), "fresh"));
+    QCOMPARE(Read(dir.filePath(QStringLiteral("fresh"))), QByteArray("fresh"));
+    QVERIFY(!ReplaceWhole(dir.filePath(QStringLiteral("no-such-folder/x")), "x"));
 }
 
-void TestStagedFiles::failedReplaceRestoresEveryTarget()
+void TestStagedFiles::freeNamesAvoidTakenAndReserved()
 {
     QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.gsm"));
-    const QString b = dir.filePath(QStringLiteral("b.gsm"));
-    const QString c = dir.filePath(QStringLiteral("c.gsm"));
-    Write(a, "old a");
-    Write(b, "old b");
-    Write(a + QStringLiteral(".part"), "new a");
-    Write(b + QStringLiteral(".part"), "new b");
-    // c.gsm's temporary file has vanished, so the third move fails.
-
-    QString failed;
-    QVERIFY(!ReplaceTargets({{a + QStringLiteral(".part"), a},
-                             {b + QStringLiteral(".part"), b},
-                             {c + QStringLiteral(".part"), c}},
-                            &failed));
-    QCOMPARE(failed, c);
-    QCOMPARE(Read(a), QByteArray("old a"));
-    QCOMPARE(Read(b), QByteArray("old b"));
-    QCOMPARE(Read(a + QStringLiteral(".part")), QByteArray("new a"));
-    QCOMPARE(Names(dir), (QStringList{"a.gsm", "a.gsm.part", "b.gsm", "b.gsm.part"}));
+    const QString target = dir.filePath(QStringLiteral("a.gsm"));
+    Write(target + QStringLiteral(".old"), "someone's file");
+    QCOMPARE(FreeNameBeside(target, QStringLiteral(".old"), {target + QStringLiteral(".1.old")}),
+             target + QStringLiteral(".2.old"));
 }
 
 QTEST_GUILESS_MAIN(TestStagedFiles)

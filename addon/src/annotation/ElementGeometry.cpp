@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 

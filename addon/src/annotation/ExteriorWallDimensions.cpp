@@ -11,11 +11,11 @@
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 constexpr double JunctionRadius = 0.5;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 
 double Cross(const API_Coord& u, const API_Coord& v) { return u.x * v.y - u.y * v.x; }
 API_Coord Minus(const API_Coord& a, const API_Coord& b) { return {a.x - b.x, a.y - b.y}; }

@@ -7,12 +7,13 @@
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/PolygonMeasures.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr Int32 AreaMode = 1;
 constexpr Int32 LengthMode = 0;
-constexpr double HalfPi = 1.5707963267948966;
+constexpr double HalfPi = Pi / 2.0;
 
 // Which rows of the edge-value table a creator knows, and its E.
 enum class EdgeRule { None, LevelWithTroughs, Level, Trough, WithTroughs };

@@ -11,10 +11,10 @@
 #include "ceiling_gypsum/SourceContours.hpp"
 #include "geometry/ContourIntersection.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double RowOverhang = 0.1;
 constexpr double MinorThreshold = 0.25;
 constexpr double MainThreshold = 0.3;

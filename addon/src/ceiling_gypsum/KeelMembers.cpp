@@ -9,10 +9,10 @@
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double NudgeDistance = 0.05;
 
 }  // namespace

@@ -22,10 +22,10 @@
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/ElementLinks.hpp"
 #include "shell/LibraryParts.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double StraightEdge = 0.00001;
 
 API_Coord VertexAt(const FlatContour& contour, USize v) { return API_Coord{contour[4 * v], contour[4 * v + 1]}; }

@@ -1,22 +1,8 @@
 // The 2D outlines of the ceiling: one polyline from a contour.
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
 
-#include <cmath>
-
+#include "geometry/HostContours.hpp"
 #include "shell/Reports.hpp"
-
-namespace {
-
-constexpr double ArcThreshold = 0.00001;
-constexpr double DegreesToHostRadians = -0.017453292519943295;
-
-template <typename T>
-T** NewHandle(USize count)
-{
-    return reinterpret_cast<T**>(BMhAllClear(GSSize(count * sizeof(T))));
-}
-
-}  // namespace
 
 bool BoardCeilingJob::PlacePolyline(FlatContour contour, Int32 layer)
 {
@@ -33,26 +19,14 @@ bool BoardCeilingJob::PlacePolyline(FlatContour contour, Int32 layer)
     }
     ACAPI_DisposeElemMemoHdls(&memo);
 
-    USize arcs = 0;
-    for (USize v = 0; v < n; ++v)
-        if (std::fabs(contour[4 * v + 3]) > ArcThreshold)
-            ++arcs;
+    Int32 arcs = 0;
+    if (!WriteHostContour(contour, memo.coords, memo.pends, memo.parcs, arcs)) {
+        BeepApiError("WriteHostContour (polyLine)", APIERR_MEMFULL);
+        return false;
+    }
     element.polyLine.poly.nCoords = Int32(n);
     element.polyLine.poly.nSubPolys = 1;
-    element.polyLine.poly.nArcs = Int32(arcs);
-
-    memo.coords = NewHandle<API_Coord>(n + 1);
-    memo.pends = NewHandle<Int32>(2);
-    memo.parcs = NewHandle<API_PolyArc>(arcs);
-    for (USize v = 0; v < n; ++v)
-        (*memo.coords)[v + 1] = API_Coord{contour[4 * v], contour[4 * v + 1]};
-    (*memo.pends)[1] = Int32(n);
-    USize arc = 0;
-    for (USize v = 0; v < n; ++v) {
-        const double degrees = contour[4 * v + 3];
-        if (std::fabs(degrees) > ArcThreshold)
-            (*memo.parcs)[arc++] = API_PolyArc{Int32(v + 1), Int32(v + 2), degrees * DegreesToHostRadians};
-    }
+    element.polyLine.poly.nArcs = arcs;
     element.header.layer = API_AttributeIndex(layer);
 
     err = ACAPI_Element_Create(&element, &memo);

@@ -6,19 +6,13 @@
 #include "geometry/ChordArcs.hpp"
 #include "geometry/ContourOrientation.hpp"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/HostContours.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double ArcThreshold = 0.00001;
-
-// Entries of a typed handle.
-template <typename T>
-Int32 EntriesOf(T** handle)
-{
-    return Int32(BMTypedCount(handle));
-}
 
 void PushVertex(FlatContour& contour, double x, double y, double arc)
 {
@@ -26,6 +20,13 @@ void PushVertex(FlatContour& contour, double x, double y, double arc)
     contour.Push(y);
     contour.Push(0.0);
     contour.Push(arc);
+}
+
+FlatContour WithoutArcs(FlatContour contour)
+{
+    for (USize v = 0; v < FlatVertexCount(contour); ++v)
+        contour[FlatVertexSize * v + 3] = 0.0;
+    return contour;
 }
 
 FlatContour ReversedWithoutArcs(const FlatContour& contour)
@@ -55,29 +56,13 @@ int QuadrantOf(double angle)
 
 void ReadMemoContours(const API_ElementMemo& memo, FlatContour& outline, FlatContourList& contours)
 {
-    if (memo.coords == nullptr || memo.pends == nullptr)
-        return;
-    const Int32 coordCount = EntriesOf(memo.coords);
-    const Int32 endCount = EntriesOf(memo.pends);
-    const Int32 arcCount = memo.parcs != nullptr ? EntriesOf(memo.parcs) : 0;
-    const Int32* ends = *memo.pends;
-    for (Int32 k = 1; k < endCount; ++k) {
-        const Int32 first = ends[k - 1] + 1;
-        const Int32 last = ends[k];
-        if (first < 1 || last < first || last >= coordCount)
-            break;
-        FlatContour contour;
-        for (Int32 i = first; i <= last; ++i)
-            PushVertex(contour, (*memo.coords)[i].x, (*memo.coords)[i].y, 0.0);
-        for (Int32 a = 0; a < arcCount; ++a) {
-            const API_PolyArc& arc = (*memo.parcs)[a];
-            if (arc.begIndex >= first && arc.begIndex <= last)
-                contour[4 * (arc.begIndex - first) + 3] = arc.arcAngle / -Pi * 180.0;
-        }
+    const FlatContourList stored = ReadHostContours(memo.coords, memo.pends, memo.parcs);
+    for (USize k = 0; k < stored.GetSize(); ++k) {
+        FlatContour contour = stored[k];
         MakeContourClockwise(contour);
         if (IsContourCounterClockwise(contour))
             contour = ReversedWithoutArcs(contour);
-        if (k == 1)
+        if (k == 0)
             outline = contour;
         if (FlatVertexCount(contour) >= 3)
             contours.Push(contour);
@@ -86,12 +71,8 @@ void ReadMemoContours(const API_ElementMemo& memo, FlatContour& outline, FlatCon
 
 void ReadPolylineContour(const API_ElementMemo& memo, FlatContour& contour)
 {
-    contour.Clear();
-    if (memo.coords == nullptr || memo.pends == nullptr || EntriesOf(memo.pends) < 2)
-        return;
-    const Int32 last = std::min((*memo.pends)[1], EntriesOf(memo.coords) - 1);
-    for (Int32 i = 1; i <= last; ++i)
-        PushVertex(contour, (*memo.coords)[i].x, (*memo.coords)[i].y, 0.0);
+    // A polyline's contour is read without its arcs.
+    contour = WithoutArcs(ReadFirstHostContour(memo.coords, memo.pends, memo.parcs));
     if (!IsContourCounterClockwise(contour))
         contour = ReversedWithoutArcs(contour);
 }

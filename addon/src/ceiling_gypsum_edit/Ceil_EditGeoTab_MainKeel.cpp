@@ -9,10 +9,9 @@
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 const KeelPageKind MainKeelKind = {Ceil_EditGeoTab_MainKeel::ResourceId, CeilKind::MainKeel, CeilPart::MainKeel,
                                    "选取的不是石膏板/轮廓线", "选取Ceil_主龙骨错误", "没有Ceil_主龙骨图库对象", "只能选取主龙骨"};

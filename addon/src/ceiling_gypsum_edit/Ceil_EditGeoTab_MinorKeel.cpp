@@ -11,10 +11,9 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/LibraryParts.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 const KeelPageKind MinorKeelKind = {Ceil_EditGeoTab_MinorKeel::ResourceId, CeilKind::MinorKeel, CeilPart::MinorKeel,
                                     "选取的不是石膏板/轮廓线/区域", "选取Ceil_次龙骨错误", "没有Ceil_次龙骨图库对象",

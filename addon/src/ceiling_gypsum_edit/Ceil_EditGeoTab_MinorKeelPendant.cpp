@@ -8,12 +8,7 @@
 #include "shell/CharCodes.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
-
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-}  // namespace
+#include "geometry/Pi.hpp"
 
 Ceil_EditGeoTab_MinorKeelPendant::Ceil_EditGeoTab_MinorKeelPendant(const DG::TabControl& tabControl, short tabIndex)
     : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),

@@ -5,10 +5,10 @@
 #include "ceiling_gypsum_edit/EditorAlerts.hpp"
 #include "ceiling_gypsum_edit/KeelSweep.hpp"
 #include "geometry/ContourIntersection.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 // A crossing this close to an end of a piece still lies on it.
 constexpr double OnPiece = 1e-9;
 

@@ -4,10 +4,9 @@
 
 #include "ceiling_gypsum_edit/KeelParamReading.hpp"
 #include "geometry/SegmentTests.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 bool ReadBound(const KeelBindings& bindings, const API_Element& keel, KeelValues& values)
 {

@@ -7,10 +7,10 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/ParamValues.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Tolerance = 0.001;
 
 double Reduced(double angle) { return angle > Pi + Tolerance ? angle - Pi : angle; }

@@ -3,12 +3,7 @@
 #include <cmath>
 
 #include "shell/ParamValues.hpp"
-
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-}  // namespace
+#include "geometry/Pi.hpp"
 
 bool ReadKeelValues(const API_Element& keel, const KEELELEMENTINDEXANDVALUES& record, KeelValues& values)
 {

@@ -5,12 +5,7 @@
 
 #include "ceiling_gypsum_edit/EditorAlerts.hpp"
 #include "geometry/ContourIntersection.hpp"
-
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-}  // namespace
+#include "geometry/Pi.hpp"
 
 GS::Array<API_Coord> LinePiecesInOutline(const API_Coord& p, double direction, const FlatContourList& outline)
 {

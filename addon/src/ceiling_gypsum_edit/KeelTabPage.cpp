@@ -11,12 +11,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
-
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-}  // namespace
+#include "geometry/Pi.hpp"
 
 KeelTabPage::KeelTabPage(const DG::TabControl& tabControl, short tabIndex, const KeelPageKind& kind)
     : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), kind.resourceId, ACAPI_GetOwnResModule()),

@@ -9,10 +9,9 @@
 #include "geometry/PolygonMeasures.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 // The draft of one part, released when it goes out of scope.
 struct Draft {

@@ -1,11 +1,10 @@
 #include "ceiling_gypsum_edit/PickedOutlines.hpp"
 
 #include "geometry/ContourOrientation.hpp"
+#include "geometry/HostContours.hpp"
 #include "geometry/PointsAndVectors.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 void PushVertex(GS::Array<double>& values, double x, double y, double arc)
 {
@@ -19,22 +18,7 @@ void PushVertex(GS::Array<double>& values, double x, double y, double arc)
 
 void FlatContourFromMemo(const API_ElementMemo& memo, FlatContour& contour)
 {
-    contour.Clear();
-    const Int32 coordCount = Int32(BMTypedCount(memo.coords));
-    const Int32 pendCount = Int32(BMTypedCount(memo.pends));
-    if (pendCount < 2)
-        return;
-    Int32 n = (*memo.pends)[1];
-    if (n > coordCount - 1)
-        n = coordCount - 1;
-    for (Int32 i = 1; i <= n; ++i)
-        PushVertex(contour, (*memo.coords)[i].x, (*memo.coords)[i].y, 0.0);
-    const Int32 arcCount = Int32(BMTypedCount(memo.parcs));
-    for (Int32 a = 0; a < arcCount; ++a) {
-        const API_PolyArc& arc = (*memo.parcs)[a];
-        if (arc.begIndex >= 1 && arc.begIndex <= n)
-            contour[FlatVertexSize * (arc.begIndex - 1) + 3] = arc.arcAngle / -Pi * 180.0;
-    }
+    contour = ReadFirstHostContour(memo.coords, memo.pends, memo.parcs);
     MakeContourClockwise(contour);
 }
 

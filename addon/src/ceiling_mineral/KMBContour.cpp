@@ -5,10 +5,10 @@
 
 #include "geometry/ChordArcs.hpp"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double SamePoint = 1e-6;
 
 double SignedArea(const API_Coord* points, Int32 n)

@@ -6,10 +6,10 @@
 #include "ceiling_mineral/KMBParamList.hpp"
 #include "geometry/ChordArcs.hpp"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Tol = 1e-5;
 
 // A quotient cut to a whole number, an exact multiple counting as exact.

@@ -1,4 +1,5 @@
 #include "floor/ContourParams.hpp"
+#include "geometry/Pi.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ ContourParamValues BuildContourParams(const ContourList& list, FlatContour setBa
         const double x = setBack[FlatVertexSize * i] - origin.x;
         const double y = setBack[FlatVertexSize * i + 1] - origin.y;
         v.backPolyCoords.insert(v.backPolyCoords.end(), {x, y, tuples[i].centreX, tuples[i].centreY});
-        const double magnitude = std::fabs(setBack[FlatVertexSize * i + 3]) * M_PI / 180.0;
+        const double magnitude = std::fabs(setBack[FlatVertexSize * i + 3]) * Pi / 180.0;
         const bool positive = (clockwise ? 1.0 : -1.0) * tuples[i].arcAngle > 0.0;
         v.backAngle.push_back(positive ? magnitude : -magnitude);
     }

@@ -9,6 +9,7 @@
 #include "geometry/ContourOffset.hpp"
 #include "geometry/ContourOrientation.hpp"
 #include "shell/Reports.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -53,7 +54,7 @@ void WriteSetBackOutline(PavingObjectParams& o, double setBackJoint)
         outline.Push(list[i].x);
         outline.Push(list[i].y);
         outline.Push(0.0);
-        outline.Push(list[i].arcAngle * 360.0 / (2.0 * M_PI));
+        outline.Push(list[i].arcAngle * 360.0 / (2.0 * Pi));
     }
     MakeContourClockwise(outline);
     for (USize k = 0; k < FlatVertexCount(outline); ++k)
@@ -67,7 +68,7 @@ void WriteSetBackOutline(PavingObjectParams& o, double setBackJoint)
     for (std::size_t i = 0; i < tuples.size() && i < FlatVertexCount(outline); ++i) {
         coords.insert(coords.end(), {outline[FlatVertexSize * i], outline[FlatVertexSize * i + 1], tuples[i].centreX,
                                      tuples[i].centreY});
-        const double magnitude = std::fabs(outline[FlatVertexSize * i + 3]) * 2.0 * M_PI / 360.0;
+        const double magnitude = std::fabs(outline[FlatVertexSize * i + 3]) * 2.0 * Pi / 360.0;
         angles.push_back((clockwise ? 1.0 : -1.0) * tuples[i].arcAngle > 0.0 ? magnitude : -magnitude);
     }
     o.SetArray("ZARVO__polyCoords", coords);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/GeometryLibrary.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -11,8 +12,8 @@ constexpr double Tol = 0.00001;
 constexpr double PieceMinLength = 0.01;
 
 bool Near(double a, double b) { return std::fabs(a - b) < Tol; }
-bool IsHorizontalAngle(double a) { return Near(a, 0.0) || Near(a, M_PI) || Near(a, 2.0 * M_PI); }
-bool IsVerticalAngle(double a) { return Near(a, M_PI / 2.0) || Near(a, 3.0 * M_PI / 2.0); }
+bool IsHorizontalAngle(double a) { return Near(a, 0.0) || Near(a, Pi) || Near(a, 2.0 * Pi); }
+bool IsVerticalAngle(double a) { return Near(a, Pi / 2.0) || Near(a, 3.0 * Pi / 2.0); }
 bool StrictlyBetween(double v, double a, double b) { return v > std::min(a, b) && v < std::max(a, b); }
 double Angle(const API_Coord& from, const API_Coord& to) { return AngleOfPoints(from, to, false); }
 double TruncCount(double x) { return x > 0.0 ? std::trunc(x + 1e-9) : 0.0; }
@@ -42,10 +43,10 @@ KeelPolygon KeelPolygonFrom(const SourcePolygon& polygon)
 double KeelDirection(const API_Coord& s, const API_Coord& e)
 {
     double g = VectorAngle2Pi(API_Coord{e.x - s.x, e.y - s.y});
-    if (g >= M_PI / 2.0 && g < M_PI)
-        g += M_PI;
-    if (g >= M_PI && g < 3.0 * M_PI / 2.0)
-        g -= M_PI;
+    if (g >= Pi / 2.0 && g < Pi)
+        g += Pi;
+    if (g >= Pi && g < 3.0 * Pi / 2.0)
+        g -= Pi;
     return g;
 }
 
@@ -84,8 +85,8 @@ bool IntersectKeelLineWithSegment(KeelLine& line, const API_Coord& p, const API_
                     return false;
                 hit = API_Coord{x, y};
             } else {
-                const double a = std::atan(m) < 0.0 ? std::atan(m) + M_PI : std::atan(m);
-                if (Near(d, a) || Near(d, a + M_PI) || Near(d, a - M_PI))
+                const double a = std::atan(m) < 0.0 ? std::atan(m) + Pi : std::atan(m);
+                if (Near(d, a) || Near(d, a + Pi) || Near(d, a - Pi))
                     return false;
                 const double x = ((p.y - c) * (p.x - q.x) - (p.y - q.y) * p.x) / ((p.x - q.x) * m - (p.y - q.y));
                 if (!StrictlyBetween(x, p.x, q.x))
@@ -154,8 +155,8 @@ void SortKeelPoints(std::vector<API_Coord>& points, double direction)
 
 double GetKeelExtent(const ContourList& list, double b, API_Coord& start)
 {
-    if (b > 2.0 * M_PI)
-        b -= 2.0 * M_PI;
+    if (b > 2.0 * Pi)
+        b -= 2.0 * Pi;
     const double slope = std::tan(b);
     std::vector<API_Coord> vertices;
     const USize n = list.GetSize();
@@ -185,7 +186,7 @@ double GetKeelExtent(const ContourList& list, double b, API_Coord& start)
     std::vector<API_Coord> sorted = projections;
     SortKeelPoints(sorted, b);
     const double extent = DistanceBetweenPoints(sorted.front(), sorted.back());
-    const bool firstStarts = (b > Tol && b < M_PI / 2.0 - Tol) || (b > 3.0 * M_PI / 2.0 + Tol && b < 2.0 * M_PI - Tol);
+    const bool firstStarts = (b > Tol && b < Pi / 2.0 - Tol) || (b > 3.0 * Pi / 2.0 + Tol && b < 2.0 * Pi - Tol);
     const API_Coord p = firstStarts ? sorted.front() : sorted.back();
     start = vertices.front();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -222,12 +223,12 @@ KeelLines PlanLines(const ContourList& list, const API_Coord& boxMin, const API_
         lines.count = TruncCount((boxMax.x - boxMin.x) / s);
         lines.first = boxMin.x;
         lines.step = s;
-        lines.direction = M_PI / 2.0;
+        lines.direction = Pi / 2.0;
     } else {
         lines.mode = KeelLine::Oblique;
         lines.slope = std::tan(a);
         API_Coord p{0.0, 0.0};
-        const double extent = GetKeelExtent(list, a + M_PI / 2.0, p);
+        const double extent = GetKeelExtent(list, a + Pi / 2.0, p);
         lines.count = TruncCount(extent / s);
         lines.first = p.y - lines.slope * p.x;
         lines.step = s / std::cos(a);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/GeometryLibrary.hpp"
+#include "geometry/Pi.hpp"
 
 bool Coord_Index::IsArc() const { return std::fabs(arcAngle) > PavingArcTolerance; }
 
@@ -82,7 +83,7 @@ namespace {
 
 int Quadrant(double angle)
 {
-    const int q = int(std::floor(angle / (M_PI / 2.0)));
+    const int q = int(std::floor(angle / (Pi / 2.0)));
     return std::clamp(q, 0, 3);
 }
 
@@ -234,7 +235,7 @@ double PolylineContourArea(const ContourList& list, Int32 count)
         const double sector = std::fabs(e.radius * e.radius * theta / 2.0);
         const double triangle = TriangleArea(API_Coord{e.centreX, e.centreY}, API_Coord{e.arcStartX, e.arcStartY},
                                              API_Coord{e.arcEndX, e.arcEndY});
-        const double segment = std::fabs(theta + PavingArcTolerance) > M_PI ? sector + triangle : sector - triangle;
+        const double segment = std::fabs(theta + PavingArcTolerance) > Pi ? sector + triangle : sector - triangle;
         if ((clockwise && theta >= 0.0) || (!clockwise && theta < 0.0))
             area -= segment;
         else
@@ -269,7 +270,7 @@ bool IsHoleInside(const ContourList& hole, const ContourList& outer)
         dense.Push(e);
         if (i + 1 >= m || !e.IsArc())
             continue;
-        const int parts = std::fabs(e.arcAngle) > M_PI ? 10 : 5;
+        const int parts = std::fabs(e.arcAngle) > Pi ? 10 : 5;
         const API_Coord centre{e.centreX, e.centreY};
         const double alpha0 = AngleOfPoints(centre, e.Vertex(), false);
         const double r = std::fabs(e.radius);
@@ -307,7 +308,7 @@ FlatContour OuterContourFromPolygon(const SourcePolygon& polygon)
     }
     for (const API_PolyArc& arc : polygon.arcs) {
         if (arc.begIndex >= 1 && arc.begIndex <= end)
-            contour[USize(FlatVertexSize * (arc.begIndex - 1) + 3)] = arc.arcAngle / -M_PI * 180.0;
+            contour[USize(FlatVertexSize * (arc.begIndex - 1) + 3)] = RadiansToArcValue(arc.arcAngle);
     }
     MakeContourClockwise(contour);
     return contour;

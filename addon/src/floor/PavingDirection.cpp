@@ -8,6 +8,7 @@
 #include "floor/PavingContourIO.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "shell/InputServices.hpp"
+#include "geometry/Pi.hpp"
 
 void FloorPaving::SetDirection()
 {
@@ -40,7 +41,7 @@ void FloorPaving::SetDirection()
         setBack.Push(entry.x);
         setBack.Push(entry.y);
         setBack.Push(0.0);
-        setBack.Push(entry.arcAngle * 180.0 / M_PI);
+        setBack.Push(entry.arcAngle * 180.0 / Pi);
     }
     const ContourParamValues values = BuildContourParams(list, setBack, Int32(list.GetSize()), boxMin, boxMax,
                                                          stored.area, API_Coord{0.0, 0.0});

@@ -4,6 +4,7 @@
 
 #include "geometry/FlatContour.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 bool ArcCenterFromChord(const API_Coord& first, const API_Coord& second, double angle, API_Coord& out)
 {
@@ -11,7 +12,7 @@ bool ArcCenterFromChord(const API_Coord& first, const API_Coord& second, double 
         out = API_Coord{0.0, 0.0};
         return false;
     }
-    if (std::fabs(std::fabs(angle) - M_PI) < GeometryTolerance::AngleSnap) {
+    if (std::fabs(std::fabs(angle) - Pi) < GeometryTolerance::AngleSnap) {
         MidPointOfPoints(first, second, out);
         return true;
     }
@@ -24,7 +25,7 @@ bool ArcCenterFromChord(const API_Coord& first, const API_Coord& second, double 
 double ArcRadiusFromChord(const API_Coord& first, const API_Coord& second, double angle)
 {
     const double chord = DistanceBetweenPoints(first, second);
-    if (std::fabs(angle) <= GeometryTolerance::AngleSnap || std::fabs(std::fabs(angle) - M_PI) <= GeometryTolerance::AngleSnap)
+    if (std::fabs(angle) <= GeometryTolerance::AngleSnap || std::fabs(std::fabs(angle) - Pi) <= GeometryTolerance::AngleSnap)
         return chord / 2.0;
     return chord / (2.0 * std::fabs(std::sin(angle / 2.0)));
 }
@@ -34,5 +35,5 @@ double CircularSegmentArea(const API_Coord& first, const API_Coord& second, cons
 {
     const double triangle = TriangleArea(first, second, centre);
     const double sector = std::fabs(radius * radius * angle / 2.0);
-    return std::fabs(angle + GeometryTolerance::AngleSnap) > M_PI ? sector + triangle : sector - triangle;
+    return std::fabs(angle + GeometryTolerance::AngleSnap) > Pi ? sector + triangle : sector - triangle;
 }

@@ -5,6 +5,7 @@
 
 #include "APIdefs_Base.h"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -15,7 +16,7 @@ double EdgeDirection(const FlatContour& contour, USize from, USize to)
     return EdgeAngle2Pi(FlatVertexAt(contour, from), FlatVertexAt(contour, to));
 }
 
-double ReverseDirection(double angle) { return std::fmod(angle + M_PI, 2.0 * M_PI); }
+double ReverseDirection(double angle) { return std::fmod(angle + Pi, 2.0 * Pi); }
 
 void MoveVertices(FlatContour& contour, std::initializer_list<USize> vertices, double d, double angle)
 {

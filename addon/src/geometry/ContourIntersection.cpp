@@ -9,6 +9,7 @@
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/SegmentTests.hpp"
 #include "geometry/detail/ParameterWindow.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -95,7 +96,7 @@ int IntersectLineWithArcEdge(const API_Coord& edgeStart, const API_Coord& edgeEn
     const API_Coord ab = VectorBetween(lineA, lineB);
     const API_Coord u = DistanceBetweenPoints(lineA, lineB) <= GeometryTolerance::Degenerate ? API_Coord{0.0, 0.0}
                                                                                             : UnitDirection(lineA, lineB);
-    const double theta = VectorAngle2Pi(ab) + M_PI / 2.0;
+    const double theta = VectorAngle2Pi(ab) + Pi / 2.0;
     const API_Coord q1{centre.x + r * std::cos(theta), centre.y + r * std::sin(theta)};
     const API_Coord q2{centre.x - r * std::cos(theta), centre.y - r * std::sin(theta)};
 
@@ -137,7 +138,7 @@ GS::Array<API_Coord> OrderAlongLine(const GS::Array<API_Coord>& points, const AP
 {
     const double angle = DirectionAngle2Pi(lineA, lineB);
     const bool vertical =
-        std::fabs(angle - M_PI / 2.0) < VerticalTolerance || std::fabs(angle - 3.0 * M_PI / 2.0) < VerticalTolerance;
+        std::fabs(angle - Pi / 2.0) < VerticalTolerance || std::fabs(angle - 3.0 * Pi / 2.0) < VerticalTolerance;
     USize reference = 0, far = 0;
     LineExtremes(points, vertical, reference, far);
     const API_Coord r = points[reference];

@@ -1,7 +1,8 @@
 #include "geometry/FlatContour.hpp"
+#include "geometry/Pi.hpp"
 
 #include <cmath>
 
-double ArcValueToRadians(double arcValue) { return arcValue / -180.0 * M_PI; }
+double ArcValueToRadians(double arcValue) { return arcValue / -180.0 * Pi; }
 
-double RadiansToArcValue(double radians) { return radians * -180.0 / M_PI; }
+double RadiansToArcValue(double radians) { return radians * -180.0 / Pi; }

@@ -2,7 +2,9 @@
 // FlatContour contours, shared by every module.
 #pragma once
 
+#include "geometry/Pi.hpp"
 #include "geometry/FlatContour.hpp"
+#include "geometry/HostContours.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/ChordArcs.hpp"

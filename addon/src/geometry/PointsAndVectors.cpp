@@ -5,6 +5,7 @@
 
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/FlatContour.hpp"
+#include "geometry/Pi.hpp"
 
 double DistanceBetweenPoints(const API_Coord& a, const API_Coord& b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
 
@@ -72,7 +73,7 @@ void RotatePointAbout(const API_Coord& p, const API_Coord& centre, double angle,
 API_Coord ProjectPointOnLine(const API_Coord& p, const API_Coord& begin, const API_Coord& end)
 {
     const API_Coord u = VectorBetween(begin, end);
-    const double w = VectorAngle2Pi(u) + M_PI / 2.0;
+    const double w = VectorAngle2Pi(u) + Pi / 2.0;
     const API_Coord n{std::cos(w), std::sin(w)};
     if (std::fabs(n.x * u.y - u.x * n.y) <= GeometryTolerance::Degenerate) return begin;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/GeometryLibrary.hpp"
+#include "geometry/Pi.hpp"
 
 ColumnShape JudgeColumnOutline(const GS::Array<API_Coord>& c, bool special)
 {
@@ -25,7 +26,7 @@ ColumnShape JudgeColumnOutline(const GS::Array<API_Coord>& c, bool special)
             shape.width = a;
             shape.depth = b;
             shape.position = API_Coord{(c[0].x + c[2].x) / 2.0, (c[0].y + c[2].y) / 2.0};
-            shape.rotation = c[1].x == c[0].x ? M_PI / 2.0 : std::atan((c[1].y - c[0].y) / (c[1].x - c[0].x));
+            shape.rotation = c[1].x == c[0].x ? Pi / 2.0 : std::atan((c[1].y - c[0].y) / (c[1].x - c[0].x));
             return shape;
         }
     }

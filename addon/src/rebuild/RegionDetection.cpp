@@ -10,11 +10,12 @@
 
 #include "geometry/GeometryLibrary.hpp"
 #include "rebuild/detail/PointCells.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double PointTolerance = 2e-4;
-constexpr double TwoPi = 2.0 * M_PI;
+constexpr double TwoPi = 2.0 * Pi;
 
 // The fans holding each edge number, in fan order.
 using NumberFans = std::unordered_map<Int32, std::vector<USize>>;
@@ -58,7 +59,7 @@ bool FindFan(const GS::Array<RadiusEdge>& fans, const NumberFans& byNumber, cons
 void ReverseEdge(EdgeInfo& edge)
 {
     std::swap(edge.begin, edge.end);
-    edge.angle += M_PI;
+    edge.angle += Pi;
     if (edge.angle >= TwoPi - 1e-5) edge.angle -= TwoPi;
 }
 

@@ -8,6 +8,7 @@
 #include "geometry/GeometryLibrary.hpp"
 #include "rebuild/RegionDetection.hpp"
 #include "rebuild/detail/PointCells.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -216,7 +217,7 @@ void MatchWinDoorNames(const RebuildSettings&, GS::Array<WinDoorInfo>& openings,
                     o.twoLeaves = true;
                 } else {
                     const double t = text.angle;
-                    if (std::fabs(c.beginAngle - t) <= M_PI / 8 || std::fabs(c.beginAngle - M_PI - t) <= M_PI / 8) {
+                    if (std::fabs(c.beginAngle - t) <= Pi / 8 || std::fabs(c.beginAngle - Pi - t) <= Pi / 8) {
                         o.angle = c.beginAngle;
                         o.position = API_Coord{c.begin.x - std::cos(c.beginAngle) * c.size / 2.0,
                                                c.begin.y - std::sin(c.beginAngle) * c.size / 2.0};

@@ -10,10 +10,10 @@
 #include "shell/SelectionNeigs.hpp"
 #include "tools/GridMarker.hpp"
 #include "tools/InputPanelRebuildAxis.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double OnLine = 2e-4;
 constexpr double Near = 1e-5;
 constexpr double ShortLeader = 0.2;

@@ -8,10 +8,10 @@
 #include "shell/SelectionNeigs.hpp"
 #include "shell/StaticDimension.hpp"
 #include "tools/GridMarker.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double AxisTolerance = 1e-5;
 constexpr double OverallInset = 0.8;
 constexpr double ChainInset = 1.6;

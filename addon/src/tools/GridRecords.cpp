@@ -1,11 +1,11 @@
 #include "tools/GridRecords.hpp"
+#include "geometry/Pi.hpp"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double AxisTolerance = 1e-5;
 constexpr std::size_t LabelBytes = 9;
 

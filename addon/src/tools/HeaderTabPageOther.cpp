@@ -5,11 +5,12 @@
 #include "shell/SelectionDispatch.hpp"
 #include "tools/ProfileSweep.hpp"
 #include "tools/SelectionViews.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr short InitialProfile = 5;
-constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
+constexpr double DegreesPerRadian = 180.0 / Pi;
 
 }  // namespace
 

@@ -9,12 +9,12 @@
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 #include "tools/ProfileInputPanel.hpp"
+#include "geometry/Pi.hpp"
 
 const char* const SweepPartName = "ZARVO_放样";
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 enum SweepControl : short { ProfileControl = 5, AngleControl = 6, SubdivisionControl = 7, FlipXControl = 8, FlipYControl = 13 };
 
 // A parameter of the list by name; null when the part lacks it.

@@ -9,10 +9,10 @@
 #include "shell/SelectionNeigs.hpp"
 #include "tools/GridMarker.hpp"
 #include "tools/GridRecords.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double AxisTolerance = 1e-5;
 constexpr double SameLine = 0.05;
 

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double TurnTolerance = 1e-5;
 constexpr double RightAngleTolerance = 1e-5;
-constexpr double HalfPi = 1.57079632679489661923;
+constexpr double HalfPi = Pi / 2.0;
 
 // The joint at p2 between the segments p1-p2 and p2-p3.
 short JointAt(const API_Coord& p1, const API_Coord& p2, const API_Coord& p3, const JointCodes& codes)

@@ -6,13 +6,13 @@
 
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double SharedEndTolerance = 2e-4;
 constexpr double SideTolerance = 1e-5;
 constexpr double RightAngleTolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 
 bool SamePoint(const API_Coord& a, const API_Coord& b)
 {

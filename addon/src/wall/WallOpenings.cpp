@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
 constexpr double FrameStep = 0.1;
-constexpr double HalfPi = 1.57079632679489661923;
+constexpr double HalfPi = Pi / 2.0;
 
 }  // namespace
 

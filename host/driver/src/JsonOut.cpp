@@ -2,6 +2,7 @@
 #include "JsonOut.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,16 @@ std::string FormatNumber(double value)
 {
     if (!std::isfinite(value)) return "null";
     if (value == 0.0) return "0";
+    // As "%.15g", or "%.16g" or "%.17g" when fewer digits do not read back as
+    // the same number: the shortest digits that read back, counted first,
+    // say which precision that is.
     char buffer[40];
-    for (int precision = 15; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (std::strtod(buffer, nullptr) == value) break;
-    }
-    return buffer;
+    const std::to_chars_result shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = buffer; c != shortest.ptr && *c != 'e'; ++c) digits += (*c >= '0' && *c <= '9') ? 1 : 0;
+    const std::to_chars_result text =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, std::max(digits, 15));
+    return std::string(buffer, text.ptr);
 }
 
 std::string QuoteJson(const std::string& utf8)

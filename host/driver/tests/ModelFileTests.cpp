@@ -2,6 +2,14 @@
 // files are refused with the place and the fault.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "JsonOut.hpp"
+
 #include "DriverFixture.hpp"
 #include "InputError.hpp"
 
@@ -201,4 +209,38 @@ TEST(ModelFile, ZeroFieldsWhoseDefaultIsNotZeroReadBack)
     EXPECT_EQ(again->Element("c1").element.arc.ratio, 0.0);
     EXPECT_FALSE(again->Element("c1").element.arc.whole);
     EXPECT_EQ(again->ModelJson(), written);
+}
+
+TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatReadBack)
+{
+    // The printf form the file has always had, as the reference.
+    const auto reference = [](double value) {
+        char buffer[40];
+        for (int precision = 15; precision <= 17; ++precision) {
+            std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+            if (std::strtod(buffer, nullptr) == value) break;
+        }
+        return std::string(buffer);
+    };
+    const double table[] = {1.0, -1.0, 0.1, 0.3, 1.0 / 3.0, 2.0 / 3.0, 1e-5, 0.0001, 123456.0, 1e15, 1e16, 1e17,
+                            123456789012345678.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                            0.1 + 0.2, 3.141592653589793, 1e21, 1e-7, 9007199254740993.0, -2.5e-10};
+    for (double value : table) EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
+    EXPECT_EQ(driver::FormatNumber(0.0), "0");
+    EXPECT_EQ(driver::FormatNumber(-0.0), "0");
+    EXPECT_EQ(driver::FormatNumber(std::nan("")), "null");
+
+    std::mt19937_64 random(20);
+    std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 20000; ++i) {
+        const double near = coordinate(random);
+        EXPECT_EQ(driver::FormatNumber(near), reference(near)) << near;
+        std::uint64_t raw = bits(random);
+        double any;
+        std::memcpy(&any, &raw, sizeof any);
+        if (std::isfinite(any) && any != 0.0) {
+            EXPECT_EQ(driver::FormatNumber(any), reference(any)) << raw;
+        }
+    }
 }

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 GS::Array<API_Coord> Points(std::initializer_list<API_Coord> points) { return GS::Array<API_Coord>(points); }
 

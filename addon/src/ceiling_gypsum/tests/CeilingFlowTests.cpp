@@ -1,6 +1,7 @@
 // Whole runs of the generator through the driver: the source picked, the
 // drop levels and troughs clicked, the parts, their values, links and group.
 #include "CeilingFixture.hpp"
+#include "geometry/Pi.hpp"
 
 #include <cmath>
 
@@ -110,7 +111,7 @@ TEST_F(CeilingRun, KeelsCarryTheirProfilesLengthsDirectionsAndElevations)
     const API_Guid main = Objects(MainKeel).at(0);
     EXPECT_NEAR(Real(main, "_a"), 0.038, 1e-12);
     EXPECT_NEAR(Real(main, "length"), 6.0 - 2 * 0.0295, 1e-9);
-    EXPECT_NEAR(Object(main).angle, -M_PI / 2, 1e-12);
+    EXPECT_NEAR(Object(main).angle, -Pi / 2, 1e-12);
     EXPECT_NEAR(Object(main).level, z0 + 0.019 + 0.019, 1e-9);
 
     // Cross keels are mirrored; the first end piece is 0.169 long.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ceiling_gypsum/KeelMembers.hpp"
+#include "geometry/Pi.hpp"
 
 namespace ceilingtest {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(CreatorValues, BoardArraysAndAreas)
     EXPECT_EQ(Param(board, "polyLineNum").reals, (std::vector<double>{0.0, 0.0}));
     EXPECT_NEAR(Real(board, "Ceil_HoleArea"), 4.0, 1e-9);
     EXPECT_EQ(Real(board, "PlasterboardNum"), 2.0);
-    EXPECT_NEAR(Real(board, "pylyLineAngle"), M_PI / 2, 1e-15);
+    EXPECT_NEAR(Real(board, "pylyLineAngle"), Pi / 2, 1e-15);
     EXPECT_EQ(Real(board, "nizi"), 56.0);
 }
 

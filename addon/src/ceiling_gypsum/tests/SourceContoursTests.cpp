@@ -6,6 +6,7 @@
 
 #include "ceiling_gypsum/SourceContours.hpp"
 #include "geometry/ContourOrientation.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(SourceContours, SlabWithHoleGivesClockwiseOutlineAndHoles)
 TEST(SourceContours, ArcsKeepTheirFirstVertexInDegreesWithTheOppositeSign)
 {
     // A clockwise square whose top edge bulges: host +pi/2 counter-clockwise.
-    const Memo m({{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 0}}, {0, 5}, {{2, 3, -M_PI / 2}});
+    const Memo m({{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 0}}, {0, 5}, {{2, 3, -Pi / 2}});
     FlatContour outline;
     FlatContourList contours;
     ReadMemoContours(m.memo, outline, contours);
@@ -99,10 +100,10 @@ TEST(SourceContours, ArcAxisCrossingsGoClockwiseBetweenQuadrants)
         int e, n, w, s;
     };
     const Case cases[] = {
-        {"quadrant 1 to 2 the long way", {1, 1}, {-1, 1}, 1.5 * M_PI, 1, 0, 1, 1},
-        {"quadrant 2 to 1 over the top", {-1, 1}, {1, 1}, 0.5 * M_PI, 0, 1, 0, 0},
+        {"quadrant 1 to 2 the long way", {1, 1}, {-1, 1}, 1.5 * Pi, 1, 0, 1, 1},
+        {"quadrant 2 to 1 over the top", {-1, 1}, {1, 1}, 0.5 * Pi, 0, 1, 0, 0},
         {"start on the north axis belongs to quadrant 2", {0, 1}, {1, 0.5}, 1.0, 0, 1, 0, 0},
-        {"same quadrant, sweep over pi", {1, 0.5}, {1, 0.6}, M_PI + 0.1, 1, 1, 1, 1},
+        {"same quadrant, sweep over pi", {1, 0.5}, {1, 0.6}, Pi + 0.1, 1, 1, 1, 1},
         {"same quadrant, small sweep", {1, 0.6}, {1, 0.5}, 0.1, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

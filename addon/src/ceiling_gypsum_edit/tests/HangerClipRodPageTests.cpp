@@ -7,13 +7,12 @@
 
 #include "EditorPaletteFixture.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "geometry/Pi.hpp"
 
 namespace edittest {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr double Pi = 3.14159265358979323846;
 
 std::string Num(double v)
 {

@@ -14,8 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr double Pi = 3.14159265358979323846;
-
 // A 3 x 2 m zone at (0, 0), a board at (5, 3) whose outline is 2 x 1, main
 // keels on the line x = 1 in three pieces and one on x = 2.
 std::string KeelModel()

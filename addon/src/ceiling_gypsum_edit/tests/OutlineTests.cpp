@@ -2,11 +2,10 @@
 #include "EditFixture.hpp"
 
 #include "ceiling_gypsum_edit/PickedOutlines.hpp"
+#include "geometry/Pi.hpp"
 
 namespace edittest {
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 class Outlines : public EditSession {
 protected:

@@ -8,11 +8,10 @@
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "shell/LibraryParts.hpp"
+#include "geometry/Pi.hpp"
 
 namespace edittest {
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 class Placement : public EditSession {
 protected:

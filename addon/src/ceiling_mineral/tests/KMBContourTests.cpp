@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ceiling_mineral/KMBContour.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -86,14 +87,14 @@ TEST(KMBContour, ArcsFollowTheOrientationAndWidenTheExtent)
     ExpectNear(turned.arcAngles, {-0.3}, "turned arc");
 
     // A half circle bulging out of the right edge of a 6 x 4 rectangle reaches x = 8.
-    const KMBContour bulge = ComputeKMBContour(Source({{{0, 0}, {6, 0}, {6, 4}, {0, 4}}}, {API_PolyArc{2, 3, M_PI}}));
+    const KMBContour bulge = ComputeKMBContour(Source({{{0, 0}, {6, 0}, {6, 4}, {0, 4}}}, {API_PolyArc{2, 3, Pi}}));
     EXPECT_EQ(bulge.arcBegins, std::vector<Int32>{2});
     EXPECT_NEAR(bulge.xMax, 8.0, 1e-9);
-    EXPECT_NEAR(bulge.area, 24.0 + M_PI * 2.0, 1e-9);
+    EXPECT_NEAR(bulge.area, 24.0 + Pi * 2.0, 1e-9);
     // Bulging inward it leaves the extent and takes its area off.
-    const KMBContour dent = ComputeKMBContour(Source({{{0, 0}, {6, 0}, {6, 4}, {0, 4}}}, {API_PolyArc{2, 3, -M_PI}}));
+    const KMBContour dent = ComputeKMBContour(Source({{{0, 0}, {6, 0}, {6, 4}, {0, 4}}}, {API_PolyArc{2, 3, -Pi}}));
     EXPECT_NEAR(dent.xMax, 6.0, 1e-9);
-    EXPECT_NEAR(dent.area, 24.0 - M_PI * 2.0, 1e-9);
+    EXPECT_NEAR(dent.area, 24.0 - Pi * 2.0, 1e-9);
 }
 
 TEST(KMBContour, HolesRunCounterClockwiseWithTheirClosingRepeat)

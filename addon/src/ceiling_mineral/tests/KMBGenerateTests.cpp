@@ -1,6 +1,7 @@
 // Generating, refitting and updating mineral-wool ceilings through the
 // palette: the objects, their contour parameters, links, alerts and undo steps.
 #include "KMBFixture.hpp"
+#include "geometry/Pi.hpp"
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ TEST_F(KMBGenerate, OneCeilingPerSourceAnchoredAtItsFirstVertexAndLinked)
     // The arc of the east edge, from point 2, bulges out to x = 8.
     EXPECT_EQ(Real(ceilings[2], "total_arcp"), 1.0);
     EXPECT_EQ(Param(ceilings[2], "arc_p").reals[0], 2.0);
-    EXPECT_NEAR(Param(ceilings[2], "poly_angle").reals[0], M_PI, 1e-12);
+    EXPECT_NEAR(Param(ceilings[2], "poly_angle").reals[0], Pi, 1e-12);
     EXPECT_NEAR(Real(ceilings[2], "x_lg_max"), 8.0, 1e-9);
     EXPECT_NEAR(Real(ceilings[2], "default_min_x"), 0.0, 1e-12);
 
@@ -61,7 +62,7 @@ TEST_F(KMBGenerate, ALargeOutlineGrowsThePointArray)
     // 150 vertices: more than the part's 101 rows of "point".
     std::string ring;
     for (int i = 0; i < 150; ++i) {
-        const double a = 2 * M_PI * i / 150;
+        const double a = 2 * Pi * i / 150;
         ring += std::string(i ? "," : "") + "[" + std::to_string(10 * std::cos(a)) + "," + std::to_string(10 * std::sin(a)) + "]";
     }
     driver::Session& s = session;

@@ -8,6 +8,7 @@
 
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "ceiling_mineral/KMBLayingStart.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(KMBContourRecords, RecordsCloseEachContourAndCarryTheirArcs)
     params.holePoint = {2, 2, 3, 2, 3, 3, 2, 3, 2, 2};
     params.holeP = {1, 5};
     params.pends = 1;
-    params.polyAngle = {M_PI};
+    params.polyAngle = {Pi};
     params.arcP = {2};
     params.totalArcp = 1;
     KMBContourRecords holed = BuildKMBContourRecords(params);
@@ -76,7 +77,7 @@ TEST(KMBContourRecords, RecordsCloseEachContourAndCarryTheirArcs)
     ASSERT_EQ(outline.contours.size(), 2u);
     EXPECT_TRUE(IsCounterClockwise(outline.contours[0]));
     EXPECT_FALSE(IsCounterClockwise(outline.contours[1]));
-    EXPECT_NEAR(outline.sweeps[0][1], M_PI, 1e-12);
+    EXPECT_NEAR(outline.sweeps[0][1], Pi, 1e-12);
 }
 
 TEST(KMBContourRecords, CountsPastTheArraysAreClamped)
@@ -172,7 +173,7 @@ TEST(KMBExplodeKeels, RectangleWithCarryingKeelsAlongY)
     const auto& mains = parts[KMBExplodePart::MainKeel];
     ASSERT_EQ(mains.size(), 3u);
     EXPECT_NEAR(Real(*mains[0], "x_2"), 3.0, 1e-9);
-    EXPECT_NEAR(mains[0]->angle, -M_PI / 2, 1e-12);
+    EXPECT_NEAR(mains[0]->angle, -Pi / 2, 1e-12);
 }
 
 TEST(KMBExplodeKeels, ShortRunsGetNoKeels)

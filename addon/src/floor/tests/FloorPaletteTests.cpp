@@ -7,6 +7,7 @@
 
 #include "floor/FloorModelPanel.hpp"
 #include "floor/FloorValueChanges.hpp"
+#include "geometry/Pi.hpp"
 
 namespace floortest {
 namespace {
@@ -294,7 +295,7 @@ TEST_F(FloorPalette, StartPointDirectionAndSyncFromTheButtons)
     // 90 degrees: the paving turns, its outline stays.
     session->Run(R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [0, 1]}])");
     Click(Stone, 6);
-    EXPECT_NEAR(Object(p).angle, M_PI / 2.0, 1e-12);
+    EXPECT_NEAR(Object(p).angle, Pi / 2.0, 1e-12);
     EXPECT_EQ(Object(p).pos.x, 0.0);
     const std::vector<double> c = Reals(p, "polyCoords");
     EXPECT_NEAR(c[4], 0.0, 1e-9);    // (4, 0) turned by -90 degrees

@@ -1,6 +1,7 @@
 // Paving creation over zones, slabs, fills and polylines through the driver:
 // the objects, their parameters and links, and what is refused.
 #include "FloorFixture.hpp"
+#include "geometry/Pi.hpp"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ TEST_F(FloorRun, ZonesSlabsAndFillsEachGetOnePaving)
     EXPECT_EQ(record.layerElev.layer, 6);
     EXPECT_DOUBLE_EQ(record.layerElev.elevation, 0.05);
     const char* sources[] = {"zone", "slab", "fill"};
-    const double areas[] = {12.0, 47.0, 8.0 + M_PI / 2.0};   // the fill's right side bulges out by a half circle
+    const double areas[] = {12.0, 47.0, 8.0 + Pi / 2.0};   // the fill's right side bulges out by a half circle
     const API_Coord origins[] = {{0, 0}, {10, 0}, {20, 0}};
     for (std::size_t i = 0; i < 3; ++i) {
         const API_Guid p = pavings[i];
@@ -62,7 +63,7 @@ TEST_F(FloorRun, TooManyPointsSkipsThatSourceOnly)
 {
     std::string ring = "[";
     for (int i = 0; i < 200; ++i) {
-        const double a = 2.0 * M_PI * i / 200.0;
+        const double a = 2.0 * Pi * i / 200.0;
         ring += (i ? "," : "") + std::string("[") + Num(30 + 2 * std::cos(a)) + "," + Num(2 * std::sin(a)) + "]";
     }
     ring += "]";   // 200 vertices and the closing repeat: 201

@@ -1,6 +1,7 @@
 // A paving follows its source: drag, rotate and reshape the source; the
 // update to another source; and what neither does.
 #include "FloorFixture.hpp"
+#include "geometry/Pi.hpp"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ TEST_F(PavingRefit, ReshapingTheSourceRewritesTheContourAndReplacesTheGridOrigin
 TEST_F(PavingRefit, ARotatedPavingKeepsItsRotation)
 {
     const API_Guid p = PaveOn(ModelWith(Polygon("slab", "slab", {Rect(0, 0, 4, 3)})), "slab");
-    const double turn = M_PI / 6.0;
+    const double turn = Pi / 6.0;
     Run(R"({"action": "change", "element": ")" + std::string(APIGuidToString(p).ToCStr().Get()) +
         R"(", "set": {"angle": )" + Num(turn) + "}}");
     Run(R"({"action": "change", "element": "slab", "set": {"contours": [[[1, 0], [5, 0], [5, 2], [1, 2]]]}})");
@@ -149,7 +150,7 @@ TEST_F(PavingRefit, AContourBeyondTheArraysLeavesThePavingUnchanged)
     const API_Guid p = PaveOn(ModelWith(Polygon("zone", "zone", {Rect(0, 0, 4, 3)})), "zone");
     std::string ring = "[";
     for (int i = 0; i < 260; ++i) {
-        const double a = 2.0 * M_PI * i / 260.0;
+        const double a = 2.0 * Pi * i / 260.0;
         ring += (i ? "," : "") + std::string("[") + Num(2 + 2 * std::cos(a)) + "," + Num(2 * std::sin(a)) + "]";
     }
     ring += "]";

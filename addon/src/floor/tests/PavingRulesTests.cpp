@@ -12,6 +12,7 @@
 #include "floor/StartPointRule.hpp"
 #include "floor/WaveLinePath.hpp"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(PavingContour, EndFlagsAndOriginOfRingsWithHoles)
 TEST(PavingContour, HalfCircleArcData)
 {
     // A semicircle on the bottom side of a 4 x 2 rectangle, bulging down.
-    const double halfTurn = M_PI;
+    const double halfTurn = Pi;
     ContourList list = ListOf(Polygon({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, {{1, 2, halfTurn}}));
     EXPECT_DOUBLE_EQ(list[0].radius, 2.0);
     EXPECT_DOUBLE_EQ(list[0].centreX, 2.0);
@@ -111,7 +112,7 @@ TEST(PavingContour, HalfCircleArcData)
 
 TEST(PavingContour, AxisCrossingsOfSweeps)
 {
-    const double deg = M_PI / 180.0;
+    const double deg = Pi / 180.0;
     struct Case {
         double from, to;
         std::vector<int> passed;
@@ -130,7 +131,7 @@ TEST(PavingContour, AnInwardArcWidensTheBoxOnlyWhereItReaches)
 {
     // A clockwise 4 x 4 square whose top side is a half circle bulging into it
     // (down to y = 2): the box stays the square, on every side.
-    const double inward = M_PI;   // counter-clockwise about (2, 4) from (0, 4) to (4, 4): bulging down
+    const double inward = Pi;   // counter-clockwise about (2, 4) from (0, 4) to (4, 4): bulging down
     ContourList list = ListOf(Polygon({{{0, 0}, {0, 4}, {4, 4}, {4, 0}}}, {{2, 3, inward}}));
     ASSERT_TRUE(IsContourClockwise(list));
     API_Coord min, max, origin;
@@ -144,13 +145,13 @@ TEST(PavingContour, AnInwardArcWidensTheBoxOnlyWhereItReaches)
 TEST(PavingContour, PolylineAreaCountsArcsByTheirBulge)
 {
     // Clockwise 4 x 2 rectangle, bottom side a half circle bulging out (down).
-    ContourList outward = ListOf(Polygon({{{0, 0}, {0, 2}, {4, 2}, {4, 0}}}, {{4, 5, -M_PI}}));
+    ContourList outward = ListOf(Polygon({{{0, 0}, {0, 2}, {4, 2}, {4, 0}}}, {{4, 5, -Pi}}));
     ASSERT_TRUE(IsContourClockwise(outward));
-    EXPECT_NEAR(PolylineContourArea(outward, 5), 8.0 + M_PI * 2.0, 1e-9);
+    EXPECT_NEAR(PolylineContourArea(outward, 5), 8.0 + Pi * 2.0, 1e-9);
     // Counter-clockwise with the same side bulging in (up).
-    ContourList inward = ListOf(Polygon({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, {{1, 2, -M_PI}}));
+    ContourList inward = ListOf(Polygon({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, {{1, 2, -Pi}}));
     ASSERT_FALSE(IsContourClockwise(inward));
-    EXPECT_NEAR(PolylineContourArea(inward, 5), 8.0 - M_PI * 2.0, 1e-9);
+    EXPECT_NEAR(PolylineContourArea(inward, 5), 8.0 - Pi * 2.0, 1e-9);
 }
 
 TEST(PavingContour, HolesInsideAndOutside)
@@ -168,14 +169,14 @@ TEST(PavingContour, HolesInsideAndOutside)
     for (const Case& c : cases)
         EXPECT_EQ(IsHoleInside(ListOf(Polygon({c.hole})), outer), c.inside) << c.what;
     // Inside the bulge of an arc side only: the arc's points count.
-    ContourList bulged = ListOf(Polygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, {{2, 3, M_PI}}));
+    ContourList bulged = ListOf(Polygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, {{2, 3, Pi}}));
     EXPECT_TRUE(IsHoleInside(ListOf(Polygon({{{10.5, 4.5}, {11, 4.5}, {11, 5.5}, {10.5, 5.5}}})), bulged));
 }
 
 TEST(PavingContour, RotationTurnsVerticesAndArcsAboutTheCentre)
 {
-    ContourList list = ListOf(Polygon({{{0, 0}, {2, 0}, {2, 1}, {0, 1}}}, {{2, 3, M_PI}}));
-    RotateContour(list, M_PI / 2.0, API_Coord{0, 0});
+    ContourList list = ListOf(Polygon({{{0, 0}, {2, 0}, {2, 1}, {0, 1}}}, {{2, 3, Pi}}));
+    RotateContour(list, Pi / 2.0, API_Coord{0, 0});
     EXPECT_NEAR(list[1].x, 0.0, 1e-12);
     EXPECT_NEAR(list[1].y, 2.0, 1e-12);
     EXPECT_NEAR(list[1].centreX, -0.5, 1e-12);   // (2, 0.5) turned
@@ -237,7 +238,7 @@ TEST(PavingStartPoint, AnchorsAndRotatedClicks)
     origin = {0, 0};
     ShiftForAnchor(AnchorBottomLeft, 0.003, origin);
     EXPECT_EQ(origin.x, 0.0);
-    const API_Coord turned = ClickInObjectFrame(API_Coord{1, 2}, API_Coord{1, 1}, M_PI / 2.0);
+    const API_Coord turned = ClickInObjectFrame(API_Coord{1, 2}, API_Coord{1, 1}, Pi / 2.0);
     EXPECT_NEAR(turned.x, 2.0, 1e-12);
     EXPECT_NEAR(turned.y, 1.0, 1e-12);
 }
@@ -274,13 +275,13 @@ TEST(FloorKeelLayout, PiecesOnRectanglesNotchesAndHoles)
         // 45 degrees: the extent across is 3.5 sqrt 2, nine lines from the corner (4, 0).
         {"oblique", rect, 0.5, {0, 0}, {1, 1}, 9},
         // A half-circle side: the vertical lines meet the arc within its sweep.
-        {"an arc side", Polygon({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, {{1, 2, M_PI}}), 1.0, {0, 0}, {0, 1}, 3},
+        {"an arc side", Polygon({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, {{1, 2, Pi}}), 1.0, {0, 0}, {0, 1}, 3},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Keels(c.polygon, c.spacing, c.s, c.e), c.pieces) << c.what;
     EXPECT_EQ(KeelDirection(API_Coord{1, 0}, API_Coord{0, 0}), 0.0);
     EXPECT_EQ(KeelDirection(API_Coord{0, 0}, API_Coord{1, 0}), 0.0);
-    EXPECT_NEAR(KeelDirection(API_Coord{1, 1}, API_Coord{0, 0}), M_PI / 4.0, 1e-12);
+    EXPECT_NEAR(KeelDirection(API_Coord{1, 1}, API_Coord{0, 0}), Pi / 4.0, 1e-12);
 }
 
 TEST(FloorKeelLayout, CrossingsCloserThanACentimetreAreNoPiece)
@@ -338,13 +339,13 @@ TEST(PavingContourParams, RectangleHoleAndArcOrder)
     // Counter-clockwise with an arc on the bottom side: written clockwise, the
     // arc's centre on (4, 0), which starts that side in the new order, and its
     // angle's sign turned.
-    const ContourParamValues ccw = ParamsOf(Polygon({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, {{1, 2, -M_PI / 2.0}}));
+    const ContourParamValues ccw = ParamsOf(Polygon({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, {{1, 2, -Pi / 2.0}}));
     ASSERT_EQ(ccw.backlineNum, 5.0);
     EXPECT_DOUBLE_EQ(ccw.backPolyCoords[12], 4.0);
     EXPECT_DOUBLE_EQ(ccw.backPolyCoords[13], 0.0);
     EXPECT_DOUBLE_EQ(ccw.backPolyCoords[14], 2.0);    // the quarter circle's centre (2, -2)
     EXPECT_DOUBLE_EQ(ccw.backPolyCoords[15], -2.0);
-    EXPECT_NEAR(ccw.backAngle[3], M_PI / 2.0, 1e-12);
+    EXPECT_NEAR(ccw.backAngle[3], Pi / 2.0, 1e-12);
     for (std::size_t i = 0; i < 5; ++i)
         if (i != 3) {
             EXPECT_EQ(ccw.backAngle[i], 0.0) << i;
@@ -352,7 +353,7 @@ TEST(PavingContourParams, RectangleHoleAndArcOrder)
     // Read back, the stored lists are what was written.
     const ContourList full = StoredFullList(ccw);
     ASSERT_EQ(full.GetSize(), 5u);
-    EXPECT_DOUBLE_EQ(full[0].arcAngle, -M_PI / 2.0);
+    EXPECT_DOUBLE_EQ(full[0].arcAngle, -Pi / 2.0);
     EXPECT_EQ(StoredOuterList(ccw).GetSize(), 5u);
 }
 

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "geometry/GeometryLibrary.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -107,7 +108,7 @@ private:
                 Push(drawing, f, u + w, v + h, u, v + h);
                 Push(drawing, f, u, v + h, u, v);
             } else {
-                const double angle = Uniform(0, 2 * M_PI), length = Uniform(0.05, 1.5);
+                const double angle = Uniform(0, 2 * Pi), length = Uniform(0.05, 1.5);
                 Push(drawing, f, u, v, u + length * std::cos(angle), v + length * std::sin(angle));
             }
         }
@@ -118,7 +119,7 @@ private:
     double WingAngle(int index) const
     {
         if (!distinctOrientations) return 0.0;
-        return std::fmod(index * 0.6180339887498949 * M_PI / 2, M_PI / 2);
+        return std::fmod(index * 0.6180339887498949 * Pi / 2, Pi / 2);
     }
 
     void AddWing(GS::Array<lines>& drawing, int index)

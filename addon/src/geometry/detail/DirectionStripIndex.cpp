@@ -1,11 +1,12 @@
 #include "geometry/detail/DirectionStripIndex.hpp"
+#include "geometry/Pi.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double BucketWidth = M_PI / 1024.0;
+constexpr double BucketWidth = Pi / 1024.0;
 // Below this |cos| of the angle between a query line and a bucket's frame the
 // strip is too steep in the frame to bound: the whole bucket is visited.
 constexpr double SteepStrip = 0.05;
@@ -33,8 +34,8 @@ Int32 BucketOf(double angle) { return std::clamp(Int32(std::floor(angle / Bucket
 double LineDirectionModPi(const lines& line)
 {
     double angle = std::atan2(line.end.y - line.begin.y, line.end.x - line.begin.x);
-    if (angle < 0.0) angle += M_PI;
-    if (angle >= M_PI) angle -= M_PI;
+    if (angle < 0.0) angle += Pi;
+    if (angle >= Pi) angle -= Pi;
     return angle;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(IntersectLineWithContours, ArcEdges)
 
     // The arc alone: a line through the centre meets it once away from its ends.
     GS::Array<API_Coord> edgePoints;
-    EXPECT_EQ(IntersectLineWithEdge({1, 0}, {-1, 0}, {0, 0}, {1, 1}, M_PI, edgePoints), 1);
+    EXPECT_EQ(IntersectLineWithEdge({1, 0}, {-1, 0}, {0, 0}, {1, 1}, Pi, edgePoints), 1);
     ExpectPoints(edgePoints, {{std::sqrt(0.5), std::sqrt(0.5)}});
     // Below 0.001 rad an edge is its chord.
     edgePoints.Clear();

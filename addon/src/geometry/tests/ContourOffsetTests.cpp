@@ -8,6 +8,7 @@
 
 #include "BoostOracle.hpp"
 #include "HeadlessHost.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(OffsetContour, ArcsKeepTheirCentres)
     ASSERT_TRUE(OffsetContour(circle, 0.25));
     ASSERT_EQ(FlatVertexCount(circle), 4u);
     for (USize v = 0; v < 4; ++v) EXPECT_NEAR(std::hypot(circle[4 * v], circle[4 * v + 1]), 0.75, 1e-9);
-    EXPECT_NEAR(ContourAreaOrLength(circle, 1), M_PI * 0.75 * 0.75, 1e-9);
+    EXPECT_NEAR(ContourAreaOrLength(circle, 1), Pi * 0.75 * 0.75, 1e-9);
     EXPECT_NEAR(std::fabs(circle[3]), 120.0, 1e-9);
 
     // A 6 x 4 rectangle with quarter-circle corners of radius 1.
@@ -95,9 +96,9 @@ TEST(OffsetContour, ArcsKeepTheirCentres)
     const double d = 0.3;
     ASSERT_TRUE(OffsetContour(rounded, d));
     EXPECT_EQ(FlatVertexCount(rounded), 9u);
-    EXPECT_NEAR(ContourAreaOrLength(rounded, 1), (6 - 2 * d) * (4 - 2 * d) - (4 - M_PI) * (r - d) * (r - d), 1e-9);
+    EXPECT_NEAR(ContourAreaOrLength(rounded, 1), (6 - 2 * d) * (4 - 2 * d) - (4 - Pi) * (r - d) * (r - d), 1e-9);
     ASSERT_TRUE(OffsetContour(rounded, -2 * d));
-    EXPECT_NEAR(ContourAreaOrLength(rounded, 1), (6 + 2 * d) * (4 + 2 * d) - (4 - M_PI) * (r + d) * (r + d), 1e-9);
+    EXPECT_NEAR(ContourAreaOrLength(rounded, 1), (6 + 2 * d) * (4 + 2 * d) - (4 - Pi) * (r + d) * (r + d), 1e-9);
 }
 
 TEST(OffsetContour, ReleasesEveryHostTable)
@@ -127,7 +128,7 @@ TEST(OffsetContour, MatchesBoostMitredBufferOnRandomOutlines)
         const int n = 5 + round % 9;
         FlatContour contour;
         for (int k = 0; k < n; ++k) {
-            const double angle = (k + jitter(random)) * 2 * M_PI / n;
+            const double angle = (k + jitter(random)) * 2 * Pi / n;
             const double rr = radius(random);
             for (double value : {rr * std::cos(angle), rr * std::sin(angle), 0.0, 0.0}) contour.Push(value);
         }

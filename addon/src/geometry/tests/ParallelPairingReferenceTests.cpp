@@ -12,6 +12,7 @@
 
 #include "AllCouplesReference.hpp"
 #include "GeometryTestSupport.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -57,7 +58,7 @@ private:
     // door whose jambs close the wall ends.
     void AddWall(GS::Array<lines>& drawing, double extent)
     {
-        const double angles[] = {0.0, M_PI / 2, M_PI / 6, M_PI / 2 + 0.0004, 0.003};
+        const double angles[] = {0.0, Pi / 2, Pi / 6, Pi / 2 + 0.0004, 0.003};
         const double angle = angles[Pick(0, 4)];
         const double widths[] = {0.1, 0.2, 0.24, 0.2035, 0.3, 0.37, 0.2001, 0.5, 0.99, 1.004};
         const double width = widths[Pick(0, 9)];

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "GeometryTestSupport.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = M_PI;
 
 struct AngleCase {
     const char* name;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BoostOracle.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(PolygonMeasures, AreaAndCentroidMatchBoostOnRandomPolygons)
         GS::Array<API_Coord> points;
         FlatContour contour;
         for (int k = 0; k < n; ++k) {
-            const double angle = (k + 0.5 + jitter(random)) * 2 * M_PI / n;
+            const double angle = (k + 0.5 + jitter(random)) * 2 * Pi / n;
             const double r = radius(random);
             points.Push(API_Coord{cx + r * std::cos(angle), cy + r * std::sin(angle)});
             for (double value : {points.GetLast().x, points.GetLast().y, 0.0, 0.0}) contour.Push(value);
@@ -85,21 +86,21 @@ TEST(ContourAreaOrLength, ArcsCountOnTheEdgeThatStartsAtTheirVertex)
     // A 2 x 2 square with a half circle bulging out of its right side; the
     // closing vertex repeats the first.
     const FlatContour bulged = MakeContour({{0, 0, 0}, {2, 0, -180}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}});
-    EXPECT_NEAR(ContourAreaOrLength(bulged, 1), 4 + M_PI / 2, 1e-9);
-    EXPECT_NEAR(ContourAreaOrLength(bulged, 0), 6 + M_PI, 1e-9);
+    EXPECT_NEAR(ContourAreaOrLength(bulged, 1), 4 + Pi / 2, 1e-9);
+    EXPECT_NEAR(ContourAreaOrLength(bulged, 0), 6 + Pi, 1e-9);
     // The same half circle bulging into the square.
     const FlatContour dented = MakeContour({{0, 0, 0}, {2, 0, 180}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}});
-    EXPECT_NEAR(ContourAreaOrLength(dented, 1), 4 - M_PI / 2, 1e-9);
+    EXPECT_NEAR(ContourAreaOrLength(dented, 1), 4 - Pi / 2, 1e-9);
     // The area does not depend on the direction of travel.
     const FlatContour clockwise = MakeContour({{0, 0, 0}, {0, 2, 0}, {2, 2, 180}, {2, 0, 0}, {0, 0, 0}});
-    EXPECT_NEAR(ContourAreaOrLength(clockwise, 1), 4 + M_PI / 2, 1e-9);
+    EXPECT_NEAR(ContourAreaOrLength(clockwise, 1), 4 + Pi / 2, 1e-9);
 }
 
 TEST(ContourAreaOrLength, OpenLengthWithArcs)
 {
     const FlatContour path = MakeContour({{0, 0, 90}, {2, 0, 0}, {2, 2, 0}});
-    EXPECT_NEAR(ContourAreaOrLength(path, 0), M_PI / 2 * std::sqrt(2.0) + 2, 1e-12);
-    EXPECT_NEAR(ContourAreaOrLength(path, 2), M_PI / 2 * std::sqrt(2.0) + 2, 1e-12);
+    EXPECT_NEAR(ContourAreaOrLength(path, 0), Pi / 2 * std::sqrt(2.0) + 2, 1e-12);
+    EXPECT_NEAR(ContourAreaOrLength(path, 2), Pi / 2 * std::sqrt(2.0) + 2, 1e-12);
     EXPECT_EQ(ContourAreaOrLength(MakeContour({{3, 4, 0}}), 0), 0.0);
     EXPECT_EQ(ContourAreaOrLength(FlatContour(), 0), 0.0);
     EXPECT_EQ(ContourAreaOrLength(FlatContour(), 1), 0.0);

@@ -10,6 +10,7 @@
 #include "rebuild/EdgeGraph.hpp"
 #include "rebuild/SlabRegions.hpp"
 #include "rebuild/WallBuilding.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -45,7 +46,7 @@ FloorPlan MakeFloorPlan(int entities)
         plan.wallLines.Push(MakeDrawingLine({x, y + 0.2}, {x, y + 3.0}));
         plan.wallLines.Push(MakeDrawingLine({x + 0.2, y + 0.2}, {x + 0.2, y + 3.0}));
         plan.entities += 2;
-        const WinDoorShapeInfo leaf = ShapeOfArc({x + 1.75, y + 0.2}, 0.9, 0, M_PI / 2);
+        const WinDoorShapeInfo leaf = ShapeOfArc({x + 1.75, y + 0.2}, 0.9, 0, Pi / 2);
         plan.symbols.Push(leaf);
         plan.symbols.Push(ShapeOfLine({x + 1.75, y + 0.2}, {x + 1.75, y + 1.1}));
         plan.doorLines.Push(MakeDrawingLine({x + 1.75, y + 0.2}, {x + 1.75, y + 1.1}));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rebuild/ColumnShapes.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(JudgeColumnOutline, RectangleSizePositionAndRotation)
     EXPECT_NEAR(s.position.y, 0.3, 1e-12);
     EXPECT_NEAR(s.rotation, 0.0, 1e-12);
     const GS::Array<API_Coord> upright{{0, 0}, {0, 0.4}, {-0.6, 0.4}, {-0.6, 0}, {0, 0}};
-    EXPECT_NEAR(JudgeColumnOutline(upright, false).rotation, M_PI / 2, 1e-12);
+    EXPECT_NEAR(JudgeColumnOutline(upright, false).rotation, Pi / 2, 1e-12);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "rebuild/RebuildBeams.hpp"
 #include "rebuild/RebuildColumns.hpp"
 #include "rebuild/RebuildSlabs.hpp"
+#include "geometry/Pi.hpp"
 
 namespace rebuildtest {
 namespace {
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(ColumnRebuild, FillsArcsAndLineOutlines)
 {
-    Run({Box("fill", ColumnLayer, 0, 0, 0.4, 0.6), Arc(ColumnLayer, 5, 5, 0.25, 0, M_PI / 2),
+    Run({Box("fill", ColumnLayer, 0, 0, 0.4, 0.6), Arc(ColumnLayer, 5, 5, 0.25, 0, Pi / 2),
          Line(ColumnLayer, 10, 0, 10.5, 0), Line(ColumnLayer, 10.5, 0, 10.5, 0.5), Line(ColumnLayer, 10.5, 0.5, 10, 0.5),
          Line(ColumnLayer, 10, 0.5, 10, 0), Line(ColumnLayer, 10.5, 0, 10, 0) /* drawn twice */,
          Box("fill", WallLayer, 20, 20, 20.4, 20.4) /* another layer */},

@@ -14,6 +14,7 @@
 
 #include "Session.hpp"
 #include "rebuild/RebuildSettings.hpp"
+#include "geometry/Pi.hpp"
 
 namespace rebuildtest {
 
@@ -81,8 +82,8 @@ inline std::vector<std::string> SmallPlanElements()
 {
     std::vector<std::string> e;
     // Door symbols first: a leaf arc is the first symbol the door texts meet.
-    e.push_back(Arc(DoorLayer, 2, 0.2, 0.9, 0, M_PI / 2));
-    e.push_back(Arc(DoorLayer, 9, 0.2, 1.0, M_PI / 2, M_PI));
+    e.push_back(Arc(DoorLayer, 2, 0.2, 0.9, 0, Pi / 2));
+    e.push_back(Arc(DoorLayer, 9, 0.2, 1.0, Pi / 2, Pi));
     e.push_back(Line(DoorLayer, 2, 0.2, 2, 1.1));
     e.push_back(Line(DoorLayer, 5, 0.1, 6.5, 0.1));
     const double pieces[][2] = {{0, 2}, {2.9, 5}, {6.5, 8}, {9, 10}};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rebuild/WinDoorNames.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -67,8 +68,8 @@ TEST(JoinDoubleLeafArcs, LeavesSharingAnEndBecomeOneDoubleLeafSymbol)
     };
     for (const Case& c : {Case{0.45, 0.45, 0.9, 0}, Case{0.6, 0.3, 0.9, 1}}) {
         // Two quarter arcs hinged at x = 0 and x = r1 + r2, closing at x = r1.
-        GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, c.r1, 0, M_PI / 2),
-                                            ShapeOfArc({c.r1 + c.r2, 0}, c.r2, M_PI / 2, M_PI)};
+        GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, c.r1, 0, Pi / 2),
+                                            ShapeOfArc({c.r1 + c.r2, 0}, c.r2, Pi / 2, Pi)};
         JoinDoubleLeafArcs(symbols);
         ASSERT_EQ(symbols.GetSize(), 1u);
         EXPECT_EQ(symbols[0].twoLeaves, 1);
@@ -80,7 +81,7 @@ TEST(JoinDoubleLeafArcs, LeavesSharingAnEndBecomeOneDoubleLeafSymbol)
 
 TEST(JoinDoubleLeafArcs, LoneLeavesAreRoundedAndLinesPassThrough)
 {
-    GS::Array<WinDoorShapeInfo> symbols{ShapeOfLine({0, 0}, {1.5, 0}), ShapeOfArc({5, 5}, 0.86, 0, M_PI / 2)};
+    GS::Array<WinDoorShapeInfo> symbols{ShapeOfLine({0, 0}, {1.5, 0}), ShapeOfArc({5, 5}, 0.86, 0, Pi / 2)};
     JoinDoubleLeafArcs(symbols);
     ASSERT_EQ(symbols.GetSize(), 2u);
     EXPECT_EQ(symbols[0].kind, 0);
@@ -92,7 +93,7 @@ TEST(MatchWinDoorNames, WithoutTextsEverySymbolIsARectangularOpening)
 {
     RebuildSettings settings;
     GS::Array<WinDoorNameInfo> texts;
-    GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, 0.9, 0, M_PI / 2), ShapeOfLine({3, 0}, {4.2, 0})};
+    GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, 0.9, 0, Pi / 2), ShapeOfLine({3, 0}, {4.2, 0})};
     GS::Array<WinDoorInfo> openings;
     MatchWinDoorNames(settings, openings, texts, symbols);
     ASSERT_EQ(openings.GetSize(), 2u);
@@ -107,7 +108,7 @@ TEST(MatchWinDoorNames, WindowTakesTheNearestLineOfItsWidthDoorTheNearestLeaf)
     RebuildSettings settings;
     GS::Array<WinDoorNameInfo> texts{Text("C1515", {10, 1}), Text("M0921", {0.5, 1})};
     ParseWinDoorNames(settings, texts);
-    GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, 0.9, 0, M_PI / 2),      // the door leaf, hinged at 0
+    GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, 0.9, 0, Pi / 2),      // the door leaf, hinged at 0
                                         ShapeOfLine({9.8, 0.5}, {10.8, 0.5}),     // nearer the window, wrong length
                                         ShapeOfLine({9.5, 0}, {11, 0}),           // 1.5 long
                                         ShapeOfLine({20, 0}, {21.5, 0})};         // 1.5 long, far

@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "tools/GridRecords.hpp"
+#include "geometry/Pi.hpp"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 AxisRearrang Record(API_Coord origin, double angle, double length, bool mirrored, bool& horizontal)
 {

@@ -5,12 +5,12 @@
 #include "OtherToolsFixture.hpp"
 #include "tools/DrawingGrids.hpp"
 #include "tools/GridMarker.hpp"
+#include "geometry/Pi.hpp"
 
 using namespace toolstest;
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr short ToolsMenu = 32555;
 
 std::string Wall(const std::string& id, double x0, double y0, double x1, double y1, double arc = 0)

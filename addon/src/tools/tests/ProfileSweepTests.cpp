@@ -5,12 +5,12 @@
 #include "OtherToolsFixture.hpp"
 #include "DGItemFunctions.hpp"
 #include "tools/ProfileSweep.hpp"
+#include "geometry/Pi.hpp"
 
 using namespace toolstest;
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr short SweepButton = 4;
 
 SweepPath PathOf(SweepPathKind kind, std::vector<API_Coord3D> points)

@@ -9,6 +9,7 @@
 #include "WallTestModel.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/PanelJoints.hpp"
+#include "geometry/Pi.hpp"
 
 using testing::ElementsAre;
 using walltest::AsCommand;
@@ -43,7 +44,7 @@ TEST(PanelJoints, CodesFollowTheTurnAtEachInnerVertex)
         {"collinear", WallPanelFamily, {{0, 0}, {1, 0}, {2, 0}}, {{2, 2}, {2, 2}}},
         {"left turn, outside corner", WallPanelFamily, {{0, 0}, {3, 0}, {3, 2}}, {{2, 1}, {1, 2}}},
         {"right turn, inside corner", WallPanelFamily, {{3, 2}, {3, 0}, {0, 0}}, {{2, 3}, {3, 2}}},
-        {"91 degrees is flush", WallPanelFamily, {{0, 0}, {3, 0}, {3 - 2 * std::sin(M_PI / 180), 2 * std::cos(M_PI / 180)}},
+        {"91 degrees is flush", WallPanelFamily, {{0, 0}, {3, 0}, {3 - 2 * std::sin(Pi / 180), 2 * std::cos(Pi / 180)}},
          {{2, 2}, {2, 2}}},
         {"fabric right turn", FabricFamily, {{3, 2}, {3, 0}, {0, 0}}, {{0, -1}, {-1, 0}}},
         {"veneer left turn", VeneerFamily, {{0, 0}, {3, 0}, {3, 2}}, {{0, 1}, {1, 0}}},
@@ -75,7 +76,7 @@ TEST(PanelPlacement, AnLDrawnInThePlanGivesTwoGroupedPanelsWithTheirCorner)
     const API_ObjectType& second = session->Element(panels[1]).element.object;
     EXPECT_DOUBLE_EQ(first.xRatio, 3.0);
     EXPECT_DOUBLE_EQ(second.xRatio, 2.0);
-    EXPECT_NEAR(second.angle, M_PI / 2, 1e-9);
+    EXPECT_NEAR(second.angle, Pi / 2, 1e-9);
     EXPECT_EQ(second.pos, (API_Coord{3, 0}));
     EXPECT_DOUBLE_EQ(first.level, 0.3);
     EXPECT_EQ(session->Element(panels[0]).element.header.layer, 5);

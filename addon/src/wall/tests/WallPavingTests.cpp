@@ -11,6 +11,7 @@
 #include "wall/WallCorners.hpp"
 #include "wall/WallOpenings.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "geometry/Pi.hpp"
 
 using testing::ElementsAre;
 using walltest::AsCommand;
@@ -62,7 +63,7 @@ TEST(WallCorners, SharedEndsOrderThePairAndGiveTheCornerCode)
         int firstSide, secondSide, code;
         double halfAngle;
     };
-    const double q = M_PI / 4;
+    const double q = Pi / 4;
     const Case cases[] = {
         {"L turning left", Segment(0, 0, 3, 0), Segment(3, 0, 3, 2), true, 1, -1, 1, q},
         {"L turning left, other side", Segment(0, 0, 3, 0, true), Segment(3, 0, 3, 2), true, 1, -1, -1, q},
@@ -70,8 +71,8 @@ TEST(WallCorners, SharedEndsOrderThePairAndGiveTheCornerCode)
         {"straight run", Segment(0, 0, 3, 0), Segment(3, 0, 5, 0), true, 1, -1, 0, 0.0},
         {"meeting at their starts", Segment(3, 0, 0, 0), Segment(3, 0, 3, 2), true, -1, -1, -1, q},
         {"meeting at their ends", Segment(0, 0, 3, 0), Segment(3, 2, 3, 0), true, 1, 1, 1, q},
-        {"120 degrees inside", Segment(0, 0, 3, 0), Segment(3, 0, 3 + std::cos(-M_PI / 3), std::sin(-M_PI / 3)), true,
-         1, -1, -2, M_PI / 6},
+        {"120 degrees inside", Segment(0, 0, 3, 0), Segment(3, 0, 3 + std::cos(-Pi / 3), std::sin(-Pi / 3)), true,
+         1, -1, -2, Pi / 6},
         {"within 2e-4", Segment(0, 0, 3, 0), Segment(3.0002, 0.0002, 3.0002, 2), true, 1, -1, 1, q},
         {"apart", Segment(0, 0, 3, 0), Segment(3.001, 0, 3, 2), false, 0, 0, 0, 0.0},
     };
@@ -128,8 +129,8 @@ TEST(WallPavingCreate, AClosedRectangleGivesFourJoinedGroupedObjects)
         const char* points;
         double kind, angle;
     };
-    for (const Case& c : {Case{"[[0, 0], [4, 0], [4, 3], [0, 3], [0, 0]]", 1.0, M_PI / 4},
-                          Case{"[[0, 0], [0, 3], [4, 3], [4, 0], [0, 0]]", -1.0, -M_PI / 4}}) {
+    for (const Case& c : {Case{"[[0, 0], [4, 0], [4, 3], [0, 3], [0, 0]]", 1.0, Pi / 4},
+                          Case{"[[0, 0], [0, 3], [4, 3], [4, 0], [0, 0]]", -1.0, -Pi / 4}}) {
         SCOPED_TRACE(c.points);
         auto session = WallSession("[]");
         session->Run(std::string(R"([{"action": "point", "at": [0, 0]}, {"action": "polygon", "points": )") + c.points + "}]");
@@ -239,7 +240,7 @@ TEST(WallPavingCorners, TheAngleAndTypeCommandsJoinTheSelectedObjects)
     WallPavingSettings settings;
     AsCommand("create TJ", [&] { settings.SetCornerAngles(true); });
     EXPECT_DOUBLE_EQ(session->ParamReal("wp1", "right_jiao"), 1.0);
-    EXPECT_NEAR(session->ParamReal("wp1", "end_angle"), M_PI / 4, 1e-9);
+    EXPECT_NEAR(session->ParamReal("wp1", "end_angle"), Pi / 4, 1e-9);
     EXPECT_DOUBLE_EQ(session->ParamReal("wp2", "left_jiao"), 1.0);
     EXPECT_DOUBLE_EQ(session->ParamReal("wp3", "left_jiao"), 0.0) << "wp3 meets nothing";
 
