@@ -9,6 +9,7 @@
 #include "annotation/LayerFilter.hpp"
 #include "annotation/PlanDimensionContext.hpp"
 #include "annotation/SectionElevationContext.hpp"
+#include "geometry/Pi.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 

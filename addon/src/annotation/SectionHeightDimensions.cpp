@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "annotation/SectionElevationContext.hpp"
+#include "geometry/Pi.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double Pi = 3.14159265358979323846;
 constexpr double DoorChainOffset = 0.3;
 
 // A vertical chain in model coordinates along the view axis, with its reference point.
