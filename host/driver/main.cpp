@@ -13,10 +13,11 @@ namespace {
 const char* const Usage =
     "usage: zarvo-driver [--model in.json | --dxf drawing.dxf] [--script session.json] [--out-model out.json] [--log log.json]\n"
     "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
-    "                    [--data DIR]\n"
+    "                    [--data DIR] [--ui ui.json]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
-    "the script asks for). Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
+    "the script asks for), and with --ui every built palette, dialog and tab page with its items.\n"
+    "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
     "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
     "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";
@@ -30,7 +31,7 @@ struct Arguments {
 bool ParseArguments(int argc, char** argv, Arguments& arguments, std::string& error)
 {
     static const char* const withValue[] = {"--model", "--dxf", "--script", "--out-model", "--log", "--svg",
-                                            "--sandbox", "--user", "--executable", "--data"};
+                                            "--sandbox", "--user", "--executable", "--data", "--ui"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--no-addon-files") {
@@ -123,6 +124,7 @@ int main(int argc, char** argv)
             for (const std::string& view : session.ViewPictures())
                 driver::WriteTextFile(driver::ViewPicturePath(svg, view), session.ViewSvg(view));
         }
+        if (!Value(arguments, "--ui").empty()) driver::WriteTextFile(Value(arguments, "--ui"), session.UiJson());
         // The log ends with what the add-on left allocated when it was unloaded;
         // those faults, and the dialog items it addressed that their layouts
         // lack, go to standard error as the session ends.

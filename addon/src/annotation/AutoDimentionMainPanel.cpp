@@ -100,6 +100,19 @@ void AutoDimentionMainPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
         }
         case SectionButton:
         case OutsideElevationButton: RunAsDimensionCommand([this] { settings.MarkSectionElevation(); }); break;
+        case ElevationPickButton:
+            RunAsDimensionCommand([this] {
+                ModalDialogDir question;
+                if (question.Invoke()) settings.PickElevationDimensions(question.GetChoice() == 1);
+            });
+            break;
+        case ListCodesButton:
+            RunAsDimensionCommand([this] {
+                ModalDialogType question;
+                if (question.Invoke()) settings.NumberFurniture(question.GetChoice() == 1);
+            });
+            break;
+        case ListTableButton: RunAsDimensionCommand([this] { settings.MakeGDLlist(); }); break;
         case SettingsButton: EditSettings(); break;
         default: break;
     }

@@ -66,6 +66,13 @@ public:
     // Inside the caller's undoable command.
     void MarkExteriorWalls();
     void MarkSectionElevation();
+    // A chain through a clicked point in a section or elevation window, along
+    // its horizontal axis or up its vertical one, over the selected elements.
+    void PickElevationDimensions(bool horizontal);
+    // Code tags on the selected furniture, one code per kind (digits or
+    // letters), and the list tables of the selected code tags.
+    void NumberFurniture(bool digits);
+    void MakeGDLlist();
 
     // ---- plane geometry (tolerance 1e-5; boxes are maxX, minX, maxY, minY) ----
     static double GetDirectionAngle(const API_Coord& p, const API_Coord& q);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
-#include "shell/FieldText.hpp"
+#include "shell/LibPartRecords.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/ObjectParams.hpp"
 
@@ -41,10 +41,8 @@ GS::UniString Auto_Marking::GetElementLibPartName(const API_Guid& guid)
     element.header.guid = guid;
     if (ACAPI_Element_Get(&element) != NoError) return UnloadedPartName;
     API_LibPart part;
-    BNZeroMemory(part);
-    part.index = element.object.libInd;
-    if (ACAPI_LibPart_Get(&part) != NoError) return UnloadedPartName;
-    return FieldText(part.docu_UName);
+    if (GetLibPartRecord(element.object.libInd, part) != NoError) return UnloadedPartName;
+    return DocumentName(part);
 }
 
 void Auto_Marking::GroupObjectsBySizeAndPart(GS::Array<API_Element>& objects, GS::Array<API_Guid>& guids,

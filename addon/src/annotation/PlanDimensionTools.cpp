@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "annotation/LayerFilter.hpp"
 #include "annotation/PlanDimensionContext.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
@@ -47,7 +48,6 @@ ToolMembers MembersOf(PlanTool tool, const Auto_Marking& s)
             &s.TopLayerArr};
 }
 
-bool PassesLayerFilter(const GS::Array<short>& filter, short layer) { return filter.IsEmpty() || filter.Contains(layer); }
 
 // The memo's coordinates from 1, never beyond what the handle holds.
 GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rebuild/KdTree.hpp"
+#include "rebuild/detail/SegmentCells.hpp"
 
 namespace {
 
@@ -189,17 +190,34 @@ bool DoFacesOverlap(const ParallelLines& pair)
     return false;
 }
 
+// The widening of a mid-line's box that holds every point the merge can find
+// on it or at its ends: the point tolerance, and the angle tolerance of a
+// point on a segment over the segment's length.
+double OnSegmentReach(const API_Coord& a, const API_Coord& b) { return 2e-4 + 1e-5 * (DistanceBetweenPoints(a, b) + 1.0) + 1e-9; }
+
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
 {
     std::vector<ParallelLines> w(pairs.begin(), pairs.end());
     std::vector<bool> used(w.size(), false);
+    // Only walls whose mid-line a jamb point lies on or ends at can take part;
+    // they are visited in list order, as a scan of the whole list would.
+    rebuild_detail::SegmentCells midLines(1.0);
+    const auto index = [&](std::size_t k) { midLines.Add(w[k].centreBegin, w[k].centreEnd, OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k); };
+    for (std::size_t k = 0; k < w.size(); ++k) index(k);
+    std::vector<std::size_t> candidates;
     for (USize j = 0; j < openings.GetSize(); ++j) {
         Paralinedoorinfo& o = openings[j];
         const API_Coord j1 = o.hostBegin, j2 = o.hostEnd;
         const lines jambs = MakeDrawingLine(j1, j2);
-        for (std::size_t k = 0; k < w.size(); ++k) {
+        const bool isGC = o.code == "GC";
+        candidates.clear();
+        midLines.Containing(j1, candidates);
+        midLines.Containing(j2, candidates);
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (const std::size_t k : candidates) {
             const lines mid = MidLineOf(w[k]);
-            if (o.code == "GC" || used[k]) {
+            if (isGC || used[k]) {
                 if (IsPointOnSegment(j1, mid) && IsPointOnSegment(j2, mid)) {
                     o.hostBegin = w[k].centreBegin;
                     o.hostEnd = w[k].centreEnd;
@@ -221,6 +239,7 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         merged.centreDirection = o.sparePoint;
         w.push_back(merged);
         used.push_back(false);
+        index(w.size() - 1);
     }
     GS::Array<ParallelLines> kept;
     for (std::size_t k = 0; k < w.size(); ++k) {

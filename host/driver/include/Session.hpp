@@ -56,6 +56,9 @@ public:
     void LoadModel(const std::string& modelJson);   // InputError
     std::string ModelJson();
     std::string LogJson();
+    // What the user sees of the add-on's interface: every built palette,
+    // dialog and tab page with its items (zarvo-driver --ui; README "UI file").
+    std::string UiJson() const;
     std::string Svg();
     // The picture of a marker's view (label or GUID).
     std::string ViewSvg(const std::string& markerRef);

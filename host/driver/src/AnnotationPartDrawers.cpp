@@ -3,8 +3,11 @@
 
 namespace driver {
 
+void RegisterFurnitureListPartDrawers();   // FurnitureListPartDrawers.cpp
+
 void RegisterAnnotationPartDrawers()
 {
+    RegisterFurnitureListPartDrawers();
 }
 
 }  // namespace driver

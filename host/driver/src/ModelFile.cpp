@@ -160,6 +160,40 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
     }
 }
 
+// The tools' defaults, as a user sets them in a tool's settings before the
+// add-on reads them: per element type (and variation), the record's fields,
+// and for objects the part and its parameter values.
+void ReadToolDefaults(const JsonValue& list, headless::Host& host, const ElementRefs& refs)
+{
+    for (const JsonValue& item : list.Items()) {
+        JsonObject m = item.Object();
+        const JsonValue typeValue = m.Need("type");
+        std::optional<API_ElemTypeID> type = ElementTypeFromName(typeValue.String());
+        if (!type) typeValue.Fail("unknown element type \"" + typeValue.String() + "\"");
+        // The variation picks the tool; ApplyElementMembers reads it again and
+        // refuses a malformed one.
+        API_ElemVariationID variation = APIVarId_Generic;
+        if (std::optional<JsonValue> v = item.Object().Get("variation")) {
+            if (v->IsNumber()) variation = API_ElemVariationID(v->Integer(0, UINT32_MAX));
+            else if (const std::string code = v->String(); code.size() == 4)
+                variation = GS_FOURCC(code[0], code[1], code[2], code[3]);
+        }
+        headless::StoredElement defaults = host.ToolDefaults(*type, variation);
+        // A part chosen anew comes with its own values: those given here change them.
+        if (m.Has("part")) defaults.paramOverrides.clear();
+        ApplyElementMembers(m, defaults, host, refs);
+        const API_ElemTypeID t = defaults.element.header.typeID;
+        if ((t == API_ObjectID || t == API_LampID) && m.Has("part")) {
+            if (const headless::LibraryPart* part = host.FindPart(defaults.element.object.libInd)) {
+                if (!m.Has("xRatio")) defaults.element.object.xRatio = part->a;
+                if (!m.Has("yRatio")) defaults.element.object.yRatio = part->b;
+            }
+        }
+        m.Finish();
+        host.SetToolDefaults(defaults);
+    }
+}
+
 void ReadLinks(const JsonValue& list, headless::Model& model, const ElementRefs& refs)
 {
     for (const JsonValue& item : list.Items()) {
@@ -302,6 +336,7 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
         if (!window) v->Fail("unknown window type \"" + v->String() + "\"");
         model.currentWindow = *window;
     }
+    if (std::optional<JsonValue> v = m.Get("defaults")) ReadToolDefaults(*v, host, refs);
     if (std::optional<JsonValue> v = m.Get("elements")) ReadElements(*v, host, refs);
     if (std::optional<JsonValue> v = m.Get("links")) ReadLinks(*v, model, refs);
     if (std::optional<JsonValue> v = m.Get("groups")) ReadGroups(*v, model, refs);

@@ -163,6 +163,10 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
         {R"({"elements": [{"type": "line", "id": "a"}], "links": [{"from": "a", "to": "b"}]})", "links[0].to"},
         {R"({"stories": [{"index": 0}, {"index": 0}]})", "two stories have the index 0"},
         {R"({"window": "kitchen"})", "unknown window type \"kitchen\""},
+        {R"({"defaults": [{"type": "wal"}]})", "defaults[0].type: unknown element type \"wal\""},
+        {R"({"defaults": [{"type": "wall", "id": "w"}]})", "defaults[0]: unknown member \"id\""},
+        {R"({"defaults": [{"type": "object", "params": {"len": 1}}]})", "parameters need the element's library part"},
+        {R"({"defaults": [{"type": "object", "part": "TestBox", "params": {"size": 1}}]})", "has no parameter \"size\""},
         {R"({"elements": [{"type": "line"}, {"type": "line"}, {"type": "line"}, {"type": "line", "id": "0A1B2C3D-0000-4000-8000-000000000001"}]})",
          "elements[3].id: the label \"0A1B2C3D-0000-4000-8000-000000000001\" is a GUID text"},
     };

@@ -72,6 +72,9 @@ constexpr Int32 FolderChooserId = -1;
 
 // ---- what the user sees ----
 bool IsBuilt(short resourceId);
+// The resource ids of the built (live) palettes, dialogs and tab pages, in
+// the order they were first built, each once.
+std::vector<short> BuiltPanels();
 std::optional<DialogPanel> FindPanel(short resourceId);
 std::optional<DialogItem> FindItem(short resourceId, short item);
 std::vector<DialogTreeItem> TreeItems(short resourceId, short item);   // in tree order

@@ -396,6 +396,12 @@ public:
     // false when its library part has no such parameter.
     bool SetElementParam(StoredElement& element, const std::string& name, const ParamValue& value);
 
+    // The tool defaults of an element type and variation, the host's first
+    // ones until they are changed; setting them is what a user does in a
+    // tool's settings (the record, and for objects the part and its values).
+    StoredElement ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation);
+    void SetToolDefaults(const StoredElement& defaults);
+
     // -- what a real host would punish --
     // Faults of the add-on found while it ran: an item addressed that its
     // dialog's layout lacks; at unload, each allocation it left. Each is noted

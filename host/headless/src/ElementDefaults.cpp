@@ -115,6 +115,20 @@ GSErrCode DefaultsRequestError(const Host* host, const API_Element* element)
 }
 
 }  // namespace
+
+StoredElement Host::ToolDefaults(API_ElemTypeID type, API_ElemVariationID variation)
+{
+    return DefaultsOf(*this, type, variation);
+}
+
+void Host::SetToolDefaults(const StoredElement& defaults)
+{
+    const API_Elem_Head& header = defaults.element.header;
+    StoredElement& stored = DefaultsOf(*this, header.typeID, header.variationID);
+    stored = defaults;
+    stored.element.header.guid = APINULLGuid;
+}
+
 }  // namespace headless
 
 GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)

@@ -5,9 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
+#include <tuple>
+
+#include <json/json.h>
 
 #include "DxfImport.hpp"
+#include "geometry/Pi.hpp"
 #include "RebuildFixture.hpp"
 #include "rebuild/RebuildColumns.hpp"
 #include "rebuild/RebuildSlabs.hpp"
@@ -16,7 +22,9 @@
 namespace rebuildtest {
 namespace {
 
-const std::string SmallPlanDxf = std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/small_plan.dxf";
+const std::string Drawings = std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/";
+const std::string SmallPlanDxf = Drawings + "small_plan.dxf";
+const std::string RoomPlanDxf = Drawings + "room_plan.dxf";
 
 // The session's layers whose names hold one of the words (any case), or every drawing layer when none does.
 LayerList LayersNamed(driver::Session& session, std::initializer_list<const char*> words)
@@ -44,7 +52,7 @@ RebuildSettings SettingsByLayerNames(driver::Session& session)
     s.wall.listTongValue = LayersNamed(session, {"COLU", "柱", "CONC"});
     s.wall.listDoorValue = LayersNamed(session, {"DOOR", "WIN", "门", "窗"});
     s.wall.listWindowTextValue = LayersNamed(session, {"TEXT", "NUM", "编号"});
-    s.listColumnLine = LayersNamed(session, {"COLU", "柱"});
+    s.listColumnLine = LayersNamed(session, {"COLUMN", "柱"});
     s.wallParams = RebuildWallParams{1, 1, 1, 1, 1};
     s.columnParams = RebuildColumnParams{1, 1, 1, "柱截面"};
     return s;
@@ -83,7 +91,8 @@ TEST(DrawingImport, TheSmallPlanFromItsDxfGivesTheSameWallsAndOpenings)
         doorsFromModel = session.ElementsOfType(API_DoorID).size() + session.ElementsOfType(API_WindowID).size();
     }
     const driver::DxfImport drawing = driver::ImportDxf(SmallPlanDxf);
-    EXPECT_NE(drawing.counts.find("\"DIMENSION\": 1"), std::string::npos) << "what it cannot map is counted: " << drawing.counts;
+    EXPECT_NE(drawing.counts.find(R"("unmapped": {"DIMENSION": 1})"), std::string::npos) << "what it cannot map is counted: "
+                                                                                        << drawing.counts;
     driver::Session session(drawing.model);
     session.Menu(LibraryMenu, 1);
     SelectAll(session);
@@ -92,6 +101,144 @@ TEST(DrawingImport, TheSmallPlanFromItsDxfGivesTheSameWallsAndOpenings)
     EXPECT_EQ(fromModel.size(), 3u);
     EXPECT_EQ(session.ElementsOfType(API_DoorID).size() + session.ElementsOfType(API_WindowID).size(), doorsFromModel);
     EXPECT_EQ(doorsFromModel, 3u);
+}
+
+// The room plan's DXF through every rebuild: a room of four walls with the
+// door of a mirrored block and a window, columns from one hatch of two
+// squares, from four lines and from a circle, and the room's slab over the
+// walls built.
+TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
+{
+    const driver::DxfImport drawing = driver::ImportDxf(RoomPlanDxf);
+    EXPECT_NE(drawing.counts.find(R"("unmapped": {"DIMENSION": 1})"), std::string::npos) << drawing.counts;
+    driver::Session session(drawing.model);
+    session.Menu(LibraryMenu, 1);
+    RebuildSettings settings = SettingsByLayerNames(session);
+    SelectAll(session);
+    Command("speedcreate wall", [&] { RebuildWalls(settings); });
+    Command("speedcreate column", [&] { RebuildColumns(settings); });
+
+    std::set<std::vector<long>> expectedWalls;
+    for (const auto& w : {std::vector<long>{0, 0, 6000, 0}, {6000, 0, 6000, 4000}, {0, 4000, 6000, 4000}, {0, 0, 0, 4000}})
+        expectedWalls.insert({w[0], w[1], w[2], w[3], 200, BrickWallKind});
+    std::set<std::vector<long>> walls;
+    for (std::vector<long> w : WallSet(session)) {
+        if (std::make_pair(w[2], w[3]) < std::make_pair(w[0], w[1])) {
+            std::swap(w[0], w[2]);
+            std::swap(w[1], w[3]);
+        }
+        walls.insert(w);
+    }
+    EXPECT_EQ(walls, expectedWalls);
+
+    const std::vector<API_Guid> doors = session.ElementsOfType(API_DoorID), windows = session.ElementsOfType(API_WindowID);
+    ASSERT_EQ(doors.size(), 1u);
+    ASSERT_EQ(windows.size(), 1u);
+    for (const auto& [guid, width, wallY] : {std::tuple{doors[0], 0.9, 0.0}, std::tuple{windows[0], 1.5, 4.0}}) {
+        const API_WindowType& o = session.Element(guid).element.window;
+        EXPECT_NEAR(o.openingBase.width, width, 1e-6);
+        const API_WallType& wall = session.Element(o.owner).element.wall;
+        EXPECT_NEAR(wall.begC.y, wallY, 1e-6);
+        EXPECT_NEAR(wall.endC.y, wallY, 1e-6);
+    }
+    EXPECT_EQ(session.Element(doors[0]).elementID.ToUtf8(), "M");
+    EXPECT_EQ(session.Element(windows[0]).elementID.ToUtf8(), "C");
+
+    struct Column {
+        double x, y, width, depth;
+        bool round;
+    };
+    std::vector<Column> columns;
+    for (const API_Guid& g : session.ElementsOfType(API_ColumnID)) {
+        const API_ColumnType& c = session.Element(g).element.column;
+        columns.push_back(Column{c.origoPos.x, c.origoPos.y, c.coreWidth, c.coreDepth, c.circular});
+    }
+    const Column expected[] = {{8, 0, 0.4, 0.4, false}, {8, 4, 0.4, 0.4, false}, {12, 2, 0.5, 0.5, true}, {10, 2, 0.5, 0.3, false}};
+    ASSERT_EQ(columns.size(), std::size(expected));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(columns[i].x, expected[i].x, 1e-9);
+        EXPECT_NEAR(columns[i].y, expected[i].y, 1e-9);
+        EXPECT_NEAR(columns[i].width, expected[i].width, 1e-9);
+        EXPECT_NEAR(columns[i].depth, expected[i].depth, 1e-9);
+        EXPECT_EQ(columns[i].round, expected[i].round);
+    }
+
+    settings.wallBrick_Line.Push(Lineinfo_geted{settings.wallParams.wallLayer, GS::UniString()});
+    session.Select(session.ElementsOfType(API_WallID));
+    Command("speedcreate column", [&] { RebuildSlabs(settings); });
+    const std::vector<API_Guid> slabs = session.ElementsOfType(API_SlabID);
+    ASSERT_EQ(slabs.size(), 1u);
+    std::set<std::pair<long, long>> corners;
+    const std::vector<API_Coord>& coords = session.Element(slabs[0]).coords;  // 1-based
+    for (std::size_t i = 1; i < coords.size(); ++i) corners.insert({std::lround(coords[i].x * 1000), std::lround(coords[i].y * 1000)});
+    EXPECT_EQ(corners, (std::set<std::pair<long, long>>{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
+    EXPECT_TRUE(session.Alerts().empty());
+}
+
+// One of each thing the import maps (import_cases.dxf, in centimetres), read
+// from the converted model, which the host then loads.
+TEST(DrawingImport, EachKindOfEntityIsMappedAsTheHostImportsIt)
+{
+    const driver::DxfImport drawing = driver::ImportDxf(Drawings + "import_cases.dxf");
+    EXPECT_NE(drawing.counts.find(R"("unmapped": {"3DFACE": 1, "POINT": 1})"), std::string::npos) << drawing.counts;
+    Json::Value model;
+    std::istringstream(drawing.model) >> model;
+    std::map<std::string, Json::Value> layers;
+    for (const Json::Value& layer : model["layers"]) layers[layer["name"].asString()] = layer;
+    EXPECT_TRUE(layers["OFF"]["hidden"].asBool());
+    EXPECT_TRUE(layers["FROZEN"]["hidden"].asBool());
+    EXPECT_TRUE(layers["LOCKED"]["locked"].asBool());
+    EXPECT_FALSE(layers["FILL"].isMember("hidden"));
+    // Elements by layer name, in drawing order.
+    std::map<std::string, std::vector<Json::Value>> on;
+    for (const Json::Value& e : model["elements"])
+        for (const auto& [name, layer] : layers)
+            if (layer["index"] == e["layer"]) on[name].push_back(e);
+    const auto point = [](const Json::Value& p) { return std::make_pair(p[0].asDouble(), p[1].asDouble()); };
+
+    EXPECT_EQ(point(on["OFF"].at(0)["endC"]), std::make_pair(1.0, 0.0)) << "centimetres to metres";
+    // The square with its hole, and the island in the hole as a fill of its own.
+    ASSERT_EQ(on["FILL"].size(), 2u);
+    EXPECT_EQ(on["FILL"][0]["contours"].size(), 2u);
+    EXPECT_EQ(point(on["FILL"][0]["contours"][0][0]), std::make_pair(1.5, 1.5));
+    EXPECT_EQ(point(on["FILL"][0]["contours"][1][0]), std::make_pair(1.7, 1.7));
+    EXPECT_EQ(on["FILL"][1]["contours"].size(), 1u);
+    EXPECT_EQ(point(on["FILL"][1]["contours"][0][0]), std::make_pair(1.9, 1.9));
+    struct Text {
+        const char* content;
+        double x, y, angle;
+        int anchor;
+    };
+    const Text texts[] = {{"LEFT", 0, 3, 0, 7}, {"TOPRIGHT", 1, 3, 0, 3}, {"MIDDLE", 2, 3, 0, 4}, {"UP", 3, 3, Pi / 2, 7}};
+    ASSERT_EQ(on["TEXT"].size(), std::size(texts));
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i].content);
+        const Json::Value& t = on["TEXT"][i];
+        EXPECT_EQ(t["content"].asString(), texts[i].content);
+        EXPECT_NEAR(t["loc"][0].asDouble(), texts[i].x, 1e-9);
+        EXPECT_NEAR(t["loc"][1].asDouble(), texts[i].y, 1e-9);
+        EXPECT_NEAR(t["angle"].asDouble(), texts[i].angle, 1e-9);
+        EXPECT_EQ(t["anchor"].asInt(), texts[i].anchor);
+    }
+    // The array's four copies of the block's line, on the insert's layer.
+    ASSERT_EQ(on["ARRAY"].size(), 4u);
+    std::set<std::pair<double, double>> starts;
+    for (const Json::Value& line : on["ARRAY"]) starts.insert(point(line["begC"]));
+    EXPECT_EQ(starts, (std::set<std::pair<double, double>>{{0, 4}, {1, 4}, {0, 4.5}, {1, 4.5}}));
+    ASSERT_EQ(on["SHAPES"].size(), 3u);
+    const Json::Value& circle = on["SHAPES"][0];
+    EXPECT_EQ(circle["type"].asString(), "arc");
+    EXPECT_TRUE(circle["whole"].asBool());
+    EXPECT_EQ(point(circle["origC"]), std::make_pair(-0.5, 5.0)) << "the mirrored frame turned upright";
+    const Json::Value& closed = on["SHAPES"][1]["contours"][0];
+    ASSERT_EQ(closed.size(), 4u);
+    EXPECT_NEAR(closed[2][2].asDouble(), Pi, 1e-9) << "the last edge's bulge of 1 is a half circle";
+    EXPECT_EQ(point(closed[3]), std::make_pair(0.0, 6.0));
+    EXPECT_GT(on["SHAPES"][2]["contours"][0].size(), 20u) << "the ellipse as points along it";
+
+    driver::Session session(drawing.model);
+    EXPECT_EQ(session.ElementsOfType(API_HatchID).size(), 2u);
 }
 
 TEST(DrawingImport, AFileThatIsNoDrawingIsRefused)

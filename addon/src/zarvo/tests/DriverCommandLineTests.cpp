@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+
+#include <json/json.h>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -79,6 +82,9 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
     Write("model.json", R"({"elements": [{"type": "line", "id": "l1", "endC": [1, 0]}]})");
     Write("bad-model.json", R"({"elements": [{"type": "lien"}]})");
     Write("bad-script.json", R"([{"action": "jump"}])");
+    Write("bad.dxf", "no drawing here");
+    const std::string drawing = Quoted(std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/small_plan.dxf");
+    const std::string withDrawing = "--dxf " + drawing, twoModels = "--model model.json --dxf " + drawing;
     struct Case {
         const char* arguments;
         int code;
@@ -94,6 +100,10 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
         {"--model model.json --script bad-script.json", 1,
          "zarvo-driver: bad-script.json: [0].action: unknown action \"jump\""},
         {"--data no-such-folder", 1, "zarvo-driver: the add-on did not load"},
+        {withDrawing.c_str(), 0, ""},
+        {twoModels.c_str(), 2, "zarvo-driver: give either --model or --dxf\nusage:"},
+        {"--dxf missing.dxf", 1, "zarvo-driver: missing.dxf: no such drawing"},
+        {"--dxf bad.dxf", 1, "zarvo-driver: bad.dxf: the drawing could not be converted: {\"error\": "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -118,6 +128,45 @@ TEST_F(DriverCommandLine, ARunFromAnotherFolderWritesTheModelLogAndPicture)
     EXPECT_THAT(FileText(folder / "out/model.json"), HasSubstr("\"l1\""));
     EXPECT_THAT(FileText(folder / "out/log.json"), HasSubstr(R"("alerts": ["没有选中物体！", "3d-2D"])"));
     EXPECT_THAT(FileText(folder / "out/plan.svg"), HasSubstr("data-ref=\"l1\""));
+}
+
+TEST_F(DriverCommandLine, ADrawingInPlaceOfAModelIsConvertedAndItsCountsLogged)
+{
+    const std::string drawing = std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/small_plan.dxf";
+    const Outcome outcome = Run("--dxf " + Quoted(drawing) + " --out-model model.json --log log.json");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const std::string model = FileText(folder / "model.json"), log = FileText(folder / "log.json");
+    EXPECT_THAT(model, HasSubstr(R"("name": "WALL")"));
+    EXPECT_THAT(model, HasSubstr(R"("content": "M0921")"));
+    EXPECT_THAT(log, HasSubstr("dxf import"));
+    EXPECT_THAT(log, HasSubstr(R"(\"unmapped\": {\"DIMENSION\": 1})"));
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled example opens the hub, the ceiling palette on its gypsum page and
+// the gypsum palette: the UI file shows each as the user left it.
+TEST_F(DriverCommandLine, TheUiFileShowsThePalettesTheScriptOpened)
+{
+    const std::string example = std::string(ZARVO_SOURCE_DIR) + "/examples/ceiling/";
+    const Outcome outcome =
+        Run("--model " + Quoted(example + "model.json") + " --script " + Quoted(example + "session.json") + " --ui ui.json");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    Json::Value ui;
+    std::istringstream(FileText(folder / "ui.json")) >> ui;
+    std::map<std::string, Json::Value> panels;
+    for (const Json::Value& panel : ui["panels"]) panels[panel["class"].asString()] = panel;
+    for (const char* shown : {"ZarvoMainPanel", "CeilingModelPanelMain", "HeaderTabPageSGB", "BoardCeiling"})
+        EXPECT_EQ(panels.count(shown), 1u) << shown;
+    const Json::Value hubCeiling = panels["ZarvoMainPanel"]["items"][2];
+    EXPECT_EQ(hubCeiling["kind"].asString(), "pushcheck");
+    EXPECT_EQ(hubCeiling["text"].asString(), "吊顶系统");
+    EXPECT_TRUE(hubCeiling["checked"].asBool());
+    EXPECT_EQ(panels["CeilingModelPanelMain"]["items"][0]["value"].asInt(), 2);   // its gypsum page
+    EXPECT_EQ(panels["HeaderTabPageSGB"]["kind"].asString(), "tabpage");
+    EXPECT_THAT(Run("--ui").err, StartsWith("zarvo-driver: --ui needs a value"));
 }
 
 }  // namespace

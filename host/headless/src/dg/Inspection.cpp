@@ -1,4 +1,6 @@
 // What the user sees of the live panels, for the driver and the tests.
+#include <algorithm>
+
 #include "DGState.hpp"
 #include "HeadlessDialogs.hpp"
 
@@ -33,6 +35,16 @@ void CollectTree(const DG::ItemState& s, Int32 id, int depth, std::vector<Dialog
 }  // namespace
 
 bool IsBuilt(short resourceId) { return DG::FindLivePanel(resourceId) != nullptr; }
+
+std::vector<short> BuiltPanels()
+{
+    std::vector<short> ids;
+    for (const DG::Panel* panel : DG::LivePanels()) {
+        const short id = panel->Impl().resourceId;
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
 
 std::optional<DialogPanel> FindPanel(short resourceId)
 {

@@ -1,6 +1,19 @@
 #!/usr/bin/python3
 """Writes the small DXF drawings the rebuild tests read (run from this folder).
 
+room_plan.dxf: a 6 x 4 m room of 0.2 walls (their faces meeting at the
+corners, no end caps there) with a door drawn as a mirrored block and a
+window, MTEXT and TEXT codes; beside it columns on their own layer: one
+hatch of two squares, a rectangle of four separate lines and a circle; an
+arc polyline and a dimension left alone.
+
+import_cases.dxf: one of each thing the import maps, in centimetres: layers
+off, frozen and locked; a hatch without boundary flags whose square has a
+hole with an island in it; texts aligned left, top right and middle, a
+rotated MTEXT; a 2 x 2 array insert of a block whose line on layer "0"
+takes the insert's layer; a circle in a mirrored frame; a closed polyline
+whose last edge is an arc; an ellipse; a point and a 3D face (not mapped).
+
 small_plan.dxf: the tests' small floor plan in millimetres: a 10 m brick wall
 with two doors (one a block insert) and a window, a wall in concrete, concrete
 fills (one with a hole), centred number texts.
@@ -51,5 +64,87 @@ def small_plan(path):
     doc.saveas(path)
 
 
+def room_plan(path):
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 4
+    for name in ("WALL", "DOOR", "TEXT", "COLUMN", "FURN"):
+        doc.layers.add(name)
+    msp = doc.modelspace()
+    mm = 1000.0
+
+    def line(layer, a, b):
+        msp.add_line((a[0] * mm, a[1] * mm), (b[0] * mm, b[1] * mm), dxfattribs={"layer": layer})
+
+    # Outer faces all round, inner faces between the corners; a door gap in
+    # the bottom wall (x 2 to 2.9) and a window gap in the top one (x 2.5 to 4).
+    for a, b in (((-0.1, -0.1), (2, -0.1)), ((2.9, -0.1), (6.1, -0.1)), ((0.1, 0.1), (2, 0.1)), ((2.9, 0.1), (5.9, 0.1)),
+                 ((2, -0.1), (2, 0.1)), ((2.9, -0.1), (2.9, 0.1)),
+                 ((-0.1, 4.1), (2.5, 4.1)), ((4, 4.1), (6.1, 4.1)), ((0.1, 3.9), (2.5, 3.9)), ((4, 3.9), (5.9, 3.9)),
+                 ((2.5, 3.9), (2.5, 4.1)), ((4, 3.9), (4, 4.1)),
+                 ((-0.1, -0.1), (-0.1, 4.1)), ((0.1, 0.1), (0.1, 3.9)), ((6.1, -0.1), (6.1, 4.1)), ((5.9, 0.1), (5.9, 3.9))):
+        line("WALL", a, b)
+    # The door leaf hinged on the right jamb: the left-hinged block mirrored.
+    leaf = doc.blocks.new("DOOR900")
+    leaf.add_arc((0, 0), 900, 0, 90)
+    leaf.add_line((0, 0), (0, 900))
+    msp.add_blockref("DOOR900", (2.9 * mm, 0.1 * mm), dxfattribs={"layer": "DOOR", "xscale": -1})
+    line("DOOR", (2.5, 4.0), (4.0, 4.0))
+    msp.add_mtext("M0921", dxfattribs={"layer": "TEXT", "insert": (2.45 * mm, 0.6 * mm), "char_height": 300,
+                                       "attachment_point": 5})
+    msp.add_text("C1515", height=300, dxfattribs={"layer": "TEXT"}).set_placement(
+        (3.25 * mm, 4.5 * mm), align=TextEntityAlignment.MIDDLE_CENTER)
+    # Columns: two squares in one hatch, four lines, a circle.
+    hatch = msp.add_hatch(dxfattribs={"layer": "COLUMN"})
+    for x, y in ((8, 0), (8, 4)):
+        hatch.paths.add_polyline_path([((x - 0.2) * mm, (y - 0.2) * mm), ((x + 0.2) * mm, (y - 0.2) * mm),
+                                       ((x + 0.2) * mm, (y + 0.2) * mm), ((x - 0.2) * mm, (y + 0.2) * mm)],
+                                      is_closed=True, flags=ezdxf.const.BOUNDARY_PATH_EXTERNAL)
+    for a, b in (((9.75, 1.85), (10.25, 1.85)), ((10.25, 1.85), (10.25, 2.15)), ((10.25, 2.15), (9.75, 2.15)),
+                 ((9.75, 2.15), (9.75, 1.85))):
+        line("COLUMN", a, b)
+    msp.add_circle((12 * mm, 2 * mm), 250, dxfattribs={"layer": "COLUMN"})
+    msp.add_lwpolyline([(1 * mm, 1 * mm, 0.5), (2 * mm, 1 * mm, 0), (2 * mm, 2 * mm, 0)], format="xyb",
+                       dxfattribs={"layer": "FURN"})
+    msp.add_linear_dim(base=(0, -1 * mm), p1=(0, 0), p2=(6 * mm, 0)).render()
+    doc.saveas(path)
+
+
+def import_cases(path):
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 5
+    doc.layers.add("OFF").off()
+    doc.layers.add("FROZEN").freeze()
+    doc.layers.add("LOCKED").lock()
+    for name in ("FILL", "TEXT", "ARRAY", "SHAPES"):
+        doc.layers.add(name)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "OFF"})
+    msp.add_line((0, 10), (100, 10), dxfattribs={"layer": "FROZEN"})
+    msp.add_line((0, 20), (100, 20), dxfattribs={"layer": "LOCKED"})
+    hatch = msp.add_hatch(dxfattribs={"layer": "FILL"})
+    for size in (100, 60, 20):
+        low, high = 200 - size / 2, 200 + size / 2
+        hatch.paths.add_polyline_path([(low, low), (high, low), (high, high), (low, high)], is_closed=True, flags=0)
+    msp.add_text("LEFT", height=10, dxfattribs={"layer": "TEXT", "insert": (0, 300)})
+    msp.add_text("TOPRIGHT", height=10, dxfattribs={"layer": "TEXT"}).set_placement(
+        (100, 300), align=TextEntityAlignment.TOP_RIGHT)
+    msp.add_text("MIDDLE", height=10, dxfattribs={"layer": "TEXT"}).set_placement(
+        (200, 300), align=TextEntityAlignment.MIDDLE)
+    msp.add_mtext("UP", dxfattribs={"layer": "TEXT", "insert": (300, 300), "char_height": 10, "attachment_point": 7,
+                                    "rotation": 90})
+    tick = doc.blocks.new("TICK")
+    tick.add_line((0, 0), (10, 0))
+    msp.add_blockref("TICK", (0, 400), dxfattribs={"layer": "ARRAY", "row_count": 2, "column_count": 2,
+                                                   "row_spacing": 50, "column_spacing": 100})
+    msp.add_circle((50, 500), 25, dxfattribs={"layer": "SHAPES", "extrusion": (0, 0, -1)})
+    msp.add_lwpolyline([(0, 600, 0), (100, 600, 0), (100, 700, 1)], format="xyb", close=True, dxfattribs={"layer": "SHAPES"})
+    msp.add_ellipse((300, 600), major_axis=(50, 0), ratio=0.5, dxfattribs={"layer": "SHAPES"})
+    msp.add_point((0, 800), dxfattribs={"layer": "SHAPES"})
+    msp.add_3dface([(0, 900, 0), (10, 900, 0), (10, 910, 5)], dxfattribs={"layer": "SHAPES"})
+    doc.saveas(path)
+
+
 if __name__ == "__main__":
+    import_cases("import_cases.dxf")
     small_plan("small_plan.dxf")
+    room_plan("room_plan.dxf")

@@ -1,0 +1,61 @@
+// Plan drawers of the furniture list's parts: a code tag as a ring with its
+// code; a list table as a grid of its rows, each with its name, size and count.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "PlanPicture.hpp"
+
+namespace driver {
+namespace {
+
+constexpr std::size_t MaxTableRows = 500;
+
+std::string Utf8(const std::u16string& text) { return GS::UniString(text).ToUtf8(); }
+
+void DrawCodeTag(PlanCanvas& canvas, const PlanObject& object)
+{
+    const API_ObjectType& o = object.element.element.object;
+    const double radius = std::max(0.05, object.Param("A").real / 2.0);
+    canvas.Circle(o.pos, radius, "label");
+    canvas.Text(o.pos, Utf8(object.Param("objectnum").text), "label-text");
+}
+
+std::string RowText(const headless::ParamValue& values, std::size_t row)
+{
+    return row < values.texts.size() ? Utf8(values.texts[row]) : std::string();
+}
+
+void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
+{
+    const API_ObjectType& o = object.element.element.object;
+    const double listnum = object.Param("listnum").real;
+    const std::size_t rows = listnum > 0.0 ? std::size_t(std::min(listnum, double(MaxTableRows))) : 0;
+    const double height = object.Param("distY").real > 1e-3 ? object.Param("distY").real : 0.5;
+    const double width = object.Param("A").real > 1e-3 ? object.Param("A").real : 3.0;
+    const headless::ParamValue names = object.Param("names");
+    const headless::ParamValue sizes = object.Param("sizeall");
+    const headless::ParamValue counts = object.Param("numbers");
+    const bool letters = object.Param("numtype").real == 1.0;
+    canvas.Path({o.pos, {o.pos.x + width, o.pos.y}, {o.pos.x + width, o.pos.y - height * double(rows)},
+                 {o.pos.x, o.pos.y - height * double(rows)}, o.pos},
+                "label");
+    for (std::size_t i = 0; i < rows; ++i) {
+        const double top = o.pos.y - height * double(i);
+        canvas.Line({o.pos.x, top - height}, {o.pos.x + width, top - height}, "label");
+        const std::string code = letters && i < 26 ? std::string(1, char('a' + i)) : std::to_string(i + 1);
+        const long count = i < counts.reals.size() ? long(counts.reals[i]) : 0;
+        canvas.Text({o.pos.x + 0.05, top - height * 0.7},
+                    code + "  " + RowText(names, i) + "  " + RowText(sizes, i) + "  x" + std::to_string(count), "label-text");
+    }
+}
+
+}  // namespace
+
+void RegisterFurnitureListPartDrawers()
+{
+    RegisterPartDrawer("ZARVO道具清单编码", DrawCodeTag);
+    RegisterPartDrawer("ZARVO道具清单列表", DrawListTable);
+}
+
+}  // namespace driver
