@@ -22,10 +22,6 @@ struct SectionViewFrame {
     bool IsEndOn(double angle) const;
 };
 
-// The frame for a viewing direction; false when the view looks along neither
-// model axis.
-bool ChooseViewFrame(const API_Coord& viewing, SectionViewFrame& frame);
-
 // The building's horizontal range in the view. Without face-on or end-on walls
 // it is undefined, and no value lies inside it.
 struct SectionViewRange {

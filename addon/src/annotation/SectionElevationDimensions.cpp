@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "annotation/ElevationViewFrame.hpp"
 #include "annotation/LayerFilter.hpp"
 #include "annotation/PlanDimensionContext.hpp"
 #include "annotation/SectionElevationContext.hpp"
@@ -26,33 +27,6 @@ bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 bool AlongDirection(double direction, double angle)
 {
     return Near(direction, angle) || Near(direction, angle + Pi) || Near(direction, angle + 2.0 * Pi);
-}
-
-// The viewing direction of the current window's section or elevation marker:
-// from its cut line's first point to its depth line's first point.
-bool ReadViewingDirection(API_Coord& viewing)
-{
-    API_WindowInfo window;
-    BNZeroMemory(window);
-    if (ACAPI_Database(APIDb_GetCurrentWindowID, &window, nullptr, nullptr) != NoError) return false;
-    API_DatabaseInfo database;
-    BNZeroMemory(database);
-    database.databaseUnId = window.databaseUnId;
-    if (ACAPI_Database(APIDb_GetDatabaseInfoID, &database, nullptr, nullptr) != NoError) return false;
-    API_Element marker;
-    BNZeroMemory(marker);
-    marker.header.guid = database.linkedElement;
-    if (ACAPI_Element_Get(&marker) != NoError) return false;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    const bool read = ACAPI_Element_GetMemo(marker.header.guid, &memo, APIMemoMask_SectionSegments) == NoError &&
-                      BMTypedCount(memo.sectionSegmentMainCoords) >= 1 && BMTypedCount(memo.sectionSegmentDepthCoords) >= 1;
-    if (read) {
-        const API_Coord main = (*memo.sectionSegmentMainCoords)[0], depth = (*memo.sectionSegmentDepthCoords)[0];
-        viewing = {depth.x - main.x, depth.y - main.y};
-    }
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return read;
 }
 
 bool IsWallGuidTaken(const SectionElevationContext& c, const API_Guid& guid)
@@ -237,21 +211,6 @@ bool SectionViewFrame::IsFaceOn(double angle) const { return AlongDirection(angl
 
 bool SectionViewFrame::IsEndOn(double angle) const { return AlongDirection(angle, axisY ? 0.0 : Pi / 2.0); }
 
-bool ChooseViewFrame(const API_Coord& d, SectionViewFrame& frame)
-{
-    if (std::fabs(d.y) <= Tolerance && d.x != 0.0) {
-        frame.axisY = true;
-        frame.sign = d.x > 0.0 ? -1.0 : 1.0;
-    } else if (std::fabs(d.x) <= Tolerance && d.y != 0.0) {
-        frame.axisY = false;
-        frame.sign = d.y > 0.0 ? 1.0 : -1.0;
-    } else {
-        return false;
-    }
-    frame.a0 = frame.axisY ? Pi / 2.0 : 0.0;
-    return true;
-}
-
 SectionViewRange ComputeViewRange(const GS::Array<double>& faceOn, const GS::Array<double>& endOn)
 {
     SectionViewRange range;
@@ -311,17 +270,21 @@ bool SpanInsideRange(const GS::Array<SectionHotspot>& hotspots, const SectionVie
 
 void Auto_Marking::MarkSectionElevation()
 {
-    API_Coord viewing{};
-    if (!ReadViewingDirection(viewing)) {
+    ElevationViewFrame view;
+    const ViewFrameStatus status = ReadCurrentViewFrame(view);
+    if (status == ViewFrameStatus::MarkerUnreadable) {
         AlertPrintf("%s", "剖面信息获取失败!");
+        return;
+    }
+    if (status != ViewFrameStatus::Ok) {
+        AlertPrintf("%s", "所在立面不是延X轴或者Y轴的立面/剖面，请选择X轴或Y轴平行立面/剖面!");
         return;
     }
     SectionElevationContext c;
     c.settings = this;
-    if (!ChooseViewFrame(viewing, c.frame)) {
-        AlertPrintf("%s", "所在立面不是延X轴或者Y轴的立面/剖面，请选择X轴或Y轴平行立面/剖面!");
-        return;
-    }
+    c.frame.axisY = view.looksAlongX;
+    c.frame.sign = view.sign;
+    c.frame.a0 = view.FaceOnAngle();
     GS::Array<API_Neig> neigs;
     GetSelectionNeigs(neigs, true);
     if (neigs.IsEmpty()) {
