@@ -15,17 +15,15 @@ namespace {
 
 constexpr Int32 LengthMode = 0;
 
-API_Coord VertexAt(const FlatContour& contour, USize v) { return API_Coord{contour[4 * v], contour[4 * v + 1]}; }
-
 // The length that "area" multiplies: three sides of a single four-vertex
 // strip, otherwise the first contour's own length.
 double OuterBoardLength(const FlatContourList& contours, const std::vector<double>& values)
 {
     if (values.size() / FlatVertexSize == 4) {
         const FlatContour& first = contours[0];
-        return DistanceBetweenPoints(VertexAt(first, 0), VertexAt(first, 1)) +
-               DistanceBetweenPoints(VertexAt(first, 1), VertexAt(first, 2)) +
-               DistanceBetweenPoints(VertexAt(first, 2), VertexAt(first, 3));
+        return DistanceBetweenPoints(FlatVertexAt(first, 0), FlatVertexAt(first, 1)) +
+               DistanceBetweenPoints(FlatVertexAt(first, 1), FlatVertexAt(first, 2)) +
+               DistanceBetweenPoints(FlatVertexAt(first, 2), FlatVertexAt(first, 3));
     }
     return contours.IsEmpty() ? 0.0 : ContourAreaOrLength(contours[0], LengthMode);
 }
@@ -86,8 +84,8 @@ bool BoardCeilingJob::PlaceTroughBoard(FlatContourList contours, API_Coord3D pos
     if (part.libPartIndex < 0 || !part.anyBound || contours.IsEmpty() || FlatVertexCount(contours[0]) < 2)
         return false;
     const FlatContour& first = contours[0];
-    const API_Coord p0 = VertexAt(first, 0);
-    const API_Coord p1 = VertexAt(first, 1);
+    const API_Coord p0 = FlatVertexAt(first, 0);
+    const API_Coord p1 = FlatVertexAt(first, 1);
     const double thickness = settings.boardThickness / 1000.0;
     return PlaceCeilObject(*this, part.libPartIndex, API_Coord3D{p0.x, p0.y, position.z}, 0.0, false,
                            settings.boardLayer, [&](API_AddParType** params, Int32 count) {

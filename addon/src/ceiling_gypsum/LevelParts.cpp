@@ -28,7 +28,6 @@ namespace {
 
 constexpr double StraightEdge = 0.00001;
 
-API_Coord VertexAt(const FlatContour& contour, USize v) { return API_Coord{contour[4 * v], contour[4 * v + 1]}; }
 API_Coord3D At(const API_Coord& p, double z) { return API_Coord3D{p.x, p.y, z}; }
 API_Coord3D AtElevation(double z) { return API_Coord3D{0.0, 0.0, z}; }
 
@@ -299,7 +298,7 @@ private:
             FlatContour ring = plan.nestedRings[level.k][0];
             OffsetContour(ring, -0.025);
             for (USize i = 0; i + 1 < FlatVertexCount(ring); ++i) {
-                const API_Coord p = VertexAt(ring, i), q = VertexAt(ring, i + 1);
+                const API_Coord p = FlatVertexAt(ring, i), q = FlatVertexAt(ring, i + 1);
                 const double sweep = ArcValueToRadians(ring[4 * i + 3]);
                 std::vector<EdgePoint> points;
                 if (std::fabs(sweep) <= StraightEdge) {
@@ -319,7 +318,7 @@ private:
         for (const FlatContourList& rect : plan.troughBoardRects) {
             const FlatContour grown = GrownTroughRect(rect, 0.025)[0];
             for (USize i = 0; i < 3 && i + 1 < FlatVertexCount(grown); ++i) {
-                const API_Coord p = VertexAt(grown, i), q = VertexAt(grown, i + 1);
+                const API_Coord p = FlatVertexAt(grown, i), q = FlatVertexAt(grown, i + 1);
                 std::vector<EdgePoint> points;
                 StraightEdgePoints(p, q, EdgeAngle2Pi(p, q) - Pi / 2.0, false, points);
                 PlaceEdgeHangers(points, z);
@@ -370,7 +369,7 @@ private:
         const double step = s + 0.2;
         for (const FlatContour& contour : LedEdges()) {
             for (USize i = 0; i + 1 < FlatVertexCount(contour); ++i) {
-                const API_Coord p = VertexAt(contour, i), q = VertexAt(contour, i + 1);
+                const API_Coord p = FlatVertexAt(contour, i), q = FlatVertexAt(contour, i + 1);
                 const double w = ArcValueToRadians(contour[4 * i + 3]);
                 if (!IsArcValue(contour[4 * i + 3])) {
                     const API_Coord u = UnitDirection(p, q);

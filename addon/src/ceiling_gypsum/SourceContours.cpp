@@ -37,8 +37,6 @@ FlatContour ReversedWithoutArcs(const FlatContour& contour)
     return reversed;
 }
 
-API_Coord VertexAt(const FlatContour& contour, USize v) { return API_Coord{contour[4 * v], contour[4 * v + 1]}; }
-
 // Quadrant 1 to 4 of a direction angle in [0, 2pi); an angle within 1e-5 of an
 // axis belongs to the quadrant that starts there, 2pi - e to quadrant 1.
 int QuadrantOf(double angle)
@@ -96,8 +94,8 @@ void ContourBoundingBox(FlatContour contour, double& xMin, double& xMax, double&
         const double degrees = contour[4 * v + 3];
         if (std::fabs(degrees) <= ArcThreshold)
             continue;
-        const API_Coord start = VertexAt(contour, v);
-        const API_Coord end = VertexAt(contour, v + 1);
+        const API_Coord start = FlatVertexAt(contour, v);
+        const API_Coord end = FlatVertexAt(contour, v + 1);
         API_Coord centre;
         ArcCenterFromChord(start, end, degrees * -Pi / 180.0, centre);
         const double chord = DistanceBetweenPoints(start, end);

@@ -13,7 +13,7 @@ constexpr short GypsumHeight = 80;
 }  // namespace
 
 CeilingModelPanelMain::CeilingModelPanelMain()
-    : TabbedModulePalette<CeilingModelPanelMain>(ResourceId),
+    : TabbedModulePalette<CeilingModelPanelMain>(ResourceId, PaletteCharCode::Unchanged),
       kmbPage(std::make_unique<HeaderTabPageKMB>(tabControl)),
       sgbPage(std::make_unique<HeaderTabPageSGB>(tabControl))
 {

@@ -8,12 +8,11 @@
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "ceiling_mineral/KMBObjectMemo.hpp"
 #include "ceiling_mineral/KMBPlacer.hpp"
+#include "shell/GenerationBound.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
-
-constexpr double MostObjects = 1000000.0;
 
 KMBExplodeValues ReadExplodeValues(const API_Element& element, const KMBParamList& p)
 {
@@ -213,10 +212,12 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
         AlertPrintf("%s", refusal.c_str());
         return;
     }
-    if (KMBExplodeObjectEstimate(values) > MostObjects) {
-        AlertPrintf("矿棉板吊顶太大，炸开后构件超过%d个！", int(MostObjects));
-        return;
-    }
+    GenerationEstimate estimate;
+    estimate.Point({values.position.x + values.defaultMinX, values.position.y + values.defaultMinY});
+    estimate.Point({values.position.x + values.xLgMax, values.position.y + values.yLgMax});
+    estimate.Steps({values.xGap, values.yGap, values.lgGap, values.djGap});
+    estimate.AddObjects(KMBExplodeObjectEstimate(values));
+    if (!CheckGenerationBound(estimate)) return;
 
     const KMBContourRecords records = BuildKMBContourRecords(ReadContourParams(object.Element(), params));
     std::vector<KMBPlacement> placements;

@@ -404,6 +404,10 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
         panel.reals.emplace_back("hfk_th", v.hfkTh);
     }
     panel.arrays = {{"dx", dx}, {"dy", dy}, {"parc", parc}, {"alpha", alpha}, {"cenx", cenx}, {"ceny", ceny}};
+    // Panels take the panel material, outlets their own; a lamp keeps the default.
+    const double material = cell.kind == 1 ? v.panelMat : cell.kind == 3 ? v.cMat : cell.kind == 4 ? v.sMat : 0.0;
+    const Int32 index = TruncToInt32(material);
+    if (index > 0 && index <= 32767) panel.material = API_AttributeIndex(index);
     return panel;
 }
 

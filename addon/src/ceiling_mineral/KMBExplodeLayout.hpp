@@ -54,6 +54,7 @@ struct KMBPlacement {
     double level = 0.0;                 // absolute: the source level plus the kind's lift
     bool sized = false;                 // custom panels: the A and B sizes below
     double a = 0.0, b = 0.0;
+    API_AttributeIndex material = 0;    // the object's material override; 0 keeps the default
     std::vector<std::pair<const char*, double>> reals;
     std::vector<std::pair<const char*, std::vector<double>>> arrays;
 };

@@ -44,6 +44,7 @@ bool KMBPlacer::Place(const KMBPlacement& placement, GS::Array<API_Guid>& placed
     element.object.angle = placement.angle;
     element.object.level = placement.level;
     element.header.layer = API_AttributeIndex(layers.layers[int(placement.layer)]);
+    if (placement.material != 0) element.object.mat = placement.material;
     if (placement.sized) {
         element.object.xRatio = placement.a;
         element.object.yRatio = placement.b;

@@ -9,14 +9,12 @@
 #include "floor/PavingObjectParams.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/GenerationBound.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
-
-// No layout lays more keel lines than this on one element.
-constexpr double MaxKeelLines = 1000000.0;
 
 std::vector<double> Rows(const GS::Array<API_Coord>& coords)
 {
@@ -83,10 +81,16 @@ void LayOutFloorKeels(const ContourList& list, const API_Coord& boxMin, const AP
     const API_Coord e{line.pos.x, line.pos.y};
     const double a = AngleOfPoints(s, e, false);
     polygon.keelDirection = KeelDirection(s, e);
-    if (KeelLineCount(list, boxMin, boxMax, keel.keelSpacing, a) > MaxKeelLines) {
-        AlertPrintf("木龙骨数量超过1000000根，请加大木龙骨间距");
+    // Each keel line is laid and counted one by one: no more of them than
+    // the add-on places objects at once.
+    GenerationEstimate estimate;
+    estimate.Point(boxMin);
+    estimate.Point(boxMax);
+    estimate.Values({keel.keelWidth, keel.keelHeight, keel.keelElevation});
+    estimate.Steps({keel.keelSpacing});
+    estimate.AddObjects(KeelLineCount(list, boxMin, boxMax, keel.keelSpacing, a));
+    if (!CheckGenerationBound(estimate))
         return;
-    }
     const int pieces = CountKeelPieces(list, boxMin, boxMax, keel.keelSpacing, a);
     PlaceFloorKeelObject(firstVertex, polygon, keel, pieces);
 }

@@ -1,24 +1,9 @@
 // The floor palette's second tab: wood floor, with its floor keels.
 #pragma once
 
-#include "DGModule.hpp"
-#include "floor/FloorCombinationList.hpp"
-#include "floor/FloorPaving.hpp"
+#include "floor/FloorPavingTabPage.hpp"
 
-class HeaderTabPageFloorMDB : public DG::TabPage,
-                              public DG::PanelObserver,
-                              public DG::UserControlObserver,
-                              public DG::ButtonItemObserver,
-                              public DG::CompoundItemObserver,
-                              public DG::TextEditBaseObserver,
-                              public DG::StaticTextObserver,
-                              public DG::UserItemObserver,
-                              public DG::ListBoxObserver,
-                              public DG::RadioItemObserver,
-                              public DG::RealEditObserver,
-                              public DG::PopUpObserver,
-                              public DG::IntEditObserver,
-                              public DG::CheckItemObserver {
+class HeaderTabPageFloorMDB : public FloorPavingTabPage {
 public:
     static constexpr short ResourceId = 32408;
     enum Items : short {
@@ -32,34 +17,15 @@ public:
     HeaderTabPageFloorMDB(const DG::TabControl& tabControl, short tabIndex);
     ~HeaderTabPageFloorMDB() override;
 
-    void EnableItems(bool on);
-    void LoadParams(FloorPavingValues values);
-
-    FloorPaving& Record() { return record; }
+    // EnableItems and LoadParams come from FloorPavingTabPage.
 
 private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
-    void IntEditChanged(const DG::IntEditChangeEvent& ev) override;
-    void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) override;
-    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
-    void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
-    void UserControlChanged(const DG::UserControlChangeEvent& ev) override;
+    void LoadPageParams() override;
+    bool PageButtonClicked(short item) override;
+    void PageUserControlChanged(short item) override;
+    void PatternTypeChanged() override;
+    bool PageRealEditChanged(short item) override;
 
-    void Change(short item);
-    void RefillCustomPanels();
-
-    DG::LengthEdit length, thick, jointGap, staggerDistance, setBackJoint, arcPrecision, width;
-    DG::PopUp patternType;
-    DG::IntEdit staggerCount;
-    DG::UserControl baseMaterialEditor;
-    DG::LengthEdit baseThicknessEditor;
-    DG::SingleSelListBox baseList;
-    DG::CheckBox customOn;
-    DG::PopUp customPanel;
-    DG::CheckBox elevationSimple;
-    DG::CheckBox snap2D;
+    DG::LengthEdit width;
     DG::UserControl material;
-    FloorPaving record;
-    FloorCombinationList baseLayers;
 };

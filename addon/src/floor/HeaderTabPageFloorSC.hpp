@@ -1,24 +1,9 @@
 // The floor palette's first tab: stone and tile paving.
 #pragma once
 
-#include "DGModule.hpp"
-#include "floor/FloorCombinationList.hpp"
-#include "floor/FloorPaving.hpp"
+#include "floor/FloorPavingTabPage.hpp"
 
-class HeaderTabPageFloorSC : public DG::TabPage,
-                             public DG::PanelObserver,
-                             public DG::UserControlObserver,
-                             public DG::ButtonItemObserver,
-                             public DG::CompoundItemObserver,
-                             public DG::TextEditBaseObserver,
-                             public DG::StaticTextObserver,
-                             public DG::UserItemObserver,
-                             public DG::ListBoxObserver,
-                             public DG::RadioItemObserver,
-                             public DG::RealEditObserver,
-                             public DG::PopUpObserver,
-                             public DG::IntEditObserver,
-                             public DG::CheckItemObserver {
+class HeaderTabPageFloorSC : public FloorPavingTabPage {
 public:
     static constexpr short ResourceId = 32407;
     enum Items : short {
@@ -34,41 +19,23 @@ public:
     HeaderTabPageFloorSC(const DG::TabControl& tabControl, short tabIndex);
     ~HeaderTabPageFloorSC() override;
 
-    void EnableItems(bool on);
-    void LoadParams(FloorPavingValues values);
-
-    FloorPaving& Record() { return record; }
+    // EnableItems and LoadParams come from FloorPavingTabPage.
 
 private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
-    void IntEditChanged(const DG::IntEditChangeEvent& ev) override;
-    void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) override;
-    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
-    void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
-    void UserControlChanged(const DG::UserControlChangeEvent& ev) override;
+    void LoadPageParams() override;
+    bool PageButtonClicked(short item) override;
+    bool PageCheckItemChanged(short item) override;
+    void PageListSelectionChanged(short item) override;
+    void PageUserControlChanged(short item) override;
+    bool PageRealEditChanged(short item) override;
 
-    void Change(short item);
     void SaveCustomPanel();
-    void RefillCustomPanels();
 
-    DG::LengthEdit length, thick, jointGap, staggerDistance, setBackJoint, arcPrecision;
-    DG::PopUp patternType;
-    DG::IntEdit staggerCount;
     DG::LengthEdit widthEditor;
     DG::SingleSelListBox widthList;
     DG::UserControl materialEditor;
     DG::SingleSelListBox materialList;
-    DG::CheckBox snap2D;
-    DG::UserControl baseMaterialEditor;
-    DG::LengthEdit baseThicknessEditor;
-    DG::SingleSelListBox baseList;
     DG::CheckBox materialCross;
-    DG::CheckBox customOn;
-    DG::PopUp customPanel;
-    DG::CheckBox elevationSimple;
-    FloorPaving record;
     FloorCombinationList widths;
     FloorCombinationList materials;
-    FloorCombinationList baseLayers;
 };

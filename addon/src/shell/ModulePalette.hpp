@@ -1,17 +1,21 @@
 // The frame of a module palette: built from its layout with the add-on's
-// resource module and its GUID, registered, its own panel observer.
+// resource module and its GUID, registered, its own panel observer. Most
+// palettes switch to the add-on's character code when they are built; one
+// that leaves the code as it is says so.
 #pragma once
 
 #include "shell/CharCodes.hpp"
 #include "shell/PaletteConvention.hpp"
 
+enum class PaletteCharCode { AddOn, Unchanged };
+
 template <typename T>
 class ModulePalette : public DG::Palette, public PaletteConvention<T>, public DG::PanelObserver {
 protected:
-    explicit ModulePalette(short resourceId)
+    explicit ModulePalette(short resourceId, PaletteCharCode charCode = PaletteCharCode::AddOn)
         : DG::Palette(ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule(), PaletteConvention<T>::GetGuid())
     {
-        CHSetDefaultCharCode(AddOnCharCode);
+        if (charCode == PaletteCharCode::AddOn) CHSetDefaultCharCode(AddOnCharCode);
         PaletteConvention<T>::RegisterPalette();
         Attach(*this);
         BeginEventProcessing();

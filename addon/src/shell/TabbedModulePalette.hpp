@@ -40,8 +40,8 @@ public:
     bool IsCollapsed() const { return collapseBox.IsChecked(); }
 
 protected:
-    explicit TabbedModulePalette(short resourceId)
-        : ModulePalette<T>(resourceId), tabControl(*this, 1), collapseBox(*this, 2)
+    explicit TabbedModulePalette(short resourceId, PaletteCharCode charCode = PaletteCharCode::AddOn)
+        : ModulePalette<T>(resourceId, charCode), tabControl(*this, 1), collapseBox(*this, 2)
     {
         layoutSize.width = this->GetClientWidth();
         layoutSize.height = this->GetClientHeight();

@@ -11,6 +11,7 @@
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/PanelJoints.hpp"
+#include "wall/PolylineBound.hpp"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool AskLayerAndElevation(LayerElevParams& layerElev)
 void CreateAlongPolyline(const PanelFamily& family, LayerElevParams& layerElev)
 {
     GS::Array<API_Coord> vertices;
-    if (!AskPolyline(vertices) || !AskLayerAndElevation(layerElev))
+    if (!AskPolyline(vertices) || !AskLayerAndElevation(layerElev) || !CheckPolylineBound(vertices, layerElev.elevation))
         return;
     GS::Array<API_Guid> placed;
     for (const PanelSegment& segment : PanelSegmentsAlongPolyline(vertices, JointCodesOf(family)))

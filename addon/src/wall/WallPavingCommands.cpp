@@ -12,6 +12,7 @@
 #include "shell/Reports.hpp"
 #include "wall/ConerTypeSetPanel.hpp"
 #include "wall/PanelCommands.hpp"
+#include "wall/PolylineBound.hpp"
 #include "wall/WallCorners.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
@@ -145,6 +146,8 @@ void WallPavingSettings::Create()
         return;
     layerElev = dialog.GetResult();
     MakeLayerUsable(layerElev.layer, false);
+    if (!CheckPolylineBound(points, layerElev.elevation))
+        return;
 
     GS::Array<API_Guid> created;
     GS::Array<WallStroneInfo> segments;

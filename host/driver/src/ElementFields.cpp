@@ -50,7 +50,7 @@ const std::map<API_ElemTypeID, std::vector<FieldSpec>>& Tables()
                            FIELD(API_ObjectType, level, Real),          FIELD(API_ObjectType, angle, Real),
                            FIELD(API_ObjectType, xRatio, Real),         FIELD(API_ObjectType, yRatio, Real),
                            FIELD(API_ObjectType, reflected, Bool),      FIELD(API_ObjectType, useObjMaterials, Bool),
-                           FIELD(API_ObjectType, ownerGuid, ElemRef)};
+                           FIELD(API_ObjectType, mat, Short),           FIELD(API_ObjectType, ownerGuid, ElemRef)};
         t[API_LampID] = t[API_ObjectID];
         t[API_SlabID] = {FIELD(API_SlabType, level, Real),  FIELD(API_SlabType, thickness, Real),
                          FIELD(API_SlabType, offsetFromTop, Real), FIELD(API_SlabType, topMat, Short),

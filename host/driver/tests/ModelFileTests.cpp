@@ -35,7 +35,7 @@ const char* const EveryKind = R"({
     {"type": "window", "id": "win1", "guid": "0A1B2C3D-0000-4000-8000-000000000001", "part": "TestDoor", "owner": "w1", "objLoc": 3.5, "width": 1.2, "lower": 0.9},
     {"type": "column", "id": "c1", "origoPos": [6, 0], "coreWidth": 0.4, "coreDepth": 0.4, "axisRotationAngle": 0.1},
     {"type": "beam", "id": "b1", "begC": [0, 4], "endC": [6, 4], "width": 0.25, "height": 0.5, "level": 2.8},
-    {"type": "object", "id": "o1", "part": "TestBox", "pos": [2, 2], "angle": 0.5, "level": 0.3, "reflected": true,
+    {"type": "object", "id": "o1", "part": "TestBox", "pos": [2, 2], "angle": 0.5, "level": 0.3, "reflected": true, "mat": 7,
      "variation": "GREL", "params": {"len": 2.5, "MAT": "橡木", "sw": true, "pos": [[0, 0], [1, 1.5]]},
      "userData": {"version": 1, "platform": 22359, "text": "layer:墙"}},
     {"type": "lamp", "id": "l1", "part": "TestBox", "pos": [3, 3], "xRatio": 0.3, "yRatio": 0.3},
@@ -111,6 +111,7 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     EXPECT_EQ(session->ParamText("o1", "mat"), "橡木");
     EXPECT_EQ(session->Param("o1", "pos").reals, (std::vector<double>{0, 0, 1, 1.5}));
     EXPECT_DOUBLE_EQ(session->Element("o1").element.object.xRatio, 0.6);   // the part's A when none is given
+    EXPECT_EQ(session->Element("o1").element.object.mat, 7);
     EXPECT_THAT(written, HasSubstr(R"("params": {
         "len": 2.5,
         "mat": "橡木",

@@ -78,8 +78,9 @@ struct API_ObjectType {
     double angle;
     double xRatio, yRatio;
     bool reflected;
-    bool useObjMaterials;
-    char filler[6];
+    bool useObjMaterials;      // the part's own materials in place of `mat`
+    API_AttributeIndex mat;    // the object's material override (a building material)
+    char filler[4];
     API_Guid ownerGuid;
 };
 using API_LampType = API_ObjectType;

@@ -22,6 +22,10 @@ std::string ElevationModel()
       {"type": "column", "id": "col1", "origoPos": [3, 1], "coreWidth": 0.4, "coreDepth": 0.4, "height": 3},
       {"type": "lamp", "id": "lamp1", "part": "标准轴网标记", "pos": [4, 6], "xRatio": 0.4, "yRatio": 0.4, "level": 2.8,
        "params": {"ZZYZX": 0.3}},
+      {"type": "wall", "id": "w3", "begC": [5, 9], "endC": [5, 9.5], "thickness": 0.1, "height": 3,
+       "hotspots": [{"neig": 1, "at": [5, 9]}, {"neig": 2, "at": [5, 9.5]}]},
+      {"type": "wall", "id": "w4", "begC": [6, 9], "endC": [6, 9.8], "thickness": 0.1, "height": 3,
+       "hotspots": [{"neig": 1, "at": [6, 9]}, {"neig": 1, "at": [6, 9.8]}]},
       {"type": "elevation", "id": "east", "contours": [[[-1, 0], [-1, 10]], [[20, 0], [20, 10]]]},
       {"type": "section", "id": "diagonal", "contours": [[[0, 0], [10, 10]], [[5, -5], [15, 5]]]},
       {"type": "line", "id": "v1", "view": "east", "begC": [-9, 0], "endC": [-9, 2]},
@@ -98,6 +102,16 @@ TEST_F(ElevationPick, AVerticalChainMeasuresTheHeightsOfEveryKindButColumns)
     ExpectValues(Along(dims[0], false), {-8.4, -8.4, -2.6, -2.6, -3.5, -3.5, -6.4, -6.4, -9});
     EXPECT_EQ(dims[0].direction, (API_Coord{0, 1}));
     EXPECT_EQ(dims[0].refC, (API_Coord{-12, 0}));
+}
+
+TEST_F(ElevationPick, AWallWithFewerThanThreeHotspotsStartsFromItsFirstCornerOrGivesNothing)
+{
+    Pick(R"("col1", "w3", "w4")", 1, "[0, -1]");
+    const std::vector<Dimension> dims = Dimensions(session);
+    ASSERT_EQ(dims.size(), 1u);
+    // w3's one corner hotspot is its whole extent; w4 has no corner at all.
+    ExpectValues(Along(dims[0], false), {-1.2, -0.8, -9.5});
+    EXPECT_TRUE(session.Alerts().empty());
 }
 
 TEST_F(ElevationPick, ColumnsAloneInAVerticalChainGiveNoDimension)

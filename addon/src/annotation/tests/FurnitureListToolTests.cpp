@@ -135,6 +135,10 @@ TEST_F(FurnitureList, ThreeKindsAreNumberedTaggedAndTabulated)
     EXPECT_EQ(Real(table, "numtype"), 0.0);
     EXPECT_EQ(session.UndoSteps(), (std::vector<std::string>{"create Dim", "create Dim"}));
     EXPECT_TRUE(session.Alerts().empty());
+    // The plan picture shows the tags' codes and the table's rows.
+    const std::string svg = session.Svg();
+    EXPECT_NE(svg.find(">3</text>"), std::string::npos);
+    EXPECT_NE(svg.find("餐桌  1200X800  x1"), std::string::npos);
 
     // Undo takes the table away, then the tags with their group.
     ASSERT_EQ(session.Undo(), NoError);

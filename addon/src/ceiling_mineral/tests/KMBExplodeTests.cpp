@@ -65,7 +65,8 @@ protected:
 
 TEST_F(KMBExplode, CeilingWithLampsAndOutletsCountedPartByPart)
 {
-    const API_Guid ceiling = Ceiling("room", ", \"type_panel\": " + CellKinds({{1, 1, 2}, {2, 1, 3}, {3, 1, 4}, {4, 1, 5}}));
+    const API_Guid ceiling = Ceiling("room", ", \"type_panel\": " + CellKinds({{1, 1, 2}, {2, 1, 3}, {3, 1, 4}, {4, 1, 5}}) +
+                                                 ", \"panel_mat\": 11, \"c_mat\": 12, \"s_mat\": 13");
     session.Log().Clear();
     const std::size_t before = ElementCount();
     Explode({ceiling});
@@ -101,6 +102,12 @@ TEST_F(KMBExplode, CeilingWithLampsAndOutletsCountedPartByPart)
     EXPECT_EQ(Real(lamp, "pnum"), 5.0);
     EXPECT_NEAR(Real(lamp, "posx"), 100.504, 1e-9);
     EXPECT_NEAR(Param(lamp, "dx").reals[2], 101.004, 1e-9);
+    // The materials: panels and both outlets take their own as the object's override, a lamp keeps the default.
+    EXPECT_EQ(Element(session.ObjectsOfPart(Panel).at(0)).object.mat, 11);
+    EXPECT_EQ(Element(session.ObjectsOfPart(SupplyOutlet).at(0)).object.mat, 12);
+    EXPECT_EQ(Element(session.ObjectsOfPart(ReturnOutlet).at(0)).object.mat, 13);
+    EXPECT_EQ(Element(lamp).object.mat, 0);
+    EXPECT_EQ(Real(session.ObjectsOfPart(ReturnOutlet).at(0), "mat"), 11.0);
     // The keels on layer 3, the default of every picker.
     EXPECT_EQ(Element(session.ObjectsOfPart(MainKeel).at(0)).header.layer, 3);
     EXPECT_EQ(session.UndoSteps().back(), "create TJ");
@@ -135,6 +142,8 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
     const API_Guid custom = Ceiling("fill", ", \"type_panel\": " + CellKinds({{0, 0, 6}}) +
                                                 ", \"custom_panel_names\": [\"不存在的面板\"]");
     const API_Guid flat = Ceiling("open", ", \"x_gap\": 0");
+    // Cells of half a millimetre: some 24 million of them.
+    const API_Guid fine = Ceiling("room", ", \"x_gap\": 0.0005, \"y_gap\": 0.0005");
     struct Case {
         const char* name;
         std::vector<API_Guid> selection;
@@ -149,6 +158,7 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
         {"not a ceiling: after the dialog", {session.Guid("zone")}, 1, 1, {"请选择ZARVO_矿棉板吊顶!"}},
         {"a custom panel that is not loaded: one alert", {custom}, 1, 1, {"没有加载图库!"}},
         {"a panel size of 0", {flat}, 1, 1, {"矿棉板尺寸、承载龙骨间距和吊件间距必须大于零！"}},
+        {"over a million objects", {fine}, 1, 1, {"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,6 +34,15 @@ TEST_F(KMBPalette, TabsSetTheHeightAndTheSecondTabOpensTheGypsumPalettes)
     EXPECT_EQ(dialogs::FindPanel(Palette)->height, 535);
 }
 
+TEST_F(KMBPalette, BuildingThePaletteLeavesTheCharacterCodeAsItIs)
+{
+    Run(R"({"action": "palette_message", "palette": "CeilingModelPanelMain", "message": 1})");
+    session.Host().SetDefaultCharCode(99);
+    CeilingModelPanelMain::GetInstance().Show(PaletteShowPosition);
+    EXPECT_TRUE(dialogs::FindPanel(Palette)->visible);
+    EXPECT_EQ(session.Host().DefaultCharCode(), 99);
+}
+
 TEST_F(KMBPalette, WithoutASelectedCeilingOnlyGenerateAndUpdateWork)
 {
     for (short item : {4, 5, 7, 8, 9, 11, 12, 14, 25, 27, 35, 40, 42, 44}) EXPECT_FALSE(Enabled(Page, item)) << item;

@@ -456,6 +456,12 @@ TEST_F(FloorPalette, FloorKeelsCountedAndRefused)
     answerKeels(0.0);
     Click(Wood, 39);
     EXPECT_EQ(session->Alerts(), std::vector<std::string>{"木龙骨间距必须大于零"});
+    // So fine a spacing that the lines pass the bound of a million: refused.
+    session->Log().Clear();
+    answerKeels(1e-6);
+    session->Run(R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [1, 0]}])");
+    Click(Wood, 39);
+    EXPECT_EQ(session->Alerts(), std::vector<std::string>{"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"});
     answerKeels(0.4, false);
     Click(Wood, 39);
     answerKeels(0.4);

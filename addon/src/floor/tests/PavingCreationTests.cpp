@@ -59,6 +59,35 @@ TEST_F(FloorRun, ZonesSlabsAndFillsEachGetOnePaving)
     ExpectNear(Reals(pavings[2], "edge_"), {0, 0, 5, 2}, "box with the arc");
 }
 
+// No tab sets the tile kind (both pages set their own before each command),
+// so the tile part is placed from a record of that kind only; the start
+// point and the direction take it as they take stone and wood.
+TEST_F(FloorRun, ATileRecordPlacesTheTilePartThatStartPointAndDirectionAccept)
+{
+    Start(ModelWith(Polygon("zone", "zone", {Rect(0, 0, 4, 3)})));
+    session->Select({"zone"});
+    record.kind = TileKind;
+    AnswerLayerElev(6, 0.0);
+    Command([&] { record.CreateFromSources(); });
+    ASSERT_EQ(Pavings(FloorPart::Tile).size(), 1u);
+    EXPECT_TRUE(Pavings(FloorPart::Stone).empty());
+    const API_Guid tile = Pavings(FloorPart::Tile)[0];
+    EXPECT_EQ(Real(tile, "type"), 7.0);
+    EXPECT_EQ(Real(tile, "ang"), 1.0);
+    EXPECT_EQ(Real(tile, "total_point"), 5.0);
+
+    session->Run(R"([{"action": "change", "element": ")" + std::string(APIGuidToString(tile).ToCStr().Get()) +
+                 R"(", "set": {"params": {"length": 0.6, "dist_gap": 0}}}])");
+    session->Select(std::vector<API_Guid>{tile});
+    session->Run(R"([{"action": "point", "at": [1.0, 0.5]}])");
+    Command([&] { record.SetStartPoint(1); });
+    EXPECT_TRUE(session->Alerts().empty());
+    EXPECT_NE(Reals(tile, "edge_")[0], 0.0);
+    session->Run(R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [0, 1]}])");
+    Command([&] { record.SetDirection(); });
+    EXPECT_NEAR(Object(tile).angle, Pi / 2.0, 1e-12);
+}
+
 TEST_F(FloorRun, TooManyPointsSkipsThatSourceOnly)
 {
     std::string ring = "[";

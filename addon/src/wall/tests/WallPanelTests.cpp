@@ -145,6 +145,19 @@ TEST(PanelPlacement, ACancelledPolylineOrDialogPlacesNothing)
     EXPECT_EQ(settings.layerElev.layer, 5);
 }
 
+TEST(PanelPlacement, APolylineBeyondTheComputableRangeIsRefusedBeforeAnyPanel)
+{
+    auto session = WallSession("[]");
+    HuqiangbanSettings settings;
+    // Its first segment is longer than a double holds.
+    session->Run(R"([{"action": "point", "at": [0, 0]},
+                     {"action": "polygon", "points": [[-1e308, 0], [1e308, 0], [1e308, 3]], "open": true}])");
+    walltest::AnswerLayerElevation(*session, 5, 0.0);
+    AsCommand("create slab", [&] { CreateHuqiangbanAlongPolyline(settings); });
+    EXPECT_THAT(session->Alerts(), ElementsAre("轮廓或参数超出可计算的范围，未生成任何对象"));
+    EXPECT_TRUE(session->ObjectsOfPart("ZARVO_护墙板").empty());
+}
+
 namespace {
 
 // Two wall panels p1, p2 along y = 0 and a slab; a section looking north at them.

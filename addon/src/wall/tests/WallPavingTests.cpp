@@ -164,6 +164,18 @@ TEST(WallPavingCreate, WithoutTheLibraryItAlertsAndACancelCreatesNothing)
     EXPECT_THAT(bare.Alerts(), ElementsAre("未加载ZARVO相应版本图库"));
 }
 
+TEST(WallPavingCreate, APolylineBeyondTheComputableRangeIsRefusedBeforeAnyObject)
+{
+    auto session = WallSession("[]");
+    session->Run(R"([{"action": "point", "at": [0, 0]},
+                     {"action": "polygon", "points": [[0, 0], [4, 0], [4, 1e308], [4, -1e308]], "open": true}])");
+    walltest::AnswerLayerElevation(*session, 5, 0.1);
+    WallPavingSettings settings;
+    AsCommand("create TJ", [&] { settings.Create(); });
+    EXPECT_THAT(session->Alerts(), ElementsAre("轮廓或参数超出可计算的范围，未生成任何对象"));
+    EXPECT_TRUE(session->ObjectsOfPart("ZARVO_墙面铺装").empty());
+}
+
 namespace {
 
 // Three wall pavings on the ground story along y = 0 (wp1, wp2 meet at x 5),

@@ -1,0 +1,117 @@
+// What the stone and the wood-floor tabs share: the unit and laying values
+// (at the same items on both), the 2D snap, elevation and custom-panel
+// controls, the base-layer list, the paving commands of their first buttons,
+// and loading a selected paving. Each page adds its own controls through the
+// hooks below.
+#pragma once
+
+#include <vector>
+
+#include "DGModule.hpp"
+#include "floor/FloorCombinationList.hpp"
+#include "floor/FloorPaving.hpp"
+
+// The items of a paving tab that stand at the page's own numbers.
+struct FloorPavingPageItems {
+    short resourceId = 0;
+    FloorKind kind = StoneKind;     // set on the record at every click
+    short snap2D = 0, elevationSimple = 0, customOn = 0, customPanel = 0, refresh = 0;
+    short baseMaterialEditor = 0, baseThicknessEditor = 0, baseList = 0;
+    short baseAdd = 0, baseDelete = 0, baseGet = 0, baseApply = 0;
+    std::vector<short> switchedItems;   // the object controls that EnableItems switches
+    const char* noCustomPanelsAlert = "";
+    bool customOnEnablesPopUp = false;  // whether "custom panel on" switches the pop-up too
+};
+
+// The items of a page whose Items name them alike.
+template <typename Page>
+FloorPavingPageItems NamedPageItems(FloorKind kind)
+{
+    FloorPavingPageItems items;
+    items.resourceId = Page::ResourceId;
+    items.kind = kind;
+    items.snap2D = Page::Snap2D;
+    items.elevationSimple = Page::ElevationSimple;
+    items.customOn = Page::CustomOn;
+    items.customPanel = Page::CustomPanel;
+    items.refresh = Page::Refresh;
+    items.baseMaterialEditor = Page::BaseMaterialEditor;
+    items.baseThicknessEditor = Page::BaseThicknessEditor;
+    items.baseList = Page::BaseList;
+    items.baseAdd = Page::BaseAdd;
+    items.baseDelete = Page::BaseDelete;
+    items.baseGet = Page::BaseGet;
+    items.baseApply = Page::BaseApply;
+    return items;
+}
+
+class FloorPavingTabPage : public DG::TabPage,
+                           public DG::PanelObserver,
+                           public DG::UserControlObserver,
+                           public DG::ButtonItemObserver,
+                           public DG::CompoundItemObserver,
+                           public DG::TextEditBaseObserver,
+                           public DG::StaticTextObserver,
+                           public DG::UserItemObserver,
+                           public DG::ListBoxObserver,
+                           public DG::RadioItemObserver,
+                           public DG::RealEditObserver,
+                           public DG::PopUpObserver,
+                           public DG::IntEditObserver,
+                           public DG::CheckItemObserver {
+public:
+    // The selection handler's entries: the object controls on or off, and a
+    // selected paving's values into the record and the controls.
+    void EnableItems(bool on);
+    void LoadParams(FloorPavingValues values);
+
+    FloorPaving& Record() { return record; }
+
+protected:
+    // The items both pages hold at the same numbers.
+    enum SharedItems : short {
+        FromSourcesItem = 2, FromPolylinesItem = 3, UpdateOutlineItem = 4, StartPointItem = 5, DirectionItem = 6,
+        SyncItem = 7, LengthItem = 10, ThickItem = 12, JointGapItem = 14, StaggerDistanceItem = 16,
+        PatternTypeItem = 18, SetBackJointItem = 20, ArcPrecisionItem = 22, StaggerCountItem = 24
+    };
+
+    FloorPavingTabPage(const DG::TabControl& tabControl, short tabIndex, const FloorPavingPageItems& items);
+    ~FloorPavingTabPage() override;
+
+    // "change Floor" on every selected paving of the page's kind for the item.
+    void Change(short item);
+
+    DG::LengthEdit length, thick, jointGap, staggerDistance, setBackJoint, arcPrecision;
+    DG::PopUp patternType;
+    DG::IntEdit staggerCount;
+    DG::CheckBox snap2D, elevationSimple, customOn;
+    DG::PopUp customPanel;
+    DG::UserControl baseMaterialEditor;
+    DG::LengthEdit baseThicknessEditor;
+    DG::SingleSelListBox baseList;
+    FloorPaving record;
+    FloorCombinationList baseLayers;
+
+private:
+    // The page's own controls; each returns whether the item was the page's.
+    virtual void LoadPageParams() {}
+    virtual bool PageButtonClicked(short) { return false; }
+    virtual bool PageCheckItemChanged(short) { return false; }
+    virtual void PageListSelectionChanged(short) {}
+    virtual void PageUserControlChanged(short) {}
+    virtual void PatternTypeChanged() {}
+    // Stores a length edit of the page's own; true when it changes the objects.
+    virtual bool PageRealEditChanged(short) { return false; }
+
+    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
+    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
+    void IntEditChanged(const DG::IntEditChangeEvent& ev) override;
+    void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) override;
+    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
+    void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
+    void UserControlChanged(const DG::UserControlChangeEvent& ev) override;
+
+    void RefillCustomPanels();
+
+    FloorPavingPageItems items;
+};
