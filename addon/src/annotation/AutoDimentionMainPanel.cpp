@@ -3,12 +3,10 @@
 #include "annotation/ChoiceDialogs.hpp"
 #include "annotation/DimensionSettingPanel.hpp"
 #include "annotation/DimensionSettings.hpp"
+#include "annotation/ToolModes.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
-
-const short planButtons[] = {3, 4, 5, 6, 7, 14, 15};
-const short elevationButtons[] = {10, 11, 19};
 
 // Runs one command of the palette as the undo step "create Dim".
 void RunAsDimensionCommand(const std::function<void()>& command)
@@ -36,29 +34,12 @@ AutoDimentionMainPanel::~AutoDimentionMainPanel()
 
 short AutoDimentionMainPanel::ModeForWindow(bool enabling) const
 {
-    API_WindowInfo window;
-    BNZeroMemory(window);
-    if (ACAPI_Database(APIDb_GetCurrentWindowID, &window) != NoError) return NoToolMode;
-    switch (window.typeID) {
-        case APIWind_FloorPlanID: return enabling ? PlanMode : NoToolMode;
-        case APIWind_SectionID:
-        case APIWind_ElevationID:
-        case APIWind_InteriorElevationID: return enabling ? ElevationMode : NoToolMode;
-        default: return NoToolMode;
-    }
+    return ToolModeForCurrentWindow(enabling);
 }
 
 void AutoDimentionMainPanel::SetMode(short mode)
 {
-    if (mode != PlanMode && mode != ElevationMode && mode != NoToolMode) return;
-    for (short item : planButtons) {
-        if (mode == PlanMode) DGEnableItem(ResourceId, item);
-        else DGDisableItem(ResourceId, item);
-    }
-    for (short item : elevationButtons) {
-        if (mode == ElevationMode) DGEnableItem(ResourceId, item);
-        else DGDisableItem(ResourceId, item);
-    }
+    ApplyToolMode(ResourceId, mode, {3, 4, 5, 6, 7, 14, 15}, {10, 11, 19});
 }
 
 void AutoDimentionMainPanel::OnDisableEnd()

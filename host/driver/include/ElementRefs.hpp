@@ -36,11 +36,13 @@ public:
     API_Guid Read(const JsonValue& value) const;
     // The label when the element has one, else the GUID text.
     std::string RefOf(const API_Guid& guid) const;
+    // Whether every labelled element passes `keep`.
+    bool Every(const std::function<bool(const API_Guid&)>& keep) const;
     // The labels of the elements that pass `keep`, the others' dropped.
     ElementRefs Only(const std::function<bool(const API_Guid&)>& keep) const;
 
 private:
-    std::map<std::string, API_Guid> byLabel;
+    std::unordered_map<std::string, API_Guid> byLabel;
     std::unordered_map<API_Guid, std::string> labels;
 };
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ACAPinc.h"
@@ -71,13 +73,18 @@ public:
     // The member, marked as read; an error when it is absent.
     JsonValue Need(const std::string& key);
     // Marks a member as read without reading it (a comment, say).
-    void Skip(const std::string& key) { used.insert(key); }
+    void Skip(const std::string& key) { used.push_back(key); }
     // An error naming the first member that was never read.
     void Finish() const;
 
 private:
+    const Json::Value* Find(std::string_view key) const;
+
     JsonValue value;
-    std::set<std::string> used;
+    // The members in the document's key order (byte order), looked up here
+    // rather than in the document's own tree.
+    std::vector<std::pair<std::string_view, const Json::Value*>> members;
+    std::vector<std::string> used;  // the keys read, in reading order, repeats kept
 };
 
 // The deepest nesting of lists and objects a document may have.

@@ -49,7 +49,8 @@ private:
     bool IsPlain() const { return kind != Kind::Array && kind != Kind::Object; }
     bool IsPlainOrPoint() const;   // a plain value, a point, or an object of plain values
     void WriteTo(std::string& out, int indent) const;
-    std::string Inline() const;
+    // Appends the value on one line; false once the text is longer than `limit`.
+    bool InlineTo(std::string& out, std::size_t limit) const;
 
     Kind kind = Kind::Null;
     double number = 0.0;

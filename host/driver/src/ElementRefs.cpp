@@ -30,7 +30,25 @@ UInt64 Fnv1a(const std::string& text, UInt64 seed)
 
 std::string GuidToText(const API_Guid& guid)
 {
-    return APIGuidToString(guid).ToUtf8();
+    // The host's own text form, written directly: a model file holds one per element.
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text(36, '-');
+    std::size_t at = 0;
+    const auto put = [&](UInt64 value, int count) {
+        for (int i = count - 1; i >= 0; --i) text[at++] = digits[(value >> (4 * i)) & 0xF];
+    };
+    UInt64 node = 0;
+    for (int i = 0; i < 6; ++i) node = (node << 8) | guid.node[i];
+    put(guid.time_low, 8);
+    ++at;
+    put(guid.time_mid, 4);
+    ++at;
+    put(guid.time_hi_and_version, 4);
+    ++at;
+    put((UInt64(guid.clock_seq_hi_and_reserved) << 8) | guid.clock_seq_low, 4);
+    ++at;
+    put(node, 12);
+    return text;
 }
 
 std::optional<API_Guid> GuidFromText(const std::string& input)
@@ -117,6 +135,14 @@ std::string ElementRefs::RefOf(const API_Guid& guid) const
 {
     const std::string* label = LabelOf(guid);
     return label != nullptr ? *label : GuidToText(guid);
+}
+
+bool ElementRefs::Every(const std::function<bool(const API_Guid&)>& keep) const
+{
+    for (const auto& entry : byLabel) {
+        if (!keep(entry.second)) return false;
+    }
+    return true;
 }
 
 ElementRefs ElementRefs::Only(const std::function<bool(const API_Guid&)>& keep) const

@@ -107,8 +107,10 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
 {
     headless::Model& model = host.GetModel();
     std::vector<JsonObject> members;
-    std::vector<API_Guid> guids;
+    std::vector<headless::StoredElement*> added;
     const std::vector<JsonValue> items = list.Items();
+    members.reserve(items.size());
+    added.reserve(items.size());
     // First every element's type, GUID and label, so that elements can name
     // elements that come later in the file.
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -139,12 +141,12 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         stored.element.header.guid = guid;
         stored.element.header.layer = 1;
         stored.element.header.floorInd = model.currentStory;
-        model.Add(stored);
-        guids.push_back(guid);
+        // The model keeps each element in place while others are added.
+        added.push_back(&model.Add(std::move(stored)));
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         JsonObject& m = members[i];
-        headless::StoredElement& stored = *model.Find(guids[i]);
+        headless::StoredElement& stored = *added[i];
         API_Element& e = stored.element;
         ApplyElementMembers(m, stored, host, refs);
         const API_ElemTypeID type = e.header.typeID;
@@ -354,8 +356,12 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
 {
     headless::Model& model = host.GetModel();
     // A label is written only with its element: an element that is gone is
-    // named by its GUID, which reads back.
-    const ElementRefs refs = allRefs.Only([&model](const API_Guid& guid) { return model.Find(guid) != nullptr; });
+    // named by its GUID, which reads back. Most often every label is kept.
+    const auto present = [&model](const API_Guid& guid) { return model.Find(guid) != nullptr; };
+    ElementRefs kept;
+    const bool every = allRefs.Every(present);
+    if (!every) kept = allRefs.Only(present);
+    const ElementRefs& refs = every ? allRefs : kept;
     JsonOut out = JsonOut::Object();
     out.Set("stories", WriteStories(model));
     out.Set("current_story", model.currentStory);

@@ -2,6 +2,7 @@
 // gives, and every drawing of the folder ZARVO_DRAWINGS goes through each
 // rebuild with the results checked for soundness and pictured.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,23 @@ void Command(const char* name, const std::function<void()>& body)
     });
 }
 
+// The drawing's walls with their openings and its columns, as the wall and
+// column tabs build them from the whole drawing selected.
+void RebuildWallsAndColumns(driver::Session& session, const RebuildSettings& settings)
+{
+    SelectAll(session);
+    Command("speedcreate wall", [&] { RebuildWalls(settings); });
+    Command("speedcreate column", [&] { RebuildColumns(settings); });
+}
+
+// The slabs over the walls built, as the slab tab builds them.
+void RebuildSlabsOverWalls(driver::Session& session, RebuildSettings settings)
+{
+    settings.wallBrick_Line.Push(Lineinfo_geted{settings.wallParams.wallLayer, GS::UniString()});
+    session.Select(session.ElementsOfType(API_WallID));
+    Command("speedcreate column", [&] { RebuildSlabs(settings); });
+}
+
 // Walls as (begin, end, thickness, kind) rounded, in a set.
 std::set<std::vector<long>> WallSet(driver::Session& session)
 {
@@ -113,10 +131,8 @@ TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
     EXPECT_NE(drawing.counts.find(R"("unmapped": {"DIMENSION": 1})"), std::string::npos) << drawing.counts;
     driver::Session session(drawing.model);
     session.Menu(LibraryMenu, 1);
-    RebuildSettings settings = SettingsByLayerNames(session);
-    SelectAll(session);
-    Command("speedcreate wall", [&] { RebuildWalls(settings); });
-    Command("speedcreate column", [&] { RebuildColumns(settings); });
+    const RebuildSettings settings = SettingsByLayerNames(session);
+    RebuildWallsAndColumns(session, settings);
 
     std::set<std::vector<long>> expectedWalls;
     for (const auto& w : {std::vector<long>{0, 0, 6000, 0}, {6000, 0, 6000, 4000}, {0, 4000, 6000, 4000}, {0, 0, 0, 4000}})
@@ -164,9 +180,7 @@ TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
         EXPECT_EQ(columns[i].round, expected[i].round);
     }
 
-    settings.wallBrick_Line.Push(Lineinfo_geted{settings.wallParams.wallLayer, GS::UniString()});
-    session.Select(session.ElementsOfType(API_WallID));
-    Command("speedcreate column", [&] { RebuildSlabs(settings); });
+    RebuildSlabsOverWalls(session, settings);
     const std::vector<API_Guid> slabs = session.ElementsOfType(API_SlabID);
     ASSERT_EQ(slabs.size(), 1u);
     std::set<std::pair<long, long>> corners;
@@ -279,14 +293,9 @@ TEST(DrawingImport, EveryDrawingOfTheFolderRebuildsSoundly)
         const driver::DxfImport drawing = driver::ImportDxf(entry.path().string());
         driver::Session session(drawing.model);
         session.Menu(LibraryMenu, 1);
-        RebuildSettings settings = SettingsByLayerNames(session);
-        SelectAll(session);
-        Command("speedcreate wall", [&] { RebuildWalls(settings); });
-        Command("speedcreate column", [&] { RebuildColumns(settings); });
-        // Slabs over the walls just built.
-        settings.wallBrick_Line.Push(Lineinfo_geted{1, GS::UniString()});
-        session.Select(session.ElementsOfType(API_WallID));
-        Command("speedcreate column", [&] { RebuildSlabs(settings); });
+        const RebuildSettings settings = SettingsByLayerNames(session);
+        RebuildWallsAndColumns(session, settings);
+        RebuildSlabsOverWalls(session, settings);
         for (const API_Guid& g : session.ElementsOfType(API_WallID)) {
             const API_WallType& w = session.Element(g).element.wall;
             EXPECT_GT(std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y), 0.0);

@@ -1,0 +1,46 @@
+// The label settings dialog ("标签设置"): a copy of the label settings, its
+// five label layers, its two lengths and, through the layer dialog, its five
+// layer lists.
+#pragma once
+
+#include "DGModule.hpp"
+#include "annotation/LabelSettings.hpp"
+
+class LabelSettingPanel : public DG::ModalDialog,
+                          public DG::PanelObserver,
+                          public DG::ButtonItemObserver,
+                          public DG::CheckItemObserver,
+                          public DG::UserControlObserver,
+                          public DG::CompoundItemObserver {
+public:
+    static constexpr short ResourceId = 32532;
+    enum Items : short {
+        SaveButton = 1,
+        CancelButton = 2,
+        FirstLayerPicker = 8,      // to 12, the five layers in field order
+        BaseLengthEdit = 14,
+        LeaderLengthEdit = 16,
+        FirstListButton = 17,      // to 21, the five lists in field order
+    };
+    static constexpr short LayerCount = 5;
+
+    explicit LabelSettingPanel(const LabelSettings& settings);
+    ~LabelSettingPanel() override;
+
+    // The edited settings; each field is the edited or the given value.
+    const LabelSettings& GetResult() const { return result; }
+
+private:
+    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
+    void PanelClosed(const DG::PanelCloseEvent& ev) override;
+    void ReadControls();
+    void EditLayerList(short button);
+
+    DG::Button saveButton, cancelButton;
+    DG::UserControl layerPickers[LayerCount];
+    DG::RealEdit baseLength, leaderLength;
+    DG::Button listButtons[LayerCount];
+    LabelSettings result;
+    bool saved = false;
+    bool cancelled = false;
+};

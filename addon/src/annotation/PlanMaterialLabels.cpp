@@ -1,0 +1,192 @@
+// Material labels in a floor plan: one label for each selected wall, or for
+// each selected slab and curtain wall, in rows around the selected walls.
+#include <algorithm>
+#include <cmath>
+
+#include "annotation/Auto_Marking.hpp"
+#include "annotation/LabelRows.hpp"
+#include "annotation/MaterialLabels.hpp"
+#include "geometry/Pi.hpp"
+#include "geometry/PolygonMeasures.hpp"
+#include "shell/InputServices.hpp"
+#include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
+
+namespace {
+
+constexpr double Tolerance = 1e-5;
+
+bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
+
+struct PlanSelection {
+    GS::Array<API_Element> walls;
+    GS::Array<API_Element> slabs;
+    GS::Array<API_Element> curtainWalls;
+};
+
+// The selected elements of the types the tool takes that pass its filter, in
+// selection order; false, alerted, when nothing is selected.
+bool ReadPlanSelection(const GS::Array<short>& filter, bool withFloors, const char* emptyMessage, PlanSelection& selection)
+{
+    GS::Array<API_Neig> neigs;
+    GetSelectionNeigs(neigs, true);
+    if (neigs.IsEmpty()) {
+        AlertPrintf("%s", emptyMessage);
+        return false;
+    }
+    for (const API_Neig& neig : neigs) {
+        const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
+        const bool floorType = type == API_SlabID || type == API_CurtainWallID;
+        if (type != API_WallID && !(withFloors && floorType)) continue;
+        API_Element element;
+        BNZeroMemory(element);
+        element.header.guid = neig.guid;
+        if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != type) continue;
+        if (!PassesLayerFilter(filter, element.header.layer)) continue;
+        if (type == API_WallID) selection.walls.Push(element);
+        else if (type == API_SlabID) selection.slabs.Push(element);
+        else selection.curtainWalls.Push(element);
+    }
+    return true;
+}
+
+// The walls' side codes against the range of the axis-parallel walls (all 5
+// without such a range, alerted when none lies on an edge), and the box of
+// all their outlines, where the rows are placed.
+GS::Array<Int32> SideCodes(const GS::Array<API_Element>& walls, PlanLabelRange& placing)
+{
+    GS::Array<Int32> sides;
+    PlanLabelRange edges;
+    const bool hasEdges = Auto_Marking::GetWallExtentsByDirection(walls, edges.maxX, edges.minX, edges.maxY, edges.minY);
+    bool onEdge = false;
+    for (const API_Element& wall : walls) {
+        Int32 side = 5;
+        if (hasEdges) Auto_Marking::GetWallSideInBox(wall, edges.maxX, edges.minX, edges.maxY, edges.minY, side);
+        onEdge = onEdge || (side >= 1 && side <= 4);
+        sides.Push(side);
+    }
+    if (!onEdge) AlertPrintf("%s", "需要平行于X与Y轴至少各一堵墙来精确标注范围!");
+    if (!Auto_Marking::GetOutlineBoundingBox(walls, placing.maxX, placing.minX, placing.maxY, placing.minY)) {
+        // Walls without an outline: the box of their reference lines.
+        placing = {walls[0].wall.begC.x, walls[0].wall.begC.x, walls[0].wall.begC.y, walls[0].wall.begC.y};
+        for (const API_Element& wall : walls)
+            for (const API_Coord& p : {wall.wall.begC, wall.wall.endC}) {
+                placing.maxX = std::max(placing.maxX, p.x), placing.minX = std::min(placing.minX, p.x);
+                placing.maxY = std::max(placing.maxY, p.y), placing.minY = std::min(placing.minY, p.y);
+            }
+    }
+    return sides;
+}
+
+PlanLabelRow WallRow(const API_Element& wall, Int32 side, const PlanLabelRange& range)
+{
+    switch (side) {
+        case 1: return PlanLabelRow::Top;
+        case 2: return PlanLabelRow::Right;
+        case 3: return PlanLabelRow::Bottom;
+        case 4: return PlanLabelRow::Left;
+        default: break;
+    }
+    const API_Coord& b = wall.wall.begC;
+    const API_Coord& e = wall.wall.endC;
+    const double angle = Auto_Marking::GetDirectionAngle(b, e);
+    const double middleX = (range.minX + range.maxX) / 2.0, middleY = (range.minY + range.maxY) / 2.0;
+    if (Near(angle, 0.0) || Near(angle, Pi) || Near(angle, 2.0 * Pi))
+        return b.y >= middleY ? PlanLabelRow::Top : PlanLabelRow::Bottom;
+    if (Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi / 2.0)) return b.x >= middleX ? PlanLabelRow::Right : PlanLabelRow::Left;
+    return (b.y + e.y) / 2.0 >= middleY ? PlanLabelRow::Top : PlanLabelRow::Bottom;
+}
+
+// The centroid of the first `count` points of the element's memo polygon.
+API_Coord PolygonAnchor(const API_Guid& guid, Int32 count)
+{
+    API_ElementMemo memo;
+    BNZeroMemory(memo);
+    GS::Array<API_Coord> points;
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) == NoError && memo.coords != nullptr) {
+        const GSSize held = BMTypedCount(memo.coords);
+        for (Int32 i = 1; i <= count && GSSize(i) < held; ++i) points.Push((*memo.coords)[i]);
+    }
+    ACAPI_DisposeElemMemoHdls(&memo);
+    return PolygonCentroid(points);
+}
+
+struct FloorTool {
+    const GS::Array<short>& filter;
+    short layer;
+    const char* emptySelection;
+};
+
+void PlaceFloorLikeLabels(const FloorTool& tool, const LabelSettings& settings)
+{
+    const Int32 part = FindMaterialLabelPart();
+    if (part < 0) return;
+    PlanSelection selection;
+    if (!ReadPlanSelection(tool.filter, true, tool.emptySelection, selection)) return;
+    if (selection.walls.IsEmpty()) {
+        AlertPrintf("%s", "没有可用于定位的墙，请检查选择集和图层过滤设置!");
+        return;
+    }
+    PlanLabelRange range;
+    SideCodes(selection.walls, range);
+    if (selection.slabs.IsEmpty() && selection.curtainWalls.IsEmpty()) {
+        AlertPrintf("%s", "未选中地板或幕墙!");
+        return;
+    }
+
+    const double leader = settings.m_LengthofLabelFirst / 1000.0, base = settings.m_LengthofLabel / 1000.0;
+    const double middleY = (range.minY + range.maxY) / 2.0;
+    GS::Array<LabelTag> top, bottom;
+    auto plan = [&](const API_Element& element, Int32 count) {
+        const API_Coord anchor = PolygonAnchor(element.header.guid, count);
+        const PlanLabelRow row = anchor.y >= middleY ? PlanLabelRow::Top : PlanLabelRow::Bottom;
+        (row == PlanLabelRow::Top ? top : bottom)
+            .Push(PlanRowTag(row, range, anchor, leader, base, element.header.typeID, element.header.guid));
+    };
+    // The host keeps a curtain wall's plan outline as its polygon, in model coordinates.
+    for (const API_Element& wall : selection.curtainWalls) plan(wall, wall.curtainWall.polygon.nCoords);
+    for (const API_Element& slab : selection.slabs) plan(slab, slab.slab.poly.nCoords);
+    ArrangePlanRow(PlanLabelRow::Top, top);
+    ArrangePlanRow(PlanLabelRow::Bottom, bottom);
+    CreateMaterialLabels(part, top, tool.layer);
+    CreateMaterialLabels(part, bottom, tool.layer);
+}
+
+}  // namespace
+
+void PlaceWallMaterialLabels(const LabelSettings& settings)
+{
+    const Int32 part = FindMaterialLabelPart();
+    if (part < 0) return;
+    PlanSelection selection;
+    if (!ReadPlanSelection(settings.WallMat, false, "请选择需要放置标签的墙元素!", selection)) return;
+    if (selection.walls.IsEmpty()) {
+        AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!!");
+        return;
+    }
+    PlanLabelRange range;
+    const GS::Array<Int32> sides = SideCodes(selection.walls, range);
+
+    const double leader = settings.m_LengthofLabelFirst / 1000.0, base = settings.m_LengthofLabel / 1000.0;
+    GS::Array<LabelTag> rows[4];   // top, right, bottom, left
+    for (USize i = 0; i < selection.walls.GetSize(); ++i) {
+        const API_Element& wall = selection.walls[i];
+        API_Coord anchor{(wall.wall.begC.x + wall.wall.endC.x) / 2.0, (wall.wall.begC.y + wall.wall.endC.y) / 2.0};
+        Auto_Marking::GetOutlineCentroid(wall, anchor);
+        const PlanLabelRow row = WallRow(wall, sides[i], range);
+        rows[int(row)].Push(PlanRowTag(row, range, anchor, leader, base, API_WallID, wall.header.guid));
+    }
+    for (int r = 0; r < 4; ++r) ArrangePlanRow(PlanLabelRow(r), rows[r]);
+    for (int r = 0; r < 4; ++r) CreateMaterialLabels(part, rows[r], settings.m_WallMatLayer);
+}
+
+void PlaceCeilingMaterialLabels(const LabelSettings& settings)
+{
+    PlaceFloorLikeLabels({settings.TopMat, settings.m_TopMatLayer, "请选择需要放置标签的楼板/幕墙!，及相关定位墙体"}, settings);
+}
+
+void PlaceFloorMaterialLabels(const LabelSettings& settings)
+{
+    PlaceFloorLikeLabels({settings.FloorMat, settings.m_FloorMatLayer, "请选择需要放置标签的楼板/幕墙元素!及相关定位墙体"},
+                         settings);
+}
