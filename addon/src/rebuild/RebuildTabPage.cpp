@@ -177,6 +177,37 @@ void PresetListBlock<T, Editor>::Edited()
 template class PresetListBlock<double, DG::LengthEdit>;
 template class PresetListBlock<GS::UniString, DG::TextEdit>;
 
+bool PresetListPair::Clicked(short item)
+{
+    if (!lengths.Handles(item) && !codes.Handles(item)) return false;
+    if (lengths.Handles(item)) lengths.Click(item);
+    if (codes.Handles(item)) codes.Click(item);
+    return true;
+}
+
+void PresetListPair::RowSelected(short item)
+{
+    if (lengths.IsList(item)) lengths.RowSelected();
+    if (codes.IsList(item)) codes.RowSelected();
+}
+
+bool PresetListPair::Edited(short item)
+{
+    if (lengths.IsEditor(item))
+        lengths.Edited();
+    else if (codes.IsEditor(item))
+        codes.Edited();
+    else
+        return false;
+    return true;
+}
+
+void PresetListPair::ShowRows()
+{
+    codes.ShowRows();
+    lengths.ShowRows();
+}
+
 // ---- the configuration row ----
 
 void FillConfigPopUp(const GS::UniString& name, const GS::Array<GS::UniString>& names, DG::PopUp& popUp)
@@ -290,4 +321,10 @@ void RebuildTabPage::HideLayers()
 {
     for (auto& block : layerLists)
         for (const Lineinfo_geted& entry : block->Layers()) HideLayerByName(entry.layerName);
+}
+
+void RebuildTabPage::ConfigurationPicked()
+{
+    const short selected = popUp.GetSelectedItem();
+    if (selected > 1) LoadConfiguration(popUp.GetItemText(selected));
 }

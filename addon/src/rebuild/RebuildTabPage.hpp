@@ -52,6 +52,23 @@ private:
 using ThicknessList = PresetListBlock<double, DG::LengthEdit>;
 using CodeList = PresetListBlock<GS::UniString, DG::TextEdit>;
 
+// A preset list of lengths and one of codes on one tab (walls, beams): each
+// event goes to the list whose item it is.
+class PresetListPair {
+public:
+    PresetListPair(ThicknessList& lengths, CodeList& codes) : lengths(lengths), codes(codes) {}
+    // An add or delete button of either list; true when it was one.
+    bool Clicked(short item);
+    void RowSelected(short item);
+    // An edit in either list's editor; true when it was one.
+    bool Edited(short item);
+    void ShowRows();
+
+private:
+    ThicknessList& lengths;
+    CodeList& codes;
+};
+
 // A rebuild tab: its configuration row and its layer lists.
 class RebuildTabPage : public DG::TabPage, public DG::PanelObserver, public DG::UserControlObserver,
                        public DG::ButtonItemObserver, public DG::CompoundItemObserver, public DG::TextEditBaseObserver,
@@ -73,6 +90,8 @@ protected:
     void SaveConfiguration();
     void DeleteConfiguration();
     void LoadConfiguration(const GS::UniString& name);
+    // The configuration pop-up changed: an entry after "未命名" is loaded.
+    void ConfigurationPicked();
     bool HideNewLayers() const { return hideBox.IsChecked(); }
     // Picks, deletes and clears over every layer list; true when one handled the item.
     bool LayerListClicked(short item);

@@ -32,8 +32,7 @@ HeaderTabPageWall::HeaderTabPageWall(const DG::TabControl& tabs, short tabIndex)
     layerLists.emplace_back(new LayerListBlock(*this, 19, 20, 21, values.listDoorValue));
     layerLists.emplace_back(new LayerListBlock(*this, 25, 26, 27, values.listWindowTextValue));
     ReadNames();
-    codes.ShowRows();
-    thicknesses.ShowRows();
+    presets.ShowRows();
     maxEdit.SetValue(values.maxWallthick);
     AttachToAllItems(*this);
 }
@@ -43,9 +42,7 @@ HeaderTabPageWall::~HeaderTabPageWall() { DetachFromAllItems(*this); }
 void HeaderTabPageWall::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     const short item = ev.GetItemId();
-    if (LayerListClicked(item) || thicknesses.Handles(item) || codes.Handles(item)) {
-        if (thicknesses.Handles(item)) thicknesses.Click(item);
-        if (codes.Handles(item)) codes.Click(item);
+    if (LayerListClicked(item) || presets.Clicked(item)) {
         SelectUnnamed();
         return;
     }
@@ -78,9 +75,7 @@ void HeaderTabPageWall::Generate()
 
 void HeaderTabPageWall::PopUpChanged(const DG::PopUpChangeEvent& ev)
 {
-    if (ev.GetItemId() != ConfigPopUp) return;
-    const short selected = DG::PopUp(*this, ConfigPopUp).GetSelectedItem();
-    if (selected > 1) LoadConfiguration(DG::PopUp(*this, ConfigPopUp).GetItemText(selected));
+    if (ev.GetItemId() == ConfigPopUp) ConfigurationPicked();
 }
 
 void HeaderTabPageWall::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
@@ -90,8 +85,7 @@ void HeaderTabPageWall::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 
 void HeaderTabPageWall::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
 {
-    if (thicknesses.IsList(ev.GetItemId())) thicknesses.RowSelected();
-    if (codes.IsList(ev.GetItemId())) codes.RowSelected();
+    presets.RowSelected(ev.GetItemId());
 }
 
 void HeaderTabPageWall::RealEditChanged(const DG::RealEditChangeEvent& ev)
@@ -99,17 +93,14 @@ void HeaderTabPageWall::RealEditChanged(const DG::RealEditChangeEvent& ev)
     if (ev.GetItemId() == MaxEdit) {
         SelectUnnamed();
         values.maxWallthick = maxEdit.GetValue();
-    } else if (thicknesses.IsEditor(ev.GetItemId())) {
+    } else if (presets.Edited(ev.GetItemId())) {
         SelectUnnamed();
-        thicknesses.Edited();
     }
 }
 
 void HeaderTabPageWall::TextEditChanged(const DG::TextEditChangeEvent& ev)
 {
-    if (!codes.IsEditor(ev.GetItemId())) return;
-    SelectUnnamed();
-    codes.Edited();
+    if (presets.Edited(ev.GetItemId())) SelectUnnamed();
 }
 
 RebuildConfiguration HeaderTabPageWall::CurrentValues()
@@ -126,8 +117,7 @@ void HeaderTabPageWall::RestoreValues(const RebuildConfiguration& loaded)
     hideBox.SetState(loaded.hideSelect);
     maxEdit.SetValue(values.maxWallthick);
     for (auto& block : layerLists) block->ShowRows();
-    codes.ShowRows();
-    thicknesses.ShowRows();
+    presets.ShowRows();
 }
 
 // ---- beams ----
@@ -144,8 +134,7 @@ HeaderTabPageBeam::HeaderTabPageBeam(const DG::TabControl& tabs, short tabIndex)
     layerLists.emplace_back(new LayerListBlock(*this, 17, 18, 19, values.listBeamLine));
     layerLists.emplace_back(new LayerListBlock(*this, 20, 21, 22, values.listBeamLabel));
     ReadNames();
-    keywords.ShowRows();
-    widths.ShowRows();
+    presets.ShowRows();
     maxEdit.SetValue(values.maxBeamthick);
     modePopUp.SelectItem(values.spread);
     AttachToAllItems(*this);
@@ -156,9 +145,7 @@ HeaderTabPageBeam::~HeaderTabPageBeam() { DetachFromAllItems(*this); }
 void HeaderTabPageBeam::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     const short item = ev.GetItemId();
-    if (LayerListClicked(item) || keywords.Handles(item) || widths.Handles(item)) {
-        if (keywords.Handles(item)) keywords.Click(item);
-        if (widths.Handles(item)) widths.Click(item);
+    if (LayerListClicked(item) || presets.Clicked(item)) {
         SelectUnnamed();
         return;
     }
@@ -198,16 +185,13 @@ void HeaderTabPageBeam::PopUpChanged(const DG::PopUpChangeEvent& ev)
         values.spread = modePopUp.GetSelectedItem();
         SelectUnnamed();
     } else if (ev.GetItemId() == ConfigPopUp) {
-        const DG::PopUp config(*this, ConfigPopUp);
-        const short selected = config.GetSelectedItem();
-        if (selected > 1) LoadConfiguration(config.GetItemText(selected));
+        ConfigurationPicked();
     }
 }
 
 void HeaderTabPageBeam::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
 {
-    if (keywords.IsList(ev.GetItemId())) keywords.RowSelected();
-    if (widths.IsList(ev.GetItemId())) widths.RowSelected();
+    presets.RowSelected(ev.GetItemId());
 }
 
 void HeaderTabPageBeam::RealEditChanged(const DG::RealEditChangeEvent& ev)
@@ -215,17 +199,14 @@ void HeaderTabPageBeam::RealEditChanged(const DG::RealEditChangeEvent& ev)
     if (ev.GetItemId() == MaxEdit) {
         SelectUnnamed();
         values.maxBeamthick = maxEdit.GetValue();
-    } else if (widths.IsEditor(ev.GetItemId())) {
+    } else if (presets.Edited(ev.GetItemId())) {
         SelectUnnamed();
-        widths.Edited();
     }
 }
 
 void HeaderTabPageBeam::TextEditChanged(const DG::TextEditChangeEvent& ev)
 {
-    if (!keywords.IsEditor(ev.GetItemId())) return;
-    SelectUnnamed();
-    keywords.Edited();
+    if (presets.Edited(ev.GetItemId())) SelectUnnamed();
 }
 
 RebuildConfiguration HeaderTabPageBeam::CurrentValues()
@@ -243,8 +224,7 @@ void HeaderTabPageBeam::RestoreValues(const RebuildConfiguration& loaded)
     maxEdit.SetValue(values.maxBeamthick);
     modePopUp.SelectItem(values.spread);
     for (auto& block : layerLists) block->ShowRows();
-    keywords.ShowRows();
-    widths.ShowRows();
+    presets.ShowRows();
 }
 
 // ---- columns ----
@@ -352,10 +332,7 @@ void HeaderTabPageSlab::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 void HeaderTabPageSlab::PopUpChanged(const DG::PopUpChangeEvent& ev)
 {
-    if (ev.GetItemId() != ConfigPopUp) return;
-    const DG::PopUp config(*this, ConfigPopUp);
-    const short selected = config.GetSelectedItem();
-    if (selected > 1) LoadConfiguration(config.GetItemText(selected));
+    if (ev.GetItemId() == ConfigPopUp) ConfigurationPicked();
 }
 
 RebuildConfiguration HeaderTabPageSlab::CurrentValues()

@@ -30,6 +30,7 @@ private:
     DG::LengthEdit maxEdit;
     ThicknessList thicknesses;
     CodeList codes;
+    PresetListPair presets{thicknesses, codes};
 };
 
 class HeaderTabPageBeam : public RebuildTabPage {
@@ -58,6 +59,7 @@ private:
     DG::LengthEdit maxEdit;
     CodeList keywords;
     ThicknessList widths;
+    PresetListPair presets{widths, keywords};
 };
 
 class HeaderTabPageColumn : public RebuildTabPage {

@@ -3,6 +3,7 @@
 #include "ACAPinc.h"
 #include "shell/CharCodes.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "wall/PairedListsTable.hpp"
 #include "wall/WallTabPage.hpp"
 
 namespace {
@@ -29,18 +30,7 @@ BasicSetPanel::BasicSetPanel(GS::Array<int> materials, GS::Array<double> widths)
     CHSetDefaultCharCode(AddOnCharCode);
     materialEditor.Hide();
     widthEditor.Hide();
-    table.SetTabFieldCount(3);
-    table.SetTabFieldProperties(1, 0, 20, DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
-    table.SetTabFieldProperties(2, 20, 100, DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
-    table.SetTabFieldProperties(3, 100, table.GetItemWidth(), DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
-    table.SetHeaderItemCount(3);
-    table.SetHeaderItemText(1, "序号");
-    table.SetHeaderItemText(2, "建筑材料:");
-    table.SetHeaderItemText(3, "宽度:");
-    for (USize i = 0; i < lists.Count(); ++i) {
-        table.AppendItem();
-        WriteRow(short(i + 1));
-    }
+    FillPairedListsTable(table, lists, 100, "建筑材料:", "宽度:", [this](short row) { WriteRow(row); });
     AttachToAllItems(*this);
 }
 
@@ -55,12 +45,6 @@ void BasicSetPanel::WriteRow(short row)
     table.SetTabItemText(row, 1, DG::LongToString(row));
     table.SetTabItemText(row, 2, GetAttributeName(lists.first[USize(row - 1)], API_BuildingMaterialID));
     table.SetTabItemText(row, 3, DG::LengthToString(lists.second[USize(row - 1)]));
-}
-
-void BasicSetPanel::Renumber(short from)
-{
-    for (short row = from < 1 ? short(1) : from; row <= table.GetItemCount(); ++row)
-        table.SetTabItemText(row, 1, DG::LongToString(row));
 }
 
 void BasicSetPanel::PlaceEditors(short row)
@@ -98,30 +82,14 @@ void BasicSetPanel::UserControlChanged(const DG::UserControlChangeEvent& ev)
 void BasicSetPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     switch (ev.GetItemId()) {
-        case AddButton: {
-            const short selected = table.GetSelectedItem();
-            const short added = lists.Add(selected, NewMaterial, NewWidth);
-            if (lists.IsRow(selected)) {
-                table.InsertItem(added);
-                WriteRow(added);
-                Renumber(selected);
-            } else {
-                table.AppendItem();
-                WriteRow(added);
-                table.SelectItem(added);
-                PlaceEditors(added);
-            }
+        case AddButton:
+            AddPairedListsRow(
+                table, lists, NewMaterial, NewWidth, [this](short row) { WriteRow(row); },
+                [this](short row) { PlaceEditors(row); });
             break;
-        }
-        case DeleteButton: {
-            const short selected = table.GetSelectedItem();
-            const short row = lists.IsRow(selected) ? selected : table.GetItemCount();
-            if (lists.Delete(selected)) {
-                table.DeleteItem(row);
-                Renumber(row);
-            }
+        case DeleteButton:
+            DeletePairedListsRow(table, lists);
             break;
-        }
         case OkButton: PostCloseRequest(DG::Accept); break;
         case CancelButton: PostCloseRequest(DG::Cancel); break;
         default: break;

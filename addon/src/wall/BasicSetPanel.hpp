@@ -30,7 +30,6 @@ private:
     void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
     void UserControlChanged(const DG::UserControlChangeEvent& ev) override;
     void WriteRow(short row);
-    void Renumber(short from);
     void PlaceEditors(short row);
 
     DG::Button okButton, cancelButton, addButton, deleteButton;

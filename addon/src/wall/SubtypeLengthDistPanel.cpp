@@ -2,6 +2,7 @@
 
 #include "ACAPinc.h"
 #include "shell/CharCodes.hpp"
+#include "wall/PairedListsTable.hpp"
 
 namespace {
 
@@ -21,18 +22,7 @@ SubtypeLengthDistPanel::SubtypeLengthDistPanel(GS::Array<double> spacings, GS::A
     CHSetDefaultCharCode(AddOnCharCode);
     spacingEditor.Hide();
     widthEditor.Hide();
-    table.SetTabFieldCount(3);
-    table.SetTabFieldProperties(1, 0, 20, DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
-    table.SetTabFieldProperties(2, 20, 80, DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
-    table.SetTabFieldProperties(3, 80, table.GetItemWidth(), DG::ListBox::DefaultJust, DG::ListBox::NoTruncate);
-    table.SetHeaderItemCount(3);
-    table.SetHeaderItemText(1, "序号");
-    table.SetHeaderItemText(2, "间距:");
-    table.SetHeaderItemText(3, "宽度:");
-    for (USize i = 0; i < lists.Count(); ++i) {
-        table.AppendItem();
-        WriteRow(short(i + 1));
-    }
+    FillPairedListsTable(table, lists, 80, "间距:", "宽度:", [this](short row) { WriteRow(row); });
     AttachToAllItems(*this);
 }
 
@@ -47,12 +37,6 @@ void SubtypeLengthDistPanel::WriteRow(short row)
     table.SetTabItemText(row, 1, DG::LongToString(row));
     table.SetTabItemText(row, 2, DG::LengthToString(lists.first[USize(row - 1)]));
     table.SetTabItemText(row, 3, DG::LengthToString(lists.second[USize(row - 1)]));
-}
-
-void SubtypeLengthDistPanel::Renumber(short from)
-{
-    for (short row = from < 1 ? short(1) : from; row <= table.GetItemCount(); ++row)
-        table.SetTabItemText(row, 1, DG::LongToString(row));
 }
 
 void SubtypeLengthDistPanel::PlaceEditors(short row)
@@ -84,31 +68,14 @@ void SubtypeLengthDistPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     switch (ev.GetItemId()) {
         case AddButton:
-            for (Int32 n = 0; n < rowsPerAddEdit.GetValue(); ++n) {
-                const short selected = table.GetSelectedItem();
-                const short added = lists.Add(selected, NewEntry, NewEntry);
-                if (lists.IsRow(selected)) {
-                    table.InsertItem(added);
-                    WriteRow(added);
-                    Renumber(selected);
-                } else {
-                    table.AppendItem();
-                    WriteRow(added);
-                    // The new row is selected, so that its editors take what the user types.
-                    table.SelectItem(added);
-                    PlaceEditors(added);
-                }
-            }
+            for (Int32 n = 0; n < rowsPerAddEdit.GetValue(); ++n)
+                AddPairedListsRow(
+                    table, lists, NewEntry, NewEntry, [this](short row) { WriteRow(row); },
+                    [this](short row) { PlaceEditors(row); });
             break;
-        case DeleteButton: {
-            const short selected = table.GetSelectedItem();
-            const short row = lists.IsRow(selected) ? selected : table.GetItemCount();
-            if (lists.Delete(selected)) {
-                table.DeleteItem(row);
-                Renumber(row);
-            }
+        case DeleteButton:
+            DeletePairedListsRow(table, lists);
             break;
-        }
         case OkButton:
             rowsPerAdd = short(rowsPerAddEdit.GetValue());
             PostCloseRequest(DG::Accept);

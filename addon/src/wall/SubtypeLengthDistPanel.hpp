@@ -33,7 +33,6 @@ private:
     void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) override;
     void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
     void WriteRow(short row);
-    void Renumber(short from);
     void PlaceEditors(short row);
 
     DG::Button okButton, cancelButton, addButton, deleteButton;

@@ -159,6 +159,25 @@ TEST(WallPalette, TheRowListsEditTheRecordAndApplyWritesThem)
     EXPECT_EQ(session->Param("wp1", "H_dist").reals, (std::vector<double>{0.6, 0.8}));
 }
 
+TEST(WallPalette, TheBaseLayerDialogAddsEditsAndDeletesRows)
+{
+    auto session = PaletteSession();
+    // Two rows added to the one there is (the first at the end and selected, the second its copy after it),
+    // the selected row's width edited.
+    session->Run(R"([{"action": "select", "elements": ["wp1"]},
+                     {"action": "popup", "dialog": "HeaderTabPageSC", "item": 22, "entry": 2},
+                     {"action": "dialog", "dialog": 32446, "steps": [{"action": "click", "item": 6}, {"action": "click", "item": 6},
+                      {"action": "value", "item": 4, "length": 0.05}], "button": 1},
+                     {"action": "click", "dialog": "HeaderTabPageSC", "item": 100}])");
+    EXPECT_EQ(session->Param("wp1", "basic_thick").reals, (std::vector<double>{0.02, 0.05, 0.02}));
+    EXPECT_EQ(session->Param("wp1", "basic_bmat").reals, (std::vector<double>{2, 2, 2}));
+    // Without a selected row the last one goes; the last row is never deleted.
+    session->Run(R"([{"action": "dialog", "dialog": 32446, "steps": [{"action": "click", "item": 7}, {"action": "click", "item": 7}],
+                      "button": 1},
+                     {"action": "click", "dialog": "HeaderTabPageSC", "item": 100}])");
+    EXPECT_EQ(session->Param("wp1", "basic_thick").reals, (std::vector<double>{0.02}));
+}
+
 TEST(WallPalette, TheFlipRewritesTheCornersWithTheOtherSign)
 {
     auto session = PaletteSession();
