@@ -26,13 +26,7 @@ void ExplodeMineralWoolCeiling(KMBCeiling& record);
 // The link manager's refit of a linked ceiling object.
 void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object);
 
-// What the selection handler does for a selected ceiling object (or the
-// ceiling object a selected section element shows): its settings into the
-// mineral-wool page, shown on its tab. False, with the page left disabled,
-// when the element is not a readable ceiling object.
+// Loads a ceiling object's settings into the mineral-wool page, shown on its
+// tab. False, with the page left disabled, when the element is not a
+// readable ceiling object.
 bool LoadKMBCeilingIntoPalette(const API_Guid& object);
-
-// The ceiling branch of the selection handler: the mineral-wool page is
-// disabled, then filled from the first selected ceiling object (or the
-// ceiling a selected section element shows), when there is one.
-void LoadSelectedKMBCeiling();

@@ -1,53 +1,68 @@
 #include "dispatcher/OnSelectionChanged.hpp"
 
-#include "ceiling_mineral/KMBCommands.hpp"
+#include "dispatcher/CeilingSelection.hpp"
+#include "dispatcher/FloorSelection.hpp"
+#include "dispatcher/SelectedPart.hpp"
+#include "dispatcher/SweepSelection.hpp"
 #include "dispatcher/WallSelection.hpp"
 
 namespace {
 
-// The object the neig names, or the object a section element of it shows;
-// false for anything else.
-bool SelectedObject(const API_Neig* neig, API_Guid& object, GS::UniString& partName)
+// The kinds whose values the handler reads itself; the wall pages' own
+// loaders read the wall panel, fabric and veneer objects.
+bool ReadsParams(SelectedPartKind kind)
 {
-    if (neig == nullptr || neig->neigID == 0)
-        return false;
-    API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = neig->guid;
-    if (ACAPI_Element_Get(&element) != NoError)
-        return false;
-    if (element.header.typeID == API_SectElemID && element.sectElem.parentType == API_ObjectID) {
-        const API_Guid parent = element.sectElem.parentGuid;
-        BNZeroMemory(element);
-        element.header.guid = parent;
-        if (ACAPI_Element_Get(&element) != NoError)
-            return false;
+    switch (kind) {
+        case SelectedPartKind::Sweep:
+        case SelectedPartKind::StoneFloor:
+        case SelectedPartKind::WoodFloor:
+        case SelectedPartKind::WaveLine:
+        case SelectedPartKind::Ceiling:
+        case SelectedPartKind::WallPaving: return true;
+        default: return false;
     }
-    if (element.header.typeID != API_ObjectID)
-        return false;
-    API_LibPart part;
-    BNZeroMemory(part);
-    part.index = element.object.libInd;
-    const bool read = ACAPI_LibPart_Get(&part) == NoError;
-    delete part.location;
-    if (!read)
-        return false;
-    object = element.header.guid;
-    partName = GS::UniString(part.docu_UName);
-    return true;
+}
+
+void RunParameterScript(const API_Guid& object)
+{
+    API_Elem_Head head;
+    BNZeroMemory(head);
+    head.typeID = API_ObjectID;
+    head.guid = object;
+    ACAPI_Goodies(APIAny_RunGDLParScriptID, &head);
 }
 
 }  // namespace
 
-// Decides by the selected object's part name: the wall palette's parts, and
-// the mineral-wool ceiling (whose branch greys its page out first, then loads
-// a ceiling the selection holds).
+// Decides by the selected object's library part first: anything that is not
+// one of the add-on's objects is read no further, and only disables the
+// tabs' object controls.
 GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
 {
-    API_Guid object{};
-    GS::UniString partName;
-    SelectedObject(selElemNeig, object, partName);
-    DispatchWallSelection(object, partName);
-    LoadSelectedKMBCeiling();
+    SelectedPart selected;
+    GSErrCode result = NoError;
+    if (!RecogniseSelectedPart(selElemNeig, selected, result))
+        return result;
+
+    SweepValues sweep;
+    FloorPavingValues floor;
+    KMBCeilingValues ceiling;
+    if (ReadsParams(selected.kind)) {
+        SelectedObjectParams params(selected.object, selected.libInd);
+        if (selected.kind == SelectedPartKind::Sweep) {
+            ReadSweepValues(params, sweep);
+        } else {
+            // The values come from the memo as read before the script ran.
+            RunParameterScript(selected.object);
+            ReadFloorValues(params, selected.kind, floor);
+            if (selected.kind == SelectedPartKind::Ceiling)
+                ReadCeilingValues(params, ceiling);
+        }
+    }
+
+    DispatchSweepSelection(selected.kind == SelectedPartKind::Sweep, sweep);
+    DispatchFloorSelection(selected.kind, floor);
+    DispatchCeilingSelection(selected.kind == SelectedPartKind::Ceiling, ceiling);
+    DispatchWallSelection(selected);
     return NoError;
 }

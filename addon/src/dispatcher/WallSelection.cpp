@@ -5,20 +5,38 @@
 #include "wall/HeaderTabPageSC.hpp"
 #include "wall/WallModelPanel.hpp"
 
-void DispatchWallSelection(const API_Guid& object, const GS::UniString& partName)
+namespace {
+
+constexpr USize ShortestName = 2;
+
+// Names of one character are no panel names.
+void DropShortNames(GS::Array<GS::UniString>& names)
 {
-    const bool paving = partName == GS::UniString("ZARVO_墙面铺装");
-    const bool panel = partName == GS::UniString("ZARVO_护墙板");
-    const bool fabric = partName == GS::UniString("ZARVO_扪布");
-    const bool veneer = partName == GS::UniString("ZARVO_木饰面");
-    // A palette not yet built has its object controls off already.
-    if (!paving && !panel && !fabric && !veneer && !WallModelPanel::IsBuilt())
-        return;
+    GS::Array<GS::UniString> kept;
+    for (const GS::UniString& name : names)
+        if (name.GetLength() >= ShortestName)
+            kept.Push(name);
+    names = kept;
+}
+
+}  // namespace
+
+void DispatchWallSelection(const SelectedPart& selected)
+{
+    const API_Guid& object = selected.object;
+    const bool paving = selected.kind == SelectedPartKind::WallPaving;
+    const bool panel = selected.kind == SelectedPartKind::WallPanel;
+    const bool fabric = selected.kind == SelectedPartKind::Fabric;
+    const bool veneer = selected.kind == SelectedPartKind::Veneer;
     WallModelPanel& palette = WallModelPanel::GetInstance();
     palette.PavingPage().EnableItems(false);
     if (paving) {
         WallPavingSettings settings;
-        ReadWallPavingFromObject(object, true, settings);
+        if (ReadWallPavingFromObject(object, true, settings)) {
+            DropShortNames(settings.custom_panel_names);
+            DropShortNames(settings.lefttype_text);
+            DropShortNames(settings.righttype_text);
+        }
         palette.SetHeightForTab(WallModelPanel::PavingTab);
         palette.Tabs().SelectItem(WallModelPanel::PavingTab);
         palette.PavingPage().EnableItems(true);

@@ -56,6 +56,10 @@ GSErrCode CreateStyledStaticDimension(const GS::Array<API_Coord>& points, const 
         dimension.witnessForm = style.witnessForm;
         dimension.witnessVal = style.witnessVal;
     }
+    if (style.setSizes) {
+        dimension.noteSize = style.noteSize;
+        dimension.markerSize = style.markerSize;
+    }
     dimension.refC = referencePoint;
     dimension.direction = API_Vector3D{direction.x, direction.y, 0.0};
     dimension.nDimElem = Int32(points.GetSize());

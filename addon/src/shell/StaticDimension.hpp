@@ -19,6 +19,9 @@ struct StaticDimensionStyle {
     bool setWitness = false;       // the witness form and value below for the dimension and each point
     Int32 witnessForm = 0;
     double witnessVal = 0.0;
+    bool setSizes = false;         // the default note's text size and the marker's size below
+    double noteSize = 0.0;
+    double markerSize = 0.0;
     USize minimumPoints = 2;
 };
 

@@ -15,6 +15,8 @@ namespace {
 constexpr double AxisTolerance = 1e-5;
 constexpr double OverallInset = 0.8;
 constexpr double ChainInset = 1.6;
+constexpr double NoteSize = 3.0;
+constexpr double MarkerSize = 3.0;
 
 double Distance(const API_Coord& a, const API_Coord& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -25,6 +27,9 @@ void CreateGridDimension(const GS::Array<API_Coord>& points, const API_Coord& re
     style.setWitness = true;
     style.witnessForm = 3;
     style.witnessVal = 0.1;
+    style.setSizes = true;
+    style.noteSize = NoteSize;
+    style.markerSize = MarkerSize;
     style.minimumPoints = 1;
     CreateStyledStaticDimension(points, reference, direction, guids, style, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "tools/HeaderTabPageAxis.hpp"
 
+#include "rebuild/LayerPicks.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "tools/DrawingGrids.hpp"
 #include "tools/GridCommands.hpp"
@@ -53,10 +54,36 @@ GS::Array<Lineinfo_geted>& HeaderTabPageAxis::LayersOf(short listItem)
     return settings.numberLayers;
 }
 
+DG::SingleSelListBox& HeaderTabPageAxis::ListOf(short listItem)
+{
+    if (listItem == MiddleList) return middleList;
+    if (listItem == SideList) return sideList;
+    return numberList;
+}
+
+void HeaderTabPageAxis::PickLayers(short listItem)
+{
+    GS::Array<Lineinfo_geted> picked;
+    if (!PickElementLayers(picked))
+        return;
+    FillLayerNames(picked);
+    GS::Array<Lineinfo_geted>& layers = LayersOf(listItem);
+    DG::SingleSelListBox& list = ListOf(listItem);
+    for (const Lineinfo_geted& layer : picked) {
+        if (layers.Contains(layer))
+            continue;
+        layers.Push(layer);
+        list.AppendItem();
+        list.SetTabItemText(list.GetItemCount(), 1, layer.layerName);
+        if (hideAfterPickBox.IsChecked())
+            HideLayerByName(layer.layerName);
+    }
+}
+
 void HeaderTabPageAxis::DeleteLastLayer(short listItem)
 {
     GS::Array<Lineinfo_geted>& layers = LayersOf(listItem);
-    DG::SingleSelListBox& list = listItem == MiddleList ? middleList : listItem == SideList ? sideList : numberList;
+    DG::SingleSelListBox& list = ListOf(listItem);
     if (layers.IsEmpty() || list.GetItemCount() == 0)
         return;
     layers.DeleteLast();
@@ -90,6 +117,9 @@ void HeaderTabPageAxis::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     const short item = ev.GetItemId();
     switch (item) {
+        case PickMiddleButton: PickLayers(MiddleList); break;
+        case PickSideButton: PickLayers(SideList); break;
+        case PickNumberButton: PickLayers(NumberList); break;
         case DeleteMiddleButton: DeleteLastLayer(MiddleList); break;
         case DeleteSideButton: DeleteLastLayer(SideList); break;
         case DeleteNumberButton: DeleteLastLayer(NumberList); break;

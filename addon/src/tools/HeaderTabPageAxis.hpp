@@ -54,6 +54,10 @@ private:
 
     // The list of a layer list box and its rows.
     GS::Array<Lineinfo_geted>& LayersOf(short listItem);
+    DG::SingleSelListBox& ListOf(short listItem);
+    // The layers of the selected (or one clicked) drawing element that the
+    // list does not hold yet, each with its row; hidden at once when box 26 is on.
+    void PickLayers(short listItem);
     void DeleteLastLayer(short listItem);
     void RunGridCommand(short item);
 

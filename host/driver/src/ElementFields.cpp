@@ -80,7 +80,8 @@ const std::map<API_ElemTypeID, std::vector<FieldSpec>>& Tables()
                               FIELD(API_DimensionType, textWay, Int),         FIELD(API_DimensionType, defStaticDim, Bool),
                               FIELD(API_DimensionType, usedIn3D, Bool),       FIELD(API_DimensionType, horizontalText, Bool),
                               FIELD(API_DimensionType, detailedMarker, Bool), FIELD(API_DimensionType, witnessForm, Int),
-                              FIELD(API_DimensionType, witnessVal, Real),     FIELD(API_DimensionType, defNote, UniText)};
+                              FIELD(API_DimensionType, witnessVal, Real),     FIELD(API_DimensionType, defNote, UniText),
+                              FIELD(API_DimensionType, noteSize, Real),       FIELD(API_DimensionType, markerSize, Real)};
         t[API_LabelID] = {FIELD(API_LabelType, parentType, ElemType),    FIELD(API_LabelType, parent, ElemRef),
                           FIELD(API_LabelType, labelClass, FourCC),      NAMED("part", API_LabelType, libInd, Part),
                           FIELD(API_LabelType, begC, Coord),             FIELD(API_LabelType, midC, Coord),

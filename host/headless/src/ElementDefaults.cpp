@@ -65,6 +65,8 @@ StoredElement InitialDefaults(const Host& host, API_ElemTypeID type, API_ElemVar
             e.dimension.witnessForm = 1;
             e.dimension.witnessVal = 0.002;
             e.dimension.defStaticDim = true;
+            e.dimension.noteSize = 2.5;
+            e.dimension.markerSize = 2.0;
             break;
         case API_LabelID:
             e.label.labelClass = APILblClass_Text;

@@ -207,6 +207,8 @@ struct API_DimensionType {
     Int32 witnessForm;
     double witnessVal;
     UniChar defNote[64];     // the note every new witness point starts with
+    double noteSize;         // text size of the default note
+    double markerSize;       // size of the dimension marker
 };
 
 enum API_LblClassID : Int32 { APILblClass_Text = 1, APILblClass_Symbol = 2 };

@@ -150,7 +150,7 @@ TEST_F(KMBPalette, StartPointShiftsTheGridToTheClick)
     EXPECT_EQ(session.Alerts(), std::vector<std::string>{"矿棉板尺寸必须大于零！"});
     session.Select({"zone"});
     EXPECT_FALSE(Enabled(Page, 4));   // no ceiling selected: the selection handler greys the button out
-    session.Select({Ref(ceiling), std::string("zone")});
+    session.Select({std::string("zone"), Ref(ceiling)});   // the last selected counts: the page is on
     Click(4);
     EXPECT_EQ(session.Alerts(), (std::vector<std::string>{"矿棉板尺寸必须大于零！", "请选中矿棉板吊顶!"}));
     EXPECT_NEAR(Real(ceiling, "x_lg_min"), -0.3, 1e-9);

@@ -133,6 +133,7 @@ TEST_F(FloorPalette, AValueGoesIntoEverySelectedPavingOneStepEach)
     EXPECT_EQ(Real(woods[0], "type"), 2.0);
     // "人字" on the wood page: type 2 in the wood paving; "十字" takes the unit length away.
     ASSERT_TRUE(dialogs::SelectTab(Palette, 1, 2));
+    Run(Action("popup", Wood, 18, R"(, "entry": 2)"));   // from the selected wood paving's own choice 1
     Run(Action("popup", Wood, 18, R"(, "entry": 1)"));
     EXPECT_EQ(Real(woods[0], "type"), 1.0);
     EXPECT_EQ(Real(stones[0], "type"), 1.0 + 6.0);   // the stone pavings take the wood page's choice + 6
@@ -165,6 +166,8 @@ TEST_F(FloorPalette, CombinationListsEditTheRecordAndApplyWithinTheirLimits)
 {
     Open(ThreeZones());
     const std::vector<API_Guid> stones = Pave(Stone, {"z1"});
+    // A paving with empty lists, which the selection loads into the page.
+    session->Change(Ref(stones[0]), R"({"params": {"num_pj": 0, "ZARVO_matNum": 0, "ZARVO_SpacerNum": 0}})");
     session->Select(std::vector<API_Guid>{stones[0]});
     Panel().StonePage().EnableItems(true);
     FloorPaving& record = Panel().StonePage().Record();
@@ -350,6 +353,8 @@ TEST_F(FloorPalette, CommandRefusals)
     for (const Case& c : cases) {
         session->Log().Clear();
         session->Select(c.selection);
+        // The commands' own refusals, behind the buttons the selection handler greys out.
+        Panel().StonePage().EnableItems(true);
         const auto before = session->ParamsOf(stones[0]);
         session->Run(c.inputs);
         Click(Stone, c.button);

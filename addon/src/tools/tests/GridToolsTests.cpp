@@ -166,6 +166,17 @@ TEST_F(GridTools, GridDimensionsMeasureTheSortedRowNearTheClickedEnd)
     EXPECT_EQ(chain.dimElems[1].loc.x, 3.0);
     EXPECT_EQ(chain.dimElems[1].elemGuid, session->Guid("c"));
     EXPECT_EQ(chain.dimElems[1].witnessForm, 3);
+    for (const headless::StoredElement* dimension : {&overall, &chain}) {
+        EXPECT_EQ(dimension->element.dimension.noteSize, 3.0);
+        EXPECT_EQ(dimension->element.dimension.markerSize, 3.0);
+    }
+    // The model file keeps both sizes.
+    session->LoadModel(session->ModelJson());
+    for (const API_Guid& guid : session->ElementsOfType(API_DimensionID)) {
+        EXPECT_EQ(session->Element(guid).element.dimension.noteSize, 3.0);
+        EXPECT_EQ(session->Element(guid).element.dimension.markerSize, 3.0);
+    }
+    EXPECT_EQ(session->ElementsOfType(API_DimensionID).size(), 2u);
 }
 
 TEST(DrawingGridPairing, LeadersAndNumbersJoinTheGridsTheyContinue)
@@ -250,4 +261,63 @@ TEST_F(GridTools, GridsFromADrawingArePlacedOnTheChosenStoryAndLayer)
         return NoError;
     });
     EXPECT_EQ(session->Alerts(), std::vector<std::string>{"标签线、轴网线、文本线均未选中无法完成操作"});
+}
+
+TEST_F(GridTools, PickedLayersFillTheListsOnceAndTheirGridsComeFromTheTab)
+{
+    Start(R"({"layers": [{"index": 1, "name": "默认"}, {"index": 5, "name": "AXIS"}, {"index": 6, "name": "AXIS_SIDE"},
+                         {"index": 7, "name": "AXIS_TEXT"}],
+              "elements": [
+                {"type": "line", "id": "middle", "layer": 5, "begC": [0, 0], "endC": [0, 20]},
+                {"type": "line", "id": "middle2", "layer": 5, "begC": [6, 0], "endC": [6, 20]},
+                {"type": "line", "id": "leader", "layer": 6, "begC": [0, 20], "endC": [0, 21.5]},
+                {"type": "text", "id": "number", "layer": 7, "loc": [0, 22], "content": "3"},
+                {"type": "line", "id": "default", "layer": 1, "begC": [0, 30], "endC": [5, 30]}]})");
+    auto rows = [](short list) {
+        std::vector<std::string> names;
+        const std::optional<headless::DialogItem> item = dialogs::FindItem(AxisPage, list);
+        for (const auto& row : item->rows)
+            names.push_back(row.at(0).ToCStr().Get());
+        return names;
+    };
+    auto hidden = [this](const char* name) { return (Layer(name)->attr.header.flags & APILay_Hidden) != 0; };
+
+    // Two lines of one layer (and one on the default layer) give one row; picking again adds none.
+    Select({"middle", "middle2", "default"});
+    ClickAxis(2);
+    ClickAxis(2);
+    EXPECT_EQ(rows(4), std::vector<std::string>{"AXIS"});
+    EXPECT_FALSE(hidden("AXIS"));
+
+    // With "拾取后隐藏" on, a new layer is hidden at once; one already listed is not hidden again.
+    session->Run(R"([{"action": "check", "dialog": "HeaderTabPageAxis", "item": 26, "checked": true}])");
+    session->ClearSelection();
+    session->Run(R"([{"action": "element", "element": "leader"}])");
+    ClickAxis(5);
+    Select({"number"});
+    ClickAxis(8);
+    Select({"middle"});
+    ClickAxis(2);
+    EXPECT_EQ(rows(7), std::vector<std::string>{"AXIS_SIDE"});
+    EXPECT_EQ(rows(10), std::vector<std::string>{"AXIS_TEXT"});
+    EXPECT_EQ(rows(4), std::vector<std::string>{"AXIS"});
+    EXPECT_TRUE(hidden("AXIS_SIDE"));
+    EXPECT_TRUE(hidden("AXIS_TEXT"));
+    EXPECT_FALSE(hidden("AXIS"));
+
+    // A pick that finds nothing changes no list.
+    session->ClearSelection();
+    session->Run(R"([{"action": "cancel"}])");
+    ClickAxis(8);
+    EXPECT_EQ(rows(10), std::vector<std::string>{"AXIS_TEXT"});
+
+    // "取消隐藏" shows the listed layers again; the picked lists are what "转CAD轴网" reads.
+    ClickAxis(27);
+    EXPECT_FALSE(hidden("AXIS_SIDE") || hidden("AXIS_TEXT"));
+    Select({"middle", "leader", "number"});
+    session->Run(R"([{"action": "dialog", "dialog": "InputPanelRebuildAxis", "button": 1}])");
+    ClickAxis(11);
+    const std::vector<API_Guid> placed = session->ObjectsOfPart(GridMarkerPartName);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(session->ParamText(APIGuidToString(placed[0]).ToCStr().Get(), "AC_MarkerText_1"), "3");
 }

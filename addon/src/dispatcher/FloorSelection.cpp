@@ -1,0 +1,164 @@
+#include "dispatcher/FloorSelection.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "floor/FloorModelPanel.hpp"
+
+namespace {
+
+// Stone pattern types are stored 6 above the tab's choice.
+constexpr Int32 StonePatternOffset = 6;
+
+template <typename Field>
+void SetNumber(const SelectedObjectParams& params, const char* name, Field& field)
+{
+    if (std::optional<double> value = params.Number(name))
+        field = Field(*value);
+}
+
+void SetWhole16(const SelectedObjectParams& params, const char* name, short& field)
+{
+    if (std::optional<double> value = params.Number(name))
+        field = WholeNumber16(*value);
+}
+
+void SetSwitch(const SelectedObjectParams& params, const char* name, bool& field)
+{
+    if (std::optional<double> value = params.Number(name))
+        field = *value != 0.0;
+}
+
+// The count stored under `countName`, at least 0 and at most `limit`; 0 when
+// the part has no such count.
+USize StoredCount(const SelectedObjectParams& params, const char* countName, std::size_t limit)
+{
+    const std::optional<double> stored = params.Number(countName);
+    if (!stored)
+        return 0;
+    const Int32 count = WholeNumber16(*stored);
+    return count <= 0 ? 0 : USize(std::min<std::size_t>(std::size_t(count), limit));
+}
+
+void ReadWaveLine(const SelectedObjectParams& params, FloorPavingValues& v)
+{
+    SetNumber(params, "ZRV_length", v.waveLength);
+    SetNumber(params, "ZRV_width", v.waveWidth);
+    SetNumber(params, "ZRV_thick", v.waveThick);
+    SetNumber(params, "ZRV_gap", v.waveGap);
+    SetWhole16(params, "ZRV_direction", v.waveDirection);
+    SetWhole16(params, "ZRV_mat", v.waveMaterial);
+    SetWhole16(params, "dockType", v.waveCornerJoin);
+}
+
+void ReadCommon(const SelectedObjectParams& params, FloorPavingValues& v)
+{
+    SetNumber(params, "length", v.length);
+    SetNumber(params, "thick", v.thick);
+    SetNumber(params, "dist_gap", v.jointGap);
+    SetNumber(params, "dist", v.staggerDistance);
+    SetNumber(params, "smoothness", v.arcPrecision);
+    SetNumber(params, "ZARVO_backLine", v.setBackJoint);
+    SetWhole16(params, "custom_panel", v.customPanel);
+    StringArrayParamToNames(v.customPanelNames, params.Memo(), params.IndexOf("custom_panel_names"));
+    SetSwitch(params, "ZARVO__2dOpen", v.snap2D);
+    SetSwitch(params, "ZARVO__Elevation_simple", v.elevationSimplified);
+
+    // The base layers: one thickness and one material each, as many as the
+    // count says and both arrays hold.
+    const std::vector<double> thicknesses = params.Cells("ZARVO_SpacerThick");
+    const std::vector<double> materials = params.Cells("ZARVO_SpacerBMat");
+    const USize layers = StoredCount(params, "ZARVO_SpacerNum", std::min(thicknesses.size(), materials.size()));
+    v.baseLayerThicknesses.Clear();
+    v.baseLayerMaterials.Clear();
+    for (USize i = 0; i < layers; ++i) {
+        v.baseLayerThicknesses.Push(thicknesses[i]);
+        v.baseLayerMaterials.Push(WholeNumber(materials[i]));
+    }
+    if (params.Number("ZARVO_SpacerNum"))
+        v.baseLayerCount = short(layers);
+    SetSwitch(params, "is_custom", v.customPanelOn);
+}
+
+void ReadWood(const SelectedObjectParams& params, FloorPavingValues& v)
+{
+    SetWhole16(params, "break", v.staggerCount);
+    SetNumber(params, "width", v.width);
+    SetWhole16(params, "type", v.patternType);
+    SetWhole16(params, "mat", v.material);
+}
+
+void ReadStone(const SelectedObjectParams& params, FloorPavingValues& v)
+{
+    SetWhole16(params, "break", v.staggerCount);
+    SetSwitch(params, "ZARVO_BMatCross", v.materialCross);
+    SetNumber(params, "ZARVO_UnitSplit", v.unitSplit);
+    SetSwitch(params, "ZARVO_UnitSplit_off", v.unitSplitOff);
+
+    const std::vector<double> widths = params.Cells("ZARVO_Width");
+    const USize widthCount = StoredCount(params, "num_pj", widths.size());
+    if (params.Number("num_pj"))
+        v.widthCount = short(widthCount);
+    v.widths.Clear();
+    for (USize i = 0; i < widthCount; ++i)
+        v.widths.Push(widths[i]);
+
+    const std::vector<double> materials = params.Cells("mat");
+    const USize materialCount = StoredCount(params, "ZARVO_matNum", materials.size());
+    if (params.Number("ZARVO_matNum"))
+        v.materialCount = short(materialCount);
+    v.materials.Clear();
+    for (USize i = 0; i < materialCount; ++i)
+        v.materials.Push(WholeNumber(materials[i]));
+
+    if (std::optional<double> type = params.Number("type"))
+        v.patternType = short(WholeNumber(*type) - StonePatternOffset);
+}
+
+}  // namespace
+
+void ReadFloorValues(const SelectedObjectParams& params, SelectedPartKind kind, FloorPavingValues& values)
+{
+    if (!params.IsRead())
+        return;
+    if (kind == SelectedPartKind::WaveLine) {
+        ReadWaveLine(params, values);
+        return;
+    }
+    if (kind != SelectedPartKind::StoneFloor && kind != SelectedPartKind::WoodFloor)
+        return;
+    ReadCommon(params, values);
+    if (kind == SelectedPartKind::WoodFloor)
+        ReadWood(params, values);
+    else
+        ReadStone(params, values);
+}
+
+void DispatchFloorSelection(SelectedPartKind kind, FloorPavingValues values)
+{
+    FloorModelPanel& palette = FloorModelPanel::GetInstance();
+    palette.StonePage().EnableItems(false);
+    palette.WoodPage().EnableItems(false);
+    palette.WaveLinePage().EnableItems(false);
+    switch (kind) {
+        case SelectedPartKind::StoneFloor:
+            values.kind = StoneKind;
+            palette.ShowTab(FloorModelPanel::StoneTab);
+            palette.StonePage().EnableItems(true);
+            palette.StonePage().LoadParams(values);
+            break;
+        case SelectedPartKind::WoodFloor:
+            values.kind = WoodKind;
+            palette.ShowTab(FloorModelPanel::WoodTab);
+            palette.WoodPage().EnableItems(true);
+            palette.WoodPage().LoadParams(values);
+            break;
+        case SelectedPartKind::WaveLine:
+            values.kind = WaveLineKind;
+            palette.ShowTab(FloorModelPanel::WaveLineTab);
+            palette.WaveLinePage().EnableItems(true);
+            palette.WaveLinePage().LoadParams(values);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,59 @@
+// One selection change with many elements selected: the handler reads only
+// the element the host names, so a click costs the same with 1 or 10,000
+// selected. OnSelectionChanged/<selected>/<last> times the handler, the
+// last selected element a line (0) or a stone floor (1) that it loads.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Session.hpp"
+#include "dispatcher/OnSelectionChanged.hpp"
+#include "shell/SelectionNeigs.hpp"
+
+namespace {
+
+// `lines` drawing lines and one stone floor, "floor".
+std::string SelectionModel(long lines)
+{
+    std::string elements;
+    for (long i = 0; i < lines; ++i)
+        elements += R"({"type": "line", "begC": [)" + std::to_string(i % 100) + "," + std::to_string(i / 100) + R"(], "endC": [)" +
+                    std::to_string(i % 100) + ".5," + std::to_string(i / 100) + "]},";
+    return R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"],
+               "elements": [)" +
+           elements + R"({"type": "object", "id": "floor", "part": "ZARVO_地面石材", "pos": [0, -2]}]})";
+}
+
+// The session with `selected` elements selected, the floor last or not at all.
+std::unique_ptr<driver::Session> SelectedSession(long selected, bool floorLast)
+{
+    auto session = std::make_unique<driver::Session>(SelectionModel(selected));
+    std::vector<API_Guid> guids = session->Model().ElementsInOrder();
+    if (!floorLast)
+        guids.erase(guids.end() - 1);   // the floor
+    else
+        guids.erase(guids.begin());     // one line, to keep the count
+    session->Select(guids);
+    return session;
+}
+
+void OnSelectionChangedBench(benchmark::State& state)
+{
+    auto session = SelectedSession(state.range(0), state.range(1) != 0);
+    GS::Array<API_Neig> neigs;
+    if (GetSelectionNeigs(neigs, false) != NoError || neigs.IsEmpty()) {
+        state.SkipWithError("nothing selected");
+        return;
+    }
+    const API_Neig last = neigs.GetLast();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OnSelectionChanged(&last));
+}
+BENCHMARK(OnSelectionChangedBench)->Name("OnSelectionChanged")->Args({1, 0})->Args({1, 1})->Args({10000, 0})->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
