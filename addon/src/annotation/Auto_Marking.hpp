@@ -94,6 +94,10 @@ public:
     static bool GetOutlineBoundingBox(GS::Array<API_Element> elements, double& maxX, double& minX, double& maxY, double& minY);
     static bool GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY);
     static void GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side);
+    // The same two from outlines already read (a wall's direction and outline).
+    static bool GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY, double& minY);
+    static void GetOutlineSideInBox(double angle, const GS::Array<API_Coord>& outline, double maxX, double minX, double maxY,
+                                    double minY, Int32& side);
     static bool GetOutlineCentroid(const API_Element& element, API_Coord& centroid);
     static void GetColumnCorners(const API_Element& column, GS::Array<API_Coord>& corners, API_Coord& centre);
     static bool IsColumnInBox(API_Element column, double maxX, double minX, double maxY, double minY);

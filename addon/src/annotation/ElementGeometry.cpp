@@ -68,11 +68,22 @@ bool Auto_Marking::GetOutlineBoundingBox(GS::Array<API_Element> elements, double
 
 bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY)
 {
-    GS::Array<API_Coord> xList, yList;
+    GS::Array<WallMark> marks;
     for (USize i = 0; i < walls.GetSize(); ++i) {
-        const double angle = GetDirectionAngle(walls[i].wall.begC, walls[i].wall.endC);
-        if (AlongY(angle)) xList.Append(GetOutlinePoints(walls[i].header.guid));
-        else if (AlongX(angle)) yList.Append(GetOutlinePoints(walls[i].header.guid));
+        WallMark mark;
+        mark.angle = GetDirectionAngle(walls[i].wall.begC, walls[i].wall.endC);
+        if (AlongX(mark.angle) || AlongY(mark.angle)) mark.outline = GetOutlinePoints(walls[i].header.guid);
+        marks.Push(mark);
+    }
+    return GetOutlineExtentsByDirection(marks, maxX, minX, maxY, minY);
+}
+
+bool Auto_Marking::GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY, double& minY)
+{
+    GS::Array<API_Coord> xList, yList;
+    for (USize i = 0; i < marks.GetSize(); ++i) {
+        if (AlongY(marks[i].angle)) xList.Append(marks[i].outline);
+        else if (AlongX(marks[i].angle)) yList.Append(marks[i].outline);
     }
     if (xList.IsEmpty() || yList.IsEmpty()) return false;
     const Box xs = BoxOf(xList), ys = BoxOf(yList);
@@ -82,9 +93,14 @@ bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, doubl
 
 void Auto_Marking::GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side)
 {
+    GetOutlineSideInBox(GetDirectionAngle(wall.wall.begC, wall.wall.endC), GetOutlinePoints(wall.header.guid), maxX, minX, maxY,
+                        minY, side);
+}
+
+void Auto_Marking::GetOutlineSideInBox(double angle, const GS::Array<API_Coord>& points, double maxX, double minX, double maxY,
+                                       double minY, Int32& side)
+{
     side = 5;
-    const double angle = GetDirectionAngle(wall.wall.begC, wall.wall.endC);
-    const GS::Array<API_Coord> points = GetOutlinePoints(wall.header.guid);
     int k = 0, j = 0;
     if (AlongX(angle)) {
         for (USize i = 0; i < points.GetSize(); ++i) {

@@ -132,8 +132,6 @@ void Auto_Marking::MarkExteriorWalls()
         AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!");
         return;
     }
-    double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
-    const bool box = GetWallExtentsByDirection(walls, maxX, minX, maxY, minY);
     GS::Array<WallMark> marks;
     for (USize k = 0; k < walls.GetSize(); ++k) {
         WallMark mark;
@@ -142,7 +140,6 @@ void Auto_Marking::MarkExteriorWalls()
         mark.endC = walls[k].wall.endC;
         mark.index = Int32(k);
         mark.angle = GetDirectionAngle(mark.begC, mark.endC);
-        if (box) GetWallSideInBox(walls[k], maxX, minX, maxY, minY, mark.side);
         for (USize m = 0; m < walls.GetSize(); ++m) {
             API_Coord crossing{};
             if (m != k && GetSegmentCrossing(mark.begC, mark.endC, walls[m].wall.begC, walls[m].wall.endC, crossing)) {
@@ -153,6 +150,10 @@ void Auto_Marking::MarkExteriorWalls()
         mark.outline = GetOutlinePoints(walls[k].header.guid);
         marks.Push(mark);
     }
+    double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
+    const bool box = GetOutlineExtentsByDirection(marks, maxX, minX, maxY, minY);
+    for (USize k = 0; k < marks.GetSize() && box; ++k)
+        GetOutlineSideInBox(marks[k].angle, marks[k].outline, maxX, minX, maxY, minY, marks[k].side);
     bool anySide = false;
     for (USize k = 0; k < marks.GetSize(); ++k) anySide = anySide || marks[k].side != 5;
     if (!anySide) {

@@ -58,5 +58,8 @@ void AppendEdgeCrossings(const PlanDimensionContext& context, const API_Coord& f
 // openings with both ends in the run's box.
 void AppendOpeningEnds(const PlanDimensionContext& context, const WallMark& mark, bool inBox, GS::Array<API_Coord>& points);
 
+// A polyline's or slab's memo coordinates, from coordinate 1.
+GS::Array<API_Coord> PolylineMemoCoordinates(const API_Guid& guid);
+
 GSErrCode RunLocatingChain(PlanDimensionContext& context);
 GSErrCode RunInsideWallChain(PlanDimensionContext& context);

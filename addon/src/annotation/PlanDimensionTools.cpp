@@ -109,12 +109,6 @@ bool AnalyseWalls(PlanDimensionContext& context)
         if (partitions) AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!");
         return !partitions;
     }
-    double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
-    const bool extents = Auto_Marking::GetWallExtentsByDirection(context.walls, maxX, minX, maxY, minY);
-    if (!extents && partitions) {
-        AlertPrintf("%s", "墙体太少无法计算!");
-        return false;
-    }
     for (USize k = 0; k < context.walls.GetSize(); ++k) {
         WallMark mark;
         mark.element = context.walls[k];
@@ -122,9 +116,6 @@ bool AnalyseWalls(PlanDimensionContext& context)
         mark.endC = mark.element.wall.endC;
         mark.index = Int32(k);
         mark.angle = Auto_Marking::GetDirectionAngle(mark.begC, mark.endC);
-        // Without extents there is no box: every wall is on no side.
-        mark.side = 5;
-        if (extents) Auto_Marking::GetWallSideInBox(mark.element, maxX, minX, maxY, minY, mark.side);
         for (USize m = 0; m < context.walls.GetSize(); ++m) {
             if (m == k) continue;
             API_Coord crossing{};
@@ -136,6 +127,17 @@ bool AnalyseWalls(PlanDimensionContext& context)
         }
         mark.outline = Auto_Marking::GetOutlinePoints(mark.element.header.guid);
         context.marks.Push(mark);
+    }
+    double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
+    const bool extents = Auto_Marking::GetOutlineExtentsByDirection(context.marks, maxX, minX, maxY, minY);
+    if (!extents && partitions) {
+        AlertPrintf("%s", "墙体太少无法计算!");
+        return false;
+    }
+    // Without extents there is no box: every wall is on no side.
+    for (USize k = 0; k < context.marks.GetSize() && extents; ++k) {
+        WallMark& mark = context.marks[k];
+        Auto_Marking::GetOutlineSideInBox(mark.angle, mark.outline, maxX, minX, maxY, minY, mark.side);
     }
     if (partitions) {
         bool anySide = false;
@@ -149,6 +151,8 @@ bool AnalyseWalls(PlanDimensionContext& context)
 }
 
 }  // namespace
+
+GS::Array<API_Coord> PolylineMemoCoordinates(const API_Guid& guid) { return MemoCoordinates(guid); }
 
 void Auto_Marking::RunPlanTool(PlanDimensionContext& context)
 {

@@ -239,6 +239,16 @@ TEST(RebuildPaletteLists, AddAndDeleteRowsAndDropToTheUnnamedConfiguration)
         EXPECT_EQ(left[0], codes[1]);
         EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
         EXPECT_EQ(RowTexts(tab.page, tab.lengthList), lengths) << "the other list untouched";
+
+        // The hidden in-place editors sit over the selected row and edit it.
+        saveNamed();
+        run(item("row", tab.codeList, R"(, "row": 1)") + ", " + item("value", tab.codeEditor, R"(, "text": "ZZ")"));
+        left[0] = "ZZ";
+        EXPECT_EQ(RowTexts(tab.page, tab.codeList), left);
+        EXPECT_EQ(SelectedEntry(tab.page, tab.configPopUp), "未命名");
+        run(item("row", tab.lengthList, R"(, "row": 2)") + ", " + item("value", tab.lengthEditor, R"(, "length": 0.35)"));
+        EXPECT_NE(RowTexts(tab.page, tab.lengthList)[1], lengths[1]);
+        EXPECT_EQ(RowTexts(tab.page, tab.lengthList)[0], lengths[0]) << "only the selected row";
     }
 }
 

@@ -19,6 +19,18 @@ struct Target {
     ItemState* item = nullptr;
 };
 
+// A list shows the editor attached to one of its tab fields over its selected
+// row, whatever the editor's own visibility: the user reaches it there.
+bool ShownOnSelectedRow(const PanelImpl& panel, const ItemState& editor)
+{
+    for (const ItemState& list : panel.items) {
+        if (!list.visible || list.selection.empty()) continue;
+        for (const auto& attached : list.onTabItems)
+            if (attached.second == editor.id) return true;
+    }
+    return false;
+}
+
 // Finds the item the user means, or says why the user cannot reach it.
 UserActionResult Reach(short resourceId, short id, bool (*kindFits)(const ItemState&), const char* what, Target& target)
 {
@@ -29,7 +41,8 @@ UserActionResult Reach(short resourceId, short id, bool (*kindFits)(const ItemSt
     ItemState* item = panel->Impl().Find(id);
     if (item == nullptr) return UserActionResult::Fail("item " + name + " does not exist");
     if (!kindFits(*item)) return UserActionResult::Fail("item " + name + " is a " + item->kindName + ", not " + what);
-    if (!item->visible) return UserActionResult::Fail("item " + name + " is hidden");
+    if (!item->visible && !ShownOnSelectedRow(panel->Impl(), *item))
+        return UserActionResult::Fail("item " + name + " is hidden");
     if (!item->enabled) return UserActionResult::Fail("item " + name + " is disabled");
     target = Target{&panel->Impl(), item};
     return {};
