@@ -83,10 +83,7 @@ void DimensionSettingPanel::ReadControls()
 void DimensionSettingPanel::EditLayerList(short button)
 {
     const short k = short(button - FirstListButton);
-    LayerToDimensionPanel dialog;
-    dialog.SetTitle(listTitles[k]);
-    dialog.SetLayers(result.*listFields[k]);
-    if (dialog.Invoke()) result.*listFields[k] = dialog.GetLayers();
+    EditLayerListInDialog(listTitles[k], result.*listFields[k]);
 }
 
 void DimensionSettingPanel::ButtonClicked(const DG::ButtonClickEvent& ev)

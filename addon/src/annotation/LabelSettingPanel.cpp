@@ -64,10 +64,7 @@ void LabelSettingPanel::ReadControls()
 void LabelSettingPanel::EditLayerList(short button)
 {
     const short k = short(button - FirstListButton);
-    LayerToDimensionPanel dialog;
-    dialog.SetTitle(listTitles[k]);
-    dialog.SetLayers(result.*listFields[k]);
-    if (dialog.Invoke()) result.*listFields[k] = dialog.GetLayers();
+    EditLayerListInDialog(listTitles[k], result.*listFields[k]);
 }
 
 void LabelSettingPanel::ButtonClicked(const DG::ButtonClickEvent& ev)

@@ -117,3 +117,11 @@ void LayerToDimensionPanel::UserControlChanged(const DG::UserControlChangeEvent&
     layers[USize(selected - 1)] = short(layerPicker.GetValue());
     Relabel();
 }
+
+void EditLayerListInDialog(const char* title, GS::Array<short>& layers)
+{
+    LayerToDimensionPanel dialog;
+    dialog.SetTitle(title);
+    dialog.SetLayers(layers);
+    if (dialog.Invoke()) layers = dialog.GetLayers();
+}

@@ -44,3 +44,7 @@ private:
     DG::CheckBox lockCheck;
     GS::Array<short> layers;
 };
+
+// Opens the layer dialog under `title` on `layers`; its OK writes the edited
+// list back, its cancel leaves the list as it was.
+void EditLayerListInDialog(const char* title, GS::Array<short>& layers);
