@@ -1,34 +1,31 @@
-// Checked reading of JSON input. Every value knows its path in the document
+// Checked reading of JSON input. Every value knows its place in the document
 // ("elements[3].begC"), so that a bad value is reported where it stands;
 // objects remember which keys were read, so that an unknown key is reported
 // instead of being ignored.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "ACAPinc.h"
 #include "InputError.hpp"
 
-namespace Json {
-class Value;
-}
-
 namespace driver {
 
+class JsonDocument;
 class JsonObject;
 
+// A value of a parsed document; the document must outlive it.
 class JsonValue {
 public:
-    JsonValue(const Json::Value& value, std::string path) : value(&value), path(std::move(path)) {}
+    JsonValue(const JsonDocument& document, std::uint32_t node) : document(&document), node(node) {}
 
-    const std::string& Path() const { return path; }
-    const Json::Value& Raw() const { return *value; }
+    // The value's place: "elements[3].begC"; empty for the document itself.
+    std::string Path() const;
     [[noreturn]] void Fail(const std::string& message) const;
 
     bool IsNull() const;
@@ -56,43 +53,88 @@ public:
     std::vector<JsonValue> Numbers(std::size_t minCount, std::size_t maxCount) const;
     JsonObject Object() const;
 
+    // The value as compact JSON text that reads back as the same value.
+    std::string ToJson() const;
+
 private:
-    const Json::Value* value;
-    std::string path;
+    friend class JsonObject;
+    const JsonDocument* document;
+    std::uint32_t node;
 };
 
 class JsonObject {
 public:
     explicit JsonObject(const JsonValue& value);
 
-    const std::string& Path() const { return value.Path(); }
+    std::string Path() const { return value.Path(); }
     [[noreturn]] void Fail(const std::string& message) const { value.Fail(message); }
-    bool Has(const std::string& key) const;
+    bool Has(std::string_view key) const;
     // The member, marked as read; nothing when it is absent.
-    std::optional<JsonValue> Get(const std::string& key);
+    std::optional<JsonValue> Get(std::string_view key);
     // The member, marked as read; an error when it is absent.
-    JsonValue Need(const std::string& key);
+    JsonValue Need(std::string_view key);
     // Marks a member as read without reading it (a comment, say).
-    void Skip(const std::string& key) { used.push_back(key); }
-    // An error naming the first member that was never read.
+    void Skip(std::string_view key);
+    // An error naming the first member (in byte order) that was never read.
     void Finish() const;
+    // The member names in byte order.
+    std::vector<std::string> Keys() const;
 
 private:
-    const Json::Value* Find(std::string_view key) const;
+    static constexpr std::size_t None = std::size_t(-1);
+    std::string_view KeyAt(std::size_t member) const;
+    std::size_t IndexOf(std::string_view key) const;   // None when absent
+    void MarkRead(std::size_t member);
+    bool WasRead(std::size_t member) const;
+    std::vector<std::size_t> InKeyOrder() const;
 
     JsonValue value;
-    // The members in the document's key order (byte order), looked up here
-    // rather than in the document's own tree.
-    std::vector<std::pair<std::string_view, const Json::Value*>> members;
-    std::vector<std::string> used;  // the keys read, in reading order, repeats kept
+    std::size_t count = 0;
+    // Larger objects are searched through their members sorted by key.
+    std::vector<std::uint32_t> sorted;
+    std::uint64_t readBits = 0;        // the first 64 members
+    std::vector<bool> readMore;        // the others
 };
 
 // The deepest nesting of lists and objects a document may have.
 constexpr int MaxJsonDepth = 1000;
 
-// Parses a JSON document; `what` names it in messages ("model", "script").
-// Duplicate keys, trailing text and nesting deeper than MaxJsonDepth are
-// errors; a leading UTF-8 byte-order mark is passed over.
-Json::Value ParseJson(const std::string& text, const std::string& what);
+// A parsed JSON document, read strictly: only an object or a list at the
+// top, nothing after it, no comments, no trailing commas, no repeated keys,
+// nesting at most MaxJsonDepth deep. A leading UTF-8 byte-order mark is
+// passed over. `what` names the document in messages ("model", "script").
+class JsonDocument {
+public:
+    JsonDocument(std::string_view text, const std::string& what);
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+    JsonValue Root() const { return JsonValue(*this, 0); }
+
+    enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
+    static constexpr std::uint32_t NoParent = UINT32_MAX;
+
+    // Each list's items, and each object's members as key and value, stand
+    // side by side; a value knows its parent, so that its place is found
+    // only when it is reported.
+    struct Node {
+        Kind kind = Kind::Null;
+        bool flag = false;
+        std::uint32_t parent = NoParent;
+        std::uint32_t first = 0;   // lists and objects: the first child; texts: the offset in `texts`
+        std::uint32_t count = 0;   // lists: items; objects: members; texts: bytes
+        double number = 0.0;
+    };
+
+private:
+    friend class JsonValue;
+    friend class JsonObject;
+    friend class JsonParser;
+
+    std::string_view TextOf(const Node& n) const { return std::string_view(texts).substr(n.first, n.count); }
+
+    std::vector<Node> nodes;
+    std::string texts;
+};
 
 }  // namespace driver

@@ -1,8 +1,6 @@
 // The table of script actions and the script parser.
 #include "ActionTable.hpp"
 
-#include <json/value.h>
-
 #include <map>
 
 namespace driver {
@@ -49,8 +47,8 @@ std::vector<std::string> ActionNames()
 
 std::vector<ActionStep> ParseScript(const std::string& jsonText)
 {
-    const Json::Value root = ParseJson(jsonText, "script");
-    return ParseScript(JsonValue(root, ""));
+    const JsonDocument document(jsonText, "script");
+    return ParseScript(document.Root());
 }
 
 std::vector<ActionStep> ParseScript(const JsonValue& script)

@@ -1,8 +1,6 @@
 // One element as the model file writes it.
 #include "ElementMembers.hpp"
 
-#include <json/value.h>
-
 #include <map>
 
 #include "ElementFields.hpp"
@@ -257,7 +255,7 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
         const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(element.element));
         if (part == nullptr) v->Fail("parameters need the element's library part (\"part\")");
         JsonObject params = v->Object();
-        for (const std::string& name : v->Raw().getMemberNames()) {
+        for (const std::string& name : params.Keys()) {
             const Int32 position = FindParam(part->params, name);
             if (position < 0) params.Fail("the part \"" + part->name.ToUtf8() + "\" has no parameter \"" + name + "\"");
             const headless::ParamDef& def = part->params[std::size_t(position)];

@@ -5,245 +5,42 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
-#include <memory>
-#include <sstream>
+#include <unordered_set>
 
-#include <json/value.h>
+#include "JsonOut.hpp"
 
 namespace driver {
 
-namespace {
-
-std::string Describe(const Json::Value& v)
-{
-    switch (v.type()) {
-        case Json::nullValue: return "null";
-        case Json::intValue:
-        case Json::uintValue:
-        case Json::realValue: return "a number";
-        case Json::stringValue: return "a text";
-        case Json::booleanValue: return "a boolean";
-        case Json::arrayValue: return "a list";
-        case Json::objectValue: return "an object";
-    }
-    return "a value";
-}
-
-std::string MemberPath(const std::string& path, const std::string& key)
-{
-    if (path.empty()) return key;
-    std::string result;
-    result.reserve(path.size() + 1 + key.size());
-    result.append(path).append(1, '.').append(key);
-    return result;
-}
-
-std::string ItemPath(const std::string& path, Json::ArrayIndex index)
-{
-    char digits[16];
-    const auto converted = std::to_chars(digits, digits + sizeof digits, index);
-    const std::size_t count = std::size_t(converted.ptr - digits);
-    std::string result;
-    result.reserve(path.size() + count + 2);
-    result.append(path).append(1, '[').append(digits, count).append(1, ']');
-    return result;
-}
-
-// A finite number, or nothing (the checked reading then says why).
-std::optional<double> FiniteNumber(const Json::Value& v)
-{
-    if (!v.isNumeric() || v.isBool()) return std::nullopt;
-    const double d = v.asDouble();
-    if (!std::isfinite(d)) return std::nullopt;
-    return d;
-}
-
-}  // namespace
-
-void JsonValue::Fail(const std::string& message) const
-{
-    throw InputError((path.empty() ? std::string("document") : path) + ": " + message);
-}
-
-bool JsonValue::IsNull() const { return value->isNull(); }
-bool JsonValue::IsString() const { return value->isString(); }
-bool JsonValue::IsBool() const { return value->isBool(); }
-bool JsonValue::IsArray() const { return value->isArray(); }
-bool JsonValue::IsObject() const { return value->isObject(); }
-
-bool JsonValue::IsNumber() const
-{
-    return value->isNumeric() && !value->isBool();
-}
-
-double JsonValue::Number() const
-{
-    if (!IsNumber()) Fail("expected a number, found " + Describe(*value));
-    const double d = value->asDouble();
-    if (!std::isfinite(d)) Fail("the number is not finite");
-    return d;
-}
-
-Int64 JsonValue::Integer(Int64 min, Int64 max) const
-{
-    const double d = Number();
-    if (d != std::floor(d)) Fail("expected a whole number, found " + value->toStyledString().substr(0, 40));
-    if (d < double(min) || d > double(max))
-        Fail("the number is out of range " + std::to_string(min) + " to " + std::to_string(max));
-    return Int64(d);
-}
-
-bool JsonValue::Bool() const
-{
-    if (!value->isBool()) Fail("expected true or false, found " + Describe(*value));
-    return value->asBool();
-}
-
-std::string JsonValue::String() const
-{
-    if (!value->isString()) Fail("expected a text, found " + Describe(*value));
-    return value->asString();
-}
-
-std::u16string JsonValue::Text(std::size_t maxUnits) const
-{
-    std::u16string text = GSText::Utf8ToUtf16(String());
-    if (text.size() > maxUnits) Fail("the text is longer than " + std::to_string(maxUnits) + " characters");
-    return text;
-}
-
-std::vector<JsonValue> JsonValue::Items() const
-{
-    if (!value->isArray()) Fail("expected a list, found " + Describe(*value));
-    std::vector<JsonValue> items;
-    items.reserve(value->size());
-    for (Json::ArrayIndex i = 0; i < value->size(); ++i)
-        items.emplace_back((*value)[i], ItemPath(path, i));
-    return items;
-}
-
-std::vector<JsonValue> JsonValue::Numbers(std::size_t minCount, std::size_t maxCount) const
-{
-    std::vector<JsonValue> items = Items();
-    if (items.size() < minCount || items.size() > maxCount) {
-        Fail(minCount == maxCount ? "expected a list of " + std::to_string(minCount) + " numbers"
-                                  : "expected a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) +
-                                        " numbers");
-    }
-    for (const JsonValue& item : items) item.Number();
-    return items;
-}
-
-API_Coord JsonValue::Coord() const
-{
-    // Most points are plain pairs: read them without naming their items.
-    if (value->isArray() && value->size() == 2) {
-        const std::optional<double> x = FiniteNumber((*value)[0]), y = FiniteNumber((*value)[1]);
-        if (x && y) return API_Coord{*x, *y};
-    }
-    std::vector<JsonValue> n = Numbers(2, 2);
-    return API_Coord{n[0].Number(), n[1].Number()};
-}
-
-API_Coord3D JsonValue::Coord3D() const
-{
-    if (value->isArray() && (value->size() == 2 || value->size() == 3)) {
-        const std::optional<double> x = FiniteNumber((*value)[0]), y = FiniteNumber((*value)[1]);
-        const std::optional<double> z = value->size() == 3 ? FiniteNumber((*value)[2]) : std::optional<double>(0.0);
-        if (x && y && z) return API_Coord3D{*x, *y, *z};
-    }
-    std::vector<JsonValue> n = Numbers(2, 3);
-    return API_Coord3D{n[0].Number(), n[1].Number(), n.size() > 2 ? n[2].Number() : 0.0};
-}
-
-JsonObject JsonValue::Object() const
-{
-    return JsonObject(*this);
-}
-
-JsonObject::JsonObject(const JsonValue& value) : value(value)
-{
-    if (!value.IsObject()) value.Fail("expected an object, found " + Describe(value.Raw()));
-    const Json::Value& raw = value.Raw();
-    members.reserve(raw.size());
-    for (auto it = raw.begin(); it != raw.end(); ++it) {
-        const char* end = nullptr;
-        const char* name = it.memberName(&end);
-        members.emplace_back(std::string_view(name, std::size_t(end - name)), &*it);
-    }
-}
-
-const Json::Value* JsonObject::Find(std::string_view key) const
-{
-    if (members.size() <= 16) {
-        for (const auto& member : members) {
-            if (member.first == key) return member.second;
-        }
-        return nullptr;
-    }
-    auto it = std::lower_bound(members.begin(), members.end(), key,
-                               [](const auto& member, std::string_view k) { return member.first < k; });
-    return it != members.end() && it->first == key ? it->second : nullptr;
-}
-
-bool JsonObject::Has(const std::string& key) const
-{
-    return Find(key) != nullptr;
-}
-
-std::optional<JsonValue> JsonObject::Get(const std::string& key)
-{
-    used.push_back(key);
-    const Json::Value* member = Find(key);
-    if (member == nullptr) return std::nullopt;
-    return JsonValue(*member, MemberPath(value.Path(), key));
-}
-
-JsonValue JsonObject::Need(const std::string& key)
-{
-    std::optional<JsonValue> member = Get(key);
-    if (!member) Fail("the member \"" + key + "\" is missing");
-    return *member;
-}
-
-void JsonObject::Finish() const
-{
-    // Most objects read a handful of keys; many are looked up sorted.
-    std::vector<std::string_view> sorted;
-    const bool many = used.size() > 16;
-    if (many) {
-        sorted.assign(used.begin(), used.end());
-        std::sort(sorted.begin(), sorted.end());
-    }
-    for (const auto& member : members) {
-        const bool read = many ? std::binary_search(sorted.begin(), sorted.end(), member.first)
-                               : std::find(used.begin(), used.end(), member.first) != used.end();
-        if (!read) Fail("unknown member \"" + std::string(member.first) + "\"");
-    }
-}
-
-namespace {
-
-// A strict JSON reader straight into Json::Value: only an object or a list
-// at the top, nothing after it, no comments, no trailing commas, no repeated
-// keys, nesting at most MaxJsonDepth deep. Numbers are read with from_chars.
-class StrictReader {
+// Reads a document into its node table. Containers are gathered on a stack
+// while their children are read, then moved into the table in one piece, so
+// that each one's children stand side by side.
+class JsonParser {
 public:
-    StrictReader(const char* begin, const char* end, std::string what) : start(begin), at(begin), end(end), what(std::move(what)) {}
-
-    Json::Value Document()
+    JsonParser(JsonDocument& document, const char* begin, const char* end, const std::string& what)
+        : document(document), start(begin), at(begin), end(end), what(what)
     {
-        Json::Value root;
+    }
+
+    void Document()
+    {
+        if (std::size_t(end - start) >= std::size_t(UINT32_MAX))
+            throw InputError(what + ": the document is larger than 4 GiB");
+        document.texts.reserve(std::size_t(end - start));
+        document.nodes.reserve(std::size_t(end - start) / 16 + 1);
+        document.nodes.emplace_back();  // the root's place
         SkipSpace();
         if (at == end || (*at != '{' && *at != '[')) Error("a document starts with an object or a list");
-        Value(root, 1);
+        Value(1);
         SkipSpace();
         if (at != end) Error("extra text after the document");
-        return root;
+        document.nodes[0] = stack.back();
+        Adopt(0);
     }
 
 private:
+    using Node = JsonDocument::Node;
+    using Kind = JsonDocument::Kind;
+
     [[noreturn]] void Error(const std::string& message) const
     {
         int line = 1;
@@ -270,50 +67,99 @@ private:
         }
     }
 
-    void Value(Json::Value& out, int depth)
+    // Points the children of the node at `index` to it.
+    void Adopt(std::uint32_t index)
+    {
+        Node& n = document.nodes[index];
+        if (n.kind != Kind::Array && n.kind != Kind::Object) return;
+        const std::uint32_t children = n.kind == Kind::Object ? 2 * n.count : n.count;
+        for (std::uint32_t i = 0; i < children; ++i) document.nodes[n.first + i].parent = index;
+    }
+
+    // Moves the children gathered since `base` into the table as the
+    // container's own.
+    void Close(Node& container, std::size_t base)
+    {
+        container.first = std::uint32_t(document.nodes.size());
+        for (std::size_t i = base; i < stack.size(); ++i) {
+            document.nodes.push_back(stack[i]);
+            Adopt(std::uint32_t(document.nodes.size() - 1));
+        }
+        stack.resize(base);
+    }
+
+    void Push(Node node) { stack.push_back(node); }
+
+    void Value(int depth)
     {
         if (depth > MaxJsonDepth)
             throw InputError(what + ": nested too deep (more than " + std::to_string(MaxJsonDepth) + " levels)");
         SkipSpace();
         if (at == end) Error("the document ends too early");
+        Node node;
         switch (*at) {
-            case '{': Object(out, depth); return;
-            case '[': Array(out, depth); return;
-            case '"': {
-                std::string text;
-                String(text);
-                out = Json::Value(text.data(), text.data() + text.size());
-                return;
-            }
-            case 't': Expect("true"); out = true; return;
-            case 'f': Expect("false"); out = false; return;
-            case 'n': Expect("null"); out = Json::Value(); return;
-            default: Number(out); return;
+            case '{': Object(depth); return;
+            case '[': Array(depth); return;
+            case '"': TextNode(node); break;
+            case 't': Expect("true"); node.kind = Kind::Bool; node.flag = true; break;
+            case 'f': Expect("false"); node.kind = Kind::Bool; break;
+            case 'n': Expect("null"); break;
+            default: Number(node); break;
         }
+        Push(node);
     }
 
-    void Object(Json::Value& out, int depth)
+    void TextNode(Node& node)
+    {
+        node.kind = Kind::String;
+        const std::size_t offset = document.texts.size();
+        String(document.texts);
+        node.first = std::uint32_t(offset);
+        node.count = std::uint32_t(document.texts.size() - offset);
+    }
+
+    bool Repeated(const Node& key, std::size_t base, std::uint32_t members, std::unordered_set<std::string>& seen)
+    {
+        const std::string_view text = document.TextOf(key);
+        if (members < 16) {
+            for (std::size_t i = base; i < stack.size(); i += 2) {
+                if (document.TextOf(stack[i]) == text) return true;
+            }
+            return false;
+        }
+        if (seen.empty()) {
+            for (std::size_t i = base; i < stack.size(); i += 2) seen.emplace(document.TextOf(stack[i]));
+        }
+        return !seen.emplace(text).second;
+    }
+
+    void Object(int depth)
     {
         ++at;
-        out = Json::Value(Json::objectValue);
+        Node object;
+        object.kind = Kind::Object;
+        const std::size_t base = stack.size();
+        std::unordered_set<std::string> seen;   // the keys of a large object
         SkipSpace();
         if (at != end && *at == '}') {
             ++at;
+            Close(object, base);
+            Push(object);
             return;
         }
-        std::string key;
         for (;;) {
             SkipSpace();
             if (at == end || *at != '"') Error("expected a member name in quotes");
-            key.clear();
-            String(key);
+            Node key;
+            TextNode(key);
             SkipSpace();
             if (at == end || *at != ':') Error("expected ':' after a member name");
             ++at;
-            const Json::ArrayIndex before = out.size();
-            Json::Value& member = *out.demand(key.data(), key.data() + key.size());
-            if (out.size() == before) Error("the member \"" + key + "\" is repeated");
-            Value(member, depth + 1);
+            if (Repeated(key, base, object.count, seen))
+                Error("the member \"" + std::string(document.TextOf(key)) + "\" is repeated");
+            Push(key);
+            Value(depth + 1);
+            ++object.count;
             SkipSpace();
             if (at != end && *at == ',') {
                 ++at;
@@ -321,23 +167,30 @@ private:
             }
             if (at != end && *at == '}') {
                 ++at;
+                Close(object, base);
+                Push(object);
                 return;
             }
             Error("expected ',' or '}'");
         }
     }
 
-    void Array(Json::Value& out, int depth)
+    void Array(int depth)
     {
         ++at;
-        out = Json::Value(Json::arrayValue);
+        Node array;
+        array.kind = Kind::Array;
+        const std::size_t base = stack.size();
         SkipSpace();
         if (at != end && *at == ']') {
             ++at;
+            Close(array, base);
+            Push(array);
             return;
         }
-        for (Json::ArrayIndex index = 0;; ++index) {
-            Value(out[index], depth + 1);
+        for (;;) {
+            Value(depth + 1);
+            ++array.count;
             SkipSpace();
             if (at != end && *at == ',') {
                 ++at;
@@ -345,6 +198,8 @@ private:
             }
             if (at != end && *at == ']') {
                 ++at;
+                Close(array, base);
+                Push(array);
                 return;
             }
             Error("expected ',' or ']'");
@@ -427,8 +282,9 @@ private:
         }
     }
 
-    void Number(Json::Value& out)
+    void Number(Node& node)
     {
+        node.kind = Kind::Number;
         const char* first = at;
         if (at != end && *at == '-') ++at;
         const char* digits = at;
@@ -453,15 +309,15 @@ private:
             if (at == exponent) Error("expected digits in the exponent");
         }
         if (integral) {
-            // Whole numbers keep their integer kind, as far as they fit.
-            Json::Int64 signedValue = 0;
+            // Whole numbers read as whole numbers first ("-0" is 0).
+            std::int64_t signedValue = 0;
             if (std::from_chars(first, at, signedValue).ec == std::errc()) {
-                out = Json::Value(signedValue);
+                node.number = double(signedValue);
                 return;
             }
-            Json::UInt64 unsignedValue = 0;
+            std::uint64_t unsignedValue = 0;
             if (*first != '-' && std::from_chars(first, at, unsignedValue).ec == std::errc()) {
-                out = Json::Value(unsignedValue);
+                node.number = double(unsignedValue);
                 return;
             }
         }
@@ -474,22 +330,298 @@ private:
                 Error("the number is out of range");
             }
         }
-        out = Json::Value(number);
+        node.number = number;
     }
 
+    JsonDocument& document;
     const char* start;
     const char* at;
     const char* end;
-    std::string what;
+    const std::string& what;
+    std::vector<Node> stack;   // the values read whose container is still open
 };
+
+JsonDocument::JsonDocument(std::string_view text, const std::string& what)
+{
+    // A UTF-8 byte-order mark (as some editors save) is not part of the text.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    JsonParser(*this, text.data(), text.data() + text.size(), what).Document();
+}
+
+std::string JsonValue::Path() const
+{
+    // From the value up to the document, then written top down.
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t n = node; document->nodes[n].parent != JsonDocument::NoParent; n = document->nodes[n].parent)
+        chain.push_back(n);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const JsonDocument::Node& parent = document->nodes[document->nodes[*it].parent];
+        const std::uint32_t offset = *it - parent.first;
+        if (parent.kind == JsonDocument::Kind::Array) {
+            path.append(1, '[').append(std::to_string(offset)).append(1, ']');
+        } else {
+            if (!path.empty()) path += '.';
+            path.append(document->TextOf(document->nodes[parent.first + offset - 1]));
+        }
+    }
+    return path;
+}
+
+namespace {
+
+std::string Describe(JsonDocument::Kind kind)
+{
+    switch (kind) {
+        case JsonDocument::Kind::Null: return "null";
+        case JsonDocument::Kind::Number: return "a number";
+        case JsonDocument::Kind::String: return "a text";
+        case JsonDocument::Kind::Bool: return "a boolean";
+        case JsonDocument::Kind::Array: return "a list";
+        case JsonDocument::Kind::Object: return "an object";
+    }
+    return "a value";
+}
 
 }  // namespace
 
-Json::Value ParseJson(const std::string& text, const std::string& what)
+void JsonValue::Fail(const std::string& message) const
 {
-    // A UTF-8 byte-order mark (as some editors save) is not part of the text.
-    const std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    return StrictReader(text.data() + start, text.data() + text.size(), what).Document();
+    const std::string path = Path();
+    throw InputError((path.empty() ? std::string("document") : path) + ": " + message);
+}
+
+bool JsonValue::IsNull() const { return document->nodes[node].kind == JsonDocument::Kind::Null; }
+bool JsonValue::IsNumber() const { return document->nodes[node].kind == JsonDocument::Kind::Number; }
+bool JsonValue::IsString() const { return document->nodes[node].kind == JsonDocument::Kind::String; }
+bool JsonValue::IsBool() const { return document->nodes[node].kind == JsonDocument::Kind::Bool; }
+bool JsonValue::IsArray() const { return document->nodes[node].kind == JsonDocument::Kind::Array; }
+bool JsonValue::IsObject() const { return document->nodes[node].kind == JsonDocument::Kind::Object; }
+
+double JsonValue::Number() const
+{
+    const JsonDocument::Node& n = document->nodes[node];
+    if (n.kind != JsonDocument::Kind::Number) Fail("expected a number, found " + Describe(n.kind));
+    if (!std::isfinite(n.number)) Fail("the number is not finite");
+    return n.number;
+}
+
+Int64 JsonValue::Integer(Int64 min, Int64 max) const
+{
+    const double d = Number();
+    if (d != std::floor(d)) Fail("expected a whole number, found " + FormatNumber(d));
+    if (d < double(min) || d > double(max))
+        Fail("the number is out of range " + std::to_string(min) + " to " + std::to_string(max));
+    return Int64(d);
+}
+
+bool JsonValue::Bool() const
+{
+    const JsonDocument::Node& n = document->nodes[node];
+    if (n.kind != JsonDocument::Kind::Bool) Fail("expected true or false, found " + Describe(n.kind));
+    return n.flag;
+}
+
+std::string JsonValue::String() const
+{
+    const JsonDocument::Node& n = document->nodes[node];
+    if (n.kind != JsonDocument::Kind::String) Fail("expected a text, found " + Describe(n.kind));
+    return std::string(document->TextOf(n));
+}
+
+std::u16string JsonValue::Text(std::size_t maxUnits) const
+{
+    std::u16string text = GSText::Utf8ToUtf16(String());
+    if (text.size() > maxUnits) Fail("the text is longer than " + std::to_string(maxUnits) + " characters");
+    return text;
+}
+
+std::vector<JsonValue> JsonValue::Items() const
+{
+    const JsonDocument::Node& n = document->nodes[node];
+    if (n.kind != JsonDocument::Kind::Array) Fail("expected a list, found " + Describe(n.kind));
+    std::vector<JsonValue> items;
+    items.reserve(n.count);
+    for (std::uint32_t i = 0; i < n.count; ++i) items.emplace_back(*document, n.first + i);
+    return items;
+}
+
+std::vector<JsonValue> JsonValue::Numbers(std::size_t minCount, std::size_t maxCount) const
+{
+    std::vector<JsonValue> items = Items();
+    if (items.size() < minCount || items.size() > maxCount) {
+        Fail(minCount == maxCount ? "expected a list of " + std::to_string(minCount) + " numbers"
+                                  : "expected a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) +
+                                        " numbers");
+    }
+    for (const JsonValue& item : items) item.Number();
+    return items;
+}
+
+namespace {
+
+// The numbers of a list of `count` finite numbers; false for anything else.
+bool PlainNumbers(const JsonDocument::Node* first, std::uint32_t count, double* out)
+{
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (first[i].kind != JsonDocument::Kind::Number || !std::isfinite(first[i].number)) return false;
+        out[i] = first[i].number;
+    }
+    return true;
+}
+
+}  // namespace
+
+API_Coord JsonValue::Coord() const
+{
+    // Most points are plain pairs: read them without naming their items.
+    const JsonDocument::Node& n = document->nodes[node];
+    double xy[2];
+    if (n.kind == JsonDocument::Kind::Array && n.count == 2 && PlainNumbers(&document->nodes[n.first], 2, xy))
+        return API_Coord{xy[0], xy[1]};
+    std::vector<JsonValue> numbers = Numbers(2, 2);
+    return API_Coord{numbers[0].Number(), numbers[1].Number()};
+}
+
+API_Coord3D JsonValue::Coord3D() const
+{
+    const JsonDocument::Node& n = document->nodes[node];
+    double xyz[3] = {0.0, 0.0, 0.0};
+    if (n.kind == JsonDocument::Kind::Array && (n.count == 2 || n.count == 3) &&
+        PlainNumbers(&document->nodes[n.first], n.count, xyz))
+        return API_Coord3D{xyz[0], xyz[1], xyz[2]};
+    std::vector<JsonValue> numbers = Numbers(2, 3);
+    return API_Coord3D{numbers[0].Number(), numbers[1].Number(), numbers.size() > 2 ? numbers[2].Number() : 0.0};
+}
+
+JsonObject JsonValue::Object() const
+{
+    return JsonObject(*this);
+}
+
+std::string JsonValue::ToJson() const
+{
+    const JsonDocument::Node& n = document->nodes[node];
+    switch (n.kind) {
+        case JsonDocument::Kind::Null: return "null";
+        case JsonDocument::Kind::Bool: return n.flag ? "true" : "false";
+        case JsonDocument::Kind::Number: return FormatNumber(n.number);
+        case JsonDocument::Kind::String: return QuoteJson(std::string(document->TextOf(n)));
+        case JsonDocument::Kind::Array: {
+            std::string out = "[";
+            for (std::uint32_t i = 0; i < n.count; ++i) {
+                if (i) out += ',';
+                out += JsonValue(*document, n.first + i).ToJson();
+            }
+            return out + "]";
+        }
+        case JsonDocument::Kind::Object: {
+            std::string out = "{";
+            for (std::uint32_t i = 0; i < n.count; ++i) {
+                if (i) out += ',';
+                out += JsonValue(*document, n.first + 2 * i).ToJson();
+                out += ':';
+                out += JsonValue(*document, n.first + 2 * i + 1).ToJson();
+            }
+            return out + "}";
+        }
+    }
+    return "null";
+}
+
+JsonObject::JsonObject(const JsonValue& value) : value(value)
+{
+    const JsonDocument::Node& n = value.document->nodes[value.node];
+    if (n.kind != JsonDocument::Kind::Object) value.Fail("expected an object, found " + Describe(n.kind));
+    count = n.count;
+    if (count > 16) {
+        sorted.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) sorted[i] = i;
+        std::sort(sorted.begin(), sorted.end(), [this](std::uint32_t a, std::uint32_t b) { return KeyAt(a) < KeyAt(b); });
+    }
+    if (count > 64) readMore.assign(count - 64, false);
+}
+
+std::string_view JsonObject::KeyAt(std::size_t member) const
+{
+    const JsonDocument& document = *value.document;
+    return document.TextOf(document.nodes[document.nodes[value.node].first + 2 * member]);
+}
+
+std::size_t JsonObject::IndexOf(std::string_view key) const
+{
+    if (sorted.empty()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (KeyAt(i) == key) return i;
+        }
+        return None;
+    }
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
+                               [this](std::uint32_t member, std::string_view k) { return KeyAt(member) < k; });
+    return it != sorted.end() && KeyAt(*it) == key ? *it : None;
+}
+
+void JsonObject::MarkRead(std::size_t member)
+{
+    if (member < 64) readBits |= std::uint64_t(1) << member;
+    else readMore[member - 64] = true;
+}
+
+bool JsonObject::WasRead(std::size_t member) const
+{
+    return member < 64 ? (readBits >> member & 1) != 0 : bool(readMore[member - 64]);
+}
+
+std::vector<std::size_t> JsonObject::InKeyOrder() const
+{
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = sorted.empty() ? i : sorted[i];
+    if (sorted.empty())
+        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return KeyAt(a) < KeyAt(b); });
+    return order;
+}
+
+bool JsonObject::Has(std::string_view key) const
+{
+    return IndexOf(key) != None;
+}
+
+std::optional<JsonValue> JsonObject::Get(std::string_view key)
+{
+    const std::size_t member = IndexOf(key);
+    if (member == None) return std::nullopt;
+    MarkRead(member);
+    return JsonValue(*value.document, value.document->nodes[value.node].first + std::uint32_t(2 * member + 1));
+}
+
+JsonValue JsonObject::Need(std::string_view key)
+{
+    std::optional<JsonValue> member = Get(key);
+    if (!member) Fail("the member \"" + std::string(key) + "\" is missing");
+    return *member;
+}
+
+void JsonObject::Skip(std::string_view key)
+{
+    const std::size_t member = IndexOf(key);
+    if (member != None) MarkRead(member);
+}
+
+void JsonObject::Finish() const
+{
+    bool every = true;
+    for (std::size_t i = 0; i < count && every; ++i) every = WasRead(i);
+    if (every) return;
+    for (std::size_t member : InKeyOrder()) {
+        if (!WasRead(member)) Fail("unknown member \"" + std::string(KeyAt(member)) + "\"");
+    }
+}
+
+std::vector<std::string> JsonObject::Keys() const
+{
+    std::vector<std::string> keys;
+    for (std::size_t member : InKeyOrder()) keys.emplace_back(KeyAt(member));
+    return keys;
 }
 
 }  // namespace driver

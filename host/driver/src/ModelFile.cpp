@@ -1,8 +1,6 @@
 // The model file: reading a file into the host's model, and writing it back.
 #include "ModelFile.hpp"
 
-#include <json/value.h>
-
 #include <algorithm>
 #include <map>
 
@@ -297,8 +295,8 @@ JsonOut WriteGroups(const headless::Model& model, const ElementRefs& refs)
 
 void ReadModel(const std::string& jsonText, headless::Host& host, ElementRefs& refs)
 {
-    const Json::Value root = ParseJson(jsonText, "model");
-    ReadModel(JsonValue(root, ""), host, refs);
+    const JsonDocument document(jsonText, "model");
+    ReadModel(document.Root(), host, refs);
 }
 
 void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)

@@ -3,8 +3,6 @@
 // undo and redo, group suspension and stories.
 #include <cmath>
 
-#include <json/writer.h>
-
 #include "ActionTable.hpp"
 #include "Session.hpp"
 
@@ -177,9 +175,7 @@ ActionStep ParseChange(JsonObject& action)
     const std::string ref = action.Need("element").String();
     const JsonValue set = action.Need("set");
     set.Object();
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    const std::string members = Json::writeString(builder, set.Raw());
+    const std::string members = set.ToJson();
     return [ref, members](Session& session) { session.Change(ref, members); };
 }
 

@@ -1,8 +1,6 @@
 // A driver session in process.
 #include "Session.hpp"
 
-#include <json/value.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -297,8 +295,8 @@ GSErrCode Session::Edit(const std::vector<API_Guid>& guids, const API_EditPars& 
 GSErrCode Session::Change(const std::string& ref, const std::string& membersJson)
 {
     const API_Guid guid = Element(ref).element.header.guid;
-    const Json::Value root = ParseJson(membersJson, "change of " + ref);
-    JsonObject members = JsonValue(root, "").Object();
+    const JsonDocument document(membersJson, "change of " + ref);
+    JsonObject members = document.Root().Object();
     // The change is read onto a copy first, so that a bad member changes nothing.
     headless::StoredElement changed = Element(guid);
     ApplyElementMembers(members, changed, *host, refs);

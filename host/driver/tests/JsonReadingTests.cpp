@@ -33,6 +33,36 @@ bool StrictJsoncpp(const std::string& text, Json::Value* root)
     }
 }
 
+// Where the driver's reading of a value differs from jsoncpp's; empty when
+// they agree on kind, number, text, items and members, and each value knows
+// its place.
+std::string Difference(const driver::JsonValue& read, const Json::Value& expected, const std::string& path = "")
+{
+    const std::string where = path.empty() ? "document" : path;
+    if (read.Path() != path) return where + ": read as standing at " + read.Path();
+    if (expected.isNull()) return read.IsNull() ? "" : where + ": not null";
+    if (expected.isBool()) return read.IsBool() && read.Bool() == expected.asBool() ? "" : where + ": not the boolean";
+    if (expected.isNumeric())
+        return read.IsNumber() && read.Number() == expected.asDouble() ? "" : where + ": not the number";
+    if (expected.isString()) return read.IsString() && read.String() == expected.asString() ? "" : where + ": not the text";
+    if (expected.isArray()) {
+        if (!read.IsArray() || read.Items().size() != expected.size()) return where + ": not the list";
+        for (Json::ArrayIndex i = 0; i < expected.size(); ++i) {
+            const std::string d = Difference(read.Items()[i], expected[i], path + "[" + std::to_string(i) + "]");
+            if (!d.empty()) return d;
+        }
+        return "";
+    }
+    if (!read.IsObject() || read.Object().Keys() != expected.getMemberNames()) return where + ": not the object";
+    driver::JsonObject members = read.Object();
+    for (const std::string& key : expected.getMemberNames()) {
+        const std::string d = Difference(members.Need(key), expected[key], path.empty() ? key : path + "." + key);
+        if (!d.empty()) return d;
+    }
+    members.Finish();
+    return "";
+}
+
 }  // namespace
 
 TEST(JsonReading, ReadsAndRefusesAsTheStrictJsoncppReaderDid)
@@ -81,10 +111,12 @@ TEST(JsonReading, ReadsAndRefusesAsTheStrictJsoncppReaderDid)
         Json::Value expected;
         const bool accepted = StrictJsoncpp(document, &expected);
         try {
-            const Json::Value read = driver::ParseJson(document, "model");
+            const driver::JsonDocument read(document, "model");
             EXPECT_TRUE(accepted) << "accepted: " << document;
-            EXPECT_EQ(read, expected) << document;
-            EXPECT_EQ(read.toStyledString(), expected.toStyledString()) << document;
+            EXPECT_EQ(Difference(read.Root(), expected), "") << document;
+            // Written compactly, it reads back as the same document.
+            const driver::JsonDocument again(read.Root().ToJson(), "again");
+            EXPECT_EQ(Difference(again.Root(), expected), "") << read.Root().ToJson();
         } catch (const driver::InputError& e) {
             EXPECT_FALSE(accepted) << "refused: " << document << ": " << e.what();
             EXPECT_THAT(e.what(), testing::StartsWith("model: not valid JSON: line 1, column ")) << document;
@@ -94,7 +126,7 @@ TEST(JsonReading, ReadsAndRefusesAsTheStrictJsoncppReaderDid)
     // bare decimal point, half a surrogate pair with another character.
     for (const char* document : {R"([-])", R"([+1])", R"([1.])", R"(["\ud800\u0041"])"}) {
         try {
-            driver::ParseJson(document, "model");
+            driver::JsonDocument(document, "model");
             ADD_FAILURE() << "accepted: " << document;
         } catch (const driver::InputError& e) {
             EXPECT_THAT(e.what(), testing::StartsWith("model: not valid JSON: line 1, column ")) << document;
