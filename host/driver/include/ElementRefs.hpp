@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "ACAPinc.h"
@@ -16,7 +17,7 @@ namespace driver {
 // GUID text in the usual form, upper-case: "A367E038-07DF-4BEE-BBFF-E94FE78DB3E9".
 std::string GuidToText(const API_Guid& guid);
 // Reads that form, in either case, with or without braces.
-std::optional<API_Guid> GuidFromText(const std::string& text);
+std::optional<API_Guid> GuidFromText(std::string_view text);
 // A GUID that depends only on the seed, so that a model file without GUIDs
 // gives the same model every time it is read.
 API_Guid StableGuid(const std::string& seed);
@@ -25,6 +26,8 @@ class ElementRefs {
 public:
     // Throws InputError when the label is taken by another element.
     void Add(const std::string& label, const API_Guid& guid);
+    // The same; false, changing nothing, when the label is taken by another element.
+    bool TryAdd(const std::string& label, const API_Guid& guid);
     // Room for `count` more labels.
     void Reserve(std::size_t count);
     void Clear();

@@ -4,6 +4,7 @@
 // values, points and flat objects stay on one line.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,10 @@ public:
     static JsonOut Array();
     static JsonOut Point(const API_Coord& c);
     static JsonOut Point(const API_Coord3D& c);
+    // A list whose items are made one at a time as it is written, so that a
+    // long list never stands whole in memory. It is written as the list of
+    // the same items would be.
+    static JsonOut Generated(std::size_t count, std::function<JsonOut(std::size_t)> item);
 
     // Objects: sets a member (replacing one of the same key in place).
     JsonOut& Set(const std::string& key, JsonOut value);
@@ -38,8 +43,11 @@ public:
     JsonOut& Push(JsonOut value);
 
     bool IsNull() const { return kind == Kind::Null; }
-    bool IsEmpty() const { return members.empty() && items.empty(); }
-    std::size_t Size() const { return kind == Kind::Object ? members.size() : items.size(); }
+    bool IsEmpty() const { return Size() == 0; }
+    std::size_t Size() const
+    {
+        return kind == Kind::Object ? members.size() : generator ? generator->count : items.size();
+    }
 
     // The document text, ending with a line break.
     std::string Write() const;
@@ -49,6 +57,11 @@ private:
     bool IsPlain() const { return kind != Kind::Array && kind != Kind::Object; }
     bool IsPlainOrPoint() const;   // a plain value, a point, or an object of plain values
     void WriteTo(std::string& out, int indent) const;
+    void WriteGeneratedTo(std::string& out, int indent) const;
+    // Calls `each` with every item of a list, stored or generated, until it returns false.
+    bool EveryItem(const std::function<bool(const JsonOut&)>& each) const;
+    // No shorter than the value on one line (a generated list counts as empty).
+    std::size_t ShortestInline() const;
     // Appends the value on one line; false once the text is longer than `limit`.
     bool InlineTo(std::string& out, std::size_t limit) const;
 
@@ -58,6 +71,11 @@ private:
     std::string text;
     std::vector<std::pair<std::string, JsonOut>> members;
     std::vector<JsonOut> items;
+    struct Generator {
+        std::size_t count;
+        std::function<JsonOut(std::size_t)> item;
+    };
+    std::shared_ptr<const Generator> generator;
 };
 
 // A number in its shortest form that reads back to the same double.

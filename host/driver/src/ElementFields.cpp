@@ -242,7 +242,7 @@ JsonOut WriteField(const FieldSpec& field, const void* record, FieldContext& con
 
 bool ZeroIsWritten(API_ElemTypeID type, const FieldSpec& field)
 {
-    const std::string key = field.key;
+    const std::string_view key = field.key;
     switch (type) {
         case API_ObjectID: case API_LampID: return key == "xRatio" || key == "yRatio";
         case API_ArcID: return key == "ratio";

@@ -7,7 +7,7 @@ namespace driver {
 
 namespace {
 
-bool ReadHex(const std::string& text, std::size_t from, std::size_t count, UInt64* out)
+bool ReadHex(std::string_view text, std::size_t from, std::size_t count, UInt64* out)
 {
     UInt64 v = 0;
     for (std::size_t i = from; i < from + count; ++i) {
@@ -51,9 +51,8 @@ std::string GuidToText(const API_Guid& guid)
     return text;
 }
 
-std::optional<API_Guid> GuidFromText(const std::string& input)
+std::optional<API_Guid> GuidFromText(std::string_view text)
 {
-    std::string text = input;
     if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
     if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
     UInt64 a, b, c, d, e;
@@ -86,13 +85,16 @@ API_Guid StableGuid(const std::string& seed)
 
 void ElementRefs::Add(const std::string& label, const API_Guid& guid)
 {
+    if (!TryAdd(label, guid)) throw InputError("the label \"" + label + "\" names two elements");
+}
+
+bool ElementRefs::TryAdd(const std::string& label, const API_Guid& guid)
+{
+    if (GuidFromText(label)) throw InputError("the label \"" + label + "\" is a GUID text");
     const auto [it, added] = byLabel.try_emplace(label, guid);
-    if (!added && it->second != guid) throw InputError("the label \"" + label + "\" names two elements");
-    if (GuidFromText(label)) {
-        if (added) byLabel.erase(it);
-        throw InputError("the label \"" + label + "\" is a GUID text");
-    }
+    if (!added && it->second != guid) return false;
     labels.insert_or_assign(guid, label);
+    return true;
 }
 
 void ElementRefs::Reserve(std::size_t count)

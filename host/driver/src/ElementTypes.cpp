@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_map>
 
 namespace driver {
 
@@ -42,9 +44,13 @@ std::string ElementTypeName(API_ElemTypeID type)
 
 std::optional<API_ElemTypeID> ElementTypeFromName(const std::string& name)
 {
-    for (std::size_t i = 1; i < TypeNames.size(); ++i) {
-        if (name == TypeNames[i]) return API_ElemTypeID(i);
-    }
+    // A model file names a type per element.
+    static const std::unordered_map<std::string_view, API_ElemTypeID> byName = [] {
+        std::unordered_map<std::string_view, API_ElemTypeID> names;
+        for (std::size_t i = 1; i < TypeNames.size(); ++i) names.emplace(TypeNames[i], API_ElemTypeID(i));
+        return names;
+    }();
+    if (auto it = byName.find(name); it != byName.end()) return it->second;
     if (name.rfind("type_", 0) == 0 && name.size() > 5 && name.size() < 12 &&
         name.find_first_not_of("0123456789", 5) == std::string::npos)
         return API_ElemTypeID(std::atoi(name.c_str() + 5));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace driver {
 
@@ -25,15 +26,45 @@ void AppendNumber(std::string& out, double value)
         return;
     }
     // As "%.15g", or "%.16g" or "%.17g" when fewer digits do not read back as
-    // the same number: the shortest digits that read back, counted first,
-    // say which precision that is.
+    // the same number. Those digits, trailing zeros dropped, are the shortest
+    // digits that read back (the nearest to the number of that length), so
+    // only their layout is left to choose: with an exponent when it is below
+    // -4 or at least the precision, else plain. Numbers below the normal
+    // range have fewer bits, so there fifteen digits may be more than the
+    // shortest: they are written as printf writes them.
     char buffer[40];
     const std::to_chars_result shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    int digits = 0;
-    for (const char* c = buffer; c != shortest.ptr && *c != 'e'; ++c) digits += (*c >= '0' && *c <= '9') ? 1 : 0;
-    const std::to_chars_result text =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, std::max(digits, 15));
-    out.append(buffer, text.ptr);
+    const char* mark = std::find(buffer, shortest.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), shortest.ptr, exponent);
+    char digits[20];
+    int count = 0;
+    for (const char* c = buffer; c != mark; ++c) {
+        if (*c >= '0' && *c <= '9') digits[count++] = *c;
+    }
+    if (std::fabs(value) < std::numeric_limits<double>::min()) {
+        const std::to_chars_result text =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, std::max(count, 15));
+        out.append(buffer, text.ptr);
+        return;
+    }
+    if (exponent < -4 || exponent >= std::max(count, 15)) {
+        out.append(buffer, shortest.ptr);
+        return;
+    }
+    if (value < 0.0) out += '-';
+    if (exponent < 0) {
+        out += "0.";
+        out.append(std::size_t(-exponent - 1), '0');
+        out.append(digits, std::size_t(count));
+    } else if (count <= exponent + 1) {
+        out.append(digits, std::size_t(count));
+        out.append(std::size_t(exponent + 1 - count), '0');
+    } else {
+        out.append(digits, std::size_t(exponent + 1));
+        out += '.';
+        out.append(digits + exponent + 1, std::size_t(count - exponent - 1));
+    }
 }
 
 void AppendQuoted(std::string& out, const std::string& utf8)
@@ -81,8 +112,19 @@ std::string QuoteJson(const std::string& utf8)
 bool JsonOut::IsPlainOrPoint() const
 {
     const auto plain = [](const JsonOut& x) { return x.IsPlain(); };
-    return IsPlain() || (kind == Kind::Array && items.size() <= 3 && std::all_of(items.begin(), items.end(), plain)) ||
+    return IsPlain() || (kind == Kind::Array && Size() <= 3 && EveryItem(plain)) ||
            (kind == Kind::Object && std::all_of(members.begin(), members.end(), [&](const auto& m) { return plain(m.second); }));
+}
+
+bool JsonOut::EveryItem(const std::function<bool(const JsonOut&)>& each) const
+{
+    if (generator) {
+        for (std::size_t i = 0; i < generator->count; ++i) {
+            if (!each(generator->item(i))) return false;
+        }
+        return true;
+    }
+    return std::all_of(items.begin(), items.end(), each);
 }
 
 JsonOut JsonOut::Object()
@@ -113,6 +155,13 @@ JsonOut JsonOut::Point(const API_Coord3D& c)
     return v;
 }
 
+JsonOut JsonOut::Generated(std::size_t count, std::function<JsonOut(std::size_t)> item)
+{
+    JsonOut v = Array();
+    v.generator = std::make_shared<const Generator>(Generator{count, std::move(item)});
+    return v;
+}
+
 JsonOut& JsonOut::Set(const std::string& key, JsonOut value)
 {
     kind = Kind::Object;
@@ -130,8 +179,34 @@ JsonOut& JsonOut::Set(const std::string& key, JsonOut value)
 JsonOut& JsonOut::Push(JsonOut value)
 {
     kind = Kind::Array;
+    if (generator) {
+        // A generated list takes its items first.
+        for (std::size_t i = 0; i < generator->count; ++i) items.push_back(generator->item(i));
+        generator.reset();
+    }
     items.push_back(std::move(value));
     return *this;
+}
+
+std::size_t JsonOut::ShortestInline() const
+{
+    switch (kind) {
+        case Kind::Null: return 4;
+        case Kind::Number: return 1;
+        case Kind::Bool: return 4;
+        case Kind::String: return text.size() + 2;
+        case Kind::Array: {
+            std::size_t length = 2;
+            for (const JsonOut& item : items) length += item.ShortestInline() + 2;
+            return items.empty() ? length : length - 2;
+        }
+        case Kind::Object: {
+            std::size_t length = 2;
+            for (const auto& member : members) length += member.first.size() + 4 + member.second.ShortestInline() + 2;
+            return members.empty() ? length : length - 2;
+        }
+    }
+    return 0;
 }
 
 bool JsonOut::InlineTo(std::string& out, std::size_t limit) const
@@ -141,14 +216,18 @@ bool JsonOut::InlineTo(std::string& out, std::size_t limit) const
         case Kind::Number: AppendNumber(out, number); break;
         case Kind::Bool: out += flag ? "true" : "false"; break;
         case Kind::String: AppendQuoted(out, text); break;
-        case Kind::Array:
+        case Kind::Array: {
             out += '[';
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (i) out += ", ";
-                if (!items[i].InlineTo(out, limit)) return false;
-            }
+            bool first = true;
+            const auto put = [&](const JsonOut& item) {
+                if (!first) out += ", ";
+                first = false;
+                return item.InlineTo(out, limit);
+            };
+            if (generator ? !EveryItem(put) : !std::all_of(items.begin(), items.end(), put)) return false;
             out += ']';
             break;
+        }
         case Kind::Object:
             out += '{';
             for (std::size_t i = 0; i < members.size(); ++i) {
@@ -171,12 +250,17 @@ void JsonOut::WriteTo(std::string& out, int indent) const
         InlineTo(out, std::string::npos);
         return;
     }
+    if (generator) {
+        WriteGeneratedTo(out, indent);
+        return;
+    }
     const bool flat = std::all_of(items.begin(), items.end(), [](const JsonOut& x) { return x.IsPlainOrPoint(); }) &&
                       std::all_of(members.begin(), members.end(), [](const auto& m) { return m.second.IsPlainOrPoint(); });
-    if (IsEmpty() || flat) {
+    const std::size_t width = InlineWidth - std::min(InlineWidth, std::size_t(indent));
+    if ((IsEmpty() || flat) && ShortestInline() <= width) {
         // The line is given up as soon as it runs past the width.
         const std::size_t start = out.size();
-        if (InlineTo(out, start + (InlineWidth - std::min(InlineWidth, std::size_t(indent))))) return;
+        if (InlineTo(out, start + width)) return;
         out.resize(start);
     }
     if (kind == Kind::Array) {
@@ -200,6 +284,50 @@ void JsonOut::WriteTo(std::string& out, int indent) const
         out.append(std::size_t(indent), ' ');
         out += '}';
     }
+}
+
+void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
+{
+    // The items are held, and the line made, while the list may still stand
+    // on one line; once it cannot, they are written one per line as they come.
+    const std::size_t width = InlineWidth - std::min(InlineWidth, std::size_t(indent));
+    std::string line = "[";
+    std::vector<JsonOut> held;
+    bool oneLine = true;
+    bool first = true;
+    const auto writeItem = [&](const JsonOut& item) {
+        out += first ? "[\n" : ",\n";
+        first = false;
+        out.append(std::size_t(indent) + 2, ' ');
+        item.WriteTo(out, indent + 2);
+    };
+    for (std::size_t i = 0; i < generator->count; ++i) {
+        JsonOut item = generator->item(i);
+        if (oneLine) {
+            if (item.IsPlainOrPoint()) {
+                if (i) line += ", ";
+                if (item.InlineTo(line, width)) {
+                    held.push_back(std::move(item));
+                    continue;
+                }
+            }
+            oneLine = false;
+            for (const JsonOut& h : held) writeItem(h);
+            held.clear();
+        }
+        writeItem(item);
+    }
+    if (oneLine) {
+        line += ']';
+        if (line.size() <= width) {
+            out += line;
+            return;
+        }
+        for (const JsonOut& h : held) writeItem(h);
+    }
+    out += first ? "[\n" : "\n";
+    out.append(std::size_t(indent), ' ');
+    out += ']';
 }
 
 std::string JsonOut::Write() const

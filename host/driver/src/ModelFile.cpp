@@ -134,9 +134,11 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         } else {
             guid = StableGuid(label ? "element:" + *label : "element#" + std::to_string(i));
         }
-        if (label && refs.Find(*label)) items[i].Fail("two elements have the label \"" + *label + "\"");
-        if (model.Find(guid) != nullptr) items[i].Fail("two elements have the GUID " + GuidToText(guid));
-        if (label) refs.Add(*label, guid);
+        if (model.Find(guid) != nullptr) {
+            if (label && refs.Find(*label)) items[i].Fail("two elements have the label \"" + *label + "\"");
+            items[i].Fail("two elements have the GUID " + GuidToText(guid));
+        }
+        if (label && !refs.TryAdd(*label, guid)) items[i].Fail("two elements have the label \"" + *label + "\"");
         headless::StoredElement stored;
         stored.element.header.typeID = *type;
         stored.element.header.guid = guid;
@@ -381,11 +383,18 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
     if (const headless::StoredElement* marker = headless::MarkerOfDatabase(model, model.currentDatabase))
         out.Set("view", refs.RefOf(marker->element.header.guid));
 
-    JsonOut elements = JsonOut::Array();
+    // The elements are written one at a time as the text is made.
+    std::vector<const headless::StoredElement*> inOrder;
+    const std::vector<API_Guid> order = model.ElementsInOrder();
+    inOrder.reserve(order.size());
+    for (const API_Guid& guid : order) inOrder.push_back(model.Find(guid));
+    out.Set("elements", JsonOut::Generated(inOrder.size(), [&](std::size_t i) {
+        return WriteElementMembers(*inOrder[i], host, refs);
+    }));
+    // The links in the order of the elements they go from.
     JsonOut links = JsonOut::Array();
-    for (const API_Guid& guid : model.ElementsInOrder()) {
-        const headless::StoredElement* element = model.Find(guid);
-        elements.Push(WriteElementMembers(*element, host, refs));
+    for (std::size_t i = 0; i < order.size() && !model.links.empty(); ++i) {
+        const API_Guid& guid = order[i];
         auto it = model.links.find(guid);
         if (it == model.links.end()) continue;
         for (const headless::Link& link : it->second) {
@@ -395,7 +404,6 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
             links.Push(std::move(l));
         }
     }
-    out.Set("elements", std::move(elements));
     if (!links.IsEmpty()) out.Set("links", std::move(links));
     if (!model.groups.empty()) out.Set("groups", WriteGroups(model, refs));
     JsonOut selection = JsonOut::Array();

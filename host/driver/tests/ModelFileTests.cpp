@@ -229,7 +229,8 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
     };
     const double table[] = {1.0, -1.0, 0.1, 0.3, 1.0 / 3.0, 2.0 / 3.0, 1e-5, 0.0001, 123456.0, 1e15, 1e16, 1e17,
                             123456789012345678.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
-                            0.1 + 0.2, 3.141592653589793, 1e21, 1e-7, 9007199254740993.0, -2.5e-10};
+                            0.1 + 0.2, 3.141592653589793, 1e21, 1e-7, 9007199254740993.0, -2.5e-10,
+                            1e-310, -3.5e-320, 1e-5 + 1e-20, 99999.99999999999, 1e14 + 0.5, 0.00012345678901234567};
     for (double value : table) EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
     EXPECT_EQ(driver::FormatNumber(0.0), "0");
     EXPECT_EQ(driver::FormatNumber(-0.0), "0");
@@ -248,4 +249,54 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
             EXPECT_EQ(driver::FormatNumber(any), reference(any)) << raw;
         }
     }
+}
+
+TEST(ModelFile, AGeneratedListIsWrittenAsTheSameListPushed)
+{
+    // Items by kind: plain, a point, a flat object, and an object holding a list.
+    const auto item = [](char kind, std::size_t i) {
+        switch (kind) {
+            case 'n': return driver::JsonOut(double(i) + 0.5);
+            case 'p': return driver::JsonOut::Point(API_Coord{double(i), 2.0});
+            case 'o': return driver::JsonOut(driver::JsonOut::Object().Set("type", "line").Set("layer", int(i)));
+            default: return driver::JsonOut(driver::JsonOut::Object().Set("at", driver::JsonOut::Point(API_Coord{1, 2})));
+        }
+    };
+    const struct {
+        const char* items;
+        int depth;   // how deep the list stands, each level two more spaces
+    } cases[] = {
+        {"", 0},                          // empty: []
+        {"nnn", 0},                       // short, on one line
+        {"ppp", 1},                       // points on one line
+        {"oo", 1},                        // flat objects that fit the line
+        {"ooo", 1},                       // flat objects past the width: one per line
+        {"nnnnnnnnnnnnnnnnnnnnnnnnnn", 0},  // plain values past the width
+        {"nnx", 0},                       // a nested list late in the list
+        {"xnn", 0},                       // and first
+        {"", 50},                         // empty, deeper than the width
+        {"n", 49},                        // one value, deeper than the width
+        {"nnnnnnnnnnnnnnnnnn", 1},        // 98 characters at a width of 98
+        {"nnnnnnnnnnnnnnnnnnn", 1},       // one more
+    };
+    for (const auto& c : cases) {
+        const std::string kinds = c.items;
+        driver::JsonOut pushed = driver::JsonOut::Array();
+        for (std::size_t i = 0; i < kinds.size(); ++i) pushed.Push(item(kinds[i], i));
+        driver::JsonOut generated =
+            driver::JsonOut::Generated(kinds.size(), [&](std::size_t i) { return item(kinds[i], i); });
+        for (int level = 0; level < c.depth; ++level) {
+            pushed = driver::JsonOut::Object().Set("k", std::move(pushed));
+            generated = driver::JsonOut::Object().Set("k", std::move(generated));
+        }
+        EXPECT_EQ(generated.Write(), pushed.Write()) << kinds << " at depth " << c.depth;
+    }
+    // A line of exactly the width stays a line; one character more does not.
+    const std::string x91(91, 'x');
+    EXPECT_EQ(driver::JsonOut::Object().Set("k", x91).Write(), "{\"k\": \"" + x91 + "\"}\n");
+    EXPECT_EQ(driver::JsonOut::Object().Set("k", x91 + "x").Write(), "{\n  \"k\": \"" + x91 + "x\"\n}\n");
+    // Pushing onto a generated list keeps its items.
+    driver::JsonOut grown = driver::JsonOut::Generated(2, [](std::size_t i) { return driver::JsonOut(int(i)); });
+    grown.Push(2);
+    EXPECT_EQ(grown.Write(), "[0, 1, 2]\n");
 }
