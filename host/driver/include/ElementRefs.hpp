@@ -26,7 +26,7 @@ class ElementRefs {
 public:
     // Throws InputError when the label is taken by another element.
     void Add(const std::string& label, const API_Guid& guid);
-    // The same; false, changing nothing, when the label is taken by another element.
+    // A new label: false, changing nothing, when the label is taken.
     bool TryAdd(const std::string& label, const API_Guid& guid);
     // Room for `count` more labels.
     void Reserve(std::size_t count);

@@ -85,14 +85,16 @@ API_Guid StableGuid(const std::string& seed)
 
 void ElementRefs::Add(const std::string& label, const API_Guid& guid)
 {
-    if (!TryAdd(label, guid)) throw InputError("the label \"" + label + "\" names two elements");
+    if (GuidFromText(label)) throw InputError("the label \"" + label + "\" is a GUID text");
+    const auto [it, added] = byLabel.try_emplace(label, guid);
+    if (!added && it->second != guid) throw InputError("the label \"" + label + "\" names two elements");
+    labels.insert_or_assign(guid, label);
 }
 
 bool ElementRefs::TryAdd(const std::string& label, const API_Guid& guid)
 {
     if (GuidFromText(label)) throw InputError("the label \"" + label + "\" is a GUID text");
-    const auto [it, added] = byLabel.try_emplace(label, guid);
-    if (!added && it->second != guid) return false;
+    if (!byLabel.try_emplace(label, guid).second) return false;
     labels.insert_or_assign(guid, label);
     return true;
 }

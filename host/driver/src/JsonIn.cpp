@@ -26,7 +26,7 @@ public:
         if (std::size_t(end - start) >= std::size_t(UINT32_MAX))
             throw InputError(what + ": the document is larger than 4 GiB");
         document.texts.reserve(std::size_t(end - start));
-        document.nodes.reserve(std::size_t(end - start) / 16 + 1);
+        document.nodes.reserve(std::size_t(end - start) / 8 + 1);
         document.nodes.emplace_back();  // the root's place
         SkipSpace();
         if (at == end || (*at != '{' && *at != '[')) Error("a document starts with an object or a list");

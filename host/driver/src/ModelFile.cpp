@@ -134,18 +134,17 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         } else {
             guid = StableGuid(label ? "element:" + *label : "element#" + std::to_string(i));
         }
-        if (model.Find(guid) != nullptr) {
-            if (label && refs.Find(*label)) items[i].Fail("two elements have the label \"" + *label + "\"");
-            items[i].Fail("two elements have the GUID " + GuidToText(guid));
-        }
         if (label && !refs.TryAdd(*label, guid)) items[i].Fail("two elements have the label \"" + *label + "\"");
-        headless::StoredElement stored;
+        // Made in its place in the model, which keeps it there while others are added.
+        const auto [placed, fresh] = model.elements.try_emplace(guid);
+        if (!fresh) items[i].Fail("two elements have the GUID " + GuidToText(guid));
+        model.order.push_back(guid);
+        headless::StoredElement& stored = placed->second;
         stored.element.header.typeID = *type;
         stored.element.header.guid = guid;
         stored.element.header.layer = 1;
         stored.element.header.floorInd = model.currentStory;
-        // The model keeps each element in place while others are added.
-        added.push_back(&model.Add(std::move(stored)));
+        added.push_back(&stored);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         JsonObject& m = members[i];
