@@ -85,9 +85,8 @@ API_Guid StableGuid(const std::string& seed)
 
 void ElementRefs::Add(const std::string& label, const API_Guid& guid)
 {
-    if (GuidFromText(label)) throw InputError("the label \"" + label + "\" is a GUID text");
-    const auto [it, added] = byLabel.try_emplace(label, guid);
-    if (!added && it->second != guid) throw InputError("the label \"" + label + "\" names two elements");
+    if (TryAdd(label, guid)) return;
+    if (byLabel.at(label) != guid) throw InputError("the label \"" + label + "\" names two elements");
     labels.insert_or_assign(guid, label);
 }
 
