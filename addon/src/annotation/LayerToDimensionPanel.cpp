@@ -1,6 +1,7 @@
 #include "annotation/LayerToDimensionPanel.hpp"
 
 #include "ACAPinc.h"
+#include "shell/AttributeControls.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/EnvironmentServices.hpp"
 
@@ -27,12 +28,7 @@ LayerToDimensionPanel::LayerToDimensionPanel()
     layerPicker.Hide();
     hiddenEdit.Hide();
     lockCheck.Hide();
-    API_UCCallbackType binding;
-    BNZeroMemory(binding);
-    binding.type = APIUserControlType_Layer;
-    binding.dialogID = ResourceId;
-    binding.itemID = LayerPicker;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
+    BindAttributeControl(ResourceId, LayerPicker, APIUserControlType_Layer);
     AttachToAllItems(*this);
 }
 

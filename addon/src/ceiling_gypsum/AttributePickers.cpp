@@ -1,5 +1,6 @@
 #include "ceiling_gypsum/AttributePickers.hpp"
 
+#include "shell/AttributeControls.hpp"
 #include "shell/EnvironmentServices.hpp"
 
 namespace {
@@ -20,12 +21,7 @@ API_AttrTypeID AttributeTypeOfList(Int32 listType)
 
 void BindAttributePicker(UC::UC257& picker, short pageId, API_UCTypeID listType, Int32 index)
 {
-    API_UCCallbackType binding;
-    BNZeroMemory(binding);
-    binding.type = listType;
-    binding.dialogID = pageId;
-    binding.itemID = picker.GetId();
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
+    BindAttributeControl(pageId, picker.GetId(), listType);
     picker.SetValue(index);
 }
 

@@ -1,6 +1,7 @@
 #include "ceiling_mineral/KMBAppartAllElemLayerPanel.hpp"
 
 #include "ACAPinc.h"
+#include "shell/AttributeControls.hpp"
 
 KMBAppartAllElemLayerPanel::KMBAppartAllElemLayerPanel(const KMBExplodeLayers& shown)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
@@ -12,12 +13,7 @@ KMBAppartAllElemLayerPanel::KMBAppartAllElemLayerPanel(const KMBExplodeLayers& s
       result(shown)
 {
     for (int i = 0; i < 7; ++i) {
-        API_UCCallbackType layerList;
-        BNZeroMemory(layerList);
-        layerList.type = APIUserControlType_Layer;
-        layerList.dialogID = ResourceId;
-        layerList.itemID = Pickers[i];
-        ACAPI_Interface(APIIo_SetUserControlCallbackID, &layerList);
+        BindAttributeControl(ResourceId, Pickers[i], APIUserControlType_Layer);
         pickers[i].SetValue(input.layers[i]);
     }
     AttachToAllItems(*this);

@@ -12,16 +12,6 @@ void RunCreateTJ(const std::function<void()>& body)
     });
 }
 
-void BindBuildingMaterialPicker(short pageId, short item)
-{
-    API_UCCallbackType binding;
-    BNZeroMemory(binding);
-    binding.type = APIUserControlType_BuildingMaterial;
-    binding.dialogID = pageId;
-    binding.itemID = item;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
-}
-
 void RunStartPoint(FloorPaving& record)
 {
     RunCreateTJ([&] {

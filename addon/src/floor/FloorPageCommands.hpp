@@ -8,9 +8,6 @@
 
 void RunCreateTJ(const std::function<void()>& body);
 
-// Binds a user control of a tab page to the host's building-material list.
-void BindBuildingMaterialPicker(short pageId, short item);
-
 // The start-point dialog, then the start-point command on the record, in one step.
 class FloorPaving;
 void RunStartPoint(FloorPaving& record);

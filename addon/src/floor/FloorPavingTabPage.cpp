@@ -3,6 +3,7 @@
 #include "ACAPinc.h"
 #include "floor/FloorPageCommands.hpp"
 #include "floor/FloorValueChanges.hpp"
+#include "shell/AttributeControls.hpp"
 #include "shell/Reports.hpp"
 
 FloorPavingTabPage::FloorPavingTabPage(const DG::TabControl& tabControl, short tabIndex,
@@ -27,7 +28,7 @@ FloorPavingTabPage::FloorPavingTabPage(const DG::TabControl& tabControl, short t
       items(pageItems)
 {
     AttachToAllItems(*this);
-    BindBuildingMaterialPicker(items.resourceId, items.baseMaterialEditor);
+    BindAttributeControl(items.resourceId, items.baseMaterialEditor, APIUserControlType_BuildingMaterial);
     baseMaterialEditor.Hide();
     baseThicknessEditor.Hide();
     baseLayers.SetUp();

@@ -3,6 +3,7 @@
 #include "ACAPinc.h"
 #include "floor/CustomFloorPanels.hpp"
 #include "floor/FloorPageCommands.hpp"
+#include "shell/AttributeControls.hpp"
 
 namespace {
 
@@ -23,7 +24,7 @@ FloorPavingPageItems WoodItems()
 HeaderTabPageFloorMDB::HeaderTabPageFloorMDB(const DG::TabControl& tabControl, short tabIndex)
     : FloorPavingTabPage(tabControl, tabIndex, WoodItems()), width(*this, Width), material(*this, Material)
 {
-    BindBuildingMaterialPicker(ResourceId, Material);
+    BindAttributeControl(ResourceId, Material, APIUserControlType_BuildingMaterial);
     material.SetValue(record.material);
 }
 

@@ -3,6 +3,7 @@
 #include "ACAPinc.h"
 #include "floor/CustomFloorPanels.hpp"
 #include "floor/FloorPageCommands.hpp"
+#include "shell/AttributeControls.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ HeaderTabPageFloorSC::HeaderTabPageFloorSC(const DG::TabControl& tabControl, sho
       widths(FloorCombinationList::Kind::Widths, record, widthList, &widthEditor, nullptr),
       materials(FloorCombinationList::Kind::Materials, record, materialList, nullptr, &materialEditor, &materialCross)
 {
-    BindBuildingMaterialPicker(ResourceId, MaterialEditor);
+    BindAttributeControl(ResourceId, MaterialEditor, APIUserControlType_BuildingMaterial);
     widthEditor.Hide();
     materialEditor.Hide();
     widths.SetUp();

@@ -4,6 +4,7 @@
 #include "floor/FloorPageCommands.hpp"
 #include "floor/FloorValueChanges.hpp"
 #include "floor/WaveLineBorder.hpp"
+#include "shell/AttributeControls.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ HeaderTabPageFloorWaveLine::HeaderTabPageFloorWaveLine(const DG::TabControl& tab
       cornerJoin(*this, CornerJoin)
 {
     AttachToAllItems(*this);
-    BindBuildingMaterialPicker(ResourceId, Material);
+    BindAttributeControl(ResourceId, Material, APIUserControlType_BuildingMaterial);
 }
 
 HeaderTabPageFloorWaveLine::~HeaderTabPageFloorWaveLine() { DetachFromAllItems(*this); }

@@ -1,20 +1,7 @@
 #include "floor/InputPanelFloorWoodKeel.hpp"
 
 #include "ACAPinc.h"
-
-namespace {
-
-void BindLayerList(short item)
-{
-    API_UCCallbackType layerList;
-    BNZeroMemory(layerList);
-    layerList.type = APIUserControlType_Layer;
-    layerList.dialogID = InputPanelFloorWoodKeel::ResourceId;
-    layerList.itemID = item;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &layerList);
-}
-
-}  // namespace
+#include "shell/AttributeControls.hpp"
 
 InputPanelFloorWoodKeel::InputPanelFloorWoodKeel(const WoodKeelValues& shown)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
@@ -29,8 +16,8 @@ InputPanelFloorWoodKeel::InputPanelFloorWoodKeel(const WoodKeelValues& shown)
       keelSpacing(*this, KeelSpacing),
       result(shown)
 {
-    BindLayerList(FloorLayer);
-    BindLayerList(KeelLayer);
+    BindAttributeControl(ResourceId, FloorLayer, APIUserControlType_Layer);
+    BindAttributeControl(ResourceId, KeelLayer, APIUserControlType_Layer);
     floorElevation.SetValue(shown.floorElevation);
     floorLayer.SetValue(shown.floorLayer);
     keelElevation.SetValue(shown.keelElevation);

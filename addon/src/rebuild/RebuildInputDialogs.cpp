@@ -1,23 +1,14 @@
 #include "rebuild/RebuildInputDialogs.hpp"
 
 #include "rebuild/ConfigurationNames.hpp"
+#include "shell/AttributeControls.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
 
-void BindPicker(short dialog, short item, Int32 type)
-{
-    API_UCCallbackType picker;
-    BNZeroMemory(picker);
-    picker.type = API_UCTypeID(type);
-    picker.dialogID = dialog;
-    picker.itemID = item;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &picker);
-}
-
-constexpr Int32 LayerPicker = APIUserControlType_Layer;
-constexpr Int32 MaterialPicker = APIUserControlType_Material;
+constexpr API_UCTypeID LayerPicker = APIUserControlType_Layer;
+constexpr API_UCTypeID MaterialPicker = APIUserControlType_Material;
 
 }  // namespace
 
@@ -26,10 +17,10 @@ InputPanelRebuildWall::InputPanelRebuildWall(const RebuildWallParams& params)
       values(params), ok(*this, DialogOk), cancel(*this, DialogCancel), storey(*this, DialogStorey),
       tongLayer(*this, 9), tongMaterial(*this, 10), wallLayer(*this, 11), wallMaterial(*this, 12)
 {
-    BindPicker(ResourceId, 9, LayerPicker);
-    BindPicker(ResourceId, 10, MaterialPicker);
-    BindPicker(ResourceId, 11, LayerPicker);
-    BindPicker(ResourceId, 12, MaterialPicker);
+    BindAttributeControl(ResourceId, 9, LayerPicker);
+    BindAttributeControl(ResourceId, 10, MaterialPicker);
+    BindAttributeControl(ResourceId, 11, LayerPicker);
+    BindAttributeControl(ResourceId, 12, MaterialPicker);
     storey.SetValue(values.storey);
     tongLayer.SetValue(values.tongLayer);
     tongMaterial.SetValue(values.tongMaterial);
@@ -59,9 +50,9 @@ InputPanelRebuildBeam::InputPanelRebuildBeam(const RebuildBeamParams& params)
       values(params), ok(*this, DialogOk), cancel(*this, DialogCancel), storey(*this, DialogStorey),
       beamLayer(*this, 9), beamMaterial(*this, 10), labelLayer(*this, 11), elevation(*this, 12)
 {
-    BindPicker(ResourceId, 9, LayerPicker);
-    BindPicker(ResourceId, 10, MaterialPicker);
-    BindPicker(ResourceId, 11, LayerPicker);
+    BindAttributeControl(ResourceId, 9, LayerPicker);
+    BindAttributeControl(ResourceId, 10, MaterialPicker);
+    BindAttributeControl(ResourceId, 11, LayerPicker);
     storey.SetValue(values.storey);
     beamLayer.SetValue(values.beamLayer);
     beamMaterial.SetValue(values.beamMaterial);
@@ -92,8 +83,8 @@ InputPanelRebuildColumn::InputPanelRebuildColumn(const RebuildColumnParams& para
       material(*this, 10), prefix(*this, 12)
 {
     CHSetDefaultCharCode(AddOnCharCode);
-    BindPicker(ResourceId, 10, MaterialPicker);
-    BindPicker(ResourceId, 9, LayerPicker);
+    BindAttributeControl(ResourceId, 10, MaterialPicker);
+    BindAttributeControl(ResourceId, 9, LayerPicker);
     storey.SetValue(values.storey);
     material.SetValue(values.material);
     layer.SetValue(values.layer);

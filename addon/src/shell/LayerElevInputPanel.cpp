@@ -1,6 +1,7 @@
 #include "shell/LayerElevInputPanel.hpp"
 
 #include "ACAPinc.h"
+#include "shell/AttributeControls.hpp"
 
 LayerElevInputPanel::LayerElevInputPanel(const LayerElevParams& shown)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
@@ -9,12 +10,7 @@ LayerElevInputPanel::LayerElevInputPanel(const LayerElevParams& shown)
       elevationEdit(*this, ElevationEdit),
       layerPicker(*this, LayerPicker)
 {
-    API_UCCallbackType layerList;
-    BNZeroMemory(layerList);
-    layerList.type = APIUserControlType_Layer;
-    layerList.dialogID = ResourceId;
-    layerList.itemID = LayerPicker;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &layerList);
+    BindAttributeControl(ResourceId, LayerPicker, APIUserControlType_Layer);
 
     SetTitle(shown.title);
     elevationEdit.SetValue(shown.elevation);

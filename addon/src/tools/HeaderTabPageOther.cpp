@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "geometry/Pi.hpp"
+#include "shell/AttributeControls.hpp"
 #include "shell/SelectionDispatch.hpp"
 #include "tools/ProfileSweep.hpp"
 #include "tools/SelectionViews.hpp"
-#include "geometry/Pi.hpp"
 
 namespace {
 
@@ -29,12 +30,7 @@ HeaderTabPageOther::HeaderTabPageOther(const DG::TabControl& tabControl, short t
       flipXBox(*this, FlipXBox),
       flipYBox(*this, FlipYBox)
 {
-    API_UCCallbackType binding;
-    BNZeroMemory(binding);
-    binding.type = APIUserControlType_Profile;
-    binding.dialogID = ResourceId;
-    binding.itemID = ProfilePicker;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
+    BindAttributeControl(ResourceId, ProfilePicker, APIUserControlType_Profile);
     profilePicker.SetValue(InitialProfile);
 
     for (DG::Item* item : std::initializer_list<DG::Item*>{&angleEdit, &subdivisionEdit, &profilePicker, &flipXBox, &flipYBox})

@@ -1,6 +1,7 @@
 #include "tools/InputPanelRebuildAxis.hpp"
 
 #include "ACAPinc.h"
+#include "shell/AttributeControls.hpp"
 
 InputPanelRebuildAxis::InputPanelRebuildAxis(const StoryAndLayer& shown)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
@@ -10,12 +11,7 @@ InputPanelRebuildAxis::InputPanelRebuildAxis(const StoryAndLayer& shown)
       layerPicker(*this, LayerPicker),
       result(shown)
 {
-    API_UCCallbackType binding;
-    BNZeroMemory(binding);
-    binding.type = APIUserControlType_Layer;
-    binding.dialogID = ResourceId;
-    binding.itemID = LayerPicker;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
+    BindAttributeControl(ResourceId, LayerPicker, APIUserControlType_Layer);
     storyEdit.SetValue(shown.story);
     layerPicker.SetValue(shown.layer);
     okButton.Attach(*this);

@@ -1,20 +1,7 @@
 #include "tools/ProfileInputPanel.hpp"
 
 #include "ACAPinc.h"
-
-namespace {
-
-void BindPicker(API_UCTypeID type, short item)
-{
-    API_UCCallbackType binding;
-    BNZeroMemory(binding);
-    binding.type = type;
-    binding.dialogID = ProfileInputPanel::ResourceId;
-    binding.itemID = item;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
-}
-
-}  // namespace
+#include "shell/AttributeControls.hpp"
 
 ProfileInputPanel::ProfileInputPanel(const ProfileLayerPair& shown)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
@@ -24,8 +11,8 @@ ProfileInputPanel::ProfileInputPanel(const ProfileLayerPair& shown)
       layerPicker(*this, LayerPicker),
       result(shown)
 {
-    BindPicker(APIUserControlType_Profile, ProfilePicker);
-    BindPicker(APIUserControlType_Layer, LayerPicker);
+    BindAttributeControl(ResourceId, ProfilePicker, APIUserControlType_Profile);
+    BindAttributeControl(ResourceId, LayerPicker, APIUserControlType_Layer);
     profilePicker.SetValue(shown.profile);
     layerPicker.SetValue(shown.layer);
     okButton.Attach(*this);

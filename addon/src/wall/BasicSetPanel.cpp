@@ -1,6 +1,7 @@
 #include "wall/BasicSetPanel.hpp"
 
 #include "ACAPinc.h"
+#include "shell/AttributeControls.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "wall/PairedListsTable.hpp"
@@ -21,12 +22,7 @@ BasicSetPanel::BasicSetPanel(GS::Array<int> materials, GS::Array<double> widths)
 {
     lists.first = std::move(materials);
     lists.second = std::move(widths);
-    API_UCCallbackType picker;
-    BNZeroMemory(picker);
-    picker.type = static_cast<API_UCTypeID>(BuildingMaterialPickerType);
-    picker.dialogID = ResourceId;
-    picker.itemID = MaterialEditor;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &picker);
+    BindAttributeControl(ResourceId, MaterialEditor, static_cast<API_UCTypeID>(BuildingMaterialPickerType));
     CHSetDefaultCharCode(AddOnCharCode);
     materialEditor.Hide();
     widthEditor.Hide();

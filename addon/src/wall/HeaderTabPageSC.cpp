@@ -4,6 +4,7 @@
 
 #include "custom_parts/CustomLibraryParts.hpp"
 #include "custom_parts/SubtypeDeletePanel.hpp"
+#include "shell/AttributeControls.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
 #include "wall/BasicSetPanel.hpp"
@@ -127,12 +128,7 @@ HeaderTabPageSC::HeaderTabPageSC(const DG::TabControl& tabControl)
         list.SetHeaderItemText(1, r.list == 58 ? "宽度组合:" : r.list == 64 ? "错缝组合:" : "建筑材料组合:");
         items.at(r.editor)->Hide();
     }
-    API_UCCallbackType picker;
-    BNZeroMemory(picker);
-    picker.type = static_cast<API_UCTypeID>(BuildingMaterialPickerType);
-    picker.dialogID = ResourceId;
-    picker.itemID = MaterialEditor;
-    ACAPI_Interface(APIIo_SetUserControlCallbackID, &picker);
+    BindAttributeControl(ResourceId, MaterialEditor, static_cast<API_UCTypeID>(BuildingMaterialPickerType));
     AttachToAllItems(*this);
     LoadParams(record);
 }
