@@ -1,31 +1,28 @@
 #include "annotation/DimensionSettingPanel.hpp"
 
-#include "annotation/LayerToDimensionPanel.hpp"
-#include "shell/CharCodes.hpp"
-
 namespace {
 
-short Auto_Marking::*const layerFields[7] = {
+short Auto_Marking::*const layerFields[DimensionSettingPanel::LayerCount] = {
     &Auto_Marking::m_OutsideDoorDimensionLayer, &Auto_Marking::m_InsideDoorDimensionLayer, &Auto_Marking::m_ObjectDimensionLayer,
     &Auto_Marking::m_TopDimensionLayer,         &Auto_Marking::m_LightLocDimensionLayer,   &Auto_Marking::m_ElementionDimensionLayer,
     &Auto_Marking::m_ListCodeDimensionLayer,
 };
 
-GS::Array<short> Auto_Marking::*const listFields[7] = {
+GS::Array<short> Auto_Marking::*const listFields[DimensionSettingPanel::LayerCount] = {
     &Auto_Marking::OutSideDoorLayerArr, &Auto_Marking::InsideSideDoorLayerArr, &Auto_Marking::ObjectLayerArr,
     &Auto_Marking::TopLayerArr,         &Auto_Marking::LightLayerArr,          &Auto_Marking::ElevLayerArr,
     &Auto_Marking::ObjectMarkLayerArr,
 };
 
-const char* const listTitles[7] = {"设置外墙参与标注图层", "设置隔墙参与标注图层", "设置道具参与标注图层", "设置顶面参与标注图层",
-                                   "设置灯具参与标注图层", "设置立面参与标注图层", "设置道具编号参与编号图层"};
+const char* const listTitles[DimensionSettingPanel::LayerCount] = {
+    "设置外墙参与标注图层", "设置隔墙参与标注图层", "设置道具参与标注图层", "设置顶面参与标注图层",
+    "设置灯具参与标注图层", "设置立面参与标注图层", "设置道具编号参与编号图层",
+};
 
 }  // namespace
 
 DimensionSettingPanel::DimensionSettingPanel(Auto_Marking settings)
-    : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      saveButton(*this, SaveButton),
-      cancelButton(*this, CancelButton),
+    : LayerSettingsDialog(ResourceId, FirstListButton, LayerCount),
       layerPickers{{*this, 10}, {*this, 11}, {*this, 12}, {*this, 13}, {*this, 14}, {*this, 15}, {*this, 16}},
       insideFull(*this, InsideFullCheck),
       objectFull(*this, ObjectFullCheck),
@@ -37,16 +34,9 @@ DimensionSettingPanel::DimensionSettingPanel(Auto_Marking settings)
       eleLengthOne(*this, EleLengthOneEdit),
       eleLengthTwo(*this, EleLengthTwoEdit)
 {
-    Attach(*this);
-    CHSetDefaultCharCode(AddOnCharCode);
     result = settings;
-    for (short k = 0; k < 7; ++k) {
-        API_UCCallbackType binding;
-        BNZeroMemory(binding);
-        binding.type = APIUserControlType_Layer;
-        binding.dialogID = ResourceId;
-        binding.itemID = short(FirstLayerPicker + k);
-        ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
+    for (short k = 0; k < LayerCount; ++k) {
+        BindLayerPicker(short(FirstLayerPicker + k));
         layerPickers[k].SetValue(result.*layerFields[k]);
     }
     dimLengthOne.SetValue(result.m_DimlengthOne);
@@ -63,13 +53,11 @@ DimensionSettingPanel::DimensionSettingPanel(Auto_Marking settings)
 DimensionSettingPanel::~DimensionSettingPanel()
 {
     DetachFromAllItems(*this);
-    Detach(*this);
-    CHSetDefaultCharCode(HostCharCode);
 }
 
 void DimensionSettingPanel::ReadControls()
 {
-    for (short k = 0; k < 7; ++k) result.*layerFields[k] = short(layerPickers[k].GetValue());
+    for (short k = 0; k < LayerCount; ++k) result.*layerFields[k] = short(layerPickers[k].GetValue());
     result.m_InsideFullDimension = insideFull.IsChecked();
     result.m_ObjectFullDimension = objectFull.IsChecked();
     result.m_ElevFullDimension = elevFull.IsChecked();
@@ -80,28 +68,12 @@ void DimensionSettingPanel::ReadControls()
     result.m_ElelengthTwo = eleLengthTwo.GetValue();
 }
 
-void DimensionSettingPanel::EditLayerList(short button)
+const char* DimensionSettingPanel::ListTitle(short k) const
 {
-    const short k = short(button - FirstListButton);
-    EditLayerListInDialog(listTitles[k], result.*listFields[k]);
+    return listTitles[k];
 }
 
-void DimensionSettingPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
+GS::Array<short>& DimensionSettingPanel::LayerList(short k)
 {
-    const short item = ev.GetItemId();
-    if (item == SaveButton) {
-        ReadControls();
-        saved = true;
-        PostCloseRequest(DG::Accept);
-    } else if (item == CancelButton) {
-        cancelled = true;
-        PostCloseRequest(DG::Cancel);
-    } else if (item >= FirstListButton && item < FirstListButton + 7) {
-        EditLayerList(item);
-    }
-}
-
-void DimensionSettingPanel::PanelClosed(const DG::PanelCloseEvent& ev)
-{
-    if (ev.IsAccepted() && !saved && !cancelled) ReadControls();
+    return result.*listFields[k];
 }

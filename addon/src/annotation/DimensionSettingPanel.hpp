@@ -2,20 +2,13 @@
 // layers, switches, distances and, through the layer dialog, its layer lists.
 #pragma once
 
-#include "DGModule.hpp"
 #include "annotation/Auto_Marking.hpp"
+#include "annotation/LayerSettingsDialog.hpp"
 
-class DimensionSettingPanel : public DG::ModalDialog,
-                              public DG::PanelObserver,
-                              public DG::ButtonItemObserver,
-                              public DG::CheckItemObserver,
-                              public DG::UserControlObserver,
-                              public DG::CompoundItemObserver {
+class DimensionSettingPanel : public LayerSettingsDialog {
 public:
     static constexpr short ResourceId = 32531;
     enum Items : short {
-        SaveButton = 1,
-        CancelButton = 2,
         FirstLayerPicker = 10,     // to 16, the seven layers in field order
         InsideFullCheck = 18,
         WithOpeningsCheck = 20,
@@ -27,6 +20,7 @@ public:
         EleLengthOneEdit = 37,
         EleLengthTwoEdit = 39,
     };
+    static constexpr short LayerCount = 7;
 
     explicit DimensionSettingPanel(Auto_Marking settings);
     ~DimensionSettingPanel() override;
@@ -35,17 +29,13 @@ public:
     const Auto_Marking& GetResult() const { return result; }
 
 private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void PanelClosed(const DG::PanelCloseEvent& ev) override;
-    void ReadControls();
-    void EditLayerList(short button);
+    void ReadControls() override;
+    const char* ListTitle(short k) const override;
+    GS::Array<short>& LayerList(short k) override;
 
-    DG::Button saveButton, cancelButton;
-    DG::UserControl layerPickers[7];
+    DG::UserControl layerPickers[LayerCount];
     DG::CheckBox insideFull, objectFull, elevFull, withOpenings;
-    DG::Button listButtons[7];
+    DG::Button listButtons[LayerCount];
     DG::RealEdit dimLengthOne, dimLengthTwo, eleLengthOne, eleLengthTwo;
     Auto_Marking result;
-    bool saved = false;
-    bool cancelled = false;
 };

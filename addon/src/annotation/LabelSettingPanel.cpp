@@ -1,8 +1,5 @@
 #include "annotation/LabelSettingPanel.hpp"
 
-#include "annotation/LayerToDimensionPanel.hpp"
-#include "shell/CharCodes.hpp"
-
 namespace {
 
 short LabelSettings::*const layerFields[LabelSettingPanel::LayerCount] = {
@@ -22,24 +19,15 @@ const char* const listTitles[LabelSettingPanel::LayerCount] = {"设置墙面材�
 }  // namespace
 
 LabelSettingPanel::LabelSettingPanel(const LabelSettings& settings)
-    : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      saveButton(*this, SaveButton),
-      cancelButton(*this, CancelButton),
+    : LayerSettingsDialog(ResourceId, FirstListButton, LayerCount),
       layerPickers{{*this, 8}, {*this, 9}, {*this, 10}, {*this, 11}, {*this, 12}},
       baseLength(*this, BaseLengthEdit),
       leaderLength(*this, LeaderLengthEdit),
       listButtons{{*this, 17}, {*this, 18}, {*this, 19}, {*this, 20}, {*this, 21}}
 {
-    Attach(*this);
-    CHSetDefaultCharCode(AddOnCharCode);
     result = settings;
     for (short k = 0; k < LayerCount; ++k) {
-        API_UCCallbackType binding;
-        BNZeroMemory(binding);
-        binding.type = APIUserControlType_Layer;
-        binding.dialogID = ResourceId;
-        binding.itemID = short(FirstLayerPicker + k);
-        ACAPI_Interface(APIIo_SetUserControlCallbackID, &binding);
+        BindLayerPicker(short(FirstLayerPicker + k));
         layerPickers[k].SetValue(result.*layerFields[k]);
     }
     baseLength.SetValue(result.m_LengthofLabel);
@@ -50,8 +38,6 @@ LabelSettingPanel::LabelSettingPanel(const LabelSettings& settings)
 LabelSettingPanel::~LabelSettingPanel()
 {
     DetachFromAllItems(*this);
-    Detach(*this);
-    CHSetDefaultCharCode(HostCharCode);
 }
 
 void LabelSettingPanel::ReadControls()
@@ -61,28 +47,12 @@ void LabelSettingPanel::ReadControls()
     result.m_LengthofLabelFirst = leaderLength.GetValue();
 }
 
-void LabelSettingPanel::EditLayerList(short button)
+const char* LabelSettingPanel::ListTitle(short k) const
 {
-    const short k = short(button - FirstListButton);
-    EditLayerListInDialog(listTitles[k], result.*listFields[k]);
+    return listTitles[k];
 }
 
-void LabelSettingPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
+GS::Array<short>& LabelSettingPanel::LayerList(short k)
 {
-    const short item = ev.GetItemId();
-    if (item == SaveButton) {
-        ReadControls();
-        saved = true;
-        PostCloseRequest(DG::Accept);
-    } else if (item == CancelButton) {
-        cancelled = true;
-        PostCloseRequest(DG::Cancel);
-    } else if (item >= FirstListButton && item < FirstListButton + LayerCount) {
-        EditLayerList(item);
-    }
-}
-
-void LabelSettingPanel::PanelClosed(const DG::PanelCloseEvent& ev)
-{
-    if (ev.IsAccepted() && !saved && !cancelled) ReadControls();
+    return result.*listFields[k];
 }

@@ -3,20 +3,13 @@
 // layer lists.
 #pragma once
 
-#include "DGModule.hpp"
 #include "annotation/LabelSettings.hpp"
+#include "annotation/LayerSettingsDialog.hpp"
 
-class LabelSettingPanel : public DG::ModalDialog,
-                          public DG::PanelObserver,
-                          public DG::ButtonItemObserver,
-                          public DG::CheckItemObserver,
-                          public DG::UserControlObserver,
-                          public DG::CompoundItemObserver {
+class LabelSettingPanel : public LayerSettingsDialog {
 public:
     static constexpr short ResourceId = 32532;
     enum Items : short {
-        SaveButton = 1,
-        CancelButton = 2,
         FirstLayerPicker = 8,      // to 12, the five layers in field order
         BaseLengthEdit = 14,
         LeaderLengthEdit = 16,
@@ -31,16 +24,12 @@ public:
     const LabelSettings& GetResult() const { return result; }
 
 private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void PanelClosed(const DG::PanelCloseEvent& ev) override;
-    void ReadControls();
-    void EditLayerList(short button);
+    void ReadControls() override;
+    const char* ListTitle(short k) const override;
+    GS::Array<short>& LayerList(short k) override;
 
-    DG::Button saveButton, cancelButton;
     DG::UserControl layerPickers[LayerCount];
     DG::RealEdit baseLength, leaderLength;
     DG::Button listButtons[LayerCount];
     LabelSettings result;
-    bool saved = false;
-    bool cancelled = false;
 };
