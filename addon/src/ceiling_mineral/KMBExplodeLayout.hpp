@@ -116,6 +116,21 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
 // Whether the point lies inside the outline (even-odd over its contours, arcs included).
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
 
+// The same test for many points: the contours as rings of points (an arc in
+// 32 chords) with their extents, built once.
+class KMBOutlineRings {
+public:
+    explicit KMBOutlineRings(const KMBOutline& outline);
+    bool Contains(const API_Coord& point) const;
+
+private:
+    struct Ring {
+        std::vector<API_Coord> points;
+        double yMin = 0.0, yMax = 0.0, xMax = 0.0;
+    };
+    std::vector<Ring> rings;
+};
+
 // A bound of the objects the explode would place: the grid's cells twice,
 // and the keels and hangers along every carrying, minor and main line.
 double KMBExplodeObjectEstimate(const KMBExplodeValues& values);
