@@ -6,7 +6,10 @@
 #include "ceiling_mineral/KMBParamList.hpp"
 #include "geometry/ChordArcs.hpp"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/FlatContour.hpp"
 #include "geometry/Pi.hpp"
+#include "geometry/PointsAndVectors.hpp"
+#include "geometry/SegmentTests.hpp"
 #include "shell/WholeNumber.hpp"
 
 namespace {
@@ -435,8 +438,36 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
     return panel;
 }
 
+namespace {
+
+// Whether the point lies on an edge of the contour, within the point tolerance.
+bool IsOnKMBContour(const std::vector<API_Coord>& contour, const std::vector<double>& sweeps, const API_Coord& point)
+{
+    constexpr double OnEdge = GeometryTolerance::PointEqual;
+    for (std::size_t i = 0; i + 1 < contour.size(); ++i) {
+        const API_Coord& a = contour[i];
+        const API_Coord& b = contour[i + 1];
+        if (std::fabs(sweeps[i]) < Tol) {
+            if (DistancePointToSegment(SegmentEnds{a, b}, point) <= OnEdge) return true;
+            continue;
+        }
+        API_Coord centre{0.0, 0.0};
+        ArcCenterFromChord(a, b, sweeps[i], centre);
+        const double radius = DistanceBetweenPoints(a, centre);
+        if (std::fabs(DistanceBetweenPoints(point, centre) - radius) > OnEdge) continue;
+        if (DistanceBetweenPoints(point, a) <= OnEdge || DistanceBetweenPoints(point, b) <= OnEdge ||
+            IsPointOnArc(a, b, sweeps[i], point))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
 {
+    for (std::size_t c = 0; c < outline.contours.size(); ++c)
+        if (IsOnKMBContour(outline.contours[c], outline.sweeps[c], point)) return true;
     bool inside = false;
     for (std::size_t c = 0; c < outline.contours.size(); ++c) {
         std::vector<API_Coord> ring;

@@ -78,14 +78,15 @@ TEST_F(KMBExplode, CeilingWithLampsAndOutletsCountedPartByPart)
     EXPECT_EQ(Count(CarryingKeel), 4u);
     EXPECT_EQ(Count(Hanger), 16u);
     EXPECT_EQ(Count(DTHanger), 16u);
-    EXPECT_EQ(Count(MinorKeel), 20u);
-    EXPECT_EQ(Count(MainKeel), 3u);
+    // Six minor lines x = 0.5 .. 3.0 and four main lines y = 0.5 .. 2.0, those on the outline's edge included.
+    EXPECT_EQ(Count(MinorKeel), 24u);
+    EXPECT_EQ(Count(MainKeel), 4u);
     // Cells of 0.5 from (100.004, 0.004): six columns and four rows meet the room.
     EXPECT_EQ(Count(Lamp), 1u);
     EXPECT_EQ(Count(SupplyOutlet), 1u);
     EXPECT_EQ(Count(ReturnOutlet), 1u);
     EXPECT_EQ(Count(Panel), 24u - 4u);
-    const std::size_t placed = 1 + 4 + 16 + 16 + 20 + 3 + 20 + 3;
+    const std::size_t placed = 1 + 4 + 16 + 16 + 24 + 4 + 20 + 3;
     EXPECT_EQ(ElementCount(), before + placed);
 
     // One group; the ceiling itself stays as it was.
