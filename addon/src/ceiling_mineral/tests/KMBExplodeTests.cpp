@@ -136,6 +136,23 @@ TEST_F(KMBExplode, AFortyMetreCeilingIsExplodedWhole)
     EXPECT_NEAR(east, 200 + 66 * 0.6 + 0.004, 1e-9);
 }
 
+// Hole positions that no integer holds end the holes there: the ceiling is
+// exploded without them.
+TEST_F(KMBExplode, HolePositionsNoIntegerHoldsEndTheHoles)
+{
+    for (const char* holes : {"[-1e308, 4]", "[1, 2147483648]", "[-2147483648, 4]"}) {
+        SCOPED_TRACE(holes);
+        const API_Guid ceiling = Ceiling("room", std::string(", \"pends\": 1, \"hole_p\": ") + holes +
+                                                     ", \"hole_point\": [[1, 1], [2, 1], [2, 2], [1, 2], [1, 1]]");
+        session.Log().Clear();
+        Explode({ceiling});
+        EXPECT_EQ(session.Alerts(), std::vector<std::string>{Confirmation});
+        EXPECT_EQ(Count(KMBExplodePart::OuterSideKeel), 1u);
+        EXPECT_EQ(Count(KMBExplodePart::InnerSideKeel), 0u);
+        ASSERT_EQ(session.Undo(), NoError);
+    }
+}
+
 TEST_F(KMBExplode, RefusalsPlaceNothing)
 {
     const API_Guid ceiling = Ceiling("room");
