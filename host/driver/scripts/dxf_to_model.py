@@ -266,6 +266,7 @@ class Converter:
         self.undecodable = Counter()
         self.layers = {}
         self.layer_list = [{"index": 1, "name": "ARCHICAD 图层"}]
+        self.layer_names = {"ARCHICAD 图层"}
         for layer in doc.layers:
             self.layer_of(layer.dxf.name, layer)
 
@@ -280,7 +281,14 @@ class Converter:
 
     def layer_of(self, name, layer=None):
         if name not in self.layers:
-            record = {"index": len(self.layer_list) + 1, "name": self.decoded("LAYER", name)}
+            # Names are unique in the host: one that its undecodable bytes (or the
+            # host's own layer) already took is told apart by a number.
+            shown = unique = self.decoded("LAYER", name)
+            number = 2
+            while unique in self.layer_names:
+                unique, number = "%s (%d)" % (shown, number), number + 1
+            self.layer_names.add(unique)
+            record = {"index": len(self.layer_list) + 1, "name": unique}
             if layer is not None:
                 if layer.is_off() or layer.is_frozen():
                     record["hidden"] = True
