@@ -221,14 +221,20 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
         AlertPrintf("%s", refusal.c_str());
         return;
     }
+    // The grid's box and the stored outline's (whose runs the keels follow).
+    const KMBContourRecords records = BuildKMBContourRecords(*contour);
     GenerationEstimate estimate;
     estimate.Point({values.position.x + values.defaultMinX, values.position.y + values.defaultMinY});
     estimate.Point({values.position.x + values.xLgMax, values.position.y + values.yLgMax});
+    API_Coord outlineMin, outlineMax;
+    if (KMBRecordsBox(records, outlineMin, outlineMax)) {
+        estimate.Point(outlineMin);
+        estimate.Point(outlineMax);
+    }
     estimate.Steps({values.xGap, values.yGap, values.lgGap, values.djGap});
-    estimate.AddObjects(KMBExplodeObjectEstimate(values));
+    estimate.AddObjects(KMBExplodeObjectEstimate(values, records));
     if (!CheckGenerationBound(estimate)) return;
 
-    const KMBContourRecords records = BuildKMBContourRecords(*contour);
     std::vector<KMBPlacement> placements;
     LayKMBKeels(records, values, placements);
     LayPanelGrid(MakeOutline(records), values, placements);

@@ -496,14 +496,37 @@ bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
     return inside;
 }
 
-double KMBExplodeObjectEstimate(const KMBExplodeValues& v)
+bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max)
 {
-    const double ex = std::max(0.0, v.xLgMax - v.defaultMinX + v.mMinX);
-    const double ey = std::max(0.0, v.yLgMax - v.defaultMinY + v.mMinY);
+    if (records.records.empty()) return false;
+    min = API_Coord{HUGE_VAL, HUGE_VAL};
+    max = API_Coord{-HUGE_VAL, -HUGE_VAL};
+    for (const KMBCoord_Index& r : records.records) {
+        const double reach = r.angle != 0.0 ? std::fabs(r.radius) : 0.0;
+        const API_Coord c = r.angle != 0.0 ? API_Coord{r.centreX, r.centreY} : API_Coord{r.x, r.y};
+        for (const API_Coord& p : {API_Coord{r.x, r.y}, API_Coord{c.x - reach, c.y - reach}, API_Coord{c.x + reach, c.y + reach}}) {
+            min.x = std::fmin(min.x, p.x), min.y = std::fmin(min.y, p.y);
+            max.x = std::fmax(max.x, p.x), max.y = std::fmax(max.y, p.y);
+        }
+    }
+    return true;
+}
+
+double KMBExplodeObjectEstimate(const KMBExplodeValues& v, const KMBContourRecords& records)
+{
+    double ex = std::max(0.0, v.xLgMax - v.defaultMinX + v.mMinX);
+    double ey = std::max(0.0, v.yLgMax - v.defaultMinY + v.mMinY);
+    API_Coord min, max;
+    if (KMBRecordsBox(records, min, max)) {
+        ex = std::fmax(ex, max.x - min.x);
+        ey = std::fmax(ey, max.y - min.y);
+    }
     const bool vertical = Choice(v.typeLG) == 1;
     const double across = vertical ? ex : ey, along = vertical ? ey : ex;
     const double module = vertical ? v.yGap : v.xGap;
     const double carryingLines = across / v.lgGap + 3.0;
     const double perCarryingLine = along / v.djGap + along / module + 4.0;
-    return 2.0 * KMBPanelCellCount(v) + carryingLines * perCarryingLine;
+    // Panels, and minor and main pieces, one per cell of the grid over the wider box.
+    const double cells = std::fmax(KMBPanelCellCount(v), (ex / v.xGap + 2.0) * (ey / v.yGap + 2.0));
+    return 2.0 * cells + carryingLines * perCarryingLine;
 }

@@ -119,5 +119,9 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
 
 // A bound of the objects the explode would place: the grid's cells twice,
-// and the keels and hangers along every carrying, minor and main line.
-double KMBExplodeObjectEstimate(const KMBExplodeValues& values);
+// and the keels and hangers along every carrying, minor and main line, each
+// line as long as the grid or the stored outline, whichever reaches farther.
+double KMBExplodeObjectEstimate(const KMBExplodeValues& values, const KMBContourRecords& records);
+// The box of the stored outline (arcs by their full circles); false when it
+// has no records.
+bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max);
