@@ -501,12 +501,22 @@ bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& 
     if (records.records.empty()) return false;
     min = API_Coord{HUGE_VAL, HUGE_VAL};
     max = API_Coord{-HUGE_VAL, -HUGE_VAL};
+    auto add = [&min, &max](const API_Coord& p, double reach) {
+        min.x = std::fmin(min.x, p.x - reach), min.y = std::fmin(min.y, p.y - reach);
+        max.x = std::fmax(max.x, p.x + reach), max.y = std::fmax(max.y, p.y + reach);
+    };
     for (const KMBCoord_Index& r : records.records) {
-        const double reach = r.angle != 0.0 ? std::fabs(r.radius) : 0.0;
-        const API_Coord c = r.angle != 0.0 ? API_Coord{r.centreX, r.centreY} : API_Coord{r.x, r.y};
-        for (const API_Coord& p : {API_Coord{r.x, r.y}, API_Coord{c.x - reach, c.y - reach}, API_Coord{c.x + reach, c.y + reach}}) {
-            min.x = std::fmin(min.x, p.x), min.y = std::fmin(min.y, p.y);
-            max.x = std::fmax(max.x, p.x), max.y = std::fmax(max.y, p.y);
+        add(API_Coord{r.x, r.y}, 0.0);
+        if (r.angle == 0.0) continue;
+        // An arc up to half a turn lies within its chord's box grown by its
+        // sagitta; a longer one within its circle.
+        const double sweep = std::fabs(r.angle), radius = std::fabs(r.radius);
+        if (sweep <= Pi) {
+            const double sagitta = radius * (1.0 - std::cos(sweep / 2.0));
+            add(API_Coord{r.startX, r.startY}, sagitta);
+            add(API_Coord{r.endX, r.endY}, sagitta);
+        } else {
+            add(API_Coord{r.centreX, r.centreY}, radius);
         }
     }
     return true;

@@ -122,6 +122,5 @@ bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
 // and the keels and hangers along every carrying, minor and main line, each
 // line as long as the grid or the stored outline, whichever reaches farther.
 double KMBExplodeObjectEstimate(const KMBExplodeValues& values, const KMBContourRecords& records);
-// The box of the stored outline (arcs by their full circles); false when it
-// has no records.
+// A box around the stored outline, arcs included; false when it has no records.
 bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max);
