@@ -1,20 +1,13 @@
 #include "shell/LayerPicks.hpp"
 
 #include "shell/InputServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
 
 constexpr UInt32 PickableTypeMask = 0x3C800A;
-
-bool ReadPicked(const API_Guid& guid, API_ElemTypeID type, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.typeID = type;
-    element.header.guid = guid;
-    return ACAPI_Element_Get(&element) == NoError;
-}
 
 bool AppendLayerOf(const API_Element& element, LayerList& list)
 {
@@ -35,7 +28,7 @@ bool PickElementLayers(LayerList& list)
         bool any = false;
         for (const API_Neig& neig : selection) {
             API_Element element;
-            if (ReadPicked(neig.guid, API_ZombieElemID, element) && AppendLayerOf(element, list)) any = true;
+            if (ReadElement(neig.guid, element) && AppendLayerOf(element, list)) any = true;
         }
         return any;
     }
@@ -48,7 +41,7 @@ bool PickElementLayers(LayerList& list)
     }
     if (!IsPickableLayerType(type)) return false;
     API_Element element;
-    return ReadPicked(guid, type, element) && AppendLayerOf(element, list);
+    return ReadElement(guid, element) && AppendLayerOf(element, list);
 }
 
 GSErrCode FillLayerNames(LayerList& list)
