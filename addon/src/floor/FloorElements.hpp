@@ -18,9 +18,6 @@ constexpr const char* WaveLine = "ZARVO_波打线";
 // error, APIERR_NOSEL when nothing is selected.
 GSErrCode GetSelectedGuids(bool onlyEditable, std::vector<API_Guid>& guids);
 
-// Reads an element by GUID into a zeroed record.
-bool ReadFloorElement(const API_Guid& guid, API_Element& element);
-
 // The document name of an object's library part; empty for another element.
 GS::UniString ObjectPartName(const API_Element& element);
 bool IsPart(const API_Element& element, const char* partName);

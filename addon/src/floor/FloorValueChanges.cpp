@@ -8,6 +8,7 @@
 #include "shell/PlacedPart.hpp"
 #include "geometry/ContourOffset.hpp"
 #include "geometry/ContourOrientation.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "geometry/Pi.hpp"
 
@@ -193,7 +194,7 @@ void ForEachSelectedFloorObject(std::initializer_list<const char*> parts, const 
     }
     for (const API_Guid& guid : selected) {
         API_Element element, object;
-        if (!ReadFloorElement(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         bool stop = false;
         if (!ResolveObject(element, object, stop)) {

@@ -8,6 +8,7 @@
 #include "floor/PavingContourIO.hpp"
 #include "floor/PavingPlacement.hpp"
 #include "shell/ElementLinks.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ struct DerivedContour {
 bool DeriveContour(const API_Guid& source, const PlacedPart& object, double setBackJoint, DerivedContour& out)
 {
     API_Element sourceElement;
-    if (!ReadFloorElement(source, sourceElement))
+    if (!ReadElement(source, sourceElement))
         return false;
     const short type = PavingSourceTypeOf(sourceElement.header.typeID);
     SourcePolygon polygon;
@@ -124,7 +125,7 @@ void FloorPaving::UpdateContour()
         return;
     for (const API_Guid& guid : selected) {
         API_Element element;
-        if (!ReadFloorElement(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         const short type = PavingSourceTypeOf(element.header.typeID);
         if (type != 0)
@@ -145,7 +146,7 @@ void FloorPaving::UpdateContourFrom(short sourceType)
     API_Guid objectGuid = APINULLGuid;
     for (std::size_t i = 0; i < selected.size() && i < 2; ++i) {
         API_Element element;
-        if (!ReadFloorElement(selected[i], element))
+        if (!ReadElement(selected[i], element))
             continue;
         if (PavingSourceTypeOf(element.header.typeID) == sourceType)
             source = selected[i];

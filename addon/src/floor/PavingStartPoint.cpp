@@ -6,6 +6,7 @@
 #include "shell/PlacedPart.hpp"
 #include "floor/StartPointRule.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -22,7 +23,7 @@ bool FirstSelectedPaving(PlacedPart& object)
         return false;
     }
     API_Element element;
-    if (!ReadFloorElement(selected.front(), element) ||
+    if (!ReadElement(selected.front(), element) ||
         !(IsPart(element, FloorPart::Tile) || IsPart(element, FloorPart::Stone) || IsPart(element, FloorPart::Wood))) {
         AlertPrintf("%s", NotAPavingText);
         return false;

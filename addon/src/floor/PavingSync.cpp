@@ -9,6 +9,7 @@
 #include "floor/FloorElements.hpp"
 #include "shell/PlacedPart.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/WholeNumber.hpp"
 
@@ -128,7 +129,7 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
     bool changed = false;
     for (const API_Guid& guid : selected) {
         API_Element element, target;
-        if (!ReadFloorElement(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         bool stop = false;
         if (!ResolveObject(element, target, stop)) {
@@ -161,7 +162,7 @@ void FloorPaving::SyncSpec()
     }
     API_Element clicked, source;
     bool stop = false;
-    if (!ReadFloorElement(guid, clicked) || !ResolveObject(clicked, source, stop)) {
+    if (!ReadElement(guid, clicked) || !ResolveObject(clicked, source, stop)) {
         AlertPrintf("没有点击到元素");
         return;
     }

@@ -6,6 +6,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 bool CollectSelectedPolygons(WaveLinePathPoints& path)
@@ -15,7 +16,7 @@ bool CollectSelectedPolygons(WaveLinePathPoints& path)
         return false;
     for (const API_Guid& guid : selected) {
         API_Element element;
-        if (!ReadFloorElement(guid, element) || PavingSourceTypeOf(element.header.typeID) == 0)
+        if (!ReadElement(guid, element) || PavingSourceTypeOf(element.header.typeID) == 0)
             continue;
         SourcePolygon polygon;
         if (!ReadSourcePolygon(guid, polygon))
