@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "RebuildFixture.hpp"
-#include "rebuild/LayerPicks.hpp"
 #include "rebuild/RebuildBeams.hpp"
 #include "rebuild/RebuildColumns.hpp"
 #include "rebuild/RebuildSlabs.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/LayerPicks.hpp"
 
 namespace rebuildtest {
 namespace {
