@@ -105,6 +105,7 @@ const std::map<std::string, ItemParser>& ItemParsers()
         {"row",
          [](JsonObject& a, short item) -> ItemDo {
              const short row = a.Need("row").Short();
+             if (row == 0) return [item](short d) { return dialogs::ClearRowSelection(d, item); };
              const bool add = a.Has("add") && a.Need("add").Bool();
              if (a.Has("double") && a.Need("double").Bool())
                  return [item, row](short d) { return dialogs::DoubleClickRow(d, item, row); };
