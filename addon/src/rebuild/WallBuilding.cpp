@@ -179,15 +179,9 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
     KdResultFree(hits);
 }
 
-bool DoFacesOverlap(const ParallelLines& pair)
+bool IsFaceOfWallOrBeam(const ParallelLines& pair)
 {
-    const lines& a = pair.first;
-    const lines& b = pair.second;
-    for (const API_Coord& p : {a.begin, a.end, a.middle})
-        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, b.begin, b.end), b)) return true;
-    for (const API_Coord& p : {b.begin, b.end, b.middle})
-        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, a.begin, a.end), a)) return true;
-    return false;
+    return pair.width >= NarrowestWall && std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) <= 0.5;
 }
 
 // The widening of a mid-line's box that holds every point the merge can find
@@ -345,9 +339,9 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
 {
     WallPlan plan;
     const RebuildWallSettings& ws = settings.wall;
-    GS::Array<ParallelLines> faces, gaps;
-    PairParallelLines(drawing.wallLines, drawing.wallLines, drawing.doorLines, Int32(drawing.wallLines.GetSize()), faces, gaps,
-                      ws.maxWallthick);
+    GS::Array<ParallelLines> pairs, gaps;
+    PairOverlappingParallelLines(drawing.wallLines, drawing.wallLines, drawing.doorLines, Int32(drawing.wallLines.GetSize()),
+                                 pairs, gaps, ws.maxWallthick, IsFaceOfWallOrBeam);
 
     {
         const OpeningGapIndex index(gaps);
@@ -373,13 +367,6 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
         }
     }
 
-    GS::Array<ParallelLines> pairs;
-    for (ParallelLines& pair : faces) {
-        if (pair.width < NarrowestWall) continue;
-        if (!DoFacesOverlap(pair) || std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) > 0.5) continue;
-        pair.rebuildFlag = false;
-        pairs.Push(pair);
-    }
     RefineParallelLines(pairs);
     MergeWallsAcrossOpenings(plan.openings, pairs);
     plan.anyPair = !pairs.IsEmpty();

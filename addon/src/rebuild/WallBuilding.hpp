@@ -74,9 +74,9 @@ private:
     struct KdTree* tree;
 };
 
-// True when a foot of an end or the middle of either face on the other face's
-// line lies inside that face.
-bool DoFacesOverlap(const ParallelLines& pair);
+// The face pairs the wall and beam rebuilds keep besides overlapping ones: at
+// least 0.01 wide, their two faces differing in length by at most 0.5.
+bool IsFaceOfWallOrBeam(const ParallelLines& pair);
 
 // Walls through their openings: the pieces beside each opening become one
 // pair across it, then the ends of pairs that nearly meet go to their corner.
