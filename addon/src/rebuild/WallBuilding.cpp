@@ -184,11 +184,6 @@ bool IsFaceOfWallOrBeam(const ParallelLines& pair)
     return pair.width >= NarrowestWall && std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) <= 0.5;
 }
 
-// The widening of a mid-line's box that holds every point the merge can find
-// on it or at its ends: the point tolerance, and the angle tolerance of a
-// point on a segment over the segment's length.
-double OnSegmentReach(const API_Coord& a, const API_Coord& b) { return 2e-4 + 1e-5 * (DistanceBetweenPoints(a, b) + 1.0) + 1e-9; }
-
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
 {
     std::vector<ParallelLines> w(pairs.begin(), pairs.end());
@@ -196,7 +191,7 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would.
     rebuild_detail::SegmentCells midLines(1.0);
-    const auto index = [&](std::size_t k) { midLines.Add(w[k].centreBegin, w[k].centreEnd, OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k); };
+    const auto index = [&](std::size_t k) { midLines.Add(w[k].centreBegin, w[k].centreEnd, rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k); };
     for (std::size_t k = 0; k < w.size(); ++k) index(k);
     std::vector<std::size_t> candidates;
     for (USize j = 0; j < openings.GetSize(); ++j) {
@@ -245,13 +240,73 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     CloseCorners(pairs);
 }
 
-int TestWallInConcrete(const lines& midLine, const GS::Array<ColumnPolyinfo>& concrete, GS::Array<API_Coord>& crossings)
+// Outline boxes in square cells; a box over too many cells, or too far out to
+// place, is offered to every query.
+struct ConcreteOutlines::Grid {
+    static constexpr double Cell = 4.0;
+    static constexpr double MaxCells = 4096.0;
+    static constexpr double Placeable = 1e12;
+
+    std::unordered_map<std::uint64_t, std::vector<USize>> cells;
+    std::vector<USize> wide;
+
+    static bool CellRange(const OutlineBox& box, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1)
+    {
+        for (double v : {box.xMin, box.yMin, box.xMax, box.yMax})
+            if (!(std::fabs(v) <= Placeable)) return false;
+        x0 = std::int64_t(std::floor(box.xMin / Cell));
+        y0 = std::int64_t(std::floor(box.yMin / Cell));
+        x1 = std::int64_t(std::floor(box.xMax / Cell));
+        y1 = std::int64_t(std::floor(box.yMax / Cell));
+        return double(x1 - x0 + 1) * double(y1 - y0 + 1) <= MaxCells;
+    }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y) { return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y)); }
+};
+
+ConcreteOutlines::ConcreteOutlines(const GS::Array<ColumnPolyinfo>& outlines) : outlines(outlines), grid(std::make_unique<Grid>())
+{
+    for (USize i = 0; i < outlines.GetSize(); ++i) {
+        if (outlines[i].points.IsEmpty()) continue;
+        std::int64_t x0, y0, x1, y1;
+        if (!Grid::CellRange(BoxOf(outlines[i].points, 1e-3), x0, y0, x1, y1)) {
+            grid->wide.push_back(i);
+            continue;
+        }
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y) grid->cells[Grid::Key(x, y)].push_back(i);
+    }
+}
+
+ConcreteOutlines::~ConcreteOutlines() = default;
+
+void ConcreteOutlines::MayMeet(const API_Coord& a, const API_Coord& b, std::vector<USize>& out) const
+{
+    out.clear();
+    std::int64_t x0, y0, x1, y1;
+    if (!Grid::CellRange(BoxOf(GS::Array<API_Coord>{a, b}, 1e-3), x0, y0, x1, y1) ||
+        double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(outlines.GetSize())) {
+        for (USize i = 0; i < outlines.GetSize(); ++i) out.push_back(i);
+        return;
+    }
+    out = grid->wide;
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y) {
+            const auto found = grid->cells.find(Grid::Key(x, y));
+            if (found != grid->cells.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+int TestWallInConcrete(const lines& midLine, const ConcreteOutlines& concrete, GS::Array<API_Coord>& crossings)
 {
     GS::Array<API_Coord> ends{midLine.begin, midLine.end};
     const OutlineBox wallBox = BoxOf(ends, 1e-3);
     int inB = 0, inE = 0;
-    for (const ColumnPolyinfo& outline : concrete) {
-        const GS::Array<API_Coord>& pts = outline.points;
+    std::vector<USize> near;
+    concrete.MayMeet(midLine.begin, midLine.end, near);
+    for (const USize i : near) {
+        const GS::Array<API_Coord>& pts = concrete.All()[i].points;
         const USize n = pts.GetSize();
         if (n == 0 || !BoxesMeet(wallBox, BoxOf(pts, 1e-3))) continue;
         if (IsPointInPolygon(midLine.begin, pts, Int32(n))) ++inB;
@@ -267,7 +322,7 @@ int TestWallInConcrete(const lines& midLine, const GS::Array<ColumnPolyinfo>& co
     return 0;
 }
 
-void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const GS::Array<ColumnPolyinfo>& concrete,
+void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const ConcreteOutlines& concrete,
                    GS::Array<RebuildWallPiece>& pieces)
 {
     const auto add = [&](const API_Coord& b, const API_Coord& e, bool isConcrete, double thickness) {
@@ -315,8 +370,12 @@ void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const
         // An end in concrete and no crossing: the mid-line never leaves the outline.
         bool inside = false;
         const API_Coord middle = Mid(begin, end);
-        for (const ColumnPolyinfo& outline : concrete)
-            if (IsPointInPolygon(middle, outline.points, Int32(outline.points.GetSize()))) inside = true;
+        std::vector<USize> near;
+        concrete.MayMeet(middle, middle, near);
+        for (const USize i : near) {
+            const GS::Array<API_Coord>& pts = concrete.All()[i].points;
+            if (IsPointInPolygon(middle, pts, Int32(pts.GetSize()))) inside = true;
+        }
         add(begin, end, inside, t);
     } else if (c == 1) {
         if (DistanceBetweenPoints(x[0], begin) <= NearConcrete) {
@@ -371,6 +430,8 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
     MergeWallsAcrossOpenings(plan.openings, pairs);
     plan.anyPair = !pairs.IsEmpty();
 
+    const ConcreteOutlines concrete(drawing.concrete);
+
     for (const ParallelLines& pair : pairs) {
         if (pair.width > ws.maxWallthick + 1e-5 || pair.width < NarrowestWall) continue;
         if (!ws.listWallThicks.IsEmpty()) {
@@ -380,7 +441,7 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
             if (!listed) continue;
         }
         const USize before = plan.walls.GetSize();
-        PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, drawing.concrete, plan.walls);
+        PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, concrete, plan.walls);
         for (USize i = before; i < plan.walls.GetSize(); ++i) plan.walls[i].record = pair.rebuildFlag;
     }
     return plan;

@@ -4,7 +4,9 @@
 // a concrete outline. Pure computations; the command creates what they plan.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/GeometryLibrary.hpp"
 #include "rebuild/RegionDetection.hpp"
@@ -82,13 +84,33 @@ bool IsFaceOfWallOrBeam(const ParallelLines& pair);
 // pair across it, then the ends of pairs that nearly meet go to their corner.
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs);
 
+// The concrete outlines with their boxes in a grid, for finding the outlines a
+// mid-line may meet without visiting the others.
+class ConcreteOutlines {
+public:
+    ConcreteOutlines(const GS::Array<ColumnPolyinfo>& outlines);  // NOLINT: an outline list is read through its index
+    ~ConcreteOutlines();
+    ConcreteOutlines(const ConcreteOutlines&) = delete;
+    ConcreteOutlines& operator=(const ConcreteOutlines&) = delete;
+
+    const GS::Array<ColumnPolyinfo>& All() const { return outlines; }
+    // The positions, in list order, of the outlines whose box (widened by
+    // 1e-3) may meet the segment's box (widened alike).
+    void MayMeet(const API_Coord& a, const API_Coord& b, std::vector<USize>& out) const;
+
+private:
+    const GS::Array<ColumnPolyinfo>& outlines;
+    struct Grid;
+    std::unique_ptr<Grid> grid;
+};
+
 // 2 when both ends lie in one concrete outline, 1 the begin only, -1 the end
 // only, 0 otherwise; `crossings` gets every crossing with an outline edge.
-int TestWallInConcrete(const lines& midLine, const GS::Array<ColumnPolyinfo>& concrete, GS::Array<API_Coord>& crossings);
+int TestWallInConcrete(const lines& midLine, const ConcreteOutlines& concrete, GS::Array<API_Coord>& crossings);
 
 // The pieces of one pair of mid-line begin to end and width t, brick or
 // concrete as the concrete outlines cut it.
-void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const GS::Array<ColumnPolyinfo>& concrete,
+void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const ConcreteOutlines& concrete,
                    GS::Array<RebuildWallPiece>& pieces);
 
 // The whole plan: pairs, gaps, openings, merge, thickness filters, pieces.
