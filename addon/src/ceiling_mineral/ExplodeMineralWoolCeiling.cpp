@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "GeometryPolygon2DDataIntersect.hpp"
@@ -11,6 +12,7 @@
 #include "shell/GenerationBound.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -62,18 +64,24 @@ KMBExplodeValues ReadExplodeValues(const API_Element& element, const KMBParamLis
     return v;
 }
 
-KMBContourParams ReadContourParams(const API_Element& element, const KMBParamList& p)
+// The stored outline; none when a count is no whole number an integer holds.
+std::optional<KMBContourParams> ReadContourParams(const API_Element& element, const KMBParamList& p)
 {
     KMBContourParams c;
     c.position = element.object.pos;
     c.point = p.Numbers("point");
-    c.totalPoint = TruncToInt32(p.Real("total_point"));
     c.holePoint = p.Numbers("hole_point");
     c.holeP = p.Numbers("hole_p");
-    c.pends = TruncToInt32(p.Real("pends"));
     c.polyAngle = p.Numbers("poly_angle");
     c.arcP = p.Numbers("arc_p");
-    c.totalArcp = TruncToInt32(p.Real("total_arcp"));
+    const std::optional<Int32> totalPoint = WholeNumberOf<Int32>(p.Real("total_point"));
+    const std::optional<Int32> pends = WholeNumberOf<Int32>(p.Real("pends"));
+    const std::optional<Int32> totalArcp = WholeNumberOf<Int32>(p.Real("total_arcp"));
+    if (!totalPoint || !pends || !totalArcp)
+        return std::nullopt;
+    c.totalPoint = *totalPoint;
+    c.pends = *pends;
+    c.totalArcp = *totalArcp;
     return c;
 }
 
@@ -207,7 +215,8 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
     }
     const KMBParamList params = object.Params();
     const KMBExplodeValues values = ReadExplodeValues(object.Element(), params);
-    const std::string refusal = CheckKMBExplodeValues(values);
+    const std::optional<KMBContourParams> contour = ReadContourParams(object.Element(), params);
+    const std::string refusal = contour ? CheckKMBExplodeValues(values) : "矿棉板吊顶的参数无效！";
     if (!refusal.empty()) {
         AlertPrintf("%s", refusal.c_str());
         return;
@@ -219,7 +228,7 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
     estimate.AddObjects(KMBExplodeObjectEstimate(values));
     if (!CheckGenerationBound(estimate)) return;
 
-    const KMBContourRecords records = BuildKMBContourRecords(ReadContourParams(object.Element(), params));
+    const KMBContourRecords records = BuildKMBContourRecords(*contour);
     std::vector<KMBPlacement> placements;
     LayKMBKeels(records, values, placements);
     LayPanelGrid(MakeOutline(records), values, placements);

@@ -86,7 +86,8 @@ double KMBPanelCellCount(const KMBExplodeValues& values);
 
 // The side keels, carrying keels with their hangers and DT hangers, minor and
 // main keels, in placing order. Keel pieces of no length, and pieces whose
-// middle lies outside the outline, are left out.
+// middle lies outside the outline, are left out; a piece along an edge of the
+// outline belongs to it.
 void LayKMBKeels(const KMBContourRecords& records, const KMBExplodeValues& values, std::vector<KMBPlacement>& out);
 
 // One cell of the panel grid.
@@ -113,7 +114,8 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
 // A custom panel for a cell, standing at the piece's first vertex.
 KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& piece, const KMBExplodeValues& values);
 
-// Whether the point lies inside the outline (even-odd over its contours, arcs included).
+// Whether the point lies inside the outline (even-odd over its contours, arcs
+// included) or on one of its edges, within the point tolerance on every side.
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
 
 // A bound of the objects the explode would place: the grid's cells twice,

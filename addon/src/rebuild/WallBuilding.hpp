@@ -81,7 +81,8 @@ private:
 bool IsFaceOfWallOrBeam(const ParallelLines& pair);
 
 // Walls through their openings: the pieces beside each opening become one
-// pair across it, then the ends of pairs that nearly meet go to their corner.
+// pair across it, then the ends of pairs that nearly meet go to their corner
+// when it lies within their closing reach of both ends.
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs);
 
 // The concrete outlines with their boxes in a grid, for finding the outlines a

@@ -21,7 +21,7 @@ std::vector<PlanPath> PavingRings(const PlanObject& object)
     const std::vector<double> angles = object.Param("angle").reals;
     const std::vector<double> ends = object.Param("hole").reals;
     const double total = object.Param("total_point").real;
-    const std::size_t n = total > 0.0 ? std::min<std::size_t>(std::size_t(std::min(total, 1e6)), coords.size() / 4) : 0;
+    const std::size_t n = CountValue(total, coords.size() / 4);
     std::vector<PlanPath> rings(1);
     for (std::size_t i = 0; i < n; ++i) {
         const API_Coord local{coords[4 * i], coords[4 * i + 1]};
@@ -116,7 +116,7 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
     const std::vector<double> coords = object.Param("coords").reals;
     const std::vector<double> arcs = object.Param("arcAngle").reals;
     const double count = object.Param("nCoords").real;
-    const std::size_t n = count > 0.0 ? std::min<std::size_t>(std::size_t(std::min(count, 1e6)), coords.size() / 2) : 0;
+    const std::size_t n = CountValue(count, coords.size() / 2);
     PlanPath ring;
     for (std::size_t i = 0; i < n; ++i) {
         const API_Coord p{o.pos.x + coords[2 * i], o.pos.y + coords[2 * i + 1]};
@@ -130,7 +130,7 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
     if (ring.size() > 1)
         canvas.Path(ring, "beam");
     DrawKeelLines(canvas, ring, object.Param("anglePoint").real, object.Param("V_Dist").real);
-    canvas.Text(o.pos, "地龙骨 " + std::to_string(long(object.Param("numbers").real)), "label-text");
+    canvas.Text(o.pos, "地龙骨 " + std::to_string(WholeValue<long>(object.Param("numbers").real)), "label-text");
 }
 
 void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
@@ -138,8 +138,7 @@ void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
     const API_ObjectType& o = object.element.element.object;
     const std::vector<double> xs = object.Param("x").reals;
     const std::vector<double> ys = object.Param("y").reals;
-    const double count = object.Param("numbersofpoint").real + 1.0;
-    const std::size_t n = count > 0.0 ? std::min({std::size_t(std::min(count, 1e6)), xs.size() - 1, ys.size() - 1}) : 0;
+    const std::size_t n = CountValue(object.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
     PlanPath path;
     for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
         path.push_back(API_Coord{o.pos.x + xs[i], o.pos.y + ys[i]});

@@ -43,8 +43,7 @@ std::vector<double> Sweeps(std::size_t count, const std::vector<double>& starts,
 
 std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 {
-    const double n = object.Param(name).real;
-    return n > 0 ? std::min(most, std::size_t(n)) : 0;
+    return CountValue(object.Param(name).real, most);
 }
 
 void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)

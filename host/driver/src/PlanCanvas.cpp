@@ -51,6 +51,17 @@ void PlanCanvas::Text(const API_Coord& at, const std::string& text, const std::s
     shapes.push_back(std::move(shape));
 }
 
+void PlanCanvas::Append(const PlanCanvas& other)
+{
+    shapes.insert(shapes.end(), other.shapes.begin(), other.shapes.end());
+}
+
+std::size_t CountValue(double stored, std::size_t most)
+{
+    const long long count = WholeValue<long long>(stored);
+    return count <= 0 ? 0 : std::min(std::size_t(count), most);
+}
+
 PlanPath ArcPoints(const API_Coord& from, const API_Coord& to, double arcAngle)
 {
     const double dx = to.x - from.x, dy = to.y - from.y;
