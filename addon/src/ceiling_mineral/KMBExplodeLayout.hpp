@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "ceiling_mineral/KMBCellContours.hpp"
 #include "ceiling_mineral/KMBContourRecords.hpp"
 
 // The object's values that the explode reads (lengths metres, angles radians,
@@ -118,6 +119,27 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
 // included) or on one of its edges, within the point tolerance on every side.
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
 
+// The same test for many points: the contours as rings of points (an arc in
+// 32 chords) with their extents, built once; a point on an edge is inside.
+class KMBOutlineRings {
+public:
+    explicit KMBOutlineRings(const KMBOutline& outline);
+    bool Contains(const API_Coord& point) const;
+
+private:
+    struct Ring {
+        std::vector<API_Coord> contour;
+        std::vector<double> sweeps;
+        KMBBox edges;                     // where a point on the contour's edges can be
+        std::vector<API_Coord> points;
+        double yMin = 0.0, yMax = 0.0, xMax = 0.0;
+    };
+    std::vector<Ring> rings;
+};
+
 // A bound of the objects the explode would place: the grid's cells twice,
-// and the keels and hangers along every carrying, minor and main line.
-double KMBExplodeObjectEstimate(const KMBExplodeValues& values);
+// and the keels and hangers along every carrying, minor and main line, each
+// line as long as the grid or the stored outline, whichever reaches farther.
+double KMBExplodeObjectEstimate(const KMBExplodeValues& values, const KMBContourRecords& records);
+// A box around the stored outline, arcs included; false when it has no records.
+bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max);

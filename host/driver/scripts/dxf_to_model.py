@@ -172,6 +172,7 @@ def ring_parents(rings):
     parent. Crossing rings give some answer, never a loop."""
     x1, y1, x2, y2, slope, owner, upper = [], [], [], [], [], [], []
     events = []  # (x, 0 remove / 1 insert edge / 2 ring's query, edge or ring)
+    lows = [min(ring, key=lambda p: (p[0], p[1])) for ring in rings]  # each ring's lowest leftmost vertex
     for r, ring in enumerate(rings):
         area = ring_area(ring)
         for a, b in zip(ring, ring[1:]):
@@ -186,8 +187,7 @@ def ring_parents(rings):
             upper.append(area != 0 and (area > 0) == (b[0] < a[0]))
             events.append((left[0], 1, e))
             events.append((right[0], 0, e))
-        low = min(ring, key=lambda p: (p[0], p[1]))
-        events.append((low[0], 2, r))
+        events.append((lows[r][0], 2, r))
     events.sort(key=lambda event: (event[0], event[1]))
 
     at = 0.0  # the sweep line's x
@@ -218,8 +218,7 @@ def ring_parents(rings):
             else:  # out of order where rings cross
                 crossed.remove(item)
         else:
-            low = min(rings[item], key=lambda p: (p[0], p[1]))
-            i = bisect.bisect_right(crossed, (low[1], math.inf), key=key)
+            i = bisect.bisect_right(crossed, (lows[item][1], math.inf), key=key)
             while i < len(crossed) and owner[crossed[i]] == item:
                 i += 1
             if i < len(crossed):
@@ -267,6 +266,7 @@ class Converter:
         self.undecodable = Counter()
         self.layers = {}
         self.layer_list = [{"index": 1, "name": "ARCHICAD 图层"}]
+        self.layer_names = {"ARCHICAD 图层"}
         for layer in doc.layers:
             self.layer_of(layer.dxf.name, layer)
 
@@ -281,7 +281,14 @@ class Converter:
 
     def layer_of(self, name, layer=None):
         if name not in self.layers:
-            record = {"index": len(self.layer_list) + 1, "name": self.decoded("LAYER", name)}
+            # Names are unique in the host: one that its undecodable bytes (or the
+            # host's own layer) already took is told apart by a number.
+            shown = unique = self.decoded("LAYER", name)
+            number = 2
+            while unique in self.layer_names:
+                unique, number = "%s (%d)" % (shown, number), number + 1
+            self.layer_names.add(unique)
+            record = {"index": len(self.layer_list) + 1, "name": unique}
             if layer is not None:
                 if layer.is_off() or layer.is_frozen():
                     record["hidden"] = True

@@ -57,13 +57,17 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object)
     const double across = width + gap;
     const double minX = std::min(edge[0], edge[2]), maxX = edge[2];
     const double minY = std::min(edge[1], edge[3]), maxY = edge[3];
-    if (along > 1e-6 && (maxX - edge[0]) / along < double(MaxGridLines)) {
-        for (double x = edge[0]; x <= maxX + 1e-9; x += along)
-            canvas.Line(ObjectPoint(o, x, minY), ObjectPoint(o, x, maxY), "dimension");
+    // Lines by their index, so that a step below the coordinates' precision
+    // cannot stall the loop.
+    const double columns = along > 1e-6 ? std::floor((maxX + 1e-9 - edge[0]) / along) : -1.0;
+    if (columns < double(MaxGridLines)) {
+        for (double k = 0.0; k <= columns; k += 1.0)
+            canvas.Line(ObjectPoint(o, edge[0] + k * along, minY), ObjectPoint(o, edge[0] + k * along, maxY), "dimension");
     }
-    if (across > 1e-6 && (maxY - edge[1]) / across < double(MaxGridLines)) {
-        for (double y = edge[1]; y <= maxY + 1e-9; y += across)
-            canvas.Line(ObjectPoint(o, minX, y), ObjectPoint(o, maxX, y), "dimension");
+    const double rows = across > 1e-6 ? std::floor((maxY + 1e-9 - edge[1]) / across) : -1.0;
+    if (rows < double(MaxGridLines)) {
+        for (double k = 0.0; k <= rows; k += 1.0)
+            canvas.Line(ObjectPoint(o, minX, edge[1] + k * across), ObjectPoint(o, maxX, edge[1] + k * across), "dimension");
     }
     canvas.Circle(ObjectPoint(o, edge[0], edge[1]), 0.0, "marker");
 }
@@ -94,9 +98,11 @@ void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, d
         minY = std::min(minY, local.back().y);
         maxY = std::max(maxY, local.back().y);
     }
-    if ((maxY - minY) / spacing > double(MaxGridLines))
+    const double lines = std::ceil((maxY - minY) / spacing) - 1.0;
+    if (!(lines <= double(MaxGridLines)))
         return;
-    for (double y = minY + spacing; y < maxY; y += spacing) {
+    for (double k = 1.0; k <= lines; k += 1.0) {
+        const double y = minY + k * spacing;
         std::vector<double> xs;
         for (std::size_t i = 0; i < local.size(); ++i) {
             const API_Coord& a = local[i];

@@ -66,7 +66,7 @@ PlanPath ArcPoints(const API_Coord& from, const API_Coord& to, double arcAngle)
 {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double chord = std::hypot(dx, dy);
-    if (chord < 1e-12 || std::fabs(arcAngle) < 1e-9 || std::fabs(arcAngle) >= 2.0 * M_PI) return {to};
+    if (!(chord >= 1e-12) || !(std::fabs(arcAngle) >= 1e-9 && std::fabs(arcAngle) < 2.0 * M_PI)) return {to};
     const double half = chord / 2.0;
     const double toCentre = half / std::tan(arcAngle / 2.0);
     const API_Coord centre{from.x + dx / 2.0 - dy / chord * toCentre, from.y + dy / 2.0 + dx / chord * toCentre};

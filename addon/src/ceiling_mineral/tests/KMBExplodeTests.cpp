@@ -136,6 +136,23 @@ TEST_F(KMBExplode, AFortyMetreCeilingIsExplodedWhole)
     EXPECT_NEAR(east, 200 + 66 * 0.6 + 0.004, 1e-9);
 }
 
+// Hole positions that no integer holds end the holes there: the ceiling is
+// exploded without them.
+TEST_F(KMBExplode, HolePositionsNoIntegerHoldsEndTheHoles)
+{
+    for (const char* holes : {"[-1e308, 4]", "[1, 2147483648]", "[-2147483648, 4]"}) {
+        SCOPED_TRACE(holes);
+        const API_Guid ceiling = Ceiling("room", std::string(", \"pends\": 1, \"hole_p\": ") + holes +
+                                                     ", \"hole_point\": [[1, 1], [2, 1], [2, 2], [1, 2], [1, 1]]");
+        session.Log().Clear();
+        Explode({ceiling});
+        EXPECT_EQ(session.Alerts(), std::vector<std::string>{Confirmation});
+        EXPECT_EQ(Count(KMBExplodePart::OuterSideKeel), 1u);
+        EXPECT_EQ(Count(KMBExplodePart::InnerSideKeel), 0u);
+        ASSERT_EQ(session.Undo(), NoError);
+    }
+}
+
 TEST_F(KMBExplode, RefusalsPlaceNothing)
 {
     const API_Guid ceiling = Ceiling("room");
@@ -148,6 +165,9 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
     // Counts, choices and hole positions that no integer holds.
     const API_Guid countless = Ceiling("room", ", \"total_point\": 1e308");
     const API_Guid choiceless = Ceiling("room", ", \"type_LG\": 2147483648, \"dd_type\": -1e308");
+    // A stored outline far beyond the grid: its runs are what the keels follow.
+    const API_Guid farOutline = Ceiling("room", ", \"total_point\": 4, \"point\": [[0, 0], [1e300, 0], [1e300, 2], [0, 2], [0, 0]]");
+    const API_Guid vastOutline = Ceiling("room", ", \"total_point\": 4, \"point\": [[0, 0], [1e7, 0], [1e7, 2], [0, 2], [0, 0]]");
     struct Case {
         const char* name;
         std::vector<API_Guid> selection;
@@ -165,6 +185,8 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
         {"over a million objects", {fine}, 1, 1, {"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"}},
         {"a point count no integer holds", {countless}, 1, 1, {"矿棉板吊顶的参数无效！"}},
         {"choices no integer holds", {choiceless}, 1, 1, {"矿棉板吊顶的参数无效！"}},
+        {"a stored outline at 1e300", {farOutline}, 1, 1, {"轮廓或参数超出可计算的范围，未生成任何对象"}},
+        {"a stored outline 10 000 km long", {vastOutline}, 1, 1, {"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,6 +95,31 @@ TEST(KMBContourRecords, CountsPastTheArraysAreClamped)
     EXPECT_TRUE(records.arcs.empty());
 }
 
+// The outline's box bounds the explode's estimate: a shallow arc adds its
+// sagitta, not its circle; an arc past half a turn adds its circle.
+TEST(KMBContourRecords, TheBoxHoldsTheArcsAndNoMore)
+{
+    KMBContourParams params = Rectangle(10, 4);
+    params.polyAngle = {0.001};
+    params.arcP = {1};   // the edge along y = 0, bowed
+    params.totalArcp = 1;
+    API_Coord min, max;
+    ASSERT_TRUE(KMBRecordsBox(BuildKMBContourRecords(params), min, max));
+    // Grown by the sagitta (about chord x angle / 8) every way.
+    const double sagitta = 10.0 * 0.001 / 8.0;
+    EXPECT_NEAR(min.x, -sagitta, 1e-6);
+    EXPECT_NEAR(max.x, 10.0 + sagitta, 1e-6);
+    EXPECT_NEAR(min.y, -sagitta, 1e-6);
+    EXPECT_NEAR(max.y, 4.0, 1e-9);
+
+    params.polyAngle = {1.5 * Pi};
+    ASSERT_TRUE(KMBRecordsBox(BuildKMBContourRecords(params), min, max));
+    const double radius = 5.0 / std::sin(0.75 * Pi);
+    EXPECT_LE(min.y, -radius - std::sqrt(radius * radius - 25.0) + 1e-9);
+    EXPECT_LT(max.x - min.x, 2.0 * radius + 1e-9);
+    EXPECT_FALSE(KMBRecordsBox(KMBContourRecords(), min, max));
+}
+
 KMBExplodeValues Explodable(double w, double h)
 {
     KMBExplodeValues v;

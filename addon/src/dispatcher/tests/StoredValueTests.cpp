@@ -1,9 +1,10 @@
 // Objects whose stored counts, types and choices no integer holds (1e308,
-// -1e308, 2^31): the plan picture draws such an object's outline in place of
-// its details, and selecting it loads what can be read, without overflow.
+// -1e308, 2^31), or whose grids start where their step no longer moves a
+// coordinate: the plan picture draws such an object's outline in place of its
+// details, or its grid by index, and selecting it loads what can be read,
+// without overflow.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "Session.hpp"
@@ -39,15 +40,27 @@ const StoredCase Cases[] = {
     {"wall paving corner", "ZARVO_墙面铺装", R"({"left_jiao": -1e308})", false},
     {"wall paving materials", "ZARVO_墙面铺装", R"({"H_Bmat_num": 2, "H_Bmat": [1e308, 2]})", false},
     {"wall panel count", "ZARVO_护墙板", R"({"number_up": 1e308})", false},
+    // Grids whose start lies where their step no longer moves a coordinate.
+    {"paving grid beyond precision", "ZARVO_地面石材",
+     R"({"total_point": 4, "polyCoords": [[0, 0, 0, 0], [2, 0, 0, 0], [2, 2, 0, 0], [0, 2, 0, 0]], "edge_": [1e20, 0, 1e20, 2]})",
+     false},
+    {"keel lines beyond precision", "ZARVO_地龙骨",
+     R"({"nCoords": 4, "coords": [[0, 1e20], [1, 1e20], [1, 100000000000000032768], [0, 100000000000000032768]],
+         "V_Dist": 100})",
+     false},
+    {"mineral-wool grid starting at -1e300", "ZARVO_矿棉板吊顶",
+     R"({"total_point": 4, "point": [[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]], "x_lg_min": -1e300, "x_lg_max": 1,
+         "y_lg_max": 1})",
+     false},
 };
 
 // The shapes of the picture's group for that element.
 std::string GroupOf(const std::string& svg, const std::string& ref)
 {
-    std::smatch m;
-    if (!std::regex_search(svg, m, std::regex("<g [^>]*data-ref=\"" + ref + "\"[^>]*>([^]*?)</g>")))
+    const std::size_t at = svg.find("data-ref=\"" + ref + "\"");
+    if (at == std::string::npos)
         return std::string();
-    return m[1];
+    return svg.substr(at, svg.find("</g>", at) - at);
 }
 
 }  // namespace

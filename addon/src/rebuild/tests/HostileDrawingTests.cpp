@@ -68,8 +68,8 @@ TEST_F(HostileDrawings, EachEndsInAClearRefusalOrABoundedResultWithWhatWasLeftCo
         {"empty.dxf", R"({"error": "no readable drawing: the file is empty"})", {}, {}, {}},
         {"missing_block.dxf", nullptr, {R"("converted": {"line": 1})", R"x("unmapped": {"INSERT (removed by the reader)": 1})x"},
          {}, {{API_LineID, 1}}},
-        {"bad_text.dxf", nullptr, {R"("converted": {"text": 2})", R"("undecodable": {"LAYER": 1, "TEXT": 1})"},
-         {"\"name\": \"L\uFFFD\uFFFD1\"", "\"content\": \"A\uFFFD\uFFFDB\"", R"("content": "OK")"},
+        {"bad_text.dxf", nullptr, {R"("converted": {"text": 2})", R"("undecodable": {"LAYER": 2, "TEXT": 1})"},
+         {"\"name\": \"L\uFFFD\uFFFD1\"", "\"name\": \"L\uFFFD\uFFFD1 (2)\"", "\"content\": \"A\uFFFD\uFFFDB\"", R"("content": "OK")"},
          {{API_TextID, 2}}},
         {"utf8_no_codepage.dxf", nullptr, {}, {R"("name": "墙体")", R"("content": "门窗")"}, {{API_TextID, 1}}},
         // 10,000 fills, each with its hole: the squares' nesting found.

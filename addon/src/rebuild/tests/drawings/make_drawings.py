@@ -183,7 +183,8 @@ def hostile(folder):
     array_insert.dxf: a 30,000 x 30,000 array insert of a line;
     missing_block.dxf: a line and an insert naming a block the drawing lacks;
     bad_text.dxf: a drawing of 2000 in code page 1252 whose text "A..B" and
-      layer "L..1" hold bytes the code page lacks, beside a good text "OK";
+      two layers "L..1" hold bytes the code page lacks (other ones in each),
+      beside a good text "OK";
     utf8_no_codepage.dxf: a drawing of 2010 without $DWGCODEPAGE, its layer
       "墙体" holding the text "门窗";
     squares_hatch.dxf: one hatch of 20,000 boundaries (10,000 squares with a
@@ -219,12 +220,13 @@ def hostile(folder):
     doc = ezdxf.new("R2000")
     doc.header["$DWGCODEPAGE"] = "ANSI_1252"
     doc.layers.add("LXX1")
+    doc.layers.add("LYY1")
     doc.modelspace().add_text("AXXB", dxfattribs={"layer": "LXX1"})
     doc.modelspace().add_text("OK", dxfattribs={"insert": (0, 10)})
     path = os.path.join(folder, "bad_text.dxf")
     doc.saveas(path)
     with open(path, "rb") as f:
-        data = f.read().replace(b"AXXB", b"A\x81\x8dB").replace(b"LXX1", b"L\x81\x8d1")
+        data = f.read().replace(b"AXXB", b"A\x81\x8dB").replace(b"LXX1", b"L\x81\x8d1").replace(b"LYY1", b"L\x8f\x901")
     with open(path, "wb") as f:
         f.write(data)
 
