@@ -156,22 +156,23 @@ private:
     bool distinctOrientations;
 };
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start)
+// The first run, in seconds, as the counter first_s.
+double SecondsSince(std::chrono::steady_clock::time_point start)
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The caller keeps its result lists from run to run, as the rebuild keeps its
 // own between commands; the first run, on fresh lists (the first touch of
 // tens of megabytes of records for the largest drawings), is reported as
-// first_ms, and the timed runs measure the pairing itself.
+// first_s, and the timed runs measure the pairing itself.
 void RunPairing(benchmark::State& state, bool distinctOrientations)
 {
     const GS::Array<lines> drawing = FloorDrawing(2024, distinctOrientations).Make(int(state.range(0)));
     GS::Array<ParallelLines> faces, openings;
     const auto start = std::chrono::steady_clock::now();
     PairParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth);
-    state.counters["first_ms"] = MillisecondsSince(start);
+    state.counters["first_s"] = SecondsSince(start);
     for (auto _ : state) {
         openings.Clear();
         PairParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth);
@@ -198,7 +199,7 @@ void PairOverlappingParallelLinesOnAlignedWings(benchmark::State& state)
     GS::Array<ParallelLines> faces, openings;
     const auto start = std::chrono::steady_clock::now();
     PairOverlappingParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth, keep);
-    state.counters["first_ms"] = MillisecondsSince(start);
+    state.counters["first_s"] = SecondsSince(start);
     for (auto _ : state) {
         openings.Clear();
         PairOverlappingParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth,
@@ -218,7 +219,7 @@ void RefineParallelLinesOnFloor(benchmark::State& state)
     GS::Array<ParallelLines> refined = faces;
     const auto start = std::chrono::steady_clock::now();
     RefineParallelLines(refined);
-    state.counters["first_ms"] = MillisecondsSince(start);
+    state.counters["first_s"] = SecondsSince(start);
     for (auto _ : state) {
         refined = faces;
         RefineParallelLines(refined);

@@ -10,8 +10,7 @@
 // corridor walls, every wall line drawn in pieces broken at the grid lines,
 // partitions on the grid, windows, doors, concrete columns, furniture,
 // dimensions and room names. Every iteration builds its own session; the
-// counter first_ms is the first press in the program for the size (no
-// warm-up run).
+// counter first_s is the first press (no warm-up run).
 //
 // RebuildWalls/N is the wall command on a floor of small rooms in a square
 // grid; RebuildSlabs/N is the slab command on the walls built from that
@@ -19,7 +18,6 @@
 // slabs).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFirstRun.hpp"
 #include "DxfImport.hpp"
 #include "Session.hpp"
 #include "geometry/Pi.hpp"
@@ -407,19 +406,17 @@ void RebuildWallsOnOfficeFloor(benchmark::State& state)
 {
     int entities = 0;
     const driver::DxfImport& drawing = ImportedOfficeFloor(int(state.range(0)), entities);
+    benchsupport::FirstRun first(state);
     std::size_t walls = 0, openings = 0;
-    double firstMs = -1.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<driver::Session>(drawing.model);
         PrepareWallTab(*session);
-        const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
-        Click(*session, WallPage, BuildButton);
+        first.Time([&] { Click(*session, WallPage, BuildButton); });
 
         state.PauseTiming();
-        if (firstMs < 0.0) firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         walls = session->ElementsOfType(API_WallID).size();
         openings = session->ElementsOfType(API_DoorID).size() + session->ElementsOfType(API_WindowID).size();
         if (session->UndoSteps() != std::vector<std::string>{"speedcreate wall"}) state.SkipWithError("no undo step of the command");
@@ -429,7 +426,6 @@ void RebuildWallsOnOfficeFloor(benchmark::State& state)
     state.counters["entities"] = entities;
     state.counters["walls"] = double(walls);
     state.counters["openings"] = double(openings);
-    state.counters["first_ms"] = firstMs;
 }
 
 }  // namespace
