@@ -154,19 +154,85 @@ lines MakeDrawingLine(const API_Coord& begin, const API_Coord& end)
     return lines{begin, end, Mid(begin, end), UnitDirection(begin, end)};
 }
 
-OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps) : gaps(gaps), tree(KdTreeCreate(2))
+// The gaps' middles in square cells of the search radius.
+struct OpeningGapIndex::Cells {
+    static constexpr double Size = 2.5;
+    std::unordered_map<std::uint64_t, std::vector<USize>> cells;
+
+    static bool Placeable(const API_Coord& p) { return std::fabs(p.x) <= 1e12 && std::fabs(p.y) <= 1e12; }
+    static std::int64_t Cell(double v) { return std::int64_t(std::floor(v / Size)); }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y) { return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y)); }
+};
+
+OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps) : gaps(gaps), cells(std::make_unique<Cells>())
 {
-    if (tree == nullptr) return;
-    for (const ParallelLines& gap : gaps) {
-        const double point[2] = {gap.centreMiddle.x, gap.centreMiddle.y};
-        KdTreeInsert(tree, point, const_cast<ParallelLines*>(&gap));
+    for (USize i = 0; i < gaps.GetSize(); ++i) {
+        const API_Coord& p = gaps[i].centreMiddle;
+        if (Cells::Placeable(p)) cells->cells[Cells::Key(Cells::Cell(p.x), Cells::Cell(p.y))].push_back(i);
     }
 }
 
-OpeningGapIndex::~OpeningGapIndex() { KdTreeFree(tree); }
+OpeningGapIndex::~OpeningGapIndex()
+{
+    if (tree != nullptr) KdTreeFree(tree);
+}
 
 void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const
 {
+    // A hit of the point index lies within the radius by its squared
+    // distance; it is kept when strictly nearer than the best so far, which
+    // starts at the radius, and of the right width.
+    const auto fits = [&](const ParallelLines& gap, double& d) {
+        const double dx = gap.centreMiddle.x - position.x, dy = gap.centreMiddle.y - position.y;
+        d = DistanceBetweenPoints(gap.centreMiddle, position);
+        return dx * dx + dy * dy <= radius * radius && d < radius && std::fabs(gap.width - width) <= 0.001;
+    };
+    const std::int64_t x0 = Cells::Cell(position.x - radius), x1 = Cells::Cell(position.x + radius);
+    const std::int64_t y0 = Cells::Cell(position.y - radius), y1 = Cells::Cell(position.y + radius);
+    if (!Cells::Placeable(position) || !(radius >= 0.0) || !(radius <= 1e6) ||
+        double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(gaps.GetSize()) + 16.0) {
+        FindThroughPointIndex(position, width, radius, index);
+        return;
+    }
+    double best = radius;
+    std::vector<USize> nearest;
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y) {
+            const auto found = cells->cells.find(Cells::Key(x, y));
+            if (found == cells->cells.end()) continue;
+            for (const USize i : found->second) {
+                double d = 0.0;
+                if (!fits(gaps[i], d) || d > best) continue;
+                if (d < best) nearest.clear();
+                best = d;
+                nearest.push_back(i);
+            }
+        }
+    if (nearest.empty()) return;
+    // Gaps at one point are met last listed first; gaps at distinct points
+    // at one distance are met in the order of the point index.
+    const API_Coord& p = gaps[nearest.front()].centreMiddle;
+    for (const USize i : nearest) {
+        if (gaps[i].centreMiddle.x != p.x || gaps[i].centreMiddle.y != p.y) {
+            FindThroughPointIndex(position, width, radius, index);
+            return;
+        }
+    }
+    index = Int32(*std::max_element(nearest.begin(), nearest.end()));
+}
+
+void OpeningGapIndex::FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const
+{
+    if (!treeBuilt) {
+        treeBuilt = true;
+        tree = KdTreeCreate(2);
+        if (tree != nullptr) {
+            for (const ParallelLines& gap : gaps) {
+                const double point[2] = {gap.centreMiddle.x, gap.centreMiddle.y};
+                KdTreeInsert(tree, point, const_cast<ParallelLines*>(&gap));
+            }
+        }
+    }
     if (tree == nullptr) return;
     const double query[2] = {position.x, position.y};
     KdResult* hits = KdTreeInRange(tree, query, radius);

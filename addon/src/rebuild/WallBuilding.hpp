@@ -61,7 +61,10 @@ struct WallPlan {
 lines MakeDrawingLine(const API_Coord& begin, const API_Coord& end);
 
 // The gap pair nearest to the position within the radius whose width is the
-// wanted one within 0.001, through a point index of the gaps' middles.
+// wanted one within 0.001. Of gaps at equal distances the one met first in
+// the hits of a point index of the gaps' middles is kept (the last listed of
+// gaps at one point); the gaps near the position are found through a grid,
+// and the point index is built only when gaps at distinct points tie.
 class OpeningGapIndex {
 public:
     explicit OpeningGapIndex(const GS::Array<ParallelLines>& gaps);
@@ -72,8 +75,14 @@ public:
     void FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const;
 
 private:
+    // The point index's choice, built on first use.
+    void FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const;
+
     const GS::Array<ParallelLines>& gaps;
-    struct KdTree* tree;
+    struct Cells;
+    std::unique_ptr<Cells> cells;
+    mutable struct KdTree* tree = nullptr;
+    mutable bool treeBuilt = false;
 };
 
 // The face pairs the wall and beam rebuilds keep besides overlapping ones: at
