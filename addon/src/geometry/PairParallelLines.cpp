@@ -1,10 +1,11 @@
-// Pairing of parallel drawing lines. The specified result is that of visiting
-// every couple of lines in list order; on whole-floor drawings that is far too
-// slow, so the couples that can pass a test are found through indexes (by
-// direction and offset for faces, by position for openings), tested with the
-// same tests, and put back into list order before the records are made. A
-// caller that keeps only the faces that overlap has them sought near each
-// line's segment rather than all along its infinite line.
+// Pairing of parallel drawing lines. The result is the all-couples result,
+// that of visiting every couple of lines in list order; on whole-floor
+// drawings that is far too slow, so the couples that can pass a test are found
+// through indexes (by direction and offset for faces, by position for
+// openings), tested with the same tests, and put back into list order before
+// the records are made. A caller that keeps only the faces that overlap has
+// them sought near each line's segment rather than all along its infinite
+// line.
 #include <algorithm>
 #include <cmath>
 #include <optional>
