@@ -269,6 +269,22 @@ JsonOut WriteAttributes(const headless::Model& model, API_AttrTypeID type)
     return list;
 }
 
+// Whether the model's building materials are the host's default ones, as
+// the file would give them: the same indices and names in the same order.
+bool HasDefaultBuildingMaterials(const headless::Model& model)
+{
+    const std::vector<headless::AttributeRecord> defaults = headless::DefaultBuildingMaterials();
+    std::size_t next = 0;
+    for (const headless::AttributeRecord& a : model.attributes) {
+        if (a.attr.header.typeID != API_BuildingMaterialID) continue;
+        if (next == defaults.size() || a.attr.header.index != defaults[next].attr.header.index ||
+            a.name != defaults[next].name)
+            return false;
+        ++next;
+    }
+    return next == defaults.size();
+}
+
 JsonOut WriteGroups(const headless::Model& model, const ElementRefs& refs)
 {
     const std::vector<API_Guid> order = model.ElementsInOrder();
@@ -373,6 +389,11 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
     out.Set("stories", WriteStories(model));
     out.Set("current_story", model.currentStory);
     for (const AttributeKind& kind : AttributeKinds) {
+        if (kind.type == API_BuildingMaterialID) {
+            // Left out when unchanged; an emptied list is written, so that reading it back empties it again.
+            if (!HasDefaultBuildingMaterials(model)) out.Set(kind.key, WriteAttributes(model, kind.type));
+            continue;
+        }
         JsonOut list = WriteAttributes(model, kind.type);
         if (!list.IsEmpty()) out.Set(kind.key, std::move(list));
     }

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "JsonOut.hpp"
 
@@ -153,6 +156,35 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     ASSERT_EQ(model.groups.size(), 1u);
     EXPECT_EQ(model.groups.begin()->second, (std::vector<API_Guid>{session->Guid("o1"), session->Guid("l1")}));
     EXPECT_EQ(model.selection, (std::vector<API_Guid>{session->Guid("s1"), session->Guid("z1")}));
+}
+
+TEST(ModelFile, TheDefaultBuildingMaterialsAreLeftOutAndAnyOtherListIsWrittenAndReadBack)
+{
+    using Entries = std::vector<std::pair<int, std::string>>;
+    Entries defaults;
+    for (int i = 1; i <= 56; ++i) defaults.emplace_back(i, "Building Material " + std::to_string(i));
+    const struct {
+        const char* model;
+        bool written;
+        Entries expected;
+    } cases[] = {
+        {"{}", false, defaults},
+        {R"({"building_materials": [{"index": 56, "name": "石膏板-白"}, {"name": "木饰面"}]})", true, {{56, "石膏板-白"}, {57, "木饰面"}}},
+        {R"({"building_materials": []})", true, {}},
+        {R"({"building_materials": [{"name": "Building Material 1"}]})", true, {{1, "Building Material 1"}}},
+    };
+    for (const auto& c : cases) {
+        const std::string written = RoundTrip(c.model);
+        EXPECT_EQ(written.find("building_materials") != std::string::npos, c.written) << c.model << "\n" << written;
+        auto again = PlainSession();
+        again->LoadModel(written);
+        Entries read;
+        for (const headless::AttributeRecord& a : again->Model().attributes) {
+            if (a.attr.header.typeID == API_BuildingMaterialID) read.emplace_back(a.attr.header.index, a.name.ToUtf8());
+        }
+        EXPECT_EQ(read, c.expected) << c.model;
+        EXPECT_EQ(again->ModelJson(), written) << c.model;
+    }
 }
 
 TEST(ModelFile, ElementsWithoutGuidsGetTheSameGuidsEveryTime)

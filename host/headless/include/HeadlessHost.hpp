@@ -113,6 +113,10 @@ struct AttributeRecord {
     std::optional<ProfileVectorImage> profileImage;   // a profile's section, when one was given
 };
 
+// The building materials a model starts with: indices 1 to 56, named
+// "Building Material 1" and on.
+std::vector<AttributeRecord> DefaultBuildingMaterials();
+
 struct Link {
     API_Guid target;
     GSFlags flags = 0;
@@ -121,11 +125,12 @@ struct Link {
 // The model. Elements are added with Add (or by putting them into `elements`
 // and their GUID at the end of `order`). With no stories the model has one
 // story, index 0 at level 0; layer 1, the host's default layer, exists even
-// when no record is given for it.
+// when no record is given for it; the default building materials are there
+// from the start.
 struct Model {
     std::vector<Story> stories;           // in index order
     short currentStory = 0;
-    std::vector<AttributeRecord> attributes;  // every type, in creation order
+    std::vector<AttributeRecord> attributes = DefaultBuildingMaterials();  // every type, in creation order
     // Elements in creation order. It keeps the GUIDs of deleted elements, so
     // that undoing a deletion puts an element back in its place: read it
     // through ElementsInOrder.

@@ -1,10 +1,12 @@
 // Attributes: layers, materials, profiles (with the section their
 // definitions give), building materials and the rest, by type and index.
-// Layer 1 is the host's default layer and always exists.
+// Layer 1 is the host's default layer and always exists; a model starts with
+// the default building materials.
 // Attribute changes are allowed outside undoable commands; inside one they
 // belong to its undo step.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "HostInternals.hpp"
 
@@ -98,6 +100,21 @@ void StoreRecord(AttributeRecord& record, const API_Attribute& attr, const GS::U
 }
 
 }  // namespace
+
+std::vector<AttributeRecord> DefaultBuildingMaterials()
+{
+    constexpr API_AttributeIndex Count = 56;
+    std::vector<AttributeRecord> list(Count);
+    for (API_AttributeIndex index = 1; index <= Count; ++index) {
+        AttributeRecord& record = list[std::size_t(index - 1)];
+        record.attr.header.typeID = API_BuildingMaterialID;
+        record.attr.header.index = index;
+        record.name = GS::UniString("Building Material " + std::to_string(index));
+        CHTruncate(record.name.ToUtf8().c_str(), record.attr.header.name, Int32(sizeof(record.attr.header.name)));
+    }
+    return list;
+}
+
 }  // namespace headless
 
 using headless::CurrentHost;
