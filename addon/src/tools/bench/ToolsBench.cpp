@@ -1,12 +1,17 @@
 // Grids from 2,000 selected walls (a 1,000 x 1,000 field of horizontal and
-// vertical walls on a 3 m grid), and hiding then showing 10,000 elements.
+// vertical walls on a 3 m grid), and hiding then showing 1,000 to 100,000
+// lines as a user does: selecting them, then the other-tools page's buttons
+// "隐藏" and "全部显示".
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "BenchRuns.hpp"
+#include "HeadlessDialogs.hpp"
 #include "Session.hpp"
-#include "tools/HideElements.hpp"
+#include "tools/HeaderTabPageOther.hpp"
+#include "tools/OtherModelPanel.hpp"
 #include "tools/WallGrids.hpp"
 
 namespace {
@@ -56,17 +61,19 @@ void HideShowBench(benchmark::State& state)
 {
     const int count = int(state.range(0));
     auto session = std::make_unique<driver::Session>(Lines(count));
+    session->Menu(32511, 1);
+    OtherModelPanel::GetInstance();
+    session->Run(R"([{"action": "palette_message", "palette": "OtherModelPanel", "message": 6}])");
     const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
-    for (auto _ : state) {
+    driver::TimeRuns(state, [&] {
         session->Select(lines);
-        HideHistory history;
-        HideSelectionIntoHistory(history);
-        ShowAllHidden(history);
-    }
+        headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::HideButton);
+        headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::ShowAllButton);
+    });
 }
 
 BENCHMARK(GridsFromWallsBench)->Name("GridsFromWalls")->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(HideShowBench)->Name("HideShow")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HideShowBench)->Name("HideShow")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
