@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "GeometryPolygon2DDataIntersect.hpp"
@@ -11,6 +12,7 @@
 #include "shell/GenerationBound.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -62,18 +64,24 @@ KMBExplodeValues ReadExplodeValues(const API_Element& element, const KMBParamLis
     return v;
 }
 
-KMBContourParams ReadContourParams(const API_Element& element, const KMBParamList& p)
+// The stored outline; none when a count is no whole number an integer holds.
+std::optional<KMBContourParams> ReadContourParams(const API_Element& element, const KMBParamList& p)
 {
     KMBContourParams c;
     c.position = element.object.pos;
     c.point = p.Numbers("point");
-    c.totalPoint = TruncToInt32(p.Real("total_point"));
     c.holePoint = p.Numbers("hole_point");
     c.holeP = p.Numbers("hole_p");
-    c.pends = TruncToInt32(p.Real("pends"));
     c.polyAngle = p.Numbers("poly_angle");
     c.arcP = p.Numbers("arc_p");
-    c.totalArcp = TruncToInt32(p.Real("total_arcp"));
+    const std::optional<Int32> totalPoint = WholeNumberOf<Int32>(p.Real("total_point"));
+    const std::optional<Int32> pends = WholeNumberOf<Int32>(p.Real("pends"));
+    const std::optional<Int32> totalArcp = WholeNumberOf<Int32>(p.Real("total_arcp"));
+    if (!totalPoint || !pends || !totalArcp)
+        return std::nullopt;
+    c.totalPoint = *totalPoint;
+    c.pends = *pends;
+    c.totalArcp = *totalArcp;
     return c;
 }
 
@@ -207,19 +215,26 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
     }
     const KMBParamList params = object.Params();
     const KMBExplodeValues values = ReadExplodeValues(object.Element(), params);
-    const std::string refusal = CheckKMBExplodeValues(values);
+    const std::optional<KMBContourParams> contour = ReadContourParams(object.Element(), params);
+    const std::string refusal = contour ? CheckKMBExplodeValues(values) : "矿棉板吊顶的参数无效！";
     if (!refusal.empty()) {
         AlertPrintf("%s", refusal.c_str());
         return;
     }
+    // The grid's box and the stored outline's (whose runs the keels follow).
+    const KMBContourRecords records = BuildKMBContourRecords(*contour);
     GenerationEstimate estimate;
     estimate.Point({values.position.x + values.defaultMinX, values.position.y + values.defaultMinY});
     estimate.Point({values.position.x + values.xLgMax, values.position.y + values.yLgMax});
+    API_Coord outlineMin, outlineMax;
+    if (KMBRecordsBox(records, outlineMin, outlineMax)) {
+        estimate.Point(outlineMin);
+        estimate.Point(outlineMax);
+    }
     estimate.Steps({values.xGap, values.yGap, values.lgGap, values.djGap});
-    estimate.AddObjects(KMBExplodeObjectEstimate(values));
+    estimate.AddObjects(KMBExplodeObjectEstimate(values, records));
     if (!CheckGenerationBound(estimate)) return;
 
-    const KMBContourRecords records = BuildKMBContourRecords(ReadContourParams(object.Element(), params));
     std::vector<KMBPlacement> placements;
     LayKMBKeels(records, values, placements);
     LayPanelGrid(MakeOutline(records), values, placements);

@@ -6,11 +6,19 @@
 #include "ceiling_mineral/KMBParamList.hpp"
 #include "geometry/ChordArcs.hpp"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/FlatContour.hpp"
 #include "geometry/Pi.hpp"
+#include "geometry/PointsAndVectors.hpp"
+#include "geometry/SegmentTests.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
 constexpr double Tol = 1e-5;
+
+// A stored choice, kind or material index as a whole number; the explode has
+// refused values that none holds (CheckKMBExplodeValues), so none reads 0.
+Int32 Choice(double stored) { return WholeNumberOf<Int32>(stored).value_or(0); }
 
 // A quotient cut to a whole number, an exact multiple counting as exact.
 double Whole(double q) { return std::trunc(q + (q >= 0.0 ? 1e-9 : -1e-9)); }
@@ -203,7 +211,7 @@ struct Stage {
 
     void CarryingLines()
     {
-        const bool withKeels = TruncToInt32(v.ddType) == 0;
+        const bool withKeels = Choice(v.ddType) == 0;
         const double extent = s.vertical ? v.xLgMax - v.defaultMinX + v.mMinX : v.yLgMax - v.defaultMinY + v.mMinY;
         const double count = Whole(extent / s.lineSpacing);
         const double min = s.vertical ? v.position.x + v.defaultMinX : v.position.y + v.defaultMinY;
@@ -277,18 +285,18 @@ struct Stage {
 KMBKeelSettings MakeKMBKeelSettings(const KMBExplodeValues& v)
 {
     KMBKeelSettings s;
-    s.vertical = TruncToInt32(v.typeLG) == 1;
+    s.vertical = Choice(v.typeLG) == 1;
     s.module = s.vertical ? v.yGap : v.xGap;
     s.hangerHeight = v.dgL - v.lgH;
     s.carryingAngle = s.vertical ? Pi : Pi / 2;
     s.hangerSpacing = v.djGap;
-    s.carryingShape = TruncToInt32(v.czlgType);
-    s.carryingProfile = TruncToInt32(v.czlgType1);
+    s.carryingShape = Choice(v.czlgType);
+    s.carryingProfile = Choice(v.czlgType1);
     s.lineSpacing = v.lgGap;
     s.hangerAngle = s.vertical ? 0.0 : -Pi / 2;
     s.keelHeight = v.lgH;
     s.hangerType = s.carryingShape == 1 ? 2 : (s.carryingProfile == 0 ? 0 : 1);
-    s.dtHangerType = TruncToInt32(v.ddType) != 0 ? 4 : s.hangerType;
+    s.dtHangerType = Choice(v.ddType) != 0 ? 4 : s.hangerType;
     s.hangerLift = s.hangerType == 2 ? 0.03424 : (s.hangerType == 0 ? 0.0004 : 0.04424);
     s.minorType = v.clgType;
     s.mainType = v.zlgType;
@@ -302,6 +310,11 @@ std::string CheckKMBExplodeValues(const KMBExplodeValues& v)
                              v.mMinX, v.mMinY, v.xGap, v.yGap, v.lgGap, v.djGap, v.dgL, v.lgH};
     for (double value : values)
         if (!std::isfinite(value)) return "矿棉板吊顶的参数无效！";
+    // Choices, kinds and material indices must be whole numbers an integer holds.
+    std::vector<double> wholes{v.typeLG, v.ddType, v.czlgType, v.czlgType1, v.panelMat, v.cMat, v.sMat};
+    wholes.insert(wholes.end(), v.typePanel.begin(), v.typePanel.end());
+    for (double value : wholes)
+        if (!WholeNumberOf<Int32>(value)) return "矿棉板吊顶的参数无效！";
     if (v.xGap <= 0.0 || v.yGap <= 0.0 || v.lgGap <= 0.0 || v.djGap <= 0.0) return "矿棉板尺寸、承载龙骨间距和吊件间距必须大于零！";
     return std::string();
 }
@@ -352,7 +365,7 @@ std::vector<KMBPanelCell> KMBPanelCells(const KMBExplodeValues& v)
             double kind = 1.0;
             const std::size_t at = std::size_t(c) * std::size_t(v.panelRows) + std::size_t(r);
             if (c < v.panelColumns && r < v.panelRows && at < v.typePanel.size()) kind = v.typePanel[at];
-            const Int32 k = TruncToInt32(kind);
+            const Int32 k = Choice(kind);
             switch (k) {
                 case 1: cell.part = GS::UniString(KMBExplodePart::Panel); break;
                 case 2: cell.part = GS::UniString(KMBExplodePart::Lamp); break;
@@ -406,7 +419,7 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
     panel.arrays = {{"dx", dx}, {"dy", dy}, {"parc", parc}, {"alpha", alpha}, {"cenx", cenx}, {"ceny", ceny}};
     // Panels take the panel material, outlets their own; a lamp keeps the default.
     const double material = cell.kind == 1 ? v.panelMat : cell.kind == 3 ? v.cMat : cell.kind == 4 ? v.sMat : 0.0;
-    const Int32 index = TruncToInt32(material);
+    const Int32 index = Choice(material);
     if (index > 0 && index <= 32767) panel.material = API_AttributeIndex(index);
     return panel;
 }
@@ -425,8 +438,36 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
     return panel;
 }
 
+namespace {
+
+// Whether the point lies on an edge of the contour, within the point tolerance.
+bool IsOnKMBContour(const std::vector<API_Coord>& contour, const std::vector<double>& sweeps, const API_Coord& point)
+{
+    constexpr double OnEdge = GeometryTolerance::PointEqual;
+    for (std::size_t i = 0; i + 1 < contour.size(); ++i) {
+        const API_Coord& a = contour[i];
+        const API_Coord& b = contour[i + 1];
+        if (std::fabs(sweeps[i]) < Tol) {
+            if (DistancePointToSegment(SegmentEnds{a, b}, point) <= OnEdge) return true;
+            continue;
+        }
+        API_Coord centre{0.0, 0.0};
+        ArcCenterFromChord(a, b, sweeps[i], centre);
+        const double radius = DistanceBetweenPoints(a, centre);
+        if (std::fabs(DistanceBetweenPoints(point, centre) - radius) > OnEdge) continue;
+        if (DistanceBetweenPoints(point, a) <= OnEdge || DistanceBetweenPoints(point, b) <= OnEdge ||
+            IsPointOnArc(a, b, sweeps[i], point))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
 {
+    for (std::size_t c = 0; c < outline.contours.size(); ++c)
+        if (IsOnKMBContour(outline.contours[c], outline.sweeps[c], point)) return true;
     bool inside = false;
     for (std::size_t c = 0; c < outline.contours.size(); ++c) {
         std::vector<API_Coord> ring;
@@ -455,14 +496,47 @@ bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
     return inside;
 }
 
-double KMBExplodeObjectEstimate(const KMBExplodeValues& v)
+bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max)
 {
-    const double ex = std::max(0.0, v.xLgMax - v.defaultMinX + v.mMinX);
-    const double ey = std::max(0.0, v.yLgMax - v.defaultMinY + v.mMinY);
-    const bool vertical = TruncToInt32(v.typeLG) == 1;
+    if (records.records.empty()) return false;
+    min = API_Coord{HUGE_VAL, HUGE_VAL};
+    max = API_Coord{-HUGE_VAL, -HUGE_VAL};
+    auto add = [&min, &max](const API_Coord& p, double reach) {
+        min.x = std::fmin(min.x, p.x - reach), min.y = std::fmin(min.y, p.y - reach);
+        max.x = std::fmax(max.x, p.x + reach), max.y = std::fmax(max.y, p.y + reach);
+    };
+    for (const KMBCoord_Index& r : records.records) {
+        add(API_Coord{r.x, r.y}, 0.0);
+        if (r.angle == 0.0) continue;
+        // An arc up to half a turn lies within its chord's box grown by its
+        // sagitta; a longer one within its circle.
+        const double sweep = std::fabs(r.angle), radius = std::fabs(r.radius);
+        if (sweep <= Pi) {
+            const double sagitta = radius * (1.0 - std::cos(sweep / 2.0));
+            add(API_Coord{r.startX, r.startY}, sagitta);
+            add(API_Coord{r.endX, r.endY}, sagitta);
+        } else {
+            add(API_Coord{r.centreX, r.centreY}, radius);
+        }
+    }
+    return true;
+}
+
+double KMBExplodeObjectEstimate(const KMBExplodeValues& v, const KMBContourRecords& records)
+{
+    double ex = std::max(0.0, v.xLgMax - v.defaultMinX + v.mMinX);
+    double ey = std::max(0.0, v.yLgMax - v.defaultMinY + v.mMinY);
+    API_Coord min, max;
+    if (KMBRecordsBox(records, min, max)) {
+        ex = std::fmax(ex, max.x - min.x);
+        ey = std::fmax(ey, max.y - min.y);
+    }
+    const bool vertical = Choice(v.typeLG) == 1;
     const double across = vertical ? ex : ey, along = vertical ? ey : ex;
     const double module = vertical ? v.yGap : v.xGap;
     const double carryingLines = across / v.lgGap + 3.0;
     const double perCarryingLine = along / v.djGap + along / module + 4.0;
-    return 2.0 * KMBPanelCellCount(v) + carryingLines * perCarryingLine;
+    // Panels, and minor and main pieces, one per cell of the grid over the wider box.
+    const double cells = std::fmax(KMBPanelCellCount(v), (ex / v.xGap + 2.0) * (ey / v.yGap + 2.0));
+    return 2.0 * cells + carryingLines * perCarryingLine;
 }
