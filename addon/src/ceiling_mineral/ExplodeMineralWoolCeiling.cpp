@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -5,9 +6,11 @@
 
 #include "GeometryPolygon2DDataIntersect.hpp"
 #include "ceiling_mineral/KMBAppartAllElemLayerPanel.hpp"
+#include "ceiling_mineral/KMBCellContours.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBOutlinePolygon.hpp"
 #include "ceiling_mineral/KMBPlacer.hpp"
 #include "shell/GenerationBound.hpp"
 #include "shell/Reports.hpp"
@@ -85,54 +88,14 @@ std::optional<KMBContourParams> ReadContourParams(const API_Element& element, co
     return c;
 }
 
-template <typename T>
-T** Table(USize entries)
-{
-    return reinterpret_cast<T**>(BMAllocateHandle(GSSize(entries + 1) * GSSize(sizeof(T)), ALLOCATE_CLEAR));
-}
-
-// The outline as the host's polygon; false when its tables cannot be allocated.
-bool MakeOutlinePolygon(const KMBOutline& outline, Geometry::Polygon2DData& polygon)
-{
-    Geometry::InitPolygon2DData(&polygon);
-    USize vertices = 0, arcs = 0;
-    for (std::size_t c = 0; c < outline.contours.size(); ++c) {
-        vertices += USize(outline.contours[c].size());
-        for (double sweep : outline.sweeps[c]) arcs += std::fabs(sweep) > 1e-5 ? 1 : 0;
-    }
-    polygon.vertices = Table<Geometry::Point2<double>>(vertices);
-    polygon.contourEnds = Table<Int32>(USize(outline.contours.size()));
-    polygon.arcs = arcs > 0 ? Table<Geometry::PolyArcRec>(arcs) : nullptr;
-    if (polygon.vertices == nullptr || polygon.contourEnds == nullptr || (arcs > 0 && polygon.arcs == nullptr)) {
-        Geometry::FreePolygon2DData(&polygon);
-        BeepApiError("Not enough memory to create polygon data", APIERR_MEMFULL);
-        return false;
-    }
-    polygon.nVertices = vertices;
-    polygon.nContours = USize(outline.contours.size());
-    polygon.nArcs = arcs;
-    Int32 at = 0, arc = 0;
-    for (std::size_t c = 0; c < outline.contours.size(); ++c) {
-        for (std::size_t i = 0; i < outline.contours[c].size(); ++i) {
-            ++at;
-            (*polygon.vertices)[at] = Geometry::Point2<double>(outline.contours[c][i].x, outline.contours[c][i].y);
-            if (std::fabs(outline.sweeps[c][i]) > 1e-5) (*polygon.arcs)[++arc] = Geometry::PolyArcRec{at, at + 1, outline.sweeps[c][i]};
-        }
-        (*polygon.contourEnds)[c + 1] = at;
-    }
-    Geometry::GetPolygon2DDataBoundBox(polygon, &polygon.boundBox);
-    polygon.status |= Geometry::Polygon2DDataStatus_BoundBoxValid;
-    return true;
-}
-
 // One cell's rectangle, reused from cell to cell.
 class CellRectangle {
 public:
     CellRectangle()
     {
         Geometry::InitPolygon2DData(&polygon);
-        polygon.vertices = Table<Geometry::Point2<double>>(5);
-        polygon.contourEnds = Table<Int32>(1);
+        polygon.vertices = KMBPolygonTable<Geometry::Point2<double>>(5);
+        polygon.contourEnds = KMBPolygonTable<Int32>(1);
         if (polygon.vertices == nullptr || polygon.contourEnds == nullptr) return;
         polygon.nVertices = 5;
         polygon.nContours = 1;
@@ -166,18 +129,36 @@ KMBCellPiece PieceOf(const Geometry::Polygon2DData& piece)
 }
 
 // The panels, lamps, outlets and custom panels of the grid: one for each
-// piece of a cell inside the outline (a custom panel once per cell).
+// piece of a cell inside the outline (a custom panel once per cell). A cell
+// is cut with the contours near it (KMBCellContours): the pieces are those of
+// the whole outline.
 void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std::vector<KMBPlacement>& out)
 {
     Geometry::Polygon2DData polygon;
-    if (outline.contours.empty() || !MakeOutlinePolygon(outline, polygon)) return;
+    if (outline.contours.empty() || !MakeKMBOutlinePolygon(outline, polygon)) return;
+    const KMBCellContours near(outline, std::max(values.xGap, values.yGap));
+    // The polygon of the contours every cell is cut with; the whole outline when that is all of them.
+    const std::vector<std::size_t>& always = near.Always();
+    Geometry::Polygon2DData common;
+    const bool whole = always.size() == outline.contours.size();
+    if (!whole && !MakeKMBOutlinePolygon(outline, always, common)) {
+        Geometry::FreePolygon2DData(&polygon);
+        return;
+    }
     CellRectangle rectangle;
     for (const KMBPanelCell& cell : KMBPanelCells(values)) {
         if (cell.kind == 0) continue;
         const Geometry::Polygon2DData* clip = rectangle.Set(cell.x, cell.y, cell.width, cell.height);
         if (clip == nullptr) break;
+        const std::vector<std::size_t> cut =
+            whole ? always : near.For(KMBBox{cell.x, cell.y, cell.x + cell.width, cell.y + cell.height});
+        Geometry::Polygon2DData own;
+        const bool ownPolygon = cut.size() != always.size();
+        if (ownPolygon && !MakeKMBOutlinePolygon(outline, cut, own)) break;
+        const Geometry::Polygon2DData& cutWith = whole ? polygon : ownPolygon ? own : common;
         GS::VAArray<Geometry::Polygon2DData> pieces;
-        Geometry::IntersectPolygon2DData(polygon, *clip, &pieces, Geometry::Boundary_Closed, 1e-5);
+        Geometry::IntersectPolygon2DData(cutWith, *clip, &pieces, Geometry::Boundary_Closed, 1e-5);
+        if (ownPolygon) Geometry::FreePolygon2DData(&own);
         for (USize i = 1; i <= pieces.GetSize(); ++i) {
             const KMBCellPiece piece = PieceOf(pieces[i]);
             if (cell.kind >= 6) {
@@ -188,6 +169,7 @@ void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std
             Geometry::FreePolygon2DData(&pieces[i]);
         }
     }
+    if (!whole) Geometry::FreePolygon2DData(&common);
     Geometry::FreePolygon2DData(&polygon);
 }
 

@@ -127,7 +127,7 @@ struct Stage {
 
     bool Inside(const API_Coord& p, const API_Coord& u, double len) const
     {
-        return IsInsideKMBOutline(outline, Along(p, u, len / 2.0));
+        return rings.Contains(Along(p, u, len / 2.0));
     }
 
     KMBPlacement& Place(const char* part, const API_Coord& pos, KMBLayerKind layer, double lift)
@@ -278,6 +278,8 @@ struct Stage {
     }
 
     std::vector<KMBCoord_Index> records;
+    // The outline's rings, built once for the inside tests of every run.
+    const KMBOutlineRings rings{outline};
 };
 
 }  // namespace
@@ -464,16 +466,13 @@ bool IsOnKMBContour(const std::vector<API_Coord>& contour, const std::vector<dou
 
 }  // namespace
 
-bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
+KMBOutlineRings::KMBOutlineRings(const KMBOutline& outline)
 {
-    for (std::size_t c = 0; c < outline.contours.size(); ++c)
-        if (IsOnKMBContour(outline.contours[c], outline.sweeps[c], point)) return true;
-    bool inside = false;
     for (std::size_t c = 0; c < outline.contours.size(); ++c) {
-        std::vector<API_Coord> ring;
+        Ring ring;
         const std::vector<API_Coord>& contour = outline.contours[c];
         for (std::size_t i = 0; i < contour.size(); ++i) {
-            ring.push_back(contour[i]);
+            ring.points.push_back(contour[i]);
             const double sweep = outline.sweeps[c][i];
             if (std::fabs(sweep) < Tol || i + 1 >= contour.size()) continue;
             API_Coord centre{0.0, 0.0};
@@ -482,18 +481,70 @@ bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
             const double start = std::atan2(contour[i].y - centre.y, contour[i].x - centre.x);
             for (int k = 1; k < 32; ++k) {
                 const double a = start + sweep * k / 32.0;
-                ring.push_back(API_Coord{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+                ring.points.push_back(API_Coord{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
             }
         }
-        const std::size_t n = ring.size();
+        ring.yMin = INFINITY;
+        ring.yMax = ring.xMax = -INFINITY;
+        for (const API_Coord& p : ring.points) {
+            ring.yMin = std::min(ring.yMin, p.y);
+            ring.yMax = std::max(ring.yMax, p.y);
+            ring.xMax = std::max(ring.xMax, p.x);
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // walked for every point
+                ring.yMin = -INFINITY;
+                ring.yMax = ring.xMax = INFINITY;
+                break;
+            }
+        }
+        ring.contour = contour;
+        ring.sweeps = outline.sweeps[c];
+        // The edges IsOnKMBContour walks, with room for its tolerance.
+        ring.edges = KMBBox{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        bool finite = true;
+        for (std::size_t i = 0; i + 1 < contour.size(); ++i) {
+            const KMBBox edge = KMBEdgeBox(contour[i], contour[i + 1], ring.sweeps[i]);
+            finite = finite && std::isfinite(edge.xMin) && std::isfinite(edge.yMin) && std::isfinite(edge.xMax) &&
+                     std::isfinite(edge.yMax);
+            ring.edges = KMBBox{std::min(ring.edges.xMin, edge.xMin), std::min(ring.edges.yMin, edge.yMin),
+                                std::max(ring.edges.xMax, edge.xMax), std::max(ring.edges.yMax, edge.yMax)};
+        }
+        const double room = 10.0 * GeometryTolerance::PointEqual;
+        ring.edges = finite ? KMBBox{ring.edges.xMin - room, ring.edges.yMin - room, ring.edges.xMax + room,
+                                     ring.edges.yMax + room}
+                            : KMBBox{-INFINITY, -INFINITY, INFINITY, INFINITY};
+        rings.push_back(std::move(ring));
+    }
+}
+
+bool KMBOutlineRings::Contains(const API_Coord& point) const
+{
+    // A point on an edge is inside; only a contour whose edges come near it can hold it.
+    const KMBBox at{point.x, point.y, point.x, point.y};
+    for (const Ring& ring : rings)
+        if ((ring.edges.Meets(at) || !(point.x == point.x && point.y == point.y)) &&
+            IsOnKMBContour(ring.contour, ring.sweeps, point))
+            return true;
+    bool inside = false;
+    for (const Ring& ring : rings) {
+        // A ring wholly above, below or left of the point crosses no ray from it
+        // (one with a coordinate that is not a number is walked).
+        if (point.y < ring.yMin || point.y >= ring.yMax || point.x > ring.xMax + 1e-6 * (1.0 + std::fabs(ring.xMax)))
+            continue;
+        const std::vector<API_Coord>& points = ring.points;
+        const std::size_t n = points.size();
         for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-            const API_Coord& a = ring[i];
-            const API_Coord& b = ring[j];
+            const API_Coord& a = points[i];
+            const API_Coord& b = points[j];
             if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
                 inside = !inside;
         }
     }
     return inside;
+}
+
+bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
+{
+    return KMBOutlineRings(outline).Contains(point);
 }
 
 bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max)

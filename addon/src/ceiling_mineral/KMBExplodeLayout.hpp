@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "ceiling_mineral/KMBCellContours.hpp"
 #include "ceiling_mineral/KMBContourRecords.hpp"
 
 // The object's values that the explode reads (lengths metres, angles radians,
@@ -117,6 +118,24 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
 // Whether the point lies inside the outline (even-odd over its contours, arcs
 // included) or on one of its edges, within the point tolerance on every side.
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
+
+// The same test for many points: the contours as rings of points (an arc in
+// 32 chords) with their extents, built once; a point on an edge is inside.
+class KMBOutlineRings {
+public:
+    explicit KMBOutlineRings(const KMBOutline& outline);
+    bool Contains(const API_Coord& point) const;
+
+private:
+    struct Ring {
+        std::vector<API_Coord> contour;
+        std::vector<double> sweeps;
+        KMBBox edges;                     // where a point on the contour's edges can be
+        std::vector<API_Coord> points;
+        double yMin = 0.0, yMax = 0.0, xMax = 0.0;
+    };
+    std::vector<Ring> rings;
+};
 
 // A bound of the objects the explode would place: the grid's cells twice,
 // and the keels and hangers along every carrying, minor and main line, each

@@ -12,7 +12,7 @@ API_AddParType* KMBParamList::Find(const char* name) const
 {
     for (Int32 i = 0; i < count; ++i) {
         API_AddParType& param = (*params)[i];
-        if (CHCompareASCII(name, ParamName(param).c_str(), 1) == 0) return &param;
+        if (CHCompareASCII(name, ParamNameText(param).c_str(), 1) == 0) return &param;
     }
     return nullptr;
 }

@@ -233,7 +233,7 @@ bool SetStringArrayParamCell(API_ElementMemo& memo, const char* name, Int32 rows
     const Int32 count = ParamListCount(memo.params);
     for (Int32 i = 0; i < count && param == nullptr; ++i) {
         API_AddParType& candidate = (*memo.params)[i];
-        if (IsTextArray(&candidate) && CHCompareASCII(ParamName(candidate).c_str(), name, 1) == 0)
+        if (IsTextArray(&candidate) && CHCompareASCII(ParamNameText(candidate).c_str(), name, 1) == 0)
             param = &candidate;
     }
     if (param == nullptr)
