@@ -51,20 +51,25 @@ bool AddToSelection(Host& host, const API_Guid& guid)
 void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
 {
     UserAction action(*this);
-    const ElementSelection before = model.selection;
-    if (!add)
-        model.selection.clear();
+    // A click that adds costs what it adds; one that replaces builds the new selection.
+    ElementSelection replaced;
+    ElementSelection& selection = add ? model.selection : replaced;
+    bool changed = false;
     API_Guid last{};
     bool added = false;
     for (const API_Guid& guid : WithGroupMembers(model, guids)) {
         const StoredElement* element = model.Find(guid);
         if (element == nullptr || !InCurrentDatabase(model, *element))
             continue;
-        model.selection.Add(guid);
+        changed = selection.Add(guid) || changed;
         last = guid;
         added = true;
     }
-    if (model.selection != before)
+    if (!add) {
+        changed = replaced != model.selection;
+        model.selection = std::move(replaced);
+    }
+    if (changed)
         MarkSelectionChanged(*this, added ? &last : nullptr);
 }
 

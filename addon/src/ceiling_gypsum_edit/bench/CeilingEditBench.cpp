@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../../ceiling_gypsum/bench/HallModel.hpp"
-#include "BenchRuns.hpp"
+#include "BenchFirstRun.hpp"
 #include "HeadlessDialogs.hpp"
 #include "Session.hpp"
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
@@ -58,7 +58,9 @@ std::size_t ClickAreaNodes()
 void FillCeilingList(benchmark::State& state)
 {
     auto session = CeilingSession(state);
-    driver::TimeRuns(state, [] { dialogs::Click(ListPalette, Ceil_ListDialogMain::RefreshButton); });
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([] { dialogs::Click(ListPalette, Ceil_ListDialogMain::RefreshButton); });
     state.counters["nodes"] = double(dialogs::TreeItems(ListPalette, Tree).size());
 }
 
@@ -66,18 +68,22 @@ void SelectCeilingArea(benchmark::State& state)
 {
     auto session = CeilingSession(state);
     std::size_t selected = 0;
-    driver::TimeRuns(state, [&] { selected = ClickAreaNodes(); });
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([&] { selected = ClickAreaNodes(); });
     state.counters["selected"] = double(selected);
 }
 
 void HideShowCeiling(benchmark::State& state)
 {
     auto session = CeilingSession(state);
-    driver::TimeRuns(state, [] {
-        ClickAreaNodes();
-        dialogs::Click(ListPalette, Ceil_ListDialogMain::HideButton);
-        dialogs::Click(ListPalette, Ceil_ListDialogMain::ShowAllButton);
-    });
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([] {
+            ClickAreaNodes();
+            dialogs::Click(ListPalette, Ceil_ListDialogMain::HideButton);
+            dialogs::Click(ListPalette, Ceil_ListDialogMain::ShowAllButton);
+        });
 }
 
 BENCHMARK(FillCeilingList)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);

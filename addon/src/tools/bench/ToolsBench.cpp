@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchRuns.hpp"
+#include "BenchFirstRun.hpp"
 #include "HeadlessDialogs.hpp"
 #include "Session.hpp"
 #include "tools/HeaderTabPageOther.hpp"
@@ -65,11 +65,13 @@ void HideShowBench(benchmark::State& state)
     OtherModelPanel::GetInstance();
     session->Run(R"([{"action": "palette_message", "palette": "OtherModelPanel", "message": 6}])");
     const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
-    driver::TimeRuns(state, [&] {
-        session->Select(lines);
-        headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::HideButton);
-        headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::ShowAllButton);
-    });
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([&] {
+            session->Select(lines);
+            headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::HideButton);
+            headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::ShowAllButton);
+        });
 }
 
 BENCHMARK(GridsFromWallsBench)->Name("GridsFromWalls")->Arg(2000)->Unit(benchmark::kMillisecond);

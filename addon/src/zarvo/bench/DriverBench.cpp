@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "BenchRuns.hpp"
+#include "BenchFirstRun.hpp"
 #include "CommandLine.hpp"
 #include "Sandbox.hpp"
 #include "Session.hpp"
@@ -23,10 +23,12 @@ namespace fs = std::filesystem;
 
 void StartSession(benchmark::State& state)
 {
-    driver::TimeRuns(state, [] {
-        driver::Session session;
-        session.Run(R"([{"action": "menu", "menu": 32511}, {"action": "menu", "menu": 32505}])");
-    });
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([] {
+            driver::Session session;
+            session.Run(R"([{"action": "menu", "menu": 32511}, {"action": "menu", "menu": 32505}])");
+        });
 }
 
 // A model file of `count` labelled lines, 1,000 to a row.
@@ -51,7 +53,9 @@ void DriverRoundTrip(benchmark::State& state)
                                                 "--svg", (folder / "plan.svg").string()};
     std::ostringstream out, err;
     int code = 0;
-    driver::TimeRuns(state, [&] { code = driver::RunCommandLine(arguments, out, err); });
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([&] { code = driver::RunCommandLine(arguments, out, err); });
     if (code != 0)
         state.SkipWithError(("zarvo-driver: exit " + std::to_string(code) + ": " + err.str()).c_str());
     else
