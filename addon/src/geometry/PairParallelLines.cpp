@@ -1,8 +1,9 @@
-// Pairing of parallel drawing lines. The specified result is that of visiting
-// every couple of lines in list order; on whole-floor drawings that is far too
-// slow, so the couples that can pass a test are found through indexes (by
-// direction and offset for faces, by position for openings), tested with the
-// same tests, and put back into list order before the records are made.
+// Pairing of parallel drawing lines. The result is the all-couples result,
+// that of visiting every couple of lines in list order; on whole-floor
+// drawings that is far too slow, so the couples that can pass a test are found
+// through indexes (by direction and offset for faces, by position for
+// openings), tested with the same tests, and put back into list order before
+// the records are made.
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -15,6 +15,7 @@
 
 #include "ACAPinc.h"
 #include "OwnedOpenings.hpp"
+#include "ProfileVectorImage.hpp"
 
 namespace headless {
 
@@ -110,6 +111,7 @@ struct Story {
 struct AttributeRecord {
     API_Attribute attr{};                 // header.typeID, index, flags, name (narrow)
     GS::UniString name;
+    std::optional<ProfileVectorImage> profileImage;   // a profile's section, when one was given
 };
 
 struct Link {

@@ -185,7 +185,7 @@ struct Scenario {
     bool separateLists;
 };
 
-TEST(ParallelPairingAgainstAllCouples, RandomDrawingsGiveExactlyTheSpecifiedOutput)
+TEST(ParallelPairingAgainstAllCouples, RandomDrawingsGiveExactlyTheAllCouplesResult)
 {
     const Scenario scenarios[] = {
         {"dense, walls up to 0.3", 11, 40.0, 0.3, false},
