@@ -71,6 +71,12 @@ void SwapStep(Host& host, UndoStep& step)
             model.order.push_back(entry.first);
     }
     SwapMapEntries(model.elements, step.elements);
+    for (const auto& entry : step.elements) {
+        if (const StoredElement* element = model.Find(entry.first))
+            model.openings.Note(*element);
+        else
+            model.openings.Forget(entry.first);
+    }
     SwapMapEntries(model.links, step.links);
     SwapMapEntries(model.groups, step.groups);
     SwapAttributes(model, step);
@@ -140,6 +146,15 @@ void JournalElement(Host& host, const API_Guid& guid)
 {
     if (UndoStep* step = OpenStep(host))
         Record<API_Guid, StoredElement>(step->elements, guid, [&] { return host.GetModel().Find(guid); });
+}
+
+void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
+{
+    UndoStep* step = OpenStep(host);
+    const API_Guid guid = stored.element.header.guid;
+    if (step != nullptr && step->elements.count(guid) == 0)
+        step->elements.emplace(guid, std::make_unique<StoredElement>(std::move(stored)));
+    stored = std::move(updated);
 }
 
 void JournalLinks(Host& host, const API_Guid& source)
