@@ -87,6 +87,10 @@ int main(int argc, char** argv)
             std::cerr << "zarvo-driver: give either --model or --dxf\n" << Usage;
             return 2;
         }
+        // An output that cannot be replaced is refused before anything runs or is written.
+        for (const char* output : {"--out-model", "--log", "--svg", "--ui"}) {
+            if (!Value(arguments, output).empty()) driver::OutputFile(Value(arguments, output));
+        }
         driver::DxfImport drawing;
         if (!dxfPath.empty()) {
             drawing = driver::ImportDxf(dxfPath);
