@@ -1,5 +1,8 @@
 // zarvo-driver: runs the add-on in the headless host on a model file with a
 // session script, and writes the resulting model, the log and a plan picture.
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -13,11 +16,12 @@ namespace {
 const char* const Usage =
     "usage: zarvo-driver [--model in.json | --dxf drawing.dxf] [--script session.json] [--out-model out.json] [--log log.json]\n"
     "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
-    "                    [--data DIR] [--ui ui.json]\n"
+    "                    [--data DIR] [--ui ui.json] [--dxf-time-limit SECONDS]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
     "the script asks for), and with --ui every built palette, dialog and tab page with its items.\n"
     "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
+    "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
     "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
     "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";
@@ -25,13 +29,15 @@ const char* const Usage =
 struct Arguments {
     std::map<std::string, std::string> values;
     bool addOnFiles = true;
+    double dxfTimeLimit = driver::DefaultDxfTimeLimitSeconds;
 };
 
 // Returns false, with a message, for a bad command line.
 bool ParseArguments(int argc, char** argv, Arguments& arguments, std::string& error)
 {
     static const char* const withValue[] = {"--model", "--dxf", "--script", "--out-model", "--log", "--svg",
-                                            "--sandbox", "--user", "--executable", "--data", "--ui"};
+                                            "--sandbox", "--user", "--executable", "--data", "--ui",
+                                            "--dxf-time-limit"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--no-addon-files") {
@@ -49,6 +55,18 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments, std::string& er
             return false;
         }
         arguments.values[arg] = argv[++i];
+    }
+    const auto limit = arguments.values.find("--dxf-time-limit");
+    if (limit != arguments.values.end()) {
+        const char* text = limit->second.c_str();
+        char* end = nullptr;
+        errno = 0;
+        arguments.dxfTimeLimit = std::strtod(text, &end);
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(arguments.dxfTimeLimit) ||
+            arguments.dxfTimeLimit <= 0) {
+            error = "--dxf-time-limit needs a number of seconds greater than 0";
+            return false;
+        }
     }
     return true;
 }
@@ -93,7 +111,7 @@ int main(int argc, char** argv)
         }
         driver::DxfImport drawing;
         if (!dxfPath.empty()) {
-            drawing = driver::ImportDxf(dxfPath);
+            drawing = driver::ImportDxf(dxfPath, arguments.dxfTimeLimit);
             modelPath = dxfPath;
         }
         const std::string model = !dxfPath.empty() ? drawing.model

@@ -36,8 +36,6 @@ GS::UniString FurnitureCode(Int32 kind, bool digits);
 // "600X450" for 0.6 m by 0.45 m: each size in whole millimetres, a hair rounded up.
 GS::UniString FurnitureSizeText(double sizeA, double sizeB);
 
-// A real parameter value cut to an integer; values beyond the int range are held at its ends, NaN gives 0.
-int TruncatedInt(double value);
 
 // The rows of one code type's tags: sorted by code, keeping the order of equal
 // codes, one row per run of equal codes.

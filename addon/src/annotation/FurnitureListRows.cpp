@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "annotation/FurnitureList.hpp"
+#include "shell/WholeNumber.hpp"
 
 GS::UniString FurnitureCode(Int32 kind, bool digits)
 {
@@ -33,14 +34,6 @@ GS::UniString FurnitureSizeText(double sizeA, double sizeB)
 {
     const std::string text = std::to_string(WholeMillimetres(sizeA)) + "X" + std::to_string(WholeMillimetres(sizeB));
     return GS::UniString(text.c_str());
-}
-
-int TruncatedInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(value);
 }
 
 GS::Array<FurnitureListRow> FurnitureListRows(GS::Array<codelist> tags)
@@ -75,7 +68,8 @@ void SplitFurnitureTags(const GS::Array<codelist>& tags, GS::Array<codelist>& pr
 API_Coord SecondListTablePosition(const API_Coord& click, double listtype, double distX, double distY, double rows,
                                   double listnum)
 {
-    if (TruncatedInt(listtype) == 1) return {click.x + distX, click.y};
-    const int shown = std::min(TruncatedInt(rows), TruncatedInt(listnum));
+    if (WholeNumberOf<int>(listtype) == 1) return {click.x + distX, click.y};
+    // Counts no whole number holds show no rows.
+    const int shown = std::min(WholeNumberOf<int>(rows).value_or(0), WholeNumberOf<int>(listnum).value_or(0));
     return {click.x, click.y - (double(shown) + 2.0) * distY};
 }

@@ -1,5 +1,6 @@
 // The furniture list tables: the selected code tags counted by code, digit
 // codes and letter codes in a table each, at a clicked point.
+#include <optional>
 #include <vector>
 
 #include "annotation/Auto_Marking.hpp"
@@ -10,6 +11,7 @@
 #include "shell/ObjectParams.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -24,9 +26,14 @@ bool ReadCodeTag(const API_Guid& guid, codelist& tag)
     texts.Add("names", GS::UniString());
     texts.Add("sizeall", GS::UniString());
     if (GetObjectParams(guid, nullptr, &reals, nullptr, nullptr, &texts) != NoError) return false;
-    tag.num = TruncatedInt(reals["num"]);
-    tag.numtype = TruncatedInt(reals["numtype"]);
-    tag.numbers = TruncatedInt(reals["numbers"]);
+    // Codes no whole number holds make the tag unreadable.
+    const std::optional<int> num = WholeNumberOf<int>(reals["num"]);
+    const std::optional<int> numtype = WholeNumberOf<int>(reals["numtype"]);
+    const std::optional<int> numbers = WholeNumberOf<int>(reals["numbers"]);
+    if (!num || !numtype || !numbers) return false;
+    tag.num = *num;
+    tag.numtype = *numtype;
+    tag.numbers = *numbers;
     tag.names = texts["names"];
     tag.sizeall = texts["sizeall"];
     return true;

@@ -70,7 +70,7 @@ void ArrangePlanRow(PlanLabelRow row, GS::Array<LabelTag>& tags)
     }
     StableSortBy(tags, &API_Coord::y);
     for (USize i = 1; i < tags.GetSize(); ++i)
-        if (std::fabs(tags[i].anchor.y - tags[i - 1].anchor.y) < PlanRowStep) Raise(tags[i], tags[i - 1].corner.y + PlanRowStep);
+        if (tags[i].corner.y - tags[i - 1].corner.y < PlanRowStep) Raise(tags[i], tags[i - 1].corner.y + PlanRowStep);
 }
 
 void ArrangeViewRow(GS::Array<LabelTag>& tags)

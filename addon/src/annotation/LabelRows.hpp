@@ -22,8 +22,9 @@ LabelTag PlanRowTag(PlanLabelRow row, const PlanLabelRange& range, const API_Coo
 // x, greatest first (sorted up, equal keys in their order, then reversed);
 // a label whose corner lies less than 1.0 in x from the one before it stands
 // 0.5 above (top) or below (bottom) that one. The right and left rows go by
-// anchor y, least first; a label whose anchor lies less than 0.5 in y from
-// the anchor before it stands 0.5 above that label's corner.
+// anchor y, least first; a label whose corner lies less than 0.5 above the
+// corner of the label before it, as that one already stands (or below it),
+// moves to 0.5 above it.
 void ArrangePlanRow(PlanLabelRow row, GS::Array<LabelTag>& tags);
 
 // Sorts the row of a view by anchor h (equal keys in their order) and

@@ -18,6 +18,10 @@ constexpr double Tolerance = 1e-5;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
+// At or above the middle of the plan, within the tolerance: a point computed
+// to lie on the middle goes to the upper row whatever its last bit.
+bool AtOrAbove(double value, double middle) { return value >= middle - Tolerance; }
+
 struct PlanSelection {
     GS::Array<API_Element> walls;
     GS::Array<API_Element> slabs;
@@ -92,9 +96,10 @@ PlanLabelRow WallRow(const API_Element& wall, Int32 side, const PlanLabelRange& 
     const double angle = Auto_Marking::GetDirectionAngle(b, e);
     const double middleX = (range.minX + range.maxX) / 2.0, middleY = (range.minY + range.maxY) / 2.0;
     if (Near(angle, 0.0) || Near(angle, Pi) || Near(angle, 2.0 * Pi))
-        return b.y >= middleY ? PlanLabelRow::Top : PlanLabelRow::Bottom;
-    if (Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi / 2.0)) return b.x >= middleX ? PlanLabelRow::Right : PlanLabelRow::Left;
-    return (b.y + e.y) / 2.0 >= middleY ? PlanLabelRow::Top : PlanLabelRow::Bottom;
+        return AtOrAbove(b.y, middleY) ? PlanLabelRow::Top : PlanLabelRow::Bottom;
+    if (Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi / 2.0))
+        return AtOrAbove(b.x, middleX) ? PlanLabelRow::Right : PlanLabelRow::Left;
+    return AtOrAbove((b.y + e.y) / 2.0, middleY) ? PlanLabelRow::Top : PlanLabelRow::Bottom;
 }
 
 // The centroid of the first `count` points of the element's memo polygon.
@@ -139,7 +144,7 @@ void PlaceFloorLikeLabels(const FloorTool& tool, const LabelSettings& settings)
     GS::Array<LabelTag> top, bottom;
     auto plan = [&](const API_Element& element, Int32 count) {
         const API_Coord anchor = PolygonAnchor(element.header.guid, count);
-        const PlanLabelRow row = anchor.y >= middleY ? PlanLabelRow::Top : PlanLabelRow::Bottom;
+        const PlanLabelRow row = AtOrAbove(anchor.y, middleY) ? PlanLabelRow::Top : PlanLabelRow::Bottom;
         (row == PlanLabelRow::Top ? top : bottom)
             .Push(PlanRowTag(row, range, anchor, leader, base, element.header.typeID, element.header.guid));
     };

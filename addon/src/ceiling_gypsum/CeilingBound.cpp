@@ -11,6 +11,11 @@ namespace {
 constexpr double DropEdgeStep = 0.8;
 // Boards, side, trim and main keels, sections and the rest of one level.
 constexpr double ObjectsPerLevel = 50.0;
+// The fixed offsets of the layout's outlines (metres): the main keel region
+// grows by the board thickness and this much.
+constexpr double FixedReach = 0.25;
+// A light trough's depth across its line (metres), with its boards' margin.
+constexpr double TroughDepth = 0.25;
 
 struct Spacings {
     double minor, main, hanger, cross, led;   // metres; 0: those parts are off
@@ -37,6 +42,37 @@ double LevelObjects(double A, double P, const Spacings& s)
     return objects + P / DropEdgeStep + ObjectsPerLevel;
 }
 
+// How far the layout reaches beyond a level's outline (metres): the board
+// inset and the board thickness grow the board, keel and trough outlines;
+// minor, cross and main rows start their edge distance from the level's box
+// and hangers theirs from a row's ends. Each counts whichever way it points.
+double Reach(const Bone& settings)
+{
+    const double reaches[] = {settings.boardInset, settings.boardThickness, settings.minorKeelEdgeDistance,
+                              settings.mainKeelEdgeDistance, settings.crossKeelEdgeDistance, settings.hangerEndDistance};
+    double reach = 0.0;
+    for (double millimetres : reaches) reach = std::fmax(reach, std::fabs(millimetres) / 1000.0);
+    return reach + FixedReach;
+}
+
+// An outline's box, grown by the reach, enters the estimate as points (so
+// that the steps are checked against its size), and its area and length as
+// grown by the reach.
+void AddReachedOutline(GenerationEstimate& estimate, const FlatContour& contour, double area, double perimeter,
+                       double reach, const Spacings& s)
+{
+    double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
+    for (USize k = 0; k < FlatVertexCount(contour); ++k) {
+        const API_Coord p = FlatVertexAt(contour, k);
+        xMin = std::fmin(xMin, p.x), xMax = std::fmax(xMax, p.x);
+        yMin = std::fmin(yMin, p.y), yMax = std::fmax(yMax, p.y);
+    }
+    if (xMin > xMax) return;
+    estimate.Point({xMin - reach, yMin - reach});
+    estimate.Point({xMax + reach, yMax + reach});
+    estimate.AddObjects(LevelObjects(area + perimeter * reach + 4.0 * reach * reach, perimeter + 8.0 * reach, s));
+}
+
 }  // namespace
 
 GenerationEstimate CeilingSettingsEstimate(const Bone& settings)
@@ -58,6 +94,7 @@ GenerationEstimate CeilingEstimate(const Bone& settings, const GS::Array<FlatCon
 {
     GenerationEstimate estimate = CeilingSettingsEstimate(settings);
     const Spacings s = SpacingsOf(settings);
+    const double reach = Reach(settings);
     for (const FlatContourList& contours : levels) {
         for (const FlatContour& contour : contours) {
             estimate.Values(contour);
@@ -71,11 +108,17 @@ GenerationEstimate CeilingEstimate(const Bone& settings, const GS::Array<FlatCon
             outline.Push(FlatVertexAt(contours[0], k));
             perimeter += DistanceBetweenPoints(FlatVertexAt(contours[0], k), FlatVertexAt(contours[0], (k + 1) % n));
         }
-        estimate.AddObjects(LevelObjects(PolygonArea(outline), perimeter, s));
+        AddReachedOutline(estimate, contours[0], std::fabs(PolygonArea(outline)), perimeter, reach, s);
     }
+    // A trough: a band along its line, as deep as a trough, grown by the reach.
     for (const FlatContour& line : troughLines) {
         estimate.Values(line);
-        for (USize k = 0; k < FlatVertexCount(line); ++k) estimate.Point(FlatVertexAt(line, k));
+        double length = 0.0;
+        for (USize k = 0; k < FlatVertexCount(line); ++k) {
+            estimate.Point(FlatVertexAt(line, k));
+            if (k > 0) length += DistanceBetweenPoints(FlatVertexAt(line, k - 1), FlatVertexAt(line, k));
+        }
+        AddReachedOutline(estimate, line, length * TroughDepth, 2.0 * (length + TroughDepth), reach, s);
     }
     return estimate;
 }

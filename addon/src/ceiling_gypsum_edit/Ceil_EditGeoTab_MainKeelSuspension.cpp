@@ -12,9 +12,35 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/CharCodes.hpp"
+#include "shell/GenerationBound.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
 #include "geometry/Pi.hpp"
+
+namespace {
+
+// The hangers along the keels: each keel's ends and stored length, the end
+// distance and the spacing, and as many hangers as fit along each keel
+// between its end distances (and one at each end).
+bool CheckHangerBound(const GS::Array<API_Element>& keels, const KEELELEMENTINDEXANDVALUES& keelRecord, double endDistance,
+                      double spacing)
+{
+    GenerationEstimate estimate;
+    estimate.Values({endDistance});
+    estimate.Steps({spacing});
+    for (const API_Element& keel : keels) {
+        KeelValues values;
+        if (!ReadKeelValues(keel, keelRecord, values))
+            continue;
+        estimate.Values({values.length, values.a, values.th});
+        estimate.Point(keel.object.pos);
+        estimate.Point(KeelEnd(keel, values.length));
+        estimate.AddObjects(std::fmax(0.0, (std::fabs(values.length) - 2.0 * endDistance) / spacing) + 2.0);
+    }
+    return CheckGenerationBound(estimate);
+}
+
+}  // namespace
 
 Ceil_EditGeoTab_MainKeelSuspension::Ceil_EditGeoTab_MainKeelSuspension(const DG::TabControl& tabControl, short tabIndex)
     : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
@@ -84,6 +110,8 @@ void Ceil_EditGeoTab_MainKeelSuspension::ButtonClicked(const DG::ButtonClickEven
         AlertPrintf("没有Ceil_吊件图库对象");
         return;
     }
+    if (!CheckHangerBound(keels, keelRecord, endDistanceEdit.GetValue() / 1000.0, spacingEdit.GetValue() / 1000.0))
+        return;
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode { return PlaceHangersAlongMainKeels(keels, keelRecord, hangerPart); });
 }
 

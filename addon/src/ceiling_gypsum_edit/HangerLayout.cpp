@@ -1,6 +1,9 @@
 #include "ceiling_gypsum_edit/HangerLayout.hpp"
 
 #include <cstdint>
+#include <optional>
+
+#include "shell/WholeNumber.hpp"
 
 std::vector<HangerStation> HangerStations(double length, double endDistance, double spacing)
 {
@@ -9,7 +12,12 @@ std::vector<HangerStation> HangerStations(double length, double endDistance, dou
         return stations;
     const double extent = (length - 2.0 * endDistance) / spacing;
     // An exact multiple of the spacing counts as exact.
-    const int32_t whole = int32_t(extent + (extent >= 0 ? 1e-9 : -1e-9));
+    // A run longer than any count of stations has none (the run's bound
+    // refuses it before).
+    const std::optional<int32_t> counted = WholeNumberOf<int32_t>(extent + (extent >= 0 ? 1e-9 : -1e-9));
+    if (!counted)
+        return stations;
+    const int32_t whole = *counted;
     double remainder = (extent - whole) * spacing;
     int placed = 0;
     if (remainder > 0.1) {

@@ -1,16 +1,21 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "GeometryPolygon2DDataIntersect.hpp"
 #include "ceiling_mineral/KMBAppartAllElemLayerPanel.hpp"
+#include "ceiling_mineral/KMBCellContours.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBOutlinePolygon.hpp"
 #include "ceiling_mineral/KMBPlacer.hpp"
 #include "shell/GenerationBound.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -62,59 +67,25 @@ KMBExplodeValues ReadExplodeValues(const API_Element& element, const KMBParamLis
     return v;
 }
 
-KMBContourParams ReadContourParams(const API_Element& element, const KMBParamList& p)
+// The stored outline; none when a count is no whole number an integer holds.
+std::optional<KMBContourParams> ReadContourParams(const API_Element& element, const KMBParamList& p)
 {
     KMBContourParams c;
     c.position = element.object.pos;
     c.point = p.Numbers("point");
-    c.totalPoint = TruncToInt32(p.Real("total_point"));
     c.holePoint = p.Numbers("hole_point");
     c.holeP = p.Numbers("hole_p");
-    c.pends = TruncToInt32(p.Real("pends"));
     c.polyAngle = p.Numbers("poly_angle");
     c.arcP = p.Numbers("arc_p");
-    c.totalArcp = TruncToInt32(p.Real("total_arcp"));
+    const std::optional<Int32> totalPoint = WholeNumberOf<Int32>(p.Real("total_point"));
+    const std::optional<Int32> pends = WholeNumberOf<Int32>(p.Real("pends"));
+    const std::optional<Int32> totalArcp = WholeNumberOf<Int32>(p.Real("total_arcp"));
+    if (!totalPoint || !pends || !totalArcp)
+        return std::nullopt;
+    c.totalPoint = *totalPoint;
+    c.pends = *pends;
+    c.totalArcp = *totalArcp;
     return c;
-}
-
-template <typename T>
-T** Table(USize entries)
-{
-    return reinterpret_cast<T**>(BMAllocateHandle(GSSize(entries + 1) * GSSize(sizeof(T)), ALLOCATE_CLEAR));
-}
-
-// The outline as the host's polygon; false when its tables cannot be allocated.
-bool MakeOutlinePolygon(const KMBOutline& outline, Geometry::Polygon2DData& polygon)
-{
-    Geometry::InitPolygon2DData(&polygon);
-    USize vertices = 0, arcs = 0;
-    for (std::size_t c = 0; c < outline.contours.size(); ++c) {
-        vertices += USize(outline.contours[c].size());
-        for (double sweep : outline.sweeps[c]) arcs += std::fabs(sweep) > 1e-5 ? 1 : 0;
-    }
-    polygon.vertices = Table<Geometry::Point2<double>>(vertices);
-    polygon.contourEnds = Table<Int32>(USize(outline.contours.size()));
-    polygon.arcs = arcs > 0 ? Table<Geometry::PolyArcRec>(arcs) : nullptr;
-    if (polygon.vertices == nullptr || polygon.contourEnds == nullptr || (arcs > 0 && polygon.arcs == nullptr)) {
-        Geometry::FreePolygon2DData(&polygon);
-        BeepApiError("Not enough memory to create polygon data", APIERR_MEMFULL);
-        return false;
-    }
-    polygon.nVertices = vertices;
-    polygon.nContours = USize(outline.contours.size());
-    polygon.nArcs = arcs;
-    Int32 at = 0, arc = 0;
-    for (std::size_t c = 0; c < outline.contours.size(); ++c) {
-        for (std::size_t i = 0; i < outline.contours[c].size(); ++i) {
-            ++at;
-            (*polygon.vertices)[at] = Geometry::Point2<double>(outline.contours[c][i].x, outline.contours[c][i].y);
-            if (std::fabs(outline.sweeps[c][i]) > 1e-5) (*polygon.arcs)[++arc] = Geometry::PolyArcRec{at, at + 1, outline.sweeps[c][i]};
-        }
-        (*polygon.contourEnds)[c + 1] = at;
-    }
-    Geometry::GetPolygon2DDataBoundBox(polygon, &polygon.boundBox);
-    polygon.status |= Geometry::Polygon2DDataStatus_BoundBoxValid;
-    return true;
 }
 
 // One cell's rectangle, reused from cell to cell.
@@ -123,8 +94,8 @@ public:
     CellRectangle()
     {
         Geometry::InitPolygon2DData(&polygon);
-        polygon.vertices = Table<Geometry::Point2<double>>(5);
-        polygon.contourEnds = Table<Int32>(1);
+        polygon.vertices = KMBPolygonTable<Geometry::Point2<double>>(5);
+        polygon.contourEnds = KMBPolygonTable<Int32>(1);
         if (polygon.vertices == nullptr || polygon.contourEnds == nullptr) return;
         polygon.nVertices = 5;
         polygon.nContours = 1;
@@ -158,18 +129,36 @@ KMBCellPiece PieceOf(const Geometry::Polygon2DData& piece)
 }
 
 // The panels, lamps, outlets and custom panels of the grid: one for each
-// piece of a cell inside the outline (a custom panel once per cell).
+// piece of a cell inside the outline (a custom panel once per cell). A cell
+// is cut with the contours near it (KMBCellContours): the pieces are those of
+// the whole outline.
 void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std::vector<KMBPlacement>& out)
 {
     Geometry::Polygon2DData polygon;
-    if (outline.contours.empty() || !MakeOutlinePolygon(outline, polygon)) return;
+    if (outline.contours.empty() || !MakeKMBOutlinePolygon(outline, polygon)) return;
+    const KMBCellContours near(outline, std::max(values.xGap, values.yGap));
+    // The polygon of the contours every cell is cut with; the whole outline when that is all of them.
+    const std::vector<std::size_t>& always = near.Always();
+    Geometry::Polygon2DData common;
+    const bool whole = always.size() == outline.contours.size();
+    if (!whole && !MakeKMBOutlinePolygon(outline, always, common)) {
+        Geometry::FreePolygon2DData(&polygon);
+        return;
+    }
     CellRectangle rectangle;
     for (const KMBPanelCell& cell : KMBPanelCells(values)) {
         if (cell.kind == 0) continue;
         const Geometry::Polygon2DData* clip = rectangle.Set(cell.x, cell.y, cell.width, cell.height);
         if (clip == nullptr) break;
+        const std::vector<std::size_t> cut =
+            whole ? always : near.For(KMBBox{cell.x, cell.y, cell.x + cell.width, cell.y + cell.height});
+        Geometry::Polygon2DData own;
+        const bool ownPolygon = cut.size() != always.size();
+        if (ownPolygon && !MakeKMBOutlinePolygon(outline, cut, own)) break;
+        const Geometry::Polygon2DData& cutWith = whole ? polygon : ownPolygon ? own : common;
         GS::VAArray<Geometry::Polygon2DData> pieces;
-        Geometry::IntersectPolygon2DData(polygon, *clip, &pieces, Geometry::Boundary_Closed, 1e-5);
+        Geometry::IntersectPolygon2DData(cutWith, *clip, &pieces, Geometry::Boundary_Closed, 1e-5);
+        if (ownPolygon) Geometry::FreePolygon2DData(&own);
         for (USize i = 1; i <= pieces.GetSize(); ++i) {
             const KMBCellPiece piece = PieceOf(pieces[i]);
             if (cell.kind >= 6) {
@@ -180,6 +169,7 @@ void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std
             Geometry::FreePolygon2DData(&pieces[i]);
         }
     }
+    if (!whole) Geometry::FreePolygon2DData(&common);
     Geometry::FreePolygon2DData(&polygon);
 }
 
@@ -207,19 +197,26 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
     }
     const KMBParamList params = object.Params();
     const KMBExplodeValues values = ReadExplodeValues(object.Element(), params);
-    const std::string refusal = CheckKMBExplodeValues(values);
+    const std::optional<KMBContourParams> contour = ReadContourParams(object.Element(), params);
+    const std::string refusal = contour ? CheckKMBExplodeValues(values) : "矿棉板吊顶的参数无效！";
     if (!refusal.empty()) {
         AlertPrintf("%s", refusal.c_str());
         return;
     }
+    // The grid's box and the stored outline's (whose runs the keels follow).
+    const KMBContourRecords records = BuildKMBContourRecords(*contour);
     GenerationEstimate estimate;
     estimate.Point({values.position.x + values.defaultMinX, values.position.y + values.defaultMinY});
     estimate.Point({values.position.x + values.xLgMax, values.position.y + values.yLgMax});
+    API_Coord outlineMin, outlineMax;
+    if (KMBRecordsBox(records, outlineMin, outlineMax)) {
+        estimate.Point(outlineMin);
+        estimate.Point(outlineMax);
+    }
     estimate.Steps({values.xGap, values.yGap, values.lgGap, values.djGap});
-    estimate.AddObjects(KMBExplodeObjectEstimate(values));
+    estimate.AddObjects(KMBExplodeObjectEstimate(values, records));
     if (!CheckGenerationBound(estimate)) return;
 
-    const KMBContourRecords records = BuildKMBContourRecords(ReadContourParams(object.Element(), params));
     std::vector<KMBPlacement> placements;
     LayKMBKeels(records, values, placements);
     LayPanelGrid(MakeOutline(records), values, placements);

@@ -1,8 +1,10 @@
 #include "ceiling_mineral/KMBCeiling.hpp"
 
-#include <limits>
+#include <cmath>
+#include <optional>
 
 #include "ceiling_mineral/KMBParamList.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -58,19 +60,29 @@ double KMBSettingParamValue(const KMBSettingItem& entry, const KMBCeilingValues&
 
 void LoadKMBCeilingValues(const KMBParamList& list, KMBCeilingValues& values)
 {
+    // A choice or switch that no whole number holds makes the object
+    // unreadable: the values stay as they were.
+    KMBCeilingValues read = values;
     for (const KMBSettingItem& entry : Items) {
         if (!list.Has(entry.param)) continue;
         const double stored = list.Real(entry.param);
         switch (entry.kind) {
             case KMBSettingKind::Choice: {
-                const Int32 cut = TruncToInt32(stored);
-                values.*entry.whole = cut == std::numeric_limits<Int32>::max() ? cut : cut + 1;
+                const std::optional<Int32> choice = WholeNumberOf<Int32>(std::trunc(stored) + 1.0);
+                if (!choice) return;
+                read.*entry.whole = *choice;
                 break;
             }
-            case KMBSettingKind::Switch: values.*entry.whole = TruncToInt32(stored) != 0 ? 1 : 0; break;
-            case KMBSettingKind::Length: values.*entry.length = stored; break;
+            case KMBSettingKind::Switch: {
+                const std::optional<Int32> on = WholeNumberOf<Int32>(stored);
+                if (!on) return;
+                read.*entry.whole = *on != 0 ? 1 : 0;
+                break;
+            }
+            case KMBSettingKind::Length: read.*entry.length = stored; break;
         }
     }
+    values = read;
     if (!list.Has("custom_panel_names")) return;
     values.custom_panel_names.Clear();
     for (const GS::UniString& name : list.Texts("custom_panel_names"))

@@ -69,5 +69,6 @@ double KMBSettingParamValue(const KMBSettingItem& entry, const KMBCeilingValues&
 // The settings of a ceiling object from its parameters: a choice is the
 // value cut to a whole number plus 1, a switch 1 when the cut value is not 0,
 // a length as stored, the custom panel names the non-empty texts. A setting
-// the list lacks keeps its value in `values`.
+// the list lacks keeps its value in `values`; an object with a choice or
+// switch that no 32-bit whole number holds is unreadable and changes nothing.
 void LoadKMBCeilingValues(const KMBParamList& params, KMBCeilingValues& values);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ceiling_mineral/KMBParamList.hpp"
 #include "geometry/ChordArcs.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -41,11 +43,13 @@ KMBContourRecords BuildKMBContourRecords(const KMBContourParams& params)
     const Int32 heldHolePoints = Int32(params.holePoint.size() / 2);
     Int32 previousEnd = 0;
     for (Int32 h = 1; h <= params.pends && std::size_t(h) < params.holeP.size(); ++h) {
-        const Int32 first = h == 1 ? TruncToInt32(params.holeP[0]) - 1 : TruncToInt32(params.holeP[h - 1]);
-        const Int32 last = TruncToInt32(params.holeP[h]) - 1;
-        if (first < previousEnd || first > last || last >= heldHolePoints) break;
-        holes.emplace_back(first, last);
-        previousEnd = last + 1;
+        // A position no whole number holds ends the holes there.
+        const std::optional<Int32> first =
+            WholeNumberOf<Int32>(h == 1 ? std::trunc(params.holeP[0]) - 1.0 : params.holeP[h - 1]);
+        const std::optional<Int32> last = WholeNumberOf<Int32>(std::trunc(params.holeP[h]) - 1.0);
+        if (!first || !last || *first < previousEnd || *first > *last || *last >= heldHolePoints) break;
+        holes.emplace_back(*first, *last);
+        previousEnd = *last + 1;
     }
     const API_Coord afterLast{0.0, 0.0};
     const API_Coord firstHole = holes.empty() ? afterLast : PairAt(params.holePoint, holes[0].first, p);
@@ -69,9 +73,9 @@ KMBContourRecords BuildKMBContourRecords(const KMBContourParams& params)
 
     const std::size_t arcCount = std::min({std::size_t(std::max(0, params.totalArcp)), params.arcP.size(), params.polyAngle.size()});
     for (std::size_t i = 0; i < arcCount; ++i) {
-        const Int32 at = TruncToInt32(params.arcP[i]);
-        if (at < 1 || std::size_t(at) > out.records.size()) continue;
-        KMBCoord_Index& record = out.records[std::size_t(at) - 1];
+        const std::optional<Int32> at = WholeNumberOf<Int32>(params.arcP[i]);
+        if (!at || *at < 1 || std::size_t(*at) > out.records.size()) continue;
+        KMBCoord_Index& record = out.records[std::size_t(*at) - 1];
         const double angle = params.polyAngle[i];
         const API_Coord start{record.startX, record.startY}, end{record.endX, record.endY};
         API_Coord centre{0.0, 0.0};
@@ -80,7 +84,7 @@ KMBContourRecords BuildKMBContourRecords(const KMBContourParams& params)
         record.centreX = centre.x;
         record.centreY = centre.y;
         record.radius = ArcRadiusFromChord(start, end, angle);
-        out.arcs.push_back(KMBRecordArc{at, angle});
+        out.arcs.push_back(KMBRecordArc{*at, angle});
     }
     return out;
 }

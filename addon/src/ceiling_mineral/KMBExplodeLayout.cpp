@@ -6,11 +6,19 @@
 #include "ceiling_mineral/KMBParamList.hpp"
 #include "geometry/ChordArcs.hpp"
 #include "geometry/DirectionAngles.hpp"
+#include "geometry/FlatContour.hpp"
 #include "geometry/Pi.hpp"
+#include "geometry/PointsAndVectors.hpp"
+#include "geometry/SegmentTests.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
 constexpr double Tol = 1e-5;
+
+// A stored choice, kind or material index as a whole number; the explode has
+// refused values that none holds (CheckKMBExplodeValues), so none reads 0.
+Int32 Choice(double stored) { return WholeNumberOf<Int32>(stored).value_or(0); }
 
 // A quotient cut to a whole number, an exact multiple counting as exact.
 double Whole(double q) { return std::trunc(q + (q >= 0.0 ? 1e-9 : -1e-9)); }
@@ -119,7 +127,7 @@ struct Stage {
 
     bool Inside(const API_Coord& p, const API_Coord& u, double len) const
     {
-        return IsInsideKMBOutline(outline, Along(p, u, len / 2.0));
+        return rings.Contains(Along(p, u, len / 2.0));
     }
 
     KMBPlacement& Place(const char* part, const API_Coord& pos, KMBLayerKind layer, double lift)
@@ -203,7 +211,7 @@ struct Stage {
 
     void CarryingLines()
     {
-        const bool withKeels = TruncToInt32(v.ddType) == 0;
+        const bool withKeels = Choice(v.ddType) == 0;
         const double extent = s.vertical ? v.xLgMax - v.defaultMinX + v.mMinX : v.yLgMax - v.defaultMinY + v.mMinY;
         const double count = Whole(extent / s.lineSpacing);
         const double min = s.vertical ? v.position.x + v.defaultMinX : v.position.y + v.defaultMinY;
@@ -270,6 +278,8 @@ struct Stage {
     }
 
     std::vector<KMBCoord_Index> records;
+    // The outline's rings, built once for the inside tests of every run.
+    const KMBOutlineRings rings{outline};
 };
 
 }  // namespace
@@ -277,18 +287,18 @@ struct Stage {
 KMBKeelSettings MakeKMBKeelSettings(const KMBExplodeValues& v)
 {
     KMBKeelSettings s;
-    s.vertical = TruncToInt32(v.typeLG) == 1;
+    s.vertical = Choice(v.typeLG) == 1;
     s.module = s.vertical ? v.yGap : v.xGap;
     s.hangerHeight = v.dgL - v.lgH;
     s.carryingAngle = s.vertical ? Pi : Pi / 2;
     s.hangerSpacing = v.djGap;
-    s.carryingShape = TruncToInt32(v.czlgType);
-    s.carryingProfile = TruncToInt32(v.czlgType1);
+    s.carryingShape = Choice(v.czlgType);
+    s.carryingProfile = Choice(v.czlgType1);
     s.lineSpacing = v.lgGap;
     s.hangerAngle = s.vertical ? 0.0 : -Pi / 2;
     s.keelHeight = v.lgH;
     s.hangerType = s.carryingShape == 1 ? 2 : (s.carryingProfile == 0 ? 0 : 1);
-    s.dtHangerType = TruncToInt32(v.ddType) != 0 ? 4 : s.hangerType;
+    s.dtHangerType = Choice(v.ddType) != 0 ? 4 : s.hangerType;
     s.hangerLift = s.hangerType == 2 ? 0.03424 : (s.hangerType == 0 ? 0.0004 : 0.04424);
     s.minorType = v.clgType;
     s.mainType = v.zlgType;
@@ -302,6 +312,11 @@ std::string CheckKMBExplodeValues(const KMBExplodeValues& v)
                              v.mMinX, v.mMinY, v.xGap, v.yGap, v.lgGap, v.djGap, v.dgL, v.lgH};
     for (double value : values)
         if (!std::isfinite(value)) return "矿棉板吊顶的参数无效！";
+    // Choices, kinds and material indices must be whole numbers an integer holds.
+    std::vector<double> wholes{v.typeLG, v.ddType, v.czlgType, v.czlgType1, v.panelMat, v.cMat, v.sMat};
+    wholes.insert(wholes.end(), v.typePanel.begin(), v.typePanel.end());
+    for (double value : wholes)
+        if (!WholeNumberOf<Int32>(value)) return "矿棉板吊顶的参数无效！";
     if (v.xGap <= 0.0 || v.yGap <= 0.0 || v.lgGap <= 0.0 || v.djGap <= 0.0) return "矿棉板尺寸、承载龙骨间距和吊件间距必须大于零！";
     return std::string();
 }
@@ -352,7 +367,7 @@ std::vector<KMBPanelCell> KMBPanelCells(const KMBExplodeValues& v)
             double kind = 1.0;
             const std::size_t at = std::size_t(c) * std::size_t(v.panelRows) + std::size_t(r);
             if (c < v.panelColumns && r < v.panelRows && at < v.typePanel.size()) kind = v.typePanel[at];
-            const Int32 k = TruncToInt32(kind);
+            const Int32 k = Choice(kind);
             switch (k) {
                 case 1: cell.part = GS::UniString(KMBExplodePart::Panel); break;
                 case 2: cell.part = GS::UniString(KMBExplodePart::Lamp); break;
@@ -406,7 +421,7 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
     panel.arrays = {{"dx", dx}, {"dy", dy}, {"parc", parc}, {"alpha", alpha}, {"cenx", cenx}, {"ceny", ceny}};
     // Panels take the panel material, outlets their own; a lamp keeps the default.
     const double material = cell.kind == 1 ? v.panelMat : cell.kind == 3 ? v.cMat : cell.kind == 4 ? v.sMat : 0.0;
-    const Int32 index = TruncToInt32(material);
+    const Int32 index = Choice(material);
     if (index > 0 && index <= 32767) panel.material = API_AttributeIndex(index);
     return panel;
 }
@@ -425,14 +440,39 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
     return panel;
 }
 
-bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
+namespace {
+
+// Whether the point lies on an edge of the contour, within the point tolerance.
+bool IsOnKMBContour(const std::vector<API_Coord>& contour, const std::vector<double>& sweeps, const API_Coord& point)
 {
-    bool inside = false;
+    constexpr double OnEdge = GeometryTolerance::PointEqual;
+    for (std::size_t i = 0; i + 1 < contour.size(); ++i) {
+        const API_Coord& a = contour[i];
+        const API_Coord& b = contour[i + 1];
+        if (std::fabs(sweeps[i]) < Tol) {
+            if (DistancePointToSegment(SegmentEnds{a, b}, point) <= OnEdge) return true;
+            continue;
+        }
+        API_Coord centre{0.0, 0.0};
+        ArcCenterFromChord(a, b, sweeps[i], centre);
+        const double radius = DistanceBetweenPoints(a, centre);
+        if (std::fabs(DistanceBetweenPoints(point, centre) - radius) > OnEdge) continue;
+        if (DistanceBetweenPoints(point, a) <= OnEdge || DistanceBetweenPoints(point, b) <= OnEdge ||
+            IsPointOnArc(a, b, sweeps[i], point))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+KMBOutlineRings::KMBOutlineRings(const KMBOutline& outline)
+{
     for (std::size_t c = 0; c < outline.contours.size(); ++c) {
-        std::vector<API_Coord> ring;
+        Ring ring;
         const std::vector<API_Coord>& contour = outline.contours[c];
         for (std::size_t i = 0; i < contour.size(); ++i) {
-            ring.push_back(contour[i]);
+            ring.points.push_back(contour[i]);
             const double sweep = outline.sweeps[c][i];
             if (std::fabs(sweep) < Tol || i + 1 >= contour.size()) continue;
             API_Coord centre{0.0, 0.0};
@@ -441,13 +481,60 @@ bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
             const double start = std::atan2(contour[i].y - centre.y, contour[i].x - centre.x);
             for (int k = 1; k < 32; ++k) {
                 const double a = start + sweep * k / 32.0;
-                ring.push_back(API_Coord{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+                ring.points.push_back(API_Coord{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
             }
         }
-        const std::size_t n = ring.size();
+        ring.yMin = INFINITY;
+        ring.yMax = ring.xMax = -INFINITY;
+        for (const API_Coord& p : ring.points) {
+            ring.yMin = std::min(ring.yMin, p.y);
+            ring.yMax = std::max(ring.yMax, p.y);
+            ring.xMax = std::max(ring.xMax, p.x);
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // walked for every point
+                ring.yMin = -INFINITY;
+                ring.yMax = ring.xMax = INFINITY;
+                break;
+            }
+        }
+        ring.contour = contour;
+        ring.sweeps = outline.sweeps[c];
+        // The edges IsOnKMBContour walks, with room for its tolerance.
+        ring.edges = KMBBox{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        bool finite = true;
+        for (std::size_t i = 0; i + 1 < contour.size(); ++i) {
+            const KMBBox edge = KMBEdgeBox(contour[i], contour[i + 1], ring.sweeps[i]);
+            finite = finite && std::isfinite(edge.xMin) && std::isfinite(edge.yMin) && std::isfinite(edge.xMax) &&
+                     std::isfinite(edge.yMax);
+            ring.edges = KMBBox{std::min(ring.edges.xMin, edge.xMin), std::min(ring.edges.yMin, edge.yMin),
+                                std::max(ring.edges.xMax, edge.xMax), std::max(ring.edges.yMax, edge.yMax)};
+        }
+        const double room = 10.0 * GeometryTolerance::PointEqual;
+        ring.edges = finite ? KMBBox{ring.edges.xMin - room, ring.edges.yMin - room, ring.edges.xMax + room,
+                                     ring.edges.yMax + room}
+                            : KMBBox{-INFINITY, -INFINITY, INFINITY, INFINITY};
+        rings.push_back(std::move(ring));
+    }
+}
+
+bool KMBOutlineRings::Contains(const API_Coord& point) const
+{
+    // A point on an edge is inside; only a contour whose edges come near it can hold it.
+    const KMBBox at{point.x, point.y, point.x, point.y};
+    for (const Ring& ring : rings)
+        if ((ring.edges.Meets(at) || !(point.x == point.x && point.y == point.y)) &&
+            IsOnKMBContour(ring.contour, ring.sweeps, point))
+            return true;
+    bool inside = false;
+    for (const Ring& ring : rings) {
+        // A ring wholly above, below or left of the point crosses no ray from it
+        // (one with a coordinate that is not a number is walked).
+        if (point.y < ring.yMin || point.y >= ring.yMax || point.x > ring.xMax + 1e-6 * (1.0 + std::fabs(ring.xMax)))
+            continue;
+        const std::vector<API_Coord>& points = ring.points;
+        const std::size_t n = points.size();
         for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-            const API_Coord& a = ring[i];
-            const API_Coord& b = ring[j];
+            const API_Coord& a = points[i];
+            const API_Coord& b = points[j];
             if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
                 inside = !inside;
         }
@@ -455,14 +542,52 @@ bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
     return inside;
 }
 
-double KMBExplodeObjectEstimate(const KMBExplodeValues& v)
+bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
 {
-    const double ex = std::max(0.0, v.xLgMax - v.defaultMinX + v.mMinX);
-    const double ey = std::max(0.0, v.yLgMax - v.defaultMinY + v.mMinY);
-    const bool vertical = TruncToInt32(v.typeLG) == 1;
+    return KMBOutlineRings(outline).Contains(point);
+}
+
+bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max)
+{
+    if (records.records.empty()) return false;
+    min = API_Coord{HUGE_VAL, HUGE_VAL};
+    max = API_Coord{-HUGE_VAL, -HUGE_VAL};
+    auto add = [&min, &max](const API_Coord& p, double reach) {
+        min.x = std::fmin(min.x, p.x - reach), min.y = std::fmin(min.y, p.y - reach);
+        max.x = std::fmax(max.x, p.x + reach), max.y = std::fmax(max.y, p.y + reach);
+    };
+    for (const KMBCoord_Index& r : records.records) {
+        add(API_Coord{r.x, r.y}, 0.0);
+        if (r.angle == 0.0) continue;
+        // An arc up to half a turn lies within its chord's box grown by its
+        // sagitta; a longer one within its circle.
+        const double sweep = std::fabs(r.angle), radius = std::fabs(r.radius);
+        if (sweep <= Pi) {
+            const double sagitta = radius * (1.0 - std::cos(sweep / 2.0));
+            add(API_Coord{r.startX, r.startY}, sagitta);
+            add(API_Coord{r.endX, r.endY}, sagitta);
+        } else {
+            add(API_Coord{r.centreX, r.centreY}, radius);
+        }
+    }
+    return true;
+}
+
+double KMBExplodeObjectEstimate(const KMBExplodeValues& v, const KMBContourRecords& records)
+{
+    double ex = std::max(0.0, v.xLgMax - v.defaultMinX + v.mMinX);
+    double ey = std::max(0.0, v.yLgMax - v.defaultMinY + v.mMinY);
+    API_Coord min, max;
+    if (KMBRecordsBox(records, min, max)) {
+        ex = std::fmax(ex, max.x - min.x);
+        ey = std::fmax(ey, max.y - min.y);
+    }
+    const bool vertical = Choice(v.typeLG) == 1;
     const double across = vertical ? ex : ey, along = vertical ? ey : ex;
     const double module = vertical ? v.yGap : v.xGap;
     const double carryingLines = across / v.lgGap + 3.0;
     const double perCarryingLine = along / v.djGap + along / module + 4.0;
-    return 2.0 * KMBPanelCellCount(v) + carryingLines * perCarryingLine;
+    // Panels, and minor and main pieces, one per cell of the grid over the wider box.
+    const double cells = std::fmax(KMBPanelCellCount(v), (ex / v.xGap + 2.0) * (ey / v.yGap + 2.0));
+    return 2.0 * cells + carryingLines * perCarryingLine;
 }

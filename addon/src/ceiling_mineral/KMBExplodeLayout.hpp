@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "ceiling_mineral/KMBCellContours.hpp"
 #include "ceiling_mineral/KMBContourRecords.hpp"
 
 // The object's values that the explode reads (lengths metres, angles radians,
@@ -86,7 +87,8 @@ double KMBPanelCellCount(const KMBExplodeValues& values);
 
 // The side keels, carrying keels with their hangers and DT hangers, minor and
 // main keels, in placing order. Keel pieces of no length, and pieces whose
-// middle lies outside the outline, are left out.
+// middle lies outside the outline, are left out; a piece along an edge of the
+// outline belongs to it.
 void LayKMBKeels(const KMBContourRecords& records, const KMBExplodeValues& values, std::vector<KMBPlacement>& out);
 
 // One cell of the panel grid.
@@ -113,9 +115,31 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
 // A custom panel for a cell, standing at the piece's first vertex.
 KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& piece, const KMBExplodeValues& values);
 
-// Whether the point lies inside the outline (even-odd over its contours, arcs included).
+// Whether the point lies inside the outline (even-odd over its contours, arcs
+// included) or on one of its edges, within the point tolerance on every side.
 bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point);
 
+// The same test for many points: the contours as rings of points (an arc in
+// 32 chords) with their extents, built once; a point on an edge is inside.
+class KMBOutlineRings {
+public:
+    explicit KMBOutlineRings(const KMBOutline& outline);
+    bool Contains(const API_Coord& point) const;
+
+private:
+    struct Ring {
+        std::vector<API_Coord> contour;
+        std::vector<double> sweeps;
+        KMBBox edges;                     // where a point on the contour's edges can be
+        std::vector<API_Coord> points;
+        double yMin = 0.0, yMax = 0.0, xMax = 0.0;
+    };
+    std::vector<Ring> rings;
+};
+
 // A bound of the objects the explode would place: the grid's cells twice,
-// and the keels and hangers along every carrying, minor and main line.
-double KMBExplodeObjectEstimate(const KMBExplodeValues& values);
+// and the keels and hangers along every carrying, minor and main line, each
+// line as long as the grid or the stored outline, whichever reaches farther.
+double KMBExplodeObjectEstimate(const KMBExplodeValues& values, const KMBContourRecords& records);
+// A box around the stored outline, arcs included; false when it has no records.
+bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max);

@@ -6,22 +6,13 @@
 
 #include "shell/ParamValues.hpp"
 
-Int32 TruncToInt32(double value)
-{
-    if (std::isnan(value)) return 0;
-    const double t = std::trunc(value);
-    if (t <= double(std::numeric_limits<Int32>::min())) return std::numeric_limits<Int32>::min();
-    if (t >= double(std::numeric_limits<Int32>::max())) return std::numeric_limits<Int32>::max();
-    return Int32(t);
-}
-
 KMBParamList::KMBParamList(API_AddParType** params, Int32 count) : params(params), count(ParamListCount(params, count)) {}
 
 API_AddParType* KMBParamList::Find(const char* name) const
 {
     for (Int32 i = 0; i < count; ++i) {
         API_AddParType& param = (*params)[i];
-        if (CHCompareASCII(name, ParamName(param).c_str(), 1) == 0) return &param;
+        if (CHCompareASCII(name, ParamNameText(param).c_str(), 1) == 0) return &param;
     }
     return nullptr;
 }

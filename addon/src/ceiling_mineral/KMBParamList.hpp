@@ -8,9 +8,6 @@
 
 #include "ACAPinc.h"
 
-// A whole number cut from a real, within the 32-bit range (NaN gives 0).
-Int32 TruncToInt32(double value);
-
 class KMBParamList {
 public:
     KMBParamList(API_AddParType** params, Int32 count);

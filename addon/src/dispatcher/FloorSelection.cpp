@@ -1,6 +1,7 @@
 #include "dispatcher/FloorSelection.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "floor/FloorModelPanel.hpp"
@@ -19,8 +20,8 @@ void SetNumber(const SelectedObjectParams& params, const char* name, Field& fiel
 
 void SetWhole16(const SelectedObjectParams& params, const char* name, short& field)
 {
-    if (std::optional<double> value = params.Number(name))
-        field = WholeNumber16(*value);
+    if (std::optional<short> value = params.WholeParam<short>(name))
+        field = *value;
 }
 
 void SetSwitch(const SelectedObjectParams& params, const char* name, bool& field)
@@ -33,11 +34,10 @@ void SetSwitch(const SelectedObjectParams& params, const char* name, bool& field
 // the part has no such count.
 USize StoredCount(const SelectedObjectParams& params, const char* countName, std::size_t limit)
 {
-    const std::optional<double> stored = params.Number(countName);
-    if (!stored)
+    const std::optional<short> count = params.WholeParam<short>(countName);
+    if (!count || *count <= 0)
         return 0;
-    const Int32 count = WholeNumber16(*stored);
-    return count <= 0 ? 0 : USize(std::min<std::size_t>(std::size_t(count), limit));
+    return USize(std::min<std::size_t>(std::size_t(*count), limit));
 }
 
 void ReadWaveLine(const SelectedObjectParams& params, FloorPavingValues& v)
@@ -73,7 +73,7 @@ void ReadCommon(const SelectedObjectParams& params, FloorPavingValues& v)
     v.baseLayerMaterials.Clear();
     for (USize i = 0; i < layers; ++i) {
         v.baseLayerThicknesses.Push(thicknesses[i]);
-        v.baseLayerMaterials.Push(WholeNumber(materials[i]));
+        v.baseLayerMaterials.Push(params.Whole<int>(materials[i]).value_or(0));
     }
     if (params.Number("ZARVO_SpacerNum"))
         v.baseLayerCount = short(layers);
@@ -109,10 +109,11 @@ void ReadStone(const SelectedObjectParams& params, FloorPavingValues& v)
         v.materialCount = short(materialCount);
     v.materials.Clear();
     for (USize i = 0; i < materialCount; ++i)
-        v.materials.Push(WholeNumber(materials[i]));
+        v.materials.Push(params.Whole<int>(materials[i]).value_or(0));
 
     if (std::optional<double> type = params.Number("type"))
-        v.patternType = short(WholeNumber(*type) - StonePatternOffset);
+        if (std::optional<short> choice = params.Whole<short>(std::trunc(*type) - StonePatternOffset))
+            v.patternType = *choice;
 }
 
 }  // namespace
@@ -121,17 +122,20 @@ void ReadFloorValues(const SelectedObjectParams& params, SelectedPartKind kind, 
 {
     if (!params.IsRead())
         return;
+    // Read into a copy: an object with a value its field cannot hold is
+    // unreadable, and the values stay as they were.
+    FloorPavingValues read = values;
     if (kind == SelectedPartKind::WaveLine) {
-        ReadWaveLine(params, values);
-        return;
+        ReadWaveLine(params, read);
+    } else if (kind == SelectedPartKind::StoneFloor || kind == SelectedPartKind::WoodFloor) {
+        ReadCommon(params, read);
+        if (kind == SelectedPartKind::WoodFloor)
+            ReadWood(params, read);
+        else
+            ReadStone(params, read);
     }
-    if (kind != SelectedPartKind::StoneFloor && kind != SelectedPartKind::WoodFloor)
-        return;
-    ReadCommon(params, values);
-    if (kind == SelectedPartKind::WoodFloor)
-        ReadWood(params, values);
-    else
-        ReadStone(params, values);
+    if (params.IsRead())
+        values = read;
 }
 
 void DispatchFloorSelection(SelectedPartKind kind, FloorPavingValues values)

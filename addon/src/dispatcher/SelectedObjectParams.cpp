@@ -1,8 +1,5 @@
 #include "dispatcher/SelectedObjectParams.hpp"
 
-#include <cmath>
-#include <limits>
-
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 
@@ -70,17 +67,3 @@ void StringArrayParamToNames(GS::Array<GS::UniString>& names, const API_ElementM
         if (text.GetLength() >= ShortestName)
             names.Push(text);
 }
-
-Int32 WholeNumber(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double whole = std::trunc(value);
-    if (whole <= double(std::numeric_limits<Int32>::min()))
-        return std::numeric_limits<Int32>::min();
-    if (whole >= double(std::numeric_limits<Int32>::max()))
-        return std::numeric_limits<Int32>::max();
-    return Int32(whole);
-}
-
-short WholeNumber16(double value) { return short(WholeNumber(value)); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "shell/WholeNumber.hpp"
 
 class SelectedObjectParams {
 public:
@@ -17,8 +18,9 @@ public:
     SelectedObjectParams(const SelectedObjectParams&) = delete;
     SelectedObjectParams& operator=(const SelectedObjectParams&) = delete;
 
-    // Whether both reads succeeded.
-    bool IsRead() const { return read; }
+    // Whether both reads succeeded and no stored value was found that its
+    // field cannot hold (see Whole).
+    bool IsRead() const { return read && !unholdable; }
     const API_ElementMemo& Memo() const { return memo; }
 
     // The memo index of the parameter of that name; 0 or less when absent.
@@ -27,6 +29,23 @@ public:
     std::optional<double> Number(const char* name) const;
     // The cells of a number array in stored order; empty when absent.
     std::vector<double> Cells(const char* name) const;
+    // A stored number as a whole number of the field's type; none when the
+    // type cannot hold it (not finite, or out of range), which makes the
+    // object's parameters unreadable: IsRead() is false from then on.
+    template <typename Int>
+    std::optional<Int> Whole(double stored) const
+    {
+        const std::optional<Int> whole = WholeNumberOf<Int>(stored);
+        unholdable = unholdable || !whole;
+        return whole;
+    }
+    // A whole-number parameter's value; none when absent or unholdable.
+    template <typename Int>
+    std::optional<Int> WholeParam(const char* name) const
+    {
+        const std::optional<double> stored = Number(name);
+        return stored ? Whole<Int>(*stored) : std::nullopt;
+    }
 
 private:
     const API_AddParType* Find(const char* name) const;
@@ -35,14 +54,10 @@ private:
     API_AddParType** partParams = nullptr;
     Int32 partCount = 0;
     bool read = false;
+    mutable bool unholdable = false;
 };
 
 // Appends to `names` every cell text of two characters or more of the text
 // array at that memo index, in stored order; nothing when the index is 0 or
 // less or names no text array.
 void StringArrayParamToNames(GS::Array<GS::UniString>& names, const API_ElementMemo& memo, short index);
-
-// A whole number: the value truncated towards zero, kept within 32 bits (NaN gives 0).
-Int32 WholeNumber(double value);
-// A 16-bit field: the whole number truncated to 16 bits.
-short WholeNumber16(double value);

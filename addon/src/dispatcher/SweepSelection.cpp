@@ -14,8 +14,8 @@ void ReadSweepValues(const SelectedObjectParams& params, SweepValues& values)
 {
     if (!params.IsRead())
         return;
-    if (std::optional<double> profile = params.Number("myProfileIdx"))
-        values.profileIndex = WholeNumber16(*profile);
+    if (std::optional<short> profile = params.WholeParam<short>("myProfileIdx"))
+        values.profileIndex = *profile;
     if (std::optional<double> angle = params.Number("rotalpha"))
         values.angle = *angle;
     if (std::optional<double> subdivision = params.Number("reso"))

@@ -83,8 +83,9 @@ namespace {
 
 int Quadrant(double angle)
 {
-    const int q = int(std::floor(angle / (Pi / 2.0)));
-    return std::clamp(q, 0, 3);
+    // Angles beyond a turn either way (or not numbers) keep to the ends.
+    const double q = std::floor(angle / (Pi / 2.0));
+    return q >= 3.0 ? 3 : q >= 0.0 ? int(q) : 0;
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ void FloorPaving::SetStartPoint(Int32 anchor)
     pattern.widthCount = object.Real("num_pj");
     pattern.widths = object.Array("ZARVO_Width");
     API_Coord origin{edge[0], edge[1]};
+    if (!PatternReadable(pattern)) {
+        AlertPrintf("铺装的参数无效，起铺点未改变");
+        return;
+    }
     if (!ShiftStartPoint(pattern, placed.pos, origin, click)) {
         AlertPrintf("铺装单元尺寸或错缝数为零，起铺点未改变");
         return;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "floor/FloorElements.hpp"
 #include "floor/PavingObjectParams.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -21,8 +23,21 @@ std::vector<double> Leading(const std::vector<double>& values, double count)
     return std::vector<double>(values.begin(), values.begin() + std::ptrdiff_t(n));
 }
 
-FloorPavingValues ReadSpec(const PavingObjectParams& o, bool stone)
+// The laying values of the paving; none when a whole-number value is one
+// that its field cannot hold (the paving is unreadable).
+std::optional<FloorPavingValues> ReadSpec(const PavingObjectParams& o, bool stone)
 {
+    bool readable = true;
+    auto whole = [&readable](double stored) {
+        const std::optional<short> value = WholeNumberOf<short>(stored);
+        readable = readable && value.has_value();
+        return value.value_or(0);
+    };
+    auto index = [&readable](double stored) {
+        const std::optional<int> value = WholeNumberOf<int>(stored);
+        readable = readable && value.has_value();
+        return value.value_or(0);
+    };
     FloorPavingValues v;
     v.length = o.Real("length");
     v.width = o.Real("width");
@@ -30,28 +45,30 @@ FloorPavingValues ReadSpec(const PavingObjectParams& o, bool stone)
     v.jointGap = o.Real("dist_gap");
     v.staggerDistance = o.Real("dist");
     v.arcPrecision = o.Real("smoothness");
-    v.patternType = short(std::trunc(o.Real("type")));
-    v.staggerCount = short(std::trunc(o.Real("break")));
-    v.widthCount = short(std::trunc(o.Real("num_pj")));
+    v.patternType = whole(o.Real("type"));
+    v.staggerCount = whole(o.Real("break"));
+    v.widthCount = whole(o.Real("num_pj"));
     if (stone) {
         for (double w : Leading(o.Array("ZARVO_Width"), v.widthCount))
             v.widths.Push(w);
         for (double m : Leading(o.Array("mat"), o.Real("ZARVO_matNum")))
-            v.materials.Push(int(m));
+            v.materials.Push(index(m));
         v.materialCount = short(v.materials.GetSize());
     }
     v.materialCross = o.Real("ZARVO_BMatCross") != 0.0;
     v.unitSplitOff = o.Real("ZARVO_UnitSplit_off") != 0.0;
     v.customPanelOn = o.Real("is_custom") != 0.0;
-    v.customPanel = short(std::trunc(o.Real("custom_panel")));
+    v.customPanel = whole(o.Real("custom_panel"));
     v.snap2D = o.Real("ZARVO__2dOpen") != 0.0;
     v.elevationSimplified = o.Real("ZARVO__Elevation_simple") != 0.0;
     const double layers = o.Real("ZARVO_SpacerNum");
     for (double t : Leading(o.Array("ZARVO_SpacerThick"), layers))
         v.baseLayerThicknesses.Push(t);
     for (double m : Leading(o.Array("ZARVO_SpacerBMat"), layers))
-        v.baseLayerMaterials.Push(int(m));
+        v.baseLayerMaterials.Push(index(m));
     v.baseLayerCount = short(std::min(v.baseLayerThicknesses.GetSize(), v.baseLayerMaterials.GetSize()));
+    if (!readable)
+        return std::nullopt;
     return v;
 }
 
@@ -157,5 +174,8 @@ void FloorPaving::SyncSpec()
     PavingObjectParams object;
     if (object.Read(source.header.guid) != NoError)
         return;
-    ApplySpecToSelection(ReadSpec(object, stone), partName);
+    const std::optional<FloorPavingValues> spec = ReadSpec(object, stone);
+    if (!spec)
+        return;
+    ApplySpecToSelection(*spec, partName);
 }

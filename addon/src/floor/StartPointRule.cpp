@@ -1,8 +1,10 @@
 #include "floor/StartPointRule.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "geometry/GeometryLibrary.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -16,8 +18,15 @@ double NextOrSecond(double n) { return n != 0.0 ? n + 1.0 : 2.0; }
 
 }  // namespace
 
+bool PatternReadable(const PavingPattern& p)
+{
+    return WholeNumberOf<int>(p.type) && WholeNumberOf<int>(p.breakCount) && WholeNumberOf<int>(p.widthCount);
+}
+
 bool ShiftStartPoint(const PavingPattern& p, const API_Coord& position, API_Coord& origin, const API_Coord& click)
 {
+    if (!PatternReadable(p))
+        return false;
     const double m = position.x + origin.x;
     const double l = position.y + origin.y;
     const double u = click.x - m;
@@ -28,7 +37,7 @@ bool ShiftStartPoint(const PavingPattern& p, const API_Coord& position, API_Coor
     const double brk = std::trunc(p.breakCount);
     double h = 0.0;
     double gy = 0.0;
-    switch (int(std::trunc(p.type))) {
+    switch (*WholeNumberOf<int>(p.type)) {
         case 1: {
             if (L <= MinDivisor || brk < 1.0 || W <= MinDivisor)
                 return false;
@@ -64,8 +73,14 @@ bool ShiftStartPoint(const PavingPattern& p, const API_Coord& position, API_Coor
             if (L <= MinDivisor || brk < 1.0 || cycle <= MinDivisor)
                 return false;
             const double c = Trunc(v / cycle) + 1.0;
+            // c counts cycles up to the click: far beyond any whole number
+            // (a click at the end of the plane and a hair-thin cycle) the
+            // click is out of reach.
+            const std::optional<long> turn = WholeNumberOf<long>(double(w) * c + 1.0);
+            if (!turn)
+                return false;
             const long b = long(brk);
-            const long d = (w * long(c) + 1) % b;
+            const long d = *turn % b;
             gy = c * cycle - v;
             if (d == 1) {
                 h = (Trunc(u / L) + 1.0) * L - u;

@@ -25,8 +25,12 @@ enum StartPointAnchor : Int32 { AnchorTopLeft = 1, AnchorTopRight = 2, AnchorBot
 // The new grid origin (relative to the object's position) for a click in the
 // object's unrotated frame. False, with the origin unchanged, when a module,
 // the stagger count or the width cycle the pattern divides by is zero or
-// negative (or the stagger count is below 1).
+// negative (or the stagger count is below 1), or the pattern is unreadable.
 bool ShiftStartPoint(const PavingPattern& pattern, const API_Coord& position, API_Coord& origin, const API_Coord& click);
+
+// Whether the pattern's type, stagger count and width count are whole
+// numbers an int holds; a pattern with one that is not is unreadable.
+bool PatternReadable(const PavingPattern& pattern);
 
 // The shift of the origin by the tab's joint gap for the chosen corner.
 void ShiftForAnchor(Int32 anchor, double jointGap, API_Coord& origin);

@@ -5,6 +5,7 @@
 
 #include "rebuild/RegionDetection.hpp"
 #include "rebuild/WallBuilding.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -77,7 +78,8 @@ GS::UniString BeamIdOf(const std::string& text, const GS::UniString& name)
     const std::string n = Narrow(name);
     const std::size_t at = text.find(n);
     const std::string after = at == std::string::npos ? std::string() : text.substr(at + n.size(), 3);
-    const long number = long(std::trunc(NumberOf(after)));
+    // "nan", "inf" and the like read as no number.
+    const long number = WholeNumberOf<long>(NumberOf(after)).value_or(0);
     return GS::UniString((n + std::to_string(number)).c_str());
 }
 

@@ -120,9 +120,13 @@ void CloseCorners(GS::Array<ParallelLines>& pairs)
                 ParallelLines& pa = pairs[a];
                 ParallelLines& pb = pairs[b];
                 const double d = DistanceBetweenPoints(EndOf(pa, ea), EndOf(pb, eb));
-                if (!(d > 1e-5 && d < (pa.width + pb.width) / 2.0 + 0.001 + 1e-5)) continue;
+                const double closing = (pa.width + pb.width) / 2.0 + 0.001 + 1e-5;
+                if (!(d > 1e-5 && d < closing)) continue;
                 API_Coord x{};
                 if (!IntersectLines(MidLineOf(pa), MidLineOf(pb), x)) continue;
+                // Nearly parallel mid-lines meet far away: that is no corner.
+                if (!(DistanceBetweenPoints(x, EndOf(pa, ea)) < closing && DistanceBetweenPoints(x, EndOf(pb, eb)) < closing))
+                    continue;
                 if (!IsPointOnSegment(x, MidLineOf(pa))) {
                     ends.Move(2 * a + ea, EndOf(pa, ea), x);
                     EndOf(pa, ea) = x;

@@ -79,7 +79,8 @@ private:
 bool DoFacesOverlap(const ParallelLines& pair);
 
 // Walls through their openings: the pieces beside each opening become one
-// pair across it, then the ends of pairs that nearly meet go to their corner.
+// pair across it, then the ends of pairs that nearly meet go to their corner
+// when it lies within their closing reach of both ends.
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs);
 
 // 2 when both ends lie in one concrete outline, 1 the begin only, -1 the end

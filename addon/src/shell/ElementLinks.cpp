@@ -10,9 +10,36 @@ namespace {
 
 constexpr GSFlags UnreadLinkFlags = 0xFFFFFFFF;
 
+// The GUID's usual text form, as APIGuidToString writes it, without going
+// through the host's string type: a generator links every object it makes.
 std::string GuidText(const API_Guid& guid)
 {
-    return APIGuidToString(guid).ToUtf8();
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(36);
+    auto hex = [&](unsigned long value, int count) {
+        for (int shift = 4 * (count - 1); shift >= 0; shift -= 4)
+            text.push_back(digits[(value >> shift) & 0xF]);
+    };
+    hex(guid.time_low, 8);
+    text.push_back('-');
+    hex(guid.time_mid, 4);
+    text.push_back('-');
+    hex(guid.time_hi_and_version, 4);
+    text.push_back('-');
+    hex(guid.clock_seq_hi_and_reserved, 2);
+    hex(guid.clock_seq_low, 2);
+    text.push_back('-');
+    for (const auto byte : guid.node)
+        hex(byte, 2);
+    return text;
+}
+
+// A listing longer than a debug line is cut when it is written: what lies
+// past the line is never formatted.
+bool ListingFull(const std::string& list)
+{
+    return list.size() > DebugLineBytes;
 }
 
 void AppendListed(std::string& list, const std::string& entry)
@@ -33,6 +60,8 @@ std::string PreviousLinksListing(const API_Guid& source, const GS::Array<API_Gui
             flags = UnreadLinkFlags;
             BeepApiError("ACAPI_Element_GetLinkFlags", err);
         }
+        if (ListingFull(list))
+            continue;
         char flagText[16];
         std::snprintf(flagText, sizeof(flagText), "[0x%08x]", unsigned(flags));
         AppendListed(list, GuidText(target) + " " + flagText);
@@ -78,7 +107,7 @@ void LinkElementsToSource(const ElementLinkSet& set)
 
     std::string current;
     for (const API_Guid& target : set.targets) {
-        if (ACAPI_Element_Link(set.source, target, 0) == NoError)
+        if (ACAPI_Element_Link(set.source, target, 0) == NoError && !ListingFull(current))
             AppendListed(current, GuidText(target));
     }
     if (current.empty())

@@ -18,7 +18,7 @@ short GetParamIndexByName(const char* name, API_AddParType** params, Int32 count
     const Int32 records = ParamListCount(params, count);
     for (Int32 i = 0; i < records; ++i) {
         const API_AddParType& param = (*params)[i];
-        if (CHCompareTexts(name, ParamName(param).c_str(), NameCompareCaseMode, CHGetDefaultCharCode()) == 0)
+        if (CHCompareTexts(name, ParamNameText(param).c_str(), NameCompareCaseMode, CHGetDefaultCharCode()) == 0)
             return param.index;
     }
     return -1;
@@ -52,7 +52,7 @@ bool CollectLibPartParamNames(GS::HashTable<GS::UniString, Int32>& names, Int32 
     bool anyFound = false;
     const Int32 records = ParamListCount(params, count);
     for (Int32 position = 0; position < records; ++position) {
-        const std::string paramName = ParamName((*params)[position]);
+        const ParamNameText paramName((*params)[position]);
         for (Wanted& entry : wanted) {
             if (!entry.found && CHCompareASCII(entry.narrowName.c_str(), paramName.c_str(), NameCompareCaseMode) == 0) {
                 *entry.position = position;

@@ -5,6 +5,7 @@
 
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "shell/WholeNumber.hpp"
 
 namespace {
 
@@ -125,11 +126,21 @@ GSErrCode GetObjectParams(const API_Guid& objectGuid, GS::HashTable<GS::UniStrin
         return object.Error();
 
     if (intValues != nullptr) {
-        for (auto& entry : *intValues) {
+        // Every integer first: a value no integer holds makes the object
+        // unreadable, with no table changed.
+        GS::HashTable<GS::UniString, Int32> wholes;
+        for (const auto& entry : *intValues) {
             const API_AddParType* param = object.Find(entry.key, FirstReadIndex);
-            if (IsSimpleParam(param))
-                entry.value = Int32(param->value.real);
+            if (!IsSimpleParam(param))
+                continue;
+            const std::optional<Int32> whole = WholeNumberOf<Int32>(param->value.real);
+            if (!whole)
+                return APIERR_BADVALUE;
+            wholes.Put(entry.key, *whole);
         }
+        for (auto& entry : *intValues)
+            if (wholes.ContainsKey(entry.key))
+                entry.value = wholes[entry.key];
     }
     if (doubleValues != nullptr) {
         for (auto& entry : *doubleValues) {
@@ -222,7 +233,7 @@ bool SetStringArrayParamCell(API_ElementMemo& memo, const char* name, Int32 rows
     const Int32 count = ParamListCount(memo.params);
     for (Int32 i = 0; i < count && param == nullptr; ++i) {
         API_AddParType& candidate = (*memo.params)[i];
-        if (IsTextArray(&candidate) && CHCompareASCII(ParamName(candidate).c_str(), name, 1) == 0)
+        if (IsTextArray(&candidate) && CHCompareASCII(ParamNameText(candidate).c_str(), name, 1) == 0)
             param = &candidate;
     }
     if (param == nullptr)

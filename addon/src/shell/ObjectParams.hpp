@@ -5,7 +5,9 @@
 
 // Reads the object's parameters named by the keys of the given tables (each
 // may be null). Array entries get one row per array row, appended to what they
-// hold. The host's error of the first failing read, else NoError.
+// hold. The host's error of the first failing read; APIERR_BADVALUE, with no
+// table changed, when an integer entry's value is not a whole number an Int32
+// holds (not finite, or out of its range); else NoError.
 GSErrCode GetObjectParams(const API_Guid& objectGuid, GS::HashTable<GS::UniString, Int32>* intValues,
                           GS::HashTable<GS::UniString, double>* doubleValues,
                           GS::HashTable<GS::UniString, GS::Array<GS::Array<double>>>* doubleRows,

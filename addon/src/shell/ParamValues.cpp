@@ -23,6 +23,13 @@ std::string ParamName(const API_AddParType& param)
     return std::string(param.name, strnlen(param.name, sizeof(param.name)));
 }
 
+ParamNameText::ParamNameText(const API_AddParType& param)
+{
+    const std::size_t length = strnlen(param.name, sizeof(param.name));
+    std::memcpy(text, param.name, length);
+    text[length] = '\0';
+}
+
 bool IsArrayParam(const API_AddParType& param)
 {
     return param.typeMod == API_ParArray;

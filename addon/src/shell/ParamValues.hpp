@@ -18,6 +18,17 @@ Int32 ParamListCount(API_AddParType** params);
 // The parameter's name, whether or not the record ends it.
 std::string ParamName(const API_AddParType& param);
 
+// The same name as a C text held in place: a search by name compares it with
+// every record of a list, and allocates nothing for it.
+class ParamNameText {
+public:
+    explicit ParamNameText(const API_AddParType& param);
+    const char* c_str() const { return text; }
+
+private:
+    char text[sizeof(API_AddParType::name) + 1];
+};
+
 bool IsArrayParam(const API_AddParType& param);
 bool IsTextType(API_AddParID type);
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::size_t DebugLineBytes = 511;
-
 std::string FormatNarrow(const char* format, va_list args)
 {
     va_list copy;

@@ -2,6 +2,8 @@
 // user-facing texts to an alert, diagnostic lines to the debug output.
 #pragma once
 
+#include <cstddef>
+
 #include "ACAPinc.h"
 
 // The published APIERR_ name of a host error code; "???" for any other code.
@@ -10,7 +12,10 @@ const char* GetApiErrorName(GSErrCode err);
 // Debug output "<function>: <error name>" without a line end, then the system beep.
 void BeepApiError(const char* functionName, GSErrCode err);
 
-// One line on the debug output; the text is cut to 511 bytes and written literally.
+// The longest line DebugPrintf writes, in bytes.
+constexpr std::size_t DebugLineBytes = 511;
+
+// One line on the debug output; the text is cut to DebugLineBytes and written literally.
 void DebugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // An alert. The format is the add-on's own text; outside text goes in as an

@@ -37,6 +37,18 @@ std::string Alphabet(char first, bool skipO)
     return alphabet;
 }
 
+// The code `steps` codes after the start, passing over the codes of 'I' and 'O'.
+char StepPassingIAndO(char start, std::size_t steps)
+{
+    unsigned char code = static_cast<unsigned char>(start);
+    for (std::size_t k = 0; k < steps; ++k) {
+        ++code;
+        while (code == 'I' || code == 'O')
+            ++code;
+    }
+    return static_cast<char>(code);
+}
+
 }  // namespace
 
 double NormalizeGridAngle(double angle)
@@ -157,11 +169,11 @@ void LabelGridsByCrossing(const AxisToolSettings& settings, GS::Array<AxisRearra
             const char first = startChar == 'I' || startChar == 'O' ? char(startChar + 1) : startChar;
             mark = Letters(alphabet.find(first) + rank, alphabet);
         } else if (startChar >= 'a' && startChar <= 'z') {
-            const std::string alphabet = Alphabet('a', true);
-            const char first = startChar == 'i' || startChar == 'o' ? char(startChar + 1) : startChar;
-            mark = Letters(alphabet.find(first) + rank, alphabet);
+            // Lower-case letters pass over nothing: only the codes of 'I' and 'O' are passed over.
+            const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+            mark = Letters(std::size_t(startChar - 'a') + rank, alphabet);
         } else if (startChar != '\0') {
-            mark = std::string(1, char(startChar + char(rank)));
+            mark = std::string(1, StepPassingIAndO(startChar, rank));
         }
         r.label = CutAtCharacter(settings.prefix + mark, LabelBytes);
     }

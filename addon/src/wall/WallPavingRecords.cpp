@@ -3,9 +3,12 @@
 #include "wall/WallPavingRecords.hpp"
 
 #include <cmath>
+#include <optional>
 #include <random>
+#include <type_traits>
 
 #include "shell/ObjectParams.hpp"
+#include "shell/WholeNumber.hpp"
 #include "wall/WallPanelRecords.hpp"
 
 namespace {
@@ -14,33 +17,43 @@ using P = WallPavingParams;
 using RowList = GS::Array<GS::Array<double>>;
 
 // One number parameter: its tab item, whether it belongs to one segment, and
-// how it comes from and goes into the record.
+// how it comes from and goes into the record (false, with the record
+// unchanged, for a stored value the field cannot hold).
 struct ScalarRow {
     short item;
     const char* name;
     bool segment;
     double (*get)(const P&);
-    void (*set)(P&, double);
+    bool (*set)(P&, double);
 };
+
+template <typename Field>
+bool SetWhole(Field& field, double v)
+{
+    const std::optional<Field> whole = WholeNumberOf<Field>(v);
+    if (whole)
+        field = *whole;
+    return whole.has_value();
+}
 
 #define WP_NUMBER(item, field, segment)                                              \
     ScalarRow{item, #field, segment, [](const P& p) { return double(p.field); },   \
-              [](P& p, double v) { p.field = decltype(p.field)(v); }}
+              [](P& p, double v) { p.field = v; return true; }}
 #define WP_WHOLE(item, field, segment)                                               \
     ScalarRow{item, #field, segment, [](const P& p) { return double(p.field); },   \
-              [](P& p, double v) { p.field = decltype(p.field)(std::trunc(v)); }}
+              [](P& p, double v) { return SetWhole(p.field, v); }}
 // Switches read as set when the value truncated is not 0 ...
 #define WP_SWITCH(item, field)                                                       \
     ScalarRow{item, #field, false, [](const P& p) { return p.field ? 1.0 : 0.0; },  \
-              [](P& p, double v) { p.field = std::trunc(v) != 0.0; }}
+              [](P& p, double v) { p.field = std::trunc(v) != 0.0; return true; }}
 // ... or when the value is not 0.
 #define WP_FLAG(item, field, segment)                                                \
     ScalarRow{item, #field, segment, [](const P& p) { return p.field ? 1.0 : 0.0; }, \
-              [](P& p, double v) { p.field = v != 0.0; }}
+              [](P& p, double v) { p.field = v != 0.0; return true; }}
 // Corner kinds: the tab's choice c is the GDL value 2 - c.
 #define WP_CORNER(item, field)                                                       \
     ScalarRow{item, #field, true, [](const P& p) { return 2.0 - p.field; },          \
-              [](P& p, double v) { p.field = int(2.0 - std::trunc(v)); }}
+              [](P& p, double v) { return SetWhole(p.field, 2.0 - std::trunc(v)); }}
 
 const ScalarRow Scalars[] = {
     WP_WHOLE(4, type_wall, false),      WP_WHOLE(6, helpline_get, false),  WP_NUMBER(8, wall_length, true),
@@ -78,15 +91,27 @@ RowList Rows(const GS::Array<T>& values)
     return rows;
 }
 
+// The first `count` values of the rows; false when a whole-number list holds
+// a value its type cannot.
 template <typename T>
-GS::Array<T> FirstValues(const RowList& rows, double count)
+bool FirstValues(const RowList& rows, double count, GS::Array<T>& values)
 {
-    GS::Array<T> values;
-    for (const GS::Array<double>& row : rows)
-        for (double value : row)
-            if (double(values.GetSize()) < std::trunc(count))
-                values.Push(T(value));
-    return values;
+    values.Clear();
+    for (const GS::Array<double>& row : rows) {
+        for (double value : row) {
+            if (!(double(values.GetSize()) < std::trunc(count)))
+                continue;
+            if constexpr (std::is_integral_v<T>) {
+                const std::optional<T> whole = WholeNumberOf<T>(value);
+                if (!whole)
+                    return false;
+                values.Push(*whole);
+            } else {
+                values.Push(value);
+            }
+        }
+    }
+    return true;
 }
 
 // "refreshCustom": a new whole number from 0 to 32767.
@@ -157,15 +182,20 @@ bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingPar
     if (GetObjectParams(object, nullptr, &reals, &rows, forTab ? &texts : nullptr, nullptr) != NoError)
         return false;
 
-    for (const ScalarRow& row : Scalars) row.set(read, reals[GS::UniString(row.name)]);
-    read.H_dist = FirstValues<double>(rows[GS::UniString("H_dist")], read.number_sp);
-    read.A_distCuo = FirstValues<double>(rows[GS::UniString("A_distCuo")], reals[GS::UniString("A_distCuo_num")]);
-    read.H_Bmat = FirstValues<short>(rows[GS::UniString("H_Bmat")], reals[GS::UniString("H_Bmat_num")]);
+    // A stored value that its field cannot hold makes the object unreadable.
+    for (const ScalarRow& row : Scalars)
+        if (!row.set(read, reals[GS::UniString(row.name)]))
+            return false;
+    if (!FirstValues(rows[GS::UniString("H_dist")], read.number_sp, read.H_dist) ||
+        !FirstValues(rows[GS::UniString("A_distCuo")], reals[GS::UniString("A_distCuo_num")], read.A_distCuo) ||
+        !FirstValues(rows[GS::UniString("H_Bmat")], reals[GS::UniString("H_Bmat_num")], read.H_Bmat))
+        return false;
     // The base layers only when the part has both lists and their count.
     const double baseCount = reals[GS::UniString("basic_num")];
     if (baseCount >= 0.0 && !rows[GS::UniString("basic_bmat")].IsEmpty() && !rows[GS::UniString("basic_thick")].IsEmpty()) {
-        read.basic_bmat = FirstValues<int>(rows[GS::UniString("basic_bmat")], baseCount);
-        read.basic_thick = FirstValues<double>(rows[GS::UniString("basic_thick")], baseCount);
+        if (!FirstValues(rows[GS::UniString("basic_bmat")], baseCount, read.basic_bmat) ||
+            !FirstValues(rows[GS::UniString("basic_thick")], baseCount, read.basic_thick))
+            return false;
     }
     if (forTab) {
         auto names = [&texts](const char* name) {

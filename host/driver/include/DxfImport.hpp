@@ -13,9 +13,13 @@ struct DxfImport {
     std::string counts;   // the converter's counts: entities converted and those it could not map, by type
 };
 
-// Converts the drawing; throws InputError when the converter cannot run or
-// refuses the file. The file name is handed to the converter as an argument,
-// never through a shell.
-DxfImport ImportDxf(const std::string& dxfPath);
+// How long the converter may run before it is stopped (the driver's
+// --dxf-time-limit).
+constexpr double DefaultDxfTimeLimitSeconds = 180.0;
+
+// Converts the drawing; throws InputError when the converter cannot run,
+// refuses the file or runs past the time limit. The file name is handed to the
+// converter as an argument, never through a shell.
+DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds = DefaultDxfTimeLimitSeconds);
 
 }  // namespace driver

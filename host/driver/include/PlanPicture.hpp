@@ -3,8 +3,11 @@
 // them to the picture (y up, a margin, one scale).
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ElementRefs.hpp"
@@ -36,6 +39,8 @@ public:
     void Text(const API_Coord& at, const std::string& text, const std::string& style, double angle = 0.0);
 
     const std::vector<PlanShape>& Shapes() const { return shapes; }
+    // Adds the other canvas's shapes after these.
+    void Append(const PlanCanvas& other);
 
 private:
     std::vector<PlanShape> shapes;
@@ -59,6 +64,24 @@ struct PlanObject {
     headless::ParamValue Param(const std::string& name) const;
 };
 using PartDrawer = std::function<void(PlanCanvas& canvas, const PlanObject& object)>;
+
+// A stored value a drawer cannot take as a whole number: not finite, or out
+// of the integer's range. A drawer that meets one throws it, and the object is
+// drawn as its A x B outline in place of its details.
+struct UnreadableValue {};
+// The stored value truncated toward zero; throws UnreadableValue.
+template <typename Int>
+Int WholeValue(double stored)
+{
+    static_assert(std::is_integral_v<Int> && !std::is_same_v<Int, bool>);
+    if (!std::isfinite(stored)) throw UnreadableValue{};
+    const double whole = std::trunc(stored);
+    const double above = std::ldexp(1.0, std::numeric_limits<Int>::digits);   // exact: a power of two
+    if (whole < (std::is_signed_v<Int> ? -above : 0.0) || whole >= above) throw UnreadableValue{};
+    return static_cast<Int>(whole);
+}
+// A stored count of items: its whole number, 0 when below 1, at most `most`.
+std::size_t CountValue(double stored, std::size_t most);
 
 // Objects whose part name starts with the prefix are drawn by the drawer;
 // the longest matching prefix wins. Parts with no drawer are drawn as their

@@ -21,7 +21,7 @@ std::vector<PlanPath> PavingRings(const PlanObject& object)
     const std::vector<double> angles = object.Param("angle").reals;
     const std::vector<double> ends = object.Param("hole").reals;
     const double total = object.Param("total_point").real;
-    const std::size_t n = total > 0.0 ? std::min<std::size_t>(std::size_t(std::min(total, 1e6)), coords.size() / 4) : 0;
+    const std::size_t n = CountValue(total, coords.size() / 4);
     std::vector<PlanPath> rings(1);
     for (std::size_t i = 0; i < n; ++i) {
         const API_Coord local{coords[4 * i], coords[4 * i + 1]};
@@ -57,13 +57,17 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object)
     const double across = width + gap;
     const double minX = std::min(edge[0], edge[2]), maxX = edge[2];
     const double minY = std::min(edge[1], edge[3]), maxY = edge[3];
-    if (along > 1e-6 && (maxX - edge[0]) / along < double(MaxGridLines)) {
-        for (double x = edge[0]; x <= maxX + 1e-9; x += along)
-            canvas.Line(ObjectPoint(o, x, minY), ObjectPoint(o, x, maxY), "dimension");
+    // Lines by their index, so that a step below the coordinates' precision
+    // cannot stall the loop.
+    const double columns = along > 1e-6 ? std::floor((maxX + 1e-9 - edge[0]) / along) : -1.0;
+    if (columns < double(MaxGridLines)) {
+        for (double k = 0.0; k <= columns; k += 1.0)
+            canvas.Line(ObjectPoint(o, edge[0] + k * along, minY), ObjectPoint(o, edge[0] + k * along, maxY), "dimension");
     }
-    if (across > 1e-6 && (maxY - edge[1]) / across < double(MaxGridLines)) {
-        for (double y = edge[1]; y <= maxY + 1e-9; y += across)
-            canvas.Line(ObjectPoint(o, minX, y), ObjectPoint(o, maxX, y), "dimension");
+    const double rows = across > 1e-6 ? std::floor((maxY + 1e-9 - edge[1]) / across) : -1.0;
+    if (rows < double(MaxGridLines)) {
+        for (double k = 0.0; k <= rows; k += 1.0)
+            canvas.Line(ObjectPoint(o, minX, edge[1] + k * across), ObjectPoint(o, maxX, edge[1] + k * across), "dimension");
     }
     canvas.Circle(ObjectPoint(o, edge[0], edge[1]), 0.0, "marker");
 }
@@ -94,9 +98,11 @@ void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, d
         minY = std::min(minY, local.back().y);
         maxY = std::max(maxY, local.back().y);
     }
-    if ((maxY - minY) / spacing > double(MaxGridLines))
+    const double lines = std::ceil((maxY - minY) / spacing) - 1.0;
+    if (!(lines <= double(MaxGridLines)))
         return;
-    for (double y = minY + spacing; y < maxY; y += spacing) {
+    for (double k = 1.0; k <= lines; k += 1.0) {
+        const double y = minY + k * spacing;
         std::vector<double> xs;
         for (std::size_t i = 0; i < local.size(); ++i) {
             const API_Coord& a = local[i];
@@ -116,7 +122,7 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
     const std::vector<double> coords = object.Param("coords").reals;
     const std::vector<double> arcs = object.Param("arcAngle").reals;
     const double count = object.Param("nCoords").real;
-    const std::size_t n = count > 0.0 ? std::min<std::size_t>(std::size_t(std::min(count, 1e6)), coords.size() / 2) : 0;
+    const std::size_t n = CountValue(count, coords.size() / 2);
     PlanPath ring;
     for (std::size_t i = 0; i < n; ++i) {
         const API_Coord p{o.pos.x + coords[2 * i], o.pos.y + coords[2 * i + 1]};
@@ -130,7 +136,7 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
     if (ring.size() > 1)
         canvas.Path(ring, "beam");
     DrawKeelLines(canvas, ring, object.Param("anglePoint").real, object.Param("V_Dist").real);
-    canvas.Text(o.pos, "地龙骨 " + std::to_string(long(object.Param("numbers").real)), "label-text");
+    canvas.Text(o.pos, "地龙骨 " + std::to_string(WholeValue<long>(object.Param("numbers").real)), "label-text");
 }
 
 void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
@@ -138,8 +144,7 @@ void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
     const API_ObjectType& o = object.element.element.object;
     const std::vector<double> xs = object.Param("x").reals;
     const std::vector<double> ys = object.Param("y").reals;
-    const double count = object.Param("numbersofpoint").real + 1.0;
-    const std::size_t n = count > 0.0 ? std::min({std::size_t(std::min(count, 1e6)), xs.size() - 1, ys.size() - 1}) : 0;
+    const std::size_t n = CountValue(object.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
     PlanPath path;
     for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
         path.push_back(API_Coord{o.pos.x + xs[i], o.pos.y + ys[i]});

@@ -30,7 +30,7 @@ void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
 {
     const API_ObjectType& o = object.element.element.object;
     const double listnum = object.Param("listnum").real;
-    const std::size_t rows = listnum > 0.0 ? std::size_t(std::min(listnum, double(MaxTableRows))) : 0;
+    const std::size_t rows = CountValue(listnum, MaxTableRows);
     const double height = object.Param("distY").real > 1e-3 ? object.Param("distY").real : 0.5;
     const double width = object.Param("A").real > 1e-3 ? object.Param("A").real : 3.0;
     const headless::ParamValue names = object.Param("names");
@@ -44,7 +44,7 @@ void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
         const double top = o.pos.y - height * double(i);
         canvas.Line({o.pos.x, top - height}, {o.pos.x + width, top - height}, "label");
         const std::string code = letters && i < 26 ? std::string(1, char('a' + i)) : std::to_string(i + 1);
-        const long count = i < counts.reals.size() ? long(counts.reals[i]) : 0;
+        const long count = i < counts.reals.size() ? WholeValue<long>(counts.reals[i]) : 0;
         canvas.Text({o.pos.x + 0.05, top - height * 0.7},
                     code + "  " + RowText(names, i) + "  " + RowText(sizes, i) + "  x" + std::to_string(count), "label-text");
     }

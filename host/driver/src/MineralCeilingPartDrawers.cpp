@@ -43,8 +43,7 @@ std::vector<double> Sweeps(std::size_t count, const std::vector<double>& starts,
 
 std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 {
-    const double n = object.Param(name).real;
-    return n > 0 ? std::min(most, std::size_t(n)) : 0;
+    return CountValue(object.Param(name).real, most);
 }
 
 void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
@@ -67,11 +66,16 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
     const double x0 = object.Param("x_lg_min").real, y0 = object.Param("y_lg_min").real;
     const double xMin = object.Param("default_min_x").real, yMin = object.Param("default_min_y").real;
     const double xMax = object.Param("x_lg_max").real, yMax = object.Param("y_lg_max").real;
-    if (!(xGap > 0.01) || !(yGap > 0.01) || (xMax - xMin) / xGap > 2000 || (yMax - yMin) / yGap > 2000) return;
-    for (double x = x0 + xGap; x < xMax; x += xGap)
-        if (x > xMin) canvas.Line({pos.x + x, pos.y + yMin}, {pos.x + x, pos.y + yMax}, "dimension");
-    for (double y = y0 + yGap; y < yMax; y += yGap)
-        if (y > yMin) canvas.Line({pos.x + xMin, pos.y + y}, {pos.x + xMax, pos.y + y}, "dimension");
+    // Lines by their index from the grid start, so that a start far off or a
+    // gap below the coordinates' precision cannot stall the loop.
+    const double columns = std::ceil((xMax - x0) / xGap) - 1.0, rows = std::ceil((yMax - y0) / yGap) - 1.0;
+    if (!(xGap > 0.01) || !(yGap > 0.01) || !(columns <= 2000.0) || !(rows <= 2000.0)) return;
+    for (double k = 1.0; k <= columns; k += 1.0)
+        if (const double x = x0 + k * xGap; x > xMin && x < xMax)
+            canvas.Line({pos.x + x, pos.y + yMin}, {pos.x + x, pos.y + yMax}, "dimension");
+    for (double k = 1.0; k <= rows; k += 1.0)
+        if (const double y = y0 + k * yGap; y > yMin && y < yMax)
+            canvas.Line({pos.x + xMin, pos.y + y}, {pos.x + xMax, pos.y + y}, "dimension");
 }
 
 void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& style)

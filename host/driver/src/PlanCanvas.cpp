@@ -51,11 +51,22 @@ void PlanCanvas::Text(const API_Coord& at, const std::string& text, const std::s
     shapes.push_back(std::move(shape));
 }
 
+void PlanCanvas::Append(const PlanCanvas& other)
+{
+    shapes.insert(shapes.end(), other.shapes.begin(), other.shapes.end());
+}
+
+std::size_t CountValue(double stored, std::size_t most)
+{
+    const long long count = WholeValue<long long>(stored);
+    return count <= 0 ? 0 : std::min(std::size_t(count), most);
+}
+
 PlanPath ArcPoints(const API_Coord& from, const API_Coord& to, double arcAngle)
 {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double chord = std::hypot(dx, dy);
-    if (chord < 1e-12 || std::fabs(arcAngle) < 1e-9 || std::fabs(arcAngle) >= 2.0 * M_PI) return {to};
+    if (!(chord >= 1e-12) || !(std::fabs(arcAngle) >= 1e-9 && std::fabs(arcAngle) < 2.0 * M_PI)) return {to};
     const double half = chord / 2.0;
     const double toCentre = half / std::tan(arcAngle / 2.0);
     const API_Coord centre{from.x + dx / 2.0 - dy / chord * toCentre, from.y + dy / 2.0 + dx / chord * toCentre};

@@ -93,8 +93,14 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
     const headless::LibraryPart* part = host.FindPart(object.libInd);
     PlanObject view{element, part, part != nullptr ? part->name.ToUtf8() : std::string()};
     if (const PartDrawer* drawer = FindDrawer(view.partName)) {
-        (*drawer)(canvas, view);
-        return;
+        try {
+            PlanCanvas details;
+            (*drawer)(details, view);
+            canvas.Append(details);
+            return;
+        } catch (const UnreadableValue&) {
+            // A stored value no whole number holds: the outline alone.
+        }
     }
     const double a = object.xRatio, b = object.yRatio;
     if (a > 0.0 && b > 0.0)

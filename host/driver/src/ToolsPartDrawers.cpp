@@ -14,8 +14,7 @@ void RegisterToolsPartDrawers()
     RegisterPartDrawer("ZARVO_放样", [](PlanCanvas& c, const PlanObject& o) {
         const API_ObjectType& sweep = o.element.element.object;
         const std::vector<double> xs = o.Param("x").reals, ys = o.Param("y").reals;
-        const double count = o.Param("numbersofpoint").real + 1.0;
-        const std::size_t n = count > 0.0 ? std::min<std::size_t>(std::size_t(count), std::min(xs.size(), ys.size())) : 0;
+        const std::size_t n = CountValue(o.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
         PlanPath path;
         for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
             path.push_back(API_Coord{sweep.pos.x + xs[i], sweep.pos.y + ys[i]});
@@ -32,9 +31,9 @@ void RegisterToolsPartDrawers()
         API_Coord begin = grid.pos, end = grid.pos;
         if (arc) {
             const double sweep = o.Param("AC_Angle").real;
-            const double steps = std::clamp(std::ceil(std::fabs(sweep) / 0.1), 1.0, 64.0);
+            const int steps = std::clamp(WholeValue<int>(std::ceil(std::fabs(sweep) / 0.1)), 1, 64);
             PlanPath path;
-            for (int i = 0; i <= int(steps); ++i) {
+            for (int i = 0; i <= steps; ++i) {
                 const double a = grid.angle + sweep * i / steps;
                 path.push_back(API_Coord{grid.pos.x + radius * std::cos(a), grid.pos.y + radius * std::sin(a)});
             }

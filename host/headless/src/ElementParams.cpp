@@ -113,11 +113,15 @@ ParamValue ValueInShapeOf(const ParamDef& def, const API_AddParType& record)
 
 std::ptrdiff_t PositionOf(const LibraryPart& part, const API_AddParType& record, std::size_t listPosition)
 {
-    const std::string name(record.name, strnlen(record.name, sizeof(record.name)));
-    if (listPosition < part.params.size() && SameNameIgnoringCase(part.params[listPosition].name, name.c_str()))
+    // The name as a C text on the stack: every object placed passes its whole list here.
+    char name[sizeof(record.name) + 1];
+    const std::size_t length = strnlen(record.name, sizeof(record.name));
+    std::memcpy(name, record.name, length);
+    name[length] = '\0';
+    if (listPosition < part.params.size() && SameNameIgnoringCase(part.params[listPosition].name, name))
         return std::ptrdiff_t(listPosition);
     for (std::size_t i = 0; i < part.params.size(); ++i)
-        if (SameNameIgnoringCase(part.params[i].name, name.c_str()))
+        if (SameNameIgnoringCase(part.params[i].name, name))
             return std::ptrdiff_t(i);
     return -1;
 }

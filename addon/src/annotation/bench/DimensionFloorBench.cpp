@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFirstRun.hpp"
 #include "Session.hpp"
 #include "annotation/Auto_Marking.hpp"
 
@@ -134,6 +135,7 @@ void DimensionFloor(benchmark::State& state)
                              Strip(midX - 0.2, -1, midX + 0.2, floor.depth + 1, -2, floor.depth / 2) +
                              R"(, {"action": "cancel"}])";
     std::size_t dimensions = 0;
+    benchsupport::FirstRun first(state);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<driver::Session>(floor.model);
@@ -141,12 +143,14 @@ void DimensionFloor(benchmark::State& state)
         session->Run(runs);
         state.ResumeTiming();
 
-        Auto_Marking settings;
-        settings.m_ObjectWithOpenings = true;
-        settings.MarkObjects(false);
-        ACAPI_CallUndoableCommand("create Dim", [&settings]() -> GSErrCode {
-            settings.MarkExteriorWalls();
-            return NoError;
+        first.Time([&] {
+            Auto_Marking settings;
+            settings.m_ObjectWithOpenings = true;
+            settings.MarkObjects(false);
+            ACAPI_CallUndoableCommand("create Dim", [&settings]() -> GSErrCode {
+                settings.MarkExteriorWalls();
+                return NoError;
+            });
         });
 
         state.PauseTiming();
@@ -159,6 +163,6 @@ void DimensionFloor(benchmark::State& state)
     state.counters["dimensions"] = double(dimensions);
 }
 
-BENCHMARK(DimensionFloor)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DimensionFloor)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

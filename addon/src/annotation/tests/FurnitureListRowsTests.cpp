@@ -48,15 +48,6 @@ TEST(FurnitureListCodes, SizesAreWholeMillimetresAHairRoundedUp)
     EXPECT_EQ(Utf8(FurnitureSizeText(std::nan(""), 1e300)), "0X1000000000000000");
 }
 
-TEST(FurnitureListCodes, ParameterValuesAreCutToIntegersWithinRange)
-{
-    EXPECT_EQ(TruncatedInt(2.9), 2);
-    EXPECT_EQ(TruncatedInt(-2.9), -2);
-    EXPECT_EQ(TruncatedInt(std::nan("")), 0);
-    EXPECT_EQ(TruncatedInt(1e20), std::numeric_limits<int>::max());
-    EXPECT_EQ(TruncatedInt(-1e20), std::numeric_limits<int>::min());
-}
-
 TEST(FurnitureListTable, RowsFollowTheCodesAndCountTheTagsOfEach)
 {
     GS::Array<codelist> tags;
@@ -110,4 +101,6 @@ TEST(FurnitureListTable, TheSecondTableGoesBesideTheFirstOrBelowTheRowsItShows)
     // Otherwise below: (rows shown + 2) row heights, the rows shown being the fewer of "rows" and the row count.
     EXPECT_EQ(SecondListTablePosition(click, 0, 3.5, 0.5, 30, 4), (API_Coord{10, 17}));
     EXPECT_EQ(SecondListTablePosition(click, 2, 3.5, 0.5, 3.9, 40), (API_Coord{10, 17.5}));
+    // Stored values no whole number holds: not beside, and no rows shown.
+    EXPECT_EQ(SecondListTablePosition(click, 1e308, 3.5, 0.5, 2147483648.0, -1e308), (API_Coord{10, 19}));
 }

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"right: by y, close ones above", PlanLabelRow::Right, {{10, 3.3}, {10, 3}}, {1, 0}, {3, 3.5}},
         RowCase{"left: four equal anchors climb in steps", PlanLabelRow::Left, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, {0, 1, 2, 3},
                 {1, 1.5, 2, 2.5}},
-        RowCase{"left: 0.5 apart stays", PlanLabelRow::Left, {{0, 1}, {0, 1.5}}, {0, 1}, {1, 1.5}}));
+        RowCase{"left: 0.5 apart stays", PlanLabelRow::Left, {{0, 1}, {0, 1.5}}, {0, 1}, {1, 1.5}},
+        RowCase{"right: spaced against the label before as it was moved", PlanLabelRow::Right, {{10, 1}, {10, 1}, {10, 1.6}},
+                {0, 1, 2}, {1, 1.5, 2}},
+        RowCase{"left: 0.5 above the moved label before stays", PlanLabelRow::Left, {{0, 1}, {0, 1}, {0, 2}}, {0, 1, 2},
+                {1, 1.5, 2}}));
 
 TEST(PlanRowTag, TheLeftRowsBaseLineRunsLeft)
 {

@@ -119,6 +119,20 @@ TEST_F(PlanLabels, SlabsAndCurtainWallsAreLabelledAboveOrBelowTheMiddleOfTheWall
     EXPECT_TRUE(session->Alerts().empty());
 }
 
+TEST_F(PlanLabels, ASlabCentredOnTheMiddleGoesToTheTopRowWhateverTheLastBit)
+{
+    // The room's middle is y = 4; this slab's centroid computes a few units
+    // of the last bit below it.
+    Open(RoomWith(R"(,
+      {"type": "slab", "id": "centred", "layer": 5, "contours": [[[0.3, 3.7], [1, 3.7], [1, 4.3], [0.3, 4.3]]]})"));
+    session->Select({"centred", "top", "bottom"});
+    Click(AutoLabelMainPanel::CeilingLabelsButton);
+    const std::vector<Label> labels = Labels(*session);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].parent, session->Guid("centred"));
+    ExpectPoint(labels[0].mid, 0.65, 10.1, "corner in the top row");
+}
+
 struct PlanAlertCase {
     const char* boundary;
     short button;

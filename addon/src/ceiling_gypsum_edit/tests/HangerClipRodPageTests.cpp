@@ -92,6 +92,37 @@ TEST_F(GeometryPages, HangersAlongMainKeelsByEndDistanceAndSpacing)
     EXPECT_EQ(session->UndoSteps().back(), "Create");
 }
 
+// Stored keel lengths that would place hangers past counting, with the edits'
+// values at the ends of their ranges: one alert, nothing placed.
+TEST_F(GeometryPages, HangersPastTheBoundAreRefusedWithOneAlert)
+{
+    const char* outOfRange = "轮廓或参数超出可计算的范围，未生成任何对象";
+    const char* tooMany = "将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象";
+    struct Case {
+        const char* what;
+        double length, endDistance, spacing;   // metres; millimetres in the edits
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"a keel 1e308 long", 1e308, 200, 1000, outOfRange},
+        {"a keel -1e308 long", -1e308, 0, 100, outOfRange},
+        {"a keel 200 km long at the least spacing", 2e5, 0, 100, tooMany},
+        {"a keel 10 000 km long", 1e7, 999999999, 1000, tooMany},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(ModelWith(Keel("k", CeilPart::MainKeel, 0, 0, 0, c.length)));
+        GeometryPage("吊件");
+        Type(HangerPage, 5, "一层");
+        SetValue(HangerPage, 7, c.endDistance);
+        SetValue(HangerPage, 9, c.spacing);
+        SelectOnly({"k"});
+        Click(HangerPage, 10);
+        EXPECT_THAT(Alerts(), ElementsAre(c.alert));
+        EXPECT_TRUE(Objects(CeilPart::Hanger).empty());
+    }
+}
+
 TEST_F(GeometryPages, ClipsAtEveryCrossingOfSelectedMainAndMinorKeels)
 {
     // Main keel along +y from (1, 0); minor keels along -x crossing it at y = 2

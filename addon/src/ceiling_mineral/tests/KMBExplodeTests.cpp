@@ -78,14 +78,15 @@ TEST_F(KMBExplode, CeilingWithLampsAndOutletsCountedPartByPart)
     EXPECT_EQ(Count(CarryingKeel), 4u);
     EXPECT_EQ(Count(Hanger), 16u);
     EXPECT_EQ(Count(DTHanger), 16u);
-    EXPECT_EQ(Count(MinorKeel), 20u);
-    EXPECT_EQ(Count(MainKeel), 3u);
+    // Six minor lines x = 0.5 .. 3.0 and four main lines y = 0.5 .. 2.0, those on the outline's edge included.
+    EXPECT_EQ(Count(MinorKeel), 24u);
+    EXPECT_EQ(Count(MainKeel), 4u);
     // Cells of 0.5 from (100.004, 0.004): six columns and four rows meet the room.
     EXPECT_EQ(Count(Lamp), 1u);
     EXPECT_EQ(Count(SupplyOutlet), 1u);
     EXPECT_EQ(Count(ReturnOutlet), 1u);
     EXPECT_EQ(Count(Panel), 24u - 4u);
-    const std::size_t placed = 1 + 4 + 16 + 16 + 20 + 3 + 20 + 3;
+    const std::size_t placed = 1 + 4 + 16 + 16 + 24 + 4 + 20 + 3;
     EXPECT_EQ(ElementCount(), before + placed);
 
     // One group; the ceiling itself stays as it was.
@@ -135,6 +136,23 @@ TEST_F(KMBExplode, AFortyMetreCeilingIsExplodedWhole)
     EXPECT_NEAR(east, 200 + 66 * 0.6 + 0.004, 1e-9);
 }
 
+// Hole positions that no integer holds end the holes there: the ceiling is
+// exploded without them.
+TEST_F(KMBExplode, HolePositionsNoIntegerHoldsEndTheHoles)
+{
+    for (const char* holes : {"[-1e308, 4]", "[1, 2147483648]", "[-2147483648, 4]"}) {
+        SCOPED_TRACE(holes);
+        const API_Guid ceiling = Ceiling("room", std::string(", \"pends\": 1, \"hole_p\": ") + holes +
+                                                     ", \"hole_point\": [[1, 1], [2, 1], [2, 2], [1, 2], [1, 1]]");
+        session.Log().Clear();
+        Explode({ceiling});
+        EXPECT_EQ(session.Alerts(), std::vector<std::string>{Confirmation});
+        EXPECT_EQ(Count(KMBExplodePart::OuterSideKeel), 1u);
+        EXPECT_EQ(Count(KMBExplodePart::InnerSideKeel), 0u);
+        ASSERT_EQ(session.Undo(), NoError);
+    }
+}
+
 TEST_F(KMBExplode, RefusalsPlaceNothing)
 {
     const API_Guid ceiling = Ceiling("room");
@@ -144,6 +162,12 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
     const API_Guid flat = Ceiling("open", ", \"x_gap\": 0");
     // Cells of half a millimetre: some 24 million of them.
     const API_Guid fine = Ceiling("room", ", \"x_gap\": 0.0005, \"y_gap\": 0.0005");
+    // Counts, choices and hole positions that no integer holds.
+    const API_Guid countless = Ceiling("room", ", \"total_point\": 1e308");
+    const API_Guid choiceless = Ceiling("room", ", \"type_LG\": 2147483648, \"dd_type\": -1e308");
+    // A stored outline far beyond the grid: its runs are what the keels follow.
+    const API_Guid farOutline = Ceiling("room", ", \"total_point\": 4, \"point\": [[0, 0], [1e300, 0], [1e300, 2], [0, 2], [0, 0]]");
+    const API_Guid vastOutline = Ceiling("room", ", \"total_point\": 4, \"point\": [[0, 0], [1e7, 0], [1e7, 2], [0, 2], [0, 0]]");
     struct Case {
         const char* name;
         std::vector<API_Guid> selection;
@@ -159,6 +183,10 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
         {"a custom panel that is not loaded: one alert", {custom}, 1, 1, {"没有加载图库!"}},
         {"a panel size of 0", {flat}, 1, 1, {"矿棉板尺寸、承载龙骨间距和吊件间距必须大于零！"}},
         {"over a million objects", {fine}, 1, 1, {"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"}},
+        {"a point count no integer holds", {countless}, 1, 1, {"矿棉板吊顶的参数无效！"}},
+        {"choices no integer holds", {choiceless}, 1, 1, {"矿棉板吊顶的参数无效！"}},
+        {"a stored outline at 1e300", {farOutline}, 1, 1, {"轮廓或参数超出可计算的范围，未生成任何对象"}},
+        {"a stored outline 10 000 km long", {vastOutline}, 1, 1, {"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

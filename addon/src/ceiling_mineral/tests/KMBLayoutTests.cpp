@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "ceiling_mineral/KMBLayingStart.hpp"
@@ -94,6 +95,31 @@ TEST(KMBContourRecords, CountsPastTheArraysAreClamped)
     EXPECT_TRUE(records.arcs.empty());
 }
 
+// The outline's box bounds the explode's estimate: a shallow arc adds its
+// sagitta, not its circle; an arc past half a turn adds its circle.
+TEST(KMBContourRecords, TheBoxHoldsTheArcsAndNoMore)
+{
+    KMBContourParams params = Rectangle(10, 4);
+    params.polyAngle = {0.001};
+    params.arcP = {1};   // the edge along y = 0, bowed
+    params.totalArcp = 1;
+    API_Coord min, max;
+    ASSERT_TRUE(KMBRecordsBox(BuildKMBContourRecords(params), min, max));
+    // Grown by the sagitta (about chord x angle / 8) every way.
+    const double sagitta = 10.0 * 0.001 / 8.0;
+    EXPECT_NEAR(min.x, -sagitta, 1e-6);
+    EXPECT_NEAR(max.x, 10.0 + sagitta, 1e-6);
+    EXPECT_NEAR(min.y, -sagitta, 1e-6);
+    EXPECT_NEAR(max.y, 4.0, 1e-9);
+
+    params.polyAngle = {1.5 * Pi};
+    ASSERT_TRUE(KMBRecordsBox(BuildKMBContourRecords(params), min, max));
+    const double radius = 5.0 / std::sin(0.75 * Pi);
+    EXPECT_LE(min.y, -radius - std::sqrt(radius * radius - 25.0) + 1e-9);
+    EXPECT_LT(max.x - min.x, 2.0 * radius + 1e-9);
+    EXPECT_FALSE(KMBRecordsBox(KMBContourRecords(), min, max));
+}
+
 KMBExplodeValues Explodable(double w, double h)
 {
     KMBExplodeValues v;
@@ -162,18 +188,50 @@ TEST(KMBExplodeKeels, RectangleWithCarryingKeelsAlongY)
     ASSERT_EQ(dt.size(), 16u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(dt[i]->pos.y, 0.5 * double(i + 1), 1e-9);
 
-    // Minor lines x = 0.5 .. 3.0 (3.0 lies on the edge: no run); four pieces of 0.5 each, no piece of length 0.
+    // Minor lines x = 0.5 .. 3.0 (3.0 runs along the edge); four pieces of 0.5 each, no piece of length 0.
     const auto& minors = parts[KMBExplodePart::MinorKeel];
-    ASSERT_EQ(minors.size(), 5u * 4u);
+    ASSERT_EQ(minors.size(), 6u * 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(minors[i]->pos.y, 0.5 * double(i), 1e-9);
         EXPECT_NEAR(Real(*minors[i], "x_2"), 0.5, 1e-9);
     }
-    // Main lines y = 0.5, 1.0, 1.5 (2.0 lies on the edge), one keel of 3 from x = 0, turned to +x.
+    // Main lines y = 0.5, 1.0, 1.5 and 2.0 (along the edge), one keel of 3 from x = 0, turned to +x.
     const auto& mains = parts[KMBExplodePart::MainKeel];
-    ASSERT_EQ(mains.size(), 3u);
+    ASSERT_EQ(mains.size(), 4u);
+    EXPECT_NEAR(mains[3]->pos.y, 2.0, 1e-9);
     EXPECT_NEAR(Real(*mains[0], "x_2"), 3.0, 1e-9);
     EXPECT_NEAR(mains[0]->angle, -Pi / 2, 1e-12);
+}
+
+TEST(KMBExplodeKeels, KeelLinesOnTheOutlineBelongToTheCeilingOnEverySide)
+{
+    // A 4 x 3 m ceiling whose grid, shifted by one module, puts keel lines on
+    // x = 0 and 4 and on y = 0 and 3.
+    struct Case {
+        const char* name;
+        double typeLG;
+        const char* acrossX;   // the part laid on the lines x = const
+        const char* acrossY;   // the part laid on the lines y = const
+    };
+    const Case cases[] = {
+        {"carrying keels along y: minor keels on x, main keels on y", 1, KMBExplodePart::MinorKeel, KMBExplodePart::MainKeel},
+        {"carrying keels along x: main keels on x, minor keels on y", 0, KMBExplodePart::MainKeel, KMBExplodePart::MinorKeel},
+    };
+    for (const Case& c : cases) {
+        KMBExplodeValues v = Explodable(4, 3);
+        v.typeLG = c.typeLG;
+        v.mMinX = v.mMinY = 0.5;
+        std::vector<KMBPlacement> placed;
+        LayKMBKeels(BuildKMBContourRecords(Rectangle(4, 3)), v, placed);
+        auto parts = ByPart(placed);
+        std::set<double> xs, ys;
+        for (const KMBPlacement* p : parts[c.acrossX]) xs.insert(std::round(p->pos.x * 1e6) / 1e6);
+        for (const KMBPlacement* p : parts[c.acrossY]) ys.insert(std::round(p->pos.y * 1e6) / 1e6);
+        for (double edge : {0.0, 4.0}) EXPECT_EQ(xs.count(edge), 1u) << c.name << ": x = " << edge;
+        for (double edge : {0.0, 3.0}) EXPECT_EQ(ys.count(edge), 1u) << c.name << ": y = " << edge;
+        EXPECT_EQ(xs.size(), 9u) << c.name;
+        EXPECT_EQ(ys.size(), 7u) << c.name;
+    }
 }
 
 TEST(KMBExplodeKeels, ShortRunsGetNoKeels)

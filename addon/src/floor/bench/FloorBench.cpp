@@ -1,12 +1,17 @@
 // A whole floor paved at once and one value changed on all its pavings:
-// PaveRooms/80 and ChangeFloorValue/80 on 80 rooms of 4 x 3 m with an
-// arc side each; FloorKeels/600 lays keels 0.3 m apart under a 30 x 20 m hall.
+// PaveRooms/N and ChangeFloorValue/N on N rooms of the shapes a floor has, in
+// turn a 4 x 3 m room with a bay (an arc side), an L-shaped room, a room with
+// a column (a hole) and a room with a cut-off corner; FloorKeels/N lays keels
+// 0.3 m apart under a hall of N m², 20 m deep. Sizes run over 100 times; each
+// iteration is a fresh session and "first_s" the first one, what a user waits
+// for in a fresh program.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchFirstRun.hpp"
 #include "HeadlessDialogs.hpp"
 #include "Session.hpp"
 #include "floor/FloorElements.hpp"
@@ -19,17 +24,37 @@ namespace {
 
 std::string N(double v) { return std::to_string(v); }
 
-// Rooms in rows of ten, each with a half-circle bay on its right side.
+// Rooms in rows of ten, 6 x 5 m apart, of four shapes in turn.
 std::string RoomsModel(int rooms, std::vector<std::string>& ids)
 {
     std::string elements;
+    auto at = [](double x, double y) { return "[" + N(x) + "," + N(y) + "]"; };
     for (int i = 0; i < rooms; ++i) {
         const double x = (i % 10) * 6.0, y = (i / 10) * 5.0;
         const std::string id = "room" + std::to_string(i);
         ids.push_back(id);
-        elements += (i ? "," : "") + std::string(R"({"type": "zone", "id": ")") + id + R"(", "contours": [[[)" + N(x) +
-                    "," + N(y) + "],[" + N(x + 4) + "," + N(y) + ",3.141592653589793],[" + N(x + 4) + "," + N(y + 3) +
-                    "],[" + N(x) + "," + N(y + 3) + "]]]}";
+        std::string contours;
+        switch (i % 4) {
+            case 0:  // a bay on the right side
+                contours = "[" + at(x, y) + ",[" + N(x + 4) + "," + N(y) + ",3.141592653589793]," + at(x + 4, y + 3) +
+                           "," + at(x, y + 3) + "]";
+                break;
+            case 1:  // an L
+                contours = "[" + at(x, y) + "," + at(x + 5, y) + "," + at(x + 5, y + 2) + "," + at(x + 2.5, y + 2) + "," +
+                           at(x + 2.5, y + 4) + "," + at(x, y + 4) + "]";
+                break;
+            case 2:  // a column in the middle
+                contours = "[" + at(x, y) + "," + at(x + 5, y) + "," + at(x + 5, y + 4) + "," + at(x, y + 4) + "],[" +
+                           at(x + 2.2, y + 1.7) + "," + at(x + 2.8, y + 1.7) + "," + at(x + 2.8, y + 2.3) + "," +
+                           at(x + 2.2, y + 2.3) + "]";
+                break;
+            default:  // a cut-off corner
+                contours = "[" + at(x, y) + "," + at(x + 4, y) + "," + at(x + 5, y + 1) + "," + at(x + 5, y + 4) + "," +
+                           at(x, y + 4) + "]";
+                break;
+        }
+        elements += (i ? "," : "") + std::string(R"({"type": "zone", "id": ")") + id + R"(", "contours": [)" + contours +
+                    "]}";
     }
     return R"({"layers": [{"index": 4, "name": "地面"}], "elements": [)" + elements + "]}";
 }
@@ -67,6 +92,7 @@ std::unique_ptr<driver::Session> PavedSession(int rooms, FloorPaving& record, bo
 void PaveRooms(benchmark::State& state)
 {
     const int rooms = int(state.range(0));
+    benchsupport::FirstRun first(state);
     std::size_t pavings = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,7 +103,7 @@ void PaveRooms(benchmark::State& state)
         AnswerLayerElev(*session);
         state.ResumeTiming();
 
-        Command([&] { record.CreateFromSources(); });
+        first.Time([&] { Command([&] { record.CreateFromSources(); }); });
 
         state.PauseTiming();
         pavings = session->ObjectsOfPart(FloorPart::Stone).size();
@@ -93,9 +119,10 @@ void ChangeFloorValueOnAll(benchmark::State& state)
     record.kind = StoneKind;
     auto session = PavedSession(int(state.range(0)), record, true);
     double length = 0.6;
+    benchsupport::FirstRun first(state);
     for (auto _ : state) {
         record.length = (length += 0.001);
-        ChangeFloorValue(record, 10);
+        first.Time([&] { ChangeFloorValue(record, 10); });
     }
     state.counters["pavings"] = double(session->ObjectsOfPart(FloorPart::Stone).size());
 }
@@ -108,6 +135,7 @@ void FloorKeels(benchmark::State& state)
         "elements": [{"type": "slab", "id": "hall", "contours": [[[0, 0], [)" + N(width) + ", 0], [" + N(width) + "," +
                               N(depth) + "], [0, " + N(depth) + "]]]}]}";
     double keels = 0;
+    benchsupport::FirstRun first(state);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<driver::Session>(model);
@@ -122,7 +150,7 @@ void FloorKeels(benchmark::State& state)
         FloorPaving record;
         state.ResumeTiming();
 
-        Command([&] { record.CreateFloorKeels(); });
+        first.Time([&] { Command([&] { record.CreateFloorKeels(); }); });
 
         state.PauseTiming();
         const auto found = session->ObjectsOfPart(FloorPart::Keel);
@@ -133,9 +161,9 @@ void FloorKeels(benchmark::State& state)
     state.counters["keels"] = keels;
 }
 
-BENCHMARK(PaveRooms)->Arg(80)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChangeFloorValueOnAll)->Name("ChangeFloorValue")->Arg(80)->Unit(benchmark::kMillisecond);
-BENCHMARK(FloorKeels)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaveRooms)->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ChangeFloorValueOnAll)->Name("ChangeFloorValue")->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FloorKeels)->Arg(60)->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -88,6 +88,32 @@ TEST_F(FloorRun, ATileRecordPlacesTheTilePartThatStartPointAndDirectionAccept)
     EXPECT_NEAR(Object(tile).angle, Pi / 2.0, 1e-12);
 }
 
+// A paving whose stored type or stagger count no integer holds is unreadable:
+// the start point says so and stays where it was.
+TEST_F(FloorRun, AStartPointOnAPavingWithValuesNoIntegerHoldsChangesNothing)
+{
+    Start(ModelWith(Polygon("zone", "zone", {Rect(0, 0, 4, 3)})));
+    session->Select({"zone"});
+    record.kind = StoneKind;
+    AnswerLayerElev(6, 0.0);
+    Command([&] { record.CreateFromSources(); });
+    ASSERT_EQ(Pavings().size(), 1u);
+    const API_Guid paving = Pavings()[0];
+    const std::string ref = APIGuidToString(paving).ToCStr().Get();
+    for (const char* params : {R"({"type": 1e308})", R"({"type": -1e308})", R"({"type": 7, "break": 2147483648})",
+                               R"({"type": 8, "num_pj": -1e308})"}) {
+        SCOPED_TRACE(params);
+        session->Run(R"([{"action": "change", "element": ")" + ref + R"(", "set": {"params": )" + params + "}}]");
+        const std::vector<double> edge = Reals(paving, "edge_");
+        session->Log().Clear();
+        session->Select(std::vector<API_Guid>{paving});
+        session->Run(R"([{"action": "point", "at": [1.0, 0.5]}])");
+        Command([&] { record.SetStartPoint(1); });
+        EXPECT_EQ(session->Alerts(), std::vector<std::string>{"铺装的参数无效，起铺点未改变"});
+        EXPECT_EQ(Reals(paving, "edge_"), edge);
+    }
+}
+
 TEST_F(FloorRun, TooManyPointsSkipsThatSourceOnly)
 {
     std::string ring = "[";

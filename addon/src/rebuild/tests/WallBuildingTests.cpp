@@ -104,23 +104,41 @@ TEST(PlanRebuildWalls, PairsThatAreNoWallsAreLeftOut)
     }
 }
 
-TEST(MergeWallsAcrossOpenings, NearlyMeetingCornerEndsMoveToTheCorner)
+TEST(MergeWallsAcrossOpenings, NearlyMeetingEndsMoveToACornerWithinTheirReach)
 {
-    // Two walls 0.2 wide whose mid-lines stop 0.1 short of their corner at (0, 0).
-    ParallelLines a{}, b{};
-    a.index = b.index = -1;
-    a.width = b.width = 0.2;
-    a.centreBegin = {0.1, 0};
-    a.centreEnd = {5, 0};
-    b.centreBegin = {0, 0.1};
-    b.centreEnd = {0, 5};
-    GS::Array<ParallelLines> pairs{a, b};
-    GS::Array<Paralinedoorinfo> openings;
-    MergeWallsAcrossOpenings(openings, pairs);
-    ASSERT_EQ(pairs.GetSize(), 2u);
-    EXPECT_NEAR(pairs[0].centreBegin.x, 0.0, 1e-12);
-    EXPECT_NEAR(pairs[1].centreBegin.y, 0.0, 1e-12);
-    EXPECT_TRUE(pairs[0].rebuildFlag);
+    // Two walls 0.2 wide whose mid-line ends lie 0.14 apart: the closing reach is 0.20101.
+    struct Case {
+        const char* boundary;
+        API_Coord aBegin, aEnd, bBegin, bEnd;
+        API_Coord aBeginAfter, bBeginAfter;
+    };
+    const Case cases[] = {
+        {"a corner 0.1 from both ends: both move there", {0.1, 0}, {5, 0}, {0, 0.1}, {0, 5}, {0, 0}, {0, 0}},
+        {"nearly parallel mid-lines meeting 10 m away: no corner, the ends stay",
+         {10, 0}, {0, 0}, {10.1, 0.1}, {20, 0.05}, {10, 0}, {10.1, 0.1}},
+        {"a corner 0.05 from one end and 0.215 from the other: the ends stay",
+         {0.3, 0}, {5, 0}, {0.35, 0.19}, {1.35, 2.09}, {0.3, 0}, {0.35, 0.19}},
+    };
+    for (const Case& c : cases) {
+        ParallelLines a{}, b{};
+        a.index = b.index = -1;
+        a.width = b.width = 0.2;
+        a.centreBegin = c.aBegin;
+        a.centreEnd = c.aEnd;
+        b.centreBegin = c.bBegin;
+        b.centreEnd = c.bEnd;
+        GS::Array<ParallelLines> pairs{a, b};
+        GS::Array<Paralinedoorinfo> openings;
+        MergeWallsAcrossOpenings(openings, pairs);
+        ASSERT_EQ(pairs.GetSize(), 2u) << c.boundary;
+        EXPECT_NEAR(pairs[0].centreBegin.x, c.aBeginAfter.x, 1e-12) << c.boundary;
+        EXPECT_NEAR(pairs[0].centreBegin.y, c.aBeginAfter.y, 1e-12) << c.boundary;
+        EXPECT_NEAR(pairs[1].centreBegin.x, c.bBeginAfter.x, 1e-12) << c.boundary;
+        EXPECT_NEAR(pairs[1].centreBegin.y, c.bBeginAfter.y, 1e-12) << c.boundary;
+        EXPECT_NEAR(DistanceBetweenPoints(pairs[0].centreEnd, c.aEnd), 0.0, 1e-12) << c.boundary;
+        EXPECT_NEAR(DistanceBetweenPoints(pairs[1].centreEnd, c.bEnd), 0.0, 1e-12) << c.boundary;
+        EXPECT_TRUE(pairs[0].rebuildFlag);
+    }
 }
 
 // An outline whose boundary crosses y = 0 only along an edge nearly parallel to it.

@@ -12,6 +12,7 @@
 #include "AddOnFixture.hpp"
 #include "ElementRefs.hpp"
 #include "shell/ElementLinks.hpp"
+#include "shell/Reports.hpp"
 
 using zarvotest::AddOnHost;
 using zarvotest::RealParam;
@@ -203,6 +204,33 @@ TEST_F(LinkManager, LinkingListsThePreviousAndTheNewLinksAndSkipsALinkThatExists
     EXPECT_NE(debug.find("LINK - Elements previously linked to Slab {" + slab + "}: " + a + " [0x00000000]\n"),
               std::string::npos);
     EXPECT_NE(debug.find("       Elements currently linked to Slab {" + slab + "}: " + b + "\n"), std::string::npos);
+}
+
+TEST_F(LinkManager, ListingsLongerThanADebugLineAreCutAtTheLine)
+{
+    // Thirty lines: the listings of their GUIDs run well past one debug line.
+    std::string elements = R"({"type": "slab", "id": "slab", "contours": [[[0, 0], [4, 0], [4, 3], [0, 3]]]})";
+    std::vector<std::string> ids;
+    for (int i = 0; i < 30; ++i) {
+        ids.push_back("l" + std::to_string(i));
+        elements += R"(, {"type": "line", "id": ")" + ids.back() + R"(", "begC": [1, 1], "endC": [2, 1]})";
+    }
+    Session().LoadModel(R"({"elements": [)" + elements + "]}");
+    std::vector<const char*> targets;
+    for (const std::string& id : ids)
+        targets.push_back(id.c_str());
+    const std::string slab = Text("slab");
+    std::string current = "       Elements currently linked to Slab {" + slab + "}: ";
+    std::string previous = "LINK - Elements previously linked to Slab {" + slab + "}: ";
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        current += (i ? ", " : "") + Text(ids[i].c_str());
+        previous += (i ? ", " : "") + Text(ids[i].c_str()) + " [0x00000000]";
+    }
+    Link("slab", targets);
+    EXPECT_NE(env.Debug().find(current.substr(0, DebugLineBytes) + "\n"), std::string::npos);
+    env.Log().Clear();
+    Link("slab", targets);
+    EXPECT_NE(env.Debug().find(previous.substr(0, DebugLineBytes) + "\n"), std::string::npos);
 }
 
 TEST_F(LinkManager, ASourceThatCannotBeReadIsNeitherLinkedNorObserved)

@@ -1,10 +1,13 @@
-// Grids from 2,000 selected walls (a 1,000 x 1,000 field of horizontal and
-// vertical walls on a 3 m grid), and hiding then showing 10,000 elements.
+// Grids from 2,000 selected walls (a 3,000 m field of horizontal and vertical
+// walls on a 3 m grid; 200 and 20,000 walls for the growth), each iteration
+// in a fresh session ("first_s" is the first one, what a user waits for in a
+// fresh program), and hiding then showing 10,000 elements.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "BenchFirstRun.hpp"
 #include "Session.hpp"
 #include "tools/HideElements.hpp"
 #include "tools/WallGrids.hpp"
@@ -36,18 +39,25 @@ std::string Lines(int count)
 
 void GridsFromWallsBench(benchmark::State& state)
 {
-    const int count = int(state.range(0));
-    auto session = std::make_unique<driver::Session>(Walls(count));
-    session->Select(session->ElementsOfType(API_WallID));
-    AxisToolSettings settings;
-    settings.margin = 1.0;
+    const std::string model = Walls(int(state.range(0)));
+    benchsupport::FirstRun first(state);
     for (auto _ : state) {
-        ACAPI_CallUndoableCommand("create TJ", [&]() -> GSErrCode {
-            GridsFromWalls(settings);
-            return NoError;
-        });
         state.PauseTiming();
-        session->Undo();
+        auto session = std::make_unique<driver::Session>(model);
+        session->Select(session->ElementsOfType(API_WallID));
+        state.ResumeTiming();
+
+        first.Time([&] {
+            AxisToolSettings settings;
+            settings.margin = 1.0;
+            ACAPI_CallUndoableCommand("create TJ", [&]() -> GSErrCode {
+                GridsFromWalls(settings);
+                return NoError;
+            });
+        });
+
+        state.PauseTiming();
+        session.reset();
         state.ResumeTiming();
     }
 }
@@ -65,7 +75,7 @@ void HideShowBench(benchmark::State& state)
     }
 }
 
-BENCHMARK(GridsFromWallsBench)->Name("GridsFromWalls")->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridsFromWallsBench)->Name("GridsFromWalls")->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(HideShowBench)->Name("HideShow")->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -125,6 +125,27 @@ TEST(GridRecords, LabelsFollowTheCrossingsWithTheirStartOrderAndPrefix)
     letters.startText = "Y";
     EXPECT_EQ(labels(letters, {0, 1, 2, 3}), (std::vector<std::string>{"Y", "Z", "AA", "AB"}));
 
+    // Only the codes of 'I' and 'O' are passed over, whatever the start.
+    struct LetterCase {
+        const char* start;
+        std::vector<std::string> expected;   // on grids at y = 0, 1, 2, ...
+    };
+    const LetterCase letterCases[] = {
+        {"h", {"h", "i", "j"}},
+        {"n", {"n", "o", "p"}},
+        {"i", {"i", "j"}},
+        {"y", {"y", "z", "aa"}},
+        {"@", {"@", "A", "B", "C", "D", "E", "F", "G", "H", "J"}},
+        {"M", {"M", "N", "P"}},
+    };
+    for (const LetterCase& c : letterCases) {
+        letters.startText = c.start;
+        std::vector<double> ys;
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            ys.push_back(double(i));
+        EXPECT_EQ(labels(letters, ys), c.expected) << "start " << c.start;
+    }
+
     AxisToolSettings cut;
     cut.startText = "10";
     cut.prefix = "ABCDEFGH";

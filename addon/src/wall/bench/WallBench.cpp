@@ -1,12 +1,16 @@
 // The wall commands at size: PanelsAlongPolyline/400 places wall panels along
 // a 200 m polyline of 400 segments and opens the elevation that sees them all;
 // WallPaving/40 cuts 40 openings, drawn in a section, into a 60 m x 3 m wall
-// paving.
+// paving (the wall grows 1.5 m per opening). Sizes run over 100 times; each
+// iteration is a fresh session and "first_s" the first one, what a user waits
+// for in a fresh program.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "BenchFirstRun.hpp"
 #include "Session.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/WallPavingRecords.hpp"
@@ -47,6 +51,7 @@ void PanelsAlongPolyline(benchmark::State& state)
     const std::string model = "{" + Library +
                               R"(, "elements": [{"type": "elevation", "id": "el", "contours": [[[-1, -5], [201, -5]], [[-1, 50], [201, 50]]]}]})";
     std::size_t placed = 0;
+    benchsupport::FirstRun first(state);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<driver::Session>(model);
@@ -54,9 +59,11 @@ void PanelsAlongPolyline(benchmark::State& state)
                      R"(}, {"action": "dialog", "dialog": 32422, "button": 1}])");
         state.ResumeTiming();
 
-        HuqiangbanSettings settings;
-        RunCommand([&] { CreateHuqiangbanAlongPolyline(settings); });
-        session->OpenView("el");
+        first.Time([&] {
+            HuqiangbanSettings settings;
+            RunCommand([&] { CreateHuqiangbanAlongPolyline(settings); });
+            session->OpenView("el");
+        });
 
         state.PauseTiming();
         placed = session->ObjectsOfPart("ZARVO_护墙板").size();
@@ -70,9 +77,10 @@ void PanelsAlongPolyline(benchmark::State& state)
 void WallPaving(benchmark::State& state)
 {
     const int openings = int(state.range(0));
-    std::string elements =
-        R"([{"type": "object", "id": "wp", "part": "ZARVO_墙面铺装", "pos": [0, 0], "xRatio": 60, "params": {"wall_length": 60, "GDL_C": 3}},
-            {"type": "section", "id": "sec", "contours": [[[-1, -2], [61, -2]], [[-1, 1], [61, 1]]]})";
+    const std::string length = Number(std::max(60.0, openings * 1.5)), end = Number(std::max(61.0, openings * 1.5 + 1.0));
+    std::string elements = R"([{"type": "object", "id": "wp", "part": "ZARVO_墙面铺装", "pos": [0, 0], "xRatio": )" + length +
+                           R"(, "params": {"wall_length": )" + length + R"(, "GDL_C": 3}},
+            {"type": "section", "id": "sec", "contours": [[[-1, -2], [)" + end + R"(, -2]], [[-1, 1], [)" + end + ", 1]]]}";
     std::string selection = R"(["wp")";
     for (int k = 0; k < openings; ++k) {
         const double x = 0.3 + k * 1.45;
@@ -82,14 +90,17 @@ void WallPaving(benchmark::State& state)
         selection += R"(, "o)" + std::to_string(k) + "\"";
     }
     const std::string model = "{" + Library + R"(, "elements": )" + elements + "]}";
+    benchsupport::FirstRun first(state);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<driver::Session>(model);
         session->Run(R"([{"action": "view", "marker": "sec"}, {"action": "select", "elements": )" + selection + "]}]");
         state.ResumeTiming();
 
-        WallPavingSettings settings;
-        RunCommand([&] { settings.CutOpenings(); });
+        first.Time([&] {
+            WallPavingSettings settings;
+            RunCommand([&] { settings.CutOpenings(); });
+        });
 
         state.PauseTiming();
         if (session->Param("wp", "holepolynum").dim1 != openings + 1) state.SkipWithError("the openings were not written");
@@ -98,8 +109,8 @@ void WallPaving(benchmark::State& state)
     }
 }
 
-BENCHMARK(PanelsAlongPolyline)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(WallPaving)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanelsAlongPolyline)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WallPaving)->Arg(4)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -84,8 +84,12 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
     Write("bad-model.json", R"({"elements": [{"type": "lien"}]})");
     Write("bad-script.json", R"([{"action": "jump"}])");
     Write("bad.dxf", "no drawing here");
-    const std::string drawing = Quoted(std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/small_plan.dxf");
+    const std::string drawingPath = std::string(ZARVO_SOURCE_DIR) + "/addon/src/rebuild/tests/drawings/small_plan.dxf";
+    const std::string drawing = Quoted(drawingPath);
     const std::string withDrawing = "--dxf " + drawing, twoModels = "--model model.json --dxf " + drawing;
+    const std::string pastTimeLimit = withDrawing + " --dxf-time-limit 0.001";
+    const std::string stopped = "zarvo-driver: " + drawingPath +
+                                ": the drawing could not be converted: the converter ran past the time limit of 0.001 s and was stopped\n";
     struct Case {
         const char* arguments;
         int code;
@@ -105,6 +109,10 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
         {twoModels.c_str(), 2, "zarvo-driver: give either --model or --dxf\nusage:"},
         {"--dxf missing.dxf", 1, "zarvo-driver: missing.dxf: no such drawing"},
         {"--dxf bad.dxf", 1, "zarvo-driver: bad.dxf: the drawing could not be converted: {\"error\": "},
+        {pastTimeLimit.c_str(), 1, stopped.c_str()},
+        {"--dxf-time-limit 0", 2, "zarvo-driver: --dxf-time-limit needs a number of seconds greater than 0\nusage:"},
+        {"--dxf-time-limit 1e999", 2, "zarvo-driver: --dxf-time-limit needs a number of seconds greater than 0\nusage:"},
+        {"--dxf-time-limit 3s", 2, "zarvo-driver: --dxf-time-limit needs a number of seconds greater than 0\nusage:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -17,8 +17,15 @@ whose last edge is an arc; an ellipse; a point and a 3D face (not mapped).
 small_plan.dxf: the tests' small floor plan in millimetres: a 10 m brick wall
 with two doors (one a block insert) and a window, a wall in concrete, concrete
 fills (one with a hole), centred number texts.
+
+With --hostile FOLDER it writes instead, into FOLDER, the drawings the import
+must refuse or bound (see hostile()); they are made when the tests run, not
+committed. With --squares N FILE it writes one hatch of N squares, each with a
+hole, for the import's benchmark.
 """
-import math
+import os
+import re
+import sys
 
 import ezdxf
 from ezdxf.enums import TextEntityAlignment
@@ -144,7 +151,109 @@ def import_cases(path):
     doc.saveas(path)
 
 
+def without_variable(path, variable):
+    """Removes a header variable from a written drawing (ezdxf always writes it)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    data = re.sub(rb"\n *9\r?\n" + re.escape(variable.encode()) + rb"\r?\n *\d+\r?\n[^\r\n]*", b"", data)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def squares_hatch(path, count):
+    """One hatch of `count` boundaries: squares in a grid, every other one the
+    hole of the square before it."""
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 6
+    doc.layers.add("FILL")
+    hatch = doc.modelspace().add_hatch(dxfattribs={"layer": "FILL"})
+    columns = max(1, int((count / 2) ** 0.5))
+    for k in range(count // 2):
+        x, y = 2.0 * (k % columns), 2.0 * (k // columns)
+        for low, high in ((0.0, 1.0), (0.25, 0.75)):
+            hatch.paths.add_polyline_path([(x + low, y + low), (x + high, y + low), (x + high, y + high), (x + low, y + high)],
+                                          is_closed=True, flags=0)
+    doc.saveas(path)
+
+
+def hostile(folder):
+    """Drawings the import refuses with a message, or bounds:
+    nested_inserts.dxf: 32 levels of blocks, each inserting the next twice
+      (2^31 lines);
+    array_insert.dxf: a 30,000 x 30,000 array insert of a line;
+    missing_block.dxf: a line and an insert naming a block the drawing lacks;
+    bad_text.dxf: a drawing of 2000 in code page 1252 whose text "A..B" and
+      two layers "L..1" hold bytes the code page lacks (other ones in each),
+      beside a good text "OK";
+    utf8_no_codepage.dxf: a drawing of 2010 without $DWGCODEPAGE, its layer
+      "墙体" holding the text "门窗";
+    squares_hatch.dxf: one hatch of 20,000 boundaries (10,000 squares with a
+      hole each);
+    huge_ellipse.dxf: an ellipse of 10^9 km;
+    empty.dxf: no bytes at all."""
+    doc = ezdxf.new("R2010")
+    previous = None
+    for level in range(31, -1, -1):
+        block = doc.blocks.new("LEVEL%d" % level)
+        if previous is None:
+            block.add_line((0, 0), (1, 0))
+        else:
+            block.add_blockref(previous, (0, 0))
+            block.add_blockref(previous, (0, 1))
+        previous = block.name
+    doc.modelspace().add_blockref(previous, (0, 0))
+    doc.saveas(os.path.join(folder, "nested_inserts.dxf"))
+
+    doc = ezdxf.new("R2010")
+    doc.blocks.new("TICK").add_line((0, 0), (1, 0))
+    doc.modelspace().add_blockref("TICK", (0, 0), dxfattribs={"row_count": 30000, "column_count": 30000,
+                                                             "row_spacing": 2, "column_spacing": 2})
+    doc.saveas(os.path.join(folder, "array_insert.dxf"))
+
+    doc = ezdxf.new("R2010")
+    doc.blocks.new("GONE").add_line((0, 0), (1, 0))
+    doc.modelspace().add_line((0, 0), (1000, 0))
+    doc.modelspace().add_blockref("GONE", (0, 0))
+    doc.blocks.delete_block("GONE", safe=False)
+    doc.saveas(os.path.join(folder, "missing_block.dxf"))
+
+    doc = ezdxf.new("R2000")
+    doc.header["$DWGCODEPAGE"] = "ANSI_1252"
+    doc.layers.add("LXX1")
+    doc.layers.add("LYY1")
+    doc.modelspace().add_text("AXXB", dxfattribs={"layer": "LXX1"})
+    doc.modelspace().add_text("OK", dxfattribs={"insert": (0, 10)})
+    path = os.path.join(folder, "bad_text.dxf")
+    doc.saveas(path)
+    with open(path, "rb") as f:
+        data = f.read().replace(b"AXXB", b"A\x81\x8dB").replace(b"LXX1", b"L\x81\x8d1").replace(b"LYY1", b"L\x8f\x901")
+    with open(path, "wb") as f:
+        f.write(data)
+
+    doc = ezdxf.new("R2010")
+    doc.layers.add("墙体")
+    doc.modelspace().add_text("门窗", dxfattribs={"layer": "墙体"})
+    path = os.path.join(folder, "utf8_no_codepage.dxf")
+    doc.saveas(path)
+    without_variable(path, "$DWGCODEPAGE")
+
+    squares_hatch(os.path.join(folder, "squares_hatch.dxf"), 20000)
+
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 7
+    doc.modelspace().add_ellipse((0, 0), major_axis=(1e9, 0), ratio=0.5)
+    doc.saveas(os.path.join(folder, "huge_ellipse.dxf"))
+    open(os.path.join(folder, "empty.dxf"), "wb").close()
+
+
 if __name__ == "__main__":
-    import_cases("import_cases.dxf")
-    small_plan("small_plan.dxf")
-    room_plan("room_plan.dxf")
+    if sys.argv[1:2] == ["--hostile"] and len(sys.argv) == 3:
+        hostile(sys.argv[2])
+    elif sys.argv[1:2] == ["--squares"] and len(sys.argv) == 4:
+        squares_hatch(sys.argv[3], int(sys.argv[2]))
+    elif len(sys.argv) == 1:
+        import_cases("import_cases.dxf")
+        small_plan("small_plan.dxf")
+        room_plan("room_plan.dxf")
+    else:
+        sys.exit("usage: make_drawings.py [--hostile FOLDER | --squares N FILE]")
