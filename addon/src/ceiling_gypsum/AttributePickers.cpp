@@ -10,7 +10,6 @@ API_AttrTypeID AttributeTypeOfList(Int32 listType)
 {
     switch (listType) {
         case APIUserControlType_Layer: return API_LayerID;
-        case APIUserControlType_Material: return API_MaterialID;
         case APIUserControlType_Profile: return API_ProfileID;
         case APIUserControlType_BuildingMaterial: return API_BuildingMaterialID;
         default: return API_ZombieAttrID;
@@ -32,4 +31,4 @@ GS::UniString AttributePickerName(const UC::UC257& picker)
     return GetAttributeName(picker.GetValue(), type);
 }
 
-GS::UniString MaterialName(Int32 index) { return GetAttributeName(index, API_MaterialID); }
+GS::UniString MaterialName(Int32 index) { return GetAttributeName(index, API_BuildingMaterialID); }

@@ -1,5 +1,5 @@
 // The attribute pop-ups of the BoardCeiling pages: the host's layer and
-// material pickers, bound to their item through the host's user-control
+// building-material pickers, bound to their item through the host's user-control
 // binding, whose value is the index of the attribute they show.
 #pragma once
 
@@ -14,5 +14,5 @@ void BindAttributePicker(UC::UC257& picker, short pageId, API_UCTypeID listType,
 // the attribute does not exist.
 GS::UniString AttributePickerName(const UC::UC257& picker);
 
-// The name of the material with that index; empty when there is none.
+// The name of the building material with that index; empty when there is none.
 GS::UniString MaterialName(Int32 index);

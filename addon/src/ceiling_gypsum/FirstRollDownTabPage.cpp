@@ -37,7 +37,7 @@ FirstRollDownTabPage::FirstRollDownTabPage(const DG::TabControl& tabControl, sho
 
     const Bone defaults = Bone::PaletteDefaults();
     BindAttributePicker(boardLayerPicker, ResourceId, APIUserControlType_Layer, defaults.boardLayer);
-    BindAttributePicker(materialPicker, ResourceId, APIUserControlType_Material, defaults.faceMaterial);
+    BindAttributePicker(materialPicker, ResourceId, APIUserControlType_BuildingMaterial, defaults.faceMaterial);
     BindAttributePicker(ledStripLayerPicker, ResourceId, APIUserControlType_Layer, defaults.ledStripLayer);
     BindAttributePicker(ledLineLayerPicker, ResourceId, APIUserControlType_Layer, defaults.ledLineLayer);
 

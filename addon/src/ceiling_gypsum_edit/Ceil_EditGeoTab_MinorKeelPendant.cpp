@@ -7,6 +7,7 @@
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/LibraryParts.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "geometry/Pi.hpp"
 

@@ -9,6 +9,7 @@
 #include "shell/CharCodes.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
@@ -11,13 +12,6 @@ const char* const NothingPickedGuid = "E9C06C46-F7E2-4023-8435-9242864B1041";
 GSErrCode GetEditableSelection(GS::Array<API_Neig>& neigs)
 {
     return GetSelectionNeigs(neigs, true, true);
-}
-
-bool ReadElement(const API_Guid& guid, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    return ACAPI_Element_Get(&element) == NoError;
 }
 
 bool IsObjectOfPart(const API_Element& element, Int32 libPartIndex)

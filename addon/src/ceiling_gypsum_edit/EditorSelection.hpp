@@ -9,9 +9,6 @@
 // has no selection to give.
 GSErrCode GetEditableSelection(GS::Array<API_Neig>& neigs);
 
-// The element of that GUID read into a zeroed record; false when it cannot be read.
-bool ReadElement(const API_Guid& guid, API_Element& element);
-
 // True when the element is an object of that library part (a part index of
 // -1 matches nothing).
 bool IsObjectOfPart(const API_Element& element, Int32 libPartIndex);

@@ -7,6 +7,7 @@
 #include "ceiling_gypsum_edit/PickedOutlines.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr API_UCTypeID LayerPicker = APIUserControlType_Layer;
-constexpr API_UCTypeID MaterialPicker = APIUserControlType_Material;
+constexpr API_UCTypeID MaterialPicker = APIUserControlType_BuildingMaterial;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "shell/InputServices.hpp"
 
 #include "shell/PointInput.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -36,9 +37,7 @@ bool IsWantedType(API_ElemTypeID clickedType, API_ElemTypeID wantedType, const A
         return true;
     if (clickedType == API_SectElemID) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = guid;
-        return ACAPI_Element_Get(&element) == NoError && element.sectElem.parentType == wantedType;
+        return ReadElement(guid, element) && element.sectElem.parentType == wantedType;
     }
     return false;
 }

@@ -1,20 +1,13 @@
 // The elements to work on: the selection, or one clicked element.
 #include "shell/InputServices.hpp"
 
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
 
 constexpr Int32 CollectClickOption = 1;
-
-bool ReadElement(const API_Guid& guid, API_ElemTypeID type, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.typeID = type;
-    element.header.guid = guid;
-    return ACAPI_Element_Get(&element) == NoError;
-}
 
 }  // namespace
 
@@ -26,7 +19,7 @@ bool CollectSelectedOrClicked(GS::Array<API_Element>& elements, GS::Array<API_El
     if (err == NoError) {
         for (const API_Neig& neig : selNeigs) {
             API_Element element;
-            if (ReadElement(neig.guid, API_ZombieElemID, element) && allowedTypes.Contains(element.header.typeID))
+            if (ReadElement(neig.guid, element) && allowedTypes.Contains(element.header.typeID))
                 elements.Push(element);
         }
     } else {
@@ -37,7 +30,7 @@ bool CollectSelectedOrClicked(GS::Array<API_Element>& elements, GS::Array<API_El
                                   CollectClickOption) &&
             allowedTypes.Contains(type)) {
             API_Element element;
-            if (ReadElement(guid, type, element))
+            if (ReadElement(guid, element))
                 elements.Push(element);
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -82,10 +83,8 @@ GS::UniString GetElementTypeName(API_ElemTypeID type)
 void LinkElementsToSource(const ElementLinkSet& set)
 {
     API_Element source;
-    BNZeroMemory(source);
-    source.header.guid = set.source;
-    GSErrCode err = ACAPI_Element_Get(&source);
-    if (err != NoError) {
+    GSErrCode err = NoError;
+    if (!ReadElement(set.source, source, &err)) {
         BeepApiError("ACAPI_Element_Get", err);
         return;
     }
@@ -120,10 +119,8 @@ void LinkElementsToSource(const ElementLinkSet& set)
 void ObserveSourceElement(const API_Guid& source, bool on)
 {
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = source;
-    const GSErrCode err = ACAPI_Element_Get(&element);
-    if (err != NoError) {
+    GSErrCode err = NoError;
+    if (!ReadElement(source, element, &err)) {
         BeepApiError("ACAPI_Element_Get", err);
         return;
     }

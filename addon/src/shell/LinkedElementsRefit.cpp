@@ -10,6 +10,7 @@
 #include "shell/EnvironmentServices.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LinkedObjectRefits.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -70,9 +71,7 @@ GSErrCode RefitLinkedElements(const API_Element& source)
     GS::Array<API_Neig> toMove;
     for (const API_Guid& guid : linked) {
         API_Element target;
-        BNZeroMemory(target);
-        target.header.guid = guid;
-        if (ACAPI_Element_Get(&target) != NoError)
+        if (!ReadElement(guid, target))
             continue;
         if (const LinkedObjectRefit refit = RefitOfLinkedElement(target)) {
             refit(source.header.guid, guid);

@@ -206,10 +206,8 @@ GSErrCode SetObjectParams(const API_Guid& objectGuid, const GS::HashTable<GS::Un
             const Int32 columns = param != nullptr ? ArrayColumns(*param) : 0;
             if (!IsNumberArray(param) || columns == 0)
                 continue;
+            // No rows give an array with no rows.
             const std::vector<double> cells = RowsToCells(entry.value, columns);
-            // An array keeps at least one row.
-            if (cells.empty())
-                continue;
             SetArrayNumbers(*param, cells, Int32(cells.size() / std::size_t(columns)));
         }
     }

@@ -22,7 +22,7 @@ BasicSetPanel::BasicSetPanel(GS::Array<int> materials, GS::Array<double> widths)
 {
     lists.first = std::move(materials);
     lists.second = std::move(widths);
-    BindAttributeControl(ResourceId, MaterialEditor, static_cast<API_UCTypeID>(BuildingMaterialPickerType));
+    BindAttributeControl(ResourceId, MaterialEditor, BuildingMaterialPickerType);
     CHSetDefaultCharCode(AddOnCharCode);
     materialEditor.Hide();
     widthEditor.Hide();

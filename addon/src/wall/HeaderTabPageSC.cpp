@@ -128,7 +128,7 @@ HeaderTabPageSC::HeaderTabPageSC(const DG::TabControl& tabControl)
         list.SetHeaderItemText(1, r.list == 58 ? "宽度组合:" : r.list == 64 ? "错缝组合:" : "建筑材料组合:");
         items.at(r.editor)->Hide();
     }
-    BindAttributeControl(ResourceId, MaterialEditor, static_cast<API_UCTypeID>(BuildingMaterialPickerType));
+    BindAttributeControl(ResourceId, MaterialEditor, BuildingMaterialPickerType);
     AttachToAllItems(*this);
     LoadParams(record);
 }

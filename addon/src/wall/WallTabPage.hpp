@@ -12,12 +12,13 @@
 
 #include "ACAPinc.h"
 #include "DGModule.hpp"
+#include "shell/AttributeControls.hpp"
 
 enum class ControlKind { PopUp, IntEdit, LengthEdit, CheckBox, Profile, Material };
 
 // The attribute lists the pickers are bound to ('SUCC').
-constexpr Int32 ProfilePickerType = 26;
-constexpr Int32 BuildingMaterialPickerType = 28;
+constexpr API_UCTypeID ProfilePickerType = APIUserControlType_Profile;
+constexpr API_UCTypeID BuildingMaterialPickerType = APIUserControlType_BuildingMaterial;
 
 // A control and its field, as a number: the pop-up's entry, the edit's value,
 // the check state (1 or 0), the attribute index.
@@ -71,7 +72,7 @@ protected:
                 case ControlKind::Profile:
                 case ControlKind::Material:
                     items[b.item] = std::make_unique<DG::UserControl>(*this, b.item);
-                    Bind(b.item, b.kind == ControlKind::Profile ? ProfilePickerType : BuildingMaterialPickerType);
+                    BindAttributeControl(resource, b.item, b.kind == ControlKind::Profile ? ProfilePickerType : BuildingMaterialPickerType);
                     break;
             }
         }
@@ -145,16 +146,6 @@ protected:
     Record record;
 
 private:
-    void Bind(short item, Int32 type)
-    {
-        API_UCCallbackType picker;
-        BNZeroMemory(picker);
-        picker.type = static_cast<API_UCTypeID>(type);
-        picker.dialogID = resource;
-        picker.itemID = item;
-        ACAPI_Interface(APIIo_SetUserControlCallbackID, &picker);
-    }
-
     short resource;
 };
 

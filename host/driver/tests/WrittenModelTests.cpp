@@ -110,3 +110,47 @@ TEST(WrittenModel, AnEditLeavingTheFiniteRangeIsRefusedAndChangesNothing)
         EXPECT_NO_THROW(again->LoadModel(written));
     }
 }
+
+namespace {
+
+// A line made by the add-on: a new element of the host's.
+API_Guid NewLine(double y)
+{
+    API_Guid guid{};
+    const GSErrCode err = ACAPI_CallUndoableCommand(GS::UniString("line"), [&]() -> GSErrCode {
+        API_Element line{};
+        line.header.typeID = API_LineID;
+        line.line.endC = API_Coord{1.0, y};
+        line.line.begC = API_Coord{0.0, y};
+        const GSErrCode created = ACAPI_Element_Create(&line, nullptr);
+        guid = line.header.guid;
+        return created;
+    });
+    EXPECT_EQ(err, NoError);
+    return guid;
+}
+
+}  // namespace
+
+TEST(WrittenModel, ANewElementAfterReadingASavedModelTakesAGuidOfItsOwn)
+{
+    std::string saved;
+    {
+        auto session = PlainSession();
+        NewLine(1.0);
+        NewLine(2.0);
+        saved = session->ModelJson();
+    }
+    // The next session counts its GUIDs out from the start again.
+    auto session = PlainSession();
+    session->LoadModel(saved);
+    const std::vector<API_Guid> before = session->Model().ElementsInOrder();
+    ASSERT_EQ(before.size(), 2u);
+    const API_Guid made = NewLine(3.0);
+    const std::vector<API_Guid> after = session->Model().ElementsInOrder();
+    ASSERT_EQ(after.size(), 3u) << "the new line replaced a line of the saved model";
+    EXPECT_EQ(std::vector<API_Guid>(after.begin(), after.begin() + 2), before);
+    EXPECT_EQ(after.back(), made);
+    EXPECT_EQ(session->Model().Find(before[0])->element.line.begC.y, 1.0) << "the saved lines are untouched";
+    EXPECT_EQ(session->ModelJson().find(driver::GuidToText(made)), session->ModelJson().rfind(driver::GuidToText(made)));
+}

@@ -2,8 +2,8 @@
 // their polygons, arcs counted and holes subtracted.
 #include <cmath>
 
+#include "ElementPolygons.hpp"
 #include "HostInternals.hpp"
-#include "geometry/ContourRing.hpp"
 
 namespace {
 
@@ -12,30 +12,13 @@ struct PolygonMeasures {
     double perimeter = 0.0;
 };
 
-// Each sub-contour as a ring; the first is the outline, the rest its holes.
+// The first contour is the outline, the rest its holes.
 PolygonMeasures MeasurePolygon(const headless::StoredElement& element, double minOpening)
 {
     PolygonMeasures measures;
-    const std::vector<API_Coord>& coords = element.coords;
-    const std::vector<Int32>& pends = element.pends;
-    for (std::size_t s = 1; s < pends.size(); ++s) {
-        const Int32 first = pends[s - 1] + 1;
-        const Int32 last = pends[s];
-        if (first < 1 || last >= Int32(coords.size()) || last < first)
-            continue;
-        Geometry::Ring::ContourRing ring;
-        ring.firstVertex = USize(first);
-        for (Int32 i = first; i <= last; ++i) {
-            ring.vertices.push_back(Geometry::Ring::Vec{coords[std::size_t(i)].x, coords[std::size_t(i)].y});
-            double sweep = 0.0;
-            for (const API_PolyArc& arc : element.parcs) {
-                if (arc.begIndex == i)
-                    sweep = arc.arcAngle;
-            }
-            ring.sweeps.push_back(sweep);
-            ring.arcRecords.push_back(0);
-        }
-        ring.repeatsFirst = coords[std::size_t(first)] == coords[std::size_t(last)];
+    const std::vector<Geometry::Ring::ContourRing> rings = headless::ContourRingsOf(element);
+    for (std::size_t s = 0; s < rings.size(); ++s) {
+        const Geometry::Ring::ContourRing& ring = rings[s];
         const double area = std::fabs(Geometry::Ring::SignedArea(ring));
         for (std::size_t k = 0; k + 1 < ring.vertices.size(); ++k) {
             const Geometry::Ring::Vec a = ring.vertices[k];
@@ -46,7 +29,7 @@ PolygonMeasures MeasurePolygon(const headless::StoredElement& element, double mi
                                       ? std::fabs(sweep) * chord / (2.0 * std::fabs(std::sin(sweep / 2.0)))
                                       : chord;
         }
-        if (s == 1)
+        if (s == 0)
             measures.area += area;
         else if (area >= minOpening)
             measures.area -= area;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "ElementPolygons.hpp"
 #include "HostInternals.hpp"
 
 namespace headless {
@@ -206,6 +207,9 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
         if (err != NoError)
             return err;
     }
+    // A slab, zone or fill the host could not make sense of is refused.
+    if (headless::IsDegeneratePolygon(stored))
+        return APIERR_BADPOLY;
     if (part != nullptr)
         headless::DefaultSizeFromPart(*part, stored);
 

@@ -90,11 +90,10 @@ bool Host::IsObserved(const API_Guid& guid) const
     return inner->observed.count(guid) != 0;
 }
 
-// New GUIDs follow from a counter, so that a session gives the same GUIDs
-// every time it runs.
-API_Guid NewGuid(Host& host)
+namespace {
+
+API_Guid CountedGuid(UInt64 n)
 {
-    const UInt64 n = ++host.Inner().guidCounter;
     const UInt64 hi = SplitMix(n * 2);
     const UInt64 lo = SplitMix(n * 2 + 1);
     API_Guid guid;
@@ -106,6 +105,36 @@ API_Guid NewGuid(Host& host)
     for (int i = 0; i < 6; ++i)
         guid.node[i] = UInt8(lo >> (8 * (5 - i)));
     return guid;
+}
+
+// Whether the GUID names an element that is or was in the model, or a group.
+// A model read from a file holds GUIDs an earlier session counted out.
+bool GuidTaken(Host& host, const API_Guid& guid)
+{
+    const Model& model = host.GetModel();
+    if (model.elements.count(guid) != 0 || model.groups.count(guid) != 0)
+        return true;
+    Host::Internals& inner = host.Inner();
+    if (model.order.size() < inner.orderedSeen) {
+        inner.orderedGuids.clear();
+        inner.orderedSeen = 0;
+    }
+    for (; inner.orderedSeen < model.order.size(); ++inner.orderedSeen)
+        inner.orderedGuids.insert(model.order[inner.orderedSeen]);
+    return inner.orderedGuids.count(guid) != 0;
+}
+
+}  // namespace
+
+// New GUIDs follow from a counter, so that a session gives the same GUIDs
+// every time it runs; one the model already holds is passed over.
+API_Guid NewGuid(Host& host)
+{
+    for (;;) {
+        const API_Guid guid = CountedGuid(++host.Inner().guidCounter);
+        if (!GuidTaken(host, guid))
+            return guid;
+    }
 }
 
 }  // namespace headless

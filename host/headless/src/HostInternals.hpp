@@ -64,6 +64,10 @@ struct Host::Internals {
     // -- elements --
     std::map<std::pair<Int32, UInt32>, StoredElement> toolDefaults;   // by type and variation
     UInt64 guidCounter = 0;
+    // The GUIDs of the model's creation order seen so far (elements that are
+    // or were in the model), for NewGuid to pass over.
+    std::unordered_set<API_Guid> orderedGuids;
+    std::size_t orderedSeen = 0;
     UInt32 modiStamp = 0;
 
     // -- libraries --

@@ -76,9 +76,8 @@ constexpr Int32 APIPolyGetMethod_PolygonOrPolyline = 3;
 // 'SUCC': binds a dialog's user control to an attribute list.
 enum API_UCTypeID : Int32 {
     APIUserControlType_Layer = 18,
-    APIUserControlType_Material = 28,
     APIUserControlType_Profile = 26,
-    APIUserControlType_BuildingMaterial = 31,
+    APIUserControlType_BuildingMaterial = 28,
 };
 struct API_UCCallbackType {
     API_UCTypeID type;

@@ -27,7 +27,7 @@ inline std::string PaletteModel()
 {
     return R"({"layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "吊顶"}, {"index": 4, "name": "灯带"},
                          {"index": 5, "name": "锁定", "locked": true}],
-               "materials": [{"index": 56, "name": "石膏板-白"}, {"index": 57, "name": "木饰面"}],
+               "building_materials": [{"index": 56, "name": "石膏板-白"}, {"index": 57, "name": "木饰面"}],
                "elements": [
                  {"type": "slab", "id": "slab", "layer": "吊顶", "level": 2.9, "thickness": 0.12, "offsetFromTop": 0.02,
                   "contours": [[[0, 0], [6, 0], [6, 4], [0, 4]]]},

@@ -1,6 +1,7 @@
 // Drawings read from DXF: the small plan's DXF gives the walls its model
-// gives, and every drawing of the folder ZARVO_DRAWINGS goes through each
-// rebuild with the results checked for soundness and pictured.
+// gives, and every drawing of the folder ZARVO_DRAWINGS (by default the
+// tests' own drawings) goes through each rebuild with the results checked
+// for soundness and pictured.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -280,8 +281,8 @@ bool SelfCrossing(const std::vector<API_Coord>& c)
 
 TEST(DrawingImport, EveryDrawingOfTheFolderRebuildsSoundly)
 {
-    const char* folder = std::getenv("ZARVO_DRAWINGS");
-    if (folder == nullptr || *folder == 0) GTEST_SKIP() << "ZARVO_DRAWINGS is not set: no drawings to rebuild";
+    const char* given = std::getenv("ZARVO_DRAWINGS");
+    const std::string folder = given != nullptr && *given != 0 ? given : Drawings;
     const char* outFolder = std::getenv("ZARVO_DRAWINGS_OUT");
     const std::filesystem::path out = outFolder != nullptr ? outFolder : std::filesystem::temp_directory_path() / "zarvo-drawings";
     std::filesystem::create_directories(out);

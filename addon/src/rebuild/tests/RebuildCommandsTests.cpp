@@ -54,6 +54,26 @@ TEST(SlabRebuild, TwoRoomsOfWallsMakeThreeSlabsAndOtherLayersAreLeftOut)
     EXPECT_EQ(session.UndoSteps(), std::vector<std::string>{"speedcreate column"});
 }
 
+TEST(SlabRebuild, ARegionTheHostRefusesIsReportedAndTheNextOneIsStillMade)
+{
+    driver::Session session(ModelWith(""));
+    const auto region = [](std::vector<API_Coord> points) {
+        Poly poly;
+        for (const API_Coord& p : points) poly.points.Push(p);
+        return poly;
+    };
+    Command("speedcreate column", [&] {
+        CreateSlabFromRegion(region({{0, 0}, {4, 0}, {0, 0}}));                    // two corners
+        CreateSlabFromRegion(region({{0, 0}, {4, 0}, {4, 3}, {0, 3}}));            // not closed
+        CreateSlabFromRegion(region({{0, 0}, {4, 3}, {4, 0}, {0, 3}, {0, 0}}));    // crossing itself
+        CreateSlabFromRegion(region({{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}}));
+    });
+    EXPECT_EQ(SlabAreas(session), (std::vector<double>{12}));
+    EXPECT_EQ(session.Beeps(), 3u);
+    EXPECT_NE(session.DebugText().find("ACAPI_Element_Create (slab)"), std::string::npos);
+    EXPECT_TRUE(session.Alerts().empty());
+}
+
 TEST(SlabRebuild, NothingSelectedMakesNothingAndSaysNothing)
 {
     driver::Session session(ModelWith(Wall(BrickTarget, 0, 0, 8, 0)));

@@ -189,7 +189,9 @@ TEST_F(ObjectParams, WritesArrayRowsClampedToTheColumnCount)
         {"a row longer than the columns is cut, a short one filled", "grid", Rows({{1, 2, 9, 9}, {3}}),
          Rows({{1, 2}, {3, 0}})},
         {"one row for two columns keeps whole rows only", "grid", Rows({{7, 8, 9}}), Rows({{7, 8}})},
-        {"no rows leaves the array as it was", "grid", Rows({}), Rows({{7, 8}})},
+        {"no rows give an array with no rows", "grid", Rows({}), Rows({})},
+        {"rows again after none", "grid", Rows({{7, 8}}), Rows({{7, 8}})},
+        {"a row too short for one whole row gives none", "grid", Rows({{7}}), Rows({})},
     };
     for (const Case& c : cases) {
         RowsTable rows;
@@ -199,6 +201,7 @@ TEST_F(ObjectParams, WritesArrayRowsClampedToTheColumnCount)
         EXPECT_EQ(ReadRows(c.name), c.read) << c.what;
         const headless::ParamValue stored = env.Session().Param(driver::GuidToText(TestGuid(10)), c.name);
         EXPECT_EQ(stored.dim1, Int32(c.read.GetSize())) << c.what;
+        EXPECT_EQ(stored.dim2, std::string(c.name) == "grid" ? 2 : 1) << c.what << ": the columns are kept";
         EXPECT_EQ(stored.reals.size(), std::size_t(stored.dim1 * stored.dim2)) << c.what;
     }
 }

@@ -71,12 +71,16 @@ TEST(WallPalette, InAnElevationASelectedPanelLoadsAndAValueGoesIntoBothPanels)
     EXPECT_DOUBLE_EQ(dialogs::FindItem(PanelPage, 31)->value, 0.015) << "the last selected panel's values";
     EXPECT_FALSE(Enabled(PavingPage, 20));
     session->Run(R"([{"action": "value", "dialog": "HeaderTabPageHQB", "item": 31, "length": 0.018},
-                     {"action": "popup", "dialog": "HeaderTabPageHQB", "item": 46, "entry": 2}])");
+                     {"action": "popup", "dialog": "HeaderTabPageHQB", "item": 46, "entry": 2},
+                     {"action": "check", "dialog": "HeaderTabPageHQB", "item": 3},
+                     {"action": "user_control", "dialog": "HeaderTabPageHQB", "item": 39, "value": 7},
+                     {"action": "check", "dialog": "HeaderTabPageHQB", "item": 3, "checked": false}])");
     EXPECT_DOUBLE_EQ(session->ParamReal("p1", "th"), 0.018);
     EXPECT_DOUBLE_EQ(session->ParamReal("p2", "th"), 0.018);
     EXPECT_DOUBLE_EQ(session->ParamReal("p1", "helpline_get"), 2.0);
+    EXPECT_DOUBLE_EQ(session->ParamReal("p2", "mat_in"), 7.0) << "the picker lists the building materials";
     EXPECT_DOUBLE_EQ(session->ParamReal("p2", "h"), 0.1) << "nothing else is written";
-    EXPECT_THAT(session->UndoSteps(), ElementsAre("Change", "create slab", "create slab"));
+    EXPECT_THAT(session->UndoSteps(), ElementsAre("Change", "create slab", "create slab", "create slab"));
 
     // The lower list dialog: two rows added to the one the panel has.
     session->Run(R"([{"action": "dialog", "dialog": 32445, "steps": [{"action": "click", "item": 6}, {"action": "click", "item": 6}], "button": 1},

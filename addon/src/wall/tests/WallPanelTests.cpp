@@ -235,7 +235,7 @@ TEST(PanelWrite, InAnElevationASelectedSectionElementStandsForItsPanel)
 TEST(PanelSync, TheClickedPanelsValuesGoIntoTheSelectedOnesButTheirPlace)
 {
     auto session = WallSession(PanelsInAnElevation);
-    session->Run(R"([{"action": "change", "element": "p1", "set": {"params": {"th": 0.03, "number_down": 2}}},
+    session->Run(R"([{"action": "change", "element": "p1", "set": {"params": {"th": 0.03, "number_down": 2, "number_up": 0}}},
                      {"action": "view", "marker": "el1"}, {"action": "select", "elements": ["p2"]},
                      {"action": "element", "element": "p1"}])");
     HuqiangbanSettings settings;
@@ -246,6 +246,12 @@ TEST(PanelSync, TheClickedPanelsValuesGoIntoTheSelectedOnesButTheirPlace)
     EXPECT_DOUBLE_EQ(session->ParamReal("p2", "start_TYPE"), 3.0) << "and its corner codes";
     EXPECT_EQ(session->Param("p2", "X1").reals, (std::vector<double>{0.1, 0.2})) << "two of the five values";
     EXPECT_EQ(settings.X1.GetSize(), 2u);
+    // The clicked panel's empty upper list empties the target's: no rows beside a count of 0.
+    EXPECT_DOUBLE_EQ(session->ParamReal("p2", "number_up"), 0.0);
+    for (const char* list : {"X2", "X2_A"}) {
+        EXPECT_EQ(session->Param("p2", list).dim1, 0) << list;
+        EXPECT_EQ(session->Param("p2", list).dim2, 1) << list;
+    }
 
     struct Case {
         const char* clicked;

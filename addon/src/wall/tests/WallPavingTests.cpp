@@ -224,7 +224,8 @@ TEST(WallPavingSync, TargetsTakeTheClickedPavingValuesButKeepTheirSegmentValues)
     planWindow.typeID = APIWind_FloorPlanID;
     auto session = WallSession(PavingModel);
     // The click may hit the object in a section; the targets are selected in the plan.
-    session->Run(R"([{"action": "change", "element": "wp1", "set": {"params": {"lefttype": 4, "GDL_C": 3.1}}},
+    session->Run(R"([{"action": "change", "element": "wp1", "set": {"params": {"lefttype": 4, "GDL_C": 3.1, "number_sp": 0,
+                     "A_distCuo_num": 0, "H_Bmat_num": 0, "basic_num": 0}}},
                      {"action": "select", "elements": ["wp2", "wp3"]}, {"action": "view", "marker": "sec1"},
                      {"action": "element", "element": "wp1"}])");
     ACAPI_Automate(APIDo_ChangeWindowID, &planWindow, nullptr, nullptr);
@@ -236,6 +237,10 @@ TEST(WallPavingSync, TargetsTakeTheClickedPavingValuesButKeepTheirSegmentValues)
     EXPECT_DOUBLE_EQ(session->ParamReal("wp3", "wall_length"), 3.0);
     EXPECT_DOUBLE_EQ(session->ParamReal("wp3", "lefttype"), 1.0);
     EXPECT_DOUBLE_EQ(session->Element("wp3").element.object.yRatio, 0.03);
+    // The clicked paving's lists are empty: the targets' lists get no rows.
+    for (const char* list : {"H_dist", "A_distCuo", "H_Bmat", "basic_bmat", "basic_thick"})
+        EXPECT_EQ(session->Param("wp3", list).dim1, 0) << list;
+    for (const char* count : {"A_distCuo_num", "H_Bmat_num", "basic_num"}) EXPECT_DOUBLE_EQ(session->ParamReal("wp3", count), 0.0) << count;
     EXPECT_THAT(session->UndoSteps(), ElementsAre("Change", "create TJ"));
 
     session->Log().Clear();

@@ -17,7 +17,6 @@ bool AttributeExists(Int32 boundType, Int32 index)
     API_AttrTypeID attrType = API_ZombieAttrID;
     switch (boundType) {
         case APIUserControlType_Layer: attrType = API_LayerID; break;
-        case APIUserControlType_Material: attrType = API_MaterialID; break;
         case APIUserControlType_Profile: attrType = API_ProfileID; break;
         case APIUserControlType_BuildingMaterial: attrType = API_BuildingMaterialID; break;
         default: return true;

@@ -1,0 +1,115 @@
+// A placed library-part object read with its GDL parameters, which are read and
+// written by name within the bounds of each parameter, and written back in one
+// element change.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ACAPinc.h"
+#include "shell/WholeNumber.hpp"
+
+// A parameter list read and written by name (ASCII, case mode 1): a placed
+// object's memo or a new object's defaults. It owns nothing. A name the list
+// lacks, or one of another form than asked for, is neither read nor written.
+class PartParams {
+public:
+    PartParams() = default;
+    // Every record the handle holds, or the first `count` of them.
+    explicit PartParams(API_AddParType** params);
+    PartParams(API_AddParType** params, Int32 count);
+
+    API_AddParType* Find(const char* name) const;
+    bool Has(const char* name) const { return Find(name) != nullptr; }
+
+    // A number parameter's value; none when absent.
+    std::optional<double> Number(const char* name) const;
+    double Real(const char* name, double fallback = 0.0) const;
+    // A number parameter's value as a whole number of that type; none when
+    // absent or when the type cannot hold it (not finite, or out of range),
+    // which also marks the list as holding an unreadable value.
+    template <typename Int>
+    std::optional<Int> Whole(const char* name) const
+    {
+        const std::optional<double> stored = Number(name);
+        return stored ? Whole<Int>(*stored) : std::nullopt;
+    }
+    // A stored number taken the same way.
+    template <typename Int>
+    std::optional<Int> Whole(double stored) const
+    {
+        const std::optional<Int> whole = WholeNumberOf<Int>(stored);
+        unreadable = unreadable || !whole;
+        return whole;
+    }
+    // Whether a whole number was asked for that its type cannot hold.
+    bool HasUnreadableValue() const { return unreadable; }
+
+    // The cells of a number array in stored order; empty when absent.
+    std::vector<double> Numbers(const char* name) const;
+    // A text parameter's text; empty when absent.
+    GS::UniString Text(const char* name) const;
+    // Every cell of a text array in stored order, empty ones included.
+    std::vector<GS::UniString> Texts(const char* name) const;
+    // The cells (rows x columns, at least one column) and rows an array
+    // parameter declares; 0 when it is none.
+    std::size_t ArraySize(const char* name) const;
+    std::size_t ArrayRows(const char* name) const;
+
+    // Each write changes only a parameter of that name and form; false otherwise.
+    bool SetReal(const char* name, double value) const;
+    bool SetText(const char* name, const GS::UniString& value) const;
+    // A new zero-filled array of the parameter's declared size holding the
+    // cells from its first; false when the cells do not fit (those that fit
+    // are written).
+    bool SetNumbers(const char* name, const std::vector<double>& cells) const;
+    // The same, but an array too small grows by whole rows of its column count
+    // to hold every cell, and its dimensions say so.
+    bool SetNumbersGrowing(const char* name, const std::vector<double>& cells) const;
+
+private:
+    API_AddParType** params = nullptr;
+    Int32 count = 0;
+    mutable bool unreadable = false;
+};
+
+// A placed object and its memo's parameters, read together; the memo is
+// released when this goes.
+class PlacedPart {
+public:
+    // Nothing read yet.
+    PlacedPart();
+    // Reads the element and its memo's parameters.
+    explicit PlacedPart(const API_Guid& guid);
+    ~PlacedPart();
+    PlacedPart(const PlacedPart&) = delete;
+    PlacedPart& operator=(const PlacedPart&) = delete;
+
+    // Reads the element and its memo's parameters in place of what was held;
+    // the host's error of the first failing read.
+    GSErrCode Read(const API_Guid& guid);
+    // Takes a parameter list the caller made (a new object's defaults) for
+    // that element; it is released here.
+    void Adopt(const API_Element& placed, API_AddParType** params);
+
+    // The host's error of the read; NoError once read (or adopted).
+    GSErrCode Error() const { return error; }
+    bool IsRead() const { return error == NoError; }
+
+    API_Element& Element() { return element; }
+    const API_Element& Element() const { return element; }
+    const API_ElementMemo& Memo() const { return memo; }
+    const PartParams& Params() const { return params; }
+
+    // One element change of the parameters (and of the element's fields in
+    // the mask, none when null); the host's error.
+    GSErrCode WriteBack(const API_Element* mask = nullptr);
+
+private:
+    void Release();
+
+    API_Element element;
+    API_ElementMemo memo;
+    PartParams params;
+    GSErrCode error = APIERR_GENERAL;
+};

@@ -1,0 +1,178 @@
+// A placed object read with its parameters, and its values by name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "AddOnFixture.hpp"
+#include "shell/PlacedPart.hpp"
+#include "shell/ReadElement.hpp"
+
+using namespace zarvotest;
+
+namespace {
+
+class PlacedPartTest : public ::testing::Test {
+protected:
+    PlacedPartTest()
+    {
+        libInd = env.AddLibraryPart("ZARVO_测试构件",
+                                    {
+                                        RealParam("first", 1.0),
+                                        RealParam("count", 7.0, APIParT_Integer),
+                                        RealParam("huge", 1e12, APIParT_Integer),
+                                        RealParam("nan", std::numeric_limits<double>::quiet_NaN()),
+                                        RealParam("width", 0.6, APIParT_Length),
+                                        TextParam("mat_name", u"石材"),
+                                        RealArrayParam("grid", 2, 2, {1.0, 2.0, 3.0, 4.0}),
+                                        TextArrayParam("names", 3, 1, {u"p1", u"", u"p3"}),
+                                    })
+                     .index;
+        env.PlaceObject(10, libInd);
+        env.AddSlab(20, 0, 0, 1, 1);
+    }
+
+    GSErrCode InCommand(const std::function<GSErrCode()>& body)
+    {
+        return ACAPI_CallUndoableCommand(GS::UniString("test"), body);
+    }
+
+    AddOnHost env;
+    Int32 libInd = 0;
+};
+
+}  // namespace
+
+TEST_F(PlacedPartTest, ReadElementGivesTheRecordOrTheHostsError)
+{
+    API_Element element;
+    GSErrCode error = APIERR_GENERAL;
+    EXPECT_TRUE(ReadElement(TestGuid(20), element, &error));
+    EXPECT_EQ(error, NoError);
+    EXPECT_EQ(element.header.typeID, API_SlabID);
+    EXPECT_EQ(element.header.guid, TestGuid(20));
+
+    EXPECT_FALSE(ReadElement(TestGuid(999), element, &error));
+    EXPECT_EQ(error, APIERR_BADID);
+    EXPECT_FALSE(ReadElement(TestGuid(999), element));
+}
+
+TEST_F(PlacedPartTest, ReadsValuesByNameWithinTheirForm)
+{
+    const PlacedPart part(TestGuid(10));
+    ASSERT_TRUE(part.IsRead());
+    EXPECT_EQ(part.Element().object.libInd, libInd);
+    const PartParams& params = part.Params();
+
+    struct Case {
+        const char* what;
+        const char* name;
+        std::optional<double> number;
+    };
+    const Case numbers[] = {
+        {"a number", "width", 0.6},
+        {"a name in other letter case", "WIDTH", 0.6},
+        {"the first parameter", "first", 1.0},
+        {"a missing name", "nothing", std::nullopt},
+        {"a text is no number", "mat_name", std::nullopt},
+        {"an array is no number", "grid", std::nullopt},
+        {"no name", nullptr, std::nullopt},
+    };
+    for (const Case& c : numbers)
+        EXPECT_EQ(params.Number(c.name), c.number) << c.what;
+    EXPECT_EQ(params.Real("nothing", -1.0), -1.0);
+
+    EXPECT_EQ(params.Text("mat_name"), GS::UniString("石材"));
+    EXPECT_EQ(params.Text("width"), GS::UniString());
+    EXPECT_EQ(params.Numbers("grid"), (std::vector<double>{1.0, 2.0, 3.0, 4.0}));
+    EXPECT_TRUE(params.Numbers("names").empty());
+    EXPECT_EQ(params.Texts("names"), (std::vector<GS::UniString>{"p1", "", "p3"}));
+    EXPECT_TRUE(params.Texts("grid").empty());
+    EXPECT_EQ(params.ArraySize("grid"), 4u);
+    EXPECT_EQ(params.ArrayRows("grid"), 2u);
+    EXPECT_EQ(params.ArraySize("width"), 0u);
+}
+
+TEST_F(PlacedPartTest, WholeNumbersOutsideTheirTypeAreUnreadable)
+{
+    const PlacedPart part(TestGuid(10));
+    const PartParams& params = part.Params();
+    EXPECT_EQ(params.Whole<Int32>("count"), 7);
+    EXPECT_EQ(params.Whole<short>("width"), 0);
+    EXPECT_EQ(params.Whole<Int32>("nothing"), std::nullopt);
+    EXPECT_FALSE(params.HasUnreadableValue()) << "a missing name is no unreadable value";
+    EXPECT_EQ(params.Whole<Int32>("huge"), std::nullopt);
+    EXPECT_TRUE(params.HasUnreadableValue());
+
+    const PlacedPart again(TestGuid(10));
+    EXPECT_EQ(again.Params().Whole<Int32>("nan"), std::nullopt);
+    EXPECT_TRUE(again.Params().HasUnreadableValue());
+    EXPECT_EQ(again.Params().Whole<Int64>("huge"), Int64(1e12));
+}
+
+TEST_F(PlacedPartTest, AnElementThatCannotBeReadHoldsNoParameters)
+{
+    const PlacedPart missing(TestGuid(999));
+    EXPECT_FALSE(missing.IsRead());
+    EXPECT_EQ(missing.Error(), APIERR_BADID);
+    EXPECT_FALSE(missing.Params().Has("width"));
+
+    // Reading again releases what was held first.
+    PlacedPart part(TestGuid(10));
+    ASSERT_TRUE(part.IsRead());
+    EXPECT_EQ(part.Read(TestGuid(998)), APIERR_BADID);
+    EXPECT_FALSE(part.Params().Has("width"));
+    EXPECT_EQ(part.Read(TestGuid(10)), NoError);
+    EXPECT_TRUE(part.Params().Has("width"));
+}
+
+TEST_F(PlacedPartTest, WritesStayWithinEachParameter)
+{
+    PlacedPart part(TestGuid(10));
+    const PartParams& params = part.Params();
+    EXPECT_TRUE(params.SetReal("width", 0.9));
+    EXPECT_FALSE(params.SetReal("mat_name", 0.9));
+    EXPECT_FALSE(params.SetReal("nothing", 0.9));
+    EXPECT_TRUE(params.SetText("mat_name", GS::UniString(std::string(300, 'x').c_str())));
+    EXPECT_FALSE(params.SetText("width", GS::UniString("x")));
+    EXPECT_EQ(params.Text("mat_name").GetLength(), 255u);
+
+    // An array keeps its declared size: too many cells are cut, too few filled.
+    EXPECT_FALSE(params.SetNumbers("grid", {5, 6, 7, 8, 9}));
+    EXPECT_EQ(params.Numbers("grid"), (std::vector<double>{5, 6, 7, 8}));
+    EXPECT_TRUE(params.SetNumbers("grid", {5}));
+    EXPECT_EQ(params.Numbers("grid"), (std::vector<double>{5, 0, 0, 0}));
+    EXPECT_FALSE(params.SetNumbers("names", {1}));
+    // Or grows by whole rows.
+    EXPECT_TRUE(params.SetNumbersGrowing("grid", {1, 2, 3, 4, 5}));
+    EXPECT_EQ(params.ArrayRows("grid"), 3u);
+    EXPECT_EQ(params.Numbers("grid"), (std::vector<double>{1, 2, 3, 4, 5, 0}));
+
+    ASSERT_EQ(InCommand([&]() { return part.WriteBack(); }), NoError);
+    const std::string object = driver::GuidToText(TestGuid(10));
+    EXPECT_EQ(env.Session().ParamReal(object, "width"), 0.9);
+    EXPECT_EQ(env.Session().Param(object, "grid").dim1, 3);
+
+    const PlacedPart reread(TestGuid(10));
+    EXPECT_EQ(reread.Params().Numbers("grid"), (std::vector<double>{1, 2, 3, 4, 5, 0}));
+}
+
+TEST_F(PlacedPartTest, AnAdoptedListIsReleasedWithThePart)
+{
+    double a = 0.0, b = 0.0;
+    Int32 count = 0;
+    API_AddParType** defaults = nullptr;
+    ASSERT_EQ(ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults), NoError);
+    API_Element element;
+    ASSERT_TRUE(ReadElement(TestGuid(10), element));
+    PlacedPart part;
+    part.Adopt(element, defaults);
+    EXPECT_TRUE(part.IsRead());
+    EXPECT_EQ(part.Params().Real("count"), 7.0);
+    // Adopting another list releases the first; the strict host reports any leak.
+    ASSERT_EQ(ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults), NoError);
+    part.Adopt(element, defaults);
+    EXPECT_EQ(part.Params().Real("width"), 0.6);
+}
