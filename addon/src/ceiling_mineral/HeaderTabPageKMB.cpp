@@ -2,7 +2,6 @@
 
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "custom_parts/CustomLibraryParts.hpp"
-#include "custom_parts/SubtypeDeletePanel.hpp"
 
 namespace {
 
@@ -156,14 +155,9 @@ void HeaderTabPageKMB::ButtonClicked(const DG::ButtonClickEvent& ev)
             break;
         case ExplodeButton: Explode(); break;
         case CustomPanelButton: SaveCustomPanel("自定义矿棉板面板01", MineralWoolPanelKind, CustomPanelDispatcher); break;
-        case PanelManagementButton: {
-            SubtypeDeletePanel dialog;
-            dialog.SetPanelKind(MineralWoolPanelKind);
-            dialog.SetDispatcherName(CustomPanelDispatcher);
-            dialog.SetSubtypeNames(record.custom_panel_names);
-            dialog.Invoke();
+        case PanelManagementButton:
+            ManageCustomPanels(MineralWoolPanelKind, CustomPanelDispatcher, record.custom_panel_names);
             break;
-        }
         default: break;   // "同步规格" has no action
     }
 }

@@ -82,6 +82,11 @@ GSErrCode DeleteLibPartByName(GS::UniString name, GS::UniString dispatcherName);
 GS::UniString DispatcherPassword(const IO::Location& dispatcherLocation);
 
 // A tab's save button: asks the name, saves the current view, makes it a
-// custom panel of the kind and rewrites the kind's dispatcher. When the
-// dispatcher's unique ID cannot be found it alerts and saves nothing.
+// custom panel of the kind and rewrites the kind's dispatcher. The first step
+// that fails (the dispatcher's unique ID, the view's save, the read of the
+// saved part, the creation) ends it with an alert naming the failure; the
+// dispatcher is then not rewritten.
 void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const GS::UniString& dispatcherName);
+
+// A tab's management button: the management dialog of a kind, offering the names given.
+void ManageCustomPanels(short kindNumber, const GS::UniString& dispatcherName, const GS::Array<GS::UniString>& names);

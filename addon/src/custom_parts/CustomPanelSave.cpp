@@ -1,5 +1,6 @@
 // A tab's save button: the current view becomes a custom panel of its kind.
 #include "custom_parts/CustomLibraryParts.hpp"
+#include "custom_parts/SubtypeDeletePanel.hpp"
 #include "shell/Reports.hpp"
 
 void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const GS::UniString& dispatcherName)
@@ -14,13 +15,33 @@ void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const 
         AlertPrintf("找不到自定义面板的父构件“%s”，自定义面板未保存，请先加载ZARVO图库", dispatcherName.ToCStr().Get());
         return;
     }
-    SaveViewAsPicture(location);
+    // Each step below works on what the one before made: the first that
+    // fails ends the save with its error, and the dispatcher stays as it is.
+    if (SaveViewAsPicture(location) != NoError)
+        return;   // alerted by the save
     const GS::UniString name = PartNameOfLocation(location);
     LibPartSectionTable sections;
     LibPartSizeTable sizes;
-    ReadLibPartSections(name, sections, sizes);
-    CreateLibPartFromSections(sections, sizes, parentUnId);
+    if (const GSErrCode err = ReadLibPartSections(name, sections, sizes); err != NoError) {
+        // A part that is not there was alerted by the read; one it could not read is named here.
+        if (sections.ContainsKey("name"))
+            AlertPrintf("自定义面板“%s”未保存，无法读取保存的构件：%s", name.ToCStr().Get(), GetApiErrorName(err));
+        return;
+    }
+    if (const GSErrCode err = CreateLibPartFromSections(sections, sizes, parentUnId); err != NoError) {
+        AlertPrintf("自定义面板“%s”未保存，无法创建构件：%s", name.ToCStr().Get(), GetApiErrorName(err));
+        return;
+    }
     GS::Array<GS::UniString> names;
     CollectSubtypeNames(parentUnId, names);
     WriteSubtypeDispatcher(dispatcherName, names);
+}
+
+void ManageCustomPanels(short kindNumber, const GS::UniString& dispatcherName, const GS::Array<GS::UniString>& names)
+{
+    SubtypeDeletePanel dialog;
+    dialog.SetPanelKind(kindNumber);
+    dialog.SetDispatcherName(dispatcherName);
+    dialog.SetSubtypeNames(names);
+    dialog.Invoke();
 }

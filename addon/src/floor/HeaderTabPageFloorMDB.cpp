@@ -1,7 +1,7 @@
 #include "floor/HeaderTabPageFloorMDB.hpp"
 
 #include "ACAPinc.h"
-#include "floor/CustomFloorPanels.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "floor/FloorPageCommands.hpp"
 #include "shell/AttributeControls.hpp"
 
@@ -41,9 +41,9 @@ bool HeaderTabPageFloorMDB::PageButtonClicked(short item)
 {
     switch (item) {
         case SavePanel:
-            SaveCustomFloorPanel(GS::UniString("自定义木地板面板01"), 143, GS::UniString("FloorMDBPanel"));
+            SaveCustomPanel(GS::UniString("自定义木地板面板01"), 143, GS::UniString("FloorMDBPanel"));
             break;
-        case ManagePanels: ManageCustomFloorPanels(143, GS::UniString("FloorMDBPanel"), record.customPanelNames); break;
+        case ManagePanels: ManageCustomPanels(143, GS::UniString("FloorMDBPanel"), record.customPanelNames); break;
         case Keels: RunCreateTJ([this] { record.CreateFloorKeels(); }); break;
         default: return false;
     }

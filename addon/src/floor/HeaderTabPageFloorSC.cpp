@@ -1,7 +1,7 @@
 #include "floor/HeaderTabPageFloorSC.hpp"
 
 #include "ACAPinc.h"
-#include "floor/CustomFloorPanels.hpp"
+#include "custom_parts/CustomLibraryParts.hpp"
 #include "floor/FloorPageCommands.hpp"
 #include "shell/AttributeControls.hpp"
 #include "shell/Reports.hpp"
@@ -50,8 +50,8 @@ void HeaderTabPageFloorSC::LoadPageParams()
 void HeaderTabPageFloorSC::SaveCustomPanel()
 {
     switch (DGResAlert(ACAPI_GetOwnResModule(), PanelKindAlert)) {
-        case 1: SaveCustomFloorPanel(GS::UniString("自定义石材面板01"), 141, GS::UniString("FloorStonePanel")); break;
-        case 2: SaveCustomFloorPanel(GS::UniString("自定义瓷砖面板01"), 142, GS::UniString("FloorTilesPanel")); break;
+        case 1: ::SaveCustomPanel(GS::UniString("自定义石材面板01"), 141, GS::UniString("FloorStonePanel")); break;
+        case 2: ::SaveCustomPanel(GS::UniString("自定义瓷砖面板01"), 142, GS::UniString("FloorTilesPanel")); break;
         default: break;
     }
 }
@@ -60,7 +60,7 @@ bool HeaderTabPageFloorSC::PageButtonClicked(short item)
 {
     switch (item) {
         case SavePanel: SaveCustomPanel(); break;
-        case ManagePanels: ManageCustomFloorPanels(142, GS::UniString("FloorTilesPanel"), record.customPanelNames); break;
+        case ManagePanels: ManageCustomPanels(142, GS::UniString("FloorTilesPanel"), record.customPanelNames); break;
         case WidthAdd: widths.Add(); break;
         case WidthDelete: widths.Delete(); break;
         case WidthGet: widths.Get(); break;

@@ -1,14 +1,20 @@
-// Pairing of parallel drawing lines. The specified result is that of visiting
-// every couple of lines in list order; on whole-floor drawings that is far too
-// slow, so the couples that can pass a test are found through indexes (by
-// direction and offset for faces, by position for openings), tested with the
-// same tests, and put back into list order before the records are made.
+// Pairing of parallel drawing lines. The result is the all-couples result,
+// that of visiting every couple of lines in list order; on whole-floor
+// drawings that is far too slow, so the couples that can pass a test are found
+// through indexes (by direction and offset for faces, by position for
+// openings), tested with the same tests, and put back into list order before
+// the records are made. A caller that keeps only the faces that overlap has
+// them sought near each line's segment rather than all along its infinite
+// line.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "geometry/ParallelLines.hpp"
+#include "geometry/PointsAndVectors.hpp"
 #include "geometry/detail/DirectionStripIndex.hpp"
+#include "geometry/detail/LineSampleGrid.hpp"
 #include "geometry/detail/ParallelPairSteps.hpp"
 #include "geometry/detail/PointGrid.hpp"
 
@@ -120,6 +126,97 @@ void ForEachOpeningSideNear(const PointGrid& grid, const SortedOutLines& sorted,
                       });
 }
 
+// Face couples sought all along the later line's infinite line: every line
+// whose middle lies within reach of it.
+class FacesAlongLines {
+public:
+    FacesAlongLines(const lines* list, const std::vector<Int32>& wellFormed, Int32) : index(list, wellFormed) {}
+
+    template <typename Visit>
+    void ForEachNear(const lines& q, double reach, Visit&& visit)
+    {
+        index.ForEachNearLine(q, reach, visit);
+    }
+
+private:
+    DirectionStripIndex index;
+};
+
+// Face couples sought near the later line's segment only, for a caller that
+// keeps only faces that overlap: some foot of an end or the middle of either
+// line on the other's line lies inside the other line.
+//
+// Such a couple's segments come within (M + L sin a) / cos a of each other,
+// M being the distance of E's middle from Q's line (at most the face reach),
+// L E's length and a the angle between the two. Parallel lines differ in slope
+// by at most 0.01, so sin a <= 0.01, or are both within 0.001 of vertical, so
+// that sin a <= 0.001 / L + 0.001 / length(Q); and a face's lines differ in
+// length by less than 3.013. With both lines at least 0.01 long and their
+// stored middles at their midpoints, NearDistance bounds it. The other lines
+// are sought along the infinite line as above.
+class OverlappingFaces {
+public:
+    OverlappingFaces(const lines* list, const std::vector<Int32>& wellFormed, Int32 count)
+        : list(list), wellFormed(wellFormed), seen(std::size_t(std::max(count, Int32(0))), -1),
+          grid(list, Regular(list, wellFormed, true)), irregular(list, Regular(list, wellFormed, false))
+    {
+    }
+
+    template <typename Visit>
+    void ForEachNear(const lines& q, double reach, Visit&& visit)
+    {
+        if (!IsRegular(q)) {
+            if (!alongLines) alongLines.emplace(list, wellFormed);
+            alongLines->ForEachNearLine(q, reach, visit);
+            return;
+        }
+        ++stamp;
+        grid.ForEachNear(q, NearDistance(q, reach), [&](Int32 a) {
+            if (seen[std::size_t(a)] == stamp) return;
+            seen[std::size_t(a)] = stamp;
+            visit(a, list[a]);
+        });
+        irregular.ForEachNearLine(q, reach, visit);
+    }
+
+private:
+    static constexpr double ShortestRegular = 0.01;
+    static constexpr double MiddleSlack = 1e-6;
+
+    static bool IsRegular(const lines& line)
+    {
+        const double length = LineLength(line);
+        const API_Coord midpoint{(line.begin.x + line.end.x) / 2.0, (line.begin.y + line.end.y) / 2.0};
+        return length >= ShortestRegular && length <= LineSampleGrid::LongestLine &&
+               DistanceBetweenPoints(midpoint, line.middle) <= MiddleSlack;
+    }
+
+    static std::vector<Int32> Regular(const lines* list, const std::vector<Int32>& positions, bool regular)
+    {
+        std::vector<Int32> chosen;
+        for (Int32 p : positions)
+            if (IsRegular(list[p]) == regular) chosen.push_back(p);
+        return chosen;
+    }
+
+    static double NearDistance(const lines& q, double reach)
+    {
+        constexpr double longestDifference = 3.02;
+        constexpr double steepTerm = 0.001 + 0.0005 * longestDifference / ShortestRegular;
+        const double slopeTerm = 0.005 * (LineLength(q) + longestDifference);
+        return 1.05 * (reach + std::max(slopeTerm, steepTerm)) + 2.0 * MiddleSlack + 1e-6;
+    }
+
+    const lines* list;
+    const std::vector<Int32>& wellFormed;
+    std::vector<Int32> seen;
+    Int32 stamp = 0;
+    LineSampleGrid grid;
+    DirectionStripIndex irregular;
+    std::optional<DirectionStripIndex> alongLines;
+};
+
+template <typename FaceSearch>
 void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* second, Int32 secondCount,
                          double maximumWidth, std::vector<CoupleHit>& faceHits, std::vector<CoupleHit>& openingHits)
 {
@@ -136,7 +233,8 @@ void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* seco
     const bool facesPossible = faceReach >= 0.0;
 
     const SortedOutLines sorted = SortOutLines(first, firstCount, PairLoopOpeningMaxLength);
-    const DirectionStripIndex faceIndex(first, facesPossible ? sorted.wellFormed : std::vector<Int32>());
+    const std::vector<Int32> none;
+    FaceSearch faces(first, facesPossible ? sorted.wellFormed : none, firstCount);
     const PointGrid openingGrid(sorted.openingSideMiddles, OpeningReach);
 
     VisitCouples(
@@ -148,7 +246,7 @@ void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* seco
         [&](Int32 k) {
             const lines& q = second[k];
             if (facesPossible) {
-                faceIndex.ForEachNearLine(q, faceReach, [&](Int32 a, const lines& e) {
+                faces.ForEachNear(q, faceReach, [&](Int32 a, const lines& e) {
                     if (a < k) testFace(a, e, k, q);
                 });
             }
@@ -180,11 +278,10 @@ void SortInVisitOrder(std::vector<CoupleHit>& hits)
     });
 }
 
-}  // namespace
-
-void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
-                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
-                       double maximumWidth)
+template <typename FaceSearch, typename KeepFace>
+void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
+               GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth,
+               KeepFace&& keepFace)
 {
     faces.Clear();
     const Int32 limit = std::max(n, Int32(0));
@@ -194,18 +291,50 @@ void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& se
     std::vector<CoupleHit> faceHits;
     std::vector<CoupleHit> pairLoopOpenings;
     std::vector<CoupleHit> openingLoopHits;
-    CollectPairLoopHits(first.Std().data(), firstCount, second.Std().data(), secondCount, maximumWidth, faceHits,
-                        pairLoopOpenings);
+    CollectPairLoopHits<FaceSearch>(first.Std().data(), firstCount, second.Std().data(), secondCount, maximumWidth,
+                                    faceHits, pairLoopOpenings);
     CollectOpeningLoopHits(third.Std().data(), Int32(third.GetSize()), openingLoopHits);
     SortInVisitOrder(faceHits);
     SortInVisitOrder(pairLoopOpenings);
     SortInVisitOrder(openingLoopHits);
 
-    faces.EnsureCapacity(USize(faceHits.size()));
-    for (const CoupleHit& hit : faceHits) faces.Push(MakePairRecord(first[hit.e], second[hit.q], -1, hit.width));
+    for (const CoupleHit& hit : faceHits) {
+        ParallelLines face = MakePairRecord(first[hit.e], second[hit.q], -1, hit.width);
+        if (keepFace(face)) faces.Push(face);
+    }
     Int32 openingCounter = 0;
     for (const CoupleHit& hit : pairLoopOpenings)
         openings.Push(MakePairRecord(first[hit.e], second[hit.q], openingCounter++, hit.width));
     for (const CoupleHit& hit : openingLoopHits)
         openings.Push(MakePairRecord(third[hit.e], third[hit.q], openingCounter++, hit.width));
+}
+
+}  // namespace
+
+void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
+                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
+                       double maximumWidth)
+{
+    PairLines<FacesAlongLines>(first, second, third, n, faces, openings, maximumWidth,
+                               [](const ParallelLines&) { return true; });
+}
+
+void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second,
+                                  const GS::Array<lines>& third, Int32 n, GS::Array<ParallelLines>& faces,
+                                  GS::Array<ParallelLines>& openings, double maximumWidth,
+                                  const std::function<bool(const ParallelLines&)>& keepFace)
+{
+    PairLines<OverlappingFaces>(first, second, third, n, faces, openings, maximumWidth,
+                                [&](const ParallelLines& face) { return DoFacesOverlap(face) && keepFace(face); });
+}
+
+bool DoFacesOverlap(const ParallelLines& pair)
+{
+    const lines& a = pair.first;
+    const lines& b = pair.second;
+    for (const API_Coord& p : {a.begin, a.end, a.middle})
+        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, b.begin, b.end), b)) return true;
+    for (const API_Coord& p : {b.begin, b.end, b.middle})
+        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, a.begin, a.end), a)) return true;
+    return false;
 }

@@ -3,6 +3,8 @@
 // centre line; and the cleaning of the face pairs.
 #pragma once
 
+#include <functional>
+
 #include "GSRoot.hpp"
 #include "geometry/SegmentTests.hpp"
 
@@ -26,6 +28,20 @@ struct ParallelLines {
 void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
                        Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
                        double maximumWidth);
+
+// The pairing above for a caller that keeps only the face pairs whose faces
+// overlap (DoFacesOverlap) and that keepFace accepts: faces gets those pairs,
+// in the order PairParallelLines gives them, and the openings are the same.
+// Only the couples near each line are visited, so the work grows with the
+// faces kept rather than with every couple along a row of collinear lines.
+void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second,
+                                  const GS::Array<lines>& third, Int32 n, GS::Array<ParallelLines>& faces,
+                                  GS::Array<ParallelLines>& openings, double maximumWidth,
+                                  const std::function<bool(const ParallelLines&)>& keepFace);
+
+// True when a foot of an end or the middle of either face on the other face's
+// line lies inside that face (not beyond its ends, equal to neither).
+bool DoFacesOverlap(const ParallelLines& pair);
 
 // Drops the pairs whose band holds a line of another pair, then those that
 // only bridge two other pairs, then joins the centre lines of pairs that meet

@@ -1,7 +1,7 @@
 // Cleaning of face pairs: enclosure, bridge and corner passes. Each pass is
-// specified over every couple of pairs; the couples that can matter are found
-// through point grids and tested with the specified tests, so the result is
-// that of the all-couples passes.
+// defined over every couple of pairs; the couples that can matter are found
+// through point grids and tested with the same tests, so the result is the
+// all-couples result.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

@@ -164,17 +164,9 @@ void ShareBeamSizes(const RebuildSettings&, GS::Array<BeamInfo>& beams)
 
 GS::Array<ParallelLines> PairBeamSideLines(const GS::Array<lines>& sideLines, double maxBeamthick)
 {
-    GS::Array<ParallelLines> faces, gaps, kept;
-    PairParallelLines(sideLines, sideLines, GS::Array<lines>(), Int32(sideLines.GetSize()), faces, gaps, maxBeamthick);
-    for (ParallelLines& pair : faces) {
-        if (pair.width < 0.01) continue;
-        if (!DoFacesOverlap(pair)) continue;
-        if (std::fabs(DistanceBetweenPoints(pair.first.begin, pair.first.end) -
-                      DistanceBetweenPoints(pair.second.begin, pair.second.end)) > 0.5)
-            continue;
-        pair.rebuildFlag = false;
-        kept.Push(pair);
-    }
+    GS::Array<ParallelLines> kept, gaps;
+    PairOverlappingParallelLines(sideLines, sideLines, GS::Array<lines>(), Int32(sideLines.GetSize()), kept, gaps, maxBeamthick,
+                                 IsFaceOfWallOrBeam);
     RefineParallelLines(kept);
     return kept;
 }

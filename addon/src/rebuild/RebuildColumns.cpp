@@ -1,5 +1,6 @@
 #include "rebuild/RebuildColumns.hpp"
 
+#include "rebuild/ColumnProfileImage.hpp"
 #include "rebuild/DrawingElements.hpp"
 #include "rebuild/EdgeGraph.hpp"
 #include "shell/EnvironmentServices.hpp"
@@ -39,7 +40,8 @@ void ProfiledColumn(const RebuildSettings& settings, const GS::Array<API_Coord>&
                     ColumnProfileCounter& counter)
 {
     if (outline.GetSize() < 3) return;
-    const short profile = CreateColumnProfile(settings, outline, counter.Next(params.prefix), params);
+    const GS::Array<API_Coord> points = ColumnProfilePoints(outline);
+    const short profile = CreateColumnProfile(settings, Int32(outline.GetSize()) + 1, points, counter.Next(params.prefix), params);
     if (profile == 0) return;
     CreateRebuildColumn(settings, outline[0], 0, 0, 0, false, false, profile, params);
 }
@@ -103,11 +105,11 @@ bool CreateRebuildColumn(const RebuildSettings&, const API_Coord& position, doub
     return err == NoError;
 }
 
-short CreateColumnProfile(const RebuildSettings&, const GS::Array<API_Coord>& outline, Int32 number,
+short CreateColumnProfile(const RebuildSettings&, Int32 n, const GS::Array<API_Coord>& points, Int32 number,
                           const RebuildColumnParams& params)
 {
     const GS::UniString name = ProfileName(params.prefix, number);
-    DebugPrintf("Creating the column profile %s of %u points", name.ToCStr().Get(), unsigned(outline.GetSize()));
+    DebugPrintf("Creating the column profile %s of %d points", name.ToCStr().Get(), int(n));
     API_Attribute profile;
     BNZeroMemory(profile);
     profile.header.typeID = API_ProfileID;
@@ -115,18 +117,14 @@ short CreateColumnProfile(const RebuildSettings&, const GS::Array<API_Coord>& ou
     profile.header.uniStringNamePtr = &nameCopy;
     profile.profile.wallType = profile.profile.slabType = profile.profile.columnType = profile.profile.beamType =
         profile.profile.coreType = true;
-    // The section: the outline relative to its first point, closed.
-    const Int32 n = Int32(outline.GetSize());
-    API_AttributeDefExt defs;
-    BNZeroMemory(defs);
-    defs.profile_vectorImageItems = BMAllocateHandle((n + 1) * Int32(sizeof(API_Coord)), ALLOCATE_CLEAR, 0);
-    if (defs.profile_vectorImageItems != nullptr) {
-        API_Coord* points = reinterpret_cast<API_Coord*>(*defs.profile_vectorImageItems);
-        for (Int32 k = 0; k < n; ++k)
-            points[k] = API_Coord{outline[USize(k)].x - outline[0].x, outline[USize(k)].y - outline[0].y};
+    ProfileVectorImage image;
+    GSErrCode err = BuildColumnProfileImage(image, n, points, params.material);
+    if (err == NoError) {
+        API_AttributeDefExt defs;
+        BNZeroMemory(defs);
+        defs.profile_vectorImageItems = &image;
+        err = ACAPI_Attribute_Create(&profile, &defs);
     }
-    const GSErrCode err = ACAPI_Attribute_Create(&profile, &defs);
-    BMKillHandle(&defs.profile_vectorImageItems);
     if (err != NoError) {
         AlertApiError("Error while creating the profile", err);
         return 0;

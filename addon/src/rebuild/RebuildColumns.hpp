@@ -29,7 +29,8 @@ void RebuildColumnOutlines(const RebuildSettings& settings, const GS::Array<Colu
 bool CreateRebuildColumn(const RebuildSettings& settings, const API_Coord& position, double width, double depth, double rotation,
                          bool round, bool rectangular, short profileIndex, const RebuildColumnParams& params);
 
-// A new profile attribute of the outline (points relative to its first,
-// closed), named prefix and number; its index, or 0 when it fails.
-short CreateColumnProfile(const RebuildSettings& settings, const GS::Array<API_Coord>& outline, Int32 number,
+// A new profile attribute named prefix and number, whose section is the
+// outline of points 1 to n (ColumnProfilePoints) as one hatch of the dialog's
+// building material; its index, or 0 when it fails.
+short CreateColumnProfile(const RebuildSettings& settings, Int32 n, const GS::Array<API_Coord>& points, Int32 number,
                           const RebuildColumnParams& params);

@@ -7,8 +7,6 @@
 #include "ACAPinc.h"
 #include "shell/Lineinfo_geted.hpp"
 
-using LayerList = GS::Array<Lineinfo_geted>;
-
 // The wall tab's live values.
 struct RebuildWallSettings {
     LayerList listTongValue;         // load-bearing (shear) wall layers

@@ -1,10 +1,10 @@
 #include "rebuild/RebuildTabPage.hpp"
 
 #include "rebuild/ConfigurationNames.hpp"
-#include "rebuild/LayerPicks.hpp"
 #include "rebuild/RebuildInputDialogs.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/LayerPicks.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -40,17 +40,11 @@ LayerListBlock::LayerListBlock(DG::Panel& page, short pickButton, short deleteBu
 bool LayerListBlock::Click(short item, bool hideNewLayers)
 {
     if (item == pick) {
-        LayerList picked;
-        if (!PickElementLayers(picked)) return false;
-        FillLayerNames(picked);
-        for (const Lineinfo_geted& entry : picked) {
-            if (layers.Contains(entry)) continue;
-            layers.Push(entry);
+        return PickNewLayers(layers, [&](const Lineinfo_geted& entry) {
             list.AppendItem();
             SetRow(list, list.GetItemCount(), entry.layerName);
             if (hideNewLayers) HideLayerByName(entry.layerName);
-        }
-        return true;
+        });
     }
     if (item == remove) {
         const short selected = list.GetSelectedItem();

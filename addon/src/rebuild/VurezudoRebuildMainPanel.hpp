@@ -27,11 +27,6 @@ public:
     void OnDisableBegin() { DisableItems(); }
     void OnDisableEnd() { EnableItems(); }
 
-    HeaderTabPageWall& WallPage() { return *wallPage; }
-    HeaderTabPageBeam& BeamPage() { return *beamPage; }
-    HeaderTabPageColumn& ColumnPage() { return *columnPage; }
-    HeaderTabPageSlab& SlabPage() { return *slabPage; }
-
 private:
     friend class PaletteConvention<VurezudoRebuildMainPanel>;
     VurezudoRebuildMainPanel();

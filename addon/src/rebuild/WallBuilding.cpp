@@ -154,19 +154,85 @@ lines MakeDrawingLine(const API_Coord& begin, const API_Coord& end)
     return lines{begin, end, Mid(begin, end), UnitDirection(begin, end)};
 }
 
-OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps) : gaps(gaps), tree(KdTreeCreate(2))
+// The gaps' middles in square cells of the search radius.
+struct OpeningGapIndex::Cells {
+    static constexpr double Size = 2.5;
+    std::unordered_map<std::uint64_t, std::vector<USize>> cells;
+
+    static bool Placeable(const API_Coord& p) { return std::fabs(p.x) <= 1e12 && std::fabs(p.y) <= 1e12; }
+    static std::int64_t Cell(double v) { return std::int64_t(std::floor(v / Size)); }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y) { return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y)); }
+};
+
+OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps) : gaps(gaps), cells(std::make_unique<Cells>())
 {
-    if (tree == nullptr) return;
-    for (const ParallelLines& gap : gaps) {
-        const double point[2] = {gap.centreMiddle.x, gap.centreMiddle.y};
-        KdTreeInsert(tree, point, const_cast<ParallelLines*>(&gap));
+    for (USize i = 0; i < gaps.GetSize(); ++i) {
+        const API_Coord& p = gaps[i].centreMiddle;
+        if (Cells::Placeable(p)) cells->cells[Cells::Key(Cells::Cell(p.x), Cells::Cell(p.y))].push_back(i);
     }
 }
 
-OpeningGapIndex::~OpeningGapIndex() { KdTreeFree(tree); }
+OpeningGapIndex::~OpeningGapIndex()
+{
+    if (tree != nullptr) KdTreeFree(tree);
+}
 
 void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const
 {
+    // A hit of the point index lies within the radius by its squared
+    // distance; it is kept when strictly nearer than the best so far, which
+    // starts at the radius, and of the right width.
+    const auto fits = [&](const ParallelLines& gap, double& d) {
+        const double dx = gap.centreMiddle.x - position.x, dy = gap.centreMiddle.y - position.y;
+        d = DistanceBetweenPoints(gap.centreMiddle, position);
+        return dx * dx + dy * dy <= radius * radius && d < radius && std::fabs(gap.width - width) <= 0.001;
+    };
+    const std::int64_t x0 = Cells::Cell(position.x - radius), x1 = Cells::Cell(position.x + radius);
+    const std::int64_t y0 = Cells::Cell(position.y - radius), y1 = Cells::Cell(position.y + radius);
+    if (!Cells::Placeable(position) || !(radius >= 0.0) || !(radius <= 1e6) ||
+        double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(gaps.GetSize()) + 16.0) {
+        FindThroughPointIndex(position, width, radius, index);
+        return;
+    }
+    double best = radius;
+    std::vector<USize> nearest;
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y) {
+            const auto found = cells->cells.find(Cells::Key(x, y));
+            if (found == cells->cells.end()) continue;
+            for (const USize i : found->second) {
+                double d = 0.0;
+                if (!fits(gaps[i], d) || d > best) continue;
+                if (d < best) nearest.clear();
+                best = d;
+                nearest.push_back(i);
+            }
+        }
+    if (nearest.empty()) return;
+    // Gaps at one point are met last listed first; gaps at distinct points
+    // at one distance are met in the order of the point index.
+    const API_Coord& p = gaps[nearest.front()].centreMiddle;
+    for (const USize i : nearest) {
+        if (gaps[i].centreMiddle.x != p.x || gaps[i].centreMiddle.y != p.y) {
+            FindThroughPointIndex(position, width, radius, index);
+            return;
+        }
+    }
+    index = Int32(*std::max_element(nearest.begin(), nearest.end()));
+}
+
+void OpeningGapIndex::FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const
+{
+    if (!treeBuilt) {
+        treeBuilt = true;
+        tree = KdTreeCreate(2);
+        if (tree != nullptr) {
+            for (const ParallelLines& gap : gaps) {
+                const double point[2] = {gap.centreMiddle.x, gap.centreMiddle.y};
+                KdTreeInsert(tree, point, const_cast<ParallelLines*>(&gap));
+            }
+        }
+    }
     if (tree == nullptr) return;
     const double query[2] = {position.x, position.y};
     KdResult* hits = KdTreeInRange(tree, query, radius);
@@ -183,21 +249,10 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
     KdResultFree(hits);
 }
 
-bool DoFacesOverlap(const ParallelLines& pair)
+bool IsFaceOfWallOrBeam(const ParallelLines& pair)
 {
-    const lines& a = pair.first;
-    const lines& b = pair.second;
-    for (const API_Coord& p : {a.begin, a.end, a.middle})
-        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, b.begin, b.end), b)) return true;
-    for (const API_Coord& p : {b.begin, b.end, b.middle})
-        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, a.begin, a.end), a)) return true;
-    return false;
+    return pair.width >= NarrowestWall && std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) <= 0.5;
 }
-
-// The widening of a mid-line's box that holds every point the merge can find
-// on it or at its ends: the point tolerance, and the angle tolerance of a
-// point on a segment over the segment's length.
-double OnSegmentReach(const API_Coord& a, const API_Coord& b) { return 2e-4 + 1e-5 * (DistanceBetweenPoints(a, b) + 1.0) + 1e-9; }
 
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
 {
@@ -206,7 +261,7 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would.
     rebuild_detail::SegmentCells midLines(1.0);
-    const auto index = [&](std::size_t k) { midLines.Add(w[k].centreBegin, w[k].centreEnd, OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k); };
+    const auto index = [&](std::size_t k) { midLines.Add(w[k].centreBegin, w[k].centreEnd, rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k); };
     for (std::size_t k = 0; k < w.size(); ++k) index(k);
     std::vector<std::size_t> candidates;
     for (USize j = 0; j < openings.GetSize(); ++j) {
@@ -255,13 +310,73 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     CloseCorners(pairs);
 }
 
-int TestWallInConcrete(const lines& midLine, const GS::Array<ColumnPolyinfo>& concrete, GS::Array<API_Coord>& crossings)
+// Outline boxes in square cells; a box over too many cells, or too far out to
+// place, is offered to every query.
+struct ConcreteOutlines::Grid {
+    static constexpr double Cell = 4.0;
+    static constexpr double MaxCells = 4096.0;
+    static constexpr double Placeable = 1e12;
+
+    std::unordered_map<std::uint64_t, std::vector<USize>> cells;
+    std::vector<USize> wide;
+
+    static bool CellRange(const OutlineBox& box, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1)
+    {
+        for (double v : {box.xMin, box.yMin, box.xMax, box.yMax})
+            if (!(std::fabs(v) <= Placeable)) return false;
+        x0 = std::int64_t(std::floor(box.xMin / Cell));
+        y0 = std::int64_t(std::floor(box.yMin / Cell));
+        x1 = std::int64_t(std::floor(box.xMax / Cell));
+        y1 = std::int64_t(std::floor(box.yMax / Cell));
+        return double(x1 - x0 + 1) * double(y1 - y0 + 1) <= MaxCells;
+    }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y) { return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y)); }
+};
+
+ConcreteOutlines::ConcreteOutlines(const GS::Array<ColumnPolyinfo>& outlines) : outlines(outlines), grid(std::make_unique<Grid>())
+{
+    for (USize i = 0; i < outlines.GetSize(); ++i) {
+        if (outlines[i].points.IsEmpty()) continue;
+        std::int64_t x0, y0, x1, y1;
+        if (!Grid::CellRange(BoxOf(outlines[i].points, 1e-3), x0, y0, x1, y1)) {
+            grid->wide.push_back(i);
+            continue;
+        }
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y) grid->cells[Grid::Key(x, y)].push_back(i);
+    }
+}
+
+ConcreteOutlines::~ConcreteOutlines() = default;
+
+void ConcreteOutlines::MayMeet(const API_Coord& a, const API_Coord& b, std::vector<USize>& out) const
+{
+    out.clear();
+    std::int64_t x0, y0, x1, y1;
+    if (!Grid::CellRange(BoxOf(GS::Array<API_Coord>{a, b}, 1e-3), x0, y0, x1, y1) ||
+        double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(outlines.GetSize())) {
+        for (USize i = 0; i < outlines.GetSize(); ++i) out.push_back(i);
+        return;
+    }
+    out = grid->wide;
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y) {
+            const auto found = grid->cells.find(Grid::Key(x, y));
+            if (found != grid->cells.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+int TestWallInConcrete(const lines& midLine, const ConcreteOutlines& concrete, GS::Array<API_Coord>& crossings)
 {
     GS::Array<API_Coord> ends{midLine.begin, midLine.end};
     const OutlineBox wallBox = BoxOf(ends, 1e-3);
     int inB = 0, inE = 0;
-    for (const ColumnPolyinfo& outline : concrete) {
-        const GS::Array<API_Coord>& pts = outline.points;
+    std::vector<USize> near;
+    concrete.MayMeet(midLine.begin, midLine.end, near);
+    for (const USize i : near) {
+        const GS::Array<API_Coord>& pts = concrete.All()[i].points;
         const USize n = pts.GetSize();
         if (n == 0 || !BoxesMeet(wallBox, BoxOf(pts, 1e-3))) continue;
         if (IsPointInPolygon(midLine.begin, pts, Int32(n))) ++inB;
@@ -277,7 +392,7 @@ int TestWallInConcrete(const lines& midLine, const GS::Array<ColumnPolyinfo>& co
     return 0;
 }
 
-void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const GS::Array<ColumnPolyinfo>& concrete,
+void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const ConcreteOutlines& concrete,
                    GS::Array<RebuildWallPiece>& pieces)
 {
     const auto add = [&](const API_Coord& b, const API_Coord& e, bool isConcrete, double thickness) {
@@ -325,8 +440,12 @@ void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const
         // An end in concrete and no crossing: the mid-line never leaves the outline.
         bool inside = false;
         const API_Coord middle = Mid(begin, end);
-        for (const ColumnPolyinfo& outline : concrete)
-            if (IsPointInPolygon(middle, outline.points, Int32(outline.points.GetSize()))) inside = true;
+        std::vector<USize> near;
+        concrete.MayMeet(middle, middle, near);
+        for (const USize i : near) {
+            const GS::Array<API_Coord>& pts = concrete.All()[i].points;
+            if (IsPointInPolygon(middle, pts, Int32(pts.GetSize()))) inside = true;
+        }
         add(begin, end, inside, t);
     } else if (c == 1) {
         if (DistanceBetweenPoints(x[0], begin) <= NearConcrete) {
@@ -349,9 +468,9 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
 {
     WallPlan plan;
     const RebuildWallSettings& ws = settings.wall;
-    GS::Array<ParallelLines> faces, gaps;
-    PairParallelLines(drawing.wallLines, drawing.wallLines, drawing.doorLines, Int32(drawing.wallLines.GetSize()), faces, gaps,
-                      ws.maxWallthick);
+    GS::Array<ParallelLines> pairs, gaps;
+    PairOverlappingParallelLines(drawing.wallLines, drawing.wallLines, drawing.doorLines, Int32(drawing.wallLines.GetSize()),
+                                 pairs, gaps, ws.maxWallthick, IsFaceOfWallOrBeam);
 
     {
         const OpeningGapIndex index(gaps);
@@ -377,16 +496,11 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
         }
     }
 
-    GS::Array<ParallelLines> pairs;
-    for (ParallelLines& pair : faces) {
-        if (pair.width < NarrowestWall) continue;
-        if (!DoFacesOverlap(pair) || std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) > 0.5) continue;
-        pair.rebuildFlag = false;
-        pairs.Push(pair);
-    }
     RefineParallelLines(pairs);
     MergeWallsAcrossOpenings(plan.openings, pairs);
     plan.anyPair = !pairs.IsEmpty();
+
+    const ConcreteOutlines concrete(drawing.concrete);
 
     for (const ParallelLines& pair : pairs) {
         if (pair.width > ws.maxWallthick + 1e-5 || pair.width < NarrowestWall) continue;
@@ -397,7 +511,7 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
             if (!listed) continue;
         }
         const USize before = plan.walls.GetSize();
-        PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, drawing.concrete, plan.walls);
+        PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, concrete, plan.walls);
         for (USize i = before; i < plan.walls.GetSize(); ++i) plan.walls[i].record = pair.rebuildFlag;
     }
     return plan;

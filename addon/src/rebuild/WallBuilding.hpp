@@ -4,7 +4,9 @@
 // a concrete outline. Pure computations; the command creates what they plan.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/GeometryLibrary.hpp"
 #include "rebuild/RegionDetection.hpp"
@@ -59,7 +61,10 @@ struct WallPlan {
 lines MakeDrawingLine(const API_Coord& begin, const API_Coord& end);
 
 // The gap pair nearest to the position within the radius whose width is the
-// wanted one within 0.001, through a point index of the gaps' middles.
+// wanted one within 0.001. Of gaps at equal distances the one met first in
+// the hits of a point index of the gaps' middles is kept (the last listed of
+// gaps at one point); the gaps near the position are found through a grid,
+// and the point index is built only when gaps at distinct points tie.
 class OpeningGapIndex {
 public:
     explicit OpeningGapIndex(const GS::Array<ParallelLines>& gaps);
@@ -70,26 +75,52 @@ public:
     void FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const;
 
 private:
+    // The point index's choice, built on first use.
+    void FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const;
+
     const GS::Array<ParallelLines>& gaps;
-    struct KdTree* tree;
+    struct Cells;
+    std::unique_ptr<Cells> cells;
+    mutable struct KdTree* tree = nullptr;
+    mutable bool treeBuilt = false;
 };
 
-// True when a foot of an end or the middle of either face on the other face's
-// line lies inside that face.
-bool DoFacesOverlap(const ParallelLines& pair);
+// The face pairs the wall and beam rebuilds keep besides overlapping ones: at
+// least 0.01 wide, their two faces differing in length by at most 0.5.
+bool IsFaceOfWallOrBeam(const ParallelLines& pair);
 
 // Walls through their openings: the pieces beside each opening become one
 // pair across it, then the ends of pairs that nearly meet go to their corner
 // when it lies within their closing reach of both ends.
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs);
 
+// The concrete outlines with their boxes in a grid, for finding the outlines a
+// mid-line may meet without visiting the others.
+class ConcreteOutlines {
+public:
+    ConcreteOutlines(const GS::Array<ColumnPolyinfo>& outlines);  // NOLINT: an outline list is read through its index
+    ~ConcreteOutlines();
+    ConcreteOutlines(const ConcreteOutlines&) = delete;
+    ConcreteOutlines& operator=(const ConcreteOutlines&) = delete;
+
+    const GS::Array<ColumnPolyinfo>& All() const { return outlines; }
+    // The positions, in list order, of the outlines whose box (widened by
+    // 1e-3) may meet the segment's box (widened alike).
+    void MayMeet(const API_Coord& a, const API_Coord& b, std::vector<USize>& out) const;
+
+private:
+    const GS::Array<ColumnPolyinfo>& outlines;
+    struct Grid;
+    std::unique_ptr<Grid> grid;
+};
+
 // 2 when both ends lie in one concrete outline, 1 the begin only, -1 the end
 // only, 0 otherwise; `crossings` gets every crossing with an outline edge.
-int TestWallInConcrete(const lines& midLine, const GS::Array<ColumnPolyinfo>& concrete, GS::Array<API_Coord>& crossings);
+int TestWallInConcrete(const lines& midLine, const ConcreteOutlines& concrete, GS::Array<API_Coord>& crossings);
 
 // The pieces of one pair of mid-line begin to end and width t, brick or
 // concrete as the concrete outlines cut it.
-void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const GS::Array<ColumnPolyinfo>& concrete,
+void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const ConcreteOutlines& concrete,
                    GS::Array<RebuildWallPiece>& pieces);
 
 // The whole plan: pairs, gaps, openings, merge, thickness filters, pieces.

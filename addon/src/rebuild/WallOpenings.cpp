@@ -1,10 +1,14 @@
 // Doors and windows from the standard library, placed in the rebuilt walls
 // with the add-on's number marker and the opening's code as element ID.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "rebuild/OpeningParts.hpp"
 #include "rebuild/RebuildWalls.hpp"
+#include "rebuild/detail/SegmentCells.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
@@ -160,22 +164,37 @@ bool CreateRebuildWindow(const API_Guid& wallGuid, const API_Coord& at, const st
 
 void PlaceWallOpenings(const RebuildSettings&, GS::Array<Wallinfo_PutWinDoor>& walls, GS::Array<Paralinedoorinfo>& openings)
 {
-    std::vector<bool> placed(openings.GetSize(), false);
-    for (const Wallinfo_PutWinDoor& wall : walls) {
-        if (IsNullGuid(wall.guid)) continue;
-        const SegmentEnds segment{wall.begin, wall.end};
-        for (USize i = 0; i < openings.GetSize(); ++i) {
-            const Paralinedoorinfo& o = openings[i];
-            if (placed[i] || !IsPointOnSegment(o.position, segment)) continue;
-            placed[i] = true;
-            const API_Coord at = PerpendicularFoot(o.position, wall.begin, wall.end);
-            const double cross = (wall.end.x - wall.begin.x) * (o.secondPoint.y - wall.begin.y) -
-                                 (wall.end.y - wall.begin.y) * (o.secondPoint.x - wall.begin.x);
-            switch (ChooseOpeningPart(o.code, o.twoLeaves, o.unequalLeaves, o.width).kind) {
-                case OpeningKind::Door: CreateRebuildDoor(wall.guid, at, o.code, cross >= 0.0, o); break;
-                case OpeningKind::Window: CreateRebuildWindow(wall.guid, at, o.code, o); break;
-                case OpeningKind::None: break;
-            }
+    // Each opening goes into the first wall it lies on; they are placed wall
+    // by wall in list order, and along one wall in the openings' order. The
+    // walls an opening may lie on are found through their boxes.
+    rebuild_detail::SegmentCells segments(4.0);
+    for (USize w = 0; w < walls.GetSize(); ++w) {
+        if (IsNullGuid(walls[w].guid)) continue;
+        segments.Add(walls[w].begin, walls[w].end, rebuild_detail::OnSegmentReach(walls[w].begin, walls[w].end), w);
+    }
+    std::vector<std::pair<USize, USize>> placements;  // (wall, opening)
+    std::vector<std::size_t> candidates;
+    for (USize i = 0; i < openings.GetSize(); ++i) {
+        candidates.clear();
+        segments.Containing(openings[i].position, candidates);
+        std::sort(candidates.begin(), candidates.end());
+        for (const std::size_t w : candidates) {
+            if (!IsPointOnSegment(openings[i].position, SegmentEnds{walls[USize(w)].begin, walls[USize(w)].end})) continue;
+            placements.emplace_back(USize(w), i);
+            break;
+        }
+    }
+    std::sort(placements.begin(), placements.end());
+    for (const auto& [w, i] : placements) {
+        const Wallinfo_PutWinDoor& wall = walls[w];
+        const Paralinedoorinfo& o = openings[i];
+        const API_Coord at = PerpendicularFoot(o.position, wall.begin, wall.end);
+        const double cross = (wall.end.x - wall.begin.x) * (o.secondPoint.y - wall.begin.y) -
+                             (wall.end.y - wall.begin.y) * (o.secondPoint.x - wall.begin.x);
+        switch (ChooseOpeningPart(o.code, o.twoLeaves, o.unequalLeaves, o.width).kind) {
+            case OpeningKind::Door: CreateRebuildDoor(wall.guid, at, o.code, cross >= 0.0, o); break;
+            case OpeningKind::Window: CreateRebuildWindow(wall.guid, at, o.code, o); break;
+            case OpeningKind::None: break;
         }
     }
     walls.Clear();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "geometry/GeometryLibrary.hpp"
 #include "rebuild/RegionDetection.hpp"
+#include "rebuild/detail/NearestPoints.hpp"
 #include "rebuild/detail/PointCells.hpp"
 #include "geometry/Pi.hpp"
 
@@ -172,6 +175,83 @@ void JoinDoubleLeafArcs(GS::Array<WinDoorShapeInfo>& symbols)
     symbols = std::move(joined);
 }
 
+namespace {
+
+// The symbols a number text may choose, by kind and, for straight symbols, by
+// size, each in a tree of their anchors. The symbol chosen is the one a scan
+// of the list would keep: the first symbol to start with, replaced by each
+// later fitting symbol that is strictly nearer.
+class SymbolIndex {
+public:
+    explicit SymbolIndex(const GS::Array<WinDoorShapeInfo>& symbols) : symbols(symbols)
+    {
+        for (USize i = 1; i < symbols.GetSize(); ++i) {
+            const WinDoorShapeInfo& s = symbols[i];
+            std::int64_t key = 0;
+            if (s.kind == 1)
+                leaves.Add(s.anchor, i);
+            else if (s.kind == 0 && SizeKey(s.size, key))
+                straight[key].Add(s.anchor, i);
+            else if (s.kind == 0)
+                oddStraight.push_back(i);
+        }
+        leaves.Build();
+        for (auto& [key, tree] : straight) tree.Build();
+    }
+
+    USize Nearest(const API_Coord& at, bool straightCode, double width) const
+    {
+        std::size_t best = 0;
+        double bestDistance = DistanceBetweenPoints(symbols[0].anchor, at);
+        const auto fitting = [&](std::size_t i) {
+            const WinDoorShapeInfo& s = symbols[USize(i)];
+            const bool fits = straightCode ? s.kind == 0 && std::fabs(s.size - width) <= SizeTolerance : s.kind == 1;
+            return fits ? DistanceBetweenPoints(s.anchor, at) : std::nan("");
+        };
+        if (!straightCode) {
+            leaves.Nearest(at, fitting, bestDistance, best);
+            return USize(best);
+        }
+        const auto consider = [&](std::size_t i) {
+            const double d = fitting(i);
+            if (d < bestDistance || (d == bestDistance && i < best)) {
+                bestDistance = d;
+                best = i;
+            }
+        };
+        std::int64_t key = 0;
+        if (!SizeKey(width, key) || std::fabs(width) > MaxKeyedSize / 2.0) {
+            for (USize i = 1; i < symbols.GetSize(); ++i) consider(i);  // a width beyond any drawing: every symbol
+            return USize(best);
+        }
+        for (std::int64_t k = key - 2; k <= key + 2; ++k) {
+            const auto found = straight.find(k);
+            if (found != straight.end()) found->second.Nearest(at, fitting, bestDistance, best);
+        }
+        for (const USize i : oddStraight) consider(i);
+        return USize(best);
+    }
+
+private:
+    static constexpr double SizeTolerance = 1e-5;
+    static constexpr double MaxKeyedSize = 1e9;
+
+    // Sizes within the tolerance of each other have keys at most 2 apart.
+    static bool SizeKey(double size, std::int64_t& key)
+    {
+        if (!(std::fabs(size) <= MaxKeyedSize)) return false;
+        key = std::int64_t(std::floor(size / SizeTolerance));
+        return true;
+    }
+
+    const GS::Array<WinDoorShapeInfo>& symbols;
+    rebuild_detail::NearestPoints leaves;
+    std::map<std::int64_t, rebuild_detail::NearestPoints> straight;
+    std::vector<USize> oddStraight;  // straight symbols of a size too large to key
+};
+
+}  // namespace
+
 void MatchWinDoorNames(const RebuildSettings&, GS::Array<WinDoorInfo>& openings, GS::Array<WinDoorNameInfo>& texts,
                        GS::Array<WinDoorShapeInfo>& symbols)
 {
@@ -188,25 +268,14 @@ void MatchWinDoorNames(const RebuildSettings&, GS::Array<WinDoorInfo>& openings,
             openings.Push(o);
         }
     } else if (!symbols.IsEmpty()) {
+        const SymbolIndex index(symbols);
         for (const WinDoorNameInfo& text : texts) {
             WinDoorInfo o;
             o.code = text.code;
             o.text = text.content;
             o.height = text.height;
             const bool straight = IsStraightCode(text.code);
-            USize best = 0;
-            double bestDistance = DistanceBetweenPoints(symbols[0].anchor, text.loc);
-            for (USize i = 1; i < symbols.GetSize(); ++i) {
-                const WinDoorShapeInfo& s = symbols[i];
-                const bool fits = straight ? s.kind == 0 && std::fabs(s.size - text.width) <= 1e-5 : s.kind == 1;
-                if (!fits) continue;
-                const double d = DistanceBetweenPoints(s.anchor, text.loc);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = i;
-                }
-            }
-            const WinDoorShapeInfo& c = symbols[best];
+            const WinDoorShapeInfo& c = symbols[index.Nearest(text.loc, straight, text.width)];
             if (straight) {
                 o.position = c.anchor;
                 o.secondPoint = Mid(c.begin, c.end);

@@ -13,3 +13,5 @@ struct Lineinfo_geted {
         return layerIndex == other.layerIndex && layerName == other.layerName;
     }
 };
+
+using LayerList = GS::Array<Lineinfo_geted>;

@@ -1,7 +1,7 @@
 #include "tools/HeaderTabPageAxis.hpp"
 
-#include "rebuild/LayerPicks.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/LayerPicks.hpp"
 #include "tools/DrawingGrids.hpp"
 #include "tools/GridCommands.hpp"
 #include "tools/WallGrids.hpp"
@@ -63,21 +63,13 @@ DG::SingleSelListBox& HeaderTabPageAxis::ListOf(short listItem)
 
 void HeaderTabPageAxis::PickLayers(short listItem)
 {
-    GS::Array<Lineinfo_geted> picked;
-    if (!PickElementLayers(picked))
-        return;
-    FillLayerNames(picked);
-    GS::Array<Lineinfo_geted>& layers = LayersOf(listItem);
     DG::SingleSelListBox& list = ListOf(listItem);
-    for (const Lineinfo_geted& layer : picked) {
-        if (layers.Contains(layer))
-            continue;
-        layers.Push(layer);
+    PickNewLayers(LayersOf(listItem), [&](const Lineinfo_geted& layer) {
         list.AppendItem();
         list.SetTabItemText(list.GetItemCount(), 1, layer.layerName);
         if (hideAfterPickBox.IsChecked())
             HideLayerByName(layer.layerName);
-    }
+    });
 }
 
 void HeaderTabPageAxis::DeleteLastLayer(short listItem)

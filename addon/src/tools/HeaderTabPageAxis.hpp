@@ -44,8 +44,6 @@ public:
     HeaderTabPageAxis(const DG::TabControl& tabControl, short tabIndex);
     ~HeaderTabPageAxis() override;
 
-    const AxisToolSettings& GetSettings() const { return settings; }
-
 private:
     void ButtonClicked(const DG::ButtonClickEvent& ev) override;
     void PopUpChanged(const DG::PopUpChangeEvent& ev) override;

@@ -25,7 +25,6 @@ public:
     DG::Rect ExpandedSize() const;
 
     HeaderTabPageOther& GetOtherPage() { return otherPage; }
-    HeaderTabPageAxis& GetAxisPage() { return axisPage; }
 
 private:
     friend class PaletteConvention<OtherModelPanel>;

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "custom_parts/CustomLibraryParts.hpp"
-#include "custom_parts/SubtypeDeletePanel.hpp"
 #include "shell/AttributeControls.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
@@ -342,11 +341,7 @@ void HeaderTabPageSC::ManagePanels()
         CollectSubtypeNames(dispatcherId, subtypes);
     for (const GS::UniString& name : record.custom_panel_names)
         if (subtypes.Contains(name)) offered.Push(name);
-    SubtypeDeletePanel dialog;
-    dialog.SetPanelKind(WallPavingPanelKind);
-    dialog.SetDispatcherName(GS::UniString(WallPavingDispatcher));
-    dialog.SetSubtypeNames(offered);
-    dialog.Invoke();
+    ManageCustomPanels(WallPavingPanelKind, GS::UniString(WallPavingDispatcher), offered);
 }
 
 void HeaderTabPageSC::EditBaseLayers()

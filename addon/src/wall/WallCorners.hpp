@@ -54,7 +54,6 @@ public:
     bool SetCornerTypes(int firstType, int secondType, double gap, GS::UniString& message);
 
     const WallStroneInfo& First() const { return first; }
-    const WallStroneInfo& Second() const { return second; }
     int FirstSide() const { return firstSide; }
     int SecondSide() const { return secondSide; }
 

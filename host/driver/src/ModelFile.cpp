@@ -6,6 +6,7 @@
 
 #include "ElementMembers.hpp"
 #include "ElementTypes.hpp"
+#include "ProfileSections.hpp"
 
 namespace driver {
 
@@ -65,6 +66,9 @@ void ReadAttributes(const JsonValue& list, API_AttrTypeID type, headless::Model&
         if (type == API_LayerID) {
             if (std::optional<JsonValue> v = a.Get("hidden"); v && v->Bool()) record.attr.header.flags |= APILay_Hidden;
             if (std::optional<JsonValue> v = a.Get("locked"); v && v->Bool()) record.attr.header.flags |= APILay_Locked;
+        }
+        if (type == API_ProfileID) {
+            if (std::optional<JsonValue> v = a.Get("section")) record.profileImage = ReadProfileSection(*v);
         }
         a.Finish();
         for (const headless::AttributeRecord& other : attributes) {
@@ -259,6 +263,7 @@ JsonOut WriteAttributes(const headless::Model& model, API_AttrTypeID type)
             if (a.attr.header.flags & APILay_Hidden) attribute.Set("hidden", true);
             if (a.attr.header.flags & APILay_Locked) attribute.Set("locked", true);
         }
+        if (a.profileImage) attribute.Set("section", WriteProfileSection(*a.profileImage));
         list.Push(std::move(attribute));
     }
     return list;

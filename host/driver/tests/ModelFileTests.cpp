@@ -25,7 +25,13 @@ const char* const EveryKind = R"({
   "current_story": 1,
   "layers": [{"index": 1, "name": "默认"}, {"index": 2, "name": "墙", "locked": true}, {"index": 3, "name": "隐藏", "hidden": true}],
   "materials": [{"name": "石膏"}],
-  "profiles": [{"index": 4, "name": "P1"}],
+  "profiles": [{"index": 4, "name": "P1"},
+               {"name": "P2", "section": {"hatches": [{"building_material": 5, "contour": true, "contour_pen": 5,
+                  "contour_line_type": 1, "hatch_flags": 7, "fill_pen": 4, "global": true,
+                  "boundaries": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "arcs": [[1, 2, 0.5]],
+                  "item": {"priority": 3, "flags": 257, "cut_line_pen": 5, "cut_end_line_pen": 5,
+                           "edges": [[11, 3, 1, 8], [11, 3, 1, 8]]}}],
+                "hotspots": [[1, 0], [1, 1]]}}],
   "building_materials": [{"name": "砖"}],
   "suspend_groups": true,
   "auto_text": true,
@@ -88,6 +94,20 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     EXPECT_EQ(model.currentWindow, APIWind_SectionID);
     EXPECT_EQ(model.FindAttribute(API_LayerID, 2)->attr.header.flags, APILay_Locked);
     EXPECT_EQ(model.FindAttribute(API_ProfileID, 4)->name.ToUtf8(), "P1");
+    EXPECT_FALSE(model.FindAttribute(API_ProfileID, 4)->profileImage);
+    const std::optional<ProfileVectorImage>& section = model.FindAttribute(API_ProfileID, 5)->profileImage;
+    ASSERT_TRUE(section);
+    ASSERT_EQ(section->GetHatchCount(), 1u);
+    const ProfileVectorImage::Hatch& hatch = section->GetHatch(0);
+    EXPECT_EQ(hatch.buildingMaterial, 5);
+    EXPECT_TRUE(hatch.fillPen.IsOverridden());
+    EXPECT_FALSE(hatch.backgroundPen.IsOverridden());
+    EXPECT_TRUE(hatch.hatchTran.IsGlobal());
+    EXPECT_EQ(hatch.boundaryEnds, (std::vector<UInt32>{0, 4}));
+    ASSERT_EQ(hatch.arcs.size(), 1u);
+    EXPECT_EQ(hatch.profileItem.edges.size(), 2u);
+    EXPECT_EQ(hatch.profileItem.edges[1].pen, 3);
+    EXPECT_EQ(section->GetHotspots().size(), 2u);
 
     // Elements named by label keep their label; GUIDs given are kept.
     EXPECT_EQ(driver::GuidToText(session->Guid("win1")), "0A1B2C3D-0000-4000-8000-000000000001");
@@ -165,6 +185,11 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
         {R"({"elements": [{"type": "line", "id": "a"}], "links": [{"from": "a", "to": "b"}]})", "links[0].to"},
         {R"({"stories": [{"index": 0}, {"index": 0}]})", "two stories have the index 0"},
         {R"({"window": "kitchen"})", "unknown window type \"kitchen\""},
+        {R"({"layers": [{"name": "L", "section": {}}]})", "layers[0]: unknown member \"section\""},
+        {R"({"profiles": [{"name": "P", "section": {"hatches": [{"building_material": 1, "contour": true, "contour_pen": 1,
+             "contour_line_type": 1, "hatch_flags": 0, "boundaries": [[[0, 0], [1, 0]]],
+             "item": {"priority": 0, "flags": 0, "cut_line_pen": 0, "cut_end_line_pen": 0, "edges": []}}]}}]})",
+         "profiles[0].section.hatches[0]: a hatch needs boundaries of three points or more"},
         {R"({"defaults": [{"type": "wal"}]})", "defaults[0].type: unknown element type \"wal\""},
         {R"({"defaults": [{"type": "wall", "id": "w"}]})", "defaults[0]: unknown member \"id\""},
         {R"({"defaults": [{"type": "object", "params": {"len": 1}}]})", "parameters need the element's library part"},

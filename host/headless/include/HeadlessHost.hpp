@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "ProfileVectorImage.hpp"
 
 namespace headless {
 
@@ -109,6 +110,7 @@ struct Story {
 struct AttributeRecord {
     API_Attribute attr{};                 // header.typeID, index, flags, name (narrow)
     GS::UniString name;
+    std::optional<ProfileVectorImage> profileImage;   // a profile's section, when one was given
 };
 
 struct Link {

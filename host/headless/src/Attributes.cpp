@@ -1,5 +1,6 @@
-// Attributes: layers, materials, profiles, building materials and the rest,
-// by type and index. Layer 1 is the host's default layer and always exists.
+// Attributes: layers, materials, profiles (with the section their
+// definitions give), building materials and the rest, by type and index.
+// Layer 1 is the host's default layer and always exists.
 // Attribute changes are allowed outside undoable commands; inside one they
 // belong to its undo step.
 #include <algorithm>
@@ -77,6 +78,13 @@ API_AttributeIndex HighestIndex(const Model& model, API_AttrTypeID type)
     return highest;
 }
 
+// A profile's section, copied from the definitions when they hold one.
+void StoreDefinitions(AttributeRecord& record, const API_AttributeDefExt* defs)
+{
+    if (record.attr.header.typeID == API_ProfileID && defs != nullptr && defs->profile_vectorImageItems != nullptr)
+        record.profileImage = *defs->profile_vectorImageItems;
+}
+
 void StoreRecord(AttributeRecord& record, const API_Attribute& attr, const GS::UniString& name)
 {
     const API_AttrTypeID type = record.attr.header.typeID;
@@ -137,7 +145,7 @@ GSErrCode ACAPI_Attribute_Search(API_Attr_Head* attrHead)
     return NoError;
 }
 
-GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDefExt*)
+GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDefExt* defs)
 {
     headless::Host* host = CurrentHost();
     if (const GSErrCode err = headless::EntryError(host, attribute); err != NoError)
@@ -155,6 +163,7 @@ GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDefExt*)
     record.attr.header.typeID = type;
     record.attr.header.index = index;
     headless::StoreRecord(record, *attribute, name);
+    headless::StoreDefinitions(record, defs);
     if (IsNullGuid(record.attr.header.guid))
         record.attr.header.guid = headless::NewGuid(*host);
     host->GetModel().attributes.push_back(record);
@@ -163,7 +172,7 @@ GSErrCode ACAPI_Attribute_Create(API_Attribute* attribute, API_AttributeDefExt*)
     return NoError;
 }
 
-GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDefExt*)
+GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDefExt* defs)
 {
     headless::Host* host = CurrentHost();
     if (const GSErrCode err = headless::EntryError(host, attribute); err != NoError)
@@ -183,5 +192,6 @@ GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDefExt*)
     if (holder != nullptr && holder != &record)
         return APIERR_ATTREXIST;
     headless::StoreRecord(record, *attribute, name);
+    headless::StoreDefinitions(record, defs);
     return NoError;
 }

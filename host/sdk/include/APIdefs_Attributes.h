@@ -57,7 +57,8 @@ struct API_BuildingMaterialType {
     API_Attr_Head head;
     short cutFill;
     short cutMaterial;
-    char filler[4];
+    short cutFillPen;
+    char filler[2];
 };
 
 union API_Attribute {
@@ -68,8 +69,11 @@ union API_Attribute {
     API_BuildingMaterialType buildingMaterial;
 };
 
-// Extra definitions of an attribute (a profile's drawing and the like).
+class ProfileVectorImage;
+
+// Extra definitions of an attribute (a profile's drawing and the like). The
+// host copies what they point to; the caller keeps and frees them.
 struct API_AttributeDefExt {
-    GSHandle profile_vectorImageItems;
+    ProfileVectorImage* profile_vectorImageItems;   // a profile's section (ProfileVectorImage.hpp)
     void* profile_vectorImageParameterNames;
 };

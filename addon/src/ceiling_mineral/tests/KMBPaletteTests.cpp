@@ -3,6 +3,9 @@
 // "change Ceiling" steps of the page's controls.
 #include "KMBFixture.hpp"
 
+#include <filesystem>
+#include <fstream>
+
 #include "ceiling_gypsum/BoardCeiling.hpp"
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
 
@@ -159,6 +162,50 @@ TEST_F(KMBPalette, StartPointShiftsTheGridToTheClick)
     session.Change("zone", R"({"contours": [[[0, 0], [0, 5], [6, 5], [6, 0]]]})");
     EXPECT_EQ(Real(ceiling, "x_lg_min"), 0.0);
     EXPECT_NEAR(Real(ceiling, "m_min_x"), 0.3, 1e-9);
+}
+
+TEST_F(KMBPalette, ACustomPanelSaveStopsAtItsFirstFailedStepAndNamesIt)
+{
+    const auto dispatcher = [&] { return session.Host().FindPartByName(GS::UniString("KMBPanel")); };
+    const std::string kmbId = dispatcher()->ownUnID;
+    const std::string dispatcherScript = dispatcher()->sections.at(GS_FOURCC('3', 'D', 'S', 'C'));
+    // A file where the chosen folder would be: the view cannot be saved there.
+    const std::filesystem::path taken = session.Host().MapPath("D:\\占用");
+    std::filesystem::create_directories(taken.parent_path());
+    std::ofstream(taken) << "";
+    struct Case {
+        const char* file;
+        const char* leftPart;   // the picture the user saved, when the step after it failed
+        std::vector<std::string> alerts;
+    };
+    const Case cases[] = {
+        {"D:\\占用\\矿棉板A.gsm", nullptr, {"Error in APIDo_SaveID (pict): " + std::to_string(int(APIERR_GENERAL))}},
+        // The picture is saved as "矿棉板C", the read looks for "矿棉板C.ab".
+        {"D:\\面板\\矿棉板C.ab", "矿棉板C", {"构件不存在"}},
+        {"D:\\面板\\矿棉板B.gsm", "矿棉板B", {"自定义面板“矿棉板B”未保存，无法创建构件：APIERR_GENERAL"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (c.alerts.back().find("无法创建构件") != std::string::npos) {
+            // A file where the project's embedded library would be: the panel cannot be created there.
+            const std::filesystem::path embedded = session.Host().MapPath("Embedded Library");
+            std::filesystem::remove_all(embedded);
+            std::ofstream(embedded) << "";
+        }
+        const std::size_t parts = session.Host().LibraryParts().size();
+        session.Log().Clear();
+        session.Host().QueueLibPartSaveAnswer(std::string(c.file));
+        Click(43);
+        EXPECT_EQ(session.Alerts(), c.alerts);
+        EXPECT_EQ(session.Host().LibraryParts().size(), parts + (c.leftPart != nullptr ? 1 : 0));
+        for (const headless::LibraryPart& part : session.Host().LibraryParts()) {
+            EXPECT_NE(part.parentUnID, kmbId) << part.name.ToUtf8() << " became a custom panel";
+        }
+        if (c.leftPart != nullptr) {
+            EXPECT_FALSE(session.Host().FindPartByName(GS::UniString(c.leftPart))->embedded);
+        }
+        EXPECT_EQ(dispatcher()->sections.at(GS_FOURCC('3', 'D', 'S', 'C')), dispatcherScript);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "FloorFixture.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "floor/FloorModelPanel.hpp"
 #include "floor/FloorValueChanges.hpp"
@@ -502,6 +504,26 @@ TEST_F(FloorPalette, CustomPanelsSavedAndManaged)
     Click(Wood, 38);
     EXPECT_EQ(session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->sections.at(GS_FOURCC('3', 'D', 'S', 'C')), before);
     EXPECT_NE(before.find("木地板1"), std::string::npos);
+}
+
+TEST_F(FloorPalette, ACustomPanelThatCannotBeCreatedIsNamedAndLeavesTheDispatcherAsItWas)
+{
+    Open(ThreeZones());
+    ASSERT_TRUE(dialogs::SelectTab(Palette, 1, 2));
+    const headless::LibraryPart* dispatcher = session->Host().FindPartByName(GS::UniString("FloorMDBPanel"));
+    const std::string dispatcherId = dispatcher->ownUnID;
+    const std::string script = dispatcher->sections.at(GS_FOURCC('3', 'D', 'S', 'C'));
+    // A file where the project's embedded library would be.
+    const std::filesystem::path embedded = session->Host().MapPath("Embedded Library");
+    std::filesystem::remove_all(embedded);
+    std::ofstream(embedded) << "";
+    session->Host().QueueLibPartSaveAnswer(std::string("D:\\面板\\木地板2.gsm"));
+    Click(Wood, 8);
+    EXPECT_EQ(session->Alerts(), std::vector<std::string>{"自定义面板“木地板2”未保存，无法创建构件：APIERR_GENERAL"});
+    for (const headless::LibraryPart& part : session->Host().LibraryParts()) {
+        EXPECT_NE(part.parentUnID, dispatcherId) << part.name.ToUtf8();
+    }
+    EXPECT_EQ(session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->sections.at(GS_FOURCC('3', 'D', 'S', 'C')), script);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // door and window openings whose jambs close the wall ends, window sills drawn
 // across the openings, columns at grid nodes, and furniture and annotation
 // lines as noise. The rebuild's maximum wall thickness is 0.3.
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -155,15 +156,23 @@ private:
     bool distinctOrientations;
 };
 
+// The first run, in seconds, as the counter first_s.
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The caller keeps its result lists from run to run, as the rebuild keeps its
-// own between commands; one run before timing has them hold their room, so
-// that the timed runs measure the pairing rather than the first touch of fresh
-// memory (tens of megabytes of records for the largest drawings).
+// own between commands; the first run, on fresh lists (the first touch of
+// tens of megabytes of records for the largest drawings), is reported as
+// first_s, and the timed runs measure the pairing itself.
 void RunPairing(benchmark::State& state, bool distinctOrientations)
 {
     const GS::Array<lines> drawing = FloorDrawing(2024, distinctOrientations).Make(int(state.range(0)));
     GS::Array<ParallelLines> faces, openings;
+    const auto start = std::chrono::steady_clock::now();
     PairParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth);
+    state.counters["first_s"] = SecondsSince(start);
     for (auto _ : state) {
         openings.Clear();
         PairParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth);
@@ -182,13 +191,35 @@ void PairParallelLinesOnFloor(benchmark::State& state) { RunPairing(state, true)
 // drawing.
 void PairParallelLinesOnAlignedWings(benchmark::State& state) { RunPairing(state, false); }
 
+// The rebuild's search: only the faces that overlap, on axis-aligned wings.
+void PairOverlappingParallelLinesOnAlignedWings(benchmark::State& state)
+{
+    const GS::Array<lines> drawing = FloorDrawing(2024, false).Make(int(state.range(0)));
+    const auto keep = [](const ParallelLines&) { return true; };
+    GS::Array<ParallelLines> faces, openings;
+    const auto start = std::chrono::steady_clock::now();
+    PairOverlappingParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth, keep);
+    state.counters["first_s"] = SecondsSince(start);
+    for (auto _ : state) {
+        openings.Clear();
+        PairOverlappingParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth,
+                                     keep);
+        benchmark::DoNotOptimize(faces);
+        benchmark::DoNotOptimize(openings);
+    }
+    state.counters["faces"] = double(faces.GetSize());
+    state.counters["openings"] = double(openings.GetSize());
+}
+
 void RefineParallelLinesOnFloor(benchmark::State& state)
 {
     const GS::Array<lines> drawing = FloorDrawing(2024, true).Make(int(state.range(0)));
     GS::Array<ParallelLines> faces, openings;
     PairParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), faces, openings, MaximumWallWidth);
     GS::Array<ParallelLines> refined = faces;
+    const auto start = std::chrono::steady_clock::now();
     RefineParallelLines(refined);
+    state.counters["first_s"] = SecondsSince(start);
     for (auto _ : state) {
         refined = faces;
         RefineParallelLines(refined);
@@ -204,5 +235,6 @@ void RefineParallelLinesOnFloor(benchmark::State& state)
 BENCHMARK(PairParallelLinesOnFloor)->Name("PairParallelLines") ZARVO_FLOOR_SIZES;
 BENCHMARK(RefineParallelLinesOnFloor)->Name("RefineParallelLines") ZARVO_FLOOR_SIZES;
 BENCHMARK(PairParallelLinesOnAlignedWings)->Name("PairParallelLinesAlignedWings") ZARVO_FLOOR_SIZES;
+BENCHMARK(PairOverlappingParallelLinesOnAlignedWings)->Name("PairOverlappingParallelLinesAlignedWings") ZARVO_FLOOR_SIZES;
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
-// The parallel line pairing and its cleaning written as specified, visiting
-// every couple of lines and of pairs: the reference the indexed library
-// routines must match exactly.
+// The parallel line pairing and its cleaning written the plain way, visiting
+// every couple of lines and of pairs: the all-couples result, the reference
+// the indexed library routines must match exactly.
 #pragma once
 
 #include "geometry/GeometryLibrary.hpp"

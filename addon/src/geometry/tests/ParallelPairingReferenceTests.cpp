@@ -177,6 +177,30 @@ void ExpectSameList(const GS::Array<ParallelLines>& actual, const GS::Array<Para
     for (USize i = 0; i < actual.GetSize(); ++i) ASSERT_TRUE(SamePair(actual[i], expected[i])) << what << " #" << i;
 }
 
+// What a caller of the overlapping search might keep besides overlap: the
+// rebuild's own condition.
+bool KeepsWallFace(const ParallelLines& pair)
+{
+    return pair.width >= 0.01 && std::fabs(DistanceBetweenPoints(pair.first.begin, pair.first.end) -
+                                            DistanceBetweenPoints(pair.second.begin, pair.second.end)) <= 0.5;
+}
+
+// The overlapping search gives the reference's faces that overlap and that
+// the caller keeps, in the same order, and the same openings.
+void ExpectOverlappingFacesOfReference(const GS::Array<lines>& first, const GS::Array<lines>& second,
+                                       const GS::Array<lines>& third, Int32 n, double maximumWidth,
+                                       const GS::Array<ParallelLines>& expectedFaces,
+                                       const GS::Array<ParallelLines>& expectedOpenings, const char* what)
+{
+    GS::Array<ParallelLines> expected;
+    for (const ParallelLines& face : expectedFaces)
+        if (DoFacesOverlap(face) && KeepsWallFace(face)) expected.Push(face);
+    GS::Array<ParallelLines> faces, openings;
+    PairOverlappingParallelLines(first, second, third, n, faces, openings, maximumWidth, KeepsWallFace);
+    ExpectSameList(faces, expected, what);
+    ExpectSameList(openings, expectedOpenings, what);
+}
+
 struct Scenario {
     const char* name;
     unsigned seed;
@@ -185,7 +209,7 @@ struct Scenario {
     bool separateLists;
 };
 
-TEST(ParallelPairingAgainstAllCouples, RandomDrawingsGiveExactlyTheSpecifiedOutput)
+TEST(ParallelPairingAgainstAllCouples, RandomDrawingsGiveExactlyTheAllCouplesResult)
 {
     const Scenario scenarios[] = {
         {"dense, walls up to 0.3", 11, 40.0, 0.3, false},
@@ -210,6 +234,8 @@ TEST(ParallelPairingAgainstAllCouples, RandomDrawingsGiveExactlyTheSpecifiedOutp
         EXPECT_GT(expectedOpenings.GetSize(), 50u) << s.name;
         ExpectSameList(faces, expectedFaces, s.name);
         ExpectSameList(openings, expectedOpenings, s.name);
+        ExpectOverlappingFacesOfReference(first, second, third, n, s.maximumWidth, expectedFaces, expectedOpenings,
+                                          s.name);
 
         // The reference cleaning visits every couple of pairs: a few thousand.
         GS::Array<ParallelLines> sample = expectedFaces;
@@ -242,6 +268,8 @@ TEST(ParallelPairingAgainstAllCouples, IllFormedLinesAreComparedWithEveryLine)
     reference::PairParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), expectedFaces, expectedOpenings, 0.5);
     ExpectSameList(faces, expectedFaces, "faces");
     ExpectSameList(openings, expectedOpenings, "openings");
+    ExpectOverlappingFacesOfReference(drawing, drawing, drawing, Int32(drawing.GetSize()), 0.5, expectedFaces,
+                                      expectedOpenings, "overlapping faces");
 
     GS::Array<ParallelLines> refined = faces, expectedRefined = faces;
     refined[0].first.begin.y = nan;

@@ -1,17 +1,35 @@
-// Rebuild speed on a synthetic whole-floor drawing of a given number of
-// entities, through the host: RebuildWalls/N is the wall command on the whole
-// drawing selected (reading the selection, pairing, gaps, merging, concrete
-// pieces, creating the walls, doors and windows); RebuildSlabs/N is the slab
-// command on the walls built from that drawing (cutting the reference lines,
-// finding the regions, creating the slabs).
+// Rebuild speed through the host.
+//
+// RebuildWallsOnOfficeFloor/N is the wall tab as a user runs it on an imported
+// drawing of N entities: the drawing, written as DXF, goes through the host's
+// import; the user opens the hub and its rebuild palette, chooses the wall
+// tab, picks the drawing's layers into its lists, selects the whole drawing,
+// answers the wall dialog and presses the tab's button: only that press is
+// timed. The floor has long collinear rows, as office floors do: bands of
+// offices on a 1.2 m grid, each with two facades and a corridor between two
+// corridor walls, every wall line drawn in pieces broken at the grid lines,
+// partitions on the grid, windows, doors, concrete columns, furniture,
+// dimensions and room names. Every iteration builds its own session; the
+// counter first_s is the first press (no warm-up run).
+//
+// RebuildWalls/N is the wall command on a floor of small rooms in a square
+// grid; RebuildSlabs/N is the slab command on the walls built from that
+// drawing (cutting the reference lines, finding the regions, creating the
+// slabs).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchFirstRun.hpp"
+#include "DxfImport.hpp"
 #include "Session.hpp"
 #include "geometry/Pi.hpp"
 #include "rebuild/RebuildSlabs.hpp"
@@ -195,8 +213,225 @@ void RebuildSlabs(benchmark::State& state)
     state.counters["slabs"] = double(slabs);
 }
 
+// ---- the office floor as an imported drawing ----
+
+// A DXF drawing in metres, written entity by entity.
+class DxfDrawing {
+public:
+    DxfDrawing() { out.precision(10); }
+    void Line(const char* layer, double x0, double y0, double x1, double y1)
+    {
+        Entity("LINE", layer);
+        out << "10\n" << x0 << "\n20\n" << y0 << "\n30\n0\n11\n" << x1 << "\n21\n" << y1 << "\n31\n0\n";
+    }
+    void Arc(const char* layer, double cx, double cy, double r, double fromDegrees, double toDegrees)
+    {
+        Entity("ARC", layer);
+        out << "10\n" << cx << "\n20\n" << cy << "\n30\n0\n40\n" << r << "\n50\n" << fromDegrees << "\n51\n"
+            << toDegrees << "\n";
+    }
+    // A text centred on its point.
+    void Text(const char* layer, double x, double y, const char* content)
+    {
+        Entity("TEXT", layer);
+        out << "10\n" << x << "\n20\n" << y << "\n30\n0\n40\n0.3\n1\n" << content << "\n72\n1\n11\n" << x << "\n21\n"
+            << y << "\n31\n0\n73\n2\n";
+    }
+    void Rectangle(const char* layer, double x0, double y0, double x1, double y1)
+    {
+        Entity("LWPOLYLINE", layer);
+        out << "100\nAcDbEntity\n100\nAcDbPolyline\n90\n4\n70\n1\n";
+        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) out << "10\n" << x << "\n20\n" << y << "\n";
+    }
+    int Entities() const { return entities; }
+    std::string Text() const
+    {
+        return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+               out.str() + "0\nENDSEC\n0\nEOF\n";
+    }
+
+private:
+    void Entity(const char* type, const char* layer)
+    {
+        ++entities;
+        out << "0\n" << type << "\n8\n" << layer << "\n";
+    }
+    std::ostringstream out;
+    int entities = 0;
+};
+
+constexpr double Module = 1.2;
+constexpr int ModulesPerOffice = 3;
+constexpr double Office = Module * ModulesPerOffice;
+
+// A wall along x from x0 to x1 whose faces lie at y0 and y1 (along y when
+// alongY, x and y swapped), each face drawn in pieces broken at the grid
+// lines; the far face is drawn the other way.
+void WallPieces(DxfDrawing& d, double x0, double x1, double y0, double y1, bool alongY = false)
+{
+    const auto line = [&](double a0, double b0, double a1, double b1) {
+        if (alongY)
+            d.Line("WALL", b0, a0, b1, a1);
+        else
+            d.Line("WALL", a0, b0, a1, b1);
+    };
+    for (double from = x0; from < x1 - 1e-9;) {
+        const double to = std::min(x1, (std::floor(from / Module + 1e-9) + 1.0) * Module);
+        line(from, y0, to, y0);
+        line(to, y1, from, y1);
+        from = to;
+    }
+}
+
+// A wall along x with an opening from a to b, its jambs closing the ends.
+void WallWithOpening(DxfDrawing& d, double x0, double x1, double a, double b, double y0, double y1)
+{
+    WallPieces(d, x0, a, y0, y1);
+    WallPieces(d, b, x1, y0, y1);
+    d.Line("WALL", a, y0, a, y1);
+    d.Line("WALL", b, y0, b, y1);
+}
+
+// One office of a band: its facade piece with a window, its partition on the
+// grid line at x, its corridor wall piece with a door; `north` mirrors it.
+void AddOffice(DxfDrawing& d, double x, double bandY, bool north, int number)
+{
+    // Across the band: facade 0.3, office 6, corridor wall 0.2, corridor 2.4.
+    const auto y = [&](double across) { return north ? bandY + 15.3 - across : bandY + across; };
+    const auto span = [&](double a, double b) { return std::pair{std::min(y(a), y(b)), std::max(y(a), y(b))}; };
+    const auto [facadeLow, facadeHigh] = span(0.0, 0.3);
+    WallWithOpening(d, x, x + Office, x + 1.35, x + 2.25, facadeLow, facadeHigh);
+    d.Line("DOOR", x + 1.35, y(0.15), x + 2.25, y(0.15));
+    d.Text("TEXT", x + 1.8, y(0.8), "C0915");
+
+    const auto [partitionLow, partitionHigh] = span(0.3, 6.3);
+    WallPieces(d, partitionLow, partitionHigh, x - 0.05, x + 0.05, true);
+
+    const auto [corridorLow, corridorHigh] = span(6.3, 6.5);
+    WallWithOpening(d, x, x + Office, x + 2.55, x + 3.45, corridorLow, corridorHigh);
+    const double leafY = north ? corridorLow : corridorHigh;
+    d.Arc("DOOR", x + 2.55, leafY, 0.9, north ? 270.0 : 0.0, north ? 360.0 : 90.0);
+    d.Line("DOOR", x + 2.55, leafY, x + 2.55, leafY + (north ? -0.9 : 0.9));
+    d.Text("TEXT", x + 3.0, y(5.7), "M0921");
+    if (number % 4 == 0) d.Rectangle("COLU", x - 0.25, y(6.15) - 0.25, x + 0.25, y(6.15) + 0.25);
+
+    d.Rectangle("FURN", x + 0.6, y(2.5) - 0.4, x + 2.2, y(2.5) + 0.4);
+    d.Line("DIM", x, y(-1.0), x + Office, y(-1.0));
+    d.Line("DIM", x, y(-1.1), x, y(-0.9));
+    d.Text("ROOM", x + 1.8, y(3.5), "办公室");
+}
+
+// Bands of offices, about square overall, until the drawing has the entities
+// asked for: about 80 entities an office pair, so the rows grow with the
+// square root of the size.
+std::string OfficeFloorDxf(int entities, int& drawn)
+{
+    const int pairs = std::max(1, entities / 80);
+    const int perBand = std::max(1, int(std::ceil(1.5 * std::sqrt(double(pairs)))));
+    DxfDrawing d;
+    for (int office = 0; d.Entities() < entities; ++office) {
+        const double x = Office * (office % perBand), bandY = 18.0 * (office / perBand);
+        AddOffice(d, x, bandY, false, office);
+        AddOffice(d, x, bandY, true, office + 2);
+    }
+    drawn = d.Entities();
+    return d.Text();
+}
+
+// The model the host imports from the office floor's DXF, made once per size.
+const driver::DxfImport& ImportedOfficeFloor(int entities, int& drawn)
+{
+    static std::map<int, std::pair<int, driver::DxfImport>> imported;
+    auto found = imported.find(entities);
+    if (found == imported.end()) {
+        int count = 0;
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("zarvo-office-floor-" + std::to_string(entities) + ".dxf");
+        std::ofstream(file) << OfficeFloorDxf(entities, count);
+        found = imported.emplace(entities, std::pair{count, driver::ImportDxf(file.string())}).first;
+        std::filesystem::remove(file);
+    }
+    drawn = found->second.first;
+    return found->second.second;
+}
+
+constexpr short HubMenu = 32505, Hub = 32400, Palette = 32401, WallPage = 32402, WallDialog = 32424;
+constexpr short HubRebuildItem = 1, HideNewLayersBox = 4, BuildButton = 3;
+constexpr short ConcretePick = 13, WallPick = 16, DoorPick = 19, TextPick = 25;
+
+void Run(driver::Session& session, const std::string& action) { session.Run("[" + action + "]"); }
+
+void Click(driver::Session& session, short dialog, short item)
+{
+    Run(session, R"({"action": "click", "dialog": )" + std::to_string(dialog) + R"(, "item": )" + std::to_string(item) + "}");
+}
+
+short LayerNamed(driver::Session& session, const char* name)
+{
+    for (const headless::AttributeRecord& a : session.Model().attributes)
+        if (a.attr.header.typeID == API_LayerID && a.name.ToUtf8() == name) return a.attr.header.index;
+    return 0;
+}
+
+// Selects the elements on the named layer and presses the pick button.
+void PickLayer(driver::Session& session, const char* layer, short pickButton)
+{
+    const short index = LayerNamed(session, layer);
+    std::vector<API_Guid> on;
+    for (const API_Guid& g : session.Model().ElementsInOrder())
+        if (session.Element(g).element.header.layer == index) on.push_back(g);
+    session.Select(on);
+    Click(session, WallPage, pickButton);
+}
+
+// The palette's wall tab with the drawing's layers picked, the whole drawing
+// selected and the wall dialog's answer ready: one press of the button away.
+void PrepareWallTab(driver::Session& session)
+{
+    session.Menu(LibraryMenu, 1);
+    session.Menu(HubMenu, 1);
+    Run(session, R"({"action": "check", "dialog": )" + std::to_string(Hub) + R"(, "item": )" + std::to_string(HubRebuildItem) + "}");
+    Run(session, R"({"action": "tab", "dialog": )" + std::to_string(Palette) + R"(, "item": 1, "tab": 1})");
+    Run(session, R"({"action": "check", "dialog": )" + std::to_string(WallPage) + R"(, "item": )" +
+                     std::to_string(HideNewLayersBox) + R"(, "checked": false})");
+    PickLayer(session, "COLU", ConcretePick);
+    PickLayer(session, "WALL", WallPick);
+    PickLayer(session, "DOOR", DoorPick);
+    PickLayer(session, "TEXT", TextPick);
+    SelectAll(session);
+    Run(session, R"({"action": "dialog", "dialog": )" + std::to_string(WallDialog) + R"(, "button": 1})");
+}
+
+void RebuildWallsOnOfficeFloor(benchmark::State& state)
+{
+    int entities = 0;
+    const driver::DxfImport& drawing = ImportedOfficeFloor(int(state.range(0)), entities);
+    benchsupport::FirstRun first(state);
+    std::size_t walls = 0, openings = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<driver::Session>(drawing.model);
+        PrepareWallTab(*session);
+        state.ResumeTiming();
+
+        first.Time([&] { Click(*session, WallPage, BuildButton); });
+
+        state.PauseTiming();
+        walls = session->ElementsOfType(API_WallID).size();
+        openings = session->ElementsOfType(API_DoorID).size() + session->ElementsOfType(API_WindowID).size();
+        if (session->UndoSteps() != std::vector<std::string>{"speedcreate wall"}) state.SkipWithError("no undo step of the command");
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = entities;
+    state.counters["walls"] = double(walls);
+    state.counters["openings"] = double(openings);
+}
+
 }  // namespace
 
+BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RebuildWalls)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildSlabs)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -13,6 +13,14 @@
 
 namespace rebuild_detail {
 
+// The widening of a segment's box that holds every point IsPointOnSegment
+// finds on it or at its ends: the point tolerance, and the angle tolerance of
+// a point on a segment over the segment's length.
+inline double OnSegmentReach(const API_Coord& a, const API_Coord& b)
+{
+    return 2e-4 + 1e-5 * (std::hypot(a.x - b.x, a.y - b.y) + 1.0) + 1e-9;
+}
+
 class SegmentCells {
 public:
     explicit SegmentCells(double cell) : cell(cell) {}

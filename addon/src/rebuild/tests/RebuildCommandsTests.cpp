@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "RebuildFixture.hpp"
-#include "rebuild/LayerPicks.hpp"
 #include "rebuild/RebuildBeams.hpp"
 #include "rebuild/RebuildColumns.hpp"
 #include "rebuild/RebuildSlabs.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/LayerPicks.hpp"
 
 namespace rebuildtest {
 namespace {
@@ -86,9 +86,10 @@ TEST(SlabRebuild, NothingSelectedMakesNothingAndSaysNothing)
 
 class ColumnRebuild : public ::testing::Test {
 protected:
-    void Run(const std::vector<std::string>& elements, bool special)
+    void Run(const std::vector<std::string>& elements, bool special, const std::function<void()>& before = {})
     {
         session = std::make_unique<driver::Session>(ModelWith(Join(elements)));
+        if (before) before();
         RebuildSettings settings;
         settings.listColumnLine.Push(Layer(ColumnLayer, "COLUMN"));
         settings.special = special;
@@ -145,6 +146,74 @@ TEST_F(ColumnRebuild, ProfiledColumnsTakeFreeProfileNamesAndNeverReshapeOldOnes)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"柱截面1", "柱截面2", "柱截面3"}));
     EXPECT_NEAR(c[0].origoPos.x, 0.0, 1e-12) << "at the fill's first point";
+}
+
+TEST_F(ColumnRebuild, AProfileHoldsItsOutlineAsOneHatchOfTheDialogsBuildingMaterial)
+{
+    const std::string lShape =
+        R"({"type": "fill", "layer": 9, "contours": [[[3, 1], [5, 1], [5, 2], [4, 2], [4, 3], [3, 3]]]})";
+    // The dialog's building material 5 cuts with material 11 and pen 3.
+    Run({lShape}, true, [] {
+        API_Attribute concrete;
+        BNZeroMemory(concrete);
+        concrete.header.typeID = API_BuildingMaterialID;
+        concrete.header.index = 5;
+        ASSERT_EQ(ACAPI_Attribute_Get(&concrete), NoError);
+        concrete.buildingMaterial.cutMaterial = 11;
+        concrete.buildingMaterial.cutFillPen = 3;
+        ASSERT_EQ(ACAPI_Attribute_Modify(&concrete, nullptr), NoError);
+    });
+    const std::vector<API_ColumnType> c = Columns();
+    ASSERT_EQ(c.size(), 1u);
+    const auto section = [&](driver::Session& s) -> const ProfileVectorImage& {
+        const headless::AttributeRecord* profile = s.Model().FindAttribute(API_ProfileID, c[0].profileInd);
+        EXPECT_NE(profile, nullptr);
+        static const ProfileVectorImage none;
+        return profile != nullptr && profile->profileImage ? *profile->profileImage : none;
+    };
+    const ProfileVectorImage& image = section(*session);
+    ASSERT_EQ(image.GetHatchCount(), 1u);
+    const ProfileVectorImage::Hatch& h = image.GetHatch(0);
+    EXPECT_EQ(h.buildingMaterial, 5);
+    EXPECT_TRUE(h.contourVisible);
+    EXPECT_EQ(h.contourPen.GetIndex(), 5);
+    EXPECT_EQ(h.contourLineType, 1);
+    EXPECT_EQ(h.hatchFlags, 7u);
+    EXPECT_TRUE(h.fillPen.IsOverridden());
+    EXPECT_EQ(h.fillPen.GetPen().GetIndex(), 4);
+    EXPECT_TRUE(h.backgroundPen.IsOverridden());
+    EXPECT_EQ(h.backgroundPen.GetPen().GetIndex(), 12);
+    EXPECT_TRUE(h.hatchTran.IsGlobal());
+    EXPECT_TRUE(h.arcs.empty());
+    EXPECT_FALSE(h.hasComponent);
+    // The outline from its first point, closed: one boundary of seven points.
+    EXPECT_EQ(h.boundaryEnds, (std::vector<UInt32>{0, 7}));
+    const std::vector<API_Coord> outline{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}};
+    EXPECT_EQ(h.coords, outline);
+    EXPECT_EQ(h.profileItem.priority, 3);
+    EXPECT_EQ(h.profileItem.flags, 0x101u);
+    EXPECT_EQ(h.profileItem.cutLinePen, 5);
+    EXPECT_EQ(h.profileItem.cutEndLinePen, 5);
+    ASSERT_EQ(h.profileItem.edges.size(), 8u);
+    for (const ProfileEdgeData& edge : h.profileItem.edges) {
+        EXPECT_EQ(edge.material, 11);
+        EXPECT_EQ(edge.pen, 3);
+        EXPECT_EQ(edge.lineType, 1);
+        EXPECT_EQ(edge.flags, 8u);
+    }
+    EXPECT_EQ(image.GetHotspots(), std::vector<API_Coord>(outline.begin(), outline.end() - 1));
+
+    // The model file shows the section, and it reads back.
+    const std::string written = session->ModelJson();
+    EXPECT_NE(written.find("\"section\""), std::string::npos);
+    const std::vector<API_Coord> hotspots = image.GetHotspots();
+    session.reset();
+    driver::Session reread(written);
+    const ProfileVectorImage& back = section(reread);
+    ASSERT_EQ(back.GetHatchCount(), 1u);
+    EXPECT_EQ(back.GetHatch(0).coords, outline);
+    EXPECT_EQ(back.GetHatch(0).profileItem.edges.size(), 8u);
+    EXPECT_EQ(back.GetHotspots(), hotspots);
 }
 
 TEST_F(ColumnRebuild, EmptySelectionAlerts)

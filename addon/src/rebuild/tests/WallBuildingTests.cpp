@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
+#include "rebuild/KdTree.hpp"
 #include "rebuild/WallBuilding.hpp"
 
 namespace {
@@ -209,6 +211,52 @@ TEST(OpeningGapIndex, NearestGapOfTheWantedWidthWithinTheRadius)
     found = -1;
     index.FindOpeningGap({6, 0}, 0.9, 2.5, found);
     EXPECT_EQ(found, -1) << "nothing within the radius";
+}
+
+// Gaps on a coarse grid, many at one point and many at equal distances from
+// the positions asked about: each answer is the point index's, walking its
+// hits and keeping the strictly nearer gap of the wanted width.
+TEST(OpeningGapIndex, TiesGoAsThePointIndexMeetsThem)
+{
+    std::mt19937 random(5);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 10; ++round) {
+        GS::Array<ParallelLines> gaps;
+        for (int i = 0; i < 300; ++i) {
+            ParallelLines p{};
+            p.centreMiddle = {0.5 * pick(0, 16), 0.5 * pick(0, 10)};
+            p.width = pick(0, 2) == 0 ? 1.2 : 0.9;
+            gaps.Push(p);
+        }
+        KdTree* tree = KdTreeCreate(2);
+        for (const ParallelLines& g : gaps) {
+            const double point[2] = {g.centreMiddle.x, g.centreMiddle.y};
+            KdTreeInsert(tree, point, const_cast<ParallelLines*>(&g));
+        }
+        const OpeningGapIndex index(gaps);
+        for (int q = 0; q < 200; ++q) {
+            const API_Coord at{0.25 * pick(0, 32), 0.25 * pick(0, 20)};
+            const double width = pick(0, 1) == 0 ? 1.2 : 0.9;
+            const double radius = q % 3 == 0 ? 1.0 : 2.5;
+            Int32 expected = -1;
+            const double query[2] = {at.x, at.y};
+            KdResult* hits = KdTreeInRange(tree, query, radius);
+            double best = radius;
+            for (; !KdResultEnd(hits); KdResultNext(hits)) {
+                const ParallelLines* g = static_cast<const ParallelLines*>(KdResultItem(hits, nullptr));
+                const double d = DistanceBetweenPoints(g->centreMiddle, at);
+                if (d < best && std::fabs(g->width - width) <= 0.001) {
+                    best = d;
+                    expected = Int32(g - &gaps[0]);
+                }
+            }
+            KdResultFree(hits);
+            Int32 found = -1;
+            index.FindOpeningGap(at, width, radius, found);
+            ASSERT_EQ(found, expected) << "round " << round << ", query " << q;
+        }
+        KdTreeFree(tree);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
+#include "geometry/GeometryLibrary.hpp"
 #include "rebuild/WinDoorNames.hpp"
 #include "geometry/Pi.hpp"
 
@@ -123,6 +125,62 @@ TEST(MatchWinDoorNames, WindowTakesTheNearestLineOfItsWidthDoorTheNearestLeaf)
     EXPECT_NEAR(openings[1].position.x, 0.45, 1e-12);
     EXPECT_NEAR(openings[1].position.y, 0.0, 1e-12);
     EXPECT_EQ(openings[1].text, "M0921");
+}
+
+// Many symbols on a coarse grid (so that distances tie), of both kinds and of
+// sizes at and beside the texts' widths, the first symbol of either kind: each
+// text takes the symbol a scan of the list keeps, the first one to start with,
+// replaced by every later fitting one strictly nearer.
+TEST(MatchWinDoorNames, EachTextTakesTheSymbolAScanOfTheListKeeps)
+{
+    std::mt19937 random(7);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const double sizes[] = {0.9, 1.5, 1.5 + 0.5e-5, 1.5 + 2e-5, 1.2};
+    for (int round = 0; round < 20; ++round) {
+        GS::Array<WinDoorShapeInfo> symbols;
+        for (int i = 0; i < 400; ++i) {
+            WinDoorShapeInfo s{};
+            s.kind = static_cast<unsigned char>(pick(0, 1));
+            s.anchor = API_Coord{0.5 * pick(0, 12), 0.5 * pick(0, 8)};
+            s.begin = API_Coord{double(i), 100.0};  // a midpoint and second point of its own
+            s.end = API_Coord{double(i), 101.0};
+            s.secondPoint = API_Coord{double(i), 200.0};
+            s.size = sizes[pick(0, 4)];
+            s.twoLeaves = 1;
+            symbols.Push(s);
+        }
+        if (round == 0) symbols[0].anchor = API_Coord{1e300 * 1e300, 0.0};  // nothing is nearer than infinitely far
+        RebuildSettings settings;
+        GS::Array<WinDoorNameInfo> texts;
+        for (int t = 0; t < 60; ++t) {
+            const char* contents[] = {"C1515", "M0921", "GC1215", "C0915"};
+            texts.Push(Text(contents[pick(0, 3)], API_Coord{0.25 * pick(0, 24), 0.25 * pick(0, 16)}));
+        }
+        ParseWinDoorNames(settings, texts);
+        const GS::Array<WinDoorNameInfo> parsed = texts;
+        const GS::Array<WinDoorShapeInfo> listed = symbols;
+        GS::Array<WinDoorInfo> openings;
+        MatchWinDoorNames(settings, openings, texts, symbols);
+        ASSERT_EQ(openings.GetSize(), parsed.GetSize());
+        for (USize t = 0; t < parsed.GetSize(); ++t) {
+            const bool straight = parsed[t].code == "C" || parsed[t].code == "GC";
+            USize best = 0;
+            double bestDistance = DistanceBetweenPoints(listed[0].anchor, parsed[t].loc);
+            for (USize i = 1; i < listed.GetSize(); ++i) {
+                const WinDoorShapeInfo& s = listed[i];
+                if (straight ? s.kind != 0 || std::fabs(s.size - parsed[t].width) > 1e-5 : s.kind != 1) continue;
+                const double d = DistanceBetweenPoints(s.anchor, parsed[t].loc);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = i;
+                }
+            }
+            const WinDoorShapeInfo& c = listed[best];
+            const API_Coord expected = straight ? API_Coord{c.begin.x, 100.5} : c.secondPoint;
+            EXPECT_EQ(openings[t].secondPoint.x, expected.x) << "round " << round << ", text " << t;
+            EXPECT_EQ(openings[t].secondPoint.y, expected.y) << "round " << round << ", text " << t;
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // element, named, for the rebuild tabs' and the grid tools' layer lists.
 #pragma once
 
-#include "rebuild/RebuildSettings.hpp"
+#include <functional>
+
+#include "shell/Lineinfo_geted.hpp"
 
 constexpr const char* PickLayerPrompt = "请点击拾取线 / 多义线 / 填充等元素信息";
 constexpr const char* PickLayerFailedAlert = "拾取失败！\n未能拾取到需要获取信息的元素！";
@@ -17,3 +19,8 @@ bool PickElementLayers(LayerList& list);
 
 // Names every entry after its layer; the result of the last read.
 GSErrCode FillLayerNames(LayerList& list);
+
+// A layer list's pick button: picks and names the layers as above and appends
+// each one the list does not hold yet, calling `added` with it; false when
+// nothing was picked.
+bool PickNewLayers(LayerList& layers, const std::function<void(const Lineinfo_geted&)>& added);

@@ -1,8 +1,9 @@
-#include "rebuild/LayerPicks.hpp"
+#include "shell/LayerPicks.hpp"
 
-#include "rebuild/DrawingElements.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
+#include "shell/SelectionNeigs.hpp"
 
 namespace {
 
@@ -21,13 +22,13 @@ bool IsPickableLayerType(Int32 type) { return type >= 0 && type <= 21 && (Pickab
 
 bool PickElementLayers(LayerList& list)
 {
-    GS::Array<API_Guid> selection;
-    const GSErrCode err = GetSelectedElements(selection);
+    GS::Array<API_Neig> selection;
+    const GSErrCode err = GetSelectionNeigs(selection, false);
     if (err == NoError) {
         bool any = false;
-        for (const API_Guid& guid : selection) {
+        for (const API_Neig& neig : selection) {
             API_Element element;
-            if (ReadDrawingElement(guid, element) && AppendLayerOf(element, list)) any = true;
+            if (ReadElement(neig.guid, element) && AppendLayerOf(element, list)) any = true;
         }
         return any;
     }
@@ -40,11 +41,7 @@ bool PickElementLayers(LayerList& list)
     }
     if (!IsPickableLayerType(type)) return false;
     API_Element element;
-    BNZeroMemory(element);
-    element.header.typeID = type;
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError) return false;
-    return AppendLayerOf(element, list);
+    return ReadElement(guid, element) && AppendLayerOf(element, list);
 }
 
 GSErrCode FillLayerNames(LayerList& list)
@@ -61,4 +58,17 @@ GSErrCode FillLayerNames(LayerList& list)
         entry.layerName = last == NoError ? name : GS::UniString();
     }
     return last;
+}
+
+bool PickNewLayers(LayerList& layers, const std::function<void(const Lineinfo_geted&)>& added)
+{
+    LayerList picked;
+    if (!PickElementLayers(picked)) return false;
+    FillLayerNames(picked);
+    for (const Lineinfo_geted& entry : picked) {
+        if (layers.Contains(entry)) continue;
+        layers.Push(entry);
+        added(entry);
+    }
+    return true;
 }
