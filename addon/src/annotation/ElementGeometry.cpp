@@ -2,6 +2,7 @@
 // measure: walls' outlines and boxes, column corners, hotspot boxes and the
 // ends of openings in their walls.
 #include <algorithm>
+#include "shell/ReadElement.hpp"
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
@@ -193,9 +194,7 @@ bool Auto_Marking::IsHotspotBoxInBox(API_Element element, double maxX, double mi
 bool Auto_Marking::GetOpeningEnds(API_Element opening, API_Coord& end1, API_Coord& end2)
 {
     API_Element wall;
-    BNZeroMemory(wall);
-    wall.header.guid = opening.window.owner;
-    if (ACAPI_Element_Get(&wall) != NoError || wall.header.typeID != API_WallID) return false;
+    if (!ReadElement(opening.window.owner, wall) || wall.header.typeID != API_WallID) return false;
     GetOpeningEndsOnWall(wall, opening, end1, end2);
     return true;
 }

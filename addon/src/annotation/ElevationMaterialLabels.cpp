@@ -14,6 +14,7 @@
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -56,15 +57,11 @@ void ReadSelectedParents(const GS::Array<API_Neig>& neigs, const GS::Array<short
     for (const API_Neig& neig : neigs) {
         if (ElemTypeFromNeig(neig.neigID) != API_SectElemID) continue;
         API_Element section;
-        BNZeroMemory(section);
-        section.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&section) != NoError || section.header.typeID != API_SectElemID) continue;
+        if (!ReadElement(neig.guid, section) || section.header.typeID != API_SectElemID) continue;
         const Kind kind = KindOf(section.sectElem.parentType);
         if (kind == KindCount) continue;
         API_Element parent;
-        BNZeroMemory(parent);
-        parent.header.guid = section.sectElem.parentGuid;
-        if (ACAPI_Element_Get(&parent) != NoError || !PassesLayerFilter(filter, parent.header.layer)) continue;
+        if (!ReadElement(section.sectElem.parentGuid, parent) || !PassesLayerFilter(filter, parent.header.layer)) continue;
         kinds[kind].Push(Seen{parent, API_SectElemID, section.header.guid});
     }
 }

@@ -12,6 +12,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 #include "shell/StaticDimension.hpp"
@@ -54,13 +55,6 @@ struct HeldMemo {
     HeldMemo(const HeldMemo&) = delete;
     HeldMemo& operator=(const HeldMemo&) = delete;
 };
-
-bool ReadElement(const API_Guid& guid, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    return ACAPI_Element_Get(&element) == NoError;
-}
 
 // Section elements stand for the model elements they show; markers carry no
 // parent and are passed over like every other kind the tool does not measure.

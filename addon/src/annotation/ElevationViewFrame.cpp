@@ -1,4 +1,5 @@
 #include "annotation/ElevationViewFrame.hpp"
+#include "shell/ReadElement.hpp"
 
 #include <cmath>
 
@@ -40,9 +41,7 @@ ViewFrameStatus ReadCurrentViewFrame(ElevationViewFrame& frame)
         return ViewFrameStatus::MarkerUnreadable;
 
     API_Element marker;
-    BNZeroMemory(marker);
-    marker.header.guid = database.linkedElement;
-    if (marker.header.guid == APINULLGuid || ACAPI_Element_Get(&marker) != NoError)
+    if (database.linkedElement == APINULLGuid || !ReadElement(database.linkedElement, marker))
         return ViewFrameStatus::MarkerUnreadable;
     API_ElementMemo memo;
     BNZeroMemory(memo);

@@ -11,6 +11,7 @@
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -122,9 +123,7 @@ void Auto_Marking::MarkExteriorWalls()
         const API_ElemTypeID type = ElemTypeFromNeig(neigs[i].neigID);
         if (type != API_WallID && type != API_ColumnID) continue;
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neigs[i].guid;
-        if (ACAPI_Element_Get(&element) != NoError) continue;
+        if (!ReadElement(neigs[i].guid, element)) continue;
         if (!OutSideDoorLayerArr.IsEmpty() && !OutSideDoorLayerArr.Contains(element.header.layer)) continue;
         (type == API_WallID ? walls : columns).Push(element);
     }
@@ -184,9 +183,7 @@ void Auto_Marking::MarkExteriorWalls()
             ACAPI_Element_GetConnectedElements(wall.element.header.guid, type, &openings);
             for (USize i = 0; i < openings.GetSize(); ++i) {
                 API_Element opening;
-                BNZeroMemory(opening);
-                opening.header.guid = openings[i];
-                if (ACAPI_Element_Get(&opening) != NoError) continue;
+                if (!ReadElement(openings[i], opening)) continue;
                 API_Coord e1{}, e2{};
                 GetOpeningEndsOnWall(wall.element, opening, e1, e2);
                 chain.Push(e1);

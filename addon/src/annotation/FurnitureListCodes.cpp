@@ -9,6 +9,7 @@
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -40,9 +41,7 @@ void Auto_Marking::NumberFurniture(bool digits)
     for (const API_Neig& neig : neigs) {
         if (ElemTypeFromNeig(neig.neigID) != API_ObjectID) continue;
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != API_ObjectID) continue;
+        if (!ReadElement(neig.guid, element) || element.header.typeID != API_ObjectID) continue;
         if (!PassesLayerFilter(ObjectMarkLayerArr, element.header.layer)) continue;
         objects.Push(element);
         guids.Push(neig.guid);

@@ -7,6 +7,7 @@
 #include "shell/LibPartRecords.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/ObjectParams.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -37,9 +38,7 @@ bool SameKind(const API_Coord& size, const GS::UniString& name, const API_Coord&
 GS::UniString Auto_Marking::GetElementLibPartName(const API_Guid& guid)
 {
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError) return UnloadedPartName;
+    if (!ReadElement(guid, element)) return UnloadedPartName;
     API_LibPart part;
     if (GetLibPartRecord(element.object.libInd, part) != NoError) return UnloadedPartName;
     return DocumentName(part);

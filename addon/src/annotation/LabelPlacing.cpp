@@ -8,6 +8,7 @@
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -75,9 +76,7 @@ bool SelectedLabelsAndLine(GS::Array<API_Element>& labels, API_Coord& first, API
     if (!InputLabelLine(first, second, horizontal)) return false;
     for (const API_Neig& neig : neigs) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != API_LabelID || !element.label.hasLeaderLine)
+        if (!ReadElement(neig.guid, element) || element.header.typeID != API_LabelID || !element.label.hasLeaderLine)
             continue;
         labels.Push(element);
     }

@@ -12,6 +12,7 @@
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -88,10 +89,8 @@ bool CollectSelection(PlanDimensionContext& context, const ToolMembers& members)
         }
         if (filter == nullptr) continue;
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neigs[i].guid;
         // An element the host cannot read is left out.
-        if (ACAPI_Element_Get(&element) != NoError) continue;
+        if (!ReadElement(neigs[i].guid, element)) continue;
         if (!PassesLayerFilter(*filter, element.header.layer)) continue;
         collection->Push(element);
         if (type == API_PolyLineID) context.polylineCoords.Push(MemoCoordinates(element.header.guid));
@@ -310,9 +309,7 @@ void AppendOpeningEnds(const PlanDimensionContext& context, const WallMark& mark
         ACAPI_Element_GetConnectedElements(mark.element.header.guid, type, &openings);
         for (USize i = 0; i < openings.GetSize(); ++i) {
             API_Element opening;
-            BNZeroMemory(opening);
-            opening.header.guid = openings[i];
-            if (ACAPI_Element_Get(&opening) != NoError) continue;
+            if (!ReadElement(openings[i], opening)) continue;
             API_Coord e1{}, e2{};
             Auto_Marking::GetOpeningEndsOnWall(mark.element, opening, e1, e2);
             if (inBox && !(Auto_Marking::IsPointInBox(e1, context.maxX, context.minX, context.maxY, context.minY) &&

@@ -11,6 +11,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -43,9 +44,7 @@ bool ReadPlanSelection(const GS::Array<short>& filter, bool withFloors, const ch
         const bool floorType = type == API_SlabID || type == API_CurtainWallID;
         if (type != API_WallID && !(withFloors && floorType)) continue;
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != type) continue;
+        if (!ReadElement(neig.guid, element) || element.header.typeID != type) continue;
         if (!PassesLayerFilter(filter, element.header.layer)) continue;
         if (type == API_WallID) selection.walls.Push(element);
         else if (type == API_SlabID) selection.slabs.Push(element);

@@ -1,5 +1,6 @@
 #include "ceiling_mineral/KMBCommands.hpp"
-#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBCeilingObject.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
@@ -8,7 +9,7 @@ namespace {
 // The body of one "change Ceiling" step: the item's value into the object.
 GSErrCode WriteKMBSetting(GSErrCode& result, const API_Guid& target, short item, const KMBCeiling& record)
 {
-    KMBObjectMemo object(target);
+    PlacedPart object(target);
     const KMBSettingItem* entry = FindKMBSettingItem(item);
     if (!object.IsRead() || entry == nullptr) return NoError;
     object.Params().SetReal(entry->param, KMBSettingParamValue(*entry, record));

@@ -9,17 +9,18 @@
 #include "ceiling_mineral/KMBCellContours.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
-#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBCeilingObject.hpp"
 #include "ceiling_mineral/KMBOutlinePolygon.hpp"
 #include "ceiling_mineral/KMBPlacer.hpp"
 #include "shell/GenerationBound.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 #include "shell/WholeNumber.hpp"
 
 namespace {
 
-KMBExplodeValues ReadExplodeValues(const API_Element& element, const KMBParamList& p)
+KMBExplodeValues ReadExplodeValues(const API_Element& element, const PartParams& p)
 {
     KMBExplodeValues v;
     v.position = element.object.pos;
@@ -68,7 +69,7 @@ KMBExplodeValues ReadExplodeValues(const API_Element& element, const KMBParamLis
 }
 
 // The stored outline; none when a count is no whole number an integer holds.
-std::optional<KMBContourParams> ReadContourParams(const API_Element& element, const KMBParamList& p)
+std::optional<KMBContourParams> ReadContourParams(const API_Element& element, const PartParams& p)
 {
     KMBContourParams c;
     c.position = element.object.pos;
@@ -183,7 +184,7 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
         AlertPrintf("请只选中一个未炸开的矿棉板吊顶构件！");
         return;
     }
-    KMBObjectMemo object(selection[0].guid);
+    PlacedPart object(selection[0].guid);
     KMBAppartAllElemLayerPanel dialog{KMBExplodeLayers()};
     if (!dialog.Invoke()) return;
     const KMBExplodeLayers layers = dialog.GetResult();
@@ -195,7 +196,7 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
         AlertPrintf("请选择ZARVO_矿棉板吊顶!");
         return;
     }
-    const KMBParamList params = object.Params();
+    const PartParams& params = object.Params();
     const KMBExplodeValues values = ReadExplodeValues(object.Element(), params);
     const std::optional<KMBContourParams> contour = ReadContourParams(object.Element(), params);
     const std::string refusal = contour ? CheckKMBExplodeValues(values) : "矿棉板吊顶的参数无效！";

@@ -1,10 +1,11 @@
 #include "ceiling_mineral/KMBCommands.hpp"
-#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBCeilingObject.hpp"
 #include "ceiling_mineral/KMBSourceElement.hpp"
 #include "shell/ElementLinks.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "ceiling_mineral/KMBParamList.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/WholeNumber.hpp"
 
 namespace {
@@ -58,7 +58,7 @@ double KMBSettingParamValue(const KMBSettingItem& entry, const KMBCeilingValues&
     return 0.0;
 }
 
-void LoadKMBCeilingValues(const KMBParamList& list, KMBCeilingValues& values)
+void LoadKMBCeilingValues(const PartParams& list, KMBCeilingValues& values)
 {
     // A choice or switch that no whole number holds makes the object
     // unreadable: the values stay as they were.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ACAPinc.h"
-#include "ceiling_mineral/KMBParamList.hpp"
 #include "shell/LayerElevParams.hpp"
+#include "shell/PlacedPart.hpp"
 
 constexpr const char* KMBCeilingPartName = "ZARVO_矿棉板吊顶";
 
@@ -71,4 +71,4 @@ double KMBSettingParamValue(const KMBSettingItem& entry, const KMBCeilingValues&
 // a length as stored, the custom panel names the non-empty texts. A setting
 // the list lacks keeps its value in `values`; an object with a choice or
 // switch that no 32-bit whole number holds is unreadable and changes nothing.
-void LoadKMBCeilingValues(const KMBParamList& params, KMBCeilingValues& values);
+void LoadKMBCeilingValues(const PartParams& params, KMBCeilingValues& values);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "ceiling_mineral/KMBParamList.hpp"
 #include "geometry/ChordArcs.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/WholeNumber.hpp"
 
 namespace {

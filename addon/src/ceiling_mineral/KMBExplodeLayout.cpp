@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ceiling_mineral/KMBParamList.hpp"
 #include "geometry/ChordArcs.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/FlatContour.hpp"
 #include "geometry/Pi.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/SegmentTests.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/WholeNumber.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ceiling_mineral/KMBPlacer.hpp"
 
-#include "ceiling_mineral/KMBParamList.hpp"
 #include "shell/LibraryParts.hpp"
+#include "shell/PlacedPart.hpp"
 
 KMBPlacer::~KMBPlacer()
 {
@@ -49,9 +49,9 @@ bool KMBPlacer::Place(const KMBPlacement& placement, GS::Array<API_Guid>& placed
         element.object.xRatio = placement.a;
         element.object.yRatio = placement.b;
     }
-    const KMBParamList params(part->memo.params, part->count);
+    const PartParams params(part->memo.params, part->count);
     for (const auto& value : placement.reals) params.SetReal(value.first, value.second);
-    for (const auto& array : placement.arrays) params.SetNumbers(array.first, array.second);
+    for (const auto& array : placement.arrays) params.SetNumbersGrowing(array.first, array.second);
     if (ACAPI_Element_Create(&element, &part->memo) != NoError) return false;
     placed.Push(element.header.guid);
     return true;

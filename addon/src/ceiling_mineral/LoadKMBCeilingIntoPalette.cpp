@@ -1,13 +1,14 @@
 #include "ceiling_mineral/CeilingModelPanelMain.hpp"
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
-#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBCeilingObject.hpp"
+#include "shell/PlacedPart.hpp"
 
 bool LoadKMBCeilingIntoPalette(const API_Guid& object)
 {
     CeilingModelPanelMain& palette = CeilingModelPanelMain::GetInstance();
     palette.MineralWoolPage().EnableItems(false);
-    KMBObjectMemo ceiling(object);
+    PlacedPart ceiling(object);
     if (!ceiling.IsRead() || !IsKMBCeilingObject(ceiling.Element())) return false;
     KMBCeiling record;
     LoadKMBCeilingValues(ceiling.Params(), record);

@@ -1,8 +1,9 @@
 #include "ceiling_mineral/KMBCommands.hpp"
-#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBCeilingObject.hpp"
 #include "ceiling_mineral/KMBSourceElement.hpp"
 #include "shell/ElementLinks.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 

@@ -1,7 +1,8 @@
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBLayingStart.hpp"
-#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "ceiling_mineral/KMBCeilingObject.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
@@ -13,7 +14,7 @@ void SetKMBLayingStartPoint(KMBCeiling&)
         AlertPrintf("请选中矿棉板吊顶!");
         return;
     }
-    KMBObjectMemo object(selection[0].guid);
+    PlacedPart object(selection[0].guid);
     if (KMBCeilingPartIndex() < 0) {
         AlertPrintf("没有加载图库!");
         return;
@@ -22,7 +23,7 @@ void SetKMBLayingStartPoint(KMBCeiling&)
         AlertPrintf("请选择矿棉板吊顶!");
         return;
     }
-    const KMBParamList params = object.Params();
+    const PartParams& params = object.Params();
     const double gx = params.Real("x_gap"), gy = params.Real("y_gap");
     if (!(gx > 0.0) || !(gy > 0.0)) {
         AlertPrintf("矿棉板尺寸必须大于零！");

@@ -1,5 +1,5 @@
 #include "ceiling_mineral/KMBContour.hpp"
-#include "ceiling_mineral/KMBObjectMemo.hpp"
+#include "shell/PlacedPart.hpp"
 
 namespace {
 
@@ -24,19 +24,19 @@ std::vector<double> Reals(const std::vector<T>& values)
 
 bool WriteKMBContourParams(const KMBContour& contour, const API_Guid& object)
 {
-    KMBObjectMemo target(object);
+    PlacedPart target(object);
     if (!target.IsRead()) return false;
-    const KMBParamList params = target.Params();
+    const PartParams& params = target.Params();
 
     // The row after the outline stays (0, 0): the first point again, closing it.
     std::vector<double> points = PairsOf(contour.outer);
     points.push_back(0.0);
     points.push_back(0.0);
-    params.SetNumbers("point", points);
-    params.SetNumbers("poly_angle", contour.arcAngles);
-    params.SetNumbers("arc_p", Reals(contour.arcBegins));
-    params.SetNumbers("hole_point", PairsOf(contour.holePoints));
-    params.SetNumbers("hole_p", Reals(contour.holeEnds));
+    params.SetNumbersGrowing("point", points);
+    params.SetNumbersGrowing("poly_angle", contour.arcAngles);
+    params.SetNumbersGrowing("arc_p", Reals(contour.arcBegins));
+    params.SetNumbersGrowing("hole_point", PairsOf(contour.holePoints));
+    params.SetNumbersGrowing("hole_p", Reals(contour.holeEnds));
 
     params.SetReal("total_point", double(contour.outer.GetSize()));
     params.SetReal("total_arcp", double(contour.arcAngles.size()));

@@ -2,17 +2,16 @@
 
 #include "ceiling_mineral/CeilingModelPanelMain.hpp"
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
-#include "ceiling_mineral/KMBParamList.hpp"
-#include "shell/ParamValues.hpp"
+#include "dispatcher/CustomPanelNames.hpp"
+#include "shell/PlacedPart.hpp"
 
-void ReadCeilingValues(const SelectedObjectParams& params, KMBCeilingValues& values)
+void ReadCeilingValues(const PlacedPart& part, KMBCeilingValues& values)
 {
-    if (!params.IsRead())
+    if (!part.IsReadable())
         return;
-    const API_ElementMemo& memo = params.Memo();
-    LoadKMBCeilingValues(KMBParamList(memo.params, ParamListCount(memo.params)), values);
+    LoadKMBCeilingValues(part.Params(), values);
     values.custom_panel_names.Clear();
-    StringArrayParamToNames(values.custom_panel_names, memo, params.IndexOf("custom_panel_names"));
+    AppendCustomPanelNames(values.custom_panel_names, part.Params());
 }
 
 void DispatchCeilingSelection(bool ceilingSelected, KMBCeilingValues values)

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ceiling_mineral/KMBCeiling.hpp"
-#include "dispatcher/SelectedObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 
 // The ceiling's parameters; fields whose parameter is absent keep theirs.
-void ReadCeilingValues(const SelectedObjectParams& params, KMBCeilingValues& values);
+void ReadCeilingValues(const PlacedPart& part, KMBCeilingValues& values);
 
 // Disables the mineral-wool page's object controls; for a selected ceiling,
 // shows its tab (at its height unless the palette is collapsed) and loads the values.

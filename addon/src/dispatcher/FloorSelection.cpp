@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "dispatcher/CustomPanelNames.hpp"
 #include "floor/FloorModelPanel.hpp"
 
 namespace {
@@ -12,19 +13,19 @@ namespace {
 constexpr Int32 StonePatternOffset = 6;
 
 template <typename Field>
-void SetNumber(const SelectedObjectParams& params, const char* name, Field& field)
+void SetNumber(const PartParams& params, const char* name, Field& field)
 {
     if (std::optional<double> value = params.Number(name))
         field = Field(*value);
 }
 
-void SetWhole16(const SelectedObjectParams& params, const char* name, short& field)
+void SetWhole16(const PartParams& params, const char* name, short& field)
 {
-    if (std::optional<short> value = params.WholeParam<short>(name))
+    if (std::optional<short> value = params.Whole<short>(name))
         field = *value;
 }
 
-void SetSwitch(const SelectedObjectParams& params, const char* name, bool& field)
+void SetSwitch(const PartParams& params, const char* name, bool& field)
 {
     if (std::optional<double> value = params.Number(name))
         field = *value != 0.0;
@@ -32,15 +33,15 @@ void SetSwitch(const SelectedObjectParams& params, const char* name, bool& field
 
 // The count stored under `countName`, at least 0 and at most `limit`; 0 when
 // the part has no such count.
-USize StoredCount(const SelectedObjectParams& params, const char* countName, std::size_t limit)
+USize StoredCount(const PartParams& params, const char* countName, std::size_t limit)
 {
-    const std::optional<short> count = params.WholeParam<short>(countName);
+    const std::optional<short> count = params.Whole<short>(countName);
     if (!count || *count <= 0)
         return 0;
     return USize(std::min<std::size_t>(std::size_t(*count), limit));
 }
 
-void ReadWaveLine(const SelectedObjectParams& params, FloorPavingValues& v)
+void ReadWaveLine(const PartParams& params, FloorPavingValues& v)
 {
     SetNumber(params, "ZRV_length", v.waveLength);
     SetNumber(params, "ZRV_width", v.waveWidth);
@@ -51,7 +52,7 @@ void ReadWaveLine(const SelectedObjectParams& params, FloorPavingValues& v)
     SetWhole16(params, "dockType", v.waveCornerJoin);
 }
 
-void ReadCommon(const SelectedObjectParams& params, FloorPavingValues& v)
+void ReadCommon(const PartParams& params, FloorPavingValues& v)
 {
     SetNumber(params, "length", v.length);
     SetNumber(params, "thick", v.thick);
@@ -60,14 +61,14 @@ void ReadCommon(const SelectedObjectParams& params, FloorPavingValues& v)
     SetNumber(params, "smoothness", v.arcPrecision);
     SetNumber(params, "ZARVO_backLine", v.setBackJoint);
     SetWhole16(params, "custom_panel", v.customPanel);
-    StringArrayParamToNames(v.customPanelNames, params.Memo(), params.IndexOf("custom_panel_names"));
+    AppendCustomPanelNames(v.customPanelNames, params);
     SetSwitch(params, "ZARVO__2dOpen", v.snap2D);
     SetSwitch(params, "ZARVO__Elevation_simple", v.elevationSimplified);
 
     // The base layers: one thickness and one material each, as many as the
     // count says and both arrays hold.
-    const std::vector<double> thicknesses = params.Cells("ZARVO_SpacerThick");
-    const std::vector<double> materials = params.Cells("ZARVO_SpacerBMat");
+    const std::vector<double> thicknesses = params.Numbers("ZARVO_SpacerThick");
+    const std::vector<double> materials = params.Numbers("ZARVO_SpacerBMat");
     const USize layers = StoredCount(params, "ZARVO_SpacerNum", std::min(thicknesses.size(), materials.size()));
     v.baseLayerThicknesses.Clear();
     v.baseLayerMaterials.Clear();
@@ -80,7 +81,7 @@ void ReadCommon(const SelectedObjectParams& params, FloorPavingValues& v)
     SetSwitch(params, "is_custom", v.customPanelOn);
 }
 
-void ReadWood(const SelectedObjectParams& params, FloorPavingValues& v)
+void ReadWood(const PartParams& params, FloorPavingValues& v)
 {
     SetWhole16(params, "break", v.staggerCount);
     SetNumber(params, "width", v.width);
@@ -88,14 +89,14 @@ void ReadWood(const SelectedObjectParams& params, FloorPavingValues& v)
     SetWhole16(params, "mat", v.material);
 }
 
-void ReadStone(const SelectedObjectParams& params, FloorPavingValues& v)
+void ReadStone(const PartParams& params, FloorPavingValues& v)
 {
     SetWhole16(params, "break", v.staggerCount);
     SetSwitch(params, "ZARVO_BMatCross", v.materialCross);
     SetNumber(params, "ZARVO_UnitSplit", v.unitSplit);
     SetSwitch(params, "ZARVO_UnitSplit_off", v.unitSplitOff);
 
-    const std::vector<double> widths = params.Cells("ZARVO_Width");
+    const std::vector<double> widths = params.Numbers("ZARVO_Width");
     const USize widthCount = StoredCount(params, "num_pj", widths.size());
     if (params.Number("num_pj"))
         v.widthCount = short(widthCount);
@@ -103,7 +104,7 @@ void ReadStone(const SelectedObjectParams& params, FloorPavingValues& v)
     for (USize i = 0; i < widthCount; ++i)
         v.widths.Push(widths[i]);
 
-    const std::vector<double> materials = params.Cells("mat");
+    const std::vector<double> materials = params.Numbers("mat");
     const USize materialCount = StoredCount(params, "ZARVO_matNum", materials.size());
     if (params.Number("ZARVO_matNum"))
         v.materialCount = short(materialCount);
@@ -118,10 +119,11 @@ void ReadStone(const SelectedObjectParams& params, FloorPavingValues& v)
 
 }  // namespace
 
-void ReadFloorValues(const SelectedObjectParams& params, SelectedPartKind kind, FloorPavingValues& values)
+void ReadFloorValues(const PlacedPart& part, SelectedPartKind kind, FloorPavingValues& values)
 {
-    if (!params.IsRead())
+    if (!part.IsReadable())
         return;
+    const PartParams& params = part.Params();
     // Read into a copy: an object with a value its field cannot hold is
     // unreadable, and the values stay as they were.
     FloorPavingValues read = values;
@@ -134,7 +136,7 @@ void ReadFloorValues(const SelectedObjectParams& params, SelectedPartKind kind, 
         else
             ReadStone(params, read);
     }
-    if (params.IsRead())
+    if (part.IsReadable())
         values = read;
 }
 

@@ -2,14 +2,14 @@
 // wood-floor or wave-line object's values, and its tab.
 #pragma once
 
-#include "dispatcher/SelectedObjectParams.hpp"
 #include "dispatcher/SelectedPart.hpp"
 #include "floor/FloorPaving.hpp"
+#include "shell/PlacedPart.hpp"
 
 // The values of the object's parameters for its kind (stone floor, wood
 // floor or wave line); fields whose parameter is absent keep theirs. Counts
 // are bounded by the arrays they index.
-void ReadFloorValues(const SelectedObjectParams& params, SelectedPartKind kind, FloorPavingValues& values);
+void ReadFloorValues(const PlacedPart& part, SelectedPartKind kind, FloorPavingValues& values);
 
 // Disables the three floor pages' object controls; for a floor kind, shows
 // its tab (at its height unless the palette is collapsed) and loads the values.

@@ -48,7 +48,7 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
     FloorPavingValues floor;
     KMBCeilingValues ceiling;
     if (ReadsParams(selected.kind)) {
-        SelectedObjectParams params(selected.object, selected.libInd);
+        const PlacedPart params(selected.object);
         if (selected.kind == SelectedPartKind::Sweep) {
             ReadSweepValues(params, sweep);
         } else {

@@ -10,11 +10,12 @@ using Page = HeaderTabPageOther;
 
 }  // namespace
 
-void ReadSweepValues(const SelectedObjectParams& params, SweepValues& values)
+void ReadSweepValues(const PlacedPart& part, SweepValues& values)
 {
-    if (!params.IsRead())
+    if (!part.IsReadable())
         return;
-    if (std::optional<short> profile = params.WholeParam<short>("myProfileIdx"))
+    const PartParams& params = part.Params();
+    if (std::optional<short> profile = params.Whole<short>("myProfileIdx"))
         values.profileIndex = *profile;
     if (std::optional<double> angle = params.Number("rotalpha"))
         values.angle = *angle;

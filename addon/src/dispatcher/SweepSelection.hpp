@@ -2,7 +2,7 @@
 // values shown in the sweep controls.
 #pragma once
 
-#include "dispatcher/SelectedObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 
 struct SweepValues {
     short profileIndex = 0;
@@ -13,7 +13,7 @@ struct SweepValues {
 };
 
 // The sweep's parameters; fields whose parameter is absent keep theirs.
-void ReadSweepValues(const SelectedObjectParams& params, SweepValues& values);
+void ReadSweepValues(const PlacedPart& part, SweepValues& values);
 
 // Disables the sweep controls of the other-tools tab (items 5 to 14); for a
 // selected sweep, enables them again and shows its values.

@@ -1,6 +1,7 @@
 #include "floor/FloorElements.hpp"
 
 #include "shell/LibPartRecords.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 GSErrCode GetSelectedGuids(bool onlyEditable, std::vector<API_Guid>& guids)
@@ -14,13 +15,6 @@ GSErrCode GetSelectedGuids(bool onlyEditable, std::vector<API_Guid>& guids)
     for (const API_Neig& neig : neigs)
         guids.push_back(neig.guid);
     return NoError;
-}
-
-bool ReadFloorElement(const API_Guid& guid, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    return ACAPI_Element_Get(&element) == NoError;
 }
 
 GS::UniString ObjectPartName(const API_Element& element)
@@ -47,7 +41,7 @@ bool ResolveObject(const API_Element& element, API_Element& object, bool& stop)
     }
     if (element.header.typeID != API_SectElemID)
         return false;
-    if (element.sectElem.parentType != API_ObjectID || !ReadFloorElement(element.sectElem.parentGuid, object) ||
+    if (element.sectElem.parentType != API_ObjectID || !ReadElement(element.sectElem.parentGuid, object) ||
         object.header.typeID != API_ObjectID) {
         stop = true;
         return false;
@@ -96,7 +90,7 @@ bool ReadSourcePolygon(const API_Guid& guid, SourcePolygon& polygon)
 double SourceArea(const API_Guid& guid)
 {
     API_Element element;
-    if (!ReadFloorElement(guid, element))
+    if (!ReadElement(guid, element))
         return 0.0;
     API_QuantityPar params;
     BNZeroMemory(params);

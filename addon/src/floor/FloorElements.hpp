@@ -18,9 +18,6 @@ constexpr const char* WaveLine = "ZARVO_波打线";
 // error, APIERR_NOSEL when nothing is selected.
 GSErrCode GetSelectedGuids(bool onlyEditable, std::vector<API_Guid>& guids);
 
-// Reads an element by GUID into a zeroed record.
-bool ReadFloorElement(const API_Guid& guid, API_Element& element);
-
 // The document name of an object's library part; empty for another element.
 GS::UniString ObjectPartName(const API_Element& element);
 bool IsPart(const API_Element& element, const char* partName);
@@ -39,10 +36,10 @@ bool ReadSourcePolygon(const API_Guid& guid, SourcePolygon& polygon);
 // The host's area of a slab, zone or fill (openings from 0.00001 m²); 0 when it has none.
 double SourceArea(const API_Guid& guid);
 
-class PavingObjectParams;
+class PlacedPart;
 // The first selected element, when it is an object of one of the three paving
 // parts (stone, tile, wood); alerts when nothing is selected or it is another.
-bool FirstSelectedPaving(PavingObjectParams& object);
+bool FirstSelectedPaving(PlacedPart& object);
 
 // A GUID's text as the paving objects store it in "linkGuid".
 GS::UniString LinkGuidText(const API_Guid& guid);

@@ -6,7 +6,7 @@
 #include "floor/FloorElements.hpp"
 #include "floor/InputPanelFloorWoodKeel.hpp"
 #include "floor/KeelLayout.hpp"
-#include "floor/PavingObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/GenerationBound.hpp"
@@ -53,20 +53,20 @@ void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polyg
     element.header.layer = keel.keelLayer;
     if (ACAPI_Element_Create(&element, nullptr) != NoError)
         return;
-    PavingObjectParams params;
+    PlacedPart params;
     if (params.Read(element.header.guid) != NoError)
         return;
-    params.SetReal("numbers", pieces);
-    params.SetReal("nCoords", polygon.vertexCount);
-    params.SetReal("nSubPolys", polygon.subPolyCount);
-    params.SetArray("coords", Rows(polygon.coords));
-    params.SetArray("pends", Numbers(polygon.pends));
-    params.SetArray("arcAngle", Numbers(polygon.arcs));
-    params.SetReal("V_Width", polygon.keelWidth);
-    params.SetReal("V_height", polygon.keelHeight);
-    params.SetReal("anglePoint", polygon.keelDirection);
-    params.SetReal("V_Dist", polygon.keelSpacing);
-    params.Apply();
+    params.Params().SetReal("numbers", pieces);
+    params.Params().SetReal("nCoords", polygon.vertexCount);
+    params.Params().SetReal("nSubPolys", polygon.subPolyCount);
+    params.Params().SetNumbers("coords", Rows(polygon.coords));
+    params.Params().SetNumbers("pends", Numbers(polygon.pends));
+    params.Params().SetNumbers("arcAngle", Numbers(polygon.arcs));
+    params.Params().SetReal("V_Width", polygon.keelWidth);
+    params.Params().SetReal("V_height", polygon.keelHeight);
+    params.Params().SetReal("anglePoint", polygon.keelDirection);
+    params.Params().SetReal("V_Dist", polygon.keelSpacing);
+    params.WriteBack();
 }
 
 // The keels of one element; false when the line input was cancelled.

@@ -5,9 +5,10 @@
 
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
-#include "floor/PavingObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "geometry/ContourOffset.hpp"
 #include "geometry/ContourOrientation.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "geometry/Pi.hpp"
 
@@ -32,20 +33,20 @@ std::vector<double> Numbers(const GS::Array<T>& values)
     return numbers;
 }
 
-void WriteBaseLayers(PavingObjectParams& o, const FloorPaving& v)
+void WriteBaseLayers(const PartParams& o, const FloorPaving& v)
 {
-    o.SetArray("ZARVO_SpacerThick", Numbers(v.baseLayerThicknesses));
-    o.SetArray("ZARVO_SpacerBMat", Numbers(v.baseLayerMaterials));
+    o.SetNumbers("ZARVO_SpacerThick", Numbers(v.baseLayerThicknesses));
+    o.SetNumbers("ZARVO_SpacerBMat", Numbers(v.baseLayerMaterials));
     o.SetReal("ZARVO_SpacerNum", double(v.baseLayerThicknesses.GetSize()));
 }
 
 // The outline stored in the object set back by the record's joint.
-void WriteSetBackOutline(PavingObjectParams& o, double setBackJoint)
+void WriteSetBackOutline(const PartParams& o, double setBackJoint)
 {
     ContourParamValues stored;
-    stored.polyCoords = o.Array("polyCoords");
-    stored.angle = o.Array("angle");
-    stored.hole = o.Array("hole");
+    stored.polyCoords = o.Numbers("polyCoords");
+    stored.angle = o.Numbers("angle");
+    stored.hole = o.Numbers("hole");
     stored.totalPoint = o.Real("total_point");
     ContourList list = StoredFullList(stored);
     const double outerCount = o.Real("array_Backline_Num");
@@ -71,12 +72,12 @@ void WriteSetBackOutline(PavingObjectParams& o, double setBackJoint)
         const double magnitude = std::fabs(outline[FlatVertexSize * i + 3]) * 2.0 * Pi / 360.0;
         angles.push_back((clockwise ? 1.0 : -1.0) * tuples[i].arcAngle > 0.0 ? magnitude : -magnitude);
     }
-    o.SetArray("ZARVO__polyCoords", coords);
-    o.SetArray("ZARVO__angle", angles);
+    o.SetNumbers("ZARVO__polyCoords", coords);
+    o.SetNumbers("ZARVO__angle", angles);
     o.SetReal("ZARVO_backLine", setBackJoint);
 }
 
-void WriteFloorItem(PavingObjectParams& o, const FloorPaving& v, short item, bool stone, bool wood)
+void WriteFloorItem(const PartParams& o, const FloorPaving& v, short item, bool stone, bool wood)
 {
     switch (item) {
         case 10: o.SetReal("length", v.length); break;
@@ -94,7 +95,7 @@ void WriteFloorItem(PavingObjectParams& o, const FloorPaving& v, short item, boo
             break;
         case 30:
             if (stone && !v.widths.IsEmpty() && v.widths.GetSize() <= MaxWidths) {
-                o.SetArray("ZARVO_Width", Numbers(v.widths));
+                o.SetNumbers("ZARVO_Width", Numbers(v.widths));
                 o.SetReal("num_pj", double(v.widths.GetSize()));
             }
             break;
@@ -104,7 +105,7 @@ void WriteFloorItem(PavingObjectParams& o, const FloorPaving& v, short item, boo
             break;
         case 36:
             if (stone && !v.materials.IsEmpty() && v.materials.GetSize() <= MaxMaterials) {
-                o.SetArray("mat", Numbers(v.materials));
+                o.SetNumbers("mat", Numbers(v.materials));
                 o.SetReal("ZARVO_matNum", double(v.materials.GetSize()));
             }
             break;
@@ -154,7 +155,7 @@ void WriteFloorItem(PavingObjectParams& o, const FloorPaving& v, short item, boo
     }
 }
 
-void WriteWaveLineItem(PavingObjectParams& o, const FloorPaving& v, short item)
+void WriteWaveLineItem(const PartParams& o, const FloorPaving& v, short item)
 {
     switch (item) {
         case 4: {
@@ -166,7 +167,7 @@ void WriteWaveLineItem(PavingObjectParams& o, const FloorPaving& v, short item)
             std::vector<double> cells(size, 0.0);
             for (std::size_t r = 0; r < rows && columns > 0; ++r)
                 cells[r * columns] = v.waveLength;
-            o.SetArray("Hotgg", cells);
+            o.SetNumbers("Hotgg", cells);
             break;
         }
         case 6: o.SetReal("ZRV_width", v.waveWidth); break;
@@ -193,7 +194,7 @@ void ForEachSelectedFloorObject(std::initializer_list<const char*> parts, const 
     }
     for (const API_Guid& guid : selected) {
         API_Element element, object;
-        if (!ReadFloorElement(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         bool stop = false;
         if (!ResolveObject(element, object, stop)) {
@@ -211,12 +212,12 @@ void ForEachSelectedFloorObject(std::initializer_list<const char*> parts, const 
             continue;
         const API_Guid target = object.header.guid;
         ACAPI_CallUndoableCommand(GS::UniString("change Floor"), [&]() -> GSErrCode {
-            PavingObjectParams params;
+            PlacedPart params;
             const GSErrCode readErr = params.Read(target);
             if (readErr != NoError)
                 return readErr;
             body(params, matched);
-            params.Apply();
+            params.WriteBack();
             return NoError;
         });
     }
@@ -228,14 +229,14 @@ void SetRefreshNumberSource(std::function<int()> source) { RefreshNumberSource()
 
 void ChangeFloorValue(FloorPaving& values, short itemId)
 {
-    ForEachSelectedFloorObject({FloorPart::Stone, FloorPart::Wood}, [&](PavingObjectParams& o, const char* part) {
+    ForEachSelectedFloorObject({FloorPart::Stone, FloorPart::Wood}, [&](PlacedPart& o, const char* part) {
         const bool stone = part == FloorPart::Stone;
-        WriteFloorItem(o, values, itemId, stone, !stone);
+        WriteFloorItem(o.Params(), values, itemId, stone, !stone);
     });
 }
 
 void ChangeWaveLineValue(FloorPaving& values, short itemId)
 {
     ForEachSelectedFloorObject({FloorPart::WaveLine},
-                               [&](PavingObjectParams& o, const char*) { WriteWaveLineItem(o, values, itemId); });
+                               [&](PlacedPart& o, const char*) { WriteWaveLineItem(o.Params(), values, itemId); });
 }

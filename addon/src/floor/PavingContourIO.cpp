@@ -13,23 +13,23 @@ const char* const ContourNames[] = {
     ContourParam::BackPolyCoords, ContourParam::BackAngle, ContourParam::BacklineNum, ContourParam::BackLine,
 };
 
-bool HasContourParams(const PavingObjectParams& object)
+bool HasContourParams(const PlacedPart& object)
 {
     for (const char* name : ContourNames) {
-        if (!object.Has(name))
+        if (!object.Params().Has(name))
             return false;
     }
     return true;
 }
 
-bool Fits(const PavingObjectParams& object, const char* name, const std::vector<double>& values)
+bool Fits(const PlacedPart& object, const char* name, const std::vector<double>& values)
 {
-    return values.size() <= object.ArraySize(name);
+    return values.size() <= object.Params().ArraySize(name);
 }
 
 }  // namespace
 
-ContourWrite StoreContourParams(PavingObjectParams& object, const ContourParamValues& v)
+ContourWrite StoreContourParams(PlacedPart& object, const ContourParamValues& v)
 {
     if (!HasContourParams(object))
         return ContourWrite::MissingParams;
@@ -38,17 +38,17 @@ ContourWrite StoreContourParams(PavingObjectParams& object, const ContourParamVa
         !Fits(object, ContourParam::Radius, v.radius) || !Fits(object, ContourParam::Edge, v.edge) ||
         !Fits(object, ContourParam::BackPolyCoords, v.backPolyCoords) || !Fits(object, ContourParam::BackAngle, v.backAngle))
         return ContourWrite::TooLarge;
-    object.SetArray(ContourParam::PolyCoords, v.polyCoords);
-    object.SetReal(ContourParam::TotalPoint, v.totalPoint);
-    object.SetArray(ContourParam::Angle, v.angle);
-    object.SetArray(ContourParam::Hole, v.hole);
-    object.SetArray(ContourParam::ArcCoords, v.arcCoords);
-    object.SetArray(ContourParam::Radius, v.radius);
-    object.SetArray(ContourParam::Edge, v.edge);
-    object.SetReal(ContourParam::Area, v.area);
-    object.SetArray(ContourParam::BackPolyCoords, v.backPolyCoords);
-    object.SetArray(ContourParam::BackAngle, v.backAngle);
-    object.SetReal(ContourParam::BacklineNum, v.backlineNum);
+    object.Params().SetNumbers(ContourParam::PolyCoords, v.polyCoords);
+    object.Params().SetReal(ContourParam::TotalPoint, v.totalPoint);
+    object.Params().SetNumbers(ContourParam::Angle, v.angle);
+    object.Params().SetNumbers(ContourParam::Hole, v.hole);
+    object.Params().SetNumbers(ContourParam::ArcCoords, v.arcCoords);
+    object.Params().SetNumbers(ContourParam::Radius, v.radius);
+    object.Params().SetNumbers(ContourParam::Edge, v.edge);
+    object.Params().SetReal(ContourParam::Area, v.area);
+    object.Params().SetNumbers(ContourParam::BackPolyCoords, v.backPolyCoords);
+    object.Params().SetNumbers(ContourParam::BackAngle, v.backAngle);
+    object.Params().SetReal(ContourParam::BacklineNum, v.backlineNum);
     return ContourWrite::Written;
 }
 
@@ -61,25 +61,25 @@ bool ReportContourWrite(ContourWrite result)
     }
 }
 
-bool ReadContourParams(const PavingObjectParams& object, ContourParamValues& v)
+bool ReadContourParams(const PlacedPart& object, ContourParamValues& v)
 {
     if (!HasContourParams(object))
         return false;
-    v.polyCoords = object.Array(ContourParam::PolyCoords);
-    v.totalPoint = object.Real(ContourParam::TotalPoint);
-    v.angle = object.Array(ContourParam::Angle);
-    v.hole = object.Array(ContourParam::Hole);
-    v.arcCoords = object.Array(ContourParam::ArcCoords);
-    v.radius = object.Array(ContourParam::Radius);
-    v.edge = object.Array(ContourParam::Edge);
-    v.area = object.Real(ContourParam::Area);
-    v.backPolyCoords = object.Array(ContourParam::BackPolyCoords);
-    v.backAngle = object.Array(ContourParam::BackAngle);
-    v.backlineNum = object.Real(ContourParam::BacklineNum);
+    v.polyCoords = object.Params().Numbers(ContourParam::PolyCoords);
+    v.totalPoint = object.Params().Real(ContourParam::TotalPoint);
+    v.angle = object.Params().Numbers(ContourParam::Angle);
+    v.hole = object.Params().Numbers(ContourParam::Hole);
+    v.arcCoords = object.Params().Numbers(ContourParam::ArcCoords);
+    v.radius = object.Params().Numbers(ContourParam::Radius);
+    v.edge = object.Params().Numbers(ContourParam::Edge);
+    v.area = object.Params().Real(ContourParam::Area);
+    v.backPolyCoords = object.Params().Numbers(ContourParam::BackPolyCoords);
+    v.backAngle = object.Params().Numbers(ContourParam::BackAngle);
+    v.backlineNum = object.Params().Real(ContourParam::BacklineNum);
     return true;
 }
 
-void AppendStoredHoles(ContourList& list, const API_Coord& origin, const PavingObjectParams& object)
+void AppendStoredHoles(ContourList& list, const API_Coord& origin, const PlacedPart& object)
 {
     ContourParamValues values;
     if (!ReadContourParams(object, values))

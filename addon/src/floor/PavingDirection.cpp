@@ -12,7 +12,7 @@
 
 void FloorPaving::SetDirection()
 {
-    PavingObjectParams object;
+    PlacedPart object;
     if (!FirstSelectedPaving(object))
         return;
     ContourParamValues stored;
@@ -51,5 +51,5 @@ void FloorPaving::SetDirection()
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, angle);
-    object.Apply(&mask);
+    object.WriteBack(&mask);
 }

@@ -61,13 +61,13 @@ API_Guid PavingPlacer::Place(const ContourList& list, const FlatContour& setBack
         return APINULLGuid;
     const API_Guid object = element.header.guid;
 
-    PavingObjectParams params;
+    PlacedPart params;
     if (params.Read(object) != NoError)
         return object;
-    params.SetReal("type", TypeOfKind(kind));
-    params.SetReal("ang", 1.0);
-    params.SetReal(ContourParam::BackLine, setBackJoint);
-    params.SetText("linkGuid", LinkGuidText(source));
+    params.Params().SetReal("type", TypeOfKind(kind));
+    params.Params().SetReal("ang", 1.0);
+    params.Params().SetReal(ContourParam::BackLine, setBackJoint);
+    params.Params().SetText("linkGuid", LinkGuidText(source));
 
     ElementLinkSet links;
     links.source = source;
@@ -77,7 +77,7 @@ API_Guid PavingPlacer::Place(const ContourList& list, const FlatContour& setBack
 
     const ContourParamValues values = BuildContourParams(list, setBack, count, boxMin, boxMax, area, origin);
     ReportContourWrite(StoreContourParams(params, values));
-    params.Apply();
+    params.WriteBack();
     return object;
 }
 

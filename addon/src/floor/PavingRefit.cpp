@@ -8,6 +8,7 @@
 #include "floor/PavingContourIO.hpp"
 #include "floor/PavingPlacement.hpp"
 #include "shell/ElementLinks.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -20,10 +21,10 @@ struct DerivedContour {
 };
 
 // The contour of the source's present polygon in the object's frame.
-bool DeriveContour(const API_Guid& source, const PavingObjectParams& object, double setBackJoint, DerivedContour& out)
+bool DeriveContour(const API_Guid& source, const PlacedPart& object, double setBackJoint, DerivedContour& out)
 {
     API_Element sourceElement;
-    if (!ReadFloorElement(source, sourceElement))
+    if (!ReadElement(source, sourceElement))
         return false;
     const short type = PavingSourceTypeOf(sourceElement.header.typeID);
     SourcePolygon polygon;
@@ -73,21 +74,21 @@ bool DeriveContour(const API_Guid& source, const PavingObjectParams& object, dou
 // The object moved to the derived contour, its set-back joint and link set
 // as given, in one change. False, with the object unchanged, when its part
 // lacks a contour parameter or the contour does not fit its arrays.
-bool RewriteObject(PavingObjectParams& object, const DerivedContour& derived, double setBackJoint,
+bool RewriteObject(PlacedPart& object, const DerivedContour& derived, double setBackJoint,
                    const GS::UniString* linkGuid)
 {
     const ContourParamValues values = BuildContourParams(derived.list, derived.setBack, Int32(derived.list.GetSize()),
                                                          derived.boxMin, derived.boxMax, derived.area, derived.origin);
     if (!ReportContourWrite(StoreContourParams(object, values)))
         return false;
-    object.SetReal(ContourParam::BackLine, setBackJoint);
+    object.Params().SetReal(ContourParam::BackLine, setBackJoint);
     if (linkGuid != nullptr)
-        object.SetText("linkGuid", *linkGuid);
+        object.Params().SetText("linkGuid", *linkGuid);
     object.Element().object.pos = derived.origin;
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, pos);
-    return object.Apply(&mask) == NoError;
+    return object.WriteBack(&mask) == NoError;
 }
 
 bool IsRefittedPaving(const API_Element& element)
@@ -99,12 +100,12 @@ bool IsRefittedPaving(const API_Element& element)
 
 void FloorPaving::RefitToSource(const API_Guid& source, const API_Guid& objectGuid)
 {
-    PavingObjectParams object;
+    PlacedPart object;
     if (object.Read(objectGuid) != NoError)
         return;
-    if (object.Has("linkGuid") && object.Text("linkGuid") != LinkGuidText(source))
+    if (object.Params().Has("linkGuid") && object.Params().Text("linkGuid") != LinkGuidText(source))
         return;
-    const double setBackJoint = object.Real(ContourParam::BackLine);
+    const double setBackJoint = object.Params().Real(ContourParam::BackLine);
     DerivedContour derived;
     if (!DeriveContour(source, object, setBackJoint, derived))
         return;
@@ -124,7 +125,7 @@ void FloorPaving::UpdateContour()
         return;
     for (const API_Guid& guid : selected) {
         API_Element element;
-        if (!ReadFloorElement(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         const short type = PavingSourceTypeOf(element.header.typeID);
         if (type != 0)
@@ -145,7 +146,7 @@ void FloorPaving::UpdateContourFrom(short sourceType)
     API_Guid objectGuid = APINULLGuid;
     for (std::size_t i = 0; i < selected.size() && i < 2; ++i) {
         API_Element element;
-        if (!ReadFloorElement(selected[i], element))
+        if (!ReadElement(selected[i], element))
             continue;
         if (PavingSourceTypeOf(element.header.typeID) == sourceType)
             source = selected[i];
@@ -158,14 +159,14 @@ void FloorPaving::UpdateContourFrom(short sourceType)
             AlertPrintf("%s", Missing[sourceType - 1]);
         return;
     }
-    PavingObjectParams object;
+    PlacedPart object;
     if (object.Read(objectGuid) != NoError)
         return;
     DerivedContour derived;
     if (!DeriveContour(source, object, setBackJoint, derived))
         return;
     const GS::UniString link = LinkGuidText(source);
-    if (!RewriteObject(object, derived, setBackJoint, object.Has("linkGuid") ? &link : nullptr))
+    if (!RewriteObject(object, derived, setBackJoint, object.Params().Has("linkGuid") ? &link : nullptr))
         return;
     ElementLinkSet links;
     links.source = source;

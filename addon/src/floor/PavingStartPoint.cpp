@@ -3,9 +3,10 @@
 #include "floor/FloorPaving.hpp"
 
 #include "floor/FloorElements.hpp"
-#include "floor/PavingObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "floor/StartPointRule.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* NotAPavingText = "选中的元素不是指定GDL对象(石
 
 }  // namespace
 
-bool FirstSelectedPaving(PavingObjectParams& object)
+bool FirstSelectedPaving(PlacedPart& object)
 {
     std::vector<API_Guid> selected;
     if (GetSelectedGuids(true, selected) != NoError) {
@@ -22,7 +23,7 @@ bool FirstSelectedPaving(PavingObjectParams& object)
         return false;
     }
     API_Element element;
-    if (!ReadFloorElement(selected.front(), element) ||
+    if (!ReadElement(selected.front(), element) ||
         !(IsPart(element, FloorPart::Tile) || IsPart(element, FloorPart::Stone) || IsPart(element, FloorPart::Wood))) {
         AlertPrintf("%s", NotAPavingText);
         return false;
@@ -32,10 +33,10 @@ bool FirstSelectedPaving(PavingObjectParams& object)
 
 void FloorPaving::SetStartPoint(Int32 anchor)
 {
-    PavingObjectParams object;
+    PlacedPart object;
     if (!FirstSelectedPaving(object))
         return;
-    std::vector<double> edge = object.Array("edge_");
+    std::vector<double> edge = object.Params().Numbers("edge_");
     edge.resize(4, 0.0);
     API_Coord click;
     if (!ClickPoint("请点击起铺点！", &click))
@@ -44,14 +45,14 @@ void FloorPaving::SetStartPoint(Int32 anchor)
     click = ClickInObjectFrame(click, placed.pos, placed.angle);
 
     PavingPattern pattern;
-    pattern.type = object.Real("type");
-    pattern.length = object.Real("length");
-    pattern.width = object.Real("width");
-    pattern.gap = object.Real("dist_gap");
-    pattern.stagger = object.Real("dist");
-    pattern.breakCount = object.Real("break");
-    pattern.widthCount = object.Real("num_pj");
-    pattern.widths = object.Array("ZARVO_Width");
+    pattern.type = object.Params().Real("type");
+    pattern.length = object.Params().Real("length");
+    pattern.width = object.Params().Real("width");
+    pattern.gap = object.Params().Real("dist_gap");
+    pattern.stagger = object.Params().Real("dist");
+    pattern.breakCount = object.Params().Real("break");
+    pattern.widthCount = object.Params().Real("num_pj");
+    pattern.widths = object.Params().Numbers("ZARVO_Width");
     API_Coord origin{edge[0], edge[1]};
     if (!PatternReadable(pattern)) {
         AlertPrintf("铺装的参数无效，起铺点未改变");
@@ -62,6 +63,6 @@ void FloorPaving::SetStartPoint(Int32 anchor)
         return;
     }
     ShiftForAnchor(anchor, jointGap, origin);
-    object.SetArray("edge_", {origin.x, origin.y, edge[2], edge[3]});
-    object.Apply();
+    object.Params().SetNumbers("edge_", {origin.x, origin.y, edge[2], edge[3]});
+    object.WriteBack();
 }

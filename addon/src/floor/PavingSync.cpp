@@ -7,8 +7,9 @@
 #include <optional>
 
 #include "floor/FloorElements.hpp"
-#include "floor/PavingObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/WholeNumber.hpp"
 
@@ -25,7 +26,7 @@ std::vector<double> Leading(const std::vector<double>& values, double count)
 
 // The laying values of the paving; none when a whole-number value is one
 // that its field cannot hold (the paving is unreadable).
-std::optional<FloorPavingValues> ReadSpec(const PavingObjectParams& o, bool stone)
+std::optional<FloorPavingValues> ReadSpec(const PartParams& o, bool stone)
 {
     bool readable = true;
     auto whole = [&readable](double stored) {
@@ -49,9 +50,9 @@ std::optional<FloorPavingValues> ReadSpec(const PavingObjectParams& o, bool ston
     v.staggerCount = whole(o.Real("break"));
     v.widthCount = whole(o.Real("num_pj"));
     if (stone) {
-        for (double w : Leading(o.Array("ZARVO_Width"), v.widthCount))
+        for (double w : Leading(o.Numbers("ZARVO_Width"), v.widthCount))
             v.widths.Push(w);
-        for (double m : Leading(o.Array("mat"), o.Real("ZARVO_matNum")))
+        for (double m : Leading(o.Numbers("mat"), o.Real("ZARVO_matNum")))
             v.materials.Push(index(m));
         v.materialCount = short(v.materials.GetSize());
     }
@@ -62,9 +63,9 @@ std::optional<FloorPavingValues> ReadSpec(const PavingObjectParams& o, bool ston
     v.snap2D = o.Real("ZARVO__2dOpen") != 0.0;
     v.elevationSimplified = o.Real("ZARVO__Elevation_simple") != 0.0;
     const double layers = o.Real("ZARVO_SpacerNum");
-    for (double t : Leading(o.Array("ZARVO_SpacerThick"), layers))
+    for (double t : Leading(o.Numbers("ZARVO_SpacerThick"), layers))
         v.baseLayerThicknesses.Push(t);
-    for (double m : Leading(o.Array("ZARVO_SpacerBMat"), layers))
+    for (double m : Leading(o.Numbers("ZARVO_SpacerBMat"), layers))
         v.baseLayerMaterials.Push(index(m));
     v.baseLayerCount = short(std::min(v.baseLayerThicknesses.GetSize(), v.baseLayerMaterials.GetSize()));
     if (!readable)
@@ -81,7 +82,7 @@ std::vector<double> Numbers(const GS::Array<T>& values)
     return numbers;
 }
 
-void WriteSpec(PavingObjectParams& o, const FloorPavingValues& v, bool stone)
+void WriteSpec(const PartParams& o, const FloorPavingValues& v, bool stone)
 {
     o.SetReal("length", v.length);
     if (!stone)
@@ -93,9 +94,9 @@ void WriteSpec(PavingObjectParams& o, const FloorPavingValues& v, bool stone)
     o.SetReal("type", v.patternType);
     o.SetReal("break", v.staggerCount);
     if (stone) {
-        o.SetArray("ZARVO_Width", Numbers(v.widths));
+        o.SetNumbers("ZARVO_Width", Numbers(v.widths));
         o.SetReal("num_pj", double(std::min(v.widths.GetSize(), USize(o.ArraySize("ZARVO_Width")))));
-        o.SetArray("mat", Numbers(v.materials));
+        o.SetNumbers("mat", Numbers(v.materials));
         o.SetReal("ZARVO_matNum", double(std::min(v.materials.GetSize(), USize(o.ArraySize("mat")))));
     } else {
         o.SetReal("num_pj", v.widthCount);
@@ -106,8 +107,8 @@ void WriteSpec(PavingObjectParams& o, const FloorPavingValues& v, bool stone)
     o.SetReal("custom_panel", v.customPanel);
     o.SetReal("ZARVO__2dOpen", Flag(v.snap2D));
     o.SetReal("ZARVO__Elevation_simple", Flag(v.elevationSimplified));
-    o.SetArray("ZARVO_SpacerThick", Numbers(v.baseLayerThicknesses));
-    o.SetArray("ZARVO_SpacerBMat", Numbers(v.baseLayerMaterials));
+    o.SetNumbers("ZARVO_SpacerThick", Numbers(v.baseLayerThicknesses));
+    o.SetNumbers("ZARVO_SpacerBMat", Numbers(v.baseLayerMaterials));
     o.SetReal("ZARVO_SpacerNum",
               double(std::min({USize(v.baseLayerCount), USize(o.ArraySize("ZARVO_SpacerThick")),
                                USize(o.ArraySize("ZARVO_SpacerBMat"))})));
@@ -128,7 +129,7 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
     bool changed = false;
     for (const API_Guid& guid : selected) {
         API_Element element, target;
-        if (!ReadFloorElement(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         bool stop = false;
         if (!ResolveObject(element, target, stop)) {
@@ -138,11 +139,11 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
         }
         if (ObjectPartName(target) != partName)
             continue;
-        PavingObjectParams object;
+        PlacedPart object;
         if (object.Read(target.header.guid) != NoError)
             break;
-        WriteSpec(object, values, stone);
-        if (object.Apply() == NoError)
+        WriteSpec(object.Params(), values, stone);
+        if (object.WriteBack() == NoError)
             changed = true;
     }
     if (changed)
@@ -161,7 +162,7 @@ void FloorPaving::SyncSpec()
     }
     API_Element clicked, source;
     bool stop = false;
-    if (!ReadFloorElement(guid, clicked) || !ResolveObject(clicked, source, stop)) {
+    if (!ReadElement(guid, clicked) || !ResolveObject(clicked, source, stop)) {
         AlertPrintf("没有点击到元素");
         return;
     }
@@ -171,10 +172,10 @@ void FloorPaving::SyncSpec()
         AlertPrintf("点击的构件和选中的元素不是同一种GDL");
         return;
     }
-    PavingObjectParams object;
+    PlacedPart object;
     if (object.Read(source.header.guid) != NoError)
         return;
-    const std::optional<FloorPavingValues> spec = ReadSpec(object, stone);
+    const std::optional<FloorPavingValues> spec = ReadSpec(object.Params(), stone);
     if (!spec)
         return;
     ApplySpecToSelection(*spec, partName);

@@ -1,11 +1,12 @@
 #include "floor/WaveLineBorder.hpp"
 
 #include "floor/FloorElements.hpp"
-#include "floor/PavingObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "floor/WaveLinePath.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 bool CollectSelectedPolygons(WaveLinePathPoints& path)
@@ -15,7 +16,7 @@ bool CollectSelectedPolygons(WaveLinePathPoints& path)
         return false;
     for (const API_Guid& guid : selected) {
         API_Element element;
-        if (!ReadFloorElement(guid, element) || PavingSourceTypeOf(element.header.typeID) == 0)
+        if (!ReadElement(guid, element) || PavingSourceTypeOf(element.header.typeID) == 0)
             continue;
         SourcePolygon polygon;
         if (!ReadSourcePolygon(guid, polygon))
@@ -83,24 +84,24 @@ void CreateWaveLineBorder(LayerElevParams& params)
     element.header.layer = params.layer;
     if (ACAPI_Element_Create(&element, nullptr) != NoError)
         return;
-    PavingObjectParams object;
+    PlacedPart object;
     if (object.Read(element.header.guid) != NoError)
         return;
     const WaveLineParamValues values = BuildWaveLineParams(path.points, path.arcs);
     // A path longer than the part's arrays is refused, not cut short.
-    if (values.x.size() > object.ArraySize("x") || values.y.size() > object.ArraySize("y") ||
-        values.z.size() > object.ArraySize("z") || values.angle.size() > object.ArraySize("angle")) {
+    if (values.x.size() > object.Params().ArraySize("x") || values.y.size() > object.Params().ArraySize("y") ||
+        values.z.size() > object.Params().ArraySize("z") || values.angle.size() > object.Params().ArraySize("angle")) {
         ACAPI_Element_Delete(GS::Array<API_Guid>{element.header.guid});
-        AlertPrintf("波打线路径点数超过构件的容量（%d），请先优化轮廓线", int(object.ArraySize("x")) - 2);
+        AlertPrintf("波打线路径点数超过构件的容量（%d），请先优化轮廓线", int(object.Params().ArraySize("x")) - 2);
         return;
     }
-    object.SetArray("x", values.x);
-    object.SetArray("y", values.y);
-    object.SetArray("z", values.z);
-    object.SetArray("angle", values.angle);
-    object.SetArray("start_vect", values.startVect);
-    object.SetArray("end_vect", values.endVect);
-    object.SetReal("numbersofpoint", values.numbersOfPoint);
-    object.SetReal("closed", values.closed);
-    object.Apply();
+    object.Params().SetNumbers("x", values.x);
+    object.Params().SetNumbers("y", values.y);
+    object.Params().SetNumbers("z", values.z);
+    object.Params().SetNumbers("angle", values.angle);
+    object.Params().SetNumbers("start_vect", values.startVect);
+    object.Params().SetNumbers("end_vect", values.endVect);
+    object.Params().SetReal("numbersofpoint", values.numbersOfPoint);
+    object.Params().SetReal("closed", values.closed);
+    object.WriteBack();
 }

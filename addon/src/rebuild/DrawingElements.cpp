@@ -12,13 +12,6 @@ GSErrCode GetSelectedElements(GS::Array<API_Guid>& guids)
     return NoError;
 }
 
-bool ReadDrawingElement(const API_Guid& guid, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    return ACAPI_Element_Get(&element) == NoError;
-}
-
 bool ReadFirstContour(const API_Guid& guid, GS::Array<API_Coord>& points)
 {
     API_ElementMemo memo;

@@ -10,9 +10,6 @@
 // host's error when the selection cannot be read (nothing selected included).
 GSErrCode GetSelectedElements(GS::Array<API_Guid>& guids);
 
-// The element's record; false when it cannot be read.
-bool ReadDrawingElement(const API_Guid& guid, API_Element& element);
-
 // The vertices of a polyline as drawn, or the outer contour of a fill: its
 // first contour, without the closing point when that repeats the first. A
 // polyline keeps its last vertex unless it closes on the first. False when

@@ -2,6 +2,7 @@
 
 #include "rebuild/DrawingElements.hpp"
 #include "rebuild/EdgeGraph.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -19,7 +20,7 @@ void ReadElements(const RebuildSettings& settings, GS::Array<WinDoorNameInfo>& t
     Int32 edgeNumber = 0;
     for (const API_Guid& guid : selection) {
         API_Element e;
-        if (!ReadDrawingElement(guid, e)) continue;
+        if (!ReadElement(guid, e)) continue;
         const short layer = e.header.layer;
         const bool onDoor = IsLayerInList(layer, ws.listDoorValue);
         const bool onBrick = IsLayerInList(layer, ws.listWallValue);

@@ -5,6 +5,7 @@
 #include "rebuild/RebuildColumns.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/LibraryParts.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ bool ReadBeamDrawing(const RebuildSettings& settings, bool concentrated, BeamDra
     };
     for (const API_Guid& guid : selection) {
         API_Element e;
-        if (!ReadDrawingElement(guid, e)) {
+        if (!ReadElement(guid, e)) {
             BeepApiError("ACAPI_Element_Get (line)", APIERR_BADID);
             return false;
         }

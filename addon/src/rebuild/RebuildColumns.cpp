@@ -4,6 +4,7 @@
 #include "rebuild/DrawingElements.hpp"
 #include "rebuild/EdgeGraph.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -161,7 +162,7 @@ void RebuildColumns(const RebuildSettings& settings)
     Int32 number = 0;
     for (const API_Guid& guid : selection) {
         API_Element e;
-        if (!ReadDrawingElement(guid, e)) {
+        if (!ReadElement(guid, e)) {
             BeepApiError("ACAPI_Element_Get (line)", APIERR_BADID);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "rebuild/DrawingElements.hpp"
 #include "rebuild/SlabRegions.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 void CreateSlabFromRegion(const Poly& region)
@@ -42,7 +43,7 @@ void RebuildSlabs(const RebuildSettings& settings)
     Int32 number = 0;
     for (const API_Guid& guid : selection) {
         API_Element e;
-        if (!ReadDrawingElement(guid, e)) continue;
+        if (!ReadElement(guid, e)) continue;
         const short layer = e.header.layer;
         if (e.header.typeID == API_WallID) {
             if (IsLayerInList(layer, settings.wallRC_Line) || IsLayerInList(layer, settings.wallBrick_Line))

@@ -12,6 +12,7 @@
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -21,9 +22,7 @@ constexpr const char* SlidingLeafParam = "gs_leaf_optype_m";
 bool WallOffset(const API_Guid& wallGuid, const API_Coord& at, double& offset)
 {
     API_Element wall;
-    BNZeroMemory(wall);
-    wall.header.guid = wallGuid;
-    if (ACAPI_Element_Get(&wall) != NoError || wall.header.typeID != API_WallID) return false;
+    if (!ReadElement(wallGuid, wall) || wall.header.typeID != API_WallID) return false;
     offset = DistanceBetweenPoints(wall.wall.begC, at);
     return true;
 }

@@ -95,6 +95,8 @@ public:
     // The host's error of the read; NoError once read (or adopted).
     GSErrCode Error() const { return error; }
     bool IsRead() const { return error == NoError; }
+    // Read, and no whole number asked of its parameters was unreadable.
+    bool IsReadable() const { return IsRead() && !params.HasUnreadableValue(); }
 
     API_Element& Element() { return element; }
     const API_Element& Element() const { return element; }

@@ -8,6 +8,7 @@
 #include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 #include "tools/GridMarker.hpp"
 #include "tools/InputPanelRebuildAxis.hpp"
 #include "geometry/Pi.hpp"
@@ -91,9 +92,7 @@ bool CollectDrawingGrids(const AxisToolSettings& settings, std::vector<Grid>& gr
     }
     for (const API_Neig& neig : selection) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError)
+        if (!ReadElement(neig.guid, element))
             continue;
         const API_AttributeIndex layer = element.header.layer;
         const API_ElemTypeID type = element.header.typeID;

@@ -7,6 +7,7 @@
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 #include "shell/StaticDimension.hpp"
+#include "shell/ReadElement.hpp"
 #include "tools/GridMarker.hpp"
 #include "geometry/Pi.hpp"
 
@@ -76,9 +77,7 @@ void CollectGridsForDimension(GS::Array<DimInfo>& list)
     }
     for (const API_Neig& neig : selection) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != API_ObjectID ||
+        if (!ReadElement(neig.guid, element) || element.header.typeID != API_ObjectID ||
             element.object.libInd != markerPart)
             continue;
         GridElement grid;

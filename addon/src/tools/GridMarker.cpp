@@ -3,6 +3,7 @@
 #include "shell/EnvironmentServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "shell/ReadElement.hpp"
 
 const char* const GridMarkerPartName = "标准轴网标记";
 
@@ -80,9 +81,7 @@ bool PlaceGridMarker(const API_Coord& position, double rotation, short layer, co
 bool ReadGridElement(const API_Guid& guid, bool gridVariationOnly, GridElement& grid)
 {
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != API_ObjectID)
+    if (!ReadElement(guid, element) || element.header.typeID != API_ObjectID)
         return false;
     if (gridVariationOnly ? element.header.variationID != APIVarId_GridElement
                           : element.object.libInd != GetLibPartIndexByName(GS::UniString(GridMarkerPartName)))

@@ -2,6 +2,7 @@
 
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 
 const char* const HideLayerName = "ZARVO_隐藏图层(勿删)";
 const char* const HideCommandName = "Hide elements / Unhide elements All";
@@ -44,9 +45,7 @@ bool SetLayerFlags(API_Attribute& layer, GSFlags flags)
 bool MoveToLayer(const API_Guid& guid, API_AttributeIndex layerIndex, short* formerLayer = nullptr)
 {
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError)
+    if (!ReadElement(guid, element))
         return false;
     if (formerLayer != nullptr)
         *formerLayer = short(element.header.layer);

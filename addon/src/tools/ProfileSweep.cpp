@@ -8,6 +8,7 @@
 #include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 #include "tools/ProfileInputPanel.hpp"
 #include "geometry/Pi.hpp"
 
@@ -121,9 +122,7 @@ bool DrawnPath(SweepPath& path, API_Coord3D& origin)
 bool SweepObjectOf(const API_Neig& neig, API_Guid& object)
 {
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = neig.guid;
-    if (ACAPI_Element_Get(&element) != NoError)
+    if (!ReadElement(neig.guid, element))
         return false;
     if (element.header.typeID == API_ObjectID) {
         object = element.header.guid;
@@ -160,15 +159,11 @@ bool GetOpeningOutline(GS::Array<API_Coord3D>& points)
     if (selection.GetSize() != 1)
         return false;
     API_Element opening;
-    BNZeroMemory(opening);
-    opening.header.guid = selection[0].guid;
-    if (ACAPI_Element_Get(&opening) != NoError ||
+    if (!ReadElement(selection[0].guid, opening) ||
         (opening.header.typeID != API_WindowID && opening.header.typeID != API_DoorID))
         return false;
     API_Element wall;
-    BNZeroMemory(wall);
-    wall.header.guid = opening.window.owner;
-    if (ACAPI_Element_Get(&wall) != NoError)
+    if (!ReadElement(opening.window.owner, wall))
         return false;
     API_Coord clicked;
     if (!ClickPoint("", &clicked))
@@ -187,9 +182,7 @@ bool CollectSweepPaths(std::vector<SweepPath>& paths, double& level)
     GetSelectionNeigs(selection, false);
     for (const API_Neig& neig : selection) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError)
+        if (!ReadElement(neig.guid, element))
             continue;
         const API_ElemTypeID type = element.header.typeID;
         const API_Polygon* poly = type == API_SlabID       ? &element.slab.poly

@@ -3,6 +3,7 @@
 
 #include "ACAPinc.h"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
@@ -43,13 +44,6 @@ void KeepSelection(const GS::Array<API_Neig>& selNeigs, bool zoom)
     ACAPI_Automate(APIDo_ZoomToElementsID, &guids);
 }
 
-bool ReadElement(const API_Neig& neig, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.guid = neig.guid;
-    return ACAPI_Element_Get(&element) == NoError;
-}
-
 }  // namespace
 
 void ShowSelectionIn3D(bool zoom)
@@ -73,7 +67,7 @@ void ShowSelectionInPlan(bool zoom)
     short story = 0;
     for (const API_Neig& neig : selNeigs) {
         API_Element element;
-        if (ReadElement(neig, element)) {
+        if (ReadElement(neig.guid, element)) {
             story = element.header.floorInd;
             storyKnown = true;
         }

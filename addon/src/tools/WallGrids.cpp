@@ -7,6 +7,7 @@
 #include "geometry/DirectionAngles.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
+#include "shell/ReadElement.hpp"
 #include "tools/GridMarker.hpp"
 #include "tools/GridRecords.hpp"
 #include "geometry/Pi.hpp"
@@ -69,9 +70,7 @@ void CollectWallAxes(GS::Array<AxisPara>& vertical, GS::Array<AxisPara>& horizon
     }
     for (const API_Neig& neig : selection) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != API_WallID)
+        if (!ReadElement(neig.guid, element) || element.header.typeID != API_WallID)
             continue;
         AxisPara record;
         record.begin = element.wall.begC;

@@ -6,6 +6,7 @@
 //     {"action": "check", "dialog": "ZarvoMainPanel", "item": 4}
 //     {"action": "value", "dialog": 32422, "item": 3, "length": 2.5}
 //     {"action": "palette_message", "palette": "FloorModelPanel", "message": 2}
+//     {"action": "palette_message", "palette": "FloorModelPanel", "message": 2, "reference": "WallModelPanel"}
 //     {"action": "dialog", "dialog": 32422, "steps": [{"action": "user_control", "item": 6, "value": 3}], "button": 1}
 //
 // Inside a responder's steps "dialog" may be left out: it is the responder's.
@@ -105,6 +106,7 @@ const std::map<std::string, ItemParser>& ItemParsers()
         {"row",
          [](JsonObject& a, short item) -> ItemDo {
              const short row = a.Need("row").Short();
+             if (row == 0) return [item](short d) { return dialogs::ClearRowSelection(d, item); };
              const bool add = a.Has("add") && a.Need("add").Bool();
              if (a.Has("double") && a.Need("double").Bool())
                  return [item, row](short d) { return dialogs::DoubleClickRow(d, item, row); };
@@ -150,12 +152,20 @@ ActionStep ParsePaletteMessage(JsonObject& action)
 {
     const DialogRef palette = ReadDialogRef(action.Need("palette"));
     const auto message = API_PaletteMessageID(action.Need("message").Integer(1, 7));
-    return [palette, message](Session& session) {
-        const std::optional<Int32> refId = dialogs::PaletteReferenceId(palette.Resolve());
-        if (!refId) throw InputError("palette " + palette.Name() + " is not registered");
+    std::optional<DialogRef> other;
+    if (auto r = action.Get("reference")) other = ReadDialogRef(*r);
+    return [palette, message, other](Session& session) {
+        const auto referenceOf = [](const DialogRef& p) {
+            const std::optional<Int32> refId = dialogs::PaletteReferenceId(p.Resolve());
+            if (!refId) throw InputError("palette " + p.Name() + " is not registered");
+            return *refId;
+        };
+        const Int32 refId = referenceOf(palette);
+        const std::optional<Int32> sent = other ? std::optional<Int32>(referenceOf(*other)) : std::nullopt;
         bool answer = false;
-        session.Host().SendPaletteMessage(*refId, message, &answer);
+        session.Host().SendPaletteMessage(refId, message, &answer, sent);
         std::map<std::string, std::string> fields{{"palette", palette.Name()}, {"message", std::to_string(Int32(message))}};
+        if (other) fields["reference"] = other->Name();
         if (message == APIPalMsg_IsPaletteVisible) fields["answer"] = answer ? "true" : "false";
         session.NoteAction("palette_message", fields);
     };

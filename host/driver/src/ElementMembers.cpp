@@ -180,6 +180,7 @@ void ReadUserData(const JsonValue& value, headless::StoredElement& element)
     JsonObject members = value.Object();
     element.userDataVersion = members.Has("version") ? members.Need("version").Int() : 0;
     element.userDataPlatform = members.Has("platform") ? members.Need("platform").Int() : 0;
+    element.userDataFlags = members.Has("flags") ? GSFlags(members.Need("flags").Integer(0, 0xFFFFFFFFll)) : 0;
     std::optional<JsonValue> text = members.Get("text");
     std::optional<JsonValue> hex = members.Get("hex");
     if (text && hex) value.Fail("give either \"text\" or \"hex\"");
@@ -199,9 +200,11 @@ void ReadUserData(const JsonValue& value, headless::StoredElement& element)
 
 JsonOut WriteUserData(const headless::StoredElement& element)
 {
-    if (element.userData.empty() && element.userDataVersion == 0 && element.userDataPlatform == 0) return {};
+    if (element.userData.empty() && element.userDataVersion == 0 && element.userDataPlatform == 0 && element.userDataFlags == 0)
+        return {};
     JsonOut out = JsonOut::Object();
     out.Set("version", element.userDataVersion).Set("platform", element.userDataPlatform);
+    if (element.userDataFlags != 0) out.Set("flags", static_cast<unsigned long>(element.userDataFlags));
     const std::vector<char>& data = element.userData;
     // A text ended by one zero byte, with no other control characters, reads best as text.
     bool isText = !data.empty() && data.back() == '\0';

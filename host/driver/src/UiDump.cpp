@@ -46,6 +46,7 @@ JsonOut ItemJson(short resourceId, const headless::DialogItem& item)
         for (const headless::DialogTreeItem& node : headless::dialogs::TreeItems(resourceId, item.id)) {
             JsonOut n = JsonOut::Object();
             n.Set("id", node.id).Set("depth", node.depth).Set("text", node.text.ToUtf8());
+            if (node.icon != 0) n.Set("icon", node.icon);
             if (node.selected) n.Set("selected", true);
             nodes.Push(std::move(n));
         }

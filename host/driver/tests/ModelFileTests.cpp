@@ -44,7 +44,7 @@ const char* const EveryKind = R"({
     {"type": "beam", "id": "b1", "begC": [0, 4], "endC": [6, 4], "width": 0.25, "height": 0.5, "level": 2.8},
     {"type": "object", "id": "o1", "part": "TestBox", "pos": [2, 2], "angle": 0.5, "level": 0.3, "reflected": true, "mat": 7,
      "variation": "GREL", "params": {"len": 2.5, "MAT": "橡木", "sw": true, "pos": [[0, 0], [1, 1.5]]},
-     "userData": {"version": 1, "platform": 22359, "text": "layer:墙"}},
+     "userData": {"version": 1, "platform": 22359, "flags": 5, "text": "layer:墙"}},
     {"type": "lamp", "id": "l1", "part": "TestBox", "pos": [3, 3], "xRatio": 0.3, "yRatio": 0.3},
     {"type": "slab", "id": "s1", "level": 0.1, "thickness": 0.12,
      "contours": [[[0, 0], [6, 0, 0.5], [6, 4], [0, 4]], [[1, 1], [2, 1], [2, 2], [1, 2], [1, 1]]]},
@@ -147,6 +147,8 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     EXPECT_EQ(session->Element("o1").element.header.variationID, GS_FOURCC('G', 'R', 'E', 'L'));
     const std::vector<char>& userData = session->Element("o1").userData;
     EXPECT_EQ(std::string(userData.begin(), userData.end()), std::string("layer:墙") + '\0');
+    EXPECT_EQ(session->Element("o1").userDataFlags, 5u);
+    EXPECT_THAT(written, HasSubstr(R"("flags": 5)")) << "the user data's flags are written back";
     ASSERT_EQ(model.links[session->Guid("w1")].size(), 2u);
     EXPECT_EQ(model.links[session->Guid("w1")][1].flags, 2u);
     ASSERT_EQ(model.groups.size(), 1u);

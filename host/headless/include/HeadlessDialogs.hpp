@@ -97,6 +97,8 @@ UserActionResult SetUserControl(short resourceId, short item, Int32 value);
 // List boxes and list views; `add` extends a multiple selection.
 UserActionResult SelectRow(short resourceId, short item, short row, bool add = false);
 UserActionResult DoubleClickRow(short resourceId, short item, short row);
+// The user deselects every row (a click beside the rows).
+UserActionResult ClearRowSelection(short resourceId, short item);
 UserActionResult SelectTreeItem(short resourceId, short item, Int32 treeItem, bool add = false);
 UserActionResult SelectTab(short resourceId, short item, short tab);
 UserActionResult Close(short resourceId);                                 // the panel's close box

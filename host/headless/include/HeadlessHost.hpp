@@ -336,7 +336,10 @@ public:
 
     // -- user actions --
     GSErrCode RunMenu(short menuResID, Int32 itemIndex);
-    GSErrCode SendPaletteMessage(Int32 referenceID, API_PaletteMessageID message, bool* answer = nullptr);
+    // `sentReferenceID`, when given, is the reference id the callback is handed
+    // in place of the palette's own (the id of another palette).
+    GSErrCode SendPaletteMessage(Int32 referenceID, API_PaletteMessageID message, bool* answer = nullptr,
+                                 std::optional<Int32> sentReferenceID = std::nullopt);
     void UserSelect(const std::vector<API_Guid>& guids, bool add = false);
     // Geometric edits of whole elements, as the user makes them; observers are notified.
     GSErrCode UserEdit(const std::vector<API_Guid>& guids, const API_EditPars& pars);

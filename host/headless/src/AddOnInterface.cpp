@@ -32,7 +32,8 @@ GSErrCode Host::RunMenu(short menuResID, Int32 itemIndex)
     return handler(&params);
 }
 
-GSErrCode Host::SendPaletteMessage(Int32 referenceID, API_PaletteMessageID message, bool* answer)
+GSErrCode Host::SendPaletteMessage(Int32 referenceID, API_PaletteMessageID message, bool* answer,
+                                   std::optional<Int32> sentReferenceID)
 {
     auto it = palettes.find(referenceID);
     if (it == palettes.end() || it->second.callback == nullptr)
@@ -43,7 +44,7 @@ GSErrCode Host::SendPaletteMessage(Int32 referenceID, API_PaletteMessageID messa
     bool* out = answer != nullptr ? answer : &ignored;
     const GS::IntPtr param = message == APIPalMsg_IsPaletteVisible ? reinterpret_cast<GS::IntPtr>(out) : 0;
     UserAction action(*this);
-    return callback(referenceID, message, param);
+    return callback(sentReferenceID.value_or(referenceID), message, param);
 }
 
 void Host::AddMenu(const MenuRegistration& menu)

@@ -254,6 +254,12 @@ TEST_F(DialogManager, ListRowsShiftTheSelectionAndCarryTheirFields)
     ASSERT_TRUE(dialogs::SelectRow(PaletteId, 9, 3));
     ASSERT_TRUE(dialogs::SelectRow(PaletteId, 9, 4, true));
     EXPECT_EQ(palette.events, (std::vector<std::string>{"rowclick 3", "rows 9", "rowclick 4", "rows 9"}));
+    ASSERT_TRUE(dialogs::ClearRowSelection(PaletteId, 9));
+    ASSERT_TRUE(dialogs::ClearRowSelection(PaletteId, 9));
+    EXPECT_EQ(list.GetSelectedItem(), 0);
+    EXPECT_EQ(palette.events.size(), 5u) << "one change, and nothing when there was none";
+    ASSERT_TRUE(dialogs::SelectRow(PaletteId, 9, 3));
+    ASSERT_TRUE(dialogs::SelectRow(PaletteId, 9, 4, true));
     list.DeleteItem(2);
     EXPECT_EQ(list.GetSelectedItems(), (GS::Array<short>{2, 3}));
     EXPECT_EQ(list.GetTabItemText(2, 1), GS::UniString("b"));

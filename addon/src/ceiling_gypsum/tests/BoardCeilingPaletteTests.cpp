@@ -201,6 +201,11 @@ TEST_F(BoardCeilingPalette, HostMessagesHideDisableAndAnswerButNeverDestroyIt)
     session.Host().SendPaletteMessage(refId, APIPalMsg_IsPaletteVisible, &visible);
     EXPECT_TRUE(visible);
 
+    // A message naming another palette's reference id (the hub's) is not for it.
+    Run(R"({"action": "menu", "menu": 32505, "item": 1})");
+    Run(R"({"action": "palette_message", "palette": "BoardCeiling", "message": 2, "reference": "ZarvoMainPanel"})");
+    EXPECT_TRUE(Visible(Palette));
+
     // The host's hiding hides it, and it stays hidden when the hiding ends.
     Run(R"({"action": "palette_message", "palette": "BoardCeiling", "message": 2})");
     EXPECT_FALSE(Visible(Palette));

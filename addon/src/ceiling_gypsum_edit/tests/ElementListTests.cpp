@@ -168,6 +168,7 @@ TEST_F(ElementList, HideAndShowRoundTripsKeepingEveryLayersState)
     EXPECT_EQ(LayerFlags(HiddenLayer), APILay_Hidden);
     EXPECT_EQ(session->UndoSteps().back(), "HideElem");
     EXPECT_EQ(Lines()[15], "2 C38x12 31802");   // k4
+    EXPECT_THAT(session->UiJson(), testing::HasSubstr(R"("text": "C38x12", "icon": 31802)")) << "the UI file shows the icons";
     EXPECT_EQ(Lines()[29], "2 C50x20 31801");   // k2 stays
 
     // Hiding again changes nothing.

@@ -204,6 +204,19 @@ UserActionResult SelectRow(short resourceId, short item, short row, bool add)
     return {};
 }
 
+UserActionResult ClearRowSelection(short resourceId, short item)
+{
+    Target t;
+    if (auto r = Reach(resourceId, item, IsList, "a list", t); !r) return r;
+    if (t.item->selection.empty()) return {};
+    t.item->selection.clear();
+    if (t.item->kind == ItemKind::ListBox)
+        Send<DG::ListBoxObserver, DG::ListBoxSelectionEvent, DG::ListBox>(t, &DG::ListBoxObserver::ListBoxSelectionChanged);
+    else
+        Send<DG::ListViewObserver, DG::ListViewSelectionEvent, DG::ListView>(t, &DG::ListViewObserver::ListViewSelectionChanged);
+    return {};
+}
+
 UserActionResult DoubleClickRow(short resourceId, short item, short row)
 {
     if (auto r = SelectRow(resourceId, item, row); !r) return r;
