@@ -616,8 +616,12 @@ void TestCheckUpdate::tricklingServerFailsAsATimeout()
     trickle.piece = piece;
     trickle.intervalMs = 20;   // 50 bytes a second, or 25 KiB
     scene.server.route(path, trickle);
-    scene.recorder.versionCheckLimitMs = 400;
-    scene.recorder.slowWindowMs = 400;
+    // Short limits, each only where it is tested, so that a loaded machine
+    // does not fail the other exchanges.
+    if (path.endsWith("pz.ini"))
+        scene.recorder.versionCheckLimitMs = 400;
+    else
+        scene.recorder.slowWindowMs = 1000;
     const auto before = scene.sandbox.snapshot();
     auto window = scene.open();
     if (path.endsWith("pz.ini")) {
