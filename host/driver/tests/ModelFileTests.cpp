@@ -156,6 +156,13 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     EXPECT_EQ(model.selection, (std::vector<API_Guid>{session->Guid("s1"), session->Guid("z1")}));
 }
 
+TEST(ModelFile, AnElementNamedTwiceInTheSelectionIsSelectedOnce)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [{"type": "line", "id": "a"}, {"type": "line", "id": "b"}], "selection": ["b", "a", "b"]})");
+    EXPECT_EQ(session->Model().selection, (std::vector<API_Guid>{session->Guid("b"), session->Guid("a")}));
+}
+
 TEST(ModelFile, ElementsWithoutGuidsGetTheSameGuidsEveryTime)
 {
     const char* model = R"({"elements": [{"type": "line", "begC": [0, 0], "endC": [1, 0]}, {"type": "line", "id": "x"}]})";

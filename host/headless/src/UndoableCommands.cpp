@@ -148,6 +148,15 @@ void JournalElement(Host& host, const API_Guid& guid)
         Record<API_Guid, StoredElement>(step->elements, guid, [&] { return host.GetModel().Find(guid); });
 }
 
+void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
+{
+    UndoStep* step = OpenStep(host);
+    const API_Guid guid = stored.element.header.guid;
+    if (step != nullptr && step->elements.count(guid) == 0)
+        step->elements.emplace(guid, std::make_unique<StoredElement>(std::move(stored)));
+    stored = std::move(updated);
+}
+
 void JournalLinks(Host& host, const API_Guid& source)
 {
     if (UndoStep* step = OpenStep(host))
