@@ -105,6 +105,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             err << "zarvo-driver: give either --model or --dxf\n" << CommandLineUsage;
             return 2;
         }
+        // An output that cannot be replaced is refused before anything runs or is written.
+        for (const char* output : {"--out-model", "--log", "--svg", "--ui"}) {
+            if (!Value(arguments, output).empty()) OutputFile(Value(arguments, output));
+        }
         DxfImport drawing;
         if (!dxfPath.empty()) {
             drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);

@@ -411,6 +411,10 @@ public:
     GSErrCode Redo();
     std::vector<std::string> UndoStepNames() const;
     std::vector<std::string> RedoStepNames() const;
+    // The undoable commands that ended in an exception since the last call
+    // (each rolled back, and noted in the log with its name and the error),
+    // as "the undoable command "NAME" failed: ERROR"; taken.
+    std::vector<std::string> TakeCommandFailures();
     // Opens the view of a marker: its window and database become current and
     // its section elements are brought up to date with the model. Each
     // database keeps its own selection. APIERR_BADID when the element is no

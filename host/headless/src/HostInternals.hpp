@@ -59,6 +59,7 @@ struct Host::Internals {
     int undoDepth = 0;                       // ACAPI_CallUndoableCommand calls in progress
     std::vector<UndoStep> undoStack;
     std::vector<UndoStep> redoStack;
+    std::vector<std::string> commandFailures;   // not taken yet (Host::TakeCommandFailures)
 
     // -- elements --
     std::map<std::pair<Int32, UInt32>, StoredElement> toolDefaults;   // by type and variation
