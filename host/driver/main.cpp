@@ -19,7 +19,8 @@ const char* const Usage =
     "                    [--data DIR] [--ui ui.json] [--dxf-time-limit SECONDS]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
-    "the script asks for), and with --ui every built palette, dialog and tab page with its items.\n"
+    "the script asks for), and with --ui every built palette, dialog and tab page with its items (and beside\n"
+    "it the UI files the script's \"ui\" actions took).\n"
     "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
     "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
@@ -142,7 +143,14 @@ int main(int argc, char** argv)
             for (const std::string& view : session.ViewPictures())
                 driver::WriteTextFile(driver::ViewPicturePath(svg, view), session.ViewSvg(view));
         }
-        if (!Value(arguments, "--ui").empty()) driver::WriteTextFile(Value(arguments, "--ui"), session.UiJson());
+        if (!Value(arguments, "--ui").empty()) {
+            const std::string ui = Value(arguments, "--ui");
+            driver::WriteTextFile(ui, session.UiJson());
+            // The UI files a script's "ui" actions kept: plain names, beside --ui's file.
+            const std::size_t slash = ui.find_last_of('/');
+            const std::string folder = slash == std::string::npos ? std::string() : ui.substr(0, slash + 1);
+            for (const auto& kept : session.KeptUis()) driver::WriteTextFile(folder + kept.first, kept.second);
+        }
         // The log ends with what the add-on left allocated when it was unloaded;
         // those faults, and the dialog items it addressed that their layouts
         // lack, go to standard error as the session ends.
