@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "annotation/Auto_Marking.hpp"
+#include "annotation/WallCrossings.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
@@ -139,16 +140,10 @@ void Auto_Marking::MarkExteriorWalls()
         mark.endC = walls[k].wall.endC;
         mark.index = Int32(k);
         mark.angle = GetDirectionAngle(mark.begC, mark.endC);
-        for (USize m = 0; m < walls.GetSize(); ++m) {
-            API_Coord crossing{};
-            if (m != k && GetSegmentCrossing(mark.begC, mark.endC, walls[m].wall.begC, walls[m].wall.endC, crossing)) {
-                mark.crossIndices.Push(Int32(m));
-                mark.crossPoints.Push(crossing);
-            }
-        }
         mark.outline = GetOutlinePoints(walls[k].header.guid);
         marks.Push(mark);
     }
+    FindWallCrossings(marks);
     double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
     const bool box = GetOutlineExtentsByDirection(marks, maxX, minX, maxY, minY);
     for (USize k = 0; k < marks.GetSize() && box; ++k)
@@ -198,11 +193,12 @@ void Auto_Marking::MarkExteriorWalls()
             const double v = Measured(wall.side, p);
             return nearEnd <= v && v <= farEnd;
         };
-        for (USize l = 0; l < marks.GetSize(); ++l) {
-            const USize at = wall.crossIndices.FindFirst(marks[l].index);
-            if (at == GS::MaxUSize || marks[l].side == wall.side) continue;
-            for (USize i = 0; i < marks[l].outline.GetSize(); ++i) {
-                const API_Coord& p = marks[l].outline[i];
+        // The crossing walls in their order among the marks (a mark's index is its place).
+        for (USize at = 0; at < wall.crossIndices.GetSize(); ++at) {
+            const WallMark& other = marks[USize(wall.crossIndices[at])];
+            if (other.side == wall.side) continue;
+            for (USize i = 0; i < other.outline.GetSize(); ++i) {
+                const API_Coord& p = other.outline[i];
                 if (IsCloserThan(p, wall.crossPoints[at], JunctionRadius) && inSpan(p)) chain.Push(p);
             }
         }

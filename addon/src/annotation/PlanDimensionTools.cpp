@@ -8,6 +8,7 @@
 
 #include "annotation/LayerFilter.hpp"
 #include "annotation/PlanDimensionContext.hpp"
+#include "annotation/WallCrossings.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
@@ -115,18 +116,10 @@ bool AnalyseWalls(PlanDimensionContext& context)
         mark.endC = mark.element.wall.endC;
         mark.index = Int32(k);
         mark.angle = Auto_Marking::GetDirectionAngle(mark.begC, mark.endC);
-        for (USize m = 0; m < context.walls.GetSize(); ++m) {
-            if (m == k) continue;
-            API_Coord crossing{};
-            if (Auto_Marking::GetSegmentCrossing(mark.begC, mark.endC, context.walls[m].wall.begC, context.walls[m].wall.endC,
-                                                 crossing)) {
-                mark.crossIndices.Push(Int32(m));
-                mark.crossPoints.Push(crossing);
-            }
-        }
         mark.outline = Auto_Marking::GetOutlinePoints(mark.element.header.guid);
         context.marks.Push(mark);
     }
+    FindWallCrossings(context.marks);
     double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
     const bool extents = Auto_Marking::GetOutlineExtentsByDirection(context.marks, maxX, minX, maxY, minY);
     if (!extents && partitions) {

@@ -312,6 +312,7 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
     m.Skip("comment");
     model.order.clear();
     model.elements.clear();
+    model.openings.Clear();
     model.selection.clear();
     model.links.clear();
     model.groups.clear();

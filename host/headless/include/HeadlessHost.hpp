@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "OwnedOpenings.hpp"
 #include "ProfileVectorImage.hpp"
 
 namespace headless {
@@ -131,6 +132,9 @@ struct Model {
     // through ElementsInOrder.
     std::vector<API_Guid> order;
     std::unordered_map<API_Guid, StoredElement> elements;
+    // The doors and windows by wall: an element changed or replaced in place
+    // is noted in it, a removed one forgotten (see OwnedOpenings).
+    OwnedOpenings openings;
     std::vector<API_Guid> selection;      // in selection order
     std::unordered_map<API_Guid, std::vector<Link>> links;   // source -> targets in link order
     std::unordered_map<API_Guid, std::vector<API_Guid>> groups;  // group -> members

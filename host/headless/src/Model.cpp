@@ -23,6 +23,8 @@ StoredElement& Model::Add(StoredElement element)
     auto inserted = elements.insert_or_assign(guid, std::move(element));
     if (inserted.second)
         order.push_back(guid);
+    else
+        openings.Note(inserted.first->second);
     return inserted.first->second;
 }
 

@@ -71,6 +71,12 @@ void SwapStep(Host& host, UndoStep& step)
             model.order.push_back(entry.first);
     }
     SwapMapEntries(model.elements, step.elements);
+    for (const auto& entry : step.elements) {
+        if (const StoredElement* element = model.Find(entry.first))
+            model.openings.Note(*element);
+        else
+            model.openings.Forget(entry.first);
+    }
     SwapMapEntries(model.links, step.links);
     SwapMapEntries(model.groups, step.groups);
     SwapAttributes(model, step);

@@ -2,6 +2,10 @@
 // joins, hotspots in their documented order, connected elements.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ACAPinc.h"
 #include "Session.hpp"
 
@@ -168,6 +172,121 @@ TEST(ConnectedElements, WallsGiveTheirOpeningsAndJoinsOpeningsTheirWall)
     ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("partition"), API_DoorID, &list), NoError);
     EXPECT_TRUE(list.IsEmpty());
 }
+
+namespace {
+
+// A wall's doors and windows after each kind of change to the model: what a
+// scan of the whole model finds, in creation order.
+
+// Two walls; the bottom one holds a window, then a door, the side one a window.
+const char* TwoWalls = R"({"elements": [
+  {"type": "wall", "id": "bottom", "begC": [0, 0], "endC": [10, 0], "thickness": 0.2, "height": 3},
+  {"type": "window", "id": "w1", "part": "窗 24", "owner": "bottom", "objLoc": 7, "width": 1.2, "height": 1.5},
+  {"type": "wall", "id": "side", "begC": [10, 0], "endC": [10, 8], "thickness": 0.2, "height": 3},
+  {"type": "door", "id": "d1", "part": "门 24", "owner": "bottom", "objLoc": 2, "width": 0.9, "height": 2.1},
+  {"type": "window", "id": "w2", "part": "窗 24", "owner": "side", "objLoc": 4, "width": 1, "height": 1}]})";
+
+// What a scan of the whole model in creation order finds.
+std::vector<API_Guid> Scanned(driver::Session& session, const API_Guid& wall, API_ElemTypeID type)
+{
+    std::vector<API_Guid> found;
+    for (const API_Guid& guid : session.Model().ElementsInOrder()) {
+        const API_Element& e = session.Model().Find(guid)->element;
+        if (e.header.typeID == type && e.window.owner == wall) found.push_back(guid);
+    }
+    return found;
+}
+
+std::vector<API_Guid> Answered(const API_Guid& wall, API_ElemTypeID type)
+{
+    GS::Array<API_Guid> list;
+    EXPECT_EQ(ACAPI_Element_GetConnectedElements(wall, type, &list), NoError);
+    return list.Std();
+}
+
+GSErrCode InCommand(const std::function<GSErrCode()>& body) { return ACAPI_CallUndoableCommand("test", body); }
+
+TEST(ConnectedElements, AWallsOpeningsAreWhatAScanFindsAfterEveryKindOfChange)
+{
+    driver::Session session(TwoWalls, NoAddOn());
+    const API_Guid bottom = session.Guid("bottom"), side = session.Guid("side");
+    // Ask once first, so that every later answer comes from an index that has to follow the change.
+    Answered(bottom, API_WindowID);
+    const auto moveTo = [&](const char* opening, const API_Guid& wall) {
+        return InCommand([&]() -> GSErrCode {
+            API_Element element{}, mask{};
+            element.header.guid = session.Guid(opening);
+            if (GSErrCode err = ACAPI_Element_Get(&element); err != NoError) return err;
+            element.window.owner = wall;
+            ACAPI_ELEMENT_MASK_SET(mask, API_WindowType, owner);
+            return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+        });
+    };
+    struct Step {
+        const char* name;
+        std::function<GSErrCode()> change;
+        std::vector<std::string> bottomWindows, bottomDoors, sideWindows;   // what the scan finds, for the reader
+    };
+    const std::vector<Step> steps = {
+        {"read from the file", [] { return NoError; }, {"w1"}, {"d1"}, {"w2"}},
+        {"a door copied into its wall",
+         [&] {
+             return InCommand([&]() -> GSErrCode {
+                 GS::Array<API_Neig> neigs;
+                 API_Neig neig{};
+                 neig.guid = session.Guid("d1");
+                 neigs.Push(neig);
+                 API_EditPars pars{};
+                 pars.typeID = APIEdit_Drag;
+                 pars.endC = {1, 0, 0};
+                 pars.withDelete = false;
+                 return ACAPI_Element_Edit(&neigs, pars);
+             });
+         },
+         {"w1"}, {"d1", "copy"}, {"w2"}},
+        {"a window moved to the wall of a later window (the API)", [&] { return moveTo("w1", side); }, {}, {"d1", "copy"},
+         {"w1", "w2"}},
+        {"a window moved to another wall (the user's change)", [&] { return session.Change("w2", R"({"owner": "bottom"})"); },
+         {"w2"}, {"d1", "copy"}, {"w1"}},
+        {"a door replaced by a window in the other wall", [&] {
+             headless::StoredElement replaced = *session.Model().Find(session.Guid("d1"));
+             replaced.element.header.typeID = API_WindowID;
+             replaced.element.window.owner = side;
+             session.Model().Add(replaced);
+             return NoError;
+         },
+         {"w2"}, {"copy"}, {"w1", "d1"}},
+        {"the side wall deleted with its windows", [&] { return session.Delete({side}); }, {"w2"}, {"copy"}, {}},
+        {"the deletion undone", [&] { return session.Undo(); }, {"w2"}, {"copy"}, {"w1", "d1"}},
+        {"the user's change undone", [&] { return session.Undo(); }, {}, {"copy"}, {"w1", "d1", "w2"}},
+        {"the user's change redone", [&] { return session.Redo(); }, {"w2"}, {"copy"}, {"w1", "d1"}},
+        {"the deletion redone", [&] { return session.Redo(); }, {"w2"}, {"copy"}, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_EQ(step.change(), NoError);
+        if (std::string(step.name) == "a door copied into its wall") {
+            const std::vector<API_Guid> doors = Scanned(session, bottom, API_DoorID);
+            ASSERT_EQ(doors.size(), 2u);
+            session.Refs().TryAdd("copy", doors[1]);
+        }
+        for (const API_Guid& wall : {bottom, side}) {
+            if (session.Model().Find(wall) == nullptr) continue;
+            for (API_ElemTypeID type : {API_WindowID, API_DoorID})
+                EXPECT_EQ(Answered(wall, type), Scanned(session, wall, type));
+        }
+        const auto labels = [&](const API_Guid& wall, API_ElemTypeID type) {
+            std::vector<std::string> names;
+            for (const API_Guid& guid : Scanned(session, wall, type)) names.push_back(*session.Refs().LabelOf(guid));
+            return names;
+        };
+        EXPECT_EQ(labels(bottom, API_WindowID), step.bottomWindows);
+        EXPECT_EQ(labels(bottom, API_DoorID), step.bottomDoors);
+        EXPECT_EQ(labels(side, API_WindowID), step.sideWindows);
+    }
+}
+
+}  // namespace
 
 TEST(Hotspots, GivenGeometryFollowsAnEditAndIsWrittenBack)
 {

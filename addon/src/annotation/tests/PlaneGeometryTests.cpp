@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 #include "annotation/Auto_Marking.hpp"
+#include "annotation/WallCrossings.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -96,4 +100,53 @@ TEST(PlaneGeometry, DistinctCoordinatesKeepTheFirstOfEachValueAndTheirIdentifier
     ASSERT_EQ(byY.GetSize(), 2u);
     EXPECT_EQ(byY[1], (API_Coord{1.000001, 5}));
     EXPECT_TRUE(wrongLength.IsEmpty());
+}
+
+TEST(PlaneGeometry, WallCrossingsAreWhatComparingEveryPairFinds)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::pair<API_Coord, API_Coord>> lines;
+    // A grid of 4 x 3 rooms, one wall a side, meeting end to end.
+    for (int j = 0; j <= 3; ++j)
+        for (int i = 0; i < 4; ++i) lines.push_back({{i * 4.0, j * 3.0}, {i * 4.0 + 4, j * 3.0}});
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j < 3; ++j) lines.push_back({{i * 4.0, j * 3.0}, {i * 4.0, j * 3.0 + 3}});
+    // A long diagonal over all of it, a wall lying on another, a point, a far wall, a touch at a corner.
+    lines.push_back({{-1, -1}, {17, 10}});
+    lines.push_back({{2, 0}, {6, 0}});
+    lines.push_back({{8, 3}, {8, 3}});
+    lines.push_back({{1e6, 1e6}, {1e6 + 1, 1e6}});
+    lines.push_back({{16, 9}, {18, 11}});
+    // Coordinates beyond any grid: endless, undefined, at the end of the doubles.
+    lines.push_back({{-inf, 1.5}, {inf, 1.5}});
+    lines.push_back({{nan, 0}, {4, 4}});
+    lines.push_back({{-1.7e308, 5}, {1.7e308, 5}});
+    for (std::size_t count : {std::size_t(31), lines.size() - 3, lines.size()}) {
+        SCOPED_TRACE(count);
+        GS::Array<WallMark> marks;
+        for (std::size_t k = 0; k < count; ++k) {
+            WallMark mark;
+            mark.begC = lines[k].first;
+            mark.endC = lines[k].second;
+            mark.index = Int32(k);
+            marks.Push(mark);
+        }
+        FindWallCrossings(marks);
+        for (USize k = 0; k < marks.GetSize(); ++k) {
+            GS::Array<Int32> indices;
+            GS::Array<API_Coord> points;
+            for (USize m = 0; m < marks.GetSize(); ++m) {
+                API_Coord crossing{};
+                if (m != k && Auto_Marking::GetSegmentCrossing(marks[k].begC, marks[k].endC, marks[m].begC, marks[m].endC, crossing)) {
+                    indices.Push(Int32(m));
+                    points.Push(crossing);
+                }
+            }
+            EXPECT_EQ(marks[k].crossIndices, indices) << "wall " << k;
+            ASSERT_EQ(marks[k].crossPoints.GetSize(), points.GetSize()) << "wall " << k;
+            for (USize i = 0; i < points.GetSize(); ++i) {
+                EXPECT_EQ(std::memcmp(&marks[k].crossPoints[i], &points[i], sizeof(API_Coord)), 0) << "wall " << k;
+            }
+        }
+    }
 }
