@@ -67,6 +67,8 @@ CheckUpdate::CheckUpdate(QString group, CheckUpdateHooks hooks, QWidget* parent)
     ui->label_total->hide();
     ui->pushButton_update->setEnabled(false);
     ui->progressBar->setValue(0);
+    rateTimer_.setInterval(std::max(1, hooks_.slowWindowMs / 4));
+    connect(&rateTimer_, &QTimer::timeout, this, &CheckUpdate::checkRates);
 
     recoverInterruptedInstall();
     settings_ = std::make_unique<QSettings>(kSettings, QSettings::IniFormat);
@@ -127,6 +129,9 @@ void CheckUpdate::StartVersionCheck()
         if (received > kVersionFileCap || total > kVersionFileCap)
             reply->abort();
     });
+    // A server that keeps sending a byte now and then never lets the
+    // transfer timeout pass: the whole exchange has a limit of its own.
+    QTimer::singleShot(hooks_.versionCheckLimitMs, reply, [reply] { reply->abort(); });
 }
 
 void CheckUpdate::failCheck()
@@ -224,6 +229,7 @@ void CheckUpdate::on_pushButton_update_clicked()
         completeUpdate();
         return;
     }
+    rateTimer_.start();
     startDownloads();
 }
 
@@ -297,6 +303,7 @@ bool CheckUpdate::startDownload(Download* download)
         MakeRequest(RequestUrl(server_, url_, download->entry), hooks_.transferTimeoutMs));
     // The data goes to the file as it arrives; no more than this waits in memory.
     download->reply->setReadBufferSize(hooks_.readBufferBytes);
+    download->rateClock.start();
     byReply_.insert(download->reply, download);
     connect(download->reply, &QNetworkReply::readyRead, this, &CheckUpdate::readContent);
     connect(download->manager, &QNetworkAccessManager::finished, this, &CheckUpdate::replyFinished);
@@ -388,6 +395,30 @@ void CheckUpdate::loadProgress(qint64 bytesSent, qint64 bytesTotal)
                                  .arg(reported)
                                  .arg(receivedSum / 1024 / 1024)
                                  .arg(sizeSum / 1024 / 1024));
+}
+
+// A download that has run a whole window at less than the floor rate ends as
+// a timed-out one does; each window that reaches the floor begins the next.
+void CheckUpdate::checkRates()
+{
+    if (state_ != State::Downloading) {
+        rateTimer_.stop();
+        return;
+    }
+    for (const auto& download : downloads_) {
+        if (!download->reply || download->finished || !download->rateClock.isValid())
+            continue;
+        const qint64 elapsed = download->rateClock.elapsed();
+        if (elapsed < hooks_.slowWindowMs)
+            continue;
+        if ((download->received - download->rateMark) * 1000 < hooks_.slowBytesPerSecond * elapsed) {
+            appendLog(QStringLiteral("下载速度过低:") + download->target + QStringLiteral("\n"));
+            download->reply->abort();
+            return;
+        }
+        download->rateMark = download->received;
+        download->rateClock.restart();
+    }
 }
 
 void CheckUpdate::failDownloads(const QString& text)

@@ -5,12 +5,14 @@
 
 #include "CheckUpdateHooks.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QNetworkReply>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -39,6 +41,7 @@ private slots:
     void replyFinished(QNetworkReply* reply);
     void replyFinished2(QNetworkReply* reply);
     void loadProgress(qint64 bytesSent, qint64 bytesTotal);
+    void checkRates();
 
 private:
     enum class State { Checking, CheckFailed, UpToDate, Offered, Downloading, Installing, Failed, Complete, Cancelled };
@@ -55,6 +58,8 @@ private:
         qint64 size = 0;               // size announced in the first report
         qint64 received = 0;           // latest reported count
         qint64 written = 0;            // bytes stored in the file
+        QElapsedTimer rateClock;       // since rateMark; the rate is checked over each window
+        qint64 rateMark = 0;           // bytes received when the window began
         bool finished = false;
         bool installed = false;
     };
@@ -96,4 +101,5 @@ private:
     int started_ = 0;
     int running_ = 0;
     int finishedCount_ = 0;
+    QTimer rateTimer_;    // checks the running downloads' rates while they run
 };

@@ -21,6 +21,13 @@ struct CheckUpdateHooks {
     // A request (the version check, each download) fails when this long
     // passes without a byte arriving.
     int transferTimeoutMs = 30000;
+    // The version check, request and answer together, fails when it takes
+    // longer than this (the answer is a few lines).
+    int versionCheckLimitMs = 60000;
+    // A download fails when, over slowWindowMs, fewer bytes arrive than
+    // slowBytesPerSecond would bring in that time.
+    int slowWindowMs = 60000;
+    qint64 slowBytesPerSecond = 1024;
     // The bytes a download holds in memory before they are written out.
     qint64 readBufferBytes = 256 * 1024;
     // How many downloads run at the same time; the others wait their turn.

@@ -1,5 +1,7 @@
 #include "EntryPath.h"
 
+#include "StagedFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -95,6 +97,20 @@ bool PlanLocalPath(const QString& appFolder, const QString& entry, LocalPath* pl
         if (!info.isDir() || !IsInside(realRoot, QFileInfo(current).canonicalFilePath()))
             return false;
         plan->existing = current;
+    }
+    // A file there is replaced; through a link, the file it leads to, which
+    // must lie in the add-on's folder too. Neither a device, a pipe nor a
+    // broken link is replaced.
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !target.isDir()) {
+        const QString file = ReplaceableFile(path);
+        if (file.isEmpty() || !IsInside(realRoot, QFileInfo(file).canonicalFilePath()))
+            return false;
+        if (file != path) {
+            plan->path = file;
+            plan->existing = QFileInfo(file).absolutePath();
+            return true;
+        }
     }
     plan->path = path;
     return true;

@@ -77,8 +77,21 @@ bool RenameOver(const QString& from, const QString& to)
 #endif
 }
 
-bool ReplaceWhole(const QString& path, const QByteArray& data, const std::function<bool(const QString& temp)>& check)
+QString ReplaceableFile(const QString& path)
 {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return path;
+    if (!info.isFile())
+        return {};
+    return info.isSymLink() ? info.canonicalFilePath() : path;
+}
+
+bool ReplaceWhole(const QString& link, const QByteArray& data, const std::function<bool(const QString& temp)>& check)
+{
+    const QString path = ReplaceableFile(link);
+    if (path.isEmpty())
+        return false;
     std::unique_ptr<QFile> temp = OpenTempBeside(path, {});
     if (!temp)
         return false;

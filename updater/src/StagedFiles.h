@@ -31,10 +31,16 @@ bool SyncToDisk(QFileDevice& file);
 // Moves `from` onto `to` in one step, replacing a file at `to`.
 bool RenameOver(const QString& from, const QString& to);
 
-// Replaces the file at `path` with `data`, whole or not at all: the data goes
+// The file that replacing `path` replaces: `path` itself when nothing or a
+// file is there, the file it leads to when it is a symbolic link. Empty when
+// what is there is no file (a folder, a device, a pipe, a broken link).
+QString ReplaceableFile(const QString& path);
+
+// Replaces the file at `path` (through a link, the file it leads to, and the
+// link stays; see ReplaceableFile) with `data`, whole or not at all: the data goes
 // to a temporary file beside it, is flushed to the disk and checked by
 // `check` (given the temporary file's path) when there is one, and only then
-// renamed over `path`. On any failure the file at `path` is as it was and no
-// temporary file is left.
+// renamed over `path`. On any failure (what is there is no file, say) the
+// file at `path` is as it was and no temporary file is left.
 bool ReplaceWhole(const QString& path, const QByteArray& data,
                   const std::function<bool(const QString& temp)>& check = {});

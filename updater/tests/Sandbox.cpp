@@ -108,6 +108,8 @@ CheckUpdateHooks Recorder::hooks(const QString& appFolder)
     hooks.exit = [this](int code) { exits.append(code); };
     hooks.appFolder = appFolder;
     hooks.transferTimeoutMs = transferTimeoutMs;
+    hooks.versionCheckLimitMs = versionCheckLimitMs;
+    hooks.slowWindowMs = slowWindowMs;
     hooks.parallelDownloads = parallelDownloads;
     return hooks;
 }

@@ -49,6 +49,8 @@ struct Recorder {
     bool hostRunning = false;
     int boxLoopMs = 0;
     int transferTimeoutMs = 30000;
+    int versionCheckLimitMs = 60000;
+    int slowWindowMs = 60000;
     int parallelDownloads = 4;
     // Called with the window while a box is open.
     std::function<void(QWidget*)> onBox;

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +113,7 @@ private slots:
     void refusesClimbingEntries();
     void unwritableTargetStopsBeforeRequests_data();
     void unwritableTargetStopsBeforeRequests();
+    void installsThroughALinkAndRefusesNoFile();
     void failedDownloadChangesNothing_data();
     void failedDownloadChangesNothing();
     void cancelMidwayChangesNothing();
@@ -120,6 +122,8 @@ private slots:
     void progressCountsKiB();
     void silentServerFailsAfterTheTimeout_data();
     void silentServerFailsAfterTheTimeout();
+    void tricklingServerFailsAsATimeout_data();
+    void tricklingServerFailsAsATimeout();
     void settingsWithByteOrderMarkCrlfAndStrayLine();
     void failedInstallRemovesNewFolders();
     void manyFilesUnderAnOpenFileLimit();
@@ -401,6 +405,35 @@ void TestCheckUpdate::unwritableTargetStopsBeforeRequests()
     QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
 }
 
+// An installed file that is a link to a file in the add-on's folder gets the
+// new content and stays a link; one that is a pipe stops the update before
+// anything is requested.
+void TestCheckUpdate::installsThroughALinkAndRefusesNoFile()
+{
+    {
+        Scene scene;
+        scene.sandbox.write(QStringLiteral("lib/real-c.lcf"), "old c");
+        QVERIFY(QFile::link(QStringLiteral("real-c.lcf"), scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")));
+        auto window = scene.offered();
+        QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{kDone}, kWait);
+        QVERIFY(QFileInfo(scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")).isSymLink());
+        QCOMPARE(scene.sandbox.read(QStringLiteral("lib/real-c.lcf")), QByteArray("new c"));
+        QCOMPARE(scene.sandbox.leftovers(), QStringList());
+    }
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    QFile::remove(scene.sandbox.addon() + QStringLiteral("/lib/c.lcf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")).constData(), 0644), 0);
+    auto window = scene.offered();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes.size(), 1, kWait);
+    QCOMPARE(scene.recorder.boxes, QStringList{QStringLiteral("Error|无法写入更新文件,已停止更新")});
+    QVERIFY(!QFileInfo(scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")).isFile());
+    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/a.gsm")), QByteArray("old a"));
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+}
+
 void TestCheckUpdate::failedDownloadChangesNothing_data()
 {
     QTest::addColumn<Route>("third");  // how the server answers for ../lib/c.lcf
@@ -550,6 +583,58 @@ void TestCheckUpdate::silentServerFailsAfterTheTimeout()
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(UpdateButton(window.get())->isEnabled(), kWait);
         QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{kNetworkError}, kWait);
+    }
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+}
+
+// A server that keeps sending a little at a time never lets the transfer
+// timeout pass: the version check has a limit on its whole exchange, and a
+// download fails when a whole window brings less than the floor rate (1 KiB/s);
+// either ends as a timeout does. A download above the floor is untouched.
+void TestCheckUpdate::tricklingServerFailsAsATimeout_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("version check, a byte at a time") << QByteArray("/ZARVO24/pz.ini") << 1 << true;
+    QTest::newRow("download, a byte at a time") << QByteArray("/lib/c.lcf") << 1 << true;
+    QTest::newRow("download above the floor") << QByteArray("/lib/c.lcf") << 512 << false;
+}
+
+void TestCheckUpdate::tricklingServerFailsAsATimeout()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(int, piece);
+    QFETCH(bool, fails);
+
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    Route trickle;
+    trickle.body = path.endsWith("pz.ini") ? VersionFile(QStringLiteral("24.1"), kThreeEntries) : QByteArray(20 * 1024, 'c');
+    trickle.piece = piece;
+    trickle.intervalMs = 20;   // 50 bytes a second, or 25 KiB
+    scene.server.route(path, trickle);
+    // Short limits, each only where it is tested, so that a loaded machine
+    // does not fail the other exchanges.
+    if (path.endsWith("pz.ini"))
+        scene.recorder.versionCheckLimitMs = 400;
+    else
+        scene.recorder.slowWindowMs = 1000;
+    const auto before = scene.sandbox.snapshot();
+    auto window = scene.open();
+    if (path.endsWith("pz.ini")) {
+        QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(window.get(), "label")->text(), kCheckFailed, kWait);
+        QVERIFY(!UpdateButton(window.get())->isEnabled());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(UpdateButton(window.get())->isEnabled(), kWait);
+        QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+        if (!fails) {
+            QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{kDone}, kWait);
+            QCOMPARE(scene.sandbox.read(QStringLiteral("lib/c.lcf")), trickle.body);
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{kNetworkError}, kWait);
     }
     QCOMPARE(scene.sandbox.snapshot(), before);

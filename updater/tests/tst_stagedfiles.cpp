@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 void Write(const QString& path, const QByteArray& data)
@@ -33,6 +35,7 @@ class TestStagedFiles : public QObject {
 private slots:
     void tempNeverReusesAName();
     void replaceWholeReplacesOrKeeps();
+    void replaceWholeWritesThroughALinkAndRefusesNoFile();
     void freeNamesAvoidTakenAndReserved();
 };
 
@@ -81,6 +84,33 @@ void TestStagedFiles::replaceWholeReplacesOrKeeps()
     QVERIFY(ReplaceWhole(dir.filePath(QStringLiteral("fresh")), "fresh"));
     QCOMPARE(Read(dir.filePath(QStringLiteral("fresh"))), QByteArray("fresh"));
     QVERIFY(!ReplaceWhole(dir.filePath(QStringLiteral("no-such-folder/x")), "x"));
+}
+
+// Through a link the file it leads to is replaced (its temporary file beside
+// it) and the link stays; a pipe, a folder or a broken link is not replaced.
+void TestStagedFiles::replaceWholeWritesThroughALinkAndRefusesNoFile()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("real"));
+    const QString real = dir.filePath(QStringLiteral("real/pz.ini"));
+    const QString link = dir.filePath(QStringLiteral("pz.ini"));
+    Write(real, "old");
+    QVERIFY(QFile::link(QStringLiteral("real/pz.ini"), link));
+    QVERIFY(ReplaceWhole(link, "new"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(real).canonicalFilePath());
+    QCOMPARE(Read(real), QByteArray("new"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files), QStringList{"pz.ini"});
+
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString broken = dir.filePath(QStringLiteral("broken"));
+    QVERIFY(QFile::link(QStringLiteral("nowhere"), broken));
+    for (const QString& path : {pipe, dir.path(), broken})
+        QVERIFY2(!ReplaceWhole(path, "x"), qPrintable(path));
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    QVERIFY(QFileInfo(broken).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"broken", "pipe", "pz.ini"}));
 }
 
 void TestStagedFiles::freeNamesAvoidTakenAndReserved()

@@ -197,13 +197,15 @@ void Ceil_ListDialogMain::TreeViewSelectionChanged(const DG::TreeViewSelectionEv
     const GS::Array<Int32> selected = partTree.GetSelectedItems();
     if (selected.IsEmpty())
         return;
-    GS::Array<Int32> kinds;
+    // The kinds of the selected areas, then the selected kinds; each once.
+    GS::HashSet<Int32> kinds;
     for (Int32 node : selected)
         if (const GS::Array<Int32>* areaKinds = kindNodesOfArea.GetPtr(node))
-            kinds.Append(*areaKinds);
+            for (Int32 kind : *areaKinds)
+                kinds.Add(kind);
     for (Int32 node : selected)
-        if (partNodesOfKind.ContainsKey(node) && !kinds.Contains(node))
-            kinds.Push(node);
+        if (partNodesOfKind.ContainsKey(node))
+            kinds.Add(node);
     partTree.DisableDraw();
     for (Int32 kind : kinds)
         partTree.SelectItem(kind);

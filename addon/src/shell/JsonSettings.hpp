@@ -28,9 +28,12 @@ bool ReadJsonSettings(std::string path, JsonIntTable* ints, JsonTextTable* texts
 // that member of the root, as a one-element array, and with merge the file's
 // other members stay; without a group name the object alone is the file.
 // The file is replaced whole or not at all (WholeFileWrite.hpp). False, with
-// the file unchanged, when it cannot be written or when a real is NaN or
-// infinite (JSON cannot hold it). Reals are written so that they read back
-// as the same reals (2.0 stays a real, -0.0 keeps its sign).
+// the file unchanged, when it cannot be written, when a real is NaN or
+// infinite (JSON cannot hold it), when a key or text holds half a surrogate
+// pair (UTF-8 cannot) or when a key or the group name holds a NUL (the styled
+// form cannot). Reals are written so that they read back as the same reals
+// (2.0 stays a real, -0.0 keeps its sign); texts read back whole, a NUL in
+// them included.
 bool WriteJsonSettings(std::string path, const GS::UniString* groupName, const JsonIntTable* ints, const JsonTextTable* texts,
                        const JsonDoubleTable* doubles, const JsonBoolTable* bools, const JsonShortArrayTable* shortArrays,
                        const JsonDoubleArrayTable* doubleArrays, const JsonTextArrayTable* textArrays, bool merge);

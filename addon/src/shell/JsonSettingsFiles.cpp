@@ -21,6 +21,20 @@ std::optional<std::string> ReadSettingsFile(const std::string& path)
     return text;
 }
 
+std::string NarrowText(const GS::UniString& text)
+{
+    // The narrow form ends at a NUL, so the pieces between them are converted one by one.
+    std::string narrow;
+    for (USize from = 0;;) {
+        const USize nul = text.FindFirst(UniChar(0), from);
+        const USize end = nul == GS::UniString::MaxIndex ? text.GetLength() : nul;
+        narrow += text.ToCStr(from, end - from).Get();
+        if (nul == GS::UniString::MaxIndex) return narrow;
+        narrow += '\0';
+        from = nul + 1;
+    }
+}
+
 bool WriteSettingsFile(const std::string& path, const std::string& text) { return WriteWholeFile(path, text); }
 
 // jsoncpp marks its classic reader and styled writer as deprecated; the

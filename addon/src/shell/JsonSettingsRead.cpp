@@ -90,6 +90,6 @@ bool ReadJsonSettings(std::string path, JsonIntTable* ints, JsonTextTable* texts
     }
     const std::optional<Json::Value> root = ParseSettingsText(*text);
     if (!root || !IsObjectOrNull(*root)) return true;
-    ReadMembers(*root, Tables{ints, texts, doubles, bools, shortArrays, doubleArrays, textArrays}, groupName.ToCStr().Get());
+    ReadMembers(*root, Tables{ints, texts, doubles, bools, shortArrays, doubleArrays, textArrays}, NarrowText(groupName));
     return true;
 }

@@ -18,6 +18,12 @@ std::string FindDataFolder();
 // the sandbox path of the program folder.
 void InstallAddOnFiles(const std::string& dataFolder, const std::string& programFolder);
 std::string ReadTextFile(const std::string& path);    // InputError when unreadable
-void WriteTextFile(const std::string& path, const std::string& text);  // InputError when unwritable
+// The file an output path names: the path itself, or where its symbolic
+// links lead. InputError, naming the path, when that file exists and is not a
+// regular file (a folder, a device, a pipe).
+std::string OutputFile(const std::string& path);
+// Replaces the file OutputFile names whole or not at all; InputError, with
+// nothing changed, when it cannot be written.
+void WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace driver

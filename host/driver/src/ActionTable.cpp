@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "Session.hpp"
+
 namespace driver {
 
 namespace {
@@ -72,6 +74,9 @@ void RunScript(Session& session, const std::vector<ActionStep>& steps)
     for (std::size_t i = 0; i < steps.size(); ++i) {
         try {
             steps[i](session);
+            // A command that failed ends the script as an error does, after its rollback.
+            const std::vector<std::string> failures = session.Host().TakeCommandFailures();
+            if (!failures.empty()) throw InputError(failures.front());
         } catch (const std::exception& e) {
             throw InputError("[" + std::to_string(i) + "]: " + e.what());
         }

@@ -35,6 +35,7 @@ public:
         if (at != end) Error("extra text after the document");
         document.nodes[0] = stack.back();
         Adopt(0);
+        if (firstInvalidText != NoText) RefuseInvalidText();
     }
 
 private:
@@ -116,6 +117,22 @@ private:
         String(document.texts);
         node.first = std::uint32_t(offset);
         node.count = std::uint32_t(document.texts.size() - offset);
+        if (firstInvalidText == NoText && !GSText::IsValidUtf8(document.TextOf(node))) firstInvalidText = offset;
+    }
+
+    // Refuses the first text (in the document's order) that is not UTF-8, at
+    // its place; its place is known once the whole document is read.
+    [[noreturn]] void RefuseInvalidText() const
+    {
+        for (std::uint32_t i = 0; i < document.nodes.size(); ++i) {
+            const Node& n = document.nodes[i];
+            if (n.kind != Kind::String || n.first != firstInvalidText || GSText::IsValidUtf8(document.TextOf(n))) continue;
+            const Node& parent = document.nodes[n.parent];
+            if (parent.kind == Kind::Object && (i - parent.first) % 2 == 0)
+                JsonValue(document, n.parent).Fail("a member name is not valid UTF-8");
+            JsonValue(document, i).Fail("not valid UTF-8");
+        }
+        throw InputError(what + ": a text is not valid UTF-8");
     }
 
     bool Repeated(const Node& key, std::size_t base, std::uint32_t members, std::unordered_set<std::string>& seen)
@@ -273,6 +290,9 @@ private:
                         const unsigned low = Hex4();
                         if (low < 0xDC00 || low > 0xDFFF) Error("expected the second half of a surrogate pair");
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+                        at -= 6;
+                        Error("the second half of a surrogate pair without its first half");
                     }
                     PutUtf8(text, code);
                     break;
@@ -309,10 +329,10 @@ private:
             if (at == exponent) Error("expected digits in the exponent");
         }
         if (integral) {
-            // Whole numbers read as whole numbers first ("-0" is 0).
+            // Whole numbers read as whole numbers first ("-0" keeps its sign, as "-0.0" does).
             std::int64_t signedValue = 0;
             if (std::from_chars(first, at, signedValue).ec == std::errc()) {
-                node.number = double(signedValue);
+                node.number = signedValue == 0 && *first == '-' ? -0.0 : double(signedValue);
                 return;
             }
             std::uint64_t unsignedValue = 0;
@@ -339,6 +359,8 @@ private:
     const char* end;
     const std::string& what;
     std::vector<Node> stack;   // the values read whose container is still open
+    static constexpr std::uint32_t NoText = UINT32_MAX;
+    std::uint32_t firstInvalidText = NoText;   // the offset in the texts of the first that is not UTF-8
 };
 
 JsonDocument::JsonDocument(std::string_view text, const std::string& what)

@@ -22,7 +22,7 @@ void AppendNumber(std::string& out, double value)
         return;
     }
     if (value == 0.0) {
-        out += '0';
+        out += std::signbit(value) ? "-0" : "0";   // -0.0 reads back as itself
         return;
     }
     // As "%.15g", or "%.16g" or "%.17g" when fewer digits do not read back as

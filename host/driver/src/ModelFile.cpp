@@ -355,7 +355,7 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
         if (host.OpenView(marker) != NoError) v->Fail("\"" + v->String() + "\" is no marker with a cut line");
     }
     if (std::optional<JsonValue> v = m.Get("selection")) {
-        for (const JsonValue& item : v->Items()) model.selection.push_back(ReadElementRef(item, model, refs));
+        for (const JsonValue& item : v->Items()) model.selection.Add(ReadElementRef(item, model, refs));
     }
     m.Finish();
 }

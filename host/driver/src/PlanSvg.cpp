@@ -1,5 +1,6 @@
 // The plan picture as SVG: the elements' shapes fitted to the picture.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -76,11 +77,13 @@ std::string Escape(const std::string& text)
     return out;
 }
 
+// Two decimals, as printf's "%.2f" gives them, without its cost: a picture holds several per element.
 std::string Number(double value)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return std::string(buffer) == "-0.00" ? "0.00" : buffer;
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const std::string text(buffer, written.ptr);
+    return text == "-0.00" ? "0.00" : text;
 }
 
 struct Bounds {
@@ -163,9 +166,11 @@ std::string ShapeSvg(const PlanShape& shape, const Fit& fit)
 std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database)
 {
     headless::Model& model = host.GetModel();
-    std::vector<API_Guid> order;
+    // Each element looked up once.
+    std::vector<const headless::StoredElement*> order;
     for (const API_Guid& guid : model.ElementsInOrder()) {
-        if (model.Find(guid)->database == database) order.push_back(guid);
+        const headless::StoredElement* element = model.Find(guid);
+        if (element->database == database) order.push_back(element);
     }
     const bool plan = IsNullGuid(database);
     auto shownOf = [&](const headless::StoredElement& element) {
@@ -173,7 +178,7 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     };
     std::vector<PlanCanvas> canvases(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const headless::StoredElement& element = *model.Find(order[i]);
+        const headless::StoredElement& element = *order[i];
         if (shownOf(element)) DrawElement(canvases[i], host, element);
     }
     const Fit fit = FitTo(canvases);
@@ -185,7 +190,7 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
     svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" + Number(height) + "\"/>\n";
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const headless::StoredElement& element = *model.Find(order[i]);
+        const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
         const std::string type = ElementTypeName(header.typeID);
         // Elements of hidden layers are faint; those of other stories keep

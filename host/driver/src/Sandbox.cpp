@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <sys/stat.h>
@@ -62,9 +61,36 @@ std::string ReadTextFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw InputError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Into a text made as long as the file once, without a stream's copy of it.
+    std::string text;
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) {
+        const std::uintmax_t size = fs::file_size(path, error);
+        if (!error) text.reserve(std::size_t(size));
+    }
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, std::size_t(in.gcount()));
+    return text;
+}
+
+std::string OutputFile(const std::string& path)
+{
+    // Links are followed as the system follows them, to 40 at most.
+    fs::path file(path);
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return file.string();
+        if (error) throw InputError(path + ": cannot be written: " + error.message());
+        if (status.type() != fs::file_type::symlink) {
+            throw InputError(file.string() == path ? path + ": not a regular file"
+                                                   : path + ": leads to " + file.string() + ", which is not a regular file");
+        }
+        if (links == 40) throw InputError(path + ": cannot be written: too many levels of links");
+        const fs::path target = fs::read_symlink(file, error);
+        if (error) throw InputError(path + ": cannot be written: " + error.message());
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
 }
 
 void WriteTextFile(const std::string& path, const std::string& text)
@@ -72,10 +98,12 @@ void WriteTextFile(const std::string& path, const std::string& text)
     // Written whole or not at all: to a temporary file beside the target,
     // flushed to the disk, then renamed over it, so that a failed write (or
     // a kill) leaves the old file, also when it is the driver's own input.
-    const fs::path file(path);
+    // Through a link, the file it leads to is replaced and the link stays.
+    const std::string target = OutputFile(path);
+    const fs::path file(target);
     std::error_code ignored;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-    std::string pattern = path + ".tmp-XXXXXX";
+    std::string pattern = target + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -93,7 +121,7 @@ void WriteTextFile(const std::string& path, const std::string& text)
     if (::close(fd) != 0 && ok) ok = false, error = errno;
     // mkstemp makes the file for its owner alone; the output is an ordinary file.
     if (ok) ::chmod(temporary.c_str(), 0644);
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false, error = errno;
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) ok = false, error = errno;
     if (!ok) {
         ::unlink(temporary.c_str());
         throw InputError(path + ": cannot be written: " + std::strerror(error));

@@ -278,7 +278,7 @@ void Session::QueueAlertAnswer(Int32 button)
 
 std::vector<API_Guid> Session::SelectionOr(const std::vector<API_Guid>& guids) const
 {
-    return guids.empty() ? host->GetModel().selection : guids;
+    return guids.empty() ? host->GetModel().selection.Items() : guids;
 }
 
 GSErrCode Session::Edit(const std::vector<API_Guid>& guids, const API_EditPars& pars)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "JsonIn.hpp"
 #include "JsonOut.hpp"
 
 #include "DriverFixture.hpp"
@@ -155,6 +156,13 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     EXPECT_EQ(model.selection, (std::vector<API_Guid>{session->Guid("s1"), session->Guid("z1")}));
 }
 
+TEST(ModelFile, AnElementNamedTwiceInTheSelectionIsSelectedOnce)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [{"type": "line", "id": "a"}, {"type": "line", "id": "b"}], "selection": ["b", "a", "b"]})");
+    EXPECT_EQ(session->Model().selection, (std::vector<API_Guid>{session->Guid("b"), session->Guid("a")}));
+}
+
 TEST(ModelFile, ElementsWithoutGuidsGetTheSameGuidsEveryTime)
 {
     const char* model = R"({"elements": [{"type": "line", "begC": [0, 0], "endC": [1, 0]}, {"type": "line", "id": "x"}]})";
@@ -197,6 +205,16 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
         {R"({"defaults": [{"type": "object", "part": "TestBox", "params": {"size": 1}}]})", "has no parameter \"size\""},
         {R"({"elements": [{"type": "line"}, {"type": "line"}, {"type": "line"}, {"type": "line", "id": "0A1B2C3D-0000-4000-8000-000000000001"}]})",
          "elements[3].id: the label \"0A1B2C3D-0000-4000-8000-000000000001\" is a GUID text"},
+        // Texts are UTF-8 everywhere: bytes that are not, or half a surrogate
+        // pair as an escape, never reach the written model or the picture.
+        {"{\"elements\": [{\"type\": \"line\", \"id\": \"l\xff\"}]}", "elements[0].id: not valid UTF-8"},
+        {"{\"elements\": [{\"type\": \"text\", \"content\": \"\xe4\xb8\"}]}", "elements[0].content: not valid UTF-8"},
+        {"{\"elements\": [{\"type\": \"line\", \"id\": \"\xc0\xaf\"}]}", "elements[0].id: not valid UTF-8"},     // overlong "/"
+        {"{\"elements\": [{\"type\": \"line\", \"id\": \"\xed\xb0\x80\"}]}", "elements[0].id: not valid UTF-8"},   // a surrogate's bytes
+        {"{\"elements\": [{\"type\": \"line\", \"comment\": [\"\", \"\x80\"]}]}", "elements[0].comment[1]: not valid UTF-8"},
+        {"{\"elements\": [{\"type\": \"line\", \"\xfe\": 1}]}", "elements[0]: a member name is not valid UTF-8"},
+        {R"({"elements": [{"type": "line", "id": "l\udc00"}]})", "model: not valid JSON: line 1, column 40: the second half"},
+        {R"({"elements": [{"type": "line", "id": "l\ud800"}]})", "model: not valid JSON: line 1, column 46: expected the second half"},
     };
     for (const Case& c : cases) {
         auto session = PlainSession();
@@ -224,6 +242,50 @@ TEST(ModelFile, ADocumentNestedTooDeepIsRefusedAndAByteOrderMarkIsPassedOver)
     auto session = PlainSession();
     session->LoadModel("\xEF\xBB\xBF{\"elements\": [{\"type\": \"line\", \"id\": \"l1\", \"endC\": [2, 0]}]}");
     EXPECT_EQ(session->Element("l1").element.line.endC.x, 2.0);
+}
+
+// Texts are UTF-8 everywhere: what is written back reads as it was read.
+TEST(ModelFile, TextsOutsideTheBasicPlaneReadBackWhole)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [{"type": "line", "id": "l\ud83d\ude00", "comment": "吊顶 \u00e9"}]})");
+    EXPECT_THAT(session->ModelJson(), HasSubstr("\"id\": \"l\xF0\x9F\x98\x80\""));
+}
+
+// One number for the deepest nesting, read and documented alike: 1000
+// levels are read, 1001 are not, in a model and in a script.
+TEST(ModelFile, ADocumentMayNestExactlyAThousandLevels)
+{
+    const auto nested = [](int levels) {
+        return "{\"comment\": " + std::string(std::size_t(levels - 1), '[') + std::string(std::size_t(levels - 1), ']') + "}";
+    };
+    PlainSession()->LoadModel(nested(driver::MaxJsonDepth));
+    EXPECT_EQ(driver::MaxJsonDepth, 1000);
+    EXPECT_THROW(PlainSession()->LoadModel(nested(driver::MaxJsonDepth + 1)), driver::InputError);
+    const auto script = [](int levels) {
+        return "[{\"action\": \"undo\", \"comment\": " + std::string(std::size_t(levels - 2), '[') +
+               std::string(std::size_t(levels - 2), ']') + "}]";
+    };
+    EXPECT_NO_THROW(PlainSession()->Run(script(1000)));
+    EXPECT_THROW(PlainSession()->Run(script(1001)), driver::InputError);
+}
+
+// -0.0 keeps its sign through a read and a write, "-0" too.
+TEST(ModelFile, NegativeZeroReadsBackAsNegativeZero)
+{
+    std::string written;
+    {
+        auto session = PlainSession();
+        session->LoadModel(R"({"elements": [{"type": "line", "id": "l1", "begC": [-0.0, -0], "endC": [0, 1]}]})");
+        EXPECT_TRUE(std::signbit(session->Element("l1").element.line.begC.x));
+        EXPECT_TRUE(std::signbit(session->Element("l1").element.line.begC.y));
+        EXPECT_FALSE(std::signbit(session->Element("l1").element.line.endC.x));
+        written = session->ModelJson();
+    }
+    EXPECT_THAT(written, HasSubstr(R"("begC": [-0, -0])"));
+    auto again = PlainSession();
+    again->LoadModel(written);
+    EXPECT_TRUE(std::signbit(again->Element("l1").element.line.begC.x));
 }
 
 TEST(ModelFile, ZeroFieldsWhoseDefaultIsNotZeroReadBack)
@@ -260,7 +322,7 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
                             1e-310, -3.5e-320, 1e-5 + 1e-20, 99999.99999999999, 1e14 + 0.5, 0.00012345678901234567};
     for (double value : table) EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
     EXPECT_EQ(driver::FormatNumber(0.0), "0");
-    EXPECT_EQ(driver::FormatNumber(-0.0), "0");
+    EXPECT_EQ(driver::FormatNumber(-0.0), "-0");
     EXPECT_EQ(driver::FormatNumber(std::nan("")), "null");
 
     std::mt19937_64 random(20);

@@ -3,6 +3,7 @@
 // the add-on reaches it only through the SDK surface.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,56 @@ struct Link {
     GSFlags flags = 0;
 };
 
+// The selection of a database: elements in the order they were added, each
+// once. Adding, and asking whether an element is selected, cost the same
+// however many elements are selected.
+class ElementSelection {
+public:
+    using const_iterator = std::vector<API_Guid>::const_iterator;
+    using iterator = const_iterator;
+    using value_type = API_Guid;
+
+    // Adds at the end; false when it is selected already.
+    bool Add(const API_Guid& guid)
+    {
+        if (!index.insert(guid).second)
+            return false;
+        items.push_back(guid);
+        return true;
+    }
+    bool Contains(const API_Guid& guid) const { return index.count(guid) != 0; }
+    // Removes the elements that `drop` names, in one pass; how many went.
+    template <typename Predicate>
+    std::size_t RemoveIf(Predicate drop)
+    {
+        const std::size_t before = items.size();
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [&](const API_Guid& guid) { return drop(guid) && index.erase(guid) != 0; }),
+                    items.end());
+        return before - items.size();
+    }
+    void clear()
+    {
+        items.clear();
+        index.clear();
+    }
+    const std::vector<API_Guid>& Items() const { return items; }
+    operator const std::vector<API_Guid>&() const { return items; }
+    const_iterator begin() const { return items.begin(); }
+    const_iterator end() const { return items.end(); }
+    std::size_t size() const { return items.size(); }
+    bool empty() const { return items.empty(); }
+    const API_Guid& front() const { return items.front(); }
+    const API_Guid& back() const { return items.back(); }
+    bool operator==(const ElementSelection& other) const { return items == other.items; }
+    bool operator!=(const ElementSelection& other) const { return items != other.items; }
+    bool operator==(const std::vector<API_Guid>& other) const { return items == other; }
+
+private:
+    std::vector<API_Guid> items;
+    std::unordered_set<API_Guid> index;
+};
+
 // The model. Elements are added with Add (or by putting them into `elements`
 // and their GUID at the end of `order`). With no stories the model has one
 // story, index 0 at level 0; layer 1, the host's default layer, exists even
@@ -135,7 +187,7 @@ struct Model {
     // The doors and windows by wall: an element changed or replaced in place
     // is noted in it, a removed one forgotten (see OwnedOpenings).
     OwnedOpenings openings;
-    std::vector<API_Guid> selection;      // in selection order
+    ElementSelection selection;
     std::unordered_map<API_Guid, std::vector<Link>> links;   // source -> targets in link order
     std::unordered_map<API_Guid, std::vector<API_Guid>> groups;  // group -> members
     bool suspendGroups = false;
@@ -143,7 +195,7 @@ struct Model {
     // The current database: null for the model, else a view's (Views.cpp).
     API_Guid currentDatabase{};
     // The selections of the databases that are not current, by database.
-    std::unordered_map<API_Guid, std::vector<API_Guid>> otherSelections;
+    std::unordered_map<API_Guid, ElementSelection> otherSelections;
     std::vector<API_Guid> lastZoom;       // the elements of the last zoom-to-elements
     bool autoTextFlag = false;
 
@@ -354,6 +406,10 @@ public:
     GSErrCode Redo();
     std::vector<std::string> UndoStepNames() const;
     std::vector<std::string> RedoStepNames() const;
+    // The undoable commands that ended in an exception since the last call
+    // (each rolled back, and noted in the log with its name and the error),
+    // as "the undoable command "NAME" failed: ERROR"; taken.
+    std::vector<std::string> TakeCommandFailures();
     // Opens the view of a marker: its window and database become current and
     // its section elements are brought up to date with the model. Each
     // database keeps its own selection. APIERR_BADID when the element is no

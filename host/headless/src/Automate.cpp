@@ -50,7 +50,7 @@ GSErrCode ZoomToElements(Host& host, const GS::Array<API_Guid>* guids)
 API_Box ViewBox(const Host& host)
 {
     const Model& model = host.GetModel();
-    const std::vector<API_Guid> shown = model.selection.empty() ? model.ElementsInOrder() : model.selection;
+    const std::vector<API_Guid> shown = model.selection.empty() ? model.ElementsInOrder() : model.selection.Items();
     API_Box box{0.0, 0.0, 1.0, 1.0};
     bool any = false;
     for (const API_Guid& guid : shown) {

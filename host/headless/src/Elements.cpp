@@ -78,8 +78,7 @@ GSErrCode ChangeElement(Host& host, API_Element* element, const API_Element* mas
             return err;
     }
     updated.element.header.modiStamp = ++host.Inner().modiStamp;
-    JournalElement(host, updated.element.header.guid);
-    *stored = std::move(updated);
+    ReplaceJournalled(host, *stored, std::move(updated));
     host.GetModel().openings.Note(*stored);
     // The caller's record gets the element's header back; its other fields stay as they were.
     element->header = stored->element.header;

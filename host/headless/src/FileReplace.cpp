@@ -1,6 +1,7 @@
 // The Windows calls that flush, rename and delete files, with Windows paths
 // mapped into the sandbox.
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "HeadlessHost.hpp"
@@ -29,8 +30,17 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags)
     if (from == nullptr || to == nullptr)
         return 0;
     const std::string target = Mapped(to);
-    if (!(flags & MOVEFILE_REPLACE_EXISTING) && ::access(target.c_str(), F_OK) == 0)
-        return 0;
+    struct stat existing;
+    if (::lstat(target.c_str(), &existing) == 0) {
+        if (!(flags & MOVEFILE_REPLACE_EXISTING))
+            return 0;
+        // Windows replaces a file or a link, never a read-only file (no write
+        // permission for anyone), a folder or anything else.
+        if (S_ISREG(existing.st_mode) && (existing.st_mode & 0222) == 0)
+            return 0;
+        if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+            return 0;
+    }
     return std::rename(Mapped(from).c_str(), target.c_str()) == 0 ? 1 : 0;
 }
 

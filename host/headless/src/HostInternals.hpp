@@ -59,6 +59,7 @@ struct Host::Internals {
     int undoDepth = 0;                       // ACAPI_CallUndoableCommand calls in progress
     std::vector<UndoStep> undoStack;
     std::vector<UndoStep> redoStack;
+    std::vector<std::string> commandFailures;   // not taken yet (Host::TakeCommandFailures)
 
     // -- elements --
     std::map<std::pair<Int32, UInt32>, StoredElement> toolDefaults;   // by type and variation
@@ -139,6 +140,9 @@ void JournalElement(Host& host, const API_Guid& guid);
 void JournalLinks(Host& host, const API_Guid& source);
 void JournalGroup(Host& host, const API_Guid& group);
 void JournalAttribute(Host& host, API_AttrTypeID type, API_AttributeIndex index);
+// Replaces a stored element by its new state; its former state becomes the
+// step's before-image (moved, not copied) when the step has none yet.
+void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated);
 // Runs `body` as one undo step of the user or of a command; rolls back on error.
 GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function<GSErrCode()>& body);
 // Whether the add-on may change elements now: inside an undoable command or

@@ -43,10 +43,7 @@ void Host::FlushNotifications()
             continue;
         API_Neig neig{};
         if (!model.selection.empty()) {
-            const auto& selection = model.selection;
-            const bool lastStillSelected =
-                std::find(selection.begin(), selection.end(), inner->lastSelected) != selection.end();
-            const API_Guid guid = lastStillSelected ? inner->lastSelected : selection.back();
+            const API_Guid guid = model.selection.Contains(inner->lastSelected) ? inner->lastSelected : model.selection.back();
             if (const StoredElement* element = model.Find(guid))
                 neig = NeigOfElement(*element);
         }
@@ -67,11 +64,7 @@ void MarkSelectionChanged(Host& host, const API_Guid* lastAdded)
 void DropMissingFromSelection(Host& host)
 {
     Model& model = host.GetModel();
-    const std::size_t before = model.selection.size();
-    model.selection.erase(std::remove_if(model.selection.begin(), model.selection.end(),
-                                         [&](const API_Guid& guid) { return model.Find(guid) == nullptr; }),
-                          model.selection.end());
-    if (model.selection.size() != before)
+    if (model.selection.RemoveIf([&](const API_Guid& guid) { return model.Find(guid) == nullptr; }) != 0)
         MarkSelectionChanged(host, nullptr);
 }
 

@@ -41,8 +41,7 @@ bool AddToSelection(Host& host, const API_Guid& guid)
     const StoredElement* element = model.Find(guid);
     if (element == nullptr || !InCurrentDatabase(model, *element))
         return false;
-    if (std::find(model.selection.begin(), model.selection.end(), guid) == model.selection.end())
-        model.selection.push_back(guid);
+    model.selection.Add(guid);
     MarkSelectionChanged(host, &guid);
     return true;
 }
@@ -52,21 +51,25 @@ bool AddToSelection(Host& host, const API_Guid& guid)
 void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
 {
     UserAction action(*this);
-    const std::vector<API_Guid> before = model.selection;
-    if (!add)
-        model.selection.clear();
+    // A click that adds costs what it adds; one that replaces builds the new selection.
+    ElementSelection replaced;
+    ElementSelection& selection = add ? model.selection : replaced;
+    bool changed = false;
     API_Guid last{};
     bool added = false;
     for (const API_Guid& guid : WithGroupMembers(model, guids)) {
         const StoredElement* element = model.Find(guid);
         if (element == nullptr || !InCurrentDatabase(model, *element))
             continue;
-        if (std::find(model.selection.begin(), model.selection.end(), guid) == model.selection.end())
-            model.selection.push_back(guid);
+        changed = selection.Add(guid) || changed;
         last = guid;
         added = true;
     }
-    if (model.selection != before)
+    if (!add) {
+        changed = replaced != model.selection;
+        model.selection = std::move(replaced);
+    }
+    if (changed)
         MarkSelectionChanged(*this, added ? &last : nullptr);
 }
 
@@ -142,18 +145,18 @@ GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add)
         return APIERR_NOTINIT;
     headless::Model& model = host->GetModel();
     bool anyKnown = selNeigs.IsEmpty();
-    for (const API_Neig& neig : selNeigs) {
-        if (add) {
+    if (add) {
+        for (const API_Neig& neig : selNeigs)
             anyKnown = headless::AddToSelection(*host, neig.guid) || anyKnown;
-            continue;
-        }
-        auto it = std::find(model.selection.begin(), model.selection.end(), neig.guid);
-        if (it != model.selection.end()) {
-            model.selection.erase(it);
-            headless::MarkSelectionChanged(*host, nullptr);
-        }
+        return anyKnown ? NoError : APIERR_BADID;
+    }
+    std::unordered_set<API_Guid> leaving;
+    for (const API_Neig& neig : selNeigs) {
+        leaving.insert(neig.guid);
         anyKnown = anyKnown || model.Find(neig.guid) != nullptr;
     }
+    if (model.selection.RemoveIf([&](const API_Guid& guid) { return leaving.count(guid) != 0; }) != 0)
+        headless::MarkSelectionChanged(*host, nullptr);
     return anyKnown ? NoError : APIERR_BADID;
 }
 

@@ -148,6 +148,15 @@ void JournalElement(Host& host, const API_Guid& guid)
         Record<API_Guid, StoredElement>(step->elements, guid, [&] { return host.GetModel().Find(guid); });
 }
 
+void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
+{
+    UndoStep* step = OpenStep(host);
+    const API_Guid guid = stored.element.header.guid;
+    if (step != nullptr && step->elements.count(guid) == 0)
+        step->elements.emplace(guid, std::make_unique<StoredElement>(std::move(stored)));
+    stored = std::move(updated);
+}
+
 void JournalLinks(Host& host, const API_Guid& source)
 {
     if (UndoStep* step = OpenStep(host))
@@ -179,10 +188,19 @@ GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function
     inner.openSteps.emplace_back();
     inner.openSteps.back().name = name;
     GSErrCode err = NoError;
+    std::string exception;   // what ended the body, when an exception did
     try {
         err = body();
+    } catch (const std::exception& e) {
+        exception = e.what();
     } catch (...) {
-        LogEntryOf(host, "note", "the undoable command \"" + name + "\" threw an exception");
+        exception = "an exception of unknown type";
+    }
+    if (!exception.empty()) {
+        // The command failed: the host takes it back and the driver ends the script with it.
+        LogEntryOf(host, "note", "the undoable command \"" + name + "\" ended in an exception: " + exception,
+                   {{"command", name}, {"error", exception}});
+        inner.commandFailures.push_back("the undoable command \"" + name + "\" failed: " + exception);
         err = APIERR_GENERAL;
     }
     UndoStep step = std::move(inner.openSteps.back());
@@ -239,6 +257,13 @@ GSErrCode Host::Undo()
 GSErrCode Host::Redo()
 {
     return UndoOrRedo(*this, inner->redoStack, inner->undoStack, false);
+}
+
+std::vector<std::string> Host::TakeCommandFailures()
+{
+    std::vector<std::string> failures;
+    failures.swap(inner->commandFailures);
+    return failures;
 }
 
 std::vector<std::string> Host::UndoStepNames() const

@@ -2,6 +2,7 @@
 #include "UniString.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace GSText {
 namespace {
@@ -23,9 +24,12 @@ bool IsLowSurrogate(char32_t unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+constexpr char32_t Invalid = 0xFFFFFFFF;
+
 // Decodes the character at `at`; advances `at` past it. An invalid sequence
-// gives the replacement character and consumes one byte.
-char32_t DecodeUtf8(const std::string& text, std::size_t& at)
+// (a stray or missing continuation byte, an overlong form, a surrogate, a
+// code past U+10FFFF) gives Invalid and consumes one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& at)
 {
     const unsigned char lead = static_cast<unsigned char>(text[at]);
     std::size_t length = 0;
@@ -42,23 +46,23 @@ char32_t DecodeUtf8(const std::string& text, std::size_t& at)
         length = 4, cp = lead & 0x07, minimum = 0x10000;
     } else {
         ++at;
-        return Replacement;
+        return Invalid;
     }
     if (at + length > text.size()) {
         ++at;
-        return Replacement;
+        return Invalid;
     }
     for (std::size_t i = 1; i < length; ++i) {
         const unsigned char byte = static_cast<unsigned char>(text[at + i]);
         if (!IsContinuation(byte)) {
             ++at;
-            return Replacement;
+            return Invalid;
         }
         cp = (cp << 6) | (byte & 0x3F);
     }
     if (cp < minimum || cp > 0x10FFFF || IsHighSurrogate(cp) || IsLowSurrogate(cp)) {
         ++at;
-        return Replacement;
+        return Invalid;
     }
     at += length;
     return cp;
@@ -91,7 +95,8 @@ std::u16string Utf8ToUtf16(const std::string& utf8)
     out.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const char32_t cp = DecodeUtf8(utf8, at);
+        char32_t cp = DecodeUtf8(utf8, at);
+        if (cp == Invalid) cp = Replacement;
         if (cp >= 0x10000) {
             out.push_back(char16_t(0xD800 + ((cp - 0x10000) >> 10)));
             out.push_back(char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
@@ -117,6 +122,18 @@ std::string Utf16ToUtf8(const std::u16string& utf16)
         EncodeUtf8(unit, out);
     }
     return out;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+        } else if (DecodeUtf8(text, at) == Invalid) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string CutUtf8(const std::string& utf8, std::size_t maxBytes)

@@ -120,4 +120,16 @@ TEST_F(Selection, TheAddOnSelectsAndDeselectsWithoutAUserAction)
     EXPECT_TRUE(Model().selection.empty());
 }
 
+TEST_F(Selection, EachElementIsSelectedOnceInTheOrderItWasAdded)
+{
+    host->UserSelect({Numbered(2), Numbered(1), Numbered(2)});
+    auto neig = [](int n) { return API_Neig{0, 0, Numbered(n), APINeigElemPart_None, 0, 0}; };
+    ASSERT_EQ(ACAPI_Element_Select({neig(1), neig(3), neig(3)}, true), NoError);
+    EXPECT_EQ(Model().selection, (std::vector<API_Guid>{Numbered(2), Numbered(1), Numbered(3)}));
+    ASSERT_EQ(ACAPI_Element_Select({neig(2), neig(3)}, false), NoError);
+    EXPECT_EQ(Model().selection, std::vector<API_Guid>{Numbered(1)});
+    host->UserSelect({Numbered(3), Numbered(1)}, true);
+    EXPECT_EQ(Model().selection, (std::vector<API_Guid>{Numbered(1), Numbered(3)}));
+}
+
 }  // namespace

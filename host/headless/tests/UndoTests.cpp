@@ -117,6 +117,33 @@ TEST_F(Undo, AFailingBodyIsRolledBack)
     EXPECT_TRUE(host->UndoStepNames().empty());
 }
 
+// A body that ends in an exception (out of memory on a huge drawing, say)
+// failed: rolled back, noted with the command's name and the error, and
+// handed to the driver, which ends the script with it.
+TEST_F(Undo, ABodyEndingInAnExceptionIsRolledBackAndReportedAsAFailure)
+{
+    PutLine(1, {0, 0}, {1, 0});
+    API_Guid created{};
+    EXPECT_EQ(InCommand([&]() -> GSErrCode {
+                  created = CreateLine(3.0);
+                  MoveLine(Numbered(1), 9.0);
+                  throw std::bad_alloc();
+              }, "Create"),
+              APIERR_GENERAL);
+    EXPECT_EQ(InCommand([&]() -> GSErrCode { throw 42; }, "Other"), APIERR_GENERAL);
+    EXPECT_EQ(Model().Find(created), nullptr);
+    EXPECT_EQ(BeginX(Numbered(1)), 0.0);
+    EXPECT_TRUE(host->UndoStepNames().empty());
+    EXPECT_EQ(host->TakeCommandFailures(),
+              (std::vector<std::string>{"the undoable command \"Create\" failed: std::bad_alloc",
+                                        "the undoable command \"Other\" failed: an exception of unknown type"}));
+    EXPECT_TRUE(host->TakeCommandFailures().empty());
+    bool noted = false;
+    for (const headless::LogEntry& entry : Log().Entries())
+        noted = noted || entry.text == "the undoable command \"Create\" ended in an exception: std::bad_alloc";
+    EXPECT_TRUE(noted);
+}
+
 TEST_F(Undo, ANestedCommandRunsInsideTheOuterStepAndRollsBackAlone)
 {
     API_Guid kept{}, dropped{};

@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <string_view>
 
 #include "GSTypes.hpp"
 
@@ -99,6 +100,9 @@ private:
 namespace GSText {
 std::u16string Utf8ToUtf16(const std::string& utf8);
 std::string Utf16ToUtf8(const std::u16string& utf16);
+// True when the bytes are UTF-8: no stray or missing continuation byte, no
+// overlong form, no surrogate, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view text);
 // Cuts UTF-8 text to at most maxBytes bytes without splitting a character.
 std::string CutUtf8(const std::string& utf8, std::size_t maxBytes);
 // Cuts UTF-16 text to at most maxUnits code units without splitting a surrogate pair.

@@ -36,9 +36,10 @@ int fopen_s(std::FILE** file, const char* path, const char* mode);
 // writes its data through to the disk, 0 or -1.
 int _fileno(std::FILE* file);
 int _commit(int fd);
-// MoveFileExA(from, to, flags): renames a file, over an existing one with
-// MOVEFILE_REPLACE_EXISTING (in one step: the target is the old file or the
-// new one, never neither). Nonzero on success.
+// MoveFileExA(from, to, flags): renames a file, over an existing file or link
+// with MOVEFILE_REPLACE_EXISTING (in one step: the target is the old file or
+// the new one, never neither), never over a read-only file (no write
+// permission for anyone), a folder or anything else. Nonzero on success.
 BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
 // DeleteFileA(path): nonzero when the file was removed.
 BOOL DeleteFileA(LPCSTR path);

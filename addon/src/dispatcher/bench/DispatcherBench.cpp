@@ -1,15 +1,19 @@
 // One selection change with many elements selected: the handler reads only
 // the element the host names, so a click costs the same with 1 or 10,000
 // selected. OnSelectionChanged/<selected>/<last> times the handler, the
-// last selected element a line (0) or a stone floor (1) that it loads.
+// last selected element a line (0) or a stone floor (1) that it loads;
+// SelectionClick/<selected>/<last> the user's click that adds that element
+// to the others, the host's selection change and the handler with it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchFirstRun.hpp"
 #include "Session.hpp"
 #include "dispatcher/OnSelectionChanged.hpp"
+#include "shell/SelectionDispatch.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
@@ -48,11 +52,30 @@ void OnSelectionChangedBench(benchmark::State& state)
         return;
     }
     const API_Neig last = neigs.GetLast();
+    benchsupport::FirstRun first(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(OnSelectionChanged(&last));
+        first.Time([&] { benchmark::DoNotOptimize(OnSelectionChanged(&last)); });
+}
+
+void SelectionClickBench(benchmark::State& state)
+{
+    auto session = SelectedSession(state.range(0), state.range(1) != 0);
+    InstallSelectionDispatcher();   // as the palettes do when they are built
+    std::vector<API_Guid> others = session->Model().selection.Items();
+    const API_Guid clicked = others.back();
+    others.pop_back();
+    benchsupport::FirstRun first(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        session->Select(others);
+        state.ResumeTiming();
+        first.Time([&] { session->Select({clicked}, true); });
+    }
 }
 BENCHMARK(OnSelectionChangedBench)->Name("OnSelectionChanged")->Args({1, 0})->Args({1, 1})->Args({10000, 0})->Args({10000, 1})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionClickBench)->Name("SelectionClick")->Args({1, 0})->Args({1, 1})->Args({10000, 0})->Args({10000, 1})
+    ->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

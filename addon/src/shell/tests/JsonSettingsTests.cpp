@@ -315,3 +315,40 @@ TEST_F(JsonSettings, RealsAndTextsReadBackAsWritten)
         EXPECT_EQ(read.texts.Get(U(("t" + std::to_string(i)).c_str())), U(texts[i]));
     }
 }
+
+// A text is kept whole or the write refused: a NUL in a text or an array's
+// text reads back in place; a NUL in a key or the group name (which the
+// styled form cuts), or half a surrogate pair anywhere (which UTF-8 cannot
+// hold), refuses the write and leaves the file.
+TEST_F(JsonSettings, TextsAreKeptWholeOrTheWriteIsRefused)
+{
+    const GS::UniString withNul(std::u16string(u"层\0名", 3));
+    Tables written;
+    written.texts.Add(U("t"), withNul);
+    written.strings.Add(U("list"), GS::Array<GS::UniString>{withNul, U("b")});
+    Put("");
+    ASSERT_TRUE(written.Write(SettingsPath));
+    Tables read;
+    ASSERT_TRUE(read.Read(SettingsPath));
+    EXPECT_EQ(read.texts.Get(U("t")), withNul);
+    EXPECT_EQ(read.strings.Get(U("list")), (GS::Array<GS::UniString>{withNul, U("b")}));
+    Put(R"({"old": 1})");
+    Tables nulKey;
+    nulKey.bools.Add(withNul, true);
+    EXPECT_FALSE(nulKey.Write(SettingsPath));
+    EXPECT_FALSE(written.Write(SettingsPath, &withNul, true));
+    EXPECT_EQ(Contents(), R"({"old": 1})");
+
+    const GS::UniString halves[] = {GS::UniString(std::u16string(u"a\xD800")), GS::UniString(std::u16string(u"\xDC00z"))};
+    for (const GS::UniString& half : halves) {
+        Put(R"({"old": 1})");
+        Tables asText, asKey, inArray;
+        asText.texts.Add(U("t"), half);
+        asKey.ints.Add(half, 1);
+        inArray.strings.Add(U("list"), GS::Array<GS::UniString>{U("a"), half});
+        EXPECT_FALSE(asText.Write(SettingsPath));
+        EXPECT_FALSE(asKey.Write(SettingsPath));
+        EXPECT_FALSE(inArray.Write(SettingsPath));
+        EXPECT_EQ(Contents(), R"({"old": 1})");
+    }
+}

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "FileSizeLimit.hpp"
 #include "Session.hpp"
 #include "shell/JsonSettings.hpp"
@@ -93,4 +95,24 @@ TEST_F(WholeFileWrite, ASettingsWriteThatFailsPartWayKeepsTheOldSettings)
     ASSERT_TRUE(ReadJsonSettings(Target, &ints, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, GS::UniString()));
     EXPECT_EQ(ints.Get(GS::UniString("kept")), 1);
     EXPECT_EQ(FolderOf(Target), std::vector<std::string>{"settings.json"});
+}
+
+// The host replaces a file as Windows does: not a read-only one, and nothing
+// that is no file; the write is false and the target stays as it was.
+TEST_F(WholeFileWrite, AReadOnlyFileOrAPipeIsNotReplaced)
+{
+    Put(Target, "read only");
+    std::filesystem::permissions(File(Target), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_FALSE(WriteWholeFile(Target, "new"));
+    EXPECT_EQ(Contents(Target), "read only");
+    EXPECT_EQ(FolderOf(Target), std::vector<std::string>{"settings.json"});
+    std::filesystem::permissions(File(Target), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_TRUE(WriteWholeFile(Target, "new"));
+    EXPECT_EQ(Contents(Target), "new");
+
+    const std::string pipe = "D:\\ZARVO-Add-Ons\\pipe.json";
+    ASSERT_EQ(::mkfifo(File(pipe).c_str(), 0644), 0);
+    EXPECT_FALSE(WriteWholeFile(pipe, "new"));
+    EXPECT_EQ(std::filesystem::symlink_status(File(pipe)).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(FolderOf(Target), (std::vector<std::string>{"pipe.json", "settings.json"}));
 }

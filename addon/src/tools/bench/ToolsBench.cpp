@@ -1,15 +1,18 @@
 // Grids from 2,000 selected walls (a 3,000 m field of horizontal and vertical
 // walls on a 3 m grid; 200 and 20,000 walls for the growth), each iteration
 // in a fresh session ("first_s" is the first one, what a user waits for in a
-// fresh program), and hiding then showing 10,000 elements.
+// fresh program), and hiding then showing 1,000 to 100,000 lines as a user
+// does: selecting them, then the other-tools page's buttons "隐藏" and "全部显示".
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "BenchFirstRun.hpp"
+#include "HeadlessDialogs.hpp"
 #include "Session.hpp"
-#include "tools/HideElements.hpp"
+#include "tools/HeaderTabPageOther.hpp"
+#include "tools/OtherModelPanel.hpp"
 #include "tools/WallGrids.hpp"
 
 namespace {
@@ -66,17 +69,21 @@ void HideShowBench(benchmark::State& state)
 {
     const int count = int(state.range(0));
     auto session = std::make_unique<driver::Session>(Lines(count));
+    session->Menu(32511, 1);
+    OtherModelPanel::GetInstance();
+    session->Run(R"([{"action": "palette_message", "palette": "OtherModelPanel", "message": 6}])");
     const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
-    for (auto _ : state) {
-        session->Select(lines);
-        HideHistory history;
-        HideSelectionIntoHistory(history);
-        ShowAllHidden(history);
-    }
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([&] {
+            session->Select(lines);
+            headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::HideButton);
+            headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::ShowAllButton);
+        });
 }
 
 BENCHMARK(GridsFromWallsBench)->Name("GridsFromWalls")->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(HideShowBench)->Name("HideShow")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HideShowBench)->Name("HideShow")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // line) and messages, and a run from another folder that finds its data.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +149,62 @@ TEST_F(DriverCommandLine, ADrawingInPlaceOfAModelIsConvertedAndItsCountsLogged)
     EXPECT_THAT(model, HasSubstr(R"("content": "M0921")"));
     EXPECT_THAT(log, HasSubstr("dxf import"));
     EXPECT_THAT(log, HasSubstr(R"(\"unmapped\": {\"DIMENSION\": 1})"));
+}
+
+// Outputs are replaced whole through a temporary file renamed over them: a
+// link is written through to the file it leads to and stays a link; anything
+// else that is not a regular file (a pipe, a folder) is refused before the
+// script runs, and nothing is written.
+TEST_F(DriverCommandLine, AnOutputThroughALinkReplacesItsTargetAndOneThatIsNoRegularFileIsRefused)
+{
+    Write("model.json", R"({"elements": [{"type": "line", "id": "l1", "endC": [2, 0]}]})");
+    Write("old.json", "old");
+    fs::create_symlink("old.json", folder / "link.json");
+    fs::create_symlink("sub/new.json", folder / "dangling.json");
+    fs::create_directories(folder / "sub");
+    fs::create_directories(folder / "folder.json");
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0644), 0);
+    fs::create_symlink("pipe.json", folder / "to-pipe.json");
+    fs::create_symlink("loop.json", folder / "loop.json");
+    struct Case {
+        const char* output;
+        int code;
+        const char* message;       // the start of stderr; empty: none
+        const char* written;       // the file that then holds the model; empty: none
+    };
+    const Case cases[] = {
+        {"link.json", 0, "", "old.json"},
+        {"dangling.json", 0, "", "sub/new.json"},
+        {"pipe.json", 1, "zarvo-driver: pipe.json: not a regular file", ""},
+        {"to-pipe.json", 1, "zarvo-driver: to-pipe.json: leads to ", ""},
+        {"folder.json", 1, "zarvo-driver: folder.json: not a regular file", ""},
+        {"loop.json", 1, "zarvo-driver: loop.json: cannot be written: too many levels of links", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        for (const char* option : {"--out-model ", "--log "}) {
+            fs::remove(folder / "log.json");
+            fs::remove(folder / "out.json");
+            const std::string other = std::string(option) == "--log " ? " --out-model out.json" : " --log log.json";
+            const Outcome outcome = Run("--model model.json " + std::string(option) + c.output + other);
+            EXPECT_EQ(outcome.code, c.code);
+            EXPECT_THAT(outcome.err, StartsWith(c.message));
+            if (*c.message == '\0') {
+                EXPECT_EQ(outcome.err, "");
+            }
+            if (*c.written != '\0') {
+                EXPECT_TRUE(fs::is_symlink(folder / c.output));
+                EXPECT_THAT(FileText(folder / c.written), HasSubstr(std::string(option) == "--log " ? "entries" : "\"l1\""));
+            } else {
+                EXPECT_FALSE(fs::exists(folder / (std::string(option) == "--log " ? "out.json" : "log.json")));
+            }
+        }
+    }
+    EXPECT_EQ(fs::symlink_status(folder / "pipe.json").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(folder / "folder.json"));
+    EXPECT_TRUE(fs::is_empty(folder / "folder.json"));
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "DGModule.hpp"
@@ -87,10 +89,11 @@ struct ItemState {
     std::vector<ListRowState> rows;          // list-box rows, list-view items (field 1)
     std::vector<short> selection;            // selected rows (list box, list view), ascending
     std::map<short, short> onTabItems;       // tab field -> editor item
-    // Trees: node 0 is the root.
-    std::map<Int32, TreeNodeState> tree{{DG_TVI_ROOT, TreeNodeState{}}};
+    // Trees: node 0 is the root. The selected nodes as a set: a tree lists
+    // them in tree order when asked (TreeSelectionInOrder).
+    std::unordered_map<Int32, TreeNodeState> tree{{DG_TVI_ROOT, TreeNodeState{}}};
     Int32 nextTreeItem = 1;
-    std::vector<Int32> treeSelection;
+    std::unordered_set<Int32> treeSelection;
     std::vector<ItemObserver*> observers;
 
     bool IsCheckItem() const { return kind == ItemKind::CheckBox || kind == ItemKind::PushCheck || kind == ItemKind::IconPushCheck; }
@@ -117,6 +120,10 @@ struct Layout {
     GS::UniString largeText, smallText;
     std::vector<GS::UniString> buttons;
 };
+
+// The selected nodes of a tree, in tree order (parents before their
+// children, siblings in their order); at most `limit` of them.
+std::vector<Int32> TreeSelectionInOrder(const ItemState& tree, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // The layout of a resource id, from the current host's resource folder; null when there is none.
 const Layout* FindLayout(short resourceId);

@@ -26,7 +26,7 @@ void CollectTree(const DG::ItemState& s, Int32 id, int depth, std::vector<Dialog
         item.depth = depth;
         item.text = node.text;
         item.icon = node.icon;
-        item.selected = std::find(s.treeSelection.begin(), s.treeSelection.end(), child) != s.treeSelection.end();
+        item.selected = s.treeSelection.count(child) != 0;
         out.push_back(item);
         CollectTree(s, child, depth + 1, out);
     }

@@ -1,7 +1,7 @@
 // Tree views: items numbered from 1 in the order they were made, under the
-// invisible root; the selection is kept in tree order.
+// invisible root. Selecting and adding an item costs the same in a tree of
+// any size; the selection is put in tree order when it is asked for.
 #include <algorithm>
-#include <unordered_set>
 
 #include "DGState.hpp"
 
@@ -17,34 +17,51 @@ TreeNodeState* Node(ItemState* s, Int32 id)
 
 const TreeNodeState* Node(const ItemState* s, Int32 id) { return Node(const_cast<ItemState*>(s), id); }
 
-void CollectInTreeOrder(const ItemState& s, Int32 id, std::vector<Int32>& out)
+// Children before their later siblings, depth first, without recursion.
+template <typename Visit>
+void WalkInTreeOrder(const ItemState& s, Visit visit)
 {
-    for (Int32 child : s.tree.at(id).children) {
-        out.push_back(child);
-        CollectInTreeOrder(s, child, out);
+    std::vector<std::pair<const std::vector<Int32>*, std::size_t>> stack{{&s.tree.at(DG_TVI_ROOT).children, 0}};
+    while (!stack.empty()) {
+        auto& [children, next] = stack.back();
+        if (next == children->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const Int32 id = (*children)[next++];
+        if (!visit(id)) return;
+        const std::vector<Int32>& grandChildren = s.tree.at(id).children;
+        if (!grandChildren.empty()) stack.emplace_back(&grandChildren, 0);
     }
-}
-
-void SortSelection(ItemState& s)
-{
-    std::vector<Int32> order;
-    CollectInTreeOrder(s, DG_TVI_ROOT, order);
-    const std::unordered_set<Int32> selected(s.treeSelection.begin(), s.treeSelection.end());
-    std::vector<Int32> sorted;
-    for (Int32 id : order)
-        if (selected.count(id) != 0) sorted.push_back(id);
-    s.treeSelection = sorted;
 }
 
 void Erase(ItemState& s, Int32 id)
 {
-    const std::vector<Int32> children = s.tree.at(id).children;
-    for (Int32 child : children) Erase(s, child);
-    s.treeSelection.erase(std::remove(s.treeSelection.begin(), s.treeSelection.end(), id), s.treeSelection.end());
-    s.tree.erase(id);
+    std::vector<Int32> pending{id};
+    while (!pending.empty()) {
+        const Int32 next = pending.back();
+        pending.pop_back();
+        auto it = s.tree.find(next);
+        pending.insert(pending.end(), it->second.children.begin(), it->second.children.end());
+        s.treeSelection.erase(next);
+        s.tree.erase(it);
+    }
 }
 
 }  // namespace
+
+std::vector<Int32> TreeSelectionInOrder(const ItemState& s, std::size_t limit)
+{
+    std::vector<Int32> selected;
+    const std::size_t wanted = std::min(limit, s.treeSelection.size());
+    if (wanted == 0) return selected;
+    selected.reserve(wanted);
+    WalkInTreeOrder(s, [&](Int32 id) {
+        if (s.treeSelection.count(id) != 0) selected.push_back(id);
+        return selected.size() < wanted;
+    });
+    return selected;
+}
 
 Int32 TreeView::GetItemCount() const
 {
@@ -61,13 +78,14 @@ Int32 TreeView::InsertItem(Int32 parent, Int32 after)
     node.parent = parent;
     s->tree[id] = node;
     auto& siblings = s->tree[parent].children;
-    auto pos = std::find(siblings.begin(), siblings.end(), after);
-    if (after == DG_TVI_TOP)
+    if (after == DG_TVI_TOP) {
         siblings.insert(siblings.begin(), id);
-    else if (pos != siblings.end())
-        siblings.insert(pos + 1, id);
-    else
+    } else if (after == DG_TVI_BOTTOM) {
         siblings.push_back(id);
+    } else {
+        auto pos = std::find(siblings.begin(), siblings.end(), after);
+        siblings.insert(pos != siblings.end() ? pos + 1 : siblings.end(), id);
+    }
     return id;
 }
 
@@ -164,9 +182,7 @@ void TreeView::SelectItem(Int32 treeItem)
     ItemState* s = State();
     if (Node(s, treeItem) == nullptr) return;
     if (!s->multiSelection) s->treeSelection.clear();
-    if (std::find(s->treeSelection.begin(), s->treeSelection.end(), treeItem) == s->treeSelection.end())
-        s->treeSelection.push_back(treeItem);
-    SortSelection(*s);
+    s->treeSelection.insert(treeItem);
 }
 
 void TreeView::DeselectItem(Int32 treeItem)
@@ -176,13 +192,14 @@ void TreeView::DeselectItem(Int32 treeItem)
     if (treeItem == DG_ALL_ITEMS)
         s->treeSelection.clear();
     else
-        s->treeSelection.erase(std::remove(s->treeSelection.begin(), s->treeSelection.end(), treeItem), s->treeSelection.end());
+        s->treeSelection.erase(treeItem);
 }
 
 Int32 TreeView::GetSelectedItem() const
 {
     const ItemState* s = State();
-    return s != nullptr && !s->treeSelection.empty() ? s->treeSelection.front() : DG_TVI_NONE;
+    if (s == nullptr || s->treeSelection.empty()) return DG_TVI_NONE;
+    return TreeSelectionInOrder(*s, 1).front();
 }
 
 Int32 TreeView::GetSelectedCount() const
@@ -195,7 +212,7 @@ GS::Array<Int32> TreeView::GetSelectedItems() const
 {
     GS::Array<Int32> items;
     if (const ItemState* s = State())
-        for (Int32 id : s->treeSelection) items.Push(id);
+        for (Int32 id : TreeSelectionInOrder(*s)) items.Push(id);
     return items;
 }
 

@@ -236,7 +236,7 @@ UserActionResult SelectTreeItem(short resourceId, short item, Int32 treeItem, bo
     if (treeItem == DG_TVI_ROOT || t.item->tree.count(treeItem) == 0)
         return UserActionResult::Fail("tree " + std::to_string(resourceId) + "/" + std::to_string(item) + " has no item " +
                                       std::to_string(treeItem));
-    const std::vector<Int32> before = t.item->treeSelection;
+    const std::unordered_set<Int32> before = t.item->treeSelection;
     DG::TreeView view(*t.panel->self, item);
     if (!add || !t.item->multiSelection) view.DeselectItem(DG_ALL_ITEMS);
     view.SelectItem(treeItem);

@@ -1,0 +1,170 @@
+// The zarvo-driver program: its command line, the run, and the outputs.
+#include "CommandLine.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "DxfImport.hpp"
+#include "ZarvoDriver.hpp"
+
+namespace driver {
+
+const char* const CommandLineUsage =
+    "usage: zarvo-driver [--model in.json | --dxf drawing.dxf] [--script session.json] [--out-model out.json] [--log log.json]\n"
+    "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
+    "                    [--data DIR] [--ui ui.json] [--dxf-time-limit SECONDS]\n"
+    "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
+    "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
+    "the script asks for), and with --ui every built palette, dialog and tab page with its items (and beside\n"
+    "it the UI files the script's \"ui\" actions took).\n"
+    "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
+    "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
+    "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
+    "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
+    "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";
+
+namespace {
+
+struct Arguments {
+    std::map<std::string, std::string> values;
+    bool addOnFiles = true;
+    double dxfTimeLimit = DefaultDxfTimeLimitSeconds;
+};
+
+// Returns false, with a message, for a bad command line.
+bool ParseArguments(const std::vector<std::string>& args, Arguments& arguments, std::string& error)
+{
+    static const char* const withValue[] = {"--model", "--dxf", "--script", "--out-model", "--log", "--svg",
+                                            "--sandbox", "--user", "--executable", "--data", "--ui",
+                                            "--dxf-time-limit"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--no-addon-files") {
+            arguments.addOnFiles = false;
+            continue;
+        }
+        bool known = false;
+        for (const char* option : withValue) known = known || arg == option;
+        if (!known) {
+            error = "unknown argument \"" + arg + "\"";
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return false;
+        }
+        arguments.values[arg] = args[++i];
+    }
+    const auto limit = arguments.values.find("--dxf-time-limit");
+    if (limit != arguments.values.end()) {
+        const char* text = limit->second.c_str();
+        char* end = nullptr;
+        errno = 0;
+        arguments.dxfTimeLimit = std::strtod(text, &end);
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(arguments.dxfTimeLimit) ||
+            arguments.dxfTimeLimit <= 0) {
+            error = "--dxf-time-limit needs a number of seconds greater than 0";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Value(const Arguments& arguments, const std::string& option)
+{
+    auto it = arguments.values.find(option);
+    return it == arguments.values.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    Arguments arguments;
+    std::string error;
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        out << CommandLineUsage;
+        return 0;
+    }
+    if (!ParseArguments(args, arguments, error)) {
+        err << "zarvo-driver: " << error << "\n" << CommandLineUsage;
+        return 2;
+    }
+    try {
+        SessionOptions options;
+        options.sandbox = Value(arguments, "--sandbox");
+        if (!Value(arguments, "--user").empty()) options.userName = Value(arguments, "--user");
+        options.executable = Value(arguments, "--executable");
+        options.addOnFiles = arguments.addOnFiles;
+        options.dataFolder = Value(arguments, "--data");
+        // Both inputs are read and the script parsed before anything runs.
+        std::string modelPath = Value(arguments, "--model");
+        const std::string scriptPath = Value(arguments, "--script"), dxfPath = Value(arguments, "--dxf");
+        if (!modelPath.empty() && !dxfPath.empty()) {
+            err << "zarvo-driver: give either --model or --dxf\n" << CommandLineUsage;
+            return 2;
+        }
+        // An output that cannot be replaced is refused before anything runs or is written.
+        for (const char* output : {"--out-model", "--log", "--svg", "--ui"}) {
+            if (!Value(arguments, output).empty()) OutputFile(Value(arguments, output));
+        }
+        DxfImport drawing;
+        if (!dxfPath.empty()) {
+            drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);
+            modelPath = dxfPath;
+        }
+        const std::string model = !dxfPath.empty() ? drawing.model
+                                  : modelPath.empty() ? std::string("{}")
+                                                      : ReadTextFile(modelPath);
+        const std::string script = scriptPath.empty() ? std::string("[]") : ReadTextFile(scriptPath);
+        Session session(options);
+        if (!dxfPath.empty()) session.NoteAction("dxf import", {{"file", dxfPath}, {"counts", drawing.counts}});
+        try {
+            session.LoadModel(model);
+        } catch (const InputError& e) {
+            throw InputError(modelPath + ": " + e.what());
+        }
+        std::vector<ActionStep> steps;
+        try {
+            steps = ParseScript(script);
+        } catch (const InputError& e) {
+            throw InputError(scriptPath + ": " + e.what());
+        }
+        try {
+            RunScript(session, steps);
+        } catch (const InputError& e) {
+            // What the session did up to the error is kept in the log.
+            if (!Value(arguments, "--log").empty()) WriteTextFile(Value(arguments, "--log"), session.LogJson());
+            throw InputError(scriptPath + ": " + e.what());
+        }
+
+        if (!Value(arguments, "--out-model").empty()) WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
+        if (!Value(arguments, "--svg").empty()) {
+            const std::string svg = Value(arguments, "--svg");
+            WriteTextFile(svg, session.Svg());
+            for (const std::string& view : session.ViewPictures())
+                WriteTextFile(ViewPicturePath(svg, view), session.ViewSvg(view));
+        }
+        if (!Value(arguments, "--ui").empty()) {
+            const std::string ui = Value(arguments, "--ui");
+            WriteTextFile(ui, session.UiJson());
+            // The UI files a script's "ui" actions kept: plain names, beside --ui's file.
+            const std::size_t slash = ui.find_last_of('/');
+            const std::string folder = slash == std::string::npos ? std::string() : ui.substr(0, slash + 1);
+            for (const auto& kept : session.KeptUis()) WriteTextFile(folder + kept.first, kept.second);
+        }
+        // The log ends with what the add-on left allocated when it was unloaded;
+        // those faults, and the dialog items it addressed that their layouts
+        // lack, go to standard error as the session ends.
+        session.Unload();
+        if (!Value(arguments, "--log").empty()) WriteTextFile(Value(arguments, "--log"), session.LogJson());
+    } catch (const std::exception& e) {
+        err << "zarvo-driver: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace driver
