@@ -59,6 +59,11 @@ public:
     // What the user sees of the add-on's interface: every built palette,
     // dialog and tab page with its items (zarvo-driver --ui; README "UI file").
     std::string UiJson() const;
+    // The UI file taken now under a plain file name (a script's "ui" action,
+    // inside a modal dialog's responder too); the same name again replaces it.
+    void KeepUi(const std::string& fileName);
+    // The kept UI files, in the order first kept: name and text.
+    const std::vector<std::pair<std::string, std::string>>& KeptUis() const { return keptUis; }
     std::string Svg();
     // The picture of a marker's view (label or GUID).
     std::string ViewSvg(const std::string& markerRef);
@@ -144,6 +149,7 @@ private:
     bool unloaded = false;
     std::size_t faultsTaken = 0;          // of host->Faults()
     std::vector<std::string> viewPictures;
+    std::vector<std::pair<std::string, std::string>> keptUis;
 };
 
 // Where the faults that a session still holds at its end go: to standard

@@ -17,7 +17,8 @@ const char* const CommandLineUsage =
     "                    [--data DIR] [--ui ui.json] [--dxf-time-limit SECONDS]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
-    "the script asks for), and with --ui every built palette, dialog and tab page with its items.\n"
+    "the script asks for), and with --ui every built palette, dialog and tab page with its items (and beside\n"
+    "it the UI files the script's \"ui\" actions took).\n"
     "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
     "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
@@ -146,7 +147,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             for (const std::string& view : session.ViewPictures())
                 WriteTextFile(ViewPicturePath(svg, view), session.ViewSvg(view));
         }
-        if (!Value(arguments, "--ui").empty()) WriteTextFile(Value(arguments, "--ui"), session.UiJson());
+        if (!Value(arguments, "--ui").empty()) {
+            const std::string ui = Value(arguments, "--ui");
+            WriteTextFile(ui, session.UiJson());
+            // The UI files a script's "ui" actions kept: plain names, beside --ui's file.
+            const std::size_t slash = ui.find_last_of('/');
+            const std::string folder = slash == std::string::npos ? std::string() : ui.substr(0, slash + 1);
+            for (const auto& kept : session.KeptUis()) WriteTextFile(folder + kept.first, kept.second);
+        }
         // The log ends with what the add-on left allocated when it was unloaded;
         // those faults, and the dialog items it addressed that their layouts
         // lack, go to standard error as the session ends.

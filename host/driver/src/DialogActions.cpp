@@ -8,8 +8,11 @@
 //     {"action": "palette_message", "palette": "FloorModelPanel", "message": 2}
 //     {"action": "palette_message", "palette": "FloorModelPanel", "message": 2, "reference": "WallModelPanel"}
 //     {"action": "dialog", "dialog": 32422, "steps": [{"action": "user_control", "item": 6, "value": 3}], "button": 1}
+//     {"action": "ui", "file": "open-dialog.json"}
 //
 // Inside a responder's steps "dialog" may be left out: it is the responder's.
+// "ui" takes the UI file at that moment, with the modal dialog a responder
+// answers still open; its file is a plain name, written beside --ui's file.
 // A user action that cannot be done (the item is disabled, hidden, of
 // another kind, or its panel is not shown) stops the script with an error;
 // inside a responder it is logged and the responder goes on.
@@ -171,6 +174,25 @@ ActionStep ParsePaletteMessage(JsonObject& action)
     };
 }
 
+// The UI as the user sees it now, kept under a plain file name: no folder,
+// nothing absolute, nothing hidden, so a script picks no path outside.
+ActionStep ParseUi(JsonObject& action)
+{
+    const JsonValue file = action.Need("file");
+    const std::string name = file.String();
+    bool plain = !name.empty() && name.size() <= 128 && name[0] != '.';
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                        c == '_' || c == '.';
+        plain = plain && ok;
+    }
+    if (!plain) file.Fail("a plain file name of letters, digits, '-', '_' and '.' is needed, not \"" + name + "\"");
+    return [name](Session& session) {
+        session.NoteAction("ui", {{"file", name}});
+        session.KeepUi(name);
+    };
+}
+
 // A responder for the next modal dialog of that resource: its steps run when
 // the dialog opens, then it presses `button` (0: the close box).
 ActionStep ParseDialogResponder(JsonObject& action)
@@ -183,8 +205,12 @@ ActionStep ParseDialogResponder(JsonObject& action)
             JsonObject step = entry.Object();
             const std::string name = step.Need("action").String();
             step.Skip("comment");
-            if (ItemParsers().count(name) == 0) step.Fail("a responder's step is an item action, not \"" + name + "\"");
-            steps.push_back(ParseItemAction(name, step, dialog));
+            if (name == "ui")
+                steps.push_back(ParseUi(step));
+            else if (ItemParsers().count(name) == 0)
+                step.Fail("a responder's step is an item action or \"ui\", not \"" + name + "\"");
+            else
+                steps.push_back(ParseItemAction(name, step, dialog));
             step.Finish();
         }
     }
@@ -228,6 +254,7 @@ void RegisterDialogActions()
     RegisterAction("palette_message", ParsePaletteMessage);
     RegisterAction("dialog", ParseDialogResponder);
     RegisterAction("folder", ParseFolder);
+    RegisterAction("ui", ParseUi);
 }
 
 }  // namespace driver

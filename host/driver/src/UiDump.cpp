@@ -78,4 +78,15 @@ std::string Session::UiJson() const
     return JsonOut::Object().Set("panels", std::move(panels)).Write();
 }
 
+void Session::KeepUi(const std::string& fileName)
+{
+    std::string text = UiJson();
+    for (auto& kept : keptUis)
+        if (kept.first == fileName) {
+            kept.second = std::move(text);
+            return;
+        }
+    keptUis.emplace_back(fileName, std::move(text));
+}
+
 }  // namespace driver

@@ -29,6 +29,10 @@ TEST(Script, BadScriptsAreRefusedBeforeAnyActionRuns)
         {R"([{"action": "change", "element": "l1", "set": 3}])", "[0].set: expected an object"},
         {R"([{"action": "select", "elements": "l1"}])", "[0].elements: expected a list"},
         {R"([{"action": "undo"},])", "script: not valid JSON"},
+        {R"([{"action": "ui", "file": "../ui.json"}])", "[0].file: a plain file name"},
+        {R"([{"action": "ui", "file": "/tmp/ui.json"}])", "[0].file: a plain file name"},
+        {R"([{"action": "dialog", "dialog": 1, "steps": [{"action": "ui", "file": "sub/ui.json"}]}])", "a plain file name"},
+        {R"([{"action": "dialog", "dialog": 1, "steps": [{"action": "menu", "menu": 1}]}])", "an item action or \"ui\""},
     };
     for (const Case& c : cases) {
         auto session = PlainSession();

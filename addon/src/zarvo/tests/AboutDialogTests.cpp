@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <json/json.h>
+
+#include <sstream>
+
 #include "HeadlessDialogs.hpp"
 #include "Session.hpp"
 #include "zarvo/AboutMenuCommand.hpp"
@@ -46,6 +50,32 @@ TEST(AboutDialog, ShowsTheProductRowsAndClosesWithItsButton)
     EXPECT_EQ(DialogLog(session, "response"), std::vector<std::string>{"accept"});
     EXPECT_FALSE(dialogs::IsBuilt(About));
     EXPECT_EQ(CHGetDefaultCharCode(), 99);
+}
+
+TEST(AboutDialog, AScriptTakesTheUiFileWhileTheDialogIsOpen)
+{
+    driver::Session session;
+    session.Run(R"([
+        {"action": "dialog", "dialog": "AddonsInfoPanel", "steps": [{"action": "ui", "file": "about.json"}]},
+        {"action": "menu", "menu": 32512}
+    ])");
+    ASSERT_EQ(session.KeptUis().size(), 1u);
+    EXPECT_EQ(session.KeptUis()[0].first, "about.json");
+    Json::Value ui;
+    std::istringstream(session.KeptUis()[0].second) >> ui;
+    const Json::Value* about = nullptr;
+    for (const Json::Value& panel : ui["panels"])
+        if (panel["resource"].asInt() == About) about = &panel;
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ((*about)["kind"].asString(), "dialog");
+    EXPECT_EQ((*about)["title"].asString(), "关于ZARVO");
+    const Json::Value* list = nullptr;
+    for (const Json::Value& item : (*about)["items"])
+        if (item["id"].asInt() == 11) list = &item;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ((*list)["rows"][1][1].asString(), "Release 24.3.5.1.33");
+    // After the script the dialog is gone from the UI file.
+    EXPECT_EQ(session.UiJson().find("\"resource\": 32518"), std::string::npos);
 }
 
 TEST(AboutDialog, VersionRowIgnoresTheLoadedLibrarysVersion)
