@@ -2,7 +2,7 @@
 
 #include "ceiling_mineral/CeilingModelPanelMain.hpp"
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
-#include "dispatcher/CustomPanelNames.hpp"
+#include "shell/CustomPanelNames.hpp"
 #include "shell/PlacedPart.hpp"
 
 void ReadCeilingValues(const PlacedPart& part, KMBCeilingValues& values)

@@ -45,23 +45,22 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
         return result;
 
     SweepValues sweep;
-    FloorPavingValues floor;
     KMBCeilingValues ceiling;
+    PlacedPart params;
     if (ReadsParams(selected.kind)) {
-        const PlacedPart params(selected.object);
+        params.Read(selected.object);
         if (selected.kind == SelectedPartKind::Sweep) {
             ReadSweepValues(params, sweep);
         } else {
             // The values come from the memo as read before the script ran.
             RunParameterScript(selected.object);
-            ReadFloorValues(params, selected.kind, floor);
             if (selected.kind == SelectedPartKind::Ceiling)
                 ReadCeilingValues(params, ceiling);
         }
     }
 
     DispatchSweepSelection(selected.kind == SelectedPartKind::Sweep, sweep);
-    DispatchFloorSelection(selected.kind, floor);
+    DispatchFloorSelection(selected.kind, params);
     DispatchCeilingSelection(selected.kind == SelectedPartKind::Ceiling, ceiling);
     DispatchWallSelection(selected);
     return NoError;

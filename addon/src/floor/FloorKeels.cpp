@@ -4,6 +4,7 @@
 #include "floor/FloorPaving.hpp"
 
 #include "floor/FloorElements.hpp"
+#include "floor/NumberCells.hpp"
 #include "floor/InputPanelFloorWoodKeel.hpp"
 #include "floor/KeelLayout.hpp"
 #include "shell/PlacedPart.hpp"
@@ -21,15 +22,6 @@ std::vector<double> Rows(const GS::Array<API_Coord>& coords)
     std::vector<double> cells;
     for (const API_Coord& c : coords)
         cells.insert(cells.end(), {c.x, c.y});
-    return cells;
-}
-
-template <typename T>
-std::vector<double> Numbers(const GS::Array<T>& values)
-{
-    std::vector<double> cells;
-    for (const T& v : values)
-        cells.push_back(double(v));
     return cells;
 }
 
@@ -60,8 +52,8 @@ void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polyg
     params.Params().SetReal("nCoords", polygon.vertexCount);
     params.Params().SetReal("nSubPolys", polygon.subPolyCount);
     params.Params().SetNumbers("coords", Rows(polygon.coords));
-    params.Params().SetNumbers("pends", Numbers(polygon.pends));
-    params.Params().SetNumbers("arcAngle", Numbers(polygon.arcs));
+    params.Params().SetNumbers("pends", NumberCells(polygon.pends));
+    params.Params().SetNumbers("arcAngle", NumberCells(polygon.arcs));
     params.Params().SetReal("V_Width", polygon.keelWidth);
     params.Params().SetReal("V_height", polygon.keelHeight);
     params.Params().SetReal("anglePoint", polygon.keelDirection);
