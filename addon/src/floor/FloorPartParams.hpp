@@ -1,4 +1,5 @@
-// The GDL parameter names of the floor parts, written once: the field tables
+// The GDL parameter names of the floor parts (the contour's are in
+// floor/ContourParams.hpp), written once: the field tables
 // (floor/PavingFields.hpp), the commands and the plan picture use these.
 #pragma once
 
@@ -39,4 +40,27 @@ constexpr const char* Gap = "ZRV_gap";
 constexpr const char* Direction = "ZRV_direction";
 constexpr const char* Material = "ZRV_mat";
 constexpr const char* CornerJoin = "dockType";
+// The path, in the object's frame.
+constexpr const char* PathX = "x";
+constexpr const char* PathY = "y";
+constexpr const char* PathZ = "z";
+constexpr const char* PathAngle = "angle";
+constexpr const char* StartVector = "start_vect";
+constexpr const char* EndVector = "end_vect";
+constexpr const char* PointCount = "numbersofpoint";
+constexpr const char* Closed = "closed";
 }  // namespace WaveLineParam
+
+// The parameter names of the floor-keel part.
+namespace KeelParam {
+constexpr const char* Pieces = "numbers";
+constexpr const char* VertexCount = "nCoords";
+constexpr const char* SubPolyCount = "nSubPolys";
+constexpr const char* Coords = "coords";
+constexpr const char* Ends = "pends";
+constexpr const char* ArcAngles = "arcAngle";
+constexpr const char* Width = "V_Width";
+constexpr const char* Height = "V_height";
+constexpr const char* Direction = "anglePoint";
+constexpr const char* Spacing = "V_Dist";
+}  // namespace KeelParam
