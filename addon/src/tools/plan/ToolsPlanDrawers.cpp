@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PlanPicture.hpp"
+#include "tools/plan/ToolsPlanDrawers.hpp"
 
-namespace driver {
+#include "PartDrawing.hpp"
 
-void RegisterToolsPartDrawers()
+using namespace driver;
+
+
+void RegisterToolsPlanDrawers()
 {
     RegisterPartDrawer("ZARVO_放样", [](PlanCanvas& c, const PlanObject& o) {
-        const API_ObjectType& sweep = o.element.element.object;
+        const API_ObjectType& sweep = o.element.object;
         const std::vector<double> xs = o.Param("x").reals, ys = o.Param("y").reals;
         const std::size_t n = CountValue(o.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
         PlanPath path;
@@ -23,7 +26,7 @@ void RegisterToolsPartDrawers()
         c.Circle(sweep.pos, 0.0, "marker");
     });
     RegisterPartDrawer("标准轴网标记", [](PlanCanvas& c, const PlanObject& o) {
-        const API_ObjectType& grid = o.element.element.object;
+        const API_ObjectType& grid = o.element.object;
         const std::u16string& u16 = o.Param("AC_MarkerText_1").text;
         const std::string text = GS::UniString(u16).ToUtf8();
         const double radius = o.Param("AC_Radius").real;
@@ -51,4 +54,3 @@ void RegisterToolsPartDrawers()
     });
 }
 
-}  // namespace driver
