@@ -1,6 +1,6 @@
 #include "dispatcher/OnSelectionChanged.hpp"
 
-#include "dispatcher/CeilingSelection.hpp"
+#include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/FloorSelection.hpp"
 #include "dispatcher/SelectedPart.hpp"
 #include "dispatcher/SweepSelection.hpp"
@@ -45,7 +45,6 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
         return result;
 
     SweepValues sweep;
-    KMBCeilingValues ceiling;
     PlacedPart params;
     if (ReadsParams(selected.kind)) {
         params.Read(selected.object);
@@ -54,14 +53,12 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
         } else {
             // The values come from the memo as read before the script ran.
             RunParameterScript(selected.object);
-            if (selected.kind == SelectedPartKind::Ceiling)
-                ReadCeilingValues(params, ceiling);
         }
     }
 
     DispatchSweepSelection(selected.kind == SelectedPartKind::Sweep, sweep);
     DispatchFloorSelection(selected.kind, params);
-    DispatchCeilingSelection(selected.kind == SelectedPartKind::Ceiling, ceiling);
+    LoadKMBCeilingSelection(selected.kind == SelectedPartKind::Ceiling ? &params : nullptr);
     DispatchWallSelection(selected);
     return NoError;
 }
