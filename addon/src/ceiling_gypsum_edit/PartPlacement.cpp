@@ -62,7 +62,7 @@ bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points,
                                direction - Pi / 2.0, length - width});
     }
     Draft draft(record.libPartIndex);
-    if (draft.object.memo.params == nullptr)
+    if (draft.object.memo->params == nullptr)
         return false;
     const Int32 layerIndex = layer.IndexOr(1);
     bool any = false;
