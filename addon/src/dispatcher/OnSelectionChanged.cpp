@@ -1,6 +1,6 @@
 #include "dispatcher/OnSelectionChanged.hpp"
 
-#include "dispatcher/CeilingSelection.hpp"
+#include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/FloorSelection.hpp"
 #include "dispatcher/SelectedPart.hpp"
 #include "dispatcher/WallSelection.hpp"
@@ -44,19 +44,17 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
         return result;
 
     FloorPavingValues floor;
-    KMBCeilingValues ceiling;
+    PlacedPart params;
     if (ReadsParams(selected.kind)) {
-        const PlacedPart params(selected.object);
+        params.Read(selected.object);
         // The values come from the memo as read before the script ran.
         RunParameterScript(selected.object);
         ReadFloorValues(params, selected.kind, floor);
-        if (selected.kind == SelectedPartKind::Ceiling)
-            ReadCeilingValues(params, ceiling);
     }
 
     LoadSweepSelection(selected.kind == SelectedPartKind::Sweep ? selected.object : APINULLGuid);
     DispatchFloorSelection(selected.kind, floor);
-    DispatchCeilingSelection(selected.kind == SelectedPartKind::Ceiling, ceiling);
+    LoadKMBCeilingSelection(selected.kind == SelectedPartKind::Ceiling ? &params : nullptr);
     DispatchWallSelection(selected);
     return NoError;
 }
