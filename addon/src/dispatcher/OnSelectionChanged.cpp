@@ -43,17 +43,15 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
     if (!RecogniseSelectedPart(selElemNeig, selected, result))
         return result;
 
-    FloorPavingValues floor;
     PlacedPart params;
     if (ReadsParams(selected.kind)) {
         params.Read(selected.object);
         // The values come from the memo as read before the script ran.
         RunParameterScript(selected.object);
-        ReadFloorValues(params, selected.kind, floor);
     }
 
     LoadSweepSelection(selected.kind == SelectedPartKind::Sweep ? selected.object : APINULLGuid);
-    DispatchFloorSelection(selected.kind, floor);
+    DispatchFloorSelection(selected.kind, params);
     LoadKMBCeilingSelection(selected.kind == SelectedPartKind::Ceiling ? &params : nullptr);
     DispatchWallSelection(selected);
     return NoError;
