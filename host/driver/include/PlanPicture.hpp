@@ -14,6 +14,9 @@ namespace driver {
 
 // The drawer registered for the part name (RegisterPartDrawer); null when none.
 const PartDrawer* FindPartDrawer(const std::string& partName);
+// The look of a style (RegisterPlanStyle), or the default for a shape of that
+// kind when the style has none.
+PlanLook LookOf(const std::string& style, PlanShape::Kind kind);
 // The rings of a memo polygon (1-based coords, pends, parcs), arcs sampled.
 std::vector<PlanPath> MemoRings(const headless::StoredElement& element);
 // The shapes of one element as the plan shows it: an object by the drawer

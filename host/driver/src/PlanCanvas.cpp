@@ -15,6 +15,12 @@ void PlanCanvas::Area(std::vector<PlanPath> rings, const std::string& style)
     shapes.push_back(std::move(shape));
 }
 
+void PlanCanvas::Area(std::vector<PlanPath> rings, std::vector<PlanArcs> arcs, const std::string& style)
+{
+    Area(std::move(rings), style);
+    shapes.back().arcs = std::move(arcs);
+}
+
 void PlanCanvas::Path(PlanPath points, const std::string& style)
 {
     PlanShape shape;
@@ -22,6 +28,12 @@ void PlanCanvas::Path(PlanPath points, const std::string& style)
     shape.paths.push_back(std::move(points));
     shape.style = style;
     shapes.push_back(std::move(shape));
+}
+
+void PlanCanvas::Path(PlanPath points, PlanArcs arcs, const std::string& style)
+{
+    Path(std::move(points), style);
+    shapes.back().arcs.push_back(std::move(arcs));
 }
 
 void PlanCanvas::Line(const API_Coord& a, const API_Coord& b, const std::string& style)
@@ -51,9 +63,24 @@ void PlanCanvas::Text(const API_Coord& at, const std::string& text, const std::s
     shapes.push_back(std::move(shape));
 }
 
+void PlanCanvas::FittedText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double room)
+{
+    Text(at, text, style, angle);
+    if (!text.empty()) shapes.back().room = std::isfinite(room) && room > 0.0 ? room : 1e-9;
+}
+
+void PlanCanvas::Family(const std::string& name, const std::string& symbol)
+{
+    for (const PlanFamily& family : families) {
+        if (family.name == name) return;
+    }
+    families.push_back(PlanFamily{name, symbol});
+}
+
 void PlanCanvas::Append(const PlanCanvas& other)
 {
     shapes.insert(shapes.end(), other.shapes.begin(), other.shapes.end());
+    for (const PlanFamily& family : other.families) Family(family.name, family.symbol);
 }
 
 std::size_t CountValue(double stored, std::size_t most)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ElementFields.hpp"
+#include "ElementTypes.hpp"
 #include "ParamValues.hpp"
 #include "PlanPicture.hpp"
 
@@ -80,6 +81,27 @@ PlanPath WallBand(const API_WallType& wall, double from, double to)
     return inner;
 }
 
+// The host's name for a kind of element, as the legend shows it: "Wall",
+// "Curtain wall".
+std::string KindName(API_ElemTypeID type)
+{
+    std::string name = ElementTypeName(type);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+    return name;
+}
+
+// The style an element is recognised by: its first shape of the lowest layer
+// (a zone's area rather than its holes' outlines).
+std::string MainStyle(const PlanCanvas& canvas)
+{
+    const PlanShape* main = nullptr;
+    for (const PlanShape& shape : canvas.Shapes()) {
+        if (main == nullptr || LookOf(shape.style, shape.kind).layer < LookOf(main->style, main->kind).layer) main = &shape;
+    }
+    return main != nullptr ? main->style : std::string();
+}
+
 void DrawOpening(PlanCanvas& canvas, headless::Host& host, const API_WindowType& opening, const std::string& style)
 {
     const headless::StoredElement* owner = host.GetModel().Find(opening.owner);
@@ -101,16 +123,20 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
     const API_ObjectType& object = element.element.object;
     const headless::LibraryPart* part = host.FindPart(object.libInd);
     const StoredObject view(element, part);
+    // An object whose drawer names no family is counted under its part's name.
+    const std::string family = view.partName.empty() ? KindName(element.element.header.typeID) : view.partName;
     if (const PartDrawer* drawer = FindPartDrawer(view.partName)) {
         try {
             PlanCanvas details;
             (*drawer)(details, view);
             canvas.Append(details);
+            if (canvas.Families().empty() && !canvas.Shapes().empty()) canvas.Family(family, MainStyle(canvas));
             return;
         } catch (const UnreadableValue&) {
             // A stored value no whole number holds: the outline alone.
         }
     }
+    canvas.Family(family, "object");
     const double a = object.xRatio, b = object.yRatio;
     if (a > 0.0 && b > 0.0)
         canvas.Area({{ObjectPoint(object, 0, 0), ObjectPoint(object, a, 0), ObjectPoint(object, a, b), ObjectPoint(object, 0, b)}},
@@ -179,7 +205,7 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
         if (span < 1e-9) continue;
         char text[32];
         std::snprintf(text, sizeof(text), "%.0f", span * 1000.0);
-        canvas.Text(Along(dim.refC, unit, (along[i] + along[i - 1]) / 2.0), text, "dimension-text", angle);
+        canvas.FittedText(Along(dim.refC, unit, (along[i] + along[i - 1]) / 2.0), text, "dimension-text", angle, span);
     }
 }
 
@@ -242,10 +268,15 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         }
         case API_SectElemID:
             if (IsNullGuid(element.database)) {
+                canvas.Family("Section", "section");
                 canvas.Line(e.sectElem.begC, e.sectElem.endC, "section");
                 break;
             }
-            // In a view: the extent of the element it shows.
+            // In a view: the extent of the element it shows, of that element's family.
+            if (const headless::StoredElement* shown = host.GetModel().Find(e.sectElem.parentGuid)) {
+                const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
+                canvas.Family(part != nullptr ? part->name.ToUtf8() : KindName(shown->element.header.typeID), "section-element");
+            }
             canvas.Area({{e.sectElem.begC, {e.sectElem.endC.x, e.sectElem.begC.y}, e.sectElem.endC,
                           {e.sectElem.begC.x, e.sectElem.endC.y}}},
                          "section-element");
@@ -257,6 +288,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
             if (HasContours(e.header.typeID)) DrawContours(canvas, element, "", "outline");
             break;
     }
+    if (canvas.Families().empty() && !canvas.Shapes().empty()) canvas.Family(KindName(e.header.typeID), MainStyle(canvas));
 }
 
 }  // namespace driver
