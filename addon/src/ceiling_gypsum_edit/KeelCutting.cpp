@@ -6,6 +6,7 @@
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/ParamValues.hpp"
 #include "geometry/Pi.hpp"
 
@@ -77,19 +78,17 @@ void CutKeelsByOutline(const GS::Array<KeelGroup>& groups, const GS::HashTable<A
         }
         if (m == n)
             continue;
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(key->header.guid, &memo, APIMemoMask_AddPars) == NoError) {
+        HeldMemo memo(key->header.guid, APIMemoMask_AddPars);
+        if (memo.Error() == NoError) {
             const Int32 lengthAt = record.paramIndex[KeelParam_Length];
             for (USize j = m; j < n; ++j) {
                 API_Element copy = *key;
                 copy.object.pos = points[2 * j];
                 copy.object.angle = DirectionAngle2Pi(points[2 * j], points[2 * j + 1]) - Pi / 2.0;
-                if (lengthAt >= 0 && lengthAt < ParamListCount(memo.params))
-                    (*memo.params)[lengthAt].value.real = PointToPointDistance(points[2 * j], points[2 * j + 1]);
-                ACAPI_Element_Create(&copy, &memo);
+                if (lengthAt >= 0 && lengthAt < ParamListCount(memo->params))
+                    (*memo->params)[lengthAt].value.real = PointToPointDistance(points[2 * j], points[2 * j + 1]);
+                ACAPI_Element_Create(&copy, memo.Get());
             }
         }
-        ACAPI_DisposeElemMemoHdls(&memo);
     }
 }

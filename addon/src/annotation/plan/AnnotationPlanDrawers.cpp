@@ -1,10 +1,10 @@
 // Plan drawers of the furniture list's parts: a code tag as a ring with its
 // code; a list table as a grid of its rows, each with its name, size and count.
+#include "annotation/plan/AnnotationPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "annotation/plan/AnnotationPlanDrawers.hpp"
 
 #include "annotation/FurnitureList.hpp"
 #include "PartDrawing.hpp"

@@ -1,9 +1,9 @@
 // Plan drawers of the gypsum ceiling's parts: boards as their region with its
 // holes, keels as lines along their length, clips as dots, hangers and rods
 // as small circles, path parts along their "pos".
-#include <cmath>
-
 #include "ceiling_gypsum/plan/CeilingPlanDrawers.hpp"
+
+#include <cmath>
 
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "PartDrawing.hpp"

@@ -2,10 +2,10 @@
 // object as its outline with its panel grid, the exploded panels as their
 // cells, keels as lines along their length, hangers as small circles and the
 // side keels along their path.
+#include "ceiling_mineral/plan/MineralCeilingPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "ceiling_mineral/plan/MineralCeilingPlanDrawers.hpp"
 
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "PartDrawing.hpp"

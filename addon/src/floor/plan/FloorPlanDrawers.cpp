@@ -1,10 +1,10 @@
 // Plan drawers of the parts that floor paving places: a paving as its outline
 // with its holes, its laying grid and its start point; a keel object as its
 // polygon with its keel lines; a wave line along its path.
+#include "floor/plan/FloorPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "floor/plan/FloorPlanDrawers.hpp"
 
 #include "floor/FloorElements.hpp"
 #include "PartDrawing.hpp"

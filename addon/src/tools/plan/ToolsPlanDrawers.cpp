@@ -2,15 +2,14 @@
 // its path (the "x" and "y" slots 1..n from the object's origin, straight
 // between the points) with a dot at its origin; a grid as its line (or arc)
 // with a marker circle and its text at both ends.
+#include "tools/plan/ToolsPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "tools/plan/ToolsPlanDrawers.hpp"
 
 #include "PartDrawing.hpp"
 
 using namespace driver;
-
 
 void RegisterToolsPlanDrawers()
 {
