@@ -16,6 +16,20 @@ constexpr double Tolerance = 0.001;
 
 double Reduced(double angle) { return angle > Pi + Tolerance ? angle - Pi : angle; }
 
+// Deletes the groups' surplus pieces in one call; when the host refuses that
+// (a piece it may not delete), group by group, so that the others still go.
+void DeleteSurplusKeels(const GS::Array<GS::Array<API_Guid>>& surpluses)
+{
+    GS::Array<API_Guid> all;
+    for (const GS::Array<API_Guid>& surplus : surpluses)
+        for (const API_Guid& guid : surplus)
+            all.Push(guid);
+    if (all.IsEmpty() || ACAPI_Element_Delete(all) == NoError)
+        return;
+    for (const GS::Array<API_Guid>& surplus : surpluses)
+        ACAPI_Element_Delete(surplus);
+}
+
 }  // namespace
 
 void GroupParallelKeels(Int32 libPartIndex, const GS::Array<API_Element>& keels, GS::Array<KeelGroup>& groups)
@@ -50,6 +64,9 @@ void GroupParallelKeels(Int32 libPartIndex, const GS::Array<API_Element>& keels,
 void CutKeelsByOutline(const GS::Array<KeelGroup>& groups, const GS::HashTable<API_Guid, API_Element>& keels,
                        const FlatContourList& outline, KEELELEMENTINDEXANDVALUES record)
 {
+    // The surplus pieces of every group go in one deletion at the end: the
+    // host's deletion looks through the whole model once per call.
+    GS::Array<GS::Array<API_Guid>> surpluses;
     for (const KeelGroup& group : groups) {
         const API_Element* key = keels.GetPtr(group.key);
         if (key == nullptr)
@@ -73,7 +90,7 @@ void CutKeelsByOutline(const GS::Array<KeelGroup>& groups, const GS::HashTable<A
             GS::Array<API_Guid> surplus;
             for (USize j = n; j < m; ++j)
                 surplus.Push(group.members[j]);
-            ACAPI_Element_Delete(surplus);
+            surpluses.Push(surplus);
             continue;
         }
         if (m == n)
@@ -91,4 +108,5 @@ void CutKeelsByOutline(const GS::Array<KeelGroup>& groups, const GS::HashTable<A
             }
         }
     }
+    DeleteSurplusKeels(surpluses);
 }
