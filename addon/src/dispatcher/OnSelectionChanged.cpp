@@ -45,7 +45,6 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
         return result;
 
     SweepValues sweep;
-    FloorPavingValues floor;
     PlacedPart params;
     if (ReadsParams(selected.kind)) {
         params.Read(selected.object);
@@ -54,12 +53,11 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
         } else {
             // The values come from the memo as read before the script ran.
             RunParameterScript(selected.object);
-            ReadFloorValues(params, selected.kind, floor);
         }
     }
 
     DispatchSweepSelection(selected.kind == SelectedPartKind::Sweep, sweep);
-    DispatchFloorSelection(selected.kind, floor);
+    DispatchFloorSelection(selected.kind, params);
     LoadKMBCeilingSelection(selected.kind == SelectedPartKind::Ceiling ? &params : nullptr);
     DispatchWallSelection(selected);
     return NoError;
