@@ -109,10 +109,10 @@ PlanPath ArcPoints(const API_Coord& from, const API_Coord& to, double arcAngle)
     return points;
 }
 
-std::vector<PlanPath> MemoRings(const headless::StoredElement& element)
+PlanRings MemoRings(const headless::StoredElement& element)
 {
     const std::vector<API_Coord>& c = element.coords;
-    std::vector<PlanPath> rings;
+    PlanRings rings;
     if (c.size() <= 1) return rings;
     std::vector<Int32> ends(element.pends.begin() + (element.pends.empty() ? 0 : 1), element.pends.end());
     if (ends.empty()) ends.push_back(Int32(c.size() - 1));
@@ -121,19 +121,17 @@ std::vector<PlanPath> MemoRings(const headless::StoredElement& element)
         last = std::min(last, Int32(c.size() - 1));
         if (last < first) continue;
         PlanPath ring{c[std::size_t(first)]};
+        PlanArcs arcs;
         for (Int32 i = first; i < last; ++i) {
             double arc = 0.0;
             for (const API_PolyArc& parc : element.parcs) {
                 if (parc.begIndex == i && parc.endIndex == i + 1) arc = parc.arcAngle;
             }
-            if (arc != 0.0) {
-                PlanPath points = ArcPoints(c[std::size_t(i)], c[std::size_t(i + 1)], arc);
-                ring.insert(ring.end(), points.begin(), points.end());
-            } else {
-                ring.push_back(c[std::size_t(i + 1)]);
-            }
+            ring.push_back(c[std::size_t(i + 1)]);
+            arcs.push_back(arc);
         }
-        rings.push_back(std::move(ring));
+        rings.rings.push_back(std::move(ring));
+        rings.arcs.push_back(std::move(arcs));
         first = last + 1;
     }
     return rings;

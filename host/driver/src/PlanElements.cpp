@@ -59,26 +59,29 @@ PlanPath Band(const API_Coord& a, const API_Coord& b, double from, double to)
 }
 
 // The wall's body between two offsets from its reference line, on the side
-// its flip says; curved walls follow their arc.
-PlanPath WallBand(const API_WallType& wall, double from, double to)
+// its flip says; a curved wall's faces are arcs about its reference arc's
+// centre (edge arcs in `arcs`).
+PlanPath WallBand(const API_WallType& wall, double from, double to, PlanArcs* arcs = nullptr)
 {
     const double side = wall.flipped ? -1.0 : 1.0;
-    if (wall.angle == 0.0) return Band(wall.begC, wall.endC, side * from, side * to);
-    PlanPath reference{wall.begC};
-    PlanPath arc = ArcPoints(wall.begC, wall.endC, wall.angle);
-    reference.insert(reference.end(), arc.begin(), arc.end());
-    PlanPath inner, outer;
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-        const API_Coord& p = reference[i == 0 ? 0 : i - 1];
-        const API_Coord& q = reference[i == 0 ? 1 : i];
-        const double length = std::hypot(q.x - p.x, q.y - p.y);
-        if (length < 1e-12) continue;
-        const API_Coord left{-(q.y - p.y) / length, (q.x - p.x) / length};
-        inner.push_back(Along(reference[i], left, side * from));
-        outer.push_back(Along(reference[i], left, side * to));
-    }
-    inner.insert(inner.end(), outer.rbegin(), outer.rend());
-    return inner;
+    const double dx = wall.endC.x - wall.begC.x, dy = wall.endC.y - wall.begC.y, chord = std::hypot(dx, dy);
+    const double a = wall.angle;
+    if (a == 0.0 || !std::isfinite(a) || !(std::fabs(a) >= 1e-9 && std::fabs(a) < 2.0 * M_PI) || chord < 1e-12)
+        return Band(wall.begC, wall.endC, side * from, side * to);
+    // The reference arc's centre and radius; a point's offset to the left
+    // of a counter-clockwise arc moves it toward the centre.
+    const double toCentre = chord / 2.0 / std::tan(a / 2.0);
+    const API_Coord centre{wall.begC.x + dx / 2.0 - dy / chord * toCentre, wall.begC.y + dy / 2.0 + dx / chord * toCentre};
+    const double radius = std::hypot(wall.begC.x - centre.x, wall.begC.y - centre.y);
+    const double turn = a > 0.0 ? -1.0 : 1.0;
+    if (radius + turn * side * from <= 0.0 || radius + turn * side * to <= 0.0)
+        return Band(wall.begC, wall.endC, side * from, side * to);   // thicker than its arc is wide
+    auto offset = [&](const API_Coord& p, double by) {
+        const double k = (radius + turn * side * by) / radius;
+        return API_Coord{centre.x + (p.x - centre.x) * k, centre.y + (p.y - centre.y) * k};
+    };
+    if (arcs != nullptr) *arcs = {a, 0.0, -a, 0.0};
+    return {offset(wall.begC, from), offset(wall.endC, from), offset(wall.endC, to), offset(wall.begC, to)};
 }
 
 // The host's name for a kind of element, as the legend shows it: "Wall",
@@ -167,14 +170,14 @@ void DrawArc(PlanCanvas& canvas, const API_ArcType& arc, bool circle)
 void DrawContours(PlanCanvas& canvas, const headless::StoredElement& element, const std::string& areaStyle,
                   const std::string& lineStyle)
 {
-    std::vector<PlanPath> rings = MemoRings(element);
-    if (rings.empty()) return;
+    PlanRings rings = MemoRings(element);
+    if (rings.rings.empty()) return;
     if (!areaStyle.empty()) {
-        for (std::size_t i = 1; i < rings.size(); ++i) canvas.Path(rings[i], "hole");
-        canvas.Area(std::move(rings), areaStyle);
+        for (std::size_t i = 1; i < rings.rings.size(); ++i) canvas.Path(rings.rings[i], rings.arcs[i], "hole");
+        canvas.Area(std::move(rings.rings), std::move(rings.arcs), areaStyle);
         return;
     }
-    for (PlanPath& ring : rings) canvas.Path(std::move(ring), lineStyle);
+    for (std::size_t i = 0; i < rings.rings.size(); ++i) canvas.Path(std::move(rings.rings[i]), std::move(rings.arcs[i]), lineStyle);
 }
 
 // A linear dimension: a witness line from each point to the dimension line
@@ -215,9 +218,12 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
 {
     const API_Element& e = element.element;
     switch (e.header.typeID) {
-        case API_WallID:
-            canvas.Area({WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness)}, "wall");
+        case API_WallID: {
+            PlanArcs arcs;
+            PlanPath band = WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness, &arcs);
+            canvas.Area({std::move(band)}, {std::move(arcs)}, "wall");
             break;
+        }
         case API_ColumnID: {
             if (e.column.circular) {
                 canvas.Circle(e.column.origoPos, e.column.coreWidth / 2.0, "column");

@@ -307,3 +307,23 @@ TEST(PlanPicture, AHundredThousandLinesMakeAPictureABrowserOpensAtOnce)
     // look and long numbers takes half as much again).
     EXPECT_LT(svg.size(), 100000u * 230u);
 }
+
+TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
+{
+    // A zone whose east edge bulges to x = 3 (a half circle about (2, 1)),
+    // with a curved hole, and a curved wall.
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "zone", "id": "z", "roomName": "", "pos": [1, 1],
+         "contours": [[[0, 0], [2, 0, 3.14159265358979], [2, 2], [0, 2]], [[0.5, 0.5, 1], [1, 0.5], [1, 1]]]},
+        {"type": "wall", "id": "w", "begC": [0, 0], "endC": [0, 2], "angle": 1.0, "thickness": 0.2}]})");
+    const std::string svg = session->Svg();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 1 [\d.]+ [\d.]+L)re"))) << svg;
+    const double left = std::stod(m[1]), radius = std::stod(m[2]);
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<text id="story" x="([\d.]+)")re")));
+    // The bulge, three radii right of the zone's west edge, lies within the drawing.
+    EXPECT_LE(left + 3.0 * radius, std::stod(m[1]) - 40.0 + 0.5);
+    EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(<path class="hole" d="M[\d.]+ [\d.]+A)re")));
+    EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(<path class="wall" d="M[^"]+A[^"]+A[^"]+Z")re")));
+}
