@@ -194,7 +194,7 @@ void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer)
 
 void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
 {
-    const API_Element& e = element.element;
+    const headless::StoredRecord& e = element.element;
     switch (e.header.typeID) {
         case API_WallID:
             canvas.Area({WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness)}, "wall");
@@ -224,7 +224,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_MeshID: DrawContours(canvas, element, "mesh", ""); break;
         case API_ZoneID:
             DrawContours(canvas, element, "zone", "");
-            canvas.Text(e.zone.pos, GSText::Utf16ToUtf8(e.zone.roomName), "zone-name");
+            canvas.Text(e.zone.pos, GSText::Utf16ToUtf8(element.Record().zone.roomName), "zone-name");
             break;
         case API_HatchID: DrawContours(canvas, element, "fill", ""); break;
         case API_PolyLineID: DrawContours(canvas, element, "", "polyline"); break;
