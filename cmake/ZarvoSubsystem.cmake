@@ -4,7 +4,7 @@
 # Declares the add-on subsystem in the calling folder (addon/src/<name>):
 #
 #   zarvo_<name>   a static library of every .cpp of the folder and of its
-#                  subfolders other than tests/ and bench/ (found by glob: new
+#                  subfolders other than tests/, bench/ and plan/ (found by glob: new
 #                  files need no change here). The folder `zarvo` makes
 #                  `zarvo_addon`, the whole add-on. It links the SDK surface
 #                  and the subsystems named in DEPENDS, nothing else: its
@@ -33,7 +33,7 @@ function(zarvo_subsystem name)
   endif()
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "^${dir}/(tests|bench)/")
+  list(FILTER sources EXCLUDE REGEX "^${dir}/(tests|bench|plan)/")
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
   set(deps)
@@ -68,6 +68,23 @@ function(zarvo_subsystem name)
       target_compile_definitions(${ARG_BENCH} PRIVATE ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     endif()
   endif()
+endfunction()
+
+# zarvo_plan_drawers(<name>)
+#
+# Declares the plan drawers of the module in the calling folder: the static
+# library zarvo_<name>_plan of plan/*.cpp, which draws the module's library
+# parts in the driver's plan picture. It links the module's library (its part
+# names and readers) and the drawing interface of the driver (PartDrawing.hpp,
+# nothing else of the host), and is no part of the add-on: the add-on's test
+# glue (zarvo_addon_entry) registers every module's drawers for the programs
+# that run the add-on in the driver.
+function(zarvo_plan_drawers name)
+  zarvo_subsystem_target(${name} module)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/plan/*.cpp)
+  add_library(${module}_plan STATIC ${sources})
+  target_link_libraries(${module}_plan PUBLIC ${module} zarvo_plan_drawing)
+  set_property(GLOBAL APPEND PROPERTY ZARVO_PLAN_DRAWERS ${module}_plan)
 endfunction()
 
 # The library target of a subsystem folder.

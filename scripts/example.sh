@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs the add-on in the stand-in host on a
 # bundled example: its model file and session script go through zarvo-driver,
-# which writes the resulting model, the log and the plan picture.
+# which writes the resulting model, the log, the plan picture (and the
+# picture of each view the script asks for) and the UI file.
 #
 #   bash scripts/example.sh                          # examples/ceiling -> out/example/
 #   bash scripts/example.sh examples/NAME out/NAME   # another example
@@ -18,8 +19,13 @@ build/release/host/zarvo-driver \
   --script "$example/session.json" \
   --out-model "$out/model.json" \
   --log "$out/log.json" \
-  --svg "$out/plan.svg"
+  --svg "$out/plan.svg" \
+  --ui "$out/ui.json"
 echo "example $example ran; wrote:"
 echo "  model:        $out/model.json"
 echo "  log:          $out/log.json"
 echo "  plan picture: $out/plan.svg"
+for view in "$out"/plan.*.svg; do
+  if [ -e "$view" ]; then echo "  view picture: $view"; fi
+done
+echo "  UI file:      $out/ui.json"

@@ -156,6 +156,24 @@ private:
     std::unique_ptr<driver::Session> session;
 };
 
+// A model file with one object of the add-on's object library: "o" at
+// (1, 2), of that part, with that "params" member (a JSON object).
+inline std::string OneObjectModel(const std::string& part, const std::string& params)
+{
+    return R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"],)"
+           R"( "elements": [{"type": "object", "id": "o", "part": ")" +
+           part + R"(", "pos": [1, 2], "params": )" + params + "}]}";
+}
+
+// The plan picture's group of the element with that ref: its title and its
+// shapes; empty when the picture has none.
+inline std::string PictureGroup(const std::string& svg, const std::string& ref)
+{
+    const std::size_t at = svg.find("data-ref=\"" + ref + "\"");
+    if (at == std::string::npos) return std::string();
+    return svg.substr(at, svg.find("</g>", at) - at);
+}
+
 // Parameter definitions for test library parts.
 inline headless::ParamDef RealParam(const char* name, double value, API_AddParID type = APIParT_RealNum)
 {

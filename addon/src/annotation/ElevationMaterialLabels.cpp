@@ -10,6 +10,7 @@
 #include "annotation/MaterialLabels.hpp"
 #include "annotation/StoryLevels.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
@@ -92,16 +93,10 @@ bool ObjectHeight(const API_Element& object, double& height)
     if (index < 0) index = GetParamIndexByName("ZZYZX", partParams, count);
     ACAPI_DisposeAddParHdl(&partParams);
     if (index < 0) return false;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    bool found = false;
-    if (ACAPI_Element_GetMemo(object.header.guid, &memo, APIMemoMask_AddPars) == NoError && memo.params != nullptr &&
-        GSSize(index) < BMTypedCount(memo.params)) {
-        height = (*memo.params)[index].value.real;
-        found = true;
-    }
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return found;
+    const HeldMemo memo(object.header.guid, APIMemoMask_AddPars);
+    if (memo.Error() != NoError || memo->params == nullptr || GSSize(index) >= BMTypedCount(memo->params)) return false;
+    height = (*memo->params)[index].value.real;
+    return true;
 }
 
 struct ElevationTool {

@@ -9,6 +9,7 @@
 #include "annotation/ElevationViewFrame.hpp"
 #include "annotation/LayerFilter.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
@@ -40,20 +41,6 @@ struct PickedElements {
         return !walls.IsEmpty() || !columns.IsEmpty() || !windows.IsEmpty() || !doors.IsEmpty() || !objects.IsEmpty() ||
                !lamps.IsEmpty();
     }
-};
-
-// A memo read for one use and released whatever happens.
-struct HeldMemo {
-    API_ElementMemo memo;
-    GSErrCode error = NoError;
-    HeldMemo(const API_Guid& guid, UInt64 mask)
-    {
-        BNZeroMemory(memo);
-        error = ACAPI_Element_GetMemo(guid, &memo, mask);
-    }
-    ~HeldMemo() { ACAPI_DisposeElemMemoHdls(&memo); }
-    HeldMemo(const HeldMemo&) = delete;
-    HeldMemo& operator=(const HeldMemo&) = delete;
 };
 
 // Section elements stand for the model elements they show; markers carry no
@@ -101,9 +88,9 @@ double PartHeight(const API_Element& element)
         AlertPrintf("对象高度获取错误!将设为0值");
         return 0.0;
     }
-    HeldMemo held(element.header.guid, APIMemoMask_AddPars);
-    if (held.error != NoError || index >= ParamListCount(held.memo.params)) return 0.0;
-    return (*held.memo.params)[index].value.real;
+    const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
+    if (memo.Error() != NoError || index >= ParamListCount(memo->params)) return 0.0;
+    return (*memo->params)[index].value.real;
 }
 
 GS::Array<PickHotspot> HotspotsOf(const API_Element& element)
@@ -119,10 +106,10 @@ GS::Array<PickHotspot> HotspotsOf(const API_Element& element)
 GS::Array<API_Coord> PolylineVertices(const API_Element& polyline)
 {
     GS::Array<API_Coord> vertices;
-    HeldMemo held(polyline.header.guid, APIMemoMask_Polygon);
-    if (held.error != NoError || held.memo.coords == nullptr) return vertices;
-    const Int32 n = Int32(BMTypedCount(held.memo.coords));
-    for (Int32 k = 1; k < n; ++k) vertices.Push((*held.memo.coords)[k]);
+    const HeldMemo memo(polyline.header.guid, APIMemoMask_Polygon);
+    if (memo.Error() != NoError || memo->coords == nullptr) return vertices;
+    const Int32 n = Int32(BMTypedCount(memo->coords));
+    for (Int32 k = 1; k < n; ++k) vertices.Push((*memo->coords)[k]);
     return vertices;
 }
 

@@ -1,4 +1,5 @@
 #include "annotation/ElevationViewFrame.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/ReadElement.hpp"
 
 #include <cmath>
@@ -43,17 +44,12 @@ ViewFrameStatus ReadCurrentViewFrame(ElevationViewFrame& frame)
     API_Element marker;
     if (database.linkedElement == APINULLGuid || !ReadElement(database.linkedElement, marker))
         return ViewFrameStatus::MarkerUnreadable;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    const bool read = ACAPI_Element_GetMemo(marker.header.guid, &memo, APIMemoMask_SectionSegments) == NoError &&
-                      BMTypedCount(memo.sectionSegmentMainCoords) >= 1 && BMTypedCount(memo.sectionSegmentDepthCoords) >= 1;
-    API_Coord direction{};
-    if (read) {
-        const API_Coord cut = (*memo.sectionSegmentMainCoords)[0];
-        const API_Coord depth = (*memo.sectionSegmentDepthCoords)[0];
-        direction = {depth.x - cut.x, depth.y - cut.y};
-    }
-    ACAPI_DisposeElemMemoHdls(&memo);
-    if (!read) return ViewFrameStatus::MarkerUnreadable;
+    const HeldMemo memo(marker.header.guid, APIMemoMask_SectionSegments);
+    if (memo.Error() != NoError || BMTypedCount(memo->sectionSegmentMainCoords) < 1 ||
+        BMTypedCount(memo->sectionSegmentDepthCoords) < 1)
+        return ViewFrameStatus::MarkerUnreadable;
+    const API_Coord cut = (*memo->sectionSegmentMainCoords)[0];
+    const API_Coord depth = (*memo->sectionSegmentDepthCoords)[0];
+    const API_Coord direction{depth.x - cut.x, depth.y - cut.y};
     return ClassifyViewDirection(direction.x, direction.y, frame);
 }

@@ -1,18 +1,10 @@
 #include "annotation/FurnitureListObjects.hpp"
 
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 
 namespace {
-
-// A parameter list held for one placing and released whatever happens.
-struct HeldMemo {
-    API_ElementMemo memo;
-    HeldMemo() { BNZeroMemory(memo); }
-    ~HeldMemo() { ACAPI_DisposeElemMemoHdls(&memo); }
-    HeldMemo(const HeldMemo&) = delete;
-    HeldMemo& operator=(const HeldMemo&) = delete;
-};
 
 API_AddParType* FindParam(API_ElementMemo& memo, const GS::UniString& name)
 {
@@ -54,10 +46,10 @@ API_Guid PlaceListObject(Int32 libInd, const API_Coord& position, short layer, c
     element.header.typeID = API_ObjectID;
     if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError) return APINULLGuid;
 
-    HeldMemo held;
+    HeldMemo memo;
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &held.memo.params) != NoError) return APINULLGuid;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo->params) != NoError) return APINULLGuid;
     element.header.guid = APINULLGuid;
     element.header.layer = layer;
     element.object.libInd = libInd;
@@ -65,11 +57,11 @@ API_Guid PlaceListObject(Int32 libInd, const API_Coord& position, short layer, c
     element.object.yRatio = b;
     element.object.pos = position;
     element.object.angle = 0.0;
-    if (ACAPI_Element_Create(&element, &held.memo) != NoError) return APINULLGuid;
+    if (ACAPI_Element_Create(&element, memo.Get()) != NoError) return APINULLGuid;
 
-    WriteValues(held.memo, values);
+    WriteValues(*memo, values);
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
-    ACAPI_Element_Change(&element, &mask, &held.memo, APIMemoMask_AddPars, true);
+    ACAPI_Element_Change(&element, &mask, memo.Get(), APIMemoMask_AddPars, true);
     return element.header.guid;
 }

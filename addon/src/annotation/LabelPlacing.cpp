@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "annotation/MaterialLabels.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/Reports.hpp"
@@ -113,15 +114,13 @@ void CreateLineLabel(bool horizontal, const API_Coord& anchor, const API_Coord& 
 
     API_Element element;
     BNZeroMemory(element);
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
+    HeldMemo memo;
     element.header.typeID = API_LabelID;
     element.label.parentType = parentType;
-    const GSErrCode defaults = ACAPI_Element_GetDefaults(&element, &memo);
+    const GSErrCode defaults = ACAPI_Element_GetDefaults(&element, memo.Get());
     if (autoText) SetAutoTextFlag(true);
     if (defaults != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults", defaults);
-        ACAPI_DisposeElemMemoHdls(&memo);
         return;
     }
 
@@ -141,9 +140,8 @@ void CreateLineLabel(bool horizontal, const API_Coord& anchor, const API_Coord& 
         label.midC = {linePoint.x, anchor.y};
         label.endC = {anchor.x > linePoint.x ? linePoint.x - VerticalLineTail : linePoint.x + VerticalLineTail, anchor.y};
     }
-    if (const GSErrCode err = ACAPI_Element_Create(&element, &memo); err != NoError)
+    if (const GSErrCode err = ACAPI_Element_Create(&element, memo.Get()); err != NoError)
         BeepApiError("ACAPI_Element_Create (Associative Label)", err);
-    ACAPI_DisposeElemMemoHdls(&memo);
 }
 
 void PlaceLabelsOnClickedElements(const LabelSettings& settings)

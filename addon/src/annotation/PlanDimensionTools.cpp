@@ -9,6 +9,7 @@
 #include "annotation/LayerFilter.hpp"
 #include "annotation/PlanDimensionContext.hpp"
 #include "annotation/WallCrossings.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
@@ -55,13 +56,11 @@ ToolMembers MembersOf(PlanTool tool, const Auto_Marking& s)
 GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)
 {
     GS::Array<API_Coord> coords;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) == NoError && memo.coords != nullptr) {
-        const GSSize held = BMTypedCount(memo.coords);
-        for (GSSize i = 1; i < held; ++i) coords.Push((*memo.coords)[i]);
+    const HeldMemo memo(guid, APIMemoMask_Polygon);
+    if (memo.Error() == NoError && memo->coords != nullptr) {
+        const GSSize held = BMTypedCount(memo->coords);
+        for (GSSize i = 1; i < held; ++i) coords.Push((*memo->coords)[i]);
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     return coords;
 }
 

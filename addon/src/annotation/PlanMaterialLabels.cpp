@@ -8,6 +8,7 @@
 #include "annotation/MaterialLabels.hpp"
 #include "geometry/Pi.hpp"
 #include "geometry/PolygonMeasures.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
@@ -104,14 +105,12 @@ PlanLabelRow WallRow(const API_Element& wall, Int32 side, const PlanLabelRange& 
 // The centroid of the first `count` points of the element's memo polygon.
 API_Coord PolygonAnchor(const API_Guid& guid, Int32 count)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
+    const HeldMemo memo(guid, APIMemoMask_Polygon);
     GS::Array<API_Coord> points;
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) == NoError && memo.coords != nullptr) {
-        const GSSize held = BMTypedCount(memo.coords);
-        for (Int32 i = 1; i <= count && GSSize(i) < held; ++i) points.Push((*memo.coords)[i]);
+    if (memo.Error() == NoError && memo->coords != nullptr) {
+        const GSSize held = BMTypedCount(memo->coords);
+        for (Int32 i = 1; i <= count && GSSize(i) < held; ++i) points.Push((*memo->coords)[i]);
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     return PolygonCentroid(points);
 }
 

@@ -12,6 +12,7 @@
 #include "annotation/SectionElevationContext.hpp"
 #include "geometry/Pi.hpp"
 #include "shell/InputServices.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 #include "shell/StaticDimension.hpp"
@@ -43,23 +44,20 @@ void CollectElements(SectionElevationContext& c, const GS::Array<API_Neig>& neig
     const GS::Array<short>& filter = c.settings->ElevLayerArr;
     for (USize i = 0; i < neigs.GetSize(); ++i) {
         const API_ElemTypeID type = ElemTypeFromNeig(neigs[i].neigID);
+        API_Guid guid = neigs[i].guid;
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neigs[i].guid;
         if (type == API_CutPlaneID || type == API_SectElemID || type == API_ElevationID) {
-            if (ACAPI_Element_Get(&element) != NoError) continue;
+            if (!ReadElement(guid, element)) continue;
             const API_ElemTypeID parentType = element.sectElem.parentType;
             if (parentType != API_ObjectID && parentType != API_WallID && parentType != API_WindowID && parentType != API_DoorID &&
                 parentType != API_ColumnID && parentType != API_LampID)
                 continue;
-            const API_Guid parent = element.sectElem.parentGuid;
-            BNZeroMemory(element);
-            element.header.guid = parent;
+            guid = element.sectElem.parentGuid;
         } else if (type != API_LineID && type != API_PolyLineID) {
             continue;
         }
         // An element the host cannot read is left out.
-        if (ACAPI_Element_Get(&element) != NoError || !PassesLayerFilter(filter, element.header.layer)) continue;
+        if (!ReadElement(guid, element) || !PassesLayerFilter(filter, element.header.layer)) continue;
         SectionMember member;
         member.element = element;
         switch (element.header.typeID) {
@@ -133,8 +131,7 @@ void AddOpenings(SectionElevationContext& c, const GS::Array<SectionMember>& ope
             continue;
         }
         SectionMember wall;
-        wall.element.header.guid = opening.window.owner;
-        if (IsWallGuidTaken(c, wall.element.header.guid) || ACAPI_Element_Get(&wall.element) != NoError ||
+        if (IsWallGuidTaken(c, opening.window.owner) || !ReadElement(opening.window.owner, wall.element) ||
             !PassesLayerFilter(c.settings->ElevLayerArr, wall.element.header.layer))
             continue;
         c.walls.Push(wall);

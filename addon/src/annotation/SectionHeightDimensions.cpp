@@ -8,6 +8,7 @@
 
 #include "annotation/SectionElevationContext.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
@@ -48,12 +49,9 @@ bool ReadElementHeight(const API_Element& element, double& height)
     }
     ACAPI_DisposeAddParHdl(&params);
     if (index < 0) return false;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    const bool read =
-        ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_AddPars) == NoError && index < ParamListCount(memo.params);
-    height = read ? (*memo.params)[index].value.real : 0.0;
-    ACAPI_DisposeElemMemoHdls(&memo);
+    const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
+    const bool read = memo.Error() == NoError && index < ParamListCount(memo->params);
+    height = read ? (*memo->params)[index].value.real : 0.0;
     return true;
 }
 

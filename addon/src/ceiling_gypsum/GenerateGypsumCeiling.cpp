@@ -4,8 +4,10 @@
 #include "ceiling_gypsum/CeilingLevel.hpp"
 #include "ceiling_gypsum/SourceContours.hpp"
 #include "geometry/ContourOffset.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
@@ -30,9 +32,7 @@ bool ReadSource(CeilingPlan& plan, API_Guid& source)
         return false;
     }
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = selection[0].guid;
-    if (ACAPI_Element_Get(&element) != NoError) {
+    if (!ReadElement(selection[0].guid, element)) {
         AlertPrintf("选取错误");
         return false;
     }
@@ -44,12 +44,10 @@ bool ReadSource(CeilingPlan& plan, API_Guid& source)
         AlertPrintf("获取轮廓错误");
         return false;
     }
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_All) != NoError)
+    const HeldMemo memo(element.header.guid, APIMemoMask_All);
+    if (memo.Error() != NoError)
         return false;
-    ReadMemoContours(memo, plan.sourceOutline, plan.sourceContours);
-    ACAPI_DisposeElemMemoHdls(&memo);
+    ReadMemoContours(*memo, plan.sourceOutline, plan.sourceContours);
     if (plan.sourceOutline.IsEmpty())
         return false;
     source = element.header.guid;
@@ -71,34 +69,28 @@ ClickResult ClickLevelOrTrough(CeilingPlan& plan, const API_Guid& source, const 
         return ClickResult::Refused;
     }
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError) {
+    if (!ReadElement(guid, element)) {
         AlertPrintf("没有选中楼板(多义线或区域)");
         return ClickResult::Refused;
     }
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
+    const HeldMemo memo(guid, APIMemoMask_All);
+    if (memo.Error() != NoError)
         return ClickResult::Ignored;
 
-    ClickResult result = ClickResult::Added;
     if (element.header.typeID == API_PolyLineID && element.polyLine.poly.nCoords == 4) {
         FlatContour line;
-        ReadPolylineContour(memo, line);
+        ReadPolylineContour(*memo, line);
         AddTroughLine(plan, line, settings);
-    } else {
-        FlatContour outline;
-        FlatContourList contours;
-        ReadMemoContours(memo, outline, contours);
-        // A contour of fewer than three vertices is not a level.
-        if (FlatVertexCount(outline) >= 3 && !contours.IsEmpty())
-            AddDropLevel(plan, contours);
-        else
-            result = ClickResult::Ignored;
+        return ClickResult::Added;
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return result;
+    FlatContour outline;
+    FlatContourList contours;
+    ReadMemoContours(*memo, outline, contours);
+    // A contour of fewer than three vertices is not a level.
+    if (FlatVertexCount(outline) < 3 || contours.IsEmpty())
+        return ClickResult::Ignored;
+    AddDropLevel(plan, contours);
+    return ClickResult::Added;
 }
 
 CeilingLevel LevelOf(const CeilingPlan& plan, USize k, const Bone& settings)

@@ -87,10 +87,8 @@ bool BoardCeilingJob::PlaceCrossPieces(const GS::Array<API_Coord>& starts, const
                                        const KEELELEMENTINDEXANDVALUES& record, Int32 layer)
 {
     CeilObjectDraft draft;
-    if (!PrepareCeilObject(record.libPartIndex, draft)) {
-        ReleaseCeilObject(draft);
+    if (!PrepareCeilObject(record.libPartIndex, draft))
         return false;
-    }
     bool anyAccepted = false;
     KEELELEMENTINDEXANDVALUES piece = record;
     for (USize j = 0; j < starts.GetSize(); ++j) {
@@ -100,7 +98,6 @@ bool BoardCeilingJob::PlaceCrossPieces(const GS::Array<API_Coord>& starts, const
                              [&](API_AddParType** params, Int32 count) { CeilParams{params, count}.KeelRecord(piece); }))
             anyAccepted = true;
     }
-    ReleaseCeilObject(draft);
     return anyAccepted;
 }
 

@@ -3,13 +3,13 @@
 bool PrepareCeilObject(Int32 libPartIndex, CeilObjectDraft& draft)
 {
     BNZeroMemory(draft.element);
-    BNZeroMemory(draft.memo);
+    draft.memo.Release();
     draft.paramCount = 0;
     draft.element.header.typeID = API_ObjectID;
     ACAPI_Element_GetDefaults(&draft.element, nullptr);
     draft.element.object.libInd = libPartIndex;
     double a = 0.0, b = 0.0;
-    return ACAPI_LibPart_GetParams(libPartIndex, &a, &b, &draft.paramCount, &draft.memo.params) == NoError;
+    return ACAPI_LibPart_GetParams(libPartIndex, &a, &b, &draft.paramCount, &draft.memo->params) == NoError;
 }
 
 CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, double angle, bool mirrored,
@@ -22,19 +22,19 @@ CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, 
     element.object.level = anchor.z;
     element.object.angle = angle;
     element.object.reflected = mirrored;
-    if (ACAPI_Element_Create(&element, &draft.memo) != NoError)
+    if (ACAPI_Element_Create(&element, draft.memo.Get()) != NoError)
         return placement;
     placement.created = true;
     placement.guid = element.header.guid;
 
     element.header.layer = API_AttributeIndex(layer);
-    if (write && draft.memo.params != nullptr)
-        write(draft.memo.params, draft.paramCount);
+    if (write && draft.memo->params != nullptr)
+        write(draft.memo->params, draft.paramCount);
 
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_ELEMENT_MASK_SET(mask, API_Elem_Head, layer);
-    placement.changed = ACAPI_Element_Change(&element, &mask, &draft.memo, APIMemoMask_AddPars, true) == NoError;
+    placement.changed = ACAPI_Element_Change(&element, &mask, draft.memo.Get(), APIMemoMask_AddPars, true) == NoError;
     return placement;
 }
 
@@ -55,7 +55,7 @@ bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Co
 
 void ReleaseCeilObject(CeilObjectDraft& draft)
 {
-    ACAPI_DisposeElemMemoHdls(&draft.memo);
+    draft.memo.Release();
     draft.paramCount = 0;
 }
 
@@ -65,7 +65,5 @@ bool PlaceCeilObject(BoardCeilingJob& job, Int32 libPartIndex, const API_Coord3D
 {
     CeilObjectDraft draft;
     PrepareCeilObject(libPartIndex, draft);
-    const bool placed = CreateCeilObject(job, draft, anchor, angle, mirrored, layer, write, guid, callerList);
-    ReleaseCeilObject(draft);
-    return placed;
+    return CreateCeilObject(job, draft, anchor, angle, mirrored, layer, write, guid, callerList);
 }

@@ -7,20 +7,21 @@
 #include <functional>
 
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
+#include "shell/HeldMemo.hpp"
 
 // Writes a creator's values into the new object's parameter list (count records).
 using CeilParamWriter = std::function<void(API_AddParType** params, Int32 count)>;
 
 // An object record and memo prepared for one library part, reusable for
-// several objects of that part.
+// several objects of that part; the memo is released when the draft goes.
 struct CeilObjectDraft {
     API_Element element;
-    API_ElementMemo memo;
+    HeldMemo memo;
     Int32 paramCount = 0;
 };
 
 // Steps up to the part's default parameter list; false when the host gives no
-// parameter list (the draft is usable either way and must be released).
+// parameter list (the draft is usable either way).
 bool PrepareCeilObject(Int32 libPartIndex, CeilObjectDraft& draft);
 // What placing one object from a draft came to.
 struct CeilPlacement {
@@ -42,9 +43,10 @@ CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, 
 bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Coord3D& anchor, double angle,
                       bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid = nullptr,
                       GS::Array<API_Guid>* callerList = nullptr);
+// Releases the draft's memo before the draft goes.
 void ReleaseCeilObject(CeilObjectDraft& draft);
 
-// Prepare, create once, release.
+// Prepare and create once.
 bool PlaceCeilObject(BoardCeilingJob& job, Int32 libPartIndex, const API_Coord3D& anchor, double angle,
                      bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid = nullptr,
                      GS::Array<API_Guid>* callerList = nullptr);

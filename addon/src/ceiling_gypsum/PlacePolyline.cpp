@@ -2,25 +2,25 @@
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
 
 #include "geometry/HostContours.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 
 bool BoardCeilingJob::PlacePolyline(FlatContour contour, Int32 layer)
 {
     const USize n = FlatVertexCount(contour);
     API_Element element;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(element);
-    BNZeroMemory(memo);
     element.header.typeID = API_PolyLineID;
-    GSErrCode err = ACAPI_Element_GetDefaults(&element, &memo);
+    GSErrCode err = ACAPI_Element_GetDefaults(&element, memo.Get());
     if (err != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults (Polyline)", err);
         return false;
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
+    memo.Release();
 
     Int32 arcs = 0;
-    if (!WriteHostContour(contour, memo.coords, memo.pends, memo.parcs, arcs)) {
+    if (!WriteHostContour(contour, memo->coords, memo->pends, memo->parcs, arcs)) {
         BeepApiError("WriteHostContour (polyLine)", APIERR_MEMFULL);
         return false;
     }
@@ -29,14 +29,12 @@ bool BoardCeilingJob::PlacePolyline(FlatContour contour, Int32 layer)
     element.polyLine.poly.nArcs = arcs;
     element.header.layer = API_AttributeIndex(layer);
 
-    err = ACAPI_Element_Create(&element, &memo);
+    err = ACAPI_Element_Create(&element, memo.Get());
     if (err != NoError) {
         BeepApiError("ACAPI_Element_Create (polyLine)", err);
-        ACAPI_DisposeElemMemoHdls(&memo);
         return false;
     }
     ACAPI_Element_GetHeader(&element.header);
     createdElements.Push(element.header.guid);
-    ACAPI_DisposeElemMemoHdls(&memo);
     return true;
 }

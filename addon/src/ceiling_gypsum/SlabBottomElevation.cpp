@@ -2,6 +2,7 @@
 
 #include "DGModule.hpp"
 #include "ceiling_gypsum/FirstRollDownTabPage.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
@@ -17,9 +18,7 @@ void GetSlabBottomElevation()
     }
 
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = selection[0].guid;
-    if (ACAPI_Element_Get(&element) != NoError) {
+    if (!ReadElement(selection[0].guid, element)) {
         AlertPrintf("选取错误");
         return;
     }

@@ -4,9 +4,11 @@
 
 #include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PickedOutlines.hpp"
 #include "shell/CharCodes.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/ReadElement.hpp"
@@ -14,9 +16,9 @@
 
 namespace {
 
-const std::vector<const char*> SeamNames = {"polymat", "polywidth", "type", "polycutnum", "polycutpos", "polynum", "polypos",
-                                            "sProjectName", "PlasterboardNum", "pylyLineWidth", "pylyLineAngle",
-                                            "polyLineNum", "polyLinePos"};
+const std::vector<const char*> SeamNames = {boardparam::Material, boardparam::Widths, ceilparam::Model, boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts, boardparam::OutlineVertices,
+                                            ceilparam::AreaName, boardparam::Count, boardparam::SeamWidth, boardparam::SeamTopWidth,
+                                            boardparam::SeamCounts, boardparam::SeamVertices};
 
 std::vector<const char*> NamesWith(std::vector<const char*> more)
 {
@@ -153,18 +155,16 @@ void Ceil_EditGeoTab_Plasterboard::PickBoard()
     boardPicked = true;
     pickedGuidText = APIGuidToString(board.header.guid);
     pickedText.SetText(pickedGuidText);
-    const BoundPart bound = BindPart(CeilPart::Board, {"sProjectName"});
+    const BoundPart bound = BindPart(CeilPart::Board, {ceilparam::AreaName});
     if (!bound.anyBound) {
         AlertPrintf("%s", BoardParamsError);
         return;
     }
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(board.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
-        if (const API_AddParType* name = CeilParams{memo.params, ParamListCount(memo.params)}.At(bound("sProjectName")))
+    const HeldMemo memo(board.header.guid, APIMemoMask_AddPars);
+    if (memo.Error() == NoError) {
+        if (const API_AddParType* name = CeilParams{memo->params, ParamListCount(memo->params)}.At(bound(ceilparam::AreaName)))
             areaName = GetParamText(*name);
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     areaNameEdit.SetText(areaName);
 }
 
@@ -176,7 +176,7 @@ void Ceil_EditGeoTab_Plasterboard::RunBoardCommand(BoardCommand command)
     if (command == BoardCommand::Holes || command == BoardCommand::AddHoles) {
         selectionMessage = "只能选取多义线";
         accepts = IsPolylineNeig;
-        names = NamesWith({"Ceil_OuterArea", "Ceil_HoleArea"});
+        names = NamesWith({boardparam::OuterArea, boardparam::HoleArea});
     } else if (command == BoardCommand::Outline) {
         selectionMessage = "只能选取多义线或区域";
         accepts = [](const API_Neig& neig) {
@@ -184,9 +184,9 @@ void Ceil_EditGeoTab_Plasterboard::RunBoardCommand(BoardCommand command)
             return ReadElement(neig.guid, element) &&
                    (element.header.typeID == API_PolyLineID || element.header.typeID == API_ZoneID);
         };
-        names = NamesWith({"Ceil_OuterArea", "Ceil_HoleArea"});
+        names = NamesWith({boardparam::OuterArea, boardparam::HoleArea});
     } else if (command == BoardCommand::Grooves) {
-        names = NamesWith({"UshapLineNum", "UshapLinePos", "UshapLineWidth"});
+        names = NamesWith({boardparam::GrooveCounts, boardparam::GrooveVertices, boardparam::GrooveWidth});
     }
 
     GS::Array<API_Neig> selection;
@@ -223,18 +223,16 @@ void Ceil_EditGeoTab_Plasterboard::RunBoardCommand(BoardCommand command)
         return;
     }
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(board.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
+        HeldMemo memo(board.header.guid, APIMemoMask_AddPars);
+        if (memo.Error() == NoError) {
             OutlineArrays outlines;
             if (OutlinesOfPickedElements(picked, outlines.counts, outlines.vertices) &&
-                WriteBoardCommand(command, memo.params, ParamListCount(memo.params), bound.names, board.object.pos, outlines)) {
+                WriteBoardCommand(command, memo->params, ParamListCount(memo->params), bound.names, board.object.pos, outlines)) {
                 API_Element mask;
                 ACAPI_ELEMENT_MASK_CLEAR(mask);
-                ACAPI_Element_Change(&board, &mask, &memo, APIMemoMask_AddPars, true);
+                ACAPI_Element_Change(&board, &mask, memo.Get(), APIMemoMask_AddPars, true);
             }
         }
-        ACAPI_DisposeElemMemoHdls(&memo);
         return NoError;
     });
 }
@@ -251,17 +249,17 @@ bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, API_A
         case BoardCommand::Grooves: {
             MakeRelative(picked.vertices, origin);
             const bool grooves = command == BoardCommand::Grooves;
-            const Int32 countsAt = bound(grooves ? "UshapLineNum" : "polyLineNum");
-            const Int32 verticesAt = bound(grooves ? "UshapLinePos" : "polyLinePos");
+            const Int32 countsAt = bound(grooves ? boardparam::GrooveCounts : boardparam::SeamCounts);
+            const Int32 verticesAt = bound(grooves ? boardparam::GrooveVertices : boardparam::SeamVertices);
             OutlineArrays lines = picked;
             if (command == BoardCommand::AddSeams && countsAt >= 0 && verticesAt >= 0)
                 lines = Joined(picked, StoredOutlines(at, countsAt, verticesAt, 1.5));
             WriteOutlineArrays(at, countsAt, verticesAt, lines);
             if (grooves) {
-                at.Real(bound("UshapLineWidth"), grooveWidthEdit.GetValue() / 1000.0);
+                at.Real(bound(boardparam::GrooveWidth), grooveWidthEdit.GetValue() / 1000.0);
             } else {
-                at.Real(bound("pylyLineWidth"), seamWidthEdit.GetValue() / 1000.0);
-                at.Real(bound("pylyLineAngle"), seamTopWidthEdit.GetValue() / 1000.0);
+                at.Real(bound(boardparam::SeamWidth), seamWidthEdit.GetValue() / 1000.0);
+                at.Real(bound(boardparam::SeamTopWidth), seamTopWidthEdit.GetValue() / 1000.0);
             }
             return true;
         }
@@ -272,9 +270,9 @@ bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, API_A
                 return false;
             MakeRelative(holes.vertices, origin);
             if (command == BoardCommand::AddHoles)
-                holes = Joined(holes, StoredOutlines(at, bound("polycutnum"), bound("polycutpos"), 2.5));
-            WriteOutlineArrays(at, bound("polycutnum"), bound("polycutpos"), holes);
-            at.Real(bound("Ceil_HoleArea"), SumOfAreas(holes));
+                holes = Joined(holes, StoredOutlines(at, bound(boardparam::HoleCounts), bound(boardparam::HoleVertices), 2.5));
+            WriteOutlineArrays(at, bound(boardparam::HoleCounts), bound(boardparam::HoleVertices), holes);
+            at.Real(bound(boardparam::HoleArea), SumOfAreas(holes));
             return true;
         }
         case BoardCommand::Outline: {
@@ -282,9 +280,9 @@ bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, API_A
             if (outline.counts.IsEmpty())
                 return false;
             MakeRelative(outline.vertices, origin);
-            at.Array(bound("polynum"), CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
-            at.Array(bound("polypos"), outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
-            at.Real(bound("Ceil_OuterArea"), SumOfAreas(outline));
+            at.Array(bound(boardparam::OutlineCounts), CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
+            at.Array(bound(boardparam::OutlineVertices), outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
+            at.Real(bound(boardparam::OuterArea), SumOfAreas(outline));
             return true;
         }
     }
@@ -324,7 +322,7 @@ void Ceil_EditGeoTab_Plasterboard::NewBoardFromOutline()
     }
     API_Element board;
     const bool copyBoard = !IsNullGuid(boardGuid) && ReadElement(boardGuid, board) && IsObjectOfPart(board, boardPart);
-    const BoundPart bound = BindPart(CeilPart::Board, NamesWith({"UshapLineNum", "UshapLinePos", "Ceil_OuterArea", "Ceil_HoleArea"}));
+    const BoundPart bound = BindPart(CeilPart::Board, NamesWith({boardparam::GrooveCounts, boardparam::GrooveVertices, boardparam::OuterArea, boardparam::HoleArea}));
     if (!bound.anyBound) {
         AlertPrintf("%s", BoardParamsError);
         return;
@@ -343,18 +341,16 @@ void Ceil_EditGeoTab_Plasterboard::NewBoardFromOutline()
         BNZeroMemory(box);
         ACAPI_Database(APIDb_CalcBoundsID, &head, &box);
 
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
+        HeldMemo memo;
         API_Element created;
         bool ready = false;
         if (copyBoard) {
             created = board;
-            ready = ReadElement(boardGuid, created) &&
-                    ACAPI_Element_GetMemo(boardGuid, &memo, APIMemoMask_AddPars) == NoError;
+            ready = ReadElement(boardGuid, created) && memo.Read(boardGuid, APIMemoMask_AddPars) == NoError;
         } else {
             double a = 0.0, b = 0.0;
             Int32 count = 0;
-            ready = ACAPI_LibPart_GetParams(boardPart, &a, &b, &count, &memo.params) == NoError;
+            ready = ACAPI_LibPart_GetParams(boardPart, &a, &b, &count, &memo->params) == NoError;
             BNZeroMemory(created);
             created.header.typeID = API_ObjectID;
             ACAPI_Element_GetDefaults(&created, nullptr);
@@ -364,23 +360,22 @@ void Ceil_EditGeoTab_Plasterboard::NewBoardFromOutline()
             created.object.level = 0.0;
             created.object.reflected = false;
         }
-        if (ready && ACAPI_Element_Create(&created, &memo) == NoError) {
+        if (ready && ACAPI_Element_Create(&created, memo.Get()) == NoError) {
             MakeRelative(outline.vertices, created.object.pos);
             created.header.layer = API_AttributeIndex(layers.Choice(layerPopUp).IndexOr(created.header.layer));
-            const CeilParams at{memo.params, ParamListCount(memo.params)};
-            at.Text(bound("type"), sizePopUp.GetSelectedText());
-            at.Text(bound("sProjectName"), areaNameEdit.GetText());
-            for (const char* empty : {"polycutnum", "polycutpos", "polyLineNum", "polyLinePos", "UshapLineNum", "UshapLinePos"})
+            const CeilParams at{memo->params, ParamListCount(memo->params)};
+            at.Text(bound(ceilparam::Model), sizePopUp.GetSelectedText());
+            at.Text(bound(ceilparam::AreaName), areaNameEdit.GetText());
+            for (const char* empty : {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::SeamCounts, boardparam::SeamVertices, boardparam::GrooveCounts, boardparam::GrooveVertices})
                 at.Array(bound(empty), {0.0, 0.0}, 1, 2);
-            at.Array(bound("polynum"), CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
-            at.Array(bound("polypos"), outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
-            at.Real(bound("Ceil_OuterArea"), SumOfAreas(outline));
+            at.Array(bound(boardparam::OutlineCounts), CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
+            at.Array(bound(boardparam::OutlineVertices), outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
+            at.Real(bound(boardparam::OuterArea), SumOfAreas(outline));
             API_Element mask;
             ACAPI_ELEMENT_MASK_CLEAR(mask);
             ACAPI_ELEMENT_MASK_SET(mask, API_Elem_Head, layer);
-            ACAPI_Element_Change(&created, &mask, &memo, APIMemoMask_AddPars, true);
+            ACAPI_Element_Change(&created, &mask, memo.Get(), APIMemoMask_AddPars, true);
         }
-        ACAPI_DisposeElemMemoHdls(&memo);
         return NoError;
     });
 }

@@ -6,6 +6,7 @@
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "shell/CharCodes.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
@@ -18,6 +19,16 @@ const GS::Array<GS::UniString>& RodModels()
     return models;
 }
 
+// The rod parameters to bind: all of them, or those an update rewrites.
+std::vector<const char*> RodNames(bool updateOnly)
+{
+    std::vector<const char*> names;
+    for (const RodField<double>& field : rodfield::Numbers)
+        if (field.onUpdate || !updateOnly) names.push_back(field.name);
+    for (const RodField<GS::UniString>& field : rodfield::Texts)
+        if (field.onUpdate || !updateOnly) names.push_back(field.name);
+    return names;
+}
 
 }  // namespace
 
@@ -62,16 +73,21 @@ Ceil_EditGeoTab_Suspender::~Ceil_EditGeoTab_Suspender()
     placeButton.Detach(*this);
 }
 
-void Ceil_EditGeoTab_Suspender::RodModel(GS::UniString& text, double& radius, double& type) const
+RodValues Ceil_EditGeoTab_Suspender::Rod() const
 {
-    text = modelPopUp.GetSelectedText();
-    if (text == GS::UniString(CustomModel)) {
-        text = customNameEdit.GetText();
-        radius = customDiameterEdit.GetValue() / 1000.0 * 0.5;
-        type = 1.0;
-        return;
+    RodValues rod;
+    rod.upperLength = upperLengthEdit.GetValue() / 1000.0;
+    rod.lowerLength = lowerLengthEdit.GetValue() / 1000.0;
+    rod.areaName = areaNameEdit.GetText();
+    rod.model = modelPopUp.GetSelectedText();
+    if (rod.model == GS::UniString(CustomModel)) {
+        rod.model = customNameEdit.GetText();
+        rod.radius = customDiameterEdit.GetValue() / 1000.0 * 0.5;
+        rod.picture = 1.0;
+        return rod;
     }
-    LookupRodModel(text, radius, type);
+    LookupRodModel(rod.model, rod.radius, rod.picture);
+    return rod;
 }
 
 void Ceil_EditGeoTab_Suspender::ButtonClicked(const DG::ButtonClickEvent& ev)
@@ -109,24 +125,14 @@ void Ceil_EditGeoTab_Suspender::PlaceRods()
         return;
     }
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
-        const BoundPart rod = BindPart(CeilPart::Rod, {"_lengthup", "_lengthdown", "_rad", "type", "type_pic", "sProjectName"});
-        GS::UniString model;
-        double radius = 0.0, type = 0.0;
-        RodModel(model, radius, type);
+        const RodValues values = Rod();
+        const BoundPart rod = BindPart(CeilPart::Rod, RodNames(false));
         GS::HashTable<Int32, double> numbers;
         GS::HashTable<Int32, GS::UniString> texts;
-        auto number = [&](const char* name, double value) {
-            if (rod(name) >= 0) numbers.Put(rod(name), value);
-        };
-        auto text = [&](const char* name, const GS::UniString& value) {
-            if (rod(name) >= 0) texts.Put(rod(name), value);
-        };
-        number("_lengthup", upperLengthEdit.GetValue() / 1000.0);
-        number("_lengthdown", lowerLengthEdit.GetValue() / 1000.0);
-        number("_rad", radius);
-        number("type_pic", type);
-        text("type", model);
-        text("sProjectName", areaNameEdit.GetText());
+        for (const RodField<double>& field : rodfield::Numbers)
+            if (rod(field.name) >= 0) numbers.Put(rod(field.name), values.*field.value);
+        for (const RodField<GS::UniString>& field : rodfield::Texts)
+            if (rod(field.name) >= 0) texts.Put(rod(field.name), values.*field.value);
         for (const API_Element& hanger : hangers)
             PlaceRod(layers.Choice(layerPopUp),
                      API_Coord3D{hanger.object.pos.x, hanger.object.pos.y, hanger.object.level}, rodPart, numbers, texts);
@@ -152,23 +158,20 @@ void Ceil_EditGeoTab_Suspender::UpdateRods()
         return;
     }
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
-        const BoundPart bound = BindPart(CeilPart::Rod, {"_rad", "type", "type_pic"});
-        GS::UniString model;
-        double radius = 0.0, type = 0.0;
-        RodModel(model, radius, type);
+        const RodValues values = Rod();
+        const BoundPart bound = BindPart(CeilPart::Rod, RodNames(true));
         for (API_Element rod : rods) {
-            API_ElementMemo memo;
-            BNZeroMemory(memo);
-            if (ACAPI_Element_GetMemo(rod.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
-                const CeilParams at{memo.params, ParamListCount(memo.params)};
-                at.Real(bound("_rad"), radius);
-                at.Real(bound("type_pic"), type);
-                at.Text(bound("type"), model);
-                API_Element mask;
-                ACAPI_ELEMENT_MASK_CLEAR(mask);
-                ACAPI_Element_Change(&rod, &mask, &memo, APIMemoMask_AddPars, true);
-            }
-            ACAPI_DisposeElemMemoHdls(&memo);
+            HeldMemo memo(rod.header.guid, APIMemoMask_AddPars);
+            if (memo.Error() != NoError)
+                continue;
+            const CeilParams at{memo->params, ParamListCount(memo->params)};
+            for (const RodField<double>& field : rodfield::Numbers)
+                if (field.onUpdate) at.Real(bound(field.name), values.*field.value);
+            for (const RodField<GS::UniString>& field : rodfield::Texts)
+                if (field.onUpdate) at.Text(bound(field.name), values.*field.value);
+            API_Element mask;
+            ACAPI_ELEMENT_MASK_CLEAR(mask);
+            ACAPI_Element_Change(&rod, &mask, memo.Get(), APIMemoMask_AddPars, true);
         }
         return NoError;
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
 
 class Ceil_EditGeoTab_Suspender : public DG::TabPage,
@@ -26,7 +27,8 @@ private:
     void PlaceRods();
     void UpdateRods();
     // The model of the click: its text, radius (metres) and rod type.
-    void RodModel(GS::UniString& text, double& radius, double& type) const;
+    // The rod the page describes.
+    RodValues Rod() const;
 
     DG::PopUp modelPopUp;
     DG::PopUp layerPopUp;

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
 #include "shell/CharCodes.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/ReadElement.hpp"
@@ -23,17 +25,6 @@ const GS::Array<GS::UniString>& PageKinds()
     return kinds;
 }
 
-// The seven size rows: name and record field.
-struct SizeRow {
-    const char* name;
-    double KEELELEMENTINDEXANDVALUES::*field;
-};
-const SizeRow SizeRows[] = {
-    {"A", &KEELELEMENTINDEXANDVALUES::aValue},  {"A~", &KEELELEMENTINDEXANDVALUES::aSValue},
-    {"B", &KEELELEMENTINDEXANDVALUES::bValue},  {"B~", &KEELELEMENTINDEXANDVALUES::bSValue},
-    {"C", &KEELELEMENTINDEXANDVALUES::cValue},  {"C~", &KEELELEMENTINDEXANDVALUES::cSValue},
-    {"T", &KEELELEMENTINDEXANDVALUES::thValue},
-};
 constexpr short SizeColumn = 2;
 constexpr short ColumnWidth = 150;
 
@@ -106,11 +97,11 @@ void Ceil_EditTabDialog::FillSizeList(KEELELEMENTINDEXANDVALUES shown)
 {
     sizeList.DisableDraw();
     sizeList.DeleteItem(DG_ALL_ITEMS);
-    for (const SizeRow& row : SizeRows) {
+    for (const ProfileSizeField& size : profilefield::Sizes) {
         sizeList.AppendItem();
         const short item = sizeList.GetItemCount();
-        sizeList.SetTabItemText(item, 1, row.name);
-        sizeList.SetTabItemText(item, SizeColumn, Millimetres(shown.*row.field * 1000.0));
+        sizeList.SetTabItemText(item, 1, size.row);
+        sizeList.SetTabItemText(item, SizeColumn, Millimetres(shown.*size.value * 1000.0));
     }
     sizeList.EnableDraw();
     sizeList.Redraw();
@@ -181,9 +172,9 @@ void Ceil_EditTabDialog::ReadSizeList()
 {
     for (short item = 1; item <= sizeList.GetItemCount(); ++item) {
         const GS::UniString name = sizeList.GetTabItemText(item, 1);
-        for (const SizeRow& row : SizeRows)
-            if (name == GS::UniString(row.name))
-                record.*row.field = ParseNumber(sizeList.GetTabItemText(item, SizeColumn)) / 1000.0;
+        for (const ProfileSizeField& size : profilefield::Sizes)
+            if (name == GS::UniString(size.row))
+                record.*size.value = ParseNumber(sizeList.GetTabItemText(item, SizeColumn)) / 1000.0;
     }
 }
 
@@ -251,26 +242,18 @@ GSErrCode Ceil_EditTabDialog::ChangePartTypeOfSelection()
             BindKeelParams(element.object.libInd, bound);
             boundPart = element.object.libInd;
         }
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
-            const CeilParams at{memo.params, ParamListCount(memo.params)};
-            const Int32* index = bound.paramIndex;
-            at.Text(index[KeelParam_Type], record.typeValue);
-            at.Real(index[KeelParam_A], record.aValue);
-            at.Real(index[KeelParam_AS], record.aSValue);
-            at.Real(index[KeelParam_B], record.bValue);
-            at.Real(index[KeelParam_BS], record.bSValue);
-            at.Real(index[KeelParam_C], record.cValue);
-            at.Real(index[KeelParam_CS], record.cSValue);
-            at.Real(index[KeelParam_Th], record.thValue);
-            at.Real(index[KeelParam_TypePic], record.typePicValue);
-            API_Element changed = element;
-            API_Element mask;
-            ACAPI_ELEMENT_MASK_CLEAR(mask);
-            ACAPI_Element_Change(&changed, &mask, &memo, APIMemoMask_AddPars, true);
-        }
-        ACAPI_DisposeElemMemoHdls(&memo);
+        HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
+        if (memo.Error() != NoError)
+            continue;
+        const CeilParams at{memo->params, ParamListCount(memo->params)};
+        at.Text(bound.paramIndex[KeelParam_Type], record.typeValue);
+        for (const ProfileSizeField& size : profilefield::Sizes)
+            at.Real(bound.paramIndex[size.param], record.*size.value);
+        at.Real(bound.paramIndex[KeelParam_TypePic], record.typePicValue);
+        API_Element changed = element;
+        API_Element mask;
+        ACAPI_ELEMENT_MASK_CLEAR(mask);
+        ACAPI_Element_Change(&changed, &mask, memo.Get(), APIMemoMask_AddPars, true);
     }
     return NoError;
 }

@@ -1,15 +1,9 @@
 #include "ceiling_gypsum_edit/HideShowCeilingParts.hpp"
 
 #include "ceiling_gypsum_edit/HiddenPartRecord.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
-
-bool ReadPart(const API_Guid& guid, API_Element& element)
-{
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    return ACAPI_Element_Get(&element) == NoError;
-}
 
 // Moves the part to the layer; true when the host took the change.
 bool MoveToLayer(API_Element& element, short layer)
@@ -39,7 +33,7 @@ void HideCeilingParts(const GS::Array<API_Guid>& parts, LayerMaps& maps, const P
     LayerUseGuard layers;
     for (const API_Guid& guid : parts) {
         API_Element element;
-        if (!ReadPart(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         const short former = element.header.layer;
         if (former == hidden) {
@@ -63,7 +57,7 @@ void ShowCeilingParts(const GS::Array<API_Guid>& parts, LayerMaps& maps, const P
     LayerUseGuard layers;
     for (const API_Guid& guid : parts) {
         API_Element element;
-        if (!ReadPart(guid, element))
+        if (!ReadElement(guid, element))
             continue;
         if (element.header.layer != hidden) {
             outcome(guid, false);

@@ -1,8 +1,10 @@
 #include "ceiling_gypsum_edit/KeelCrossings.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ceiling_gypsum_edit/KeelParamReading.hpp"
+#include "geometry/BoxGrid.hpp"
 #include "geometry/SegmentTests.hpp"
 #include "geometry/Pi.hpp"
 
@@ -14,36 +16,68 @@ bool ReadBound(const KeelBindings& bindings, const API_Element& keel, KeelValues
     return record != nullptr && ReadKeelValues(keel, *record, values);
 }
 
+// The axis's box, widened by the meeting window's reach past its ends (a
+// millionth of its length) many times over and by the rounding of its
+// coordinates, so that axes that meet always have boxes that meet.
+API_Box ReachOf(const KeelAxis& axis)
+{
+    const double dx = axis.end.x - axis.start.x, dy = axis.end.y - axis.start.y;
+    const double largest = std::max({std::fabs(axis.start.x), std::fabs(axis.start.y), std::fabs(axis.end.x), std::fabs(axis.end.y)});
+    const double reach = 1e-4 * std::sqrt(dx * dx + dy * dy) + 1e-9 * largest + 1e-9;
+    return {std::min(axis.start.x, axis.end.x) - reach, std::min(axis.start.y, axis.end.y) - reach,
+            std::max(axis.start.x, axis.end.x) + reach, std::max(axis.start.y, axis.end.y) + reach};
+}
+
 }  // namespace
+
+std::vector<KeelCrossing> CrossMainAndMinorAxes(const std::vector<KeelAxis>& mains, const std::vector<KeelAxis>& minors)
+{
+    std::vector<API_Box> reaches;
+    reaches.reserve(minors.size());
+    for (const KeelAxis& minor : minors) reaches.push_back(ReachOf(minor));
+    const BoxGrid grid(std::move(reaches));
+    std::vector<KeelCrossing> crossings;
+    std::vector<USize> candidates;
+    for (USize m = 0; m < mains.size(); ++m) {
+        grid.Candidates(ReachOf(mains[m]), candidates);
+        for (USize k : candidates) {
+            double t = 0.0, u = 0.0;
+            API_Coord at{};
+            if (ClassifySegmentIntersection(mains[m].start, mains[m].end, minors[k].start, minors[k].end, t, u, at) == 1)
+                crossings.push_back({m, k, at});
+        }
+    }
+    return crossings;
+}
 
 bool FindMainMinorCrossings(KeelBindings bindings, GS::Array<API_Element> mainKeels, GS::Array<API_Element> minorKeels,
                             GS::Array<API_Coord3D>& points, GS::Array<double>& angles)
 {
     points.Clear();
-    struct Segment {
-        API_Coord start, end;
-    };
-    std::vector<Segment> minors;
+    std::vector<KeelAxis> minors;
     for (const API_Element& minor : minorKeels) {
         KeelValues values;
         if (ReadBound(bindings, minor, values))
             minors.push_back({minor.object.pos, KeelEnd(minor, values.length)});
     }
+    std::vector<KeelAxis> mains;
+    std::vector<KeelValues> mainValues;
+    std::vector<const API_Element*> mainElements;
     for (const API_Element& main : mainKeels) {
         KeelValues values;
         if (!ReadBound(bindings, main, values))
             continue;
+        mains.push_back({main.object.pos, KeelEnd(main, values.length)});
+        mainValues.push_back(values);
+        mainElements.push_back(&main);
+    }
+    for (const KeelCrossing& crossing : CrossMainAndMinorAxes(mains, minors)) {
+        const API_Element& main = *mainElements[crossing.main];
+        const KeelValues& values = mainValues[crossing.main];
         const double a = main.object.angle;
         const double z = values.a / 2.0 + values.th + main.object.level;
-        const API_Coord start = main.object.pos, end = KeelEnd(main, values.length);
-        for (const Segment& minor : minors) {
-            double t = 0.0, u = 0.0;
-            API_Coord crossing{};
-            if (ClassifySegmentIntersection(start, end, minor.start, minor.end, t, u, crossing) != 1)
-                continue;
-            points.Push(API_Coord3D{crossing.x + values.b / 2.0 * std::cos(a + Pi), crossing.y + values.b / 2.0 * std::sin(a + Pi), z});
-            angles.Push(a);
-        }
+        points.Push(API_Coord3D{crossing.at.x + values.b / 2.0 * std::cos(a + Pi), crossing.at.y + values.b / 2.0 * std::sin(a + Pi), z});
+        angles.Push(a);
     }
     return !points.IsEmpty();
 }

@@ -3,6 +3,8 @@
 // main keel's level plus half its "_a" and its "_th".
 #pragma once
 
+#include <vector>
+
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
 
 using KeelBindings = GS::HashTable<Int32, KEELELEMENTINDEXANDVALUES>;
@@ -12,3 +14,19 @@ using KeelBindings = GS::HashTable<Int32, KEELELEMENTINDEXANDVALUES>;
 // parameters cannot be read, or whose part has no binding, take no part.
 bool FindMainMinorCrossings(KeelBindings bindings, GS::Array<API_Element> mainKeels, GS::Array<API_Element> minorKeels,
                             GS::Array<API_Coord3D>& points, GS::Array<double>& angles);
+
+// A keel's axis, from its position to its far end.
+struct KeelAxis {
+    API_Coord start, end;
+};
+
+struct KeelCrossing {
+    USize main = 0, minor = 0;   // positions in the lists
+    API_Coord at{};
+};
+
+// Every main axis and minor axis that ClassifySegmentIntersection finds
+// meeting within both, main by main and minor by minor in the lists' order.
+// Only axes whose boxes come near are compared, so a ceiling's thousands of
+// keels take about as long per keel as a room's.
+std::vector<KeelCrossing> CrossMainAndMinorAxes(const std::vector<KeelAxis>& mains, const std::vector<KeelAxis>& minors);

@@ -6,6 +6,7 @@
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/ParamValues.hpp"
 #include "geometry/Pi.hpp"
 
@@ -14,6 +15,20 @@ namespace {
 constexpr double Tolerance = 0.001;
 
 double Reduced(double angle) { return angle > Pi + Tolerance ? angle - Pi : angle; }
+
+// Deletes the groups' surplus pieces in one call; when the host refuses that
+// (a piece it may not delete), group by group, so that the others still go.
+void DeleteSurplusKeels(const GS::Array<GS::Array<API_Guid>>& surpluses)
+{
+    GS::Array<API_Guid> all;
+    for (const GS::Array<API_Guid>& surplus : surpluses)
+        for (const API_Guid& guid : surplus)
+            all.Push(guid);
+    if (all.IsEmpty() || ACAPI_Element_Delete(all) == NoError)
+        return;
+    for (const GS::Array<API_Guid>& surplus : surpluses)
+        ACAPI_Element_Delete(surplus);
+}
 
 }  // namespace
 
@@ -49,6 +64,9 @@ void GroupParallelKeels(Int32 libPartIndex, const GS::Array<API_Element>& keels,
 void CutKeelsByOutline(const GS::Array<KeelGroup>& groups, const GS::HashTable<API_Guid, API_Element>& keels,
                        const FlatContourList& outline, KEELELEMENTINDEXANDVALUES record)
 {
+    // The surplus pieces of every group go in one deletion at the end: the
+    // host's deletion looks through the whole model once per call.
+    GS::Array<GS::Array<API_Guid>> surpluses;
     for (const KeelGroup& group : groups) {
         const API_Element* key = keels.GetPtr(group.key);
         if (key == nullptr)
@@ -72,24 +90,23 @@ void CutKeelsByOutline(const GS::Array<KeelGroup>& groups, const GS::HashTable<A
             GS::Array<API_Guid> surplus;
             for (USize j = n; j < m; ++j)
                 surplus.Push(group.members[j]);
-            ACAPI_Element_Delete(surplus);
+            surpluses.Push(surplus);
             continue;
         }
         if (m == n)
             continue;
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(key->header.guid, &memo, APIMemoMask_AddPars) == NoError) {
+        HeldMemo memo(key->header.guid, APIMemoMask_AddPars);
+        if (memo.Error() == NoError) {
             const Int32 lengthAt = record.paramIndex[KeelParam_Length];
             for (USize j = m; j < n; ++j) {
                 API_Element copy = *key;
                 copy.object.pos = points[2 * j];
                 copy.object.angle = DirectionAngle2Pi(points[2 * j], points[2 * j + 1]) - Pi / 2.0;
-                if (lengthAt >= 0 && lengthAt < ParamListCount(memo.params))
-                    (*memo.params)[lengthAt].value.real = PointToPointDistance(points[2 * j], points[2 * j + 1]);
-                ACAPI_Element_Create(&copy, &memo);
+                if (lengthAt >= 0 && lengthAt < ParamListCount(memo->params))
+                    (*memo->params)[lengthAt].value.real = PointToPointDistance(points[2 * j], points[2 * j + 1]);
+                ACAPI_Element_Create(&copy, memo.Get());
             }
         }
-        ACAPI_DisposeElemMemoHdls(&memo);
     }
+    DeleteSurplusKeels(surpluses);
 }

@@ -2,27 +2,24 @@
 
 #include <cmath>
 
+#include "shell/HeldMemo.hpp"
 #include "shell/ParamValues.hpp"
 #include "geometry/Pi.hpp"
 
 bool ReadKeelValues(const API_Element& keel, const KEELELEMENTINDEXANDVALUES& record, KeelValues& values)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(keel.header.guid, &memo, APIMemoMask_AddPars) != NoError) {
-        ACAPI_DisposeElemMemoHdls(&memo);
+    const HeldMemo memo(keel.header.guid, APIMemoMask_AddPars);
+    if (memo.Error() != NoError)
         return false;
-    }
-    const Int32 count = ParamListCount(memo.params);
+    const Int32 count = ParamListCount(memo->params);
     auto real = [&](KeelParam param) {
         const Int32 at = record.paramIndex[param];
-        return at >= 0 && at < count ? (*memo.params)[at].value.real : 0.0;
+        return at >= 0 && at < count ? (*memo->params)[at].value.real : 0.0;
     };
     values.length = real(KeelParam_Length);
     values.a = real(KeelParam_A);
     values.b = real(KeelParam_B);
     values.th = real(KeelParam_Th);
-    ACAPI_DisposeElemMemoHdls(&memo);
     return true;
 }
 

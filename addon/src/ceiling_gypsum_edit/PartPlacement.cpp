@@ -4,9 +4,11 @@
 
 #include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/PolygonMeasures.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "geometry/Pi.hpp"
@@ -26,7 +28,7 @@ struct Draft {
 bool PlaceKeelAlongPath(const LayerChoice& layer, FlatContour path, const API_Coord3D& point,
                         KEELELEMENTINDEXANDVALUES record)
 {
-    GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({"posnum", "pos", "direction"});
+    GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({pathparam::Count, pathparam::Points, pathparam::Direction});
     if (!CollectLibPartParamNames(names, record.libPartIndex))
         return false;
     Draft draft(record.libPartIndex);
@@ -35,9 +37,9 @@ bool PlaceKeelAlongPath(const LayerChoice& layer, FlatContour path, const API_Co
     const CeilPlacement placed = PlaceFromDraft(
         draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()), [&](API_AddParType** params, Int32 count) {
             const CeilParams at{params, count};
-            at.Real(BoundPosition(names, "posnum"), double(values.size() / FlatVertexSize));
-            at.Path(BoundPosition(names, "pos"), values);
-            at.Real(BoundPosition(names, "direction"), 1.0);
+            at.Real(BoundPosition(names, pathparam::Count), double(values.size() / FlatVertexSize));
+            at.Path(BoundPosition(names, pathparam::Points), values);
+            at.Real(BoundPosition(names, pathparam::Direction), 1.0);
             at.KeelRecord(record);
             at.Real(record.paramIndex[KeelParam_CeilValues], length);
         });
@@ -62,7 +64,7 @@ bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points,
                                direction - Pi / 2.0, length - width});
     }
     Draft draft(record.libPartIndex);
-    if (draft.object.memo.params == nullptr)
+    if (draft.object.memo->params == nullptr)
         return false;
     const Int32 layerIndex = layer.IndexOr(1);
     bool any = false;
@@ -103,19 +105,14 @@ bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partInde
 
 bool SetElementLength(const API_Element& element, KEELELEMENTINDEXANDVALUES record)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_AddPars) != NoError) {
-        ACAPI_DisposeElemMemoHdls(&memo);
+    HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
+    if (memo.Error() != NoError)
         return false;
-    }
-    CeilParams{memo.params, ParamListCount(memo.params)}.Real(record.paramIndex[KeelParam_Length], record.lengthValue);
+    CeilParams{memo->params, ParamListCount(memo->params)}.Real(record.paramIndex[KeelParam_Length], record.lengthValue);
     API_Element changed = element;
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, pos);
     ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, angle);
-    const bool done = ACAPI_Element_Change(&changed, &mask, &memo, APIMemoMask_AddPars, true) == NoError;
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return done;
+    return ACAPI_Element_Change(&changed, &mask, memo.Get(), APIMemoMask_AddPars, true) == NoError;
 }

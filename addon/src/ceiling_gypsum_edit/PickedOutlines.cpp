@@ -3,6 +3,8 @@
 #include "geometry/ContourOrientation.hpp"
 #include "geometry/HostContours.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "shell/HeldMemo.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -26,9 +28,7 @@ bool OutlinesOfPickedElements(GS::Array<API_Guid> elements, GS::Array<Int32>& co
 {
     for (const API_Guid& guid : elements) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = guid;
-        if (ACAPI_Element_Get(&element) != NoError)
+        if (!ReadElement(guid, element))
             continue;
         const API_ElemTypeID type = element.header.typeID;
         if (type == API_LineID) {
@@ -41,15 +41,11 @@ bool OutlinesOfPickedElements(GS::Array<API_Guid> elements, GS::Array<Int32>& co
         }
         if (type != API_ZoneID && type != API_PolyLineID)
             continue;
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError) {
-            ACAPI_DisposeElemMemoHdls(&memo);
+        const HeldMemo memo(guid, APIMemoMask_All);
+        if (memo.Error() != NoError)
             continue;
-        }
         FlatContour outline;
-        FlatContourFromMemo(memo, outline);
-        ACAPI_DisposeElemMemoHdls(&memo);
+        FlatContourFromMemo(*memo, outline);
         if (outline.GetSize() < 2 * FlatVertexSize)
             continue;
         vertices.Append(outline);

@@ -3,8 +3,10 @@
 #include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PickedOutlines.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/ReadElement.hpp"
@@ -54,18 +56,16 @@ void PickOutlineSource(DG::Item& pickedText, DG::Item& areaEdit, const char* not
     pickedText.SetText(APIGuidToString(element.header.guid));
     if (type != API_ObjectID)
         return;
-    const BoundPart bound = BindPart(CeilPart::Board, {"sProjectName"});
+    const BoundPart bound = BindPart(CeilPart::Board, {ceilparam::AreaName});
     if (!bound.anyBound) {
         AlertPrintf("获取的石膏板参数错误");
         return;
     }
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
-        const API_AddParType* name = CeilParams{memo.params, ParamListCount(memo.params)}.At(bound("sProjectName"));
+    const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
+    if (memo.Error() == NoError) {
+        const API_AddParType* name = CeilParams{memo->params, ParamListCount(memo->params)}.At(bound(ceilparam::AreaName));
         areaEdit.SetText(name != nullptr ? GetParamText(*name) : GS::UniString());
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
 }
 
 bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline, double* boardLevel)
@@ -88,41 +88,37 @@ bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline
         AlertPrintf("拾取的石膏板对象错误");
         return false;
     }
-    const BoundPart bound = BindPart(CeilPart::Board, {"polycutnum", "polycutpos", "polynum", "polypos"});
+    const BoundPart bound = BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts, boardparam::OutlineVertices});
     if (!bound.anyBound) {
         AlertPrintf("获取的石膏板参数错误");
         return false;
     }
     if (boardLevel != nullptr)
         *boardLevel = element.object.level;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_AddPars) == NoError) {
-        const CeilParams at{memo.params, ParamListCount(memo.params)};
-        const std::vector<double> polynum = NumbersAt(at, bound("polynum"));
+    const HeldMemo memo(guid, APIMemoMask_AddPars);
+    if (memo.Error() == NoError) {
+        const CeilParams at{memo->params, ParamListCount(memo->params)};
+        const std::vector<double> polynum = NumbersAt(at, bound(boardparam::OutlineCounts));
         if (!polynum.empty())
-            AppendMoved(outline, ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound("polypos")), 0.5), element.object.pos);
-        AppendMoved(outline, ReadStoredOutlines(NumbersAt(at, bound("polycutnum")), NumbersAt(at, bound("polycutpos")), 0.5),
+            AppendMoved(outline, ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound(boardparam::OutlineVertices)), 0.5), element.object.pos);
+        AppendMoved(outline, ReadStoredOutlines(NumbersAt(at, bound(boardparam::HoleCounts)), NumbersAt(at, bound(boardparam::HoleVertices)), 0.5),
                     element.object.pos);
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     return true;
 }
 
 FlatContour BoardFirstOutline(const API_Element& board)
 {
     FlatContour outline;
-    const BoundPart bound = BindPart(CeilPart::Board, {"polynum", "polypos"});
-    if (bound("polynum") < 0 || bound("polypos") < 0)
+    const BoundPart bound = BindPart(CeilPart::Board, {boardparam::OutlineCounts, boardparam::OutlineVertices});
+    if (bound(boardparam::OutlineCounts) < 0 || bound(boardparam::OutlineVertices) < 0)
         return outline;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(board.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
-        const CeilParams at{memo.params, ParamListCount(memo.params)};
-        const std::vector<double> polynum = NumbersAt(at, bound("polynum"));
+    const HeldMemo memo(board.header.guid, APIMemoMask_AddPars);
+    if (memo.Error() == NoError) {
+        const CeilParams at{memo->params, ParamListCount(memo->params)};
+        const std::vector<double> polynum = NumbersAt(at, bound(boardparam::OutlineCounts));
         if (!polynum.empty())
-            outline = ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound("polypos")), 0.5).vertices;
+            outline = ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound(boardparam::OutlineVertices)), 0.5).vertices;
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     return outline;
 }

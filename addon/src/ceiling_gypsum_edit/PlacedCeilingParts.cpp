@@ -3,8 +3,11 @@
 #include <cstring>
 #include <map>
 
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -34,8 +37,8 @@ TextPositions PositionsOfPart(Int32 libPartIndex)
     API_AddParType** params = nullptr;
     if (ACAPI_LibPart_GetParams(libPartIndex, &a, &b, &count, &params) == NoError) {
         count = ParamListCount(params, count);
-        positions.type = PlainTextPosition(params, count, "type");
-        positions.area = PlainTextPosition(params, count, "sProjectName");
+        positions.type = PlainTextPosition(params, count, ceilparam::Model);
+        positions.area = PlainTextPosition(params, count, ceilparam::AreaName);
     }
     ACAPI_DisposeAddParHdl(&params);
     return positions;
@@ -64,13 +67,10 @@ bool ReadObjectTextParam(const API_Element& element, const char* name, GS::UniSt
     ACAPI_DisposeAddParHdl(&params);
     if (position < 0)
         return false;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    const bool read = ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_AddPars) == NoError &&
-                      position < ParamListCount(memo.params);
+    const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
+    const bool read = memo.Error() == NoError && position < ParamListCount(memo->params);
     if (read)
-        text = TextAt(memo.params, position);
-    ACAPI_DisposeElemMemoHdls(&memo);
+        text = TextAt(memo->params, position);
     return read;
 }
 
@@ -90,9 +90,7 @@ void CollectPlacedCeilingParts(const KindPartNames& kinds, PlacedCeilingParts& p
 
     for (const API_Guid& guid : objects) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = guid;
-        if (ACAPI_Element_Get(&element) != NoError)
+        if (!ReadElement(guid, element))
             continue;
         auto kind = kindOfPart.find(element.object.libInd);
         if (kind == kindOfPart.end())
@@ -102,13 +100,11 @@ void CollectPlacedCeilingParts(const KindPartNames& kinds, PlacedCeilingParts& p
             positions = positionsOfPart.emplace(element.object.libInd, PositionsOfPart(element.object.libInd)).first;
         GS::UniString type = "null", area = "null";
         if (positions->second.type >= 0 || positions->second.area >= 0) {
-            API_ElementMemo memo;
-            BNZeroMemory(memo);
-            if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_AddPars) == NoError) {
-                type = TextAt(memo.params, positions->second.type);
-                area = TextAt(memo.params, positions->second.area);
+            const HeldMemo memo(guid, APIMemoMask_AddPars);
+            if (memo.Error() == NoError) {
+                type = TextAt(memo->params, positions->second.type);
+                area = TextAt(memo->params, positions->second.area);
             }
-            ACAPI_DisposeElemMemoHdls(&memo);
         }
         parts.areaByPart.Put(guid, area);
         parts.typeByPart.Put(guid, type);

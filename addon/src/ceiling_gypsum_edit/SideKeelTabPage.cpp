@@ -4,11 +4,13 @@
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "ceiling_gypsum_edit/PickedOutlines.hpp"
 #include "ceiling_gypsum_edit/PickedSources.hpp"
 #include "geometry/PolygonMeasures.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
@@ -86,12 +88,10 @@ void SideKeelTabPage::UpdateKeel()
         path = BoardFirstOutline(source);
         origin = source.object.pos;
     } else {
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        const bool read = ACAPI_Element_GetMemo(sourceGuid, &memo, APIMemoMask_All) == NoError;
+        const HeldMemo memo(sourceGuid, APIMemoMask_All);
+        const bool read = memo.Error() == NoError;
         if (read)
-            FlatContourFromMemo(memo, path);
-        ACAPI_DisposeElemMemoHdls(&memo);
+            FlatContourFromMemo(*memo, path);
         if (!read) {
             AlertPrintf("没有拾取石膏板或多义线或区域");
             return;
@@ -115,22 +115,21 @@ void SideKeelTabPage::UpdateKeel()
         AlertPrintf("%s", kind.notKeel);
         return;
     }
-    const BoundPart bound = BindPart(kind.part, {"posnum", "pos", "direction", "Ceil_Values"});
+    const BoundPart bound =
+        BindPart(kind.part, {pathparam::Count, pathparam::Points, pathparam::Direction, pathparam::Measure});
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(keel.header.guid, &memo, APIMemoMask_AddPars) == NoError) {
-            const CeilParams at{memo.params, ParamListCount(memo.params)};
-            at.Real(bound("posnum"), double(FlatVertexCount(path)));
-            at.Path(bound("pos"), path.Std());
-            at.Real(bound("Ceil_Values"), ContourAreaOrLength(path, 2));
+        HeldMemo memo(keel.header.guid, APIMemoMask_AddPars);
+        if (memo.Error() == NoError) {
+            const CeilParams at{memo->params, ParamListCount(memo->params)};
+            at.Real(bound(pathparam::Count), double(FlatVertexCount(path)));
+            at.Path(bound(pathparam::Points), path.Std());
+            at.Real(bound(pathparam::Measure), ContourAreaOrLength(path, 2));
             keel.object.pos = origin;
             API_Element mask;
             ACAPI_ELEMENT_MASK_CLEAR(mask);
             ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, pos);
-            ACAPI_Element_Change(&keel, &mask, &memo, APIMemoMask_AddPars, true);
+            ACAPI_Element_Change(&keel, &mask, memo.Get(), APIMemoMask_AddPars, true);
         }
-        ACAPI_DisposeElemMemoHdls(&memo);
         return NoError;
     });
 }
@@ -156,16 +155,16 @@ void SideKeelTabPage::CreateKeel()
             AlertPrintf("拾取的石膏板对象错误");
             return;
         }
-        const BoundPart bound = BindPart(CeilPart::Board, {"polycutnum", "polycutpos", "polynum", "polypos", "polywidth"});
+        const BoundPart bound = BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts,
+                                                           boardparam::OutlineVertices, boardparam::Widths});
         if (!bound.anyBound) {
             AlertPrintf("获取的石膏板参数错误");
             return;
         }
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(sourceGuid, &memo, APIMemoMask_AddPars) == NoError) {
-            const CeilParams at{memo.params, ParamListCount(memo.params)};
-            if (const API_AddParType* widths = at.At(bound("polywidth"))) {
+        const HeldMemo memo(sourceGuid, APIMemoMask_AddPars);
+        if (memo.Error() == NoError) {
+            const CeilParams at{memo->params, ParamListCount(memo->params)};
+            if (const API_AddParType* widths = at.At(bound(boardparam::Widths))) {
                 const std::vector<double> values = GetArrayNumbers(*widths);
                 for (Int32 row = 0; row < ArrayRows(*widths) && std::size_t(row) < values.size(); ++row)
                     z -= values[std::size_t(row)];
@@ -173,7 +172,6 @@ void SideKeelTabPage::CreateKeel()
             outline = BoardFirstOutline(source);
             MakeRelative(outline, API_Coord{-source.object.pos.x, -source.object.pos.y});
         }
-        ACAPI_DisposeElemMemoHdls(&memo);
     } else {
         GS::Array<Int32> counts;
         GS::Array<double> vertices;

@@ -1,6 +1,8 @@
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBCeilingObject.hpp"
 #include "shell/PlacedPart.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
@@ -10,9 +12,9 @@ namespace {
 GSErrCode WriteKMBSetting(GSErrCode& result, const API_Guid& target, short item, const KMBCeiling& record)
 {
     PlacedPart object(target);
-    const KMBSettingItem* entry = FindKMBSettingItem(item);
-    if (!object.IsRead() || entry == nullptr) return NoError;
-    object.Params().SetReal(entry->param, KMBSettingParamValue(*entry, record));
+    const KMBSettingField* field = FindKMBSettingField(item);
+    if (!object.IsRead() || field == nullptr) return NoError;
+    object.Params().SetReal(field->name, KMBSettingParamValue(*field, record));
     result = object.WriteBack();
     return NoError;
 }
@@ -30,24 +32,20 @@ void ChangeSelectedKMBCeilings(KMBCeiling& record, short item)
     const Int32 ceilingPart = KMBCeilingPartIndex();
     for (const API_Neig& neig : selection) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError) continue;
-        API_Element target;
-        BNZeroMemory(target);
-        if (element.header.typeID == API_ObjectID) {
-            target.header.guid = element.header.guid;
-        } else if (element.header.typeID == API_SectElemID) {
+        if (!ReadElement(neig.guid, element)) continue;
+        API_Guid target = element.header.guid;
+        if (element.header.typeID == API_SectElemID) {
             if (element.sectElem.parentType != API_ObjectID) return;
-            target.header.guid = element.sectElem.parentGuid;
-        } else {
+            target = element.sectElem.parentGuid;
+        } else if (element.header.typeID != API_ObjectID) {
             continue;
         }
-        if (ACAPI_Element_Get(&target) != NoError) continue;
+        API_Element object;
+        if (!ReadElement(target, object)) continue;
         // Only ceiling objects: other parts may share a parameter name.
-        if (ceilingPart < 0 || target.object.libInd != ceilingPart) continue;
+        if (ceilingPart < 0 || object.object.libInd != ceilingPart) continue;
         GSErrCode result = NoError;
         ACAPI_CallUndoableCommand("change Ceiling",
-                                  [&]() -> GSErrCode { return WriteKMBSetting(result, target.header.guid, item, record); });
+                                  [&]() -> GSErrCode { return WriteKMBSetting(result, target, item, record); });
     }
 }

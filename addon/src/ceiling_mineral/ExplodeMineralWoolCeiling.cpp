@@ -6,6 +6,7 @@
 
 #include "GeometryPolygon2DDataIntersect.hpp"
 #include "ceiling_mineral/KMBAppartAllElemLayerPanel.hpp"
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBCellContours.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
@@ -20,51 +21,46 @@
 
 namespace {
 
+using E = KMBExplodeValues;
+
+// The object's numbers the explode reads, as stored.
+struct ExplodeReal {
+    const char* name;
+    double E::*member;
+};
+const ExplodeReal ExplodeReals[] = {
+    {kmbparam::DefaultMinX, &E::defaultMinX}, {kmbparam::DefaultMinY, &E::defaultMinY},
+    {kmbparam::XLgMax, &E::xLgMax},           {kmbparam::YLgMax, &E::yLgMax},
+    {kmbparam::MMinX, &E::mMinX},             {kmbparam::MMinY, &E::mMinY},
+    {kmbfield::XGap.name, &E::xGap},          {kmbfield::YGap.name, &E::yGap},
+    {kmbfield::TypeKmb.name, &E::typeKmb},    {kmbfield::Type1.name, &E::type1},
+    {"panel_mat", &E::panelMat},              {"c_mat", &E::cMat},
+    {"s_mat", &E::sMat},                      {"panel_gap", &E::panelGap},
+    {"hfk_th", &E::hfkTh},                    {"cfk_th", &E::cfkTh},
+    {"cf_h", &E::cfH},                        {"cf_g", &E::cfG},
+    {kmbfield::TypeLG.name, &E::typeLG},      {kmbfield::DdType.name, &E::ddType},
+    {kmbfield::LgGap.name, &E::lgGap},        {kmbfield::DgL.name, &E::dgL},
+    {"lg_h", &E::lgH},                        {kmbfield::DjGap.name, &E::djGap},
+    {kmbfield::CzlgType.name, &E::czlgType},  {kmbfield::CzlgType1.name, &E::czlgType1},
+    {kmbfield::ZlgType.name, &E::zlgType},    {kmbfield::ClgType.name, &E::clgType},
+    {kmbfield::BlgType.name, &E::blgType},    {"zlg_mat", &E::zlgMat},
+    {"blg_mat", &E::blgMat},                  {"clg_mat", &E::clgMat},
+    {"czlg_mat", &E::czlgMat},                {"zlg_mat", &E::hangerMat},   // the hangers take the main keels' material
+};
+constexpr const char* PanelKinds = "type_panel";
+
 KMBExplodeValues ReadExplodeValues(const API_Element& element, const PartParams& p)
 {
     KMBExplodeValues v;
     v.position = element.object.pos;
     v.level = element.object.level;
-    v.defaultMinX = p.Real("default_min_x");
-    v.defaultMinY = p.Real("default_min_y");
-    v.xLgMax = p.Real("x_lg_max");
-    v.yLgMax = p.Real("y_lg_max");
-    v.mMinX = p.Real("m_min_x");
-    v.mMinY = p.Real("m_min_y");
-    v.xGap = p.Real("x_gap");
-    v.yGap = p.Real("y_gap");
-    v.typePanel = p.Numbers("type_panel");
-    if (const API_AddParType* kinds = p.Find("type_panel")) {
+    for (const ExplodeReal& real : ExplodeReals) v.*real.member = p.Real(real.name);
+    v.typePanel = p.Numbers(PanelKinds);
+    if (const API_AddParType* kinds = p.Find(PanelKinds)) {
         v.panelColumns = kinds->dim1 > 0 ? kinds->dim1 : 0;
         v.panelRows = kinds->dim2 > 0 ? kinds->dim2 : 0;
     }
-    v.customNames = p.Texts("custom_panel_names");
-    v.typeKmb = p.Real("type_kmb");
-    v.type1 = p.Real("type_1");
-    v.panelMat = p.Real("panel_mat");
-    v.cMat = p.Real("c_mat");
-    v.sMat = p.Real("s_mat");
-    v.panelGap = p.Real("panel_gap");
-    v.hfkTh = p.Real("hfk_th");
-    v.cfkTh = p.Real("cfk_th");
-    v.cfH = p.Real("cf_h");
-    v.cfG = p.Real("cf_g");
-    v.typeLG = p.Real("type_LG");
-    v.ddType = p.Real("dd_type");
-    v.lgGap = p.Real("lg_gap");
-    v.dgL = p.Real("dg_l");
-    v.lgH = p.Real("lg_h");
-    v.djGap = p.Real("dj_gap");
-    v.czlgType = p.Real("czlg_type");
-    v.czlgType1 = p.Real("czlg_type1");
-    v.zlgType = p.Real("zlg_type");
-    v.clgType = p.Real("clg_type");
-    v.blgType = p.Real("blg_type");
-    v.zlgMat = p.Real("zlg_mat");
-    v.blgMat = p.Real("blg_mat");
-    v.clgMat = p.Real("clg_mat");
-    v.czlgMat = p.Real("czlg_mat");
-    v.hangerMat = p.Real("zlg_mat");
+    v.customNames = p.Texts(kmbparam::CustomPanelNames);
     return v;
 }
 
@@ -73,14 +69,14 @@ std::optional<KMBContourParams> ReadContourParams(const API_Element& element, co
 {
     KMBContourParams c;
     c.position = element.object.pos;
-    c.point = p.Numbers("point");
-    c.holePoint = p.Numbers("hole_point");
-    c.holeP = p.Numbers("hole_p");
-    c.polyAngle = p.Numbers("poly_angle");
-    c.arcP = p.Numbers("arc_p");
-    const std::optional<Int32> totalPoint = WholeNumberOf<Int32>(p.Real("total_point"));
-    const std::optional<Int32> pends = WholeNumberOf<Int32>(p.Real("pends"));
-    const std::optional<Int32> totalArcp = WholeNumberOf<Int32>(p.Real("total_arcp"));
+    c.point = p.Numbers(kmbparam::Point);
+    c.holePoint = p.Numbers(kmbparam::HolePoint);
+    c.holeP = p.Numbers(kmbparam::HoleP);
+    c.polyAngle = p.Numbers(kmbparam::PolyAngle);
+    c.arcP = p.Numbers(kmbparam::ArcP);
+    const std::optional<Int32> totalPoint = WholeNumberOf<Int32>(p.Real(kmbparam::TotalPoint));
+    const std::optional<Int32> pends = WholeNumberOf<Int32>(p.Real(kmbparam::Pends));
+    const std::optional<Int32> totalArcp = WholeNumberOf<Int32>(p.Real(kmbparam::TotalArcp));
     if (!totalPoint || !pends || !totalArcp)
         return std::nullopt;
     c.totalPoint = *totalPoint;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "DGModule.hpp"
-#include "ceiling_mineral/KMBCeiling.hpp"
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 
 class HeaderTabPageKMB : public DG::TabPage,
                          public DG::ButtonItemObserver,
@@ -17,24 +17,6 @@ class HeaderTabPageKMB : public DG::TabPage,
                          public DG::CheckItemObserver {
 public:
     static constexpr short ResourceId = 32420;
-    enum Items : short {
-        GenerateButton = 2,
-        UpdateButton = 3,
-        StartPointButton = 4,
-        ExplodeButton = 5,
-        CarryingPopUp = 7,
-        CarryingShapePopUp = 8,
-        CarryingProfilePopUp = 9,
-        CarryingSpacingEdit = 11,
-        CarryingSwitch = 12,
-        SideKeelSwitch = 15,
-        MainKeelSwitch = 18,
-        MinorKeelSwitch = 21,
-        HotspotSwitch = 35,
-        CustomPanelButton = 43,
-        PanelManagementButton = 44,
-        SyncButton = 45,
-    };
 
     explicit HeaderTabPageKMB(const DG::TabControl& tabControl);
     ~HeaderTabPageKMB() override;
@@ -55,6 +37,8 @@ private:
     void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
 
     void Explode();
+    // Stores the item's new value in the record and writes it into the selected ceilings.
+    void SettingChanged(const KMBSettingField& field, double value);
 
     std::map<short, std::unique_ptr<DG::Item>> items;
     template <typename T>

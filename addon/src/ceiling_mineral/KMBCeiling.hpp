@@ -3,8 +3,6 @@
 // elevation and layer a new ceiling is placed at.
 #pragma once
 
-#include <vector>
-
 #include "ACAPinc.h"
 #include "shell/LayerElevParams.hpp"
 #include "shell/PlacedPart.hpp"
@@ -50,21 +48,6 @@ public:
 
     LayerElevParams layerElev;   // empty title, layer 5, elevation 0
 };
-
-// The tab items that edit a setting, with the parameter each writes.
-enum class KMBSettingKind { Choice, Length, Switch };
-struct KMBSettingItem {
-    short item;
-    const char* param;
-    KMBSettingKind kind;
-    Int32 KMBCeilingValues::*whole;    // choices and switches
-    double KMBCeilingValues::*length;  // lengths
-};
-const std::vector<KMBSettingItem>& KMBSettingItems();
-// The entry of that tab item; null for an item that edits no setting.
-const KMBSettingItem* FindKMBSettingItem(short item);
-// The value an item writes into the object: a choice 0-based, the rest as held.
-double KMBSettingParamValue(const KMBSettingItem& entry, const KMBCeilingValues& values);
 
 // The settings of a ceiling object from its parameters: a choice is the
 // value cut to a whole number plus 1, a switch 1 when the cut value is not 0,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ceiling_mineral/KMBCeiling.hpp"
+#include "shell/PlacedPart.hpp"
 
 // Writes the setting of that tab item into every selected ceiling object (or
 // the ceiling a selected section element shows), one "change Ceiling" step
@@ -30,3 +31,10 @@ void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object);
 // tab. False, with the page left disabled, when the element is not a
 // readable ceiling object.
 bool LoadKMBCeilingIntoPalette(const API_Guid& object);
+
+// The selection handler's load: disables the mineral-wool page's object
+// controls and, for the selected ceiling object (read before its parameter
+// script ran), shows its tab and loads its values, the custom panel names as
+// the handler reads them. Values of an object that cannot be read stay the
+// record's defaults.
+void LoadKMBCeilingSelection(const PlacedPart* ceiling);

@@ -2,18 +2,49 @@
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBCeilingObject.hpp"
+#include "shell/CustomPanelNames.hpp"
 #include "shell/PlacedPart.hpp"
 
-bool LoadKMBCeilingIntoPalette(const API_Guid& object)
+namespace {
+
+// Disables the page's object controls; given values, shows the page's tab (at
+// its height unless the palette is collapsed) and loads them.
+void ShowOnPage(const KMBCeilingValues* values)
 {
     CeilingModelPanelMain& palette = CeilingModelPanelMain::GetInstance();
     palette.MineralWoolPage().EnableItems(false);
-    PlacedPart ceiling(object);
-    if (!ceiling.IsRead() || !IsKMBCeilingObject(ceiling.Element())) return false;
-    KMBCeiling record;
-    LoadKMBCeilingValues(ceiling.Params(), record);
+    if (values == nullptr) return;
     palette.SelectMineralWoolTab();
     palette.MineralWoolPage().EnableItems(true);
-    palette.MineralWoolPage().LoadParams(record);
+    palette.MineralWoolPage().LoadParams(*values);
+}
+
+}  // namespace
+
+bool LoadKMBCeilingIntoPalette(const API_Guid& object)
+{
+    PlacedPart ceiling(object);
+    if (!ceiling.IsRead() || !IsKMBCeilingObject(ceiling.Element())) {
+        ShowOnPage(nullptr);
+        return false;
+    }
+    KMBCeiling record;
+    LoadKMBCeilingValues(ceiling.Params(), record);
+    ShowOnPage(&record);
     return true;
+}
+
+void LoadKMBCeilingSelection(const PlacedPart* ceiling)
+{
+    if (ceiling == nullptr) {
+        ShowOnPage(nullptr);
+        return;
+    }
+    KMBCeilingValues values;
+    if (ceiling->IsReadable()) {
+        LoadKMBCeilingValues(ceiling->Params(), values);
+        values.custom_panel_names.Clear();
+        AppendCustomPanelNames(values.custom_panel_names, ceiling->Params());
+    }
+    ShowOnPage(&values);
 }

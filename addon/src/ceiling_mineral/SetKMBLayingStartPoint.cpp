@@ -1,3 +1,4 @@
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBLayingStart.hpp"
 #include "ceiling_mineral/KMBCeilingObject.hpp"
@@ -24,7 +25,7 @@ void SetKMBLayingStartPoint(KMBCeiling&)
         return;
     }
     const PartParams& params = object.Params();
-    const double gx = params.Real("x_gap"), gy = params.Real("y_gap");
+    const double gx = params.Real(kmbfield::XGap.name), gy = params.Real(kmbfield::YGap.name);
     if (!(gx > 0.0) || !(gy > 0.0)) {
         AlertPrintf("矿棉板尺寸必须大于零！");
         return;
@@ -32,11 +33,11 @@ void SetKMBLayingStartPoint(KMBCeiling&)
     API_Coord click;
     if (!ClickPoint("请点击起铺点！", &click)) return;
     const API_Coord anchor = object.Element().object.pos;
-    const KMBGridStart x = KMBLayingStart(click.x, anchor.x, params.Real("default_min_x"), gx);
-    const KMBGridStart y = KMBLayingStart(click.y, anchor.y, params.Real("default_min_y"), gy);
-    params.SetReal("x_lg_min", x.lgMin);
-    params.SetReal("y_lg_min", y.lgMin);
-    params.SetReal("m_min_x", x.mMin);
-    params.SetReal("m_min_y", y.mMin);
+    const KMBGridStart x = KMBLayingStart(click.x, anchor.x, params.Real(kmbparam::DefaultMinX), gx);
+    const KMBGridStart y = KMBLayingStart(click.y, anchor.y, params.Real(kmbparam::DefaultMinY), gy);
+    params.SetReal(kmbparam::XLgMin, x.lgMin);
+    params.SetReal(kmbparam::YLgMin, y.lgMin);
+    params.SetReal(kmbparam::MMinX, x.mMin);
+    params.SetReal(kmbparam::MMinY, y.mMin);
     object.WriteBack();
 }

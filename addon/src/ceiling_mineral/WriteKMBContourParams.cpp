@@ -1,3 +1,4 @@
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBContour.hpp"
 #include "shell/PlacedPart.hpp"
 
@@ -32,21 +33,21 @@ bool WriteKMBContourParams(const KMBContour& contour, const API_Guid& object)
     std::vector<double> points = PairsOf(contour.outer);
     points.push_back(0.0);
     points.push_back(0.0);
-    params.SetNumbersGrowing("point", points);
-    params.SetNumbersGrowing("poly_angle", contour.arcAngles);
-    params.SetNumbersGrowing("arc_p", Reals(contour.arcBegins));
-    params.SetNumbersGrowing("hole_point", PairsOf(contour.holePoints));
-    params.SetNumbersGrowing("hole_p", Reals(contour.holeEnds));
+    params.SetNumbersGrowing(kmbparam::Point, points);
+    params.SetNumbersGrowing(kmbparam::PolyAngle, contour.arcAngles);
+    params.SetNumbersGrowing(kmbparam::ArcP, Reals(contour.arcBegins));
+    params.SetNumbersGrowing(kmbparam::HolePoint, PairsOf(contour.holePoints));
+    params.SetNumbersGrowing(kmbparam::HoleP, Reals(contour.holeEnds));
 
-    params.SetReal("total_point", double(contour.outer.GetSize()));
-    params.SetReal("total_arcp", double(contour.arcAngles.size()));
-    params.SetReal("x_lg_max", contour.xMax);
-    params.SetReal("x_lg_min", contour.xMin);
-    params.SetReal("y_lg_max", contour.yMax);
-    params.SetReal("y_lg_min", contour.yMin);
-    params.SetReal("_panel", contour.area);
-    params.SetReal("pends", double(contour.subPolygons > 0 ? contour.subPolygons - 1 : 0));
-    params.SetReal("default_min_x", contour.xMin);
-    params.SetReal("default_min_y", contour.yMin);
+    params.SetReal(kmbparam::TotalPoint, double(contour.outer.GetSize()));
+    params.SetReal(kmbparam::TotalArcp, double(contour.arcAngles.size()));
+    params.SetReal(kmbparam::XLgMax, contour.xMax);
+    params.SetReal(kmbparam::XLgMin, contour.xMin);
+    params.SetReal(kmbparam::YLgMax, contour.yMax);
+    params.SetReal(kmbparam::YLgMin, contour.yMin);
+    params.SetReal(kmbparam::Area, contour.area);
+    params.SetReal(kmbparam::Pends, double(contour.subPolygons > 0 ? contour.subPolygons - 1 : 0));
+    params.SetReal(kmbparam::DefaultMinX, contour.xMin);
+    params.SetReal(kmbparam::DefaultMinY, contour.yMin);
     return target.WriteBack() == NoError;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "dispatcher/CustomPanelNames.hpp"
+#include "shell/CustomPanelNames.hpp"
 #include "floor/FloorModelPanel.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "dispatcher/OnSelectionChanged.hpp"
 
-#include "dispatcher/CeilingSelection.hpp"
+#include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/FloorSelection.hpp"
 #include "dispatcher/SelectedPart.hpp"
 #include "dispatcher/SweepSelection.hpp"
@@ -46,23 +46,21 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
 
     SweepValues sweep;
     FloorPavingValues floor;
-    KMBCeilingValues ceiling;
+    PlacedPart params;
     if (ReadsParams(selected.kind)) {
-        const PlacedPart params(selected.object);
+        params.Read(selected.object);
         if (selected.kind == SelectedPartKind::Sweep) {
             ReadSweepValues(params, sweep);
         } else {
             // The values come from the memo as read before the script ran.
             RunParameterScript(selected.object);
             ReadFloorValues(params, selected.kind, floor);
-            if (selected.kind == SelectedPartKind::Ceiling)
-                ReadCeilingValues(params, ceiling);
         }
     }
 
     DispatchSweepSelection(selected.kind == SelectedPartKind::Sweep, sweep);
     DispatchFloorSelection(selected.kind, floor);
-    DispatchCeilingSelection(selected.kind == SelectedPartKind::Ceiling, ceiling);
+    LoadKMBCeilingSelection(selected.kind == SelectedPartKind::Ceiling ? &params : nullptr);
     DispatchWallSelection(selected);
     return NoError;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/InputServices.hpp"
 #include "shell/LibPartRecords.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -45,9 +46,7 @@ bool RecogniseSelectedPart(const API_Neig* neig, SelectedPart& part, GSErrCode& 
         object = neig->guid;
     } else if (IsSectionLike(type)) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig->guid;
-        result = ACAPI_Element_Get(&element);
+        ReadElement(neig->guid, element, &result);
         // Only a section element has a parent; a marker, or a section
         // element of anything but an object, leaves the palettes as they are.
         if (result != NoError || element.header.typeID != API_SectElemID || element.sectElem.parentType != API_ObjectID)
@@ -58,10 +57,7 @@ bool RecogniseSelectedPart(const API_Neig* neig, SelectedPart& part, GSErrCode& 
     }
 
     API_Element element;
-    BNZeroMemory(element);
-    element.header.typeID = API_ObjectID;
-    element.header.guid = object;
-    if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != API_ObjectID)
+    if (!ReadElement(object, element) || element.header.typeID != API_ObjectID)
         return true;
     API_LibPart libPart;
     BNZeroMemory(libPart);

@@ -1,6 +1,7 @@
 #include "rebuild/DrawingElements.hpp"
 
 #include "rebuild/RegionDetection.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 GSErrCode GetSelectedElements(GS::Array<API_Guid>& guids)
@@ -14,14 +15,12 @@ GSErrCode GetSelectedElements(GS::Array<API_Guid>& guids)
 
 bool ReadFirstContour(const API_Guid& guid, GS::Array<API_Coord>& points)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) != NoError) return false;
-    const Int32 count = Int32(BMTypedCount(memo.coords)) - 1;
+    const HeldMemo memo(guid, APIMemoMask_Polygon);
+    if (memo.Error() != NoError) return false;
+    const Int32 count = Int32(BMTypedCount(memo->coords)) - 1;
     Int32 end = count;
-    if (memo.pends != nullptr && BMTypedCount(memo.pends) >= 2) end = std::min(end, (*memo.pends)[1]);
-    for (Int32 i = 1; i <= end; ++i) points.Push((*memo.coords)[i]);
-    ACAPI_DisposeElemMemoHdls(&memo);
+    if (memo->pends != nullptr && BMTypedCount(memo->pends) >= 2) end = std::min(end, (*memo->pends)[1]);
+    for (Int32 i = 1; i <= end; ++i) points.Push((*memo->coords)[i]);
     return true;
 }
 
@@ -34,10 +33,8 @@ bool ReadOutline(const API_Guid& guid, GS::Array<API_Coord>& points)
 
 bool ReadTextContent(const API_Guid& guid, std::string& content)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_TextContent) != NoError) return false;
-    content = memo.textContent != nullptr ? memo.textContent->ToCStr().Get() : "";
-    ACAPI_DisposeElemMemoHdls(&memo);
+    const HeldMemo memo(guid, APIMemoMask_TextContent);
+    if (memo.Error() != NoError) return false;
+    content = memo->textContent != nullptr ? memo->textContent->ToCStr().Get() : "";
     return true;
 }

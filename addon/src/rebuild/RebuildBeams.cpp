@@ -4,6 +4,7 @@
 #include "rebuild/WallBuilding.hpp"
 #include "rebuild/RebuildColumns.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
@@ -95,16 +96,14 @@ void CreateSizeLabel(Int32 labelPart, const API_Guid& beam, const API_Coord& at,
         ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, const_cast<bool*>(&off));
     }
     API_Element label;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(label);
-    BNZeroMemory(memo);
     label.header.typeID = API_LabelID;
     label.label.parentType = API_BeamID;
-    GSErrCode err = ACAPI_Element_GetDefaults(&label, &memo);
+    GSErrCode err = ACAPI_Element_GetDefaults(&label, memo.Get());
     if (autoText) ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, &autoText);
     if (err != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults", err);
-        ACAPI_DisposeElemMemoHdls(&memo);
         return;
     }
     label.label.labelClass = API_LabelClass_Symbol;
@@ -114,9 +113,8 @@ void CreateSizeLabel(Int32 labelPart, const API_Guid& beam, const API_Coord& at,
     label.label.begC = label.label.midC = label.label.endC = at;
     label.header.layer = layer;
     label.label.pen = recognised ? RecognisedLabelPen : UnrecognisedLabelPen;
-    err = ACAPI_Element_Create(&label, &memo);
+    err = ACAPI_Element_Create(&label, memo.Get());
     if (err != NoError) BeepApiError("ACAPI_Element_Create (Associative Label)", err);
-    ACAPI_DisposeElemMemoHdls(&memo);
 }
 
 }  // namespace
@@ -128,11 +126,10 @@ void RebuildBeamsInPlace(const RebuildSettings& settings) { RebuildBeams(setting
 void CreateBeamWithLabel(const RebuildSettings&, const BeamInfo& info, const RebuildBeamParams& params)
 {
     API_Element beam;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(beam);
-    BNZeroMemory(memo);
     beam.header.typeID = API_BeamID;
-    if (ACAPI_Element_GetDefaults(&beam, &memo) != NoError) return;
+    if (ACAPI_Element_GetDefaults(&beam, memo.Get()) != NoError) return;
     beam.beam.begC = info.begin;
     beam.beam.endC = info.end;
     beam.header.floorInd = short(params.storey - 1);
@@ -141,9 +138,7 @@ void CreateBeamWithLabel(const RebuildSettings&, const BeamInfo& info, const Reb
     beam.beam.width = info.width;
     beam.beam.height = info.height;
     beam.beam.material = params.beamMaterial;
-    const GSErrCode err = ACAPI_Element_Create(&beam, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
-    if (err != NoError) return;
+    if (ACAPI_Element_Create(&beam, memo.Get()) != NoError) return;
     GS::UniString id = info.id;
     ACAPI_Database(APIDb_ChangeElementInfoStringID, &beam.header.guid, &id);
     const Int32 labelPart = GetLibPartIndexByName(BeamLabelPart);

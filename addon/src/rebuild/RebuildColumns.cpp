@@ -4,6 +4,7 @@
 #include "rebuild/DrawingElements.hpp"
 #include "rebuild/EdgeGraph.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
@@ -74,11 +75,10 @@ bool CreateRebuildColumn(const RebuildSettings&, const API_Coord& position, doub
                          bool rectangular, short profileIndex, const RebuildColumnParams& params)
 {
     API_Element column;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(column);
-    BNZeroMemory(memo);
     column.header.typeID = API_ColumnID;
-    if (ACAPI_Element_GetDefaults(&column, &memo) != NoError) return false;
+    if (ACAPI_Element_GetDefaults(&column, memo.Get()) != NoError) return false;
     API_ColumnType& c = column.column;
     if (round || rectangular) {
         c.structure = API_BasicStructure;
@@ -101,9 +101,7 @@ bool CreateRebuildColumn(const RebuildSettings&, const API_Coord& position, doub
     c.origoPos = position;
     column.header.floorInd = short(params.storey - 1);
     column.header.layer = params.layer;
-    const GSErrCode err = ACAPI_Element_Create(&column, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return err == NoError;
+    return ACAPI_Element_Create(&column, memo.Get()) == NoError;
 }
 
 short CreateColumnProfile(const RebuildSettings&, Int32 n, const GS::Array<API_Coord>& points, Int32 number,

@@ -2,15 +2,15 @@
 
 #include "rebuild/DrawingElements.hpp"
 #include "rebuild/SlabRegions.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 void CreateSlabFromRegion(const Poly& region)
 {
     API_Element slab;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(slab);
-    BNZeroMemory(memo);
     slab.header.typeID = API_SlabID;
     if (const GSErrCode err = ACAPI_Element_GetDefaults(&slab, nullptr); err != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults (slab)", err);
@@ -20,16 +20,12 @@ void CreateSlabFromRegion(const Poly& region)
     slab.slab.poly.nCoords = n;
     slab.slab.poly.nSubPolys = 1;
     slab.slab.poly.nArcs = 0;
-    memo.coords = reinterpret_cast<API_Coord**>(BMAllocateHandle((n + 1) * Int32(sizeof(API_Coord)), ALLOCATE_CLEAR, 0));
-    memo.pends = reinterpret_cast<Int32**>(BMAllocateHandle(2 * Int32(sizeof(Int32)), ALLOCATE_CLEAR, 0));
-    if (memo.coords == nullptr || memo.pends == nullptr) {
-        ACAPI_DisposeElemMemoHdls(&memo);
-        return;
-    }
-    for (Int32 i = 0; i < n; ++i) (*memo.coords)[i + 1] = region.points[USize(i)];
-    (*memo.pends)[1] = n;
-    if (const GSErrCode err = ACAPI_Element_Create(&slab, &memo); err != NoError) BeepApiError("ACAPI_Element_Create (slab)", err);
-    ACAPI_DisposeElemMemoHdls(&memo);
+    memo->coords = reinterpret_cast<API_Coord**>(BMAllocateHandle((n + 1) * Int32(sizeof(API_Coord)), ALLOCATE_CLEAR, 0));
+    memo->pends = reinterpret_cast<Int32**>(BMAllocateHandle(2 * Int32(sizeof(Int32)), ALLOCATE_CLEAR, 0));
+    if (memo->coords == nullptr || memo->pends == nullptr) return;
+    for (Int32 i = 0; i < n; ++i) (*memo->coords)[i + 1] = region.points[USize(i)];
+    (*memo->pends)[1] = n;
+    if (const GSErrCode err = ACAPI_Element_Create(&slab, memo.Get()); err != NoError) BeepApiError("ACAPI_Element_Create (slab)", err);
 }
 
 void RebuildSlabs(const RebuildSettings& settings)

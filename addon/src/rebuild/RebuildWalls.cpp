@@ -2,6 +2,7 @@
 
 #include "rebuild/ReadWallDrawing.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -21,11 +22,10 @@ API_Guid CreateRebuildWall(const API_Coord& begin, const API_Coord& end, double 
 {
     if (begin == end) return APINULLGuid;
     API_Element wall;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(wall);
-    BNZeroMemory(memo);
     wall.header.typeID = API_WallID;
-    if (ACAPI_Element_GetDefaults(&wall, &memo) != NoError) return APINULLGuid;
+    if (ACAPI_Element_GetDefaults(&wall, memo.Get()) != NoError) return APINULLGuid;
     wall.header.floorInd = short(storey - 1);
     wall.header.layer = layer;
     wall.wall.material = material;
@@ -36,9 +36,7 @@ API_Guid CreateRebuildWall(const API_Coord& begin, const API_Coord& end, double 
     wall.wall.endC = end;
     wall.wall.offset = -thickness / 2.0;
     wall.wall.angle = arcAngle;
-    const GSErrCode err = ACAPI_Element_Create(&wall, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return err == NoError ? wall.header.guid : APINULLGuid;
+    return ACAPI_Element_Create(&wall, memo.Get()) == NoError ? wall.header.guid : APINULLGuid;
 }
 
 void RebuildWalls(const RebuildSettings& settings)

@@ -9,6 +9,7 @@
 #include "rebuild/OpeningParts.hpp"
 #include "rebuild/RebuildWalls.hpp"
 #include "rebuild/detail/SegmentCells.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
@@ -87,14 +88,13 @@ bool CreateOpening(API_ElemTypeID type, Int32 libInd, const API_Guid& wallGuid, 
                    bool side, API_AddParType** params)
 {
     API_Element element;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(element);
-    BNZeroMemory(memo);
     element.header.typeID = type;
     API_SubElement marker;
     BNZeroMemory(marker);
     marker.subType = APISubElement_MainMarker;
-    if (ACAPI_Element_GetDefaultsExt(&element, &memo, 1, &marker) != NoError) {
+    if (ACAPI_Element_GetDefaultsExt(&element, memo.Get(), 1, &marker) != NoError) {
         ACAPI_DisposeAddParHdl(&params);
         return false;
     }
@@ -105,17 +105,17 @@ bool CreateOpening(API_ElemTypeID type, Int32 libInd, const API_Guid& wallGuid, 
     if (type == API_DoorID) element.window.openingBase.oSide = side;
     element.window.owner = wallGuid;
     element.window.objLoc = offset;
-    ACAPI_DisposeAddParHdl(&memo.params);
-    memo.params = params;
-    const GSErrCode err = ACAPI_Element_CreateExt(&element, &memo, subElements, subElements > 0 ? &marker : nullptr);
+    ACAPI_DisposeAddParHdl(&memo->params);
+    memo->params = params;
+    const GSErrCode err = ACAPI_Element_CreateExt(&element, memo.Get(), subElements, subElements > 0 ? &marker : nullptr);
     if (err == NoError) {
         SetElementId(element.header.guid, o.code);
-        if (type == API_DoorID && ACAPI_Element_ChangeMemo(element.header.guid, APIMemoMask_AddPars, &memo) != NoError)
+        if (type == API_DoorID && ACAPI_Element_ChangeMemo(element.header.guid, APIMemoMask_AddPars, memo.Get()) != NoError)
             BeepApiError("ACAPI_Element_CreateExt", APIERR_GENERAL);
     } else if (type == API_WindowID) {
         BeepApiError("ACAPI_Element_CreateExt", err);
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
+    // The marker's memo is the host's record's own member.
     ACAPI_DisposeElemMemoHdls(&marker.memo);
     return err == NoError;
 }

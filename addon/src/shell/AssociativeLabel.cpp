@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -45,12 +46,10 @@ GSErrCode CreateAssociativeLabel(short labelPartIndex, const API_Coord& firstPoi
                                  const API_Coord& thirdPoint, Int32 parentType, const API_Guid& parent, short layer)
 {
     API_Element element;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    GSErrCode err = LabelDefaults(element, memo, parentType, labelPartIndex);
+    HeldMemo memo;
+    GSErrCode err = LabelDefaults(element, *memo, parentType, labelPartIndex);
     if (err != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults", err);
-        ACAPI_DisposeElemMemoHdls(&memo);
         return err;
     }
 
@@ -66,9 +65,8 @@ GSErrCode CreateAssociativeLabel(short labelPartIndex, const API_Coord& firstPoi
     label.anchorPoint = 0;
     label.createAtDefaultPosition = false;
 
-    err = ACAPI_Element_Create(&element, &memo);
+    err = ACAPI_Element_Create(&element, memo.Get());
     if (err != NoError)
         BeepApiError("ACAPI_Element_Create (Associative Label)", err);
-    ACAPI_DisposeElemMemoHdls(&memo);
     return err;
 }

@@ -5,6 +5,7 @@
 
 #include "shell/ElementLinks.hpp"
 #include "shell/FieldText.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -31,14 +32,12 @@ API_Element ParentElement()
 {
     API_Element parent;
     BNZeroMemory(parent);
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
+    HeldMemo memo;
     API_ElementUserData userData;
     BNZeroMemory(userData);
-    if (ACAPI_Notify_GetParentElement(&parent, &memo, APIMemoMask_AddPars, &userData) != NoError)
+    if (ACAPI_Notify_GetParentElement(&parent, memo.Get(), APIMemoMask_AddPars, &userData) != NoError)
         BNZeroMemory(parent);
     BMKillHandle(&userData.dataHdl);
-    ACAPI_DisposeElemMemoHdls(&memo);
     return parent;
 }
 

@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/WholeNumber.hpp"
 
 namespace {
@@ -15,21 +17,14 @@ class ObjectParamAccess {
 public:
     explicit ObjectParamAccess(const API_Guid& guid)
     {
-        BNZeroMemory(element);
-        BNZeroMemory(memo);
-        element.header.guid = guid;
-        ACAPI_Element_Get(&element);
-        error = ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All);
+        ReadElement(guid, element);
+        error = memo.Read(guid, APIMemoMask_All);
         if (error != NoError)
             return;
         double a = 0.0, b = 0.0;
         error = ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &partParamCount, &partParams);
     }
-    ~ObjectParamAccess()
-    {
-        ACAPI_DisposeAddParHdl(&partParams);
-        ACAPI_DisposeElemMemoHdls(&memo);
-    }
+    ~ObjectParamAccess() { ACAPI_DisposeAddParHdl(&partParams); }
     ObjectParamAccess(const ObjectParamAccess&) = delete;
     ObjectParamAccess& operator=(const ObjectParamAccess&) = delete;
 
@@ -40,21 +35,21 @@ public:
     API_AddParType* Find(const GS::UniString& name, Int32 minIndex)
     {
         const Int32 index = GetParamIndexByName(name.ToCStr().Get(), partParams, partParamCount);
-        if (index < minIndex || index >= ParamListCount(memo.params))
+        if (index < minIndex || index >= ParamListCount(memo->params))
             return nullptr;
-        return &(*memo.params)[index];
+        return &(*memo->params)[index];
     }
 
     GSErrCode WriteBack()
     {
         API_Element mask;
         ACAPI_ELEMENT_MASK_CLEAR(mask);
-        return ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true);
+        return ACAPI_Element_Change(&element, &mask, memo.Get(), APIMemoMask_AddPars, true);
     }
 
 private:
     API_Element element;
-    API_ElementMemo memo;
+    HeldMemo memo;
     Int32 partParamCount = 0;
     API_AddParType** partParams = nullptr;
     GSErrCode error = NoError;

@@ -142,11 +142,7 @@ bool PartParams::SetNumbersGrowing(const char* name, const std::vector<double>& 
     return true;
 }
 
-PlacedPart::PlacedPart()
-{
-    BNZeroMemory(element);
-    BNZeroMemory(memo);
-}
+PlacedPart::PlacedPart() { BNZeroMemory(element); }
 
 PlacedPart::PlacedPart(const API_Guid& guid) : PlacedPart() { Read(guid); }
 
@@ -154,8 +150,7 @@ PlacedPart::~PlacedPart() { Release(); }
 
 void PlacedPart::Release()
 {
-    ACAPI_DisposeElemMemoHdls(&memo);
-    BNZeroMemory(memo);
+    memo.Release();
     params = PartParams();
 }
 
@@ -166,9 +161,9 @@ GSErrCode PlacedPart::Read(const API_Guid& guid)
     element.header.guid = guid;
     error = ACAPI_Element_Get(&element);
     if (error == NoError)
-        error = ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_AddPars);
+        error = memo.Read(guid, APIMemoMask_AddPars);
     if (error == NoError)
-        params = PartParams(memo.params);
+        params = PartParams(memo->params);
     return error;
 }
 
@@ -176,8 +171,8 @@ void PlacedPart::Adopt(const API_Element& placed, API_AddParType** adopted)
 {
     Release();
     element = placed;
-    memo.params = adopted;
-    params = PartParams(memo.params);
+    memo->params = adopted;
+    params = PartParams(memo->params);
     error = NoError;
 }
 
@@ -185,5 +180,5 @@ GSErrCode PlacedPart::WriteBack(const API_Element* mask)
 {
     API_Element none;
     ACAPI_ELEMENT_MASK_CLEAR(none);
-    return ACAPI_Element_Change(&element, mask != nullptr ? mask : &none, &memo, APIMemoMask_AddPars, true);
+    return ACAPI_Element_Change(&element, mask != nullptr ? mask : &none, memo.Get(), APIMemoMask_AddPars, true);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "shell/HeldMemo.hpp"
 #include "shell/WholeNumber.hpp"
 
 // A parameter list read and written by name (ASCII, case mode 1): a placed
@@ -100,7 +101,7 @@ public:
 
     API_Element& Element() { return element; }
     const API_Element& Element() const { return element; }
-    const API_ElementMemo& Memo() const { return memo; }
+    const API_ElementMemo& Memo() const { return *memo; }
     const PartParams& Params() const { return params; }
 
     // One element change of the parameters (and of the element's fields in
@@ -111,7 +112,7 @@ private:
     void Release();
 
     API_Element element;
-    API_ElementMemo memo;
+    HeldMemo memo;
     PartParams params;
     GSErrCode error = APIERR_GENERAL;
 };

@@ -1,6 +1,7 @@
 #include "shell/StaticDimension.hpp"
 
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 
 #include <cstring>
@@ -37,13 +38,11 @@ GSErrCode CreateStyledStaticDimension(const GS::Array<API_Coord>& points, const 
 
     API_Element element;
     BNZeroMemory(element);
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
+    HeldMemo memo;
     element.header.typeID = API_DimensionID;
-    GSErrCode err = ACAPI_Element_GetDefaults(&element, &memo);
+    GSErrCode err = ACAPI_Element_GetDefaults(&element, memo.Get());
     if (err != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults (API_DimensionID)", err);
-        ACAPI_DisposeElemMemoHdls(&memo);
         return err;
     }
 
@@ -70,26 +69,23 @@ GSErrCode CreateStyledStaticDimension(const GS::Array<API_Coord>& points, const 
     dimension.horizontalText = false;
 
     // The defaults may come with witness points of their own: the dimension has these only.
-    BMKillHandle(reinterpret_cast<GSHandle*>(&memo.dimElems));
-    memo.dimElems = BMTypedHandle<API_DimElem>(
+    BMKillHandle(reinterpret_cast<GSHandle*>(&memo->dimElems));
+    memo->dimElems = BMTypedHandle<API_DimElem>(
         BMAllocateHandle(GSSize(points.GetSize()) * GSSize(sizeof(API_DimElem)), ALLOCATE_CLEAR));
-    if (memo.dimElems == nullptr) {
-        ACAPI_DisposeElemMemoHdls(&memo);
+    if (memo->dimElems == nullptr)
         return APIERR_MEMFULL;
-    }
     const bool tiedToElements = elementGuids.GetSize() == points.GetSize();
     for (USize k = 0; k < points.GetSize(); ++k) {
-        API_DimElem& dimElem = (*memo.dimElems)[k];
+        API_DimElem& dimElem = (*memo->dimElems)[k];
         FillDimElem(dimElem, dimension, points[k], referencePoint);
         if (tiedToElements)
             dimElem.elemGuid = elementGuids[k];
     }
 
-    err = ACAPI_Element_Create(&element, &memo);
+    err = ACAPI_Element_Create(&element, memo.Get());
     if (err == NoError && createdGuid != nullptr)
         *createdGuid = element.header.guid;
     if (err != NoError)
         BeepApiError("ACAPI_Element_Create (Static Dimension)", err);
-    ACAPI_DisposeElemMemoHdls(&memo);
     return err;
 }

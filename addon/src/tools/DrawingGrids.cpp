@@ -6,6 +6,7 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/SegmentTests.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 #include "shell/ReadElement.hpp"
@@ -51,28 +52,21 @@ Grid StraightGrid(const API_Coord& begin, const API_Coord& end)
 // The first two vertices of a polyline, from its memo.
 bool FirstSegment(const API_Guid& guid, API_Coord& a, API_Coord& b)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    bool found = false;
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) == NoError && memo.coords != nullptr &&
-        BMGetHandleSize(reinterpret_cast<GSHandle>(memo.coords)) >= Int32(3 * sizeof(API_Coord))) {
-        a = (*memo.coords)[1];
-        b = (*memo.coords)[2];
-        found = true;
-    }
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return found;
+    const HeldMemo memo(guid, APIMemoMask_Polygon);
+    if (memo.Error() != NoError || memo->coords == nullptr ||
+        BMGetHandleSize(reinterpret_cast<GSHandle>(memo->coords)) < Int32(3 * sizeof(API_Coord)))
+        return false;
+    a = (*memo->coords)[1];
+    b = (*memo->coords)[2];
+    return true;
 }
 
 std::string TextContent(const API_Guid& guid)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    std::string text;
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_TextContent) == NoError && memo.textContent != nullptr)
-        text = memo.textContent->ToCStr().Get();
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return text;
+    const HeldMemo memo(guid, APIMemoMask_TextContent);
+    if (memo.Error() != NoError || memo->textContent == nullptr)
+        return std::string();
+    return memo->textContent->ToCStr().Get();
 }
 
 // False after the alerts when the selection cannot be read or no layer was picked.

@@ -1,36 +1,30 @@
 #include "tools/GridMarker.hpp"
 
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
-#include "shell/ReadElement.hpp"
+#include "shell/PlacedPart.hpp"
 
 const char* const GridMarkerPartName = "标准轴网标记";
 
 namespace {
 
-void SetNamed(API_AddParType** params, Int32 count, const GridMarkerValues& values)
+void SetNamed(const PartParams& params, const GridMarkerValues& values)
 {
     for (const auto& [name, value] : values.reals) {
-        const short index = GetParamIndexByName(name, params, count);
-        if (index >= 0 && !IsArrayParam((*params)[index]))
-            (*params)[index].value.real = value;
+        API_AddParType* param = params.Find(name);
+        if (param != nullptr && !IsArrayParam(*param))
+            param->value.real = value;
     }
-    const short text = GetParamIndexByName("AC_MarkerText_1", params, count);
-    if (text >= 0)
-        SetParamText((*params)[text], GS::UniString(values.text.c_str()));
+    if (API_AddParType* text = params.Find("AC_MarkerText_1"))
+        SetParamText(*text, GS::UniString(values.text.c_str()));
 }
 
-// The element's parameter memo; false (memo released) when it cannot be read.
-bool ReadParams(const API_Guid& guid, API_ElementMemo& memo, Int32& count)
+// The element and its parameters; false when either cannot be read.
+bool ReadMarker(const API_Guid& guid, PlacedPart& part)
 {
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_AddPars) != NoError || memo.params == nullptr) {
-        ACAPI_DisposeElemMemoHdls(&memo);
-        return false;
-    }
-    count = ParamListCount(memo.params);
-    return true;
+    return part.Read(guid) == NoError && part.Memo().params != nullptr;
 }
 
 }  // namespace
@@ -47,15 +41,13 @@ bool PlaceGridMarker(const API_Coord& position, double rotation, short layer, co
     if (ACAPI_Element_GetDefaults(&element, nullptr) != NoError)
         return false;
     if (element.object.libInd != libInd) {
-        API_ElementMemo defaults;
-        BNZeroMemory(defaults);
+        HeldMemo defaults;
         double a = 0.0, b = 0.0;
         Int32 count = 0;
-        if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults.params) == NoError) {
+        if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults->params) == NoError) {
             element.object.libInd = libInd;
-            ACAPI_Element_ChangeDefaults(&element, &defaults, nullptr);
+            ACAPI_Element_ChangeDefaults(&element, defaults.Get(), nullptr);
         }
-        ACAPI_DisposeElemMemoHdls(&defaults);
         BNZeroMemory(element);
         element.header.typeID = API_ObjectID;
         element.header.variationID = APIVarId_GridElement;
@@ -68,70 +60,58 @@ bool PlaceGridMarker(const API_Coord& position, double rotation, short layer, co
     element.object.angle = rotation;
     if (ACAPI_Element_Create(&element, nullptr) != NoError)
         return false;
-    API_ElementMemo memo;
-    Int32 count = 0;
-    if (!ReadParams(element.header.guid, memo, count))
+    PlacedPart placed;
+    if (!ReadMarker(element.header.guid, placed))
         return false;
-    SetNamed(memo.params, count, values);
-    const GSErrCode err = ACAPI_Element_ChangeMemo(element.header.guid, APIMemoMask_AddPars, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return err == NoError;
+    SetNamed(placed.Params(), values);
+    return ACAPI_Element_ChangeMemo(element.header.guid, APIMemoMask_AddPars, &placed.Memo()) == NoError;
 }
 
 bool ReadGridElement(const API_Guid& guid, bool gridVariationOnly, GridElement& grid)
 {
-    API_Element element;
-    if (!ReadElement(guid, element) || element.header.typeID != API_ObjectID)
+    PlacedPart part;
+    if (part.Read(guid) != NoError)
+        return false;
+    const API_Element& element = part.Element();
+    if (element.header.typeID != API_ObjectID)
         return false;
     if (gridVariationOnly ? element.header.variationID != APIVarId_GridElement
                           : element.object.libInd != GetLibPartIndexByName(GS::UniString(GridMarkerPartName)))
         return false;
-    API_ElementMemo memo;
-    Int32 count = 0;
-    if (!ReadParams(guid, memo, count))
+    if (part.Memo().params == nullptr)
         return false;
-    const short index = GetParamIndexByName("AC_Length", memo.params, count);
+    const API_AddParType* length = part.Params().Find("AC_Length");
     grid.guid = guid;
     grid.origin = element.object.pos;
     grid.rotation = element.object.angle;
     grid.mirrored = element.object.reflected;
-    grid.length = index >= 0 ? (*memo.params)[index].value.real : 0.0;
-    ACAPI_DisposeElemMemoHdls(&memo);
+    grid.length = length != nullptr ? length->value.real : 0.0;
     return true;
 }
 
 GSErrCode WriteGridGeometry(const API_Guid& guid, const API_Coord& origin, double length, bool rewriteMemo)
 {
-    API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    API_ElementMemo memo;
-    Int32 count = 0;
-    if (ACAPI_Element_Get(&element) != NoError || !ReadParams(guid, memo, count))
+    PlacedPart part;
+    if (!ReadMarker(guid, part))
         return APIERR_BADID;
-    const short index = GetParamIndexByName("AC_Length", memo.params, count);
-    if (index >= 0)
-        (*memo.params)[index].value.real = length;
-    element.object.pos = origin;
+    if (API_AddParType* param = part.Params().Find("AC_Length"))
+        param->value.real = length;
+    part.Element().object.pos = origin;
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, pos);
-    GSErrCode err = ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true);
+    GSErrCode err = part.WriteBack(&mask);
     if (rewriteMemo)
-        err = ACAPI_Element_ChangeMemo(guid, APIMemoMask_AddPars, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
+        err = ACAPI_Element_ChangeMemo(guid, APIMemoMask_AddPars, &part.Memo());
     return err;
 }
 
 void WriteGridText(const API_Guid& guid, const std::string& text)
 {
-    API_ElementMemo memo;
-    Int32 count = 0;
-    if (!ReadParams(guid, memo, count))
+    PlacedPart part;
+    if (!ReadMarker(guid, part))
         return;
-    const short index = GetParamIndexByName("AC_MarkerText_1", memo.params, count);
-    if (index >= 0)
-        SetParamText((*memo.params)[index], GS::UniString(text.c_str()));
-    ACAPI_Element_ChangeMemo(guid, APIMemoMask_AddPars, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
+    if (API_AddParType* param = part.Params().Find("AC_MarkerText_1"))
+        SetParamText(*param, GS::UniString(text.c_str()));
+    ACAPI_Element_ChangeMemo(guid, APIMemoMask_AddPars, &part.Memo());
 }

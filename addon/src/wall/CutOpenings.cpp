@@ -2,9 +2,11 @@
 // elevation become the openings of the one selected wall-paving object.
 #include "DGModule.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ObjectParams.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/WallOpenings.hpp"
 #include "wall/WallPanelRecords.hpp"
@@ -28,19 +30,15 @@ bool CurrentCutLine(API_Coord& begin, API_Coord& end)
     BNZeroMemory(database);
     database.databaseUnId = window.databaseUnId;
     API_Element marker;
-    BNZeroMemory(marker);
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    bool read = ACAPI_Database(APIDb_GetDatabaseInfoID, &database, nullptr, nullptr) == NoError;
-    marker.header.guid = database.linkedElement;
-    read = read && ACAPI_Element_Get(&marker) == NoError &&
-           ACAPI_Element_GetMemo(marker.header.guid, &memo, APIMemoMask_SectionSegments) == NoError &&
-           BMTypedCount(memo.sectionSegmentMainCoords) >= 2;
+    HeldMemo memo;
+    const bool read = ACAPI_Database(APIDb_GetDatabaseInfoID, &database, nullptr, nullptr) == NoError &&
+                      ReadElement(database.linkedElement, marker) &&
+                      memo.Read(marker.header.guid, APIMemoMask_SectionSegments) == NoError &&
+                      BMTypedCount(memo->sectionSegmentMainCoords) >= 2;
     if (read) {
-        begin = (*memo.sectionSegmentMainCoords)[0];
-        end = (*memo.sectionSegmentMainCoords)[1];
+        begin = (*memo->sectionSegmentMainCoords)[0];
+        end = (*memo->sectionSegmentMainCoords)[1];
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     if (!read)
         AlertPrintf("剖面信息获取失败!");
     return read;
@@ -51,21 +49,19 @@ bool CurrentCutLine(API_Coord& begin, API_Coord& end)
 OpeningOutline OutlineOf(const API_Guid& polyline)
 {
     OpeningOutline outline;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(polyline, &memo, APIMemoMask_Polygon) == NoError && memo.coords != nullptr) {
-        const Int32 n = Int32(BMTypedCount(memo.coords)) - 1;
+    const HeldMemo memo(polyline, APIMemoMask_Polygon);
+    if (memo.Error() == NoError && memo->coords != nullptr) {
+        const Int32 n = Int32(BMTypedCount(memo->coords)) - 1;
         for (Int32 k = 1; k <= n; ++k) {
-            outline.vertices.Push((*memo.coords)[k]);
+            outline.vertices.Push((*memo->coords)[k]);
             outline.arcs.Push(0.0);
         }
-        for (Int32 i = 0; i < Int32(BMTypedCount(memo.parcs)); ++i) {
-            const API_PolyArc& arc = (*memo.parcs)[i];
+        for (Int32 i = 0; i < Int32(BMTypedCount(memo->parcs)); ++i) {
+            const API_PolyArc& arc = (*memo->parcs)[i];
             if (arc.begIndex >= 1 && arc.begIndex <= n)
                 outline.arcs[USize(arc.begIndex - 1)] = arc.arcAngle;
         }
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     return outline;
 }
 
@@ -95,9 +91,7 @@ void WallPavingSettings::CutOpenings() const
         if (type != API_SectElemID)
             continue;
         API_Element section;
-        BNZeroMemory(section);
-        section.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&section) == NoError && section.sectElem.parentType == API_ObjectID &&
+        if (ReadElement(neig.guid, section) && section.sectElem.parentType == API_ObjectID &&
             IsObjectOfPart(section.sectElem.parentGuid, WallPavingPartName))
             objects.Push(section.sectElem.parentGuid);
     }
@@ -107,9 +101,7 @@ void WallPavingSettings::CutOpenings() const
     }
 
     API_Element object;
-    BNZeroMemory(object);
-    object.header.guid = objects[0];
-    ACAPI_Element_Get(&object);
+    ReadElement(objects[0], object);
     // Heights in the view are absolute: the object's base is its story's level plus its elevation.
     double storyLevel = 0.0;
     GetStoryLevel(object.header.floorInd, storyLevel);

@@ -5,6 +5,7 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
@@ -67,16 +68,16 @@ void CreateAlongPolyline(const PanelFamily& family, LayerElevParams& layerElev)
 }
 
 // The object tool's defaults, switched to the part (with its own parameter
-// list) when they hold another one; the caller releases the memo.
-void ObjectDefaultsForPart(Int32 libInd, API_AddParType** partParams, API_Element& element, API_ElementMemo& memo)
+// list) when they hold another one.
+void ObjectDefaultsForPart(Int32 libInd, API_AddParType** partParams, API_Element& element, HeldMemo& memo)
 {
     BNZeroMemory(element);
-    BNZeroMemory(memo);
+    memo.Release();
     element.header.typeID = API_ObjectID;
-    ACAPI_Element_GetDefaults(&element, &memo);
+    ACAPI_Element_GetDefaults(&element, memo.Get());
     if (element.object.libInd == libInd)
         return;
-    ACAPI_DisposeElemMemoHdls(&memo);
+    memo.Release();
     API_ElementMemo partMemo;
     BNZeroMemory(partMemo);
     partMemo.params = partParams;
@@ -86,9 +87,8 @@ void ObjectDefaultsForPart(Int32 libInd, API_AddParType** partParams, API_Elemen
     ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, libInd);
     ACAPI_Element_ChangeDefaults(&element, &partMemo, &mask);
     BNZeroMemory(element);
-    BNZeroMemory(memo);
     element.header.typeID = API_ObjectID;
-    ACAPI_Element_GetDefaults(&element, &memo);
+    ACAPI_Element_GetDefaults(&element, memo.Get());
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     }
 
     API_Element element;
-    API_ElementMemo memo;
+    HeldMemo memo;
     ObjectDefaultsForPart(libInd, partParams, element, memo);
     element.object.libInd = libInd;
     element.header.layer = layer;
@@ -119,8 +119,8 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     element.object.pos = begin;
     element.object.xRatio = length;
     element.object.yRatio = b;
-    const GSErrCode err = ACAPI_Element_Create(&element, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
+    const GSErrCode err = ACAPI_Element_Create(&element, memo.Get());
+    memo.Release();
     if (err != NoError) {
         // A refused segment is left out; the others are still placed.
         BeepApiError("ACAPI_Element_Create", err);
@@ -128,32 +128,29 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
         return;
     }
 
-    API_ElementMemo placedMemo;
-    BNZeroMemory(placedMemo);
-    if (ACAPI_Element_GetMemo(element.header.guid, &placedMemo, APIMemoMask_AddPars) == NoError &&
-        placedMemo.params != nullptr) {
-        const Int32 count = Int32(BMTypedCount(placedMemo.params));
+    HeldMemo placedMemo(element.header.guid, APIMemoMask_AddPars);
+    if (placedMemo.Error() == NoError && placedMemo->params != nullptr) {
+        const Int32 count = Int32(BMTypedCount(placedMemo->params));
         const short refsideIndex = GetParamIndexByName("ac_refside", partParams, partCount);
-        const bool refside = refsideIndex >= 0 && refsideIndex < count && (*placedMemo.params)[refsideIndex].value.real != 0.0;
+        const bool refside = refsideIndex >= 0 && refsideIndex < count && (*placedMemo->params)[refsideIndex].value.real != 0.0;
         const short startWritten = refside ? TurnedJointCode(family, startCode) : startCode;
         const short endWritten = refside ? TurnedJointCode(family, endCode) : endCode;
-        SetParam(placedMemo.params, count, partParams, partCount, "A", length);
-        SetParam(placedMemo.params, count, partParams, partCount, "B", b);
+        SetParam(placedMemo->params, count, partParams, partCount, "A", length);
+        SetParam(placedMemo->params, count, partParams, partCount, "B", b);
         if (family.isWallPanel) {
-            SetParam(placedMemo.params, count, partParams, partCount, "basic_space", BaseLayerSpace);
-            SetParam(placedMemo.params, count, partParams, partCount, "start_TYPE", startWritten);
-            SetParam(placedMemo.params, count, partParams, partCount, "end_TYPE", endWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, "basic_space", BaseLayerSpace);
+            SetParam(placedMemo->params, count, partParams, partCount, "start_TYPE", startWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, "end_TYPE", endWritten);
         } else {
-            SetParam(placedMemo.params, count, partParams, partCount, "start_jiao", startWritten);
-            SetParam(placedMemo.params, count, partParams, partCount, "end_jiao", endWritten);
-            SetParam(placedMemo.params, count, partParams, partCount, "start_jiao_dist", JointDistPerCode * startWritten);
-            SetParam(placedMemo.params, count, partParams, partCount, "end_jiao_dist", JointDistPerCode * endWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, "start_jiao", startWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, "end_jiao", endWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, "start_jiao_dist", JointDistPerCode * startWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, "end_jiao_dist", JointDistPerCode * endWritten);
         }
         API_Element mask;
         ACAPI_ELEMENT_MASK_CLEAR(mask);
-        ACAPI_Element_Change(&element, &mask, &placedMemo, APIMemoMask_AddPars, true);
+        ACAPI_Element_Change(&element, &mask, placedMemo.Get(), APIMemoMask_AddPars, true);
     }
-    ACAPI_DisposeElemMemoHdls(&placedMemo);
     ACAPI_DisposeAddParHdl(&partParams);
     placed.Push(element.header.guid);
 }

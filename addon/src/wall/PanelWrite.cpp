@@ -2,6 +2,7 @@
 // copying a clicked panel's values into the selected ones.
 #include "shell/InputServices.hpp"
 #include "shell/ObjectParams.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/WallPanelFields.hpp"
@@ -51,9 +52,7 @@ GS::Array<GS::Array<double>> OneValuePerRow(const GS::Array<double>& values, USi
 void ChangeSize(const API_Guid& object, const double* a, const double* b)
 {
     API_Element element, mask;
-    BNZeroMemory(element);
-    element.header.guid = object;
-    if (ACAPI_Element_Get(&element) != NoError)
+    if (!ReadElement(object, element))
         return;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     if (a != nullptr) {
@@ -117,9 +116,7 @@ bool ClickedPanel(const PanelFamily& family, API_Guid& object)
     }
     if (type == API_SectElemID) {
         API_Element section;
-        BNZeroMemory(section);
-        section.header.guid = object;
-        if (ACAPI_Element_Get(&section) == NoError)
+        if (ReadElement(object, section))
             object = section.sectElem.parentGuid;
     }
     if (!IsObjectOfPart(object, family.partName)) {
@@ -143,9 +140,7 @@ bool SelectedObjectsOrParents(GS::Array<API_Guid>& objects)
     }
     for (const API_Neig& neig : neigs) {
         API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = neig.guid;
-        if (ACAPI_Element_Get(&element) != NoError)
+        if (!ReadElement(neig.guid, element))
             continue;
         if (element.header.typeID == API_ObjectID)
             objects.Push(neig.guid);

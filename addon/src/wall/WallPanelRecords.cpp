@@ -2,6 +2,7 @@
 #include "wall/WallPanelRecords.hpp"
 
 #include "shell/ObjectParams.hpp"
+#include "shell/ReadElement.hpp"
 #include "wall/WallPanelFields.hpp"
 
 const PanelFamily WallPanelFamily{"ZARVO_护墙板", true, false, "没有点击到护墙板构件"};
@@ -11,9 +12,7 @@ const PanelFamily VeneerFamily{"ZARVO_木饰面", false, false, "没有点击到
 bool IsObjectOfPart(const API_Guid& guid, const char* partName)
 {
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError || element.header.typeID != API_ObjectID)
+    if (!ReadElement(guid, element) || element.header.typeID != API_ObjectID)
         return false;
     API_LibPart part;
     BNZeroMemory(part);

@@ -5,10 +5,12 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ObjectParams.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/ConerTypeSetPanel.hpp"
 #include "wall/PanelCommands.hpp"
@@ -73,12 +75,10 @@ bool CollectSegments(GS::Array<WallStroneInfo>& segments, bool report)
             if (!IsObjectOfPart(neig.guid, WallPavingPartName))
                 continue;
             API_Element element;
-            BNZeroMemory(element);
-            element.header.guid = neig.guid;
             GS::HashTable<GS::UniString, double> reals;
             reals.Put(GS::UniString("wall_length"), 0.0);
             reals.Put(GS::UniString("ac_refside"), 0.0);
-            if (ACAPI_Element_Get(&element) != NoError ||
+            if (!ReadElement(neig.guid, element) ||
                 GetObjectParams(neig.guid, nullptr, &reals, nullptr, nullptr, nullptr) != NoError)
                 return false;
             WallStroneInfo segment;
@@ -104,14 +104,13 @@ GSErrCode NewWallPaving(Int32 libInd, const API_Coord& start, const API_Coord& e
                         API_Guid& guid)
 {
     API_Element element;
-    API_ElementMemo memo;
+    HeldMemo memo;
     BNZeroMemory(element);
-    BNZeroMemory(memo);
     element.header.typeID = API_ObjectID;
     ACAPI_Element_GetDefaults(&element, nullptr);
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    GSErrCode err = ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo.params);
+    GSErrCode err = ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo->params);
     if (err == NoError) {
         element.object.libInd = libInd;
         element.object.angle = VectorAngle2Pi(VectorBetween(start, end));
@@ -121,9 +120,8 @@ GSErrCode NewWallPaving(Int32 libInd, const API_Coord& start, const API_Coord& e
         element.object.xRatio = a;
         element.object.yRatio = b;
         element.header.layer = layerElev.layer;
-        err = ACAPI_Element_Create(&element, &memo);
+        err = ACAPI_Element_Create(&element, memo.Get());
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     guid = element.header.guid;
     return err;
 }
@@ -207,9 +205,7 @@ void WallPavingSettings::SyncFromClicked() const
     if (type == API_SectElemID) {
         // A click on the object in a section or elevation stands for the object.
         API_Element section;
-        BNZeroMemory(section);
-        section.header.guid = clicked;
-        if (ACAPI_Element_Get(&section) == NoError)
+        if (ReadElement(clicked, section))
             clicked = section.sectElem.parentGuid;
     }
     WallPavingParams params;

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "shell/ObjectParams.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/WholeNumber.hpp"
 #include "wall/WallPanelRecords.hpp"
 
@@ -153,9 +154,7 @@ void WriteWallPavingParams(API_Guid element, short item, bool keepSegmentValues,
     if (!IsObjectOfPart(element, WallPavingPartName))
         return;
     API_Element object, mask;
-    BNZeroMemory(object);
-    object.header.guid = element;
-    if (ACAPI_Element_Get(&object) != NoError)
+    if (!ReadElement(element, object))
         return;
     object.object.yRatio = params.CZ_TH;
     ACAPI_ELEMENT_MASK_CLEAR(mask);

@@ -1,29 +1,38 @@
-// The table of drawers for the add-on's own library parts: each module adds
-// the drawers of the parts it places here, by part-name prefix. Parts with no
-// drawer are drawn as their A x B outline with a marker at the origin.
+// The table of part drawers: the program registers the drawers of its
+// add-on's library parts by part-name prefix; an object is drawn by the
+// drawer of the longest prefix its part name starts with.
+#include <map>
+
 #include "PlanPicture.hpp"
 
 namespace driver {
 
-void RegisterCeilingPartDrawers();   // CeilingPartDrawers.cpp
-void RegisterMineralCeilingPartDrawers();   // MineralCeilingPartDrawers.cpp
-void RegisterCeilingEditPartDrawers();   // CeilingEditPartDrawers.cpp
-void RegisterFloorPartDrawers();   // FloorPartDrawers.cpp
-void RegisterWallPartDrawers();   // WallPartDrawers.cpp
-void RegisterAnnotationPartDrawers();   // AnnotationPartDrawers.cpp
-void RegisterRebuildPartDrawers();   // RebuildPartDrawers.cpp
-void RegisterToolsPartDrawers();   // ToolsPartDrawers.cpp
+namespace {
 
-void RegisterPartDrawers()
+std::map<std::string, PartDrawer>& Drawers()
 {
-    RegisterCeilingPartDrawers();
-    RegisterMineralCeilingPartDrawers();
-    RegisterCeilingEditPartDrawers();
-    RegisterFloorPartDrawers();
-    RegisterWallPartDrawers();
-    RegisterAnnotationPartDrawers();
-    RegisterRebuildPartDrawers();
-    RegisterToolsPartDrawers();
+    static std::map<std::string, PartDrawer> drawers;
+    return drawers;
+}
+
+}  // namespace
+
+void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer)
+{
+    Drawers()[namePrefix] = std::move(drawer);
+}
+
+const PartDrawer* FindPartDrawer(const std::string& partName)
+{
+    const PartDrawer* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto& entry : Drawers()) {
+        if (partName.compare(0, entry.first.size(), entry.first) == 0 && (best == nullptr || entry.first.size() > bestLength)) {
+            best = &entry.second;
+            bestLength = entry.first.size();
+        }
+    }
+    return best;
 }
 
 }  // namespace driver

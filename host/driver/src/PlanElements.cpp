@@ -1,8 +1,7 @@
-// Each element type drawn in plan, and the table of part drawers.
+// Each element type drawn in plan.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 
 #include "ElementFields.hpp"
 #include "ParamValues.hpp"
@@ -12,26 +11,36 @@ namespace driver {
 
 namespace {
 
-std::map<std::string, PartDrawer>& Drawers()
-{
-    static std::map<std::string, PartDrawer> drawers;
-    return drawers;
-}
-
-const PartDrawer* FindDrawer(const std::string& partName)
-{
-    static const bool registered = (RegisterPartDrawers(), true);
-    (void)registered;
-    const PartDrawer* best = nullptr;
-    std::size_t bestLength = 0;
-    for (const auto& entry : Drawers()) {
-        if (partName.compare(0, entry.first.size(), entry.first) == 0 && (best == nullptr || entry.first.size() > bestLength)) {
-            best = &entry.second;
-            bestLength = entry.first.size();
-        }
+// A placed part's parameters as the element keeps them, else the part's defaults.
+class StoredObject final : public PlanObject {
+public:
+    StoredObject(const headless::StoredElement& stored, const headless::LibraryPart* part)
+        : PlanObject(stored.element, part != nullptr ? part->name.ToUtf8() : std::string()), stored(stored), part(part)
+    {
     }
-    return best;
-}
+
+    PartValue Param(const std::string& name) const override
+    {
+        const headless::ParamValue* value = Find(name);
+        if (value == nullptr) return {};
+        return PartValue{value->real, value->text, value->reals, value->texts};
+    }
+
+private:
+    const headless::ParamValue* Find(const std::string& name) const
+    {
+        if (part == nullptr) return nullptr;
+        const Int32 position = FindParam(part->params, name);
+        if (position < 0) return nullptr;
+        for (const auto& entry : stored.paramOverrides) {
+            if (entry.first == position) return &entry.second;
+        }
+        return &part->params[std::size_t(position)].value;
+    }
+
+    const headless::StoredElement& stored;
+    const headless::LibraryPart* part;   // null when the part is not loaded
+};
 
 API_Coord Along(const API_Coord& p, const API_Coord& unit, double distance)
 {
@@ -91,8 +100,8 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
 {
     const API_ObjectType& object = element.element.object;
     const headless::LibraryPart* part = host.FindPart(object.libInd);
-    PlanObject view{element, part, part != nullptr ? part->name.ToUtf8() : std::string()};
-    if (const PartDrawer* drawer = FindDrawer(view.partName)) {
+    const StoredObject view(element, part);
+    if (const PartDrawer* drawer = FindPartDrawer(view.partName)) {
         try {
             PlanCanvas details;
             (*drawer)(details, view);
@@ -175,22 +184,6 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
 }
 
 }  // namespace
-
-headless::ParamValue PlanObject::Param(const std::string& name) const
-{
-    if (part == nullptr) return {};
-    const Int32 position = FindParam(part->params, name);
-    if (position < 0) return {};
-    for (const auto& entry : element.paramOverrides) {
-        if (entry.first == position) return entry.second;
-    }
-    return part->params[std::size_t(position)].value;
-}
-
-void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer)
-{
-    Drawers()[namePrefix] = std::move(drawer);
-}
 
 void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
 {

@@ -17,7 +17,7 @@ std::string Container(const std::string& parts, const std::string& settings = "{
            "]}";
 }
 
-const char* const Dispatcher = R"({"name": "KMBPanel", "ownUnID": "{K}-{1}", "password": "panelPassword",
+const char* const Dispatcher = R"({"name": "ProtectedPanel", "ownUnID": "{K}-{1}", "password": "panelPassword",
     "params": [{"name": "gs_ptype", "type": "string", "value": ""}],
     "sections": {"1DSC": "", "2DSC": "old 2D", "3DSC": "old 3D"}})";
 
@@ -56,7 +56,7 @@ TEST_F(Library, TheStandardLibraryIsLoadedAtStart)
 TEST_F(Library, AlibLoadsAContainerAtAWindowsPath)
 {
     WriteFile("C/Host/Add-Ons/ZARVO图库.lcf",
-              Container(R"({"name": "ZARVOversioncheck", "ownUnID": "{A}-{B}",
+              Container(R"({"name": "VersionCheck", "ownUnID": "{A}-{B}",
                   "params": [{"name": "ZARVOversion", "type": "string", "value": "Release 24.3.5.1.33"},
                              {"name": "B", "type": "length", "value": 0.5}]})"));
     const std::size_t before = PartCount();
@@ -66,11 +66,11 @@ TEST_F(Library, AlibLoadsAContainerAtAWindowsPath)
     ASSERT_EQ(ACAPI_Environment(APIEnv_AddLibrariesID, &location), NoError);   // once only
     EXPECT_EQ(PartCount(), before + 1);
 
-    API_LibPart libPart = Named(u"ZARVOversioncheck", APILib_ObjectID);
+    API_LibPart libPart = Named(u"VersionCheck", APILib_ObjectID);
     ASSERT_EQ(ACAPI_LibPart_Search(&libPart, false), NoError);
     EXPECT_EQ(libPart.index, Int32(before + 1));
     ASSERT_NE(libPart.location, nullptr);
-    EXPECT_EQ(libPart.location->GetPath().ToUtf8(), "C:\\Host\\\\Add-Ons\\ZARVO图库.lcf\\ZARVOversioncheck.gsm");
+    EXPECT_EQ(libPart.location->GetPath().ToUtf8(), "C:\\Host\\\\Add-Ons\\ZARVO图库.lcf\\VersionCheck.gsm");
     delete libPart.location;
 
     double a = 0, b = 0;
@@ -147,7 +147,7 @@ TEST_F(Library, ProtectedSectionsNeedTheirPassword)
 {
     ASSERT_EQ(host->LoadLibraryContainer(WriteFile("panels.lcf", Container(Dispatcher, R"({"panelPassword": "20210917"})"))),
               NoError);
-    const Int32 index = PartIndex(u"KMBPanel");
+    const Int32 index = PartIndex(u"ProtectedPanel");
     API_LibPartSection section{};
     section.sectType = API_Sect3DScript;
     GS::UniString text;

@@ -3,6 +3,7 @@
 
 #include "EditorPaletteFixture.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 
 namespace edittest {
 namespace {
@@ -179,6 +180,34 @@ TEST_F(TypePageTest, ACustomModelWritesItsNameAndEditedSizes)
     session->ClearSelection();
     Click(TypePage, 8);
     EXPECT_EQ(Alerts().back(), "没有选取主龙骨");
+}
+
+// Each size row of a custom model, edited alone, goes into its own bound
+// parameter of the selected keel.
+TEST_F(TypePageTest, EachSizeRowOfACustomModelWritesItsOwnParameter)
+{
+    Choose(TypePage, 3, "自定义");
+    Type(TypePage, 5, "C99x99");
+    const KEELELEMENTINDEXANDVALUES keel;
+    short row = 0;
+    for (const ProfileSizeField& size : profilefield::Sizes) {
+        SCOPED_TRACE(size.row);
+        ++row;
+        ASSERT_TRUE(dialogs::SelectRow(TypePage, 7, row));
+        SetValue(TypePage, 6, 10.0 + row);
+        EXPECT_EQ(Rows(TypePage, 7)[std::size_t(row - 1)][0], size.row);
+    }
+    const auto untouched = session->ParamsOf("main2");
+    SelectOnly({"main1"});
+    Click(TypePage, 8);
+    EXPECT_EQ(session->ParamText("main1", "type"), "C99x99");
+    row = 0;
+    for (const ProfileSizeField& size : profilefield::Sizes) {
+        const std::string name = keel.paramName[size.param].ToUtf8();
+        ++row;
+        EXPECT_DOUBLE_EQ(session->ParamReal("main1", name), (10.0 + row) / 1000.0) << name;
+        EXPECT_EQ(session->ParamReal("main2", name), untouched.at(name).real) << name;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "EditorPaletteFixture.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum_edit/KeelCutting.hpp"
+#include "shell/LibraryParts.hpp"
 
 namespace edittest {
 namespace {
@@ -193,6 +195,59 @@ TEST_F(KeelPages, TrimKeelRefusals)
     EXPECT_THAT(Alerts(), ElementsAre("区域名称不能为空", "拾取的石膏板对象或多义线错误", "没有拾取石膏板或多义线或区域",
                                       "只能选取Ceil_收边龙骨图库对象"));
     EXPECT_TRUE(Objects(CeilPart::TrimKeel).empty());
+}
+
+}  // namespace
+}  // namespace edittest
+
+namespace edittest {
+namespace {
+
+// Refitting several lines at once: the surplus pieces of every line go, and
+// a piece on a locked layer keeps only its own line's surplus.
+TEST_F(EditSession, CutDeletesEveryLinesSurplusAndALockedPieceKeepsOnlyItsOwn)
+{
+    auto keel = [](const char* id, double x, double y, int layer) {
+        char more[96];
+        std::snprintf(more, sizeof(more), R"("params": {"length": 0.5, "type": "C50x20"}, "layer": %d)", layer);
+        return Part(id, CeilPart::MainKeel, x, y, more);
+    };
+    Start(R"({"libraries": [")" + std::string(ObjectLibrary) +
+          R"("], "layers": [{"index": 1, "name": "默认"}, {"index": 4, "name": "龙骨"}, {"index": 5, "name": "锁定", "locked": true}],
+          "elements": [)" + keel("a1", 1, 0, 4) + "," + keel("a2", 1, 0.6, 4) + "," + keel("b1", 2, 0, 4) + "," +
+          keel("b2", 2, 0.6, 5) + "," + keel("c1", 3, 0, 4) + "," + keel("c2", 3, 0.6, 4) + "," + keel("c3", 3, 1.2, 4) + "]}");
+    const Int32 part = GetLibPartIndexByName(CeilPart::MainKeel);
+    KEELELEMENTINDEXANDVALUES record;
+    ASSERT_TRUE(BindKeelParams(part, record));
+    const FlatContourList outline{FlatContour{0, 0.5, 0, 0, 4, 0.5, 0, 0, 4, 1, 0, 0, 0, 1, 0, 0}};
+    struct Case {
+        const char* what;
+        std::vector<std::string> keels, gone;
+    };
+    const Case cases[] = {
+        {"three lines", {"a1", "a2", "c1", "c2", "c3"}, {"a2", "c2", "c3"}},
+        {"a line with a locked piece", {"a1", "a2", "b1", "b2", "c1", "c2", "c3"}, {"a2", "c2", "c3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GS::Array<API_Element> keels;
+        GS::HashTable<API_Guid, API_Element> byGuid;
+        for (const std::string& id : c.keels) {
+            keels.Push(Element(session->Guid(id)));
+            byGuid.Put(session->Guid(id), Element(session->Guid(id)));
+        }
+        GS::Array<KeelGroup> groups;
+        GroupParallelKeels(part, keels, groups);
+        ASSERT_EQ(groups.GetSize(), c.keels.size() == 5 ? 2u : 3u);
+        InCommand([&] { CutKeelsByOutline(groups, byGuid, outline, record); });
+        for (const std::string& id : c.keels) {
+            const bool gone = std::find(c.gone.begin(), c.gone.end(), id) != c.gone.end();
+            EXPECT_EQ(session->Exists(GuidText(session->Guid(id))), !gone) << id;
+        }
+        EXPECT_NEAR(Element(session->Guid("a1")).object.pos.y, 0.5, 1e-9);
+        EXPECT_NEAR(Element(session->Guid("c1")).object.pos.y, 0.5, 1e-9);
+        ASSERT_EQ(session->Undo(), NoError);
+    }
 }
 
 }  // namespace

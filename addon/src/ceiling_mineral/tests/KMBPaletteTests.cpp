@@ -3,11 +3,15 @@
 // "change Ceiling" steps of the page's controls.
 #include "KMBFixture.hpp"
 
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <fstream>
 
 #include "ceiling_gypsum/BoardCeiling.hpp"
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 
 namespace kmbtest {
 namespace {
@@ -206,6 +210,90 @@ TEST_F(KMBPalette, ACustomPanelSaveStopsAtItsFirstFailedStepAndNamesIt)
         }
         EXPECT_EQ(dispatcher()->sections.at(GS_FOURCC('3', 'D', 'S', 'C')), dispatcherScript);
     }
+}
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.17g", value);
+    return text;
+}
+
+// A length between the edit's bounds, at that fraction of its range.
+double Within(short item, double fraction)
+{
+    const auto edit = *dialogs::FindItem(Page, item);
+    return edit.minValue + fraction * (edit.maxValue - edit.minValue);
+}
+
+// Every setting of the page, both ways through the driver: a ceiling's stored
+// value shows in its control when the selection handler loads the ceiling,
+// and the user's change of the control writes that parameter alone, in one
+// "change Ceiling" step (the hotspots also write the keel switches they hide).
+TEST_F(KMBPalette, EverySettingLoadsIntoItsControlAndWritesItsOwnParameter)
+{
+    const API_Guid ceiling = Generate({"zone"}).at(0);
+    // Each choice its second entry but the carrying keels' presence and shape
+    // (present and U-shaped, so that their controls work and the profile list
+    // holds two), each length a quarter into its range, each switch flipped.
+    std::string stored;
+    for (const KMBSettingField& field : kmbfield::Settings) {
+        double value = 0.0;
+        switch (field.kind) {
+            case KMBSettingKind::Choice:
+                value = field.item == kmbfield::DdType.item || field.item == kmbfield::CzlgType.item ? 0.0 : 1.0;
+                break;
+            case KMBSettingKind::Length: value = Within(field.item, 0.25); break;
+            case KMBSettingKind::Switch: value = Real(ceiling, field.name) != 0.0 ? 0.0 : 1.0; break;
+        }
+        stored += std::string(stored.empty() ? "" : ", ") + "\"" + field.name + "\": " + Number(value);
+    }
+    session.Change(Ref(ceiling), "{\"params\": {" + stored + "}}");
+    session.Select({ceiling});
+    for (const KMBSettingField& field : kmbfield::Settings) {
+        SCOPED_TRACE(field.name);
+        EXPECT_TRUE(Enabled(Page, field.item));
+        const double value = Real(ceiling, field.name);
+        EXPECT_DOUBLE_EQ(Value(Page, field.item), field.kind == KMBSettingKind::Choice ? value + 1.0 : value);
+    }
+
+    // The changes in reverse: the carrying keels' presence, which greys out
+    // their controls, comes last.
+    for (auto field = std::rbegin(kmbfield::Settings); field != std::rend(kmbfield::Settings); ++field) {
+        SCOPED_TRACE(field->name);
+        std::map<std::string, double> expected;
+        for (const KMBSettingField& other : kmbfield::Settings) expected[other.name] = Real(ceiling, other.name);
+        const std::string control = R"("dialog": 32420, "item": )" + std::to_string(field->item);
+        const std::size_t steps = session.UndoSteps().size();
+        double written = 0.0;
+        switch (field->kind) {
+            case KMBSettingKind::Choice: {
+                const int entry = Value(Page, field->item) == 1.0 ? 2 : 1;
+                Run(R"({"action": "popup", )" + control + R"(, "entry": )" + std::to_string(entry) + "}");
+                written = entry - 1;
+                break;
+            }
+            case KMBSettingKind::Length:
+                written = Within(field->item, 0.75);
+                Run(R"({"action": "value", )" + control + R"(, "length": )" + Number(written) + "}");
+                break;
+            case KMBSettingKind::Switch:
+                written = Value(Page, field->item) != 0.0 ? 0.0 : 1.0;
+                Run(R"({"action": "check", )" + control + R"(, "checked": )" + (written != 0.0 ? "true" : "false") + "}");
+                break;
+        }
+        expected[field->name] = written;
+        std::size_t newSteps = 1;
+        if (field->item == kmbfield::Hotspot.item) {
+            for (const KMBSettingField& keel : kmbfield::HiddenByHotspots) expected[keel.name] = written != 0.0 ? 0.0 : 1.0;
+            newSteps += std::size(kmbfield::HiddenByHotspots);
+        }
+        for (const auto& [name, value] : expected) EXPECT_DOUBLE_EQ(Real(ceiling, name.c_str()), value) << name;
+        EXPECT_EQ(session.UndoSteps().size(), steps + newSteps);
+    }
+    // "无 " greyed out the carrying keels' controls.
+    for (const KMBSettingField& carrying : {kmbfield::CzlgType, kmbfield::CzlgType1, kmbfield::LgGap, kmbfield::SwCzlg})
+        EXPECT_FALSE(Enabled(Page, carrying.item)) << carrying.name;
 }
 
 }  // namespace

@@ -7,12 +7,9 @@
 
 #include <string>
 
-#include "Session.hpp"
+#include "AddOnFixture.hpp"
 
 namespace {
-
-const char* const Library =
-    R"("libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"])";
 
 struct StoredCase {
     const char* name;
@@ -54,24 +51,14 @@ const StoredCase Cases[] = {
      false},
 };
 
-// The shapes of the picture's group for that element.
-std::string GroupOf(const std::string& svg, const std::string& ref)
-{
-    const std::size_t at = svg.find("data-ref=\"" + ref + "\"");
-    if (at == std::string::npos)
-        return std::string();
-    return svg.substr(at, svg.find("</g>", at) - at);
-}
-
 }  // namespace
 
 TEST(StoredValues, OutOfRangeCountsDrawTheOutlineAndSelectingLoadsWithoutOverflow)
 {
     for (const StoredCase& c : Cases) {
         SCOPED_TRACE(c.name);
-        driver::Session session(std::string("{") + Library + R"(, "elements": [{"type": "object", "id": "o", "part": ")" +
-                                c.part + R"(", "pos": [1, 2], "params": )" + c.params + "}]}");
-        const std::string group = GroupOf(session.Svg(), "o");
+        driver::Session session(zarvotest::OneObjectModel(c.part, c.params));
+        const std::string group = zarvotest::PictureGroup(session.Svg(), "o");
         EXPECT_NE(group.find("<title>"), std::string::npos);
         if (c.outline) {
             EXPECT_NE(group.find("class=\"object\""), std::string::npos) << group;

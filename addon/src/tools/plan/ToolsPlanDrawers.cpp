@@ -2,17 +2,19 @@
 // its path (the "x" and "y" slots 1..n from the object's origin, straight
 // between the points) with a dot at its origin; a grid as its line (or arc)
 // with a marker circle and its text at both ends.
+#include "tools/plan/ToolsPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
 
-#include "PlanPicture.hpp"
+#include "PartDrawing.hpp"
 
-namespace driver {
+using namespace driver;
 
-void RegisterToolsPartDrawers()
+void RegisterToolsPlanDrawers()
 {
     RegisterPartDrawer("ZARVO_放样", [](PlanCanvas& c, const PlanObject& o) {
-        const API_ObjectType& sweep = o.element.element.object;
+        const API_ObjectType& sweep = o.element.object;
         const std::vector<double> xs = o.Param("x").reals, ys = o.Param("y").reals;
         const std::size_t n = CountValue(o.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
         PlanPath path;
@@ -23,7 +25,7 @@ void RegisterToolsPartDrawers()
         c.Circle(sweep.pos, 0.0, "marker");
     });
     RegisterPartDrawer("标准轴网标记", [](PlanCanvas& c, const PlanObject& o) {
-        const API_ObjectType& grid = o.element.element.object;
+        const API_ObjectType& grid = o.element.object;
         const std::u16string& u16 = o.Param("AC_MarkerText_1").text;
         const std::string text = GS::UniString(u16).ToUtf8();
         const double radius = o.Param("AC_Radius").real;
@@ -51,4 +53,3 @@ void RegisterToolsPartDrawers()
     });
 }
 
-}  // namespace driver

@@ -1,11 +1,15 @@
 // Plan drawers of the gypsum ceiling's parts: boards as their region with its
 // holes, keels as lines along their length, clips as dots, hangers and rods
 // as small circles, path parts along their "pos".
+#include "ceiling_gypsum/plan/CeilingPlanDrawers.hpp"
+
 #include <cmath>
 
-#include "PlanPicture.hpp"
+#include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "PartDrawing.hpp"
 
-namespace driver {
+using namespace driver;
+
 namespace {
 
 constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
@@ -32,7 +36,7 @@ PlanPath PathOfValues(const std::vector<double>& values, std::size_t from, std::
     return path;
 }
 
-PlanPath WholePath(const headless::ParamValue& value)
+PlanPath WholePath(const PartValue& value)
 {
     return PathOfValues(value.reals, 0, value.reals.size() / 4);
 }
@@ -40,7 +44,7 @@ PlanPath WholePath(const headless::ParamValue& value)
 // A member along the object's own y axis, from its anchor, as long as its "length".
 void DrawMember(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     canvas.Line(ObjectPoint(o, 0, 0), ObjectPoint(o, 0, object.Param("length").real), style);
 }
 
@@ -64,35 +68,34 @@ void DrawBoard(PlanCanvas& canvas, const PlanObject& object, const std::string& 
 
 void DrawAtAnchor(PlanCanvas& canvas, const PlanObject& object, double radius, const std::string& style)
 {
-    canvas.Circle(object.element.element.object.pos, radius, style);
+    canvas.Circle(object.element.object.pos, radius, style);
 }
 
 }  // namespace
 
-void RegisterCeilingPartDrawers()
+void RegisterCeilingPlanDrawers()
 {
-    RegisterPartDrawer("Ceil_石膏板", [](PlanCanvas& c, const PlanObject& o) { DrawBoard(c, o, "zone"); });
-    RegisterPartDrawer("Ceil_跌级木板", [](PlanCanvas& c, const PlanObject& o) { DrawBoard(c, o, "fill"); });
-    RegisterPartDrawer("Ceil_次龙骨", [](PlanCanvas& c, const PlanObject& o) { DrawMember(c, o, "dimension"); });
-    RegisterPartDrawer("Ceil_横撑龙骨", [](PlanCanvas& c, const PlanObject& o) { DrawMember(c, o, "label"); });
-    RegisterPartDrawer("Ceil_主龙骨", [](PlanCanvas& c, const PlanObject& o) { DrawMember(c, o, "curtain-wall"); });
-    RegisterPartDrawer("Ceil_挂件", [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.0, "marker"); });
-    RegisterPartDrawer("Ceil_吊件", [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.06, "door"); });
-    RegisterPartDrawer("Ceil_跌级吊件", [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.06, "door"); });
-    RegisterPartDrawer("Ceil_吊杆", [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.02, "column"); });
-    RegisterPartDrawer("Ceil_暗藏灯带", [](PlanCanvas& c, const PlanObject& o) {
+    RegisterPartDrawer(CeilPart::Board, [](PlanCanvas& c, const PlanObject& o) { DrawBoard(c, o, "zone"); });
+    RegisterPartDrawer(CeilPart::DropWoodBoard, [](PlanCanvas& c, const PlanObject& o) { DrawBoard(c, o, "fill"); });
+    RegisterPartDrawer(CeilPart::MinorKeel, [](PlanCanvas& c, const PlanObject& o) { DrawMember(c, o, "dimension"); });
+    RegisterPartDrawer(CeilPart::CrossKeel, [](PlanCanvas& c, const PlanObject& o) { DrawMember(c, o, "label"); });
+    RegisterPartDrawer(CeilPart::MainKeel, [](PlanCanvas& c, const PlanObject& o) { DrawMember(c, o, "curtain-wall"); });
+    RegisterPartDrawer(CeilPart::Clip, [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.0, "marker"); });
+    RegisterPartDrawer(CeilPart::Hanger, [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.06, "door"); });
+    RegisterPartDrawer(CeilPart::DropEdgeHanger, [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.06, "door"); });
+    RegisterPartDrawer(CeilPart::Rod, [](PlanCanvas& c, const PlanObject& o) { DrawAtAnchor(c, o, 0.02, "column"); });
+    RegisterPartDrawer(CeilPart::LedStrip, [](PlanCanvas& c, const PlanObject& o) {
         // A strip lies along its own x axis, centred on its anchor.
-        const API_ObjectType& strip = o.element.element.object;
+        const API_ObjectType& strip = o.element.object;
         const double half = o.Param("length").real / 2.0;
         c.Line(ObjectPoint(strip, -half, 0), ObjectPoint(strip, half, 0), "section");
     });
-    for (const char* path : {"Ceil_边龙骨", "Ceil_收边龙骨", "Ceil_截面外侧木板", "Ceil_截面1", "Ceil_截面2"})
+    for (const char* path : {CeilPart::SideKeel, CeilPart::TrimKeel, CeilPart::DropEdgeOuterBoard, CeilPart::Section1, CeilPart::Section2})
         RegisterPartDrawer(path, [](PlanCanvas& c, const PlanObject& o) { c.Path(WholePath(o.Param("pos")), "outline"); });
-    RegisterPartDrawer("Celi_灯槽木板", [](PlanCanvas& c, const PlanObject& o) {
-        const API_Coord p = o.element.element.object.pos;
+    RegisterPartDrawer(CeilPart::TroughBoard, [](PlanCanvas& c, const PlanObject& o) {
+        const API_Coord p = o.element.object.pos;
         const double len = o.Param("len").real, angle = o.Param("angle").real;
         c.Line(p, API_Coord{p.x + len * std::cos(angle), p.y + len * std::sin(angle)}, "window");
     });
 }
 
-}  // namespace driver

@@ -1,4 +1,4 @@
-// The custom panel names a selected object stores.
+// The custom panel names a placed object offers, as the selection handler reads them.
 #pragma once
 
 #include "shell/PlacedPart.hpp"

@@ -2,12 +2,16 @@
 // object as its outline with its panel grid, the exploded panels as their
 // cells, keels as lines along their length, hangers as small circles and the
 // side keels along their path.
+#include "ceiling_mineral/plan/MineralCeilingPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
 
-#include "PlanPicture.hpp"
+#include "ceiling_mineral/KMBExplodeLayout.hpp"
+#include "PartDrawing.hpp"
 
-namespace driver {
+using namespace driver;
+
 namespace {
 
 // A ring of plan points from x and y lists, the edge from point i bent by
@@ -48,7 +52,7 @@ std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 
 void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_Coord pos = object.element.element.object.pos;
+    const API_Coord pos = object.element.object.pos;
     const std::vector<double> point = object.Param("point").reals;
     const std::size_t k = Count(object, "total_point", point.size() / 2);
     if (k < 2) return;
@@ -91,14 +95,14 @@ void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& s
 // A keel along the object's own y axis from "x_1" to "x_2", or from 0 to "length".
 void DrawKeel(PlanCanvas& canvas, const PlanObject& object, const char* from, const char* to, const std::string& style)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     const double a = from != nullptr ? object.Param(from).real : 0.0;
     canvas.Line(ObjectPoint(o, 0, a), ObjectPoint(o, 0, object.Param(to).real), style);
 }
 
 void DrawCarryingAcross(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_Coord p = object.element.element.object.pos;
+    const API_Coord p = object.element.object.pos;
     canvas.Line(p, {p.x + object.Param("length").real, p.y}, "beam");
 }
 
@@ -116,21 +120,20 @@ void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object)
 
 }  // namespace
 
-void RegisterMineralCeilingPartDrawers()
+void RegisterMineralCeilingPlanDrawers()
 {
     RegisterPartDrawer("ZARVO_矿棉板吊顶", DrawCeiling);
-    RegisterPartDrawer("矿棉板面板(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "zone"); });
-    RegisterPartDrawer("面灯(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "fill"); });
-    RegisterPartDrawer("出风口(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
-    RegisterPartDrawer("回风口(API)", [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
-    RegisterPartDrawer("次龙骨(API)", [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "dimension"); });
-    RegisterPartDrawer("主龙骨(API)", [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "curtain-wall"); });
-    RegisterPartDrawer("承载龙骨(API)", [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, nullptr, "length", "beam"); });
-    RegisterPartDrawer("承载龙骨1(API)", DrawCarryingAcross);
-    RegisterPartDrawer("吊件(API)", [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.element.object.pos, 0.05, "door"); });
-    RegisterPartDrawer("DT-吊件(API)", [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.element.object.pos, 0.03, "column"); });
-    RegisterPartDrawer("外边龙骨", DrawSideKeel);
-    RegisterPartDrawer("内边龙骨", DrawSideKeel);
+    RegisterPartDrawer(KMBExplodePart::Panel, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "zone"); });
+    RegisterPartDrawer(KMBExplodePart::Lamp, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "fill"); });
+    RegisterPartDrawer(KMBExplodePart::SupplyOutlet, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
+    RegisterPartDrawer(KMBExplodePart::ReturnOutlet, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
+    RegisterPartDrawer(KMBExplodePart::MinorKeel, [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "dimension"); });
+    RegisterPartDrawer(KMBExplodePart::MainKeel, [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "curtain-wall"); });
+    RegisterPartDrawer(KMBExplodePart::CarryingKeel, [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, nullptr, "length", "beam"); });
+    RegisterPartDrawer(KMBExplodePart::CarryingKeelAcross, DrawCarryingAcross);
+    RegisterPartDrawer(KMBExplodePart::Hanger, [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.object.pos, 0.05, "door"); });
+    RegisterPartDrawer(KMBExplodePart::DTHanger, [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.object.pos, 0.03, "column"); });
+    RegisterPartDrawer(KMBExplodePart::OuterSideKeel, DrawSideKeel);
+    RegisterPartDrawer(KMBExplodePart::InnerSideKeel, DrawSideKeel);
 }
 
-}  // namespace driver

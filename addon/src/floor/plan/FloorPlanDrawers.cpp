@@ -1,12 +1,16 @@
 // Plan drawers of the parts that floor paving places: a paving as its outline
 // with its holes, its laying grid and its start point; a keel object as its
 // polygon with its keel lines; a wave line along its path.
+#include "floor/plan/FloorPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
 
-#include "PlanPicture.hpp"
+#include "floor/FloorElements.hpp"
+#include "PartDrawing.hpp"
 
-namespace driver {
+using namespace driver;
+
 namespace {
 
 constexpr std::size_t MaxGridLines = 400;
@@ -16,7 +20,7 @@ double At(const std::vector<double>& values, std::size_t i) { return i < values.
 // The rings of a paving's stored contour, in plan coordinates, arcs sampled.
 std::vector<PlanPath> PavingRings(const PlanObject& object)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     const std::vector<double> coords = object.Param("polyCoords").reals;
     const std::vector<double> angles = object.Param("angle").reals;
     const std::vector<double> ends = object.Param("hole").reals;
@@ -44,7 +48,7 @@ std::vector<PlanPath> PavingRings(const PlanObject& object)
 // Grid lines across the box from the grid origin, one module apart.
 void DrawGrid(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     const std::vector<double> edge = object.Param("edge_").reals;
     if (edge.size() < 4)
         return;
@@ -76,7 +80,7 @@ void DrawPaving(PlanCanvas& canvas, const PlanObject& object)
 {
     const std::vector<PlanPath> rings = PavingRings(object);
     if (rings.empty() || rings[0].size() < 2) {
-        canvas.Circle(object.element.element.object.pos, 0.0, "marker");
+        canvas.Circle(object.element.object.pos, 0.0, "marker");
         return;
     }
     canvas.Area(rings, "fill");
@@ -118,7 +122,7 @@ void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, d
 
 void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     const std::vector<double> coords = object.Param("coords").reals;
     const std::vector<double> arcs = object.Param("arcAngle").reals;
     const double count = object.Param("nCoords").real;
@@ -141,7 +145,7 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
 
 void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     const std::vector<double> xs = object.Param("x").reals;
     const std::vector<double> ys = object.Param("y").reals;
     const std::size_t n = CountValue(object.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
@@ -154,13 +158,12 @@ void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
 
 }  // namespace
 
-void RegisterFloorPartDrawers()
+void RegisterFloorPlanDrawers()
 {
-    RegisterPartDrawer("ZARVO_地面石材", DrawPaving);
-    RegisterPartDrawer("ZARVO_地砖", DrawPaving);
-    RegisterPartDrawer("ZARVO_木地板", DrawPaving);
-    RegisterPartDrawer("ZARVO_地龙骨", DrawKeels);
-    RegisterPartDrawer("ZARVO_波打线", DrawWaveLine);
+    RegisterPartDrawer(FloorPart::Stone, DrawPaving);
+    RegisterPartDrawer(FloorPart::Tile, DrawPaving);
+    RegisterPartDrawer(FloorPart::Wood, DrawPaving);
+    RegisterPartDrawer(FloorPart::Keel, DrawKeels);
+    RegisterPartDrawer(FloorPart::WaveLine, DrawWaveLine);
 }
 
-}  // namespace driver

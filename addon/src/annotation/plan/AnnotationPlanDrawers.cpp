@@ -1,12 +1,16 @@
 // Plan drawers of the furniture list's parts: a code tag as a ring with its
 // code; a list table as a grid of its rows, each with its name, size and count.
+#include "annotation/plan/AnnotationPlanDrawers.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "PlanPicture.hpp"
+#include "annotation/FurnitureList.hpp"
+#include "PartDrawing.hpp"
 
-namespace driver {
+using namespace driver;
+
 namespace {
 
 constexpr std::size_t MaxTableRows = 500;
@@ -15,27 +19,27 @@ std::string Utf8(const std::u16string& text) { return GS::UniString(text).ToUtf8
 
 void DrawCodeTag(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     const double radius = std::max(0.05, object.Param("A").real / 2.0);
     canvas.Circle(o.pos, radius, "label");
     canvas.Text(o.pos, Utf8(object.Param("objectnum").text), "label-text");
 }
 
-std::string RowText(const headless::ParamValue& values, std::size_t row)
+std::string RowText(const PartValue& values, std::size_t row)
 {
     return row < values.texts.size() ? Utf8(values.texts[row]) : std::string();
 }
 
 void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_ObjectType& o = object.element.element.object;
+    const API_ObjectType& o = object.element.object;
     const double listnum = object.Param("listnum").real;
     const std::size_t rows = CountValue(listnum, MaxTableRows);
     const double height = object.Param("distY").real > 1e-3 ? object.Param("distY").real : 0.5;
     const double width = object.Param("A").real > 1e-3 ? object.Param("A").real : 3.0;
-    const headless::ParamValue names = object.Param("names");
-    const headless::ParamValue sizes = object.Param("sizeall");
-    const headless::ParamValue counts = object.Param("numbers");
+    const PartValue names = object.Param("names");
+    const PartValue sizes = object.Param("sizeall");
+    const PartValue counts = object.Param("numbers");
     const bool letters = object.Param("numtype").real == 1.0;
     canvas.Path({o.pos, {o.pos.x + width, o.pos.y}, {o.pos.x + width, o.pos.y - height * double(rows)},
                  {o.pos.x, o.pos.y - height * double(rows)}, o.pos},
@@ -52,10 +56,9 @@ void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
 
 }  // namespace
 
-void RegisterFurnitureListPartDrawers()
+void RegisterAnnotationPlanDrawers()
 {
-    RegisterPartDrawer("ZARVO道具清单编码", DrawCodeTag);
-    RegisterPartDrawer("ZARVO道具清单列表", DrawListTable);
+    RegisterPartDrawer(FurnitureCodeTagPart, DrawCodeTag);
+    RegisterPartDrawer(FurnitureListTablePart, DrawListTable);
 }
 
-}  // namespace driver

@@ -1,4 +1,4 @@
-#include "dispatcher/CustomPanelNames.hpp"
+#include "shell/CustomPanelNames.hpp"
 
 namespace {
 

@@ -1,0 +1,5 @@
+// The plan picture's drawers of the mineral-wool ceiling's library parts.
+#pragma once
+
+// Registers them with the plan picture (RegisterPartDrawer); once, before the first picture.
+void RegisterMineralCeilingPlanDrawers();

@@ -1,0 +1,49 @@
+// The bundled walls example as the user runs it: stone paving along two walls
+// joined at their inside corner with the window cut out of the east one in the
+// elevation, wall panels round a corner, and fabric, each run one group.
+#include <gmock/gmock.h>
+
+#include "Sandbox.hpp"
+#include "Session.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::string ExampleFile(const char* name) { return driver::ReadTextFile(std::string(ZARVO_SOURCE_DIR) + "/examples/walls/" + name); }
+
+TEST(WallExample, PavingPanelsAndFabricAlongTheWallsWithTheWindowCutOut)
+{
+    driver::Session session(ExampleFile("model.json"));
+    session.Run(ExampleFile("session.json"));
+    EXPECT_TRUE(session.Alerts().empty());
+    EXPECT_THAT(session.UndoSteps(), ElementsAre("create TJ", "create TJ", "create slab", "create slab"));
+    auto groupOf = [&](const API_Guid& guid) { return session.Element(guid).element.header.groupGuid; };
+
+    const std::vector<API_Guid> pavings = session.ObjectsOfPart("ZARVO_墙面铺装");
+    ASSERT_EQ(pavings.size(), 2u);
+    EXPECT_EQ(session.ParamsOf(pavings[0])["wall_length"].real, 5.0);
+    EXPECT_EQ(session.ParamsOf(pavings[1])["wall_length"].real, 4.0);
+    EXPECT_EQ(session.ParamsOf(pavings[0])["right_jiao"].real, -1.0) << "an inside corner";
+    EXPECT_EQ(session.ParamsOf(pavings[1])["left_jiao"].real, -1.0);
+    EXPECT_EQ(groupOf(pavings[0]), groupOf(pavings[1]));
+    // The window, 1.2 m wide from y 2.6 down to 1.4 and 1.5 m high from its
+    // 0.9 m sill, in the east paving's own frame (it starts at y 4, runs south).
+    EXPECT_EQ(session.ParamsOf(pavings[1])["holepolynum"].reals, (std::vector<double>{0, 5}));
+    const std::vector<double> hole = session.ParamsOf(pavings[1])["holepoly"].reals;
+    const std::vector<double> window{1.4, 0.9, 2.6, 0.9, 2.6, 2.4, 1.4, 2.4, 1.4, 0.9};
+    ASSERT_GE(hole.size(), window.size());
+    for (std::size_t i = 0; i < window.size(); ++i) EXPECT_NEAR(hole[i], window[i], 1e-9) << i;
+    EXPECT_TRUE(session.ParamsOf(pavings[0])["holepolynum"].reals.empty() ||
+                session.ParamsOf(pavings[0])["holepolynum"].reals == std::vector<double>{0})
+        << "the north paving has no opening";
+
+    const std::vector<API_Guid> panels = session.ObjectsOfPart("ZARVO_护墙板");
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(session.ParamsOf(panels[0])["end_TYPE"].real, 3.0) << "an inside corner";
+    EXPECT_EQ(session.ParamsOf(panels[1])["start_TYPE"].real, 3.0);
+    EXPECT_EQ(groupOf(panels[0]), groupOf(panels[1]));
+    EXPECT_EQ(session.ObjectsOfPart("ZARVO_扪布").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+# Fails when a file under the host stand-in names one of the add-on's library
+# parts: the host knows no add-on, and what it draws or tests of a part comes
+# from the add-on or from a neutral fixture.
+#
+#   cmake -DLIBRARY=<addon/library> -DHOST=<host> -P HostNamesNoPart.cmake
+#
+# The part names are read from the library's containers (every *.lcf below
+# LIBRARY, their "parts"[*]."name"); every file below HOST is searched.
+foreach(var LIBRARY HOST)
+  if(NOT IS_DIRECTORY "${${var}}")
+    message(FATAL_ERROR "${var}: no folder \"${${var}}\"")
+  endif()
+endforeach()
+
+set(names)
+file(GLOB_RECURSE containers "${LIBRARY}/*.lcf")
+foreach(container ${containers})
+  file(READ "${container}" text)
+  string(JSON count ERROR_VARIABLE error LENGTH "${text}" parts)
+  if(error)
+    message(FATAL_ERROR "${container}: no list of parts (${error})")
+  endif()
+  if(count EQUAL 0)
+    continue()
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${text}" parts ${i} name)
+    if(name MATCHES "[;\\[\\]]")
+      message(FATAL_ERROR "${container}: part name \"${name}\" cannot be searched for here")
+    endif()
+    list(APPEND names "${name}")
+  endforeach()
+endforeach()
+list(LENGTH names found)
+if(found EQUAL 0)
+  message(FATAL_ERROR "${LIBRARY}: no library part names found")
+endif()
+
+set(faults)
+file(GLOB_RECURSE files "${HOST}/*")
+foreach(file ${files})
+  file(READ "${file}" content)
+  foreach(name ${names})
+    string(FIND "${content}" "${name}" at)
+    if(NOT at EQUAL -1)
+      list(APPEND faults "  ${file}: \"${name}\"")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" report)
+  message(FATAL_ERROR "the host names the add-on's library parts:\n${report}")
+endif()
+message(STATUS "${found} library part names, none in ${HOST}")
