@@ -11,11 +11,19 @@ namespace driver {
 
 namespace {
 
+// The SDK's whole record of a stored element, made before the object that refers to it.
+struct WholeRecord {
+    API_Element record;
+};
+
 // A placed part's parameters as the element keeps them, else the part's defaults.
-class StoredObject final : public PlanObject {
+class StoredObject final : private WholeRecord, public PlanObject {
 public:
     StoredObject(const headless::StoredElement& stored, const headless::LibraryPart* part)
-        : PlanObject(stored.element, part != nullptr ? part->name.ToUtf8() : std::string()), stored(stored), part(part)
+        : WholeRecord{stored.Record()},
+          PlanObject(record, part != nullptr ? part->name.ToUtf8() : std::string()),
+          stored(stored),
+          part(part)
     {
     }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <deque>
 #include <cstdio>
 
 #include "EditorPaletteFixture.hpp"
@@ -30,21 +31,23 @@ std::string Keel(const std::string& id, const char* part, double x, double y, do
 }
 
 // Distances of the placed objects from the point along the direction.
-std::vector<double> Along(const std::vector<const headless::StoredRecord*>& parts, API_Coord from, API_Coord dir)
+std::vector<double> Along(const std::vector<const API_Element*>& parts, API_Coord from, API_Coord dir)
 {
     std::vector<double> d;
-    for (const headless::StoredRecord* p : parts) d.push_back((p->object.pos.x - from.x) * dir.x + (p->object.pos.y - from.y) * dir.y);
+    for (const API_Element* p : parts) d.push_back((p->object.pos.x - from.x) * dir.x + (p->object.pos.y - from.y) * dir.y);
     return d;
 }
 
 class GeometryPages : public EditorPalette {
 protected:
-    std::vector<const headless::StoredRecord*> Placed(const char* part)
+    // The records of the part's objects, read into `read`.
+    std::vector<const API_Element*> Placed(const char* part)
     {
-        std::vector<const headless::StoredRecord*> out;
-        for (const API_Guid& g : Objects(part)) out.push_back(&Element(g));
+        std::vector<const API_Element*> out;
+        for (const API_Guid& g : Objects(part)) out.push_back(&read.emplace_back(Element(g)));
         return out;
     }
+    std::deque<API_Element> read;
 };
 
 TEST_F(GeometryPages, HangersAlongMainKeelsByEndDistanceAndSpacing)
@@ -66,10 +69,10 @@ TEST_F(GeometryPages, HangersAlongMainKeelsByEndDistanceAndSpacing)
 
     SelectOnly({"k4", "k345", "short"});
     Click(HangerPage, 10);
-    const std::vector<const headless::StoredRecord*> hangers = Placed(CeilPart::Hanger);
+    const std::vector<const API_Element*> hangers = Placed(CeilPart::Hanger);
     ASSERT_EQ(hangers.size(), 9u);
-    const std::vector<const headless::StoredRecord*> first(hangers.begin(), hangers.begin() + 5);
-    const std::vector<const headless::StoredRecord*> second(hangers.begin() + 5, hangers.end());
+    const std::vector<const API_Element*> first(hangers.begin(), hangers.begin() + 5);
+    const std::vector<const API_Element*> second(hangers.begin() + 5, hangers.end());
     const std::vector<double> at4 = Along(first, {0, 0}, {0, 1});
     const std::vector<double> expected4{0.2, 0.8, 1.8, 2.8, 3.8};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -141,7 +144,7 @@ TEST_F(GeometryPages, ClipsAtEveryCrossingOfSelectedMainAndMinorKeels)
 
     SelectOnly({"main", "m1", "m2", "short", "parallel"});
     Click(ClipPage, 6);
-    const std::vector<const headless::StoredRecord*> clips = Placed(CeilPart::Clip);
+    const std::vector<const API_Element*> clips = Placed(CeilPart::Clip);
     ASSERT_EQ(clips.size(), 2u);
     EXPECT_NEAR(clips[0]->object.pos.x, 0.99, 1e-9);
     EXPECT_NEAR(clips[0]->object.pos.y, 2.0, 1e-9);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <cstdio>
 
 #include "EditorPaletteFixture.hpp"
@@ -45,12 +46,14 @@ protected:
         SelectOnly({source});
         Click(page, 1);
     }
-    std::vector<const headless::StoredRecord*> Keels(const char* part)
+    // The records of the part's objects, read into `read`.
+    std::vector<const API_Element*> Keels(const char* part)
     {
-        std::vector<const headless::StoredRecord*> out;
-        for (const API_Guid& g : Objects(part)) out.push_back(&Element(g));
+        std::vector<const API_Element*> out;
+        for (const API_Guid& g : Objects(part)) out.push_back(&read.emplace_back(Element(g)));
         return out;
     }
+    std::deque<API_Element> read;
 };
 
 TEST_F(KeelPages, MainKeelsAreSweptOverAZoneBothWaysFromTheStartPoint)
@@ -69,11 +72,11 @@ TEST_F(KeelPages, MainKeelsAreSweptOverAZoneBothWaysFromTheStartPoint)
     session->ClearSelection();
     Click(MainKeelPage, 15);
     const std::size_t before = 4;
-    std::vector<const headless::StoredRecord*> keels = Keels(CeilPart::MainKeel);
+    std::vector<const API_Element*> keels = Keels(CeilPart::MainKeel);
     ASSERT_EQ(keels.size(), before + 5);   // x = 1, 1.6, 2.2, 2.8, then 0.4
     const double xs[] = {1.0, 1.6, 2.2, 2.8, 0.4};
     for (std::size_t i = 0; i < 5; ++i) {
-        const headless::StoredRecord& k = *keels[before + i];
+        const API_Element& k = *keels[before + i];
         EXPECT_NEAR(k.object.pos.x, xs[i], 1e-9);
         EXPECT_NEAR(k.object.pos.y, 0.0, 1e-9);
         EXPECT_NEAR(k.object.angle, 0.0, 1e-9);
@@ -94,7 +97,7 @@ TEST_F(KeelPages, MainKeelsOverABoardStandAboveItsLevel)
     Choose(MainKeelPage, 8, "C50x20");
     SetValue(MainKeelPage, 13, 5500);
     Click(MainKeelPage, 15);
-    const std::vector<const headless::StoredRecord*> keels = Keels(CeilPart::MainKeel);
+    const std::vector<const API_Element*> keels = Keels(CeilPart::MainKeel);
     ASSERT_EQ(keels.size(), 4u + 3u);   // x = 5.5, 6.1, 6.7; 7.3 and 4.9 miss the board
     EXPECT_NEAR(keels[4]->object.level, 2.7 + 0.02 + 0.05, 1e-12);
     EXPECT_NEAR(keels[4]->object.pos.y, 3.0, 1e-9);
@@ -137,13 +140,13 @@ TEST_F(KeelPages, MinorKeelsWithCrossKeelsBetweenNeighbours)
     SetValue(MinorKeelPage, 13, 300);
     SetValue(MinorKeelPage, 14, 300);
     Click(MinorKeelPage, 15);
-    const std::vector<const headless::StoredRecord*> minors = Keels(CeilPart::MinorKeel);
+    const std::vector<const API_Element*> minors = Keels(CeilPart::MinorKeel);
     ASSERT_EQ(minors.size(), 5u);   // x = 0.3, 0.9, 1.5, 2.1, 2.7
     EXPECT_EQ(minors[0]->object.level, 0.0);
     // Cross lines at y = 0.3, 0.9, 1.5: four keels each between five minor keels.
-    const std::vector<const headless::StoredRecord*> cross = Keels(CeilPart::CrossKeel);
+    const std::vector<const API_Element*> cross = Keels(CeilPart::CrossKeel);
     ASSERT_EQ(cross.size(), 12u);
-    for (const headless::StoredRecord* c : cross) {
+    for (const API_Element* c : cross) {
         EXPECT_TRUE(c->object.reflected);
         EXPECT_NEAR(std::fmod(c->object.pos.x - 0.3 - 0.025 + 1e-9, 0.6), 0.0, 1e-6);   // shortened by half of _a
     }
@@ -157,7 +160,7 @@ TEST_F(KeelPages, SideKeelsFollowTheZoneOrTheBoard)
     Pick(SideKeelPage, "zone");
     SelectOnly({"side", "side2"});
     Click(SideKeelPage, 4);
-    const headless::StoredRecord& side = Element(session->Guid("side"));
+    const API_Element& side = Element(session->Guid("side"));
     EXPECT_EQ(side.object.pos.x, 0.0);
     EXPECT_EQ(side.object.level, 0.3);
     EXPECT_EQ(session->ParamReal("side", "posnum"), 5);

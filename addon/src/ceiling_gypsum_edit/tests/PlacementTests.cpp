@@ -49,7 +49,7 @@ TEST_F(Placement, KeelsPerSegmentAreShortenedMirroredAndSkipShortPairs)
     EXPECT_TRUE(placed);
     const std::vector<API_Guid> keels = Objects(CeilPart::CrossKeel);
     ASSERT_EQ(keels.size(), 1u);
-    const headless::StoredRecord& keel = Element(keels[0]);
+    const API_Element& keel = Element(keels[0]);
     EXPECT_NEAR(keel.object.pos.x, 0.025, 1e-12);
     EXPECT_NEAR(keel.object.pos.y, 0.0, 1e-12);
     EXPECT_NEAR(keel.object.angle, -Pi / 2, 1e-12);
@@ -124,14 +124,14 @@ TEST_F(Placement, ElementLengthMovesTheKeelAndWritesItsLengthOnly)
     BindKeelParams(GetLibPartIndexByName(CeilPart::MainKeel), record);
     record.lengthValue = 1.5;
     record.typeValue = "其他";
-    API_Element keel = session->Element(session->Guid("keel")).Record();
+    API_Element keel = Element(session->Guid("keel"));
     keel.object.pos = API_Coord{2, 3};
     keel.object.angle = 1.0;
     keel.object.level = 9.0;   // not marked: stays
     bool done = false;
     InCommand([&] { done = SetElementLength(keel, record); });
     EXPECT_TRUE(done);
-    const headless::StoredRecord& after = Element(session->Guid("keel"));
+    const API_Element& after = Element(session->Guid("keel"));
     EXPECT_EQ(after.object.pos.x, 2);
     EXPECT_EQ(after.object.angle, 1.0);
     EXPECT_EQ(after.object.level, 0.0);

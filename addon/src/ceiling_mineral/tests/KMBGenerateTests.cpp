@@ -21,7 +21,7 @@ TEST_F(KMBGenerate, OneCeilingPerSourceAnchoredAtItsFirstVertexAndLinked)
     const API_Coord anchors[] = {{0, 0}, {10, 0}, {30, 0}, {40, 0}, {50, 0}};
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(sources[i]);
-        const headless::StoredRecord& ceiling = Element(ceilings[i]);
+        const API_Element& ceiling = Element(ceilings[i]);
         EXPECT_EQ(ceiling.object.pos.x, anchors[i].x);
         EXPECT_EQ(ceiling.object.pos.y, anchors[i].y);
         EXPECT_NEAR(ceiling.object.level, 2.8, 1e-12);
