@@ -98,13 +98,13 @@ bool PlanLocalPath(const QString& appFolder, const QString& entry, LocalPath* pl
             return false;
         plan->existing = current;
     }
-    // A file there is replaced; through a link, the file it leads to, which
-    // must lie in the add-on's folder too. Neither a device, a pipe nor a
-    // broken link is replaced.
+    // A file there is replaced; through a link, the file it leads to (made,
+    // for a broken link), which must lie in the add-on's folder too. Neither
+    // a device nor a pipe is replaced.
     const QFileInfo target(path);
     if ((target.exists() || target.isSymLink()) && !target.isDir()) {
         const QString file = ReplaceableFile(path);
-        if (file.isEmpty() || !IsInside(realRoot, QFileInfo(file).canonicalFilePath()))
+        if (file.isEmpty() || !IsInside(realRoot, file == path ? QFileInfo(file).canonicalFilePath() : file))
             return false;
         if (file != path) {
             plan->path = file;

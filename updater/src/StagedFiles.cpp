@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kNameTries = 100;
+// Links followed one after the other before giving up, as the system does.
+constexpr int kMaxLinks = 40;
 
 QString Numbered(const QString& target, int n, const QString& ending)
 {
@@ -79,12 +81,25 @@ bool RenameOver(const QString& from, const QString& to)
 
 QString ReplaceableFile(const QString& path)
 {
-    const QFileInfo info(path);
+    QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return path;
-    if (!info.isFile())
+    if (!info.isSymLink())
+        return info.isFile() ? path : QString();
+    if (info.exists())
+        return info.isFile() ? info.canonicalFilePath() : QString();
+    // A broken link: the file its last link names, made in a folder that is there.
+    QString file = path;
+    for (int links = 0; info.isSymLink(); ++links) {
+        if (links == kMaxLinks)
+            return {};
+        file = info.symLinkTarget();
+        info = QFileInfo(file);
+    }
+    if (file.isEmpty() || info.exists())
         return {};
-    return info.isSymLink() ? info.canonicalFilePath() : path;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QString() : folder + QLatin1Char('/') + info.fileName();
 }
 
 bool ReplaceWhole(const QString& link, const QByteArray& data, const std::function<bool(const QString& temp)>& check)

@@ -32,8 +32,11 @@ bool SyncToDisk(QFileDevice& file);
 bool RenameOver(const QString& from, const QString& to);
 
 // The file that replacing `path` replaces: `path` itself when nothing or a
-// file is there, the file it leads to when it is a symbolic link. Empty when
-// what is there is no file (a folder, a device, a pipe, a broken link).
+// file is there; for a symbolic link the file it leads to (its real path),
+// and for a broken one the file its last link names, which replacing
+// makes, when that file's folder is there. Empty when what is there is no
+// file (a folder, a device, a pipe), or a broken link leads into no folder
+// or round a loop.
 QString ReplaceableFile(const QString& path);
 
 // Replaces the file at `path` (through a link, the file it leads to, and the

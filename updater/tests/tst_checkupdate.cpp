@@ -373,6 +373,7 @@ void TestCheckUpdate::unwritableTargetStopsBeforeRequests_data()
     QTest::newRow("the target is a folder") << "a.gsm:sub/b.gsm:new/d.gsm" << "folder updateMod/sub/b.gsm";
     QTest::newRow("a folder on the way is a file") << "a.gsm:x/y.gsm" << "file updateMod/x";
     QTest::newRow("a link leads out of the add-on") << "a.gsm:evil/y.gsm" << "link updateMod/evil";
+    QTest::newRow("a broken link leads out of the add-on") << "a.gsm:y.gsm" << "broken updateMod/y.gsm";
     QTest::newRow("a new folder comes before the refused target")
         << "new/deep/d.gsm:../lib/new/e.gsm:sub/b.gsm" << "folder updateMod/sub/b.gsm";
 }
@@ -391,6 +392,8 @@ void TestCheckUpdate::unwritableTargetStopsBeforeRequests()
         QVERIFY(QDir().mkpath(path));
     else if (kind == QLatin1String("file"))
         scene.sandbox.write(obstacle.section(QLatin1Char(' '), 1), "a file");
+    else if (kind == QLatin1String("broken"))
+        QVERIFY(QFile::link(outside.path() + QStringLiteral("/y.gsm"), path));
     else
         QVERIFY(QFile::link(outside.path(), path));
     auto window = scene.offered();
@@ -406,19 +409,23 @@ void TestCheckUpdate::unwritableTargetStopsBeforeRequests()
 }
 
 // An installed file that is a link to a file in the add-on's folder gets the
-// new content and stays a link; one that is a pipe stops the update before
-// anything is requested.
+// new content and stays a link; a broken link there gets the file it names
+// made; one that is a pipe stops the update before anything is requested.
 void TestCheckUpdate::installsThroughALinkAndRefusesNoFile()
 {
     {
         Scene scene;
         scene.sandbox.write(QStringLiteral("lib/real-c.lcf"), "old c");
         QVERIFY(QFile::link(QStringLiteral("real-c.lcf"), scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")));
+        QVERIFY(QDir().mkpath(scene.sandbox.addon() + QStringLiteral("/updateMod/sub")));
+        QVERIFY(QFile::link(QStringLiteral("made-b.gsm"), scene.sandbox.addon() + QStringLiteral("/updateMod/sub/b.gsm")));
         auto window = scene.offered();
         QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{kDone}, kWait);
         QVERIFY(QFileInfo(scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")).isSymLink());
         QCOMPARE(scene.sandbox.read(QStringLiteral("lib/real-c.lcf")), QByteArray("new c"));
+        QVERIFY(QFileInfo(scene.sandbox.addon() + QStringLiteral("/updateMod/sub/b.gsm")).isSymLink());
+        QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/sub/made-b.gsm")), QByteArray("new b"));
         QCOMPARE(scene.sandbox.leftovers(), QStringList());
     }
     Scene scene;

@@ -87,7 +87,9 @@ void TestStagedFiles::replaceWholeReplacesOrKeeps()
 }
 
 // Through a link the file it leads to is replaced (its temporary file beside
-// it) and the link stays; a pipe, a folder or a broken link is not replaced.
+// it) and the link stays; through a broken link the file it names is made.
+// A pipe, a folder, a broken link into no folder and a loop of links are not
+// replaced.
 void TestStagedFiles::replaceWholeWritesThroughALinkAndRefusesNoFile()
 {
     QTemporaryDir dir;
@@ -101,16 +103,28 @@ void TestStagedFiles::replaceWholeWritesThroughALinkAndRefusesNoFile()
     QCOMPARE(Read(real), QByteArray("new"));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files), QStringList{"pz.ini"});
 
+    const QString broken = dir.filePath(QStringLiteral("broken"));
+    const QString middle = dir.filePath(QStringLiteral("real/middle"));
+    QVERIFY(QFile::link(QStringLiteral("real/middle"), broken));
+    QVERIFY(QFile::link(QStringLiteral("made.ini"), middle));
+    QVERIFY(ReplaceWhole(broken, "made"));
+    QVERIFY(QFileInfo(broken).isSymLink() && QFileInfo(middle).isSymLink());
+    QCOMPARE(Read(dir.filePath(QStringLiteral("real/made.ini"))), QByteArray("made"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::System, QDir::Name),
+             (QStringList{"made.ini", "middle", "pz.ini"}));
+
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
-    const QString broken = dir.filePath(QStringLiteral("broken"));
-    QVERIFY(QFile::link(QStringLiteral("nowhere"), broken));
-    for (const QString& path : {pipe, dir.path(), broken})
+    const QString intoNoFolder = dir.filePath(QStringLiteral("into-no-folder"));
+    QVERIFY(QFile::link(QStringLiteral("no-folder/x.ini"), intoNoFolder));
+    const QString loop = dir.filePath(QStringLiteral("loop"));
+    QVERIFY(QFile::link(QStringLiteral("loop"), loop));
+    for (const QString& path : {pipe, dir.path(), intoNoFolder, loop})
         QVERIFY2(!ReplaceWhole(path, "x"), qPrintable(path));
     QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
-    QVERIFY(QFileInfo(broken).isSymLink());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-             (QStringList{"broken", "pipe", "pz.ini"}));
+    QVERIFY(QFileInfo(intoNoFolder).isSymLink() && QFileInfo(loop).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"broken", "into-no-folder", "loop", "pipe", "pz.ini", "real"}));
 }
 
 void TestStagedFiles::freeNamesAvoidTakenAndReserved()

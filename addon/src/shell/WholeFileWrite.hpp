@@ -13,6 +13,10 @@
 // - a process killed at any moment leaves the old file or the new one,
 //   never an empty or partial one (at worst a stray "<path>.tmp" beside it,
 //   which the next write replaces);
+// - a target that is a link writes through it: the file the link leads to
+//   is replaced (its temporary file beside it) and the link stays; a link
+//   that leads to no file (a dangling one, one to a folder) is false, with
+//   nothing changed;
 // - the bytes are written as given (binary: no line-end conversion).
 // The path is the host's narrow path, as fopen_s takes it.
 #pragma once

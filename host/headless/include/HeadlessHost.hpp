@@ -425,6 +425,11 @@ public:
     // -- files --
     // The sandbox path of a Windows or relative path.
     std::string MapPath(const std::string& windowsPath) const;
+    // The other way: the Windows path ("C:\folder\file", or a relative path
+    // for one outside the drives) of a file or folder on disk, its links
+    // resolved; nothing when it does not exist or lies outside the sandbox.
+    // MapPath gives the same file back.
+    std::optional<std::string> WindowsPath(const std::string& diskPath) const;
     std::string ProgramFolder() const;    // Windows form, with its trailing backslash
 
     // -- libraries --

@@ -78,6 +78,10 @@ struct Host::Internals {
     std::vector<std::string> libraryLocations;   // of the loaded containers, as named when loaded
     std::string embeddedLibrary;             // folder of the embedded library; empty until a part is made in it
 
+    // -- files --
+    std::map<GS::UIntPtr, std::string> fileHandles;   // open CreateFileA handles: the file's path on disk
+    GS::UIntPtr lastFileHandle = 0;
+
     // -- resources --
     bool stringsRead = false;
     std::map<Int32, std::vector<std::string>> strings;

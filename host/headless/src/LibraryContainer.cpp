@@ -160,9 +160,11 @@ ParamDef LengthParam(const char* name, double value)
     return def;
 }
 
-// A, B and ZZYZX lead every list, so that a part's own parameters start at
-// position 1 or later; listed elsewhere they move to the front.
-void PutSizeParamsFirst(LibraryPart& part, std::vector<ParamDef> listed)
+// A, B and ZZYZX, where the list names them, lead it in that order, so that
+// a part's own parameters follow them; A and B hold the part's sizes. With
+// `addMissing` (a part the host makes) those the list leaves out are added;
+// a container's part has only the parameters the container names.
+void PutSizeParamsFirst(LibraryPart& part, std::vector<ParamDef> listed, bool addMissing)
 {
     const char* const sizeNames[] = {"A", "B", "ZZYZX"};
     const double defaults[] = {part.a, part.b, 1.0};
@@ -172,13 +174,14 @@ void PutSizeParamsFirst(LibraryPart& part, std::vector<ParamDef> listed)
         if (it != listed.end()) {
             params.push_back(*it);
             listed.erase(it);
-        } else {
+        } else if (addMissing) {
             params.push_back(LengthParam(sizeNames[i], defaults[i]));
+        } else {
+            continue;
         }
+        if (i < 2)
+            params.back().value.real = defaults[i];
     }
-    // A and B are the part's own sizes.
-    params[0].value.real = part.a;
-    params[1].value.real = part.b;
     params.insert(params.end(), listed.begin(), listed.end());
     part.params = std::move(params);
 }
@@ -227,7 +230,7 @@ LibraryPart ReadPart(const Json::Value& json, const Json::Value& settings, std::
     };
     part.a = json.isMember("a") ? Number(json["a"], context) : listedValue("A", 1.0);
     part.b = json.isMember("b") ? Number(json["b"], context) : listedValue("B", 1.0);
-    PutSizeParamsFirst(part, std::move(listed));
+    PutSizeParamsFirst(part, std::move(listed), false);
 
     const Json::Value& sections = json["sections"];
     if (!sections.isNull() && !sections.isObject())
@@ -426,7 +429,7 @@ bool ParamsFromText(const std::string& text, LibraryPart& part)
             listed.push_back(ReadParam(param, "parameter section"));
         part.a = root.isMember("a") ? Number(root["a"], "parameter section") : part.a;
         part.b = root.isMember("b") ? Number(root["b"], "parameter section") : part.b;
-        PutSizeParamsFirst(part, std::move(listed));
+        PutSizeParamsFirst(part, std::move(listed), true);
     } catch (const std::exception&) {
         return false;
     }

@@ -3,6 +3,7 @@
 // outside the sandbox is touched.
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include <unistd.h>
@@ -69,6 +70,35 @@ std::string Host::MapPath(const std::string& windowsPath) const
     for (const std::string& part : NormalParts(relative))
         mapped += "/" + part;
     return mapped;
+}
+
+std::optional<std::string> Host::WindowsPath(const std::string& diskPath) const
+{
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(SandboxRoot(config), error);
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path file = std::filesystem::canonical(diskPath, error);
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path relative = file.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+
+    // The sandbox's folders "A" to "Z" are the drives; anything else is relative to it.
+    std::string path;
+    for (const std::filesystem::path& part : relative) {
+        if (part == ".")
+            continue;
+        const std::string name = part.string();
+        if (path.empty() && name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+            path = name + ":";
+        else
+            path += (path.empty() ? "" : "\\") + name;
+    }
+    if (path.size() == 2 && path[1] == ':')
+        path += "\\";
+    return path;
 }
 
 std::string Host::ProgramFolder() const

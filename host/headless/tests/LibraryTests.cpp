@@ -77,10 +77,13 @@ TEST_F(Library, AlibLoadsAContainerAtAWindowsPath)
     Int32 count = 10;
     API_AddParType** params = nullptr;
     ASSERT_EQ(ACAPI_LibPart_GetParams(libPart.index, &a, &b, &count, &params), NoError);
-    ASSERT_EQ(count, 4);
-    EXPECT_STREQ((*params)[1].name, "B");
+    // The part has what the container names, no more: "B", listed after
+    // the part's own parameter, leads the list; there is no "A" or "ZZYZX".
+    ASSERT_EQ(count, 2);
+    EXPECT_STREQ((*params)[0].name, "B");
     EXPECT_EQ(b, 0.5);
-    EXPECT_STREQ((*params)[3].name, "ZARVOversion");
+    EXPECT_STREQ((*params)[1].name, "ZARVOversion");
+    EXPECT_EQ((*params)[1].index, 1);
     ACAPI_DisposeAddParHdl(&params);
 
     Int32 total = 0;

@@ -11,6 +11,7 @@ namespace {
 
 using hosttest::HostTest;
 
+// A part that lists its sizes after its own parameters.
 const char* const TestLibrary = R"({
   "container": "ZARVO library container", "version": 1, "settings": {},
   "parts": [ { "name": "ZARVO_测试", "ownUnID": "{1}-{2}", "a": 0.6, "b": 0.3,
@@ -18,7 +19,10 @@ const char* const TestLibrary = R"({
                 { "name": "mat_name", "type": "string", "value": "石材" },
                 { "name": "xs", "type": "realnum", "rows": 2, "cols": 1, "value": [1.0, 2.0] },
                 { "name": "names", "type": "string", "rows": 2, "cols": 3, "value": [["a", "b", "c"], ["d", "e", "f"]] },
-                { "name": "switch", "type": "boolean", "value": true } ] } ] })";
+                { "name": "switch", "type": "boolean", "value": true },
+                { "name": "ZZYZX", "type": "length", "value": 1.0 },
+                { "name": "B", "type": "length", "value": 1.0 },
+                { "name": "A", "type": "length", "value": 1.0 } ] } ] })";
 
 API_AddParType* Find(API_AddParType** params, const char* name)
 {

@@ -2,6 +2,10 @@
 // it, and the add-on's string resources.
 #include "HostFixture.hpp"
 
+#include <optional>
+#include <sys/stat.h>
+#include <tuple>
+
 #include "ACAPinc.h"
 
 namespace {
@@ -57,6 +61,77 @@ TEST_F(Sandbox, AccessTestsTheMappedFile)
     WriteFile("C/Program Files/GRAPHISOFT/ARCHICAD 24/Add-Ons/lib.lcf", "{}");
     EXPECT_EQ(_access("C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\lib.lcf", 0), 0);
     EXPECT_EQ(_access("C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\\\Add-Ons\\lib.lcf", 0), 0);
+}
+
+// What GetFileAttributesA says of each kind of thing at a path: a link is
+// not followed.
+TEST_F(Sandbox, FileAttributesNameWhatIsAtThePathItself)
+{
+    namespace fs = std::filesystem;
+    const std::string file = WriteFile("D/f.json", "x");
+    WriteFile("D/ro.json", "x");
+    fs::permissions(sandbox / "D/ro.json", fs::perms::owner_read);
+    fs::create_directories(sandbox / "D/folder");
+    fs::create_symlink(file, sandbox / "D/link");
+    fs::create_symlink(sandbox / "D/folder", sandbox / "D/folderLink");
+    fs::create_symlink(sandbox / "D/gone", sandbox / "D/dangling");
+    ASSERT_EQ(::mkfifo((sandbox / "D/pipe").c_str(), 0644), 0);
+    const std::pair<const char*, DWORD> cases[] = {
+        {"D:\\none", INVALID_FILE_ATTRIBUTES},
+        {"D:\\f.json", FILE_ATTRIBUTE_NORMAL},
+        {"D:\\ro.json", FILE_ATTRIBUTE_READONLY},
+        {"D:\\folder", FILE_ATTRIBUTE_DIRECTORY},
+        {"D:\\link", FILE_ATTRIBUTE_REPARSE_POINT},
+        {"D:\\folderLink", FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY},
+        {"D:\\dangling", FILE_ATTRIBUTE_REPARSE_POINT},
+        {"D:\\pipe", FILE_ATTRIBUTE_DEVICE},
+    };
+    for (const auto& [path, attributes] : cases) EXPECT_EQ(GetFileAttributesA(path), attributes) << path;
+}
+
+// A handle's final path resolves every link and maps back to a Windows path;
+// a file outside the sandbox has none.
+TEST_F(Sandbox, AHandleGivesTheFinalPathOfWhatItOpened)
+{
+    namespace fs = std::filesystem;
+    const std::string file = WriteFile("C/Real/settings.json", "x");
+    WriteFile("notes/a.txt", "x");
+    fs::create_directories(sandbox / "D");
+    fs::create_symlink("../C/Real/settings.json", sandbox / "D/link.json");
+    fs::create_symlink(sandbox / "D/gone", sandbox / "D/dangling");
+    const fs::path outside = fs::temp_directory_path() / ("zarvo-outside-" + std::to_string(::getpid()));
+    std::ofstream(outside) << "x";
+    fs::create_symlink(outside, sandbox / "D/out");
+
+    auto finalPath = [](const char* path, DWORD flags = 0) -> std::optional<std::string> {
+        const HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING, flags, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+        char buffer[MAX_PATH];
+        const DWORD length = GetFinalPathNameByHandleA(handle, buffer, MAX_PATH, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        EXPECT_EQ(CloseHandle(handle), 1);
+        EXPECT_EQ(CloseHandle(handle), 0) << "closed once only";
+        return length == 0 ? std::string("(none)") : std::string(buffer, length);
+    };
+    const std::tuple<const char*, DWORD, std::optional<std::string>> cases[] = {
+        {"C:\\Real\\settings.json", 0, "\\\\?\\C:\\Real\\settings.json"},
+        {"D:\\link.json", 0, "\\\\?\\C:\\Real\\settings.json"},
+        {"notes\\a.txt", 0, "notes\\a.txt"},                  // no drive: relative to the sandbox
+        {"C:\\Real", FILE_FLAG_BACKUP_SEMANTICS, "\\\\?\\C:\\Real"},
+        {"C:\\Real", 0, std::nullopt},                         // a folder needs backup semantics
+        {"D:\\dangling", 0, std::nullopt},
+        {"D:\\none", 0, std::nullopt},
+        {"D:\\out", 0, "(none)"},                              // outside the sandbox
+    };
+    for (const auto& [path, flags, expected] : cases) EXPECT_EQ(finalPath(path, flags), expected) << path;
+    fs::remove(outside);
+
+    // Too small a buffer: the size needed, its end mark counted.
+    const HANDLE handle = CreateFileA("D:\\link.json", 0, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    char small[8];
+    EXPECT_EQ(GetFinalPathNameByHandleA(handle, small, sizeof(small), 0), DWORD(std::strlen("\\\\?\\C:\\Real\\settings.json") + 1));
+    CloseHandle(handle);
+    EXPECT_EQ(CreateFileA("C:\\Real\\settings.json", 0, 0, nullptr, 2 /* CREATE_ALWAYS */, 0, nullptr), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(host->MapPath(*host->WindowsPath(file)), file);
 }
 
 TEST_F(Sandbox, ShellExecuteRecordsTheCallAndStartsNothing)

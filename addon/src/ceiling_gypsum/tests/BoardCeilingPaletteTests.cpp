@@ -193,6 +193,28 @@ TEST_F(BoardCeilingPalette, TroughTypeShowsItsPictureAndTheMaterialPickerItsName
     EXPECT_EQ(names.rows[0][0].ToUtf8(), "木饰面");
 }
 
+// On a model that names no building materials the picker offers the host's
+// own list, 1 to 56: the page's default 56 and its name, and nothing beyond.
+TEST(BoardCeilingPaletteOnAPlainModel, TheMaterialPickerOffersTheHostsBuildingMaterials)
+{
+    driver::Session session(R"({"layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "吊顶"}]})");
+    OpenPalette(session);
+    EXPECT_EQ(Item(FacePage, 2).boundType, APIUserControlType_BuildingMaterial);
+    EXPECT_EQ(Value(FacePage, 2), 56.0);
+    const struct {
+        Int32 picked;
+        bool offered;
+        const char* name;   // in the list beside the picker
+    } cases[] = {{1, true, "Building Material 1"}, {56, true, "Building Material 56"}, {57, false, "Building Material 56"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        EXPECT_EQ(bool(dialogs::SetUserControl(FacePage, 2, c.picked)), c.offered);
+        const headless::DialogItem names = Item(FacePage, 17);
+        ASSERT_EQ(names.rows.size(), 1u);
+        EXPECT_EQ(names.rows[0][0].ToUtf8(), c.name);
+    }
+}
+
 TEST_F(BoardCeilingPalette, HostMessagesHideDisableAndAnswerButNeverDestroyIt)
 {
     const Int32 refId = dialogs::PaletteReferenceId(Palette).value();

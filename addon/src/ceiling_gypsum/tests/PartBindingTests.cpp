@@ -15,7 +15,9 @@ std::string TestLibrary()
     const std::string path = (std::filesystem::temp_directory_path() / "ceil_binding_test.lcf").string();
     std::ofstream(path) << R"({"container": "ZARVO library container", "version": 1, "settings": {}, "parts": [
         {"name": "Ceil_测试", "type": "object", "ownUnID": "{11111111-1111-4111-8111-111111111111}-{22222222-2222-4222-8222-222222222222}",
-         "params": [{"name": "_A", "type": "length", "value": 0},
+         "params": [{"name": "A", "type": "length", "value": 1}, {"name": "B", "type": "length", "value": 1},
+                    {"name": "ZZYZX", "type": "length", "value": 1},
+                    {"name": "_A", "type": "length", "value": 0},
                     {"name": "length", "type": "length", "value": 0},
                     {"name": "LENGTH", "type": "length", "value": 0},
                     {"name": "Ceil_Values", "type": "realnum", "value": 0}]},

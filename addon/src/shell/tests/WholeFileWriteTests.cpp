@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FileSizeLimit.hpp"
 #include "Session.hpp"
@@ -115,4 +117,66 @@ TEST_F(WholeFileWrite, AReadOnlyFileOrAPipeIsNotReplaced)
     EXPECT_FALSE(WriteWholeFile(pipe, "new"));
     EXPECT_EQ(std::filesystem::symlink_status(File(pipe)).type(), std::filesystem::file_type::fifo);
     EXPECT_EQ(FolderOf(Target), (std::vector<std::string>{"pipe.json", "settings.json"}));
+}
+
+// A settings file that is a link is written through: the file it leads to
+// gets the settings (its temporary file beside it) and the link stays a link.
+// A link that leads to no file, to a folder or out of the host's reach is
+// refused with nothing changed.
+TEST_F(WholeFileWrite, ASettingsFileThatIsALinkIsWrittenThroughOrRefused)
+{
+    namespace fs = std::filesystem;
+    const std::string real = "D:\\Shared\\settings.json";
+    const fs::path link = File(Target);
+    const fs::path outside = fs::temp_directory_path() / ("zarvo-outside-" + std::to_string(::getpid()) + ".json");
+    struct Case {
+        const char* name;
+        std::function<void()> make;   // makes the link at Target
+        bool written;                 // whether the settings reach the real file
+    };
+    const std::vector<Case> cases = {
+        {"a link by its full path", [&] { fs::create_symlink(File(real), link); }, true},
+        {"a link relative to its folder", [&] { fs::create_symlink("../Shared/settings.json", link); }, true},
+        {"a link to a link", [&] {
+             fs::create_symlink(File(real), File("D:\\Shared\\middle.json"));
+             fs::create_symlink(File("D:\\Shared\\middle.json"), link);
+         }, true},
+        {"a dangling link", [&] { fs::create_symlink(File("D:\\Shared\\gone.json"), link); }, false},
+        {"a link to a folder", [&] {
+             fs::create_directories(File("D:\\Shared\\folder.json"));
+             fs::create_symlink(File("D:\\Shared\\folder.json"), link);
+         }, false},
+        {"a link out of the sandbox", [&] {
+             std::ofstream(outside) << R"({"kept": 1})";
+             fs::create_symlink(outside, link);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(File("D:\\Shared"));
+        fs::remove_all(link.parent_path());
+        Put(real, R"({"kept": 1})");
+        fs::create_directories(link.parent_path());
+        c.make();
+        const std::vector<std::string> linkFolder = FolderOf(Target), realFolder = FolderOf(real);
+
+        JsonIntTable ints;
+        ints.Add(GS::UniString("kept"), 2);
+        EXPECT_EQ(WriteJsonSettings(Target, nullptr, &ints, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false),
+                  c.written);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(FolderOf(Target), linkFolder);
+        EXPECT_EQ(FolderOf(real), realFolder);
+        JsonIntTable read;
+        ASSERT_TRUE(ReadJsonSettings(real, &read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, GS::UniString()));
+        EXPECT_EQ(read.Get(GS::UniString("kept")), c.written ? 2 : 1);
+        if (c.written) {
+            JsonIntTable throughLink;
+            ASSERT_TRUE(ReadJsonSettings(Target, &throughLink, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, GS::UniString()));
+            EXPECT_EQ(throughLink.Get(GS::UniString("kept")), 2);
+        }
+    }
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"kept": 1})");
+    fs::remove(outside);
 }
