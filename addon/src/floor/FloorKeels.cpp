@@ -4,8 +4,10 @@
 #include "floor/FloorPaving.hpp"
 
 #include "floor/FloorElements.hpp"
+#include "floor/FloorPartParams.hpp"
 #include "floor/InputPanelFloorWoodKeel.hpp"
 #include "floor/KeelLayout.hpp"
+#include "floor/NumberCells.hpp"
 #include "shell/PlacedPart.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "shell/EnvironmentServices.hpp"
@@ -21,15 +23,6 @@ std::vector<double> Rows(const GS::Array<API_Coord>& coords)
     std::vector<double> cells;
     for (const API_Coord& c : coords)
         cells.insert(cells.end(), {c.x, c.y});
-    return cells;
-}
-
-template <typename T>
-std::vector<double> Numbers(const GS::Array<T>& values)
-{
-    std::vector<double> cells;
-    for (const T& v : values)
-        cells.push_back(double(v));
     return cells;
 }
 
@@ -56,16 +49,16 @@ void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polyg
     PlacedPart params;
     if (params.Read(element.header.guid) != NoError)
         return;
-    params.Params().SetReal("numbers", pieces);
-    params.Params().SetReal("nCoords", polygon.vertexCount);
-    params.Params().SetReal("nSubPolys", polygon.subPolyCount);
-    params.Params().SetNumbers("coords", Rows(polygon.coords));
-    params.Params().SetNumbers("pends", Numbers(polygon.pends));
-    params.Params().SetNumbers("arcAngle", Numbers(polygon.arcs));
-    params.Params().SetReal("V_Width", polygon.keelWidth);
-    params.Params().SetReal("V_height", polygon.keelHeight);
-    params.Params().SetReal("anglePoint", polygon.keelDirection);
-    params.Params().SetReal("V_Dist", polygon.keelSpacing);
+    params.Params().SetReal(KeelParam::Pieces, pieces);
+    params.Params().SetReal(KeelParam::VertexCount, polygon.vertexCount);
+    params.Params().SetReal(KeelParam::SubPolyCount, polygon.subPolyCount);
+    params.Params().SetNumbers(KeelParam::Coords, Rows(polygon.coords));
+    params.Params().SetNumbers(KeelParam::Ends, NumberCells(polygon.pends));
+    params.Params().SetNumbers(KeelParam::ArcAngles, NumberCells(polygon.arcs));
+    params.Params().SetReal(KeelParam::Width, polygon.keelWidth);
+    params.Params().SetReal(KeelParam::Height, polygon.keelHeight);
+    params.Params().SetReal(KeelParam::Direction, polygon.keelDirection);
+    params.Params().SetReal(KeelParam::Spacing, polygon.keelSpacing);
     params.WriteBack();
 }
 

@@ -3,30 +3,20 @@
 #include "ACAPinc.h"
 #include "floor/FloorPageCommands.hpp"
 #include "floor/FloorValueChanges.hpp"
+#include "floor/PavingFields.hpp"
 #include "shell/AttributeControls.hpp"
 #include "shell/Reports.hpp"
 
 FloorPavingTabPage::FloorPavingTabPage(const DG::TabControl& tabControl, short tabIndex,
                                        const FloorPavingPageItems& pageItems)
     : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), pageItems.resourceId, ACAPI_GetOwnResModule()),
-      length(*this, LengthItem),
-      thick(*this, ThickItem),
-      jointGap(*this, JointGapItem),
-      staggerDistance(*this, StaggerDistanceItem),
-      setBackJoint(*this, SetBackJointItem),
-      arcPrecision(*this, ArcPrecisionItem),
-      patternType(*this, PatternTypeItem),
-      staggerCount(*this, StaggerCountItem),
-      snap2D(*this, pageItems.snap2D),
-      elevationSimple(*this, pageItems.elevationSimple),
-      customOn(*this, pageItems.customOn),
-      customPanel(*this, pageItems.customPanel),
       baseMaterialEditor(*this, pageItems.baseMaterialEditor),
       baseThicknessEditor(*this, pageItems.baseThicknessEditor),
       baseList(*this, pageItems.baseList),
       baseLayers(FloorCombinationList::Kind::BaseLayers, record, baseList, &baseThicknessEditor, &baseMaterialEditor),
       items(pageItems)
 {
+    MakeFieldControls();
     AttachToAllItems(*this);
     BindAttributeControl(items.resourceId, items.baseMaterialEditor, APIUserControlType_BuildingMaterial);
     baseMaterialEditor.Hide();
@@ -36,6 +26,68 @@ FloorPavingTabPage::FloorPavingTabPage(const DG::TabControl& tabControl, short t
 
 FloorPavingTabPage::~FloorPavingTabPage() { DetachFromAllItems(*this); }
 
+void FloorPavingTabPage::MakeFieldControls()
+{
+    paving::ForEachField([this](const auto& field) {
+        const short item = ItemOn(field, items.kind);
+        if (item == NoItem)
+            return;
+        switch (field.control) {
+            case PavingControl::None: break;
+            case PavingControl::Length: controls[item] = std::make_unique<DG::LengthEdit>(*this, item); break;
+            case PavingControl::Count: controls[item] = std::make_unique<DG::IntEdit>(*this, item); break;
+            case PavingControl::Choice:
+            case PavingControl::PanelChoice: controls[item] = std::make_unique<DG::PopUp>(*this, item); break;
+            case PavingControl::Check: controls[item] = std::make_unique<DG::CheckBox>(*this, item); break;
+            case PavingControl::Material:
+                controls[item] = std::make_unique<DG::UserControl>(*this, item);
+                BindAttributeControl(items.resourceId, item, APIUserControlType_BuildingMaterial);
+                break;
+        }
+    });
+}
+
+template <typename T>
+void FloorPavingTabPage::Show(const PavingField<T>& field)
+{
+    const short item = ItemOn(field, items.kind);
+    if (item == NoItem)
+        return;
+    const T value = record.*field.member;
+    switch (field.control) {
+        case PavingControl::None:
+        case PavingControl::PanelChoice: break;   // filled with the names by RefillCustomPanels
+        case PavingControl::Length: ControlAt<DG::LengthEdit>(item).SetValue(double(value)); break;
+        case PavingControl::Count: ControlAt<DG::IntEdit>(item).SetValue(Int32(value)); break;
+        case PavingControl::Choice: ControlAt<DG::PopUp>(item).SelectItem(short(value)); break;
+        case PavingControl::Check: ControlAt<DG::CheckBox>(item).SetState(value != T(0)); break;
+        case PavingControl::Material: ControlAt<DG::UserControl>(item).SetValue(Int32(value)); break;
+    }
+}
+
+bool FloorPavingTabPage::TakeField(short item)
+{
+    bool taken = false;
+    paving::ForEachField([&](const auto& field) {
+        if (taken || field.control == PavingControl::None || ItemOn(field, items.kind) != item)
+            return;
+        using T = std::remove_reference_t<decltype(record.*field.member)>;
+        double value = 0.0;
+        switch (field.control) {
+            case PavingControl::None: return;
+            case PavingControl::Length: value = ControlAt<DG::LengthEdit>(item).GetValue(); break;
+            case PavingControl::Count: value = ControlAt<DG::IntEdit>(item).GetValue(); break;
+            case PavingControl::Choice:
+            case PavingControl::PanelChoice: value = ControlAt<DG::PopUp>(item).GetSelectedItem(); break;
+            case PavingControl::Check: value = ControlAt<DG::CheckBox>(item).IsChecked() ? 1.0 : 0.0; break;
+            case PavingControl::Material: value = ControlAt<DG::UserControl>(item).GetValue(); break;
+        }
+        record.*field.member = T(value);
+        taken = true;
+    });
+    return taken;
+}
+
 void FloorPavingTabPage::EnableItems(bool on)
 {
     for (short item : items.switchedItems)
@@ -44,6 +96,7 @@ void FloorPavingTabPage::EnableItems(bool on)
 
 void FloorPavingTabPage::RefillCustomPanels()
 {
+    DG::PopUp& customPanel = ControlAt<DG::PopUp>(items.customPanel);
     customPanel.DeleteItem(DG_ALL_ITEMS);
     for (const GS::UniString& name : record.customPanelNames) {
         customPanel.AppendItem();
@@ -56,23 +109,13 @@ void FloorPavingTabPage::RefillCustomPanels()
 void FloorPavingTabPage::LoadParams(FloorPavingValues values)
 {
     record.SetValues(values);
-    length.SetValue(record.length);
-    thick.SetValue(record.thick);
-    jointGap.SetValue(record.jointGap);
-    staggerDistance.SetValue(record.staggerDistance);
-    patternType.SelectItem(record.patternType);
-    setBackJoint.SetValue(record.setBackJoint);
-    arcPrecision.SetValue(record.arcPrecision);
-    staggerCount.SetValue(record.staggerCount);
-    customOn.SetState(record.customPanelOn);
-    customPanel.SetStatus(record.customPanelOn);
+    paving::ForEachField([this](const auto& field) { Show(field); });
+    ControlAt<DG::PopUp>(items.customPanel).SetStatus(record.customPanelOn);
     RefillCustomPanels();
-    snap2D.SetState(record.snap2D);
-    elevationSimple.SetState(record.elevationSimplified);
     LoadPageParams();
 }
 
-void FloorPavingTabPage::Change(short item) { ChangeFloorValue(record, item); }
+void FloorPavingTabPage::Change(short item) { ChangeFloorValue(record, items.kind, item); }
 
 void FloorPavingTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
@@ -87,7 +130,7 @@ void FloorPavingTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
         case SyncItem: RunCreateTJ([this] { record.SyncSpec(); }); return;
         default: break;
     }
-    if (item == items.refresh || item == items.baseApply)
+    if (item == ItemOn(paving::Refresh, items.kind) || item == ItemOn(paving::BaseLayers, items.kind))
         Change(item);
     else if (item == items.baseAdd)
         baseLayers.Add();
@@ -102,33 +145,26 @@ void FloorPavingTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
 void FloorPavingTabPage::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 {
     const short item = ev.GetItemId();
-    if (item == items.snap2D) {
-        record.snap2D = snap2D.IsChecked();
-        Change(item);
-    } else if (item == items.elevationSimple) {
-        record.elevationSimplified = elevationSimple.IsChecked();
-        Change(item);
-    } else if (item == items.customOn) {
-        if (customOn.IsChecked() && record.customPanelNames.IsEmpty()) {
-            AlertPrintf("%s", items.noCustomPanelsAlert);
-            customOn.Uncheck();
-            return;
-        }
-        record.customPanelOn = customOn.IsChecked();
-        if (items.customOnEnablesPopUp) customPanel.SetStatus(record.customPanelOn);
-        Change(item);
-    } else {
-        PageCheckItemChanged(item);
+    if (item == items.customOn && ControlAt<DG::CheckBox>(item).IsChecked() && record.customPanelNames.IsEmpty()) {
+        AlertPrintf("%s", items.noCustomPanelsAlert);
+        ControlAt<DG::CheckBox>(item).Uncheck();
+        return;
     }
+    if (!PageAllowsCheck(item) || !TakeField(item))
+        return;
+    if (item == items.customOn && items.customOnEnablesPopUp)
+        ControlAt<DG::PopUp>(items.customPanel).SetStatus(record.customPanelOn);
+    Change(item);
 }
 
 void FloorPavingTabPage::IntEditChanged(const DG::IntEditChangeEvent& ev)
 {
-    if (ev.GetItemId() != StaggerCountItem)
+    const short item = ev.GetItemId();
+    if (!TakeField(item))
         return;
-    record.staggerCount = short(staggerCount.GetValue());
-    staggerDistance.SetStatus(record.staggerCount > 1);
-    Change(StaggerCountItem);
+    if (item == StaggerCountItem)
+        ControlAt<DG::LengthEdit>(StaggerDistanceItem).SetStatus(record.staggerCount > 1);
+    Change(item);
 }
 
 void FloorPavingTabPage::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
@@ -141,42 +177,32 @@ void FloorPavingTabPage::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent
 
 void FloorPavingTabPage::PopUpChanged(const DG::PopUpChangeEvent& ev)
 {
-    if (ev.GetItemId() == PatternTypeItem) {
-        record.patternType = patternType.GetSelectedItem();
-        Change(PatternTypeItem);
+    const short item = ev.GetItemId();
+    if (!TakeField(item))
+        return;
+    Change(item);
+    if (item == PatternTypeItem)
         PatternTypeChanged();
-    } else if (ev.GetItemId() == items.customPanel) {
-        record.customPanel = customPanel.GetSelectedItem();
-        Change(items.customPanel);
-    }
 }
 
 void FloorPavingTabPage::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
     const short item = ev.GetItemId();
-    switch (item) {
-        case LengthItem: record.length = length.GetValue(); break;
-        case ThickItem: record.thick = thick.GetValue(); break;
-        case JointGapItem: record.jointGap = jointGap.GetValue(); break;
-        case StaggerDistanceItem: record.staggerDistance = staggerDistance.GetValue(); break;
-        case SetBackJointItem: record.setBackJoint = setBackJoint.GetValue(); break;
-        case ArcPrecisionItem: record.arcPrecision = arcPrecision.GetValue(); break;
-        default:
-            if (item == items.baseThicknessEditor) {
-                baseLayers.LengthEdited();
-                return;
-            }
-            if (!PageRealEditChanged(item))
-                return;
-            break;
-    }
-    Change(item);
+    if (TakeField(item))
+        Change(item);
+    else if (item == items.baseThicknessEditor)
+        baseLayers.LengthEdited();
+    else
+        PageRealEditChanged(item);
 }
 
 void FloorPavingTabPage::UserControlChanged(const DG::UserControlChangeEvent& ev)
 {
-    if (ev.GetItemId() == items.baseMaterialEditor)
+    const short item = ev.GetItemId();
+    if (item == items.baseMaterialEditor)
         baseLayers.MaterialEdited();
+    else if (TakeField(item))
+        Change(item);
     else
-        PageUserControlChanged(ev.GetItemId());
+        PageUserControlChanged(item);
 }

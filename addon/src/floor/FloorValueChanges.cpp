@@ -5,6 +5,8 @@
 
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
+#include "floor/NumberCells.hpp"
+#include "floor/PavingFields.hpp"
 #include "shell/PlacedPart.hpp"
 #include "geometry/ContourOffset.hpp"
 #include "geometry/ContourOrientation.hpp"
@@ -14,42 +16,30 @@
 
 namespace {
 
-constexpr std::size_t MaxWidths = 99;
-constexpr std::size_t MaxMaterials = 99;
-constexpr std::size_t MaxWoodBaseLayers = 49;
-
 std::function<int()>& RefreshNumberSource()
 {
     static std::function<int()> source = [] { return std::rand() % 32768; };
     return source;
 }
 
-template <typename T>
-std::vector<double> Numbers(const GS::Array<T>& values)
-{
-    std::vector<double> numbers;
-    for (const T& v : values)
-        numbers.push_back(double(v));
-    return numbers;
-}
-
 void WriteBaseLayers(const PartParams& o, const FloorPaving& v)
 {
-    o.SetNumbers("ZARVO_SpacerThick", Numbers(v.baseLayerThicknesses));
-    o.SetNumbers("ZARVO_SpacerBMat", Numbers(v.baseLayerMaterials));
-    o.SetReal("ZARVO_SpacerNum", double(v.baseLayerThicknesses.GetSize()));
+    const PavingList& layers = paving::BaseLayers;
+    o.SetNumbers(layers.valuesName, NumberCells(v.baseLayerThicknesses));
+    o.SetNumbers(layers.secondName, NumberCells(v.baseLayerMaterials));
+    o.SetReal(layers.countName, double(v.baseLayerThicknesses.GetSize()));
 }
 
 // The outline stored in the object set back by the record's joint.
 void WriteSetBackOutline(const PartParams& o, double setBackJoint)
 {
     ContourParamValues stored;
-    stored.polyCoords = o.Numbers("polyCoords");
-    stored.angle = o.Numbers("angle");
-    stored.hole = o.Numbers("hole");
-    stored.totalPoint = o.Real("total_point");
+    stored.polyCoords = o.Numbers(ContourParam::PolyCoords);
+    stored.angle = o.Numbers(ContourParam::Angle);
+    stored.hole = o.Numbers(ContourParam::Hole);
+    stored.totalPoint = o.Real(ContourParam::TotalPoint);
     ContourList list = StoredFullList(stored);
-    const double outerCount = o.Real("array_Backline_Num");
+    const double outerCount = o.Real(ContourParam::BacklineNum);
     FlatContour outline;
     for (USize i = 0; i < list.GetSize() && double(i) < outerCount; ++i) {
         outline.Push(list[i].x);
@@ -72,112 +62,79 @@ void WriteSetBackOutline(const PartParams& o, double setBackJoint)
         const double magnitude = std::fabs(outline[FlatVertexSize * i + 3]) * 2.0 * Pi / 360.0;
         angles.push_back((clockwise ? 1.0 : -1.0) * tuples[i].arcAngle > 0.0 ? magnitude : -magnitude);
     }
-    o.SetNumbers("ZARVO__polyCoords", coords);
-    o.SetNumbers("ZARVO__angle", angles);
-    o.SetReal("ZARVO_backLine", setBackJoint);
+    o.SetNumbers(ContourParam::BackPolyCoords, coords);
+    o.SetNumbers(ContourParam::BackAngle, angles);
+    o.SetReal(ContourParam::BackLine, setBackJoint);
 }
 
-void WriteFloorItem(const PartParams& o, const FloorPaving& v, short item, bool stone, bool wood)
+// A page's change of a field into one paving of that part.
+template <typename T>
+void WriteField(const PartParams& o, const FloorPaving& v, const PavingField<T>& field, FloorKind paving)
 {
-    switch (item) {
-        case 10: o.SetReal("length", v.length); break;
-        case 12: o.SetReal("thick", v.thick); break;
-        case 14: o.SetReal("dist_gap", v.jointGap); break;
-        case 16: o.SetReal("dist", v.staggerDistance); break;
-        case 18: o.SetReal("type", stone ? v.patternType + 6 : v.patternType); break;
-        case 20: WriteSetBackOutline(o, v.setBackJoint); break;
-        case 22: o.SetReal("smoothness", v.arcPrecision); break;
-        case 24: o.SetReal("break", v.staggerCount); break;
-        // The unit width is the wood page's; a stone paving's width combination is its own.
-        case 26:
-            if (wood)
-                o.SetReal("width", v.width);
-            break;
-        case 30:
-            if (stone && !v.widths.IsEmpty() && v.widths.GetSize() <= MaxWidths) {
-                o.SetNumbers("ZARVO_Width", Numbers(v.widths));
-                o.SetReal("num_pj", double(v.widths.GetSize()));
-            }
-            break;
-        case 33:
-            if (wood && !v.baseLayerThicknesses.IsEmpty() && v.baseLayerThicknesses.GetSize() <= MaxWoodBaseLayers)
-                WriteBaseLayers(o, v);
-            break;
-        case 36:
-            if (stone && !v.materials.IsEmpty() && v.materials.GetSize() <= MaxMaterials) {
-                o.SetNumbers("mat", Numbers(v.materials));
-                o.SetReal("ZARVO_matNum", double(v.materials.GetSize()));
-            }
-            break;
-        case 37: o.SetReal("ZARVO__2dOpen", v.snap2D ? 1.0 : 0.0); break;
-        case 40:
-            if (wood) o.SetReal("is_custom", v.customPanelOn ? 1.0 : 0.0);
-            break;
-        case 41:
-            if (wood) o.SetReal("custom_panel", v.customPanel);
-            break;
-        case 42:
-            if (wood) o.SetReal("ZARVO__Elevation_simple", v.elevationSimplified ? 1.0 : 0.0);
-            break;
-        case 43:
-            if (wood) o.SetReal("ZARVO__2dOpen", v.snap2D ? 1.0 : 0.0);
-            break;
-        // The wood page's refresh button, or the stone page's base-layer "应用":
-        // each page changes only objects of its own kind.
-        case 44:
-            if (wood && v.kind == WoodKind)
-                o.SetReal("refreshCustom", RefreshNumberSource()());
-            if (stone && v.kind == StoneKind)
-                WriteBaseLayers(o, v);
-            break;
-        case 46:
-            if (wood) o.SetReal("mat", v.material);
-            break;
-        case 49:
-            if (!o.Has("ZARVO_matNum") || o.Real("ZARVO_matNum") <= 1.0)
+    switch (field.write) {
+        case PavingWrite::SetBackOutline: WriteSetBackOutline(o, v.setBackJoint); return;
+        case PavingWrite::NeedsTwoMaterials:
+            if (!o.Has(paving::Materials.countName) || o.Real(paving::Materials.countName) <= 1.0) {
                 AlertPrintf("材料组合小于两种的时候不能开启材料交叉！如果面板已经有多种材料，请先应用到构件");
-            else
-                o.SetReal("ZARVO_BMatCross", v.materialCross ? 1.0 : 0.0);
+                return;
+            }
             break;
-        case 52:
-            if (stone) o.SetReal("is_custom", v.customPanelOn ? 1.0 : 0.0);
-            break;
-        case 53:
-            if (stone) o.SetReal("custom_panel", v.customPanel);
-            break;
-        case 54:
-            if (stone) o.SetReal("ZARVO__Elevation_simple", v.elevationSimplified ? 1.0 : 0.0);
-            break;
-        case 55:
-            if (stone) o.SetReal("refreshCustom", RefreshNumberSource()());
-            break;
-        default: break;
+        case PavingWrite::Plain: break;
     }
+    double value = double(v.*field.member);
+    if (paving == StoneKind && field.stoneOffset != 0)
+        value += field.stoneOffset;
+    o.SetReal(field.name, value);
+}
+
+// A list's "应用" into one paving of the page's part; a page that checks its
+// lists writes only one of 1 to `most` entries.
+template <typename T>
+void WriteList(const PartParams& o, const PavingList& list, FloorKind page, const GS::Array<T>& values)
+{
+    if (Includes(list.checked, page) && (values.IsEmpty() || values.GetSize() > list.most))
+        return;
+    o.SetNumbers(list.valuesName, NumberCells(values));
+    o.SetReal(list.countName, double(values.GetSize()));
+}
+
+void WritePavingItem(const PartParams& o, const FloorPaving& v, FloorKind page, FloorKind paving, short item)
+{
+    paving::ForEachField([&](const auto& field) {
+        if (ItemOn(field, page) == item && Reaches(field.reach, page, paving))
+            WriteField(o, v, field, paving);
+    });
+    if (page != paving)
+        return;
+    if (item == ItemOn(paving::Widths, page))
+        WriteList(o, paving::Widths, page, v.widths);
+    if (item == ItemOn(paving::Materials, page))
+        WriteList(o, paving::Materials, page, v.materials);
+    if (item == ItemOn(paving::BaseLayers, page)) {
+        const PavingList& layers = paving::BaseLayers;
+        const std::size_t count = v.baseLayerThicknesses.GetSize();
+        if (!Includes(layers.checked, page) || (count > 0 && count <= layers.most))
+            WriteBaseLayers(o, v);
+    }
+    if (item == ItemOn(paving::Refresh, page))
+        o.SetReal(paving::Refresh.name, RefreshNumberSource()());
 }
 
 void WriteWaveLineItem(const PartParams& o, const FloorPaving& v, short item)
 {
-    switch (item) {
-        case 4: {
-            o.SetReal("ZRV_length", v.waveLength);
-            // The first cell of every row of "Hotgg" holds the length.
-            const std::size_t rows = o.ArrayRows("Hotgg");
-            const std::size_t size = o.ArraySize("Hotgg");
-            const std::size_t columns = rows > 0 ? size / rows : 0;
-            std::vector<double> cells(size, 0.0);
-            for (std::size_t r = 0; r < rows && columns > 0; ++r)
-                cells[r * columns] = v.waveLength;
-            o.SetNumbers("Hotgg", cells);
-            break;
-        }
-        case 6: o.SetReal("ZRV_width", v.waveWidth); break;
-        case 8: o.SetReal("ZRV_thick", v.waveThick); break;
-        case 10: o.SetReal("ZRV_gap", v.waveGap); break;
-        case 12: o.SetReal("ZRV_direction", v.waveDirection); break;
-        case 14: o.SetReal("ZRV_mat", v.waveMaterial); break;
-        case 16: o.SetReal("dockType", v.waveCornerJoin); break;
-        default: break;
-    }
+    waveline::ForEachField([&](const auto& field) {
+        if (field.item == item)
+            o.SetReal(field.name, double(v.*field.member));
+    });
+    if (item != HeaderTabPageFloorWaveLine::Length)
+        return;
+    const std::size_t rows = o.ArrayRows(WaveLineParam::LengthCells);
+    const std::size_t size = o.ArraySize(WaveLineParam::LengthCells);
+    const std::size_t columns = rows > 0 ? size / rows : 0;
+    std::vector<double> cells(size, 0.0);
+    for (std::size_t r = 0; r < rows && columns > 0; ++r)
+        cells[r * columns] = v.waveLength;
+    o.SetNumbers(WaveLineParam::LengthCells, cells);
 }
 
 // Runs the body on every selected object (or object parent of a selected
@@ -227,15 +184,14 @@ void ForEachSelectedFloorObject(std::initializer_list<const char*> parts, const 
 
 void SetRefreshNumberSource(std::function<int()> source) { RefreshNumberSource() = std::move(source); }
 
-void ChangeFloorValue(FloorPaving& values, short itemId)
+void ChangeFloorValue(const FloorPaving& values, FloorKind page, short itemId)
 {
     ForEachSelectedFloorObject({FloorPart::Stone, FloorPart::Wood}, [&](PlacedPart& o, const char* part) {
-        const bool stone = part == FloorPart::Stone;
-        WriteFloorItem(o.Params(), values, itemId, stone, !stone);
+        WritePavingItem(o.Params(), values, page, part == FloorPart::Stone ? StoneKind : WoodKind, itemId);
     });
 }
 
-void ChangeWaveLineValue(FloorPaving& values, short itemId)
+void ChangeWaveLineValue(const FloorPaving& values, short itemId)
 {
     ForEachSelectedFloorObject({FloorPart::WaveLine},
                                [&](PlacedPart& o, const char*) { WriteWaveLineItem(o.Params(), values, itemId); });

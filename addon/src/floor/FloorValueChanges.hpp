@@ -6,10 +6,11 @@
 
 #include "floor/FloorPaving.hpp"
 
-// The stone and wood pages' items (their ids decide what is written).
-void ChangeFloorValue(FloorPaving& values, short itemId);
-// The wave-line page's items.
-void ChangeWaveLineValue(FloorPaving& values, short itemId);
+// An item of the stone or the wood page (the page's kind): the fields it
+// edits go into the selected pavings that the field table says.
+void ChangeFloorValue(const FloorPaving& values, FloorKind page, short itemId);
+// An item of the wave-line page.
+void ChangeWaveLineValue(const FloorPaving& values, short itemId);
 
 // The source of the "refreshCustom" numbers, 0 to 32767; tests may replace it.
 void SetRefreshNumberSource(std::function<int()> source);

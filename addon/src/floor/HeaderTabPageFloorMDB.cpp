@@ -3,7 +3,6 @@
 #include "ACAPinc.h"
 #include "custom_parts/CustomLibraryParts.hpp"
 #include "floor/FloorPageCommands.hpp"
-#include "shell/AttributeControls.hpp"
 
 namespace {
 
@@ -22,20 +21,14 @@ FloorPavingPageItems WoodItems()
 }  // namespace
 
 HeaderTabPageFloorMDB::HeaderTabPageFloorMDB(const DG::TabControl& tabControl, short tabIndex)
-    : FloorPavingTabPage(tabControl, tabIndex, WoodItems()), width(*this, Width), material(*this, Material)
+    : FloorPavingTabPage(tabControl, tabIndex, WoodItems())
 {
-    BindAttributeControl(ResourceId, Material, APIUserControlType_BuildingMaterial);
-    material.SetValue(record.material);
+    ControlAt<DG::UserControl>(Material).SetValue(record.material);
 }
 
 HeaderTabPageFloorMDB::~HeaderTabPageFloorMDB() = default;
 
-void HeaderTabPageFloorMDB::LoadPageParams()
-{
-    width.SetValue(record.width);
-    length.SetStatus(record.patternType != CrossPattern);
-    material.SetValue(record.material);
-}
+void HeaderTabPageFloorMDB::LoadPageParams() { PatternTypeChanged(); }
 
 bool HeaderTabPageFloorMDB::PageButtonClicked(short item)
 {
@@ -50,20 +43,7 @@ bool HeaderTabPageFloorMDB::PageButtonClicked(short item)
     return true;
 }
 
-void HeaderTabPageFloorMDB::PageUserControlChanged(short item)
+void HeaderTabPageFloorMDB::PatternTypeChanged()
 {
-    if (item != Material)
-        return;
-    record.material = short(material.GetValue());
-    Change(Material);
-}
-
-void HeaderTabPageFloorMDB::PatternTypeChanged() { length.SetStatus(record.patternType != CrossPattern); }
-
-bool HeaderTabPageFloorMDB::PageRealEditChanged(short item)
-{
-    if (item != Width)
-        return false;
-    record.width = width.GetValue();
-    return true;
+    ControlAt<DG::LengthEdit>(Length).SetStatus(record.patternType != CrossPattern);
 }

@@ -22,10 +22,5 @@ public:
 private:
     void LoadPageParams() override;
     bool PageButtonClicked(short item) override;
-    void PageUserControlChanged(short item) override;
     void PatternTypeChanged() override;
-    bool PageRealEditChanged(short item) override;
-
-    DG::LengthEdit width;
-    DG::UserControl material;
 };

@@ -28,9 +28,9 @@ HeaderTabPageFloorSC::HeaderTabPageFloorSC(const DG::TabControl& tabControl, sho
       widthList(*this, WidthList),
       materialEditor(*this, MaterialEditor),
       materialList(*this, MaterialList),
-      materialCross(*this, MaterialCross),
       widths(FloorCombinationList::Kind::Widths, record, widthList, &widthEditor, nullptr),
-      materials(FloorCombinationList::Kind::Materials, record, materialList, nullptr, &materialEditor, &materialCross)
+      materials(FloorCombinationList::Kind::Materials, record, materialList, nullptr, &materialEditor,
+                &ControlAt<DG::CheckBox>(MaterialCross))
 {
     BindAttributeControl(ResourceId, MaterialEditor, APIUserControlType_BuildingMaterial);
     widthEditor.Hide();
@@ -41,11 +41,7 @@ HeaderTabPageFloorSC::HeaderTabPageFloorSC(const DG::TabControl& tabControl, sho
 
 HeaderTabPageFloorSC::~HeaderTabPageFloorSC() = default;
 
-void HeaderTabPageFloorSC::LoadPageParams()
-{
-    staggerDistance.SetMax(record.length);
-    materialCross.SetState(record.materialCross);
-}
+void HeaderTabPageFloorSC::LoadPageParams() { ControlAt<DG::LengthEdit>(StaggerDistance).SetMax(record.length); }
 
 void HeaderTabPageFloorSC::SaveCustomPanel()
 {
@@ -74,22 +70,20 @@ bool HeaderTabPageFloorSC::PageButtonClicked(short item)
     return true;
 }
 
-bool HeaderTabPageFloorSC::PageCheckItemChanged(short item)
+bool HeaderTabPageFloorSC::PageAllowsCheck(short item)
 {
     if (item != MaterialCross)
-        return false;
+        return true;
     if (record.materials.IsEmpty()) {
         AlertPrintf("请先点击“获取”构件材料组合！");
-        materialCross.Uncheck();
-        return true;
+        ControlAt<DG::CheckBox>(MaterialCross).Uncheck();
+        return false;
     }
     if (record.materials.GetSize() == 1) {
         AlertPrintf("材料组合小于两种的时候不能开启材料交叉！");
-        materialCross.Uncheck();
-        return true;
+        ControlAt<DG::CheckBox>(MaterialCross).Uncheck();
+        return false;
     }
-    record.materialCross = materialCross.IsChecked();
-    Change(MaterialCross);
     return true;
 }
 
@@ -107,9 +101,8 @@ void HeaderTabPageFloorSC::PageUserControlChanged(short item)
         materials.MaterialEdited();
 }
 
-bool HeaderTabPageFloorSC::PageRealEditChanged(short item)
+void HeaderTabPageFloorSC::PageRealEditChanged(short item)
 {
     if (item == WidthEditor)
         widths.LengthEdited();
-    return false;
 }

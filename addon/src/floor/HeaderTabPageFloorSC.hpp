@@ -24,10 +24,10 @@ public:
 private:
     void LoadPageParams() override;
     bool PageButtonClicked(short item) override;
-    bool PageCheckItemChanged(short item) override;
+    bool PageAllowsCheck(short item) override;
     void PageListSelectionChanged(short item) override;
     void PageUserControlChanged(short item) override;
-    bool PageRealEditChanged(short item) override;
+    void PageRealEditChanged(short item) override;
 
     void SaveCustomPanel();
 
@@ -35,7 +35,6 @@ private:
     DG::SingleSelListBox widthList;
     DG::UserControl materialEditor;
     DG::SingleSelListBox materialList;
-    DG::CheckBox materialCross;
     FloorCombinationList widths;
     FloorCombinationList materials;
 };

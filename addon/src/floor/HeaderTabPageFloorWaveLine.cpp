@@ -3,6 +3,7 @@
 #include "ACAPinc.h"
 #include "floor/FloorPageCommands.hpp"
 #include "floor/FloorValueChanges.hpp"
+#include "floor/PavingFields.hpp"
 #include "floor/WaveLineBorder.hpp"
 #include "shell/AttributeControls.hpp"
 
@@ -16,14 +17,12 @@ constexpr short Inward = 1;   // "向内"; 2 is "向外"
 
 HeaderTabPageFloorWaveLine::HeaderTabPageFloorWaveLine(const DG::TabControl& tabControl, short tabIndex)
     : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      length(*this, Length),
-      width(*this, Width),
-      thick(*this, Thick),
-      gap(*this, Gap),
       direction(*this, Direction),
       material(*this, Material),
       cornerJoin(*this, CornerJoin)
 {
+    for (const WaveLineField<double>& field : waveline::Lengths)
+        lengths[field.item] = std::make_unique<DG::LengthEdit>(*this, field.item);
     AttachToAllItems(*this);
     BindAttributeControl(ResourceId, Material, APIUserControlType_BuildingMaterial);
 }
@@ -39,10 +38,8 @@ void HeaderTabPageFloorWaveLine::EnableItems(bool on)
 void HeaderTabPageFloorWaveLine::LoadParams(FloorPavingValues values)
 {
     record.SetValues(values);
-    length.SetValue(record.waveLength);
-    width.SetValue(record.waveWidth);
-    thick.SetValue(record.waveThick);
-    gap.SetValue(record.waveGap);
+    for (const WaveLineField<double>& field : waveline::Lengths)
+        lengths.at(field.item)->SetValue(record.*field.member);
     direction.SelectItem(record.waveDirection == -1 ? Inward : 2);
     material.SetValue(record.waveMaterial);
     cornerJoin.SelectItem(short(record.waveCornerJoin + 2));
@@ -72,14 +69,12 @@ void HeaderTabPageFloorWaveLine::PopUpChanged(const DG::PopUpChangeEvent& ev)
 
 void HeaderTabPageFloorWaveLine::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
-    switch (ev.GetItemId()) {
-        case Length: record.waveLength = length.GetValue(); break;
-        case Width: record.waveWidth = width.GetValue(); break;
-        case Thick: record.waveThick = thick.GetValue(); break;
-        case Gap: record.waveGap = gap.GetValue(); break;
-        default: return;
+    for (const WaveLineField<double>& field : waveline::Lengths) {
+        if (field.item == ev.GetItemId()) {
+            record.*field.member = lengths.at(field.item)->GetValue();
+            ChangeWaveLineValue(record, field.item);
+        }
     }
-    ChangeWaveLineValue(record, ev.GetItemId());
 }
 
 void HeaderTabPageFloorWaveLine::UserControlChanged(const DG::UserControlChangeEvent& ev)

@@ -1,6 +1,9 @@
 // The floor palette's third tab: wave-line borders.
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "DGModule.hpp"
 #include "floor/FloorPaving.hpp"
 
@@ -38,7 +41,7 @@ private:
     void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
     void UserControlChanged(const DG::UserControlChangeEvent& ev) override;
 
-    DG::LengthEdit length, width, thick, gap;
+    std::map<short, std::unique_ptr<DG::LengthEdit>> lengths;   // of the field table's lengths
     DG::PopUp direction;
     DG::UserControl material;
     DG::PopUp cornerJoin;

@@ -1,6 +1,7 @@
 #include "floor/PavingPlacement.hpp"
 
 #include "floor/FloorElements.hpp"
+#include "floor/FloorPartParams.hpp"
 #include "floor/PavingContourIO.hpp"
 #include "geometry/ContourOffset.hpp"
 #include "shell/ElementLinks.hpp"
@@ -64,7 +65,7 @@ API_Guid PavingPlacer::Place(const ContourList& list, const FlatContour& setBack
     PlacedPart params;
     if (params.Read(object) != NoError)
         return object;
-    params.Params().SetReal("type", TypeOfKind(kind));
+    params.Params().SetReal(PavingParam::PatternType, TypeOfKind(kind));
     params.Params().SetReal("ang", 1.0);
     params.Params().SetReal(ContourParam::BackLine, setBackJoint);
     params.Params().SetText("linkGuid", LinkGuidText(source));

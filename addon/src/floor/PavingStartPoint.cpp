@@ -2,7 +2,9 @@
 // line passes through a clicked point at the chosen corner of a unit.
 #include "floor/FloorPaving.hpp"
 
+#include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
+#include "floor/FloorPartParams.hpp"
 #include "shell/PlacedPart.hpp"
 #include "floor/StartPointRule.hpp"
 #include "shell/InputServices.hpp"
@@ -36,7 +38,7 @@ void FloorPaving::SetStartPoint(Int32 anchor)
     PlacedPart object;
     if (!FirstSelectedPaving(object))
         return;
-    std::vector<double> edge = object.Params().Numbers("edge_");
+    std::vector<double> edge = object.Params().Numbers(ContourParam::Edge);
     edge.resize(4, 0.0);
     API_Coord click;
     if (!ClickPoint("请点击起铺点！", &click))
@@ -45,14 +47,14 @@ void FloorPaving::SetStartPoint(Int32 anchor)
     click = ClickInObjectFrame(click, placed.pos, placed.angle);
 
     PavingPattern pattern;
-    pattern.type = object.Params().Real("type");
-    pattern.length = object.Params().Real("length");
-    pattern.width = object.Params().Real("width");
-    pattern.gap = object.Params().Real("dist_gap");
-    pattern.stagger = object.Params().Real("dist");
-    pattern.breakCount = object.Params().Real("break");
-    pattern.widthCount = object.Params().Real("num_pj");
-    pattern.widths = object.Params().Numbers("ZARVO_Width");
+    pattern.type = object.Params().Real(PavingParam::PatternType);
+    pattern.length = object.Params().Real(PavingParam::Length);
+    pattern.width = object.Params().Real(PavingParam::Width);
+    pattern.gap = object.Params().Real(PavingParam::JointGap);
+    pattern.stagger = object.Params().Real(PavingParam::StaggerDistance);
+    pattern.breakCount = object.Params().Real(PavingParam::StaggerCount);
+    pattern.widthCount = object.Params().Real(PavingParam::WidthCount);
+    pattern.widths = object.Params().Numbers(PavingParam::Widths);
     API_Coord origin{edge[0], edge[1]};
     if (!PatternReadable(pattern)) {
         AlertPrintf("铺装的参数无效，起铺点未改变");
@@ -63,6 +65,6 @@ void FloorPaving::SetStartPoint(Int32 anchor)
         return;
     }
     ShiftForAnchor(anchor, jointGap, origin);
-    object.Params().SetNumbers("edge_", {origin.x, origin.y, edge[2], edge[3]});
+    object.Params().SetNumbers(ContourParam::Edge, {origin.x, origin.y, edge[2], edge[3]});
     object.WriteBack();
 }

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "floor/FloorElements.hpp"
+#include "floor/NumberCells.hpp"
+#include "floor/PavingFields.hpp"
 #include "shell/PlacedPart.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/ReadElement.hpp"
@@ -15,7 +17,7 @@
 
 namespace {
 
-double Flag(double value) { return value != 0.0 ? 1.0 : 0.0; }
+double Flag(bool value) { return value ? 1.0 : 0.0; }
 
 // The first `count` values of the array, the count bounded by the array.
 std::vector<double> Leading(const std::vector<double>& values, double count)
@@ -26,7 +28,7 @@ std::vector<double> Leading(const std::vector<double>& values, double count)
 
 // The laying values of the paving; none when a whole-number value is one
 // that its field cannot hold (the paving is unreadable).
-std::optional<FloorPavingValues> ReadSpec(const PartParams& o, bool stone)
+std::optional<FloorPavingValues> ReadSpec(const PartParams& o, FloorKind kind)
 {
     bool readable = true;
     auto whole = [&readable](double stored) {
@@ -40,32 +42,33 @@ std::optional<FloorPavingValues> ReadSpec(const PartParams& o, bool stone)
         return value.value_or(0);
     };
     FloorPavingValues v;
-    v.length = o.Real("length");
-    v.width = o.Real("width");
-    v.thick = o.Real("thick");
-    v.jointGap = o.Real("dist_gap");
-    v.staggerDistance = o.Real("dist");
-    v.arcPrecision = o.Real("smoothness");
-    v.patternType = whole(o.Real("type"));
-    v.staggerCount = whole(o.Real("break"));
-    v.widthCount = whole(o.Real("num_pj"));
-    if (stone) {
-        for (double w : Leading(o.Numbers("ZARVO_Width"), v.widthCount))
+    for (const PavingField<double>& field : paving::Reals)
+        if (Includes(field.synced, kind))
+            v.*field.member = o.Real(field.name);
+    for (const PavingField<short>& field : paving::Wholes)
+        if (Includes(field.synced, kind))
+            v.*field.member = whole(o.Real(field.name));
+    for (const PavingField<bool>& field : paving::Switches)
+        if (Includes(field.synced, kind))
+            v.*field.member = o.Real(field.name) != 0.0;
+
+    const PavingList& widths = paving::Widths;
+    const PavingList& materials = paving::Materials;
+    v.widthCount = whole(o.Real(widths.countName));
+    if (Includes(widths.parts, kind)) {
+        for (double w : Leading(o.Numbers(widths.valuesName), v.widthCount))
             v.widths.Push(w);
-        for (double m : Leading(o.Numbers("mat"), o.Real("ZARVO_matNum")))
+    }
+    if (Includes(materials.parts, kind)) {
+        for (double m : Leading(o.Numbers(materials.valuesName), o.Real(materials.countName)))
             v.materials.Push(index(m));
         v.materialCount = short(v.materials.GetSize());
     }
-    v.materialCross = o.Real("ZARVO_BMatCross") != 0.0;
-    v.unitSplitOff = o.Real("ZARVO_UnitSplit_off") != 0.0;
-    v.customPanelOn = o.Real("is_custom") != 0.0;
-    v.customPanel = whole(o.Real("custom_panel"));
-    v.snap2D = o.Real("ZARVO__2dOpen") != 0.0;
-    v.elevationSimplified = o.Real("ZARVO__Elevation_simple") != 0.0;
-    const double layers = o.Real("ZARVO_SpacerNum");
-    for (double t : Leading(o.Numbers("ZARVO_SpacerThick"), layers))
+    const PavingList& layers = paving::BaseLayers;
+    const double count = o.Real(layers.countName);
+    for (double t : Leading(o.Numbers(layers.valuesName), count))
         v.baseLayerThicknesses.Push(t);
-    for (double m : Leading(o.Numbers("ZARVO_SpacerBMat"), layers))
+    for (double m : Leading(o.Numbers(layers.secondName), count))
         v.baseLayerMaterials.Push(index(m));
     v.baseLayerCount = short(std::min(v.baseLayerThicknesses.GetSize(), v.baseLayerMaterials.GetSize()));
     if (!readable)
@@ -73,45 +76,40 @@ std::optional<FloorPavingValues> ReadSpec(const PartParams& o, bool stone)
     return v;
 }
 
+// A list and its count, the count bounded by the array the part declares.
 template <typename T>
-std::vector<double> Numbers(const GS::Array<T>& values)
+void WriteList(const PartParams& o, const char* valuesName, const char* countName, const GS::Array<T>& values)
 {
-    std::vector<double> numbers;
-    for (const T& v : values)
-        numbers.push_back(double(v));
-    return numbers;
+    o.SetNumbers(valuesName, NumberCells(values));
+    o.SetReal(countName, double(std::min(values.GetSize(), USize(o.ArraySize(valuesName)))));
 }
 
-void WriteSpec(const PartParams& o, const FloorPavingValues& v, bool stone)
+void WriteSpec(const PartParams& o, const FloorPavingValues& v, FloorKind kind)
 {
-    o.SetReal("length", v.length);
-    if (!stone)
-        o.SetReal("width", v.width);
-    o.SetReal("thick", v.thick);
-    o.SetReal("dist_gap", v.jointGap);
-    o.SetReal("dist", v.staggerDistance);
-    o.SetReal("smoothness", v.arcPrecision);
-    o.SetReal("type", v.patternType);
-    o.SetReal("break", v.staggerCount);
-    if (stone) {
-        o.SetNumbers("ZARVO_Width", Numbers(v.widths));
-        o.SetReal("num_pj", double(std::min(v.widths.GetSize(), USize(o.ArraySize("ZARVO_Width")))));
-        o.SetNumbers("mat", Numbers(v.materials));
-        o.SetReal("ZARVO_matNum", double(std::min(v.materials.GetSize(), USize(o.ArraySize("mat")))));
-    } else {
-        o.SetReal("num_pj", v.widthCount);
-    }
-    o.SetReal("ZARVO_BMatCross", Flag(v.materialCross));
-    o.SetReal("ZARVO_UnitSplit_off", Flag(v.unitSplitOff));
-    o.SetReal("is_custom", Flag(v.customPanelOn));
-    o.SetReal("custom_panel", v.customPanel);
-    o.SetReal("ZARVO__2dOpen", Flag(v.snap2D));
-    o.SetReal("ZARVO__Elevation_simple", Flag(v.elevationSimplified));
-    o.SetNumbers("ZARVO_SpacerThick", Numbers(v.baseLayerThicknesses));
-    o.SetNumbers("ZARVO_SpacerBMat", Numbers(v.baseLayerMaterials));
-    o.SetReal("ZARVO_SpacerNum",
-              double(std::min({USize(v.baseLayerCount), USize(o.ArraySize("ZARVO_SpacerThick")),
-                               USize(o.ArraySize("ZARVO_SpacerBMat"))})));
+    for (const PavingField<double>& field : paving::Reals)
+        if (Includes(field.synced, kind))
+            o.SetReal(field.name, v.*field.member);
+    for (const PavingField<short>& field : paving::Wholes)
+        if (Includes(field.synced, kind))
+            o.SetReal(field.name, v.*field.member);
+    for (const PavingField<bool>& field : paving::Switches)
+        if (Includes(field.synced, kind))
+            o.SetReal(field.name, Flag(v.*field.member));
+
+    // The stone paving's widths and materials; a wood floor keeps only the width count.
+    const PavingList& widths = paving::Widths;
+    const PavingList& materials = paving::Materials;
+    if (Includes(widths.parts, kind))
+        WriteList(o, widths.valuesName, widths.countName, v.widths);
+    else
+        o.SetReal(widths.countName, v.widthCount);
+    if (Includes(materials.parts, kind))
+        WriteList(o, materials.valuesName, materials.countName, v.materials);
+    const PavingList& layers = paving::BaseLayers;
+    o.SetNumbers(layers.valuesName, NumberCells(v.baseLayerThicknesses));
+    o.SetNumbers(layers.secondName, NumberCells(v.baseLayerMaterials));
+    o.SetReal(layers.countName, double(std::min({USize(v.baseLayerCount), USize(o.ArraySize(layers.valuesName)),
+                                                 USize(o.ArraySize(layers.secondName))})));
 }
 
 }  // namespace
@@ -125,7 +123,7 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
         BeepApiError("ACAPI_Selection_Get", err);
         return;
     }
-    const bool stone = partName == GS::UniString(FloorPart::Stone);
+    const FloorKind kind = partName == GS::UniString(FloorPart::Stone) ? StoneKind : WoodKind;
     bool changed = false;
     for (const API_Guid& guid : selected) {
         API_Element element, target;
@@ -142,7 +140,7 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
         PlacedPart object;
         if (object.Read(target.header.guid) != NoError)
             break;
-        WriteSpec(object.Params(), values, stone);
+        WriteSpec(object.Params(), values, kind);
         if (object.WriteBack() == NoError)
             changed = true;
     }
@@ -175,7 +173,7 @@ void FloorPaving::SyncSpec()
     PlacedPart object;
     if (object.Read(source.header.guid) != NoError)
         return;
-    const std::optional<FloorPavingValues> spec = ReadSpec(object.Params(), stone);
+    const std::optional<FloorPavingValues> spec = ReadSpec(object.Params(), stone ? StoneKind : WoodKind);
     if (!spec)
         return;
     ApplySpecToSelection(*spec, partName);

@@ -7,16 +7,17 @@
 
 #include "ACAPinc.h"
 
-// The pattern values of a paving object the rule reads.
+// The pattern values of a paving object the rule reads (their parameters:
+// PavingParam in floor/FloorPartParams.hpp).
 struct PavingPattern {
-    double type = 0.0;       // "type"
-    double length = 0.0;     // "length"
-    double width = 0.0;      // "width"
-    double gap = 0.0;        // "dist_gap"
-    double stagger = 0.0;    // "dist"
-    double breakCount = 0.0; // "break"
-    double widthCount = 0.0; // "num_pj"
-    std::vector<double> widths;   // "ZARVO_Width"
+    double type = 0.0;
+    double length = 0.0;
+    double width = 0.0;
+    double gap = 0.0;          // the joint gap
+    double stagger = 0.0;      // the stagger distance
+    double breakCount = 0.0;   // the stagger count
+    double widthCount = 0.0;
+    std::vector<double> widths;
 };
 
 // The unit corner a click marks: 1 top left, 2 top right, 3 bottom left, 4 bottom right.

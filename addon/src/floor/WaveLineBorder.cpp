@@ -1,8 +1,9 @@
 #include "floor/WaveLineBorder.hpp"
 
 #include "floor/FloorElements.hpp"
-#include "shell/PlacedPart.hpp"
+#include "floor/FloorPartParams.hpp"
 #include "floor/WaveLinePath.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
@@ -89,19 +90,19 @@ void CreateWaveLineBorder(LayerElevParams& params)
         return;
     const WaveLineParamValues values = BuildWaveLineParams(path.points, path.arcs);
     // A path longer than the part's arrays is refused, not cut short.
-    if (values.x.size() > object.Params().ArraySize("x") || values.y.size() > object.Params().ArraySize("y") ||
-        values.z.size() > object.Params().ArraySize("z") || values.angle.size() > object.Params().ArraySize("angle")) {
+    if (values.x.size() > object.Params().ArraySize(WaveLineParam::PathX) || values.y.size() > object.Params().ArraySize(WaveLineParam::PathY) ||
+        values.z.size() > object.Params().ArraySize(WaveLineParam::PathZ) || values.angle.size() > object.Params().ArraySize(WaveLineParam::PathAngle)) {
         ACAPI_Element_Delete(GS::Array<API_Guid>{element.header.guid});
-        AlertPrintf("波打线路径点数超过构件的容量（%d），请先优化轮廓线", int(object.Params().ArraySize("x")) - 2);
+        AlertPrintf("波打线路径点数超过构件的容量（%d），请先优化轮廓线", int(object.Params().ArraySize(WaveLineParam::PathX)) - 2);
         return;
     }
-    object.Params().SetNumbers("x", values.x);
-    object.Params().SetNumbers("y", values.y);
-    object.Params().SetNumbers("z", values.z);
-    object.Params().SetNumbers("angle", values.angle);
-    object.Params().SetNumbers("start_vect", values.startVect);
-    object.Params().SetNumbers("end_vect", values.endVect);
-    object.Params().SetReal("numbersofpoint", values.numbersOfPoint);
-    object.Params().SetReal("closed", values.closed);
+    object.Params().SetNumbers(WaveLineParam::PathX, values.x);
+    object.Params().SetNumbers(WaveLineParam::PathY, values.y);
+    object.Params().SetNumbers(WaveLineParam::PathZ, values.z);
+    object.Params().SetNumbers(WaveLineParam::PathAngle, values.angle);
+    object.Params().SetNumbers(WaveLineParam::StartVector, values.startVect);
+    object.Params().SetNumbers(WaveLineParam::EndVector, values.endVect);
+    object.Params().SetReal(WaveLineParam::PointCount, values.numbersOfPoint);
+    object.Params().SetReal(WaveLineParam::Closed, values.closed);
     object.WriteBack();
 }

@@ -17,6 +17,7 @@
 #include "floor/FloorElements.hpp"
 #include "floor/FloorPaving.hpp"
 #include "floor/FloorValueChanges.hpp"
+#include "floor/HeaderTabPageFloorSC.hpp"
 #include "floor/InputPanelFloorWoodKeel.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 
@@ -122,7 +123,7 @@ void ChangeFloorValueOnAll(benchmark::State& state)
     benchsupport::FirstRun first(state);
     for (auto _ : state) {
         record.length = (length += 0.001);
-        first.Time([&] { ChangeFloorValue(record, 10); });
+        first.Time([&] { ChangeFloorValue(record, StoneKind, HeaderTabPageFloorSC::Length); });
     }
     state.counters["pavings"] = double(session->ObjectsOfPart(FloorPart::Stone).size());
 }

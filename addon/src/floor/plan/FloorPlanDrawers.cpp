@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
+#include "floor/FloorPartParams.hpp"
 #include "PartDrawing.hpp"
 
 using namespace driver;
@@ -21,10 +23,10 @@ double At(const std::vector<double>& values, std::size_t i) { return i < values.
 std::vector<PlanPath> PavingRings(const PlanObject& object)
 {
     const API_ObjectType& o = object.element.object;
-    const std::vector<double> coords = object.Param("polyCoords").reals;
-    const std::vector<double> angles = object.Param("angle").reals;
-    const std::vector<double> ends = object.Param("hole").reals;
-    const double total = object.Param("total_point").real;
+    const std::vector<double> coords = object.Param(ContourParam::PolyCoords).reals;
+    const std::vector<double> angles = object.Param(ContourParam::Angle).reals;
+    const std::vector<double> ends = object.Param(ContourParam::Hole).reals;
+    const double total = object.Param(ContourParam::TotalPoint).real;
     const std::size_t n = CountValue(total, coords.size() / 4);
     std::vector<PlanPath> rings(1);
     for (std::size_t i = 0; i < n; ++i) {
@@ -49,13 +51,13 @@ std::vector<PlanPath> PavingRings(const PlanObject& object)
 void DrawGrid(PlanCanvas& canvas, const PlanObject& object)
 {
     const API_ObjectType& o = object.element.object;
-    const std::vector<double> edge = object.Param("edge_").reals;
+    const std::vector<double> edge = object.Param(ContourParam::Edge).reals;
     if (edge.size() < 4)
         return;
-    const double gap = object.Param("dist_gap").real;
-    const double along = object.Param("length").real + gap;
-    double width = object.Param("width").real;
-    const std::vector<double> widths = object.Param("ZARVO_Width").reals;
+    const double gap = object.Param(PavingParam::JointGap).real;
+    const double along = object.Param(PavingParam::Length).real + gap;
+    double width = object.Param(PavingParam::Width).real;
+    const std::vector<double> widths = object.Param(PavingParam::Widths).reals;
     if (!widths.empty() && widths[0] > 0.0)
         width = widths[0];
     const double across = width + gap;
@@ -123,9 +125,9 @@ void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, d
 void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
 {
     const API_ObjectType& o = object.element.object;
-    const std::vector<double> coords = object.Param("coords").reals;
-    const std::vector<double> arcs = object.Param("arcAngle").reals;
-    const double count = object.Param("nCoords").real;
+    const std::vector<double> coords = object.Param(KeelParam::Coords).reals;
+    const std::vector<double> arcs = object.Param(KeelParam::ArcAngles).reals;
+    const double count = object.Param(KeelParam::VertexCount).real;
     const std::size_t n = CountValue(count, coords.size() / 2);
     PlanPath ring;
     for (std::size_t i = 0; i < n; ++i) {
@@ -139,16 +141,16 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
     }
     if (ring.size() > 1)
         canvas.Path(ring, "beam");
-    DrawKeelLines(canvas, ring, object.Param("anglePoint").real, object.Param("V_Dist").real);
-    canvas.Text(o.pos, "地龙骨 " + std::to_string(WholeValue<long>(object.Param("numbers").real)), "label-text");
+    DrawKeelLines(canvas, ring, object.Param(KeelParam::Direction).real, object.Param(KeelParam::Spacing).real);
+    canvas.Text(o.pos, "地龙骨 " + std::to_string(WholeValue<long>(object.Param(KeelParam::Pieces).real)), "label-text");
 }
 
 void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
 {
     const API_ObjectType& o = object.element.object;
-    const std::vector<double> xs = object.Param("x").reals;
-    const std::vector<double> ys = object.Param("y").reals;
-    const std::size_t n = CountValue(object.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
+    const std::vector<double> xs = object.Param(WaveLineParam::PathX).reals;
+    const std::vector<double> ys = object.Param(WaveLineParam::PathY).reals;
+    const std::size_t n = CountValue(object.Param(WaveLineParam::PointCount).real + 1.0, std::min(xs.size(), ys.size()));
     PlanPath path;
     for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
         path.push_back(API_Coord{o.pos.x + xs[i], o.pos.y + ys[i]});

@@ -7,55 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "floor/FloorModelPanel.hpp"
 #include "floor/FloorValueChanges.hpp"
 #include "geometry/Pi.hpp"
 
 namespace floortest {
 namespace {
 
-namespace dialogs = headless::dialogs;
-
-constexpr short Palette = FloorModelPanel::ResourceId;
-constexpr short Stone = HeaderTabPageFloorSC::ResourceId;
-constexpr short Wood = HeaderTabPageFloorMDB::ResourceId;
-constexpr short Wave = HeaderTabPageFloorWaveLine::ResourceId;
-
-class FloorPalette : public FloorRun {
-protected:
-    void Open(const std::string& model)
-    {
-        Start(model);
-        session->Menu(32505, 1);   // the hub palette
-        Run(R"({"action": "check", "dialog": "ZarvoMainPanel", "item": 4})");
-        ASSERT_TRUE(dialogs::FindPanel(Palette)->visible);
-    }
-    void Run(const std::string& action) { session->Run("[" + action + "]"); }
-    void Click(short page, short item) { Run(Action("click", page, item, "")); }
-    static std::string Action(const char* name, short page, short item, const std::string& rest)
-    {
-        return R"({"action": ")" + std::string(name) + R"(", "dialog": )" + std::to_string(page) +
-               R"(, "item": )" + std::to_string(item) + rest + "}";
-    }
-    headless::DialogItem Item(short page, short item) { return dialogs::FindItem(page, item).value(); }
-    FloorModelPanel& Panel() { return FloorModelPanel::GetInstance(); }
-    std::string Ref(const API_Guid& guid) { return APIGuidToString(guid).ToCStr().Get(); }
-    std::size_t Steps(const char* name)
-    {
-        std::size_t n = 0;
-        for (const std::string& step : session->UndoSteps())
-            n += step == name;
-        return n;
-    }
-    // Pavings of each part on the zones, made with the palette's first button.
-    std::vector<API_Guid> Pave(short page, const std::vector<std::string>& zones)
-    {
-        session->Select(zones);
-        AnswerLayerElev(4, 0);
-        Click(page, 2);
-        return Pavings(page == Stone ? FloorPart::Stone : FloorPart::Wood);
-    }
-};
+class FloorPalette : public FloorPaletteRun {};
 
 std::string ThreeZones()
 {
