@@ -463,6 +463,10 @@ public:
     GSErrCode SendPaletteMessage(Int32 referenceID, API_PaletteMessageID message, bool* answer = nullptr,
                                  std::optional<Int32> sentReferenceID = std::nullopt);
     void UserSelect(const std::vector<API_Guid>& guids, bool add = false);
+    // The element a click at the point finds, as the host resolves a click (visible layers, current story).
+    std::optional<API_Guid> ElementAtClick(const API_Coord& point) const;
+    // What the user's select-all takes: the current database's elements on visible layers of the current story.
+    std::vector<API_Guid> ElementsToSelectAll() const;
     // Geometric edits of whole elements, as the user makes them; observers are notified.
     GSErrCode UserEdit(const std::vector<API_Guid>& guids, const API_EditPars& pars);
     // A settings change of one element: `change` edits the record; observers get code 3.

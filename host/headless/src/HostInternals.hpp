@@ -233,6 +233,8 @@ struct PlanTransform {
 bool TransformOfEdit(const API_EditPars& pars, PlanTransform& transform);
 API_ActTranPars TranParsOfEdit(const API_EditPars& pars);
 void TransformElement(Host& host, StoredElement& element, const PlanTransform& transform);
+// An edit's copy: a new element (out of any group) made from the original and transformed.
+StoredElement& AddTransformedCopy(Host& host, const StoredElement& original, const PlanTransform& transform);
 // Whether every coordinate and size an edit moves is a finite number.
 bool HasFiniteGeometry(const StoredElement& element);
 // The plan box of an element; false when it has no plan geometry.

@@ -296,6 +296,7 @@ TEST(Hotspots, GivenGeometryFollowsAnEditAndIsWrittenBack)
     API_EditPars drag{};
     drag.typeID = APIEdit_Drag;
     drag.endC = {1, 2, 0};
+    drag.withDelete = true;   // a move, not a copy
     ASSERT_EQ(session.Edit({session.Guid("w")}, drag), NoError);
     ExpectPoints(Outline(session, "w"), {{1, 2}, {5, 2}, {5, 2.2}, {1, 2.2}});
     const std::string written = session.ModelJson();
