@@ -108,7 +108,7 @@ std::string MainStyle(const PlanCanvas& canvas)
 {
     const PlanShape* main = nullptr;
     for (const PlanShape& shape : canvas.Shapes()) {
-        if (main == nullptr || LookOf(shape.style, shape.kind).layer < LookOf(main->style, main->kind).layer) main = &shape;
+        if (main == nullptr || LayerOf(shape.style, shape.kind) < LayerOf(main->style, main->kind)) main = &shape;
     }
     return main != nullptr ? main->style : std::string();
 }
