@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
@@ -48,6 +49,25 @@ std::vector<double> Sweeps(std::size_t count, const std::vector<double>& starts,
     return sweeps;
 }
 
+// The stretches of the line x = at (`vertical`) or y = at that lie inside the
+// ring, as (from, to) along the line's other coordinate.
+std::vector<std::pair<double, double>> RunsInside(const PlanPath& ring, double at, bool vertical)
+{
+    std::vector<double> crossings;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const API_Coord& a = ring[i];
+        const API_Coord& b = ring[(i + 1) % ring.size()];
+        const double ua = vertical ? a.x : a.y, ub = vertical ? b.x : b.y;
+        const double va = vertical ? a.y : a.x, vb = vertical ? b.y : b.x;
+        // Half-open, so that a line through a vertex counts it once.
+        if ((ua <= at) != (ub <= at)) crossings.push_back(va + (at - ua) / (ub - ua) * (vb - va));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> runs;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) runs.emplace_back(crossings[i], crossings[i + 1]);
+    return runs;
+}
+
 std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 {
     return CountValue(object.Param(name).real, most);
@@ -66,9 +86,11 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
     }
     const std::vector<double> sweeps = Sweeps(k, object.Param(kmbparam::ArcP).reals, object.Param(kmbparam::PolyAngle).reals,
                                               Count(object, kmbparam::TotalArcp, 1000));
-    canvas.Area({Ring(xs, ys, xs.size(), sweeps, pos)}, "kmb-ceiling");
+    const PlanPath outline = Ring(xs, ys, xs.size(), sweeps, pos);
+    canvas.Area({outline}, "kmb-ceiling");
 
-    // The panel grid over the outline's box, from the grid start.
+    // The panel grid within the outline, from the grid start: a bowed edge
+    // ends the lines where it runs.
     const double xGap = object.Param(kmbfield::XGap.name).real, yGap = object.Param(kmbfield::YGap.name).real;
     const double x0 = object.Param(kmbparam::XLgMin).real, y0 = object.Param(kmbparam::YLgMin).real;
     const double xMin = object.Param(kmbparam::DefaultMinX).real, yMin = object.Param(kmbparam::DefaultMinY).real;
@@ -79,10 +101,12 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
     if (!(xGap > 0.01) || !(yGap > 0.01) || !(columns <= 2000.0) || !(rows <= 2000.0)) return;
     for (double k = 1.0; k <= columns; k += 1.0)
         if (const double x = x0 + k * xGap; x > xMin && x < xMax)
-            canvas.Line({pos.x + x, pos.y + yMin}, {pos.x + x, pos.y + yMax}, "kmb-grid");
+            for (const auto& [from, to] : RunsInside(outline, pos.x + x, true))
+                canvas.Line({pos.x + x, from}, {pos.x + x, to}, "kmb-grid");
     for (double k = 1.0; k <= rows; k += 1.0)
         if (const double y = y0 + k * yGap; y > yMin && y < yMax)
-            canvas.Line({pos.x + xMin, pos.y + y}, {pos.x + xMax, pos.y + y}, "kmb-grid");
+            for (const auto& [from, to] : RunsInside(outline, pos.y + y, false))
+                canvas.Line({from, pos.y + y}, {to, pos.y + y}, "kmb-grid");
 }
 
 void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
