@@ -2,6 +2,8 @@
 // list tables that count the tags by code. The computations here touch no host.
 #pragma once
 
+#include <vector>
+
 #include "ACAPinc.h"
 
 // The library parts of the furniture list.
@@ -29,6 +31,20 @@ struct FurnitureListRow {
     GS::UniString sizeall;
     int count = 0;
 };
+
+// Pieces of furniture grouped into kinds: a piece is of a kind when its part
+// name equals the kind's and each of its sizes is within 1e-5 of the kind's.
+struct FurnitureKinds {
+    GS::Array<API_Coord> sizes;          // each kind's size key: its first piece's sizes
+    GS::Array<GS::UniString> names;
+    std::vector<std::vector<USize>> members;   // each kind's pieces in their order; a piece may be of two kinds
+};
+
+// The kinds of the pieces (their sizes and part names), in the order of the
+// first piece of each; a piece that is of no kind found before it starts one,
+// unless formsKind says it may not (it may still be of a kind).
+FurnitureKinds GroupFurnitureKinds(const GS::Array<API_Coord>& sizes, const GS::Array<GS::UniString>& names,
+                                   const std::vector<bool>& formsKind);
 
 // The code of kind j (from 0): "1", "2", ... or "a" ... "z", then "aa", "ab", ...
 GS::UniString FurnitureCode(Int32 kind, bool digits);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "annotation/Auto_Marking.hpp"
+#include "annotation/FurnitureList.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/ObjectParams.hpp"
@@ -28,11 +29,6 @@ API_Coord SizeOf(const API_Element& object)
     return {object.object.xRatio, object.object.yRatio};
 }
 
-bool SameKind(const API_Coord& size, const GS::UniString& name, const API_Coord& otherSize, const GS::UniString& otherName)
-{
-    return std::fabs(size.x - otherSize.x) < Tolerance && std::fabs(size.y - otherSize.y) < Tolerance && name == otherName;
-}
-
 }  // namespace
 
 GS::UniString Auto_Marking::GetElementLibPartName(const API_Guid& guid)
@@ -49,29 +45,23 @@ void Auto_Marking::GroupObjectsBySizeAndPart(GS::Array<API_Element>& objects, GS
 {
     GS::Array<API_Coord> objectSizes;
     GS::Array<GS::UniString> objectNames;
+    std::vector<bool> formsKind;
     for (USize i = 0; i < objects.GetSize(); ++i) {
         objectSizes.Push(SizeOf(objects[i]));
         objectNames.Push(GetElementLibPartName(objects[i].header.guid));
-        const GS::UniString& name = objectNames[i];
-        if (name == ListTablePart || name == CodeTagPart) continue;
-        bool known = false;
-        for (USize k = 0; k < sizes.GetSize() && !known; ++k) known = SameKind(sizes[k], names[k], objectSizes[i], name);
-        if (!known) {
-            names.Push(name);
-            sizes.Push(objectSizes[i]);
-        }
+        formsKind.push_back(objectNames[i] != ListTablePart && objectNames[i] != CodeTagPart);
     }
+    const FurnitureKinds kinds = GroupFurnitureKinds(objectSizes, objectNames, formsKind);
     GS::Array<API_Element> grouped;
     GS::Array<API_Guid> groupedGuids;
-    for (USize k = 0; k < sizes.GetSize(); ++k) {
-        int count = 0;
-        for (USize i = 0; i < objects.GetSize(); ++i) {
-            if (!SameKind(sizes[k], names[k], objectSizes[i], objectNames[i])) continue;
+    for (USize k = 0; k < kinds.sizes.GetSize(); ++k) {
+        sizes.Push(kinds.sizes[k]);
+        names.Push(kinds.names[k]);
+        for (USize i : kinds.members[k]) {
             grouped.Push(objects[i]);
             groupedGuids.Push(i < guids.GetSize() ? guids[i] : objects[i].header.guid);
-            ++count;
         }
-        counts.Push(count);
+        counts.Push(int(kinds.members[k].size()));
     }
     objects = grouped;
     guids = groupedGuids;

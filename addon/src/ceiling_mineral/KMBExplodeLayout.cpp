@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "geometry/ChordArcs.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/FlatContour.hpp"
@@ -151,8 +152,8 @@ struct Stage {
             angles.push_back(records[i].angle);
         }
         KMBPlacement& keel = Place(part, API_Coord{0.0, 0.0}, KMBLayerKind::SideKeel, 0.0);
-        keel.reals = {{"mat_blg", v.blgMat}, {"type_blg", s.sideType}, {"numbersofpoint", count}};
-        keel.arrays = {{"x", xs}, {"y", ys}, {"angle", angles}};
+        keel.reals = {{"mat_blg", v.blgMat}, {"type_blg", s.sideType}, {KMBExplodeParam::PathCount, count}};
+        keel.arrays = {{KMBExplodeParam::PathX, xs}, {KMBExplodeParam::PathY, ys}, {KMBExplodeParam::PathAngles, angles}};
     }
 
     void Hanger(const API_Coord& at, double parity)
@@ -192,7 +193,7 @@ struct Stage {
             KMBPlacement& keel = Place(s.vertical ? KMBExplodePart::CarryingKeel : KMBExplodePart::CarryingKeelAcross,
                                        run.p, KMBLayerKind::CarryingKeel, s.keelHeight);
             keel.reals = {{"corner", double(s.carryingShape)}, {"type", double(s.carryingProfile)},
-                          {"czlg_mat", v.czlgMat},            {"length", run.len},
+                          {"czlg_mat", v.czlgMat},            {KMBExplodeParam::Length, run.len},
                           {"dt_gap", m},                      {"angley", s.carryingAngle},
                           {"mid_gap", s.hangerSpacing},       {"dj_h", s.hangerHeight},
                           {"anglez", 0.0}};
@@ -231,7 +232,7 @@ struct Stage {
         if (length <= 1e-9 || !Inside(at, line.Unit(), length)) return;
         KMBPlacement& keel = Place(KMBExplodePart::MinorKeel, at, KMBLayerKind::MinorKeel, 0.001);
         keel.angle = s.vertical ? 0.0 : -Pi / 2;
-        keel.reals = {{"mat_clg", v.clgMat}, {"type_clg", s.minorType}, {"x_1", 0.0}, {"x_2", length}};
+        keel.reals = {{"mat_clg", v.clgMat}, {"type_clg", s.minorType}, {KMBExplodeParam::KeelStart, 0.0}, {KMBExplodeParam::KeelEnd, length}};
     }
 
     void MinorLines()
@@ -272,7 +273,7 @@ struct Stage {
                 if (run.len <= 0.01 || !Inside(run.p, line.Unit(), run.len)) continue;
                 KMBPlacement& keel = Place(KMBExplodePart::MainKeel, run.p, KMBLayerKind::MainKeel, 0.0);
                 keel.angle = s.vertical ? -Pi / 2 : 0.0;
-                keel.reals = {{"mat_zlg", v.zlgMat}, {"type_zlg", s.mainType}, {"x_1", 0.0}, {"x_2", run.len}};
+                keel.reals = {{"mat_zlg", v.zlgMat}, {"type_zlg", s.mainType}, {KMBExplodeParam::KeelStart, 0.0}, {KMBExplodeParam::KeelEnd, run.len}};
             }
         }
     }
@@ -406,9 +407,16 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
         cenx.push_back(centre.x);
         ceny.push_back(centre.y);
     }
-    panel.reals = {{"pnum", double(dx.size())}, {"narc", double(parc.size())}, {"x_gap", v.xGap},
-                   {"y_gap", v.yGap},           {"type_kmb", v.typeKmb},       {"type_1", v.type1},
-                   {"posx", cell.x},            {"posy", cell.y},              {"mat", v.panelMat}};
+    // A panel takes the ceiling's panel size, type and edge under the ceiling's names.
+    panel.reals = {{KMBExplodeParam::CellCount, double(dx.size())},
+                   {KMBExplodeParam::ArcCount, double(parc.size())},
+                   {kmbfield::XGap.name, v.xGap},
+                   {kmbfield::YGap.name, v.yGap},
+                   {kmbfield::TypeKmb.name, v.typeKmb},
+                   {kmbfield::Type1.name, v.type1},
+                   {"posx", cell.x},
+                   {"posy", cell.y},
+                   {"mat", v.panelMat}};
     if (cell.kind == 3) {
         panel.reals.emplace_back("cfk_th", v.cfkTh);
         panel.reals.emplace_back("cf_h", v.cfH);
@@ -418,7 +426,8 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
         panel.reals.emplace_back("panel_gap", v.panelGap);
         panel.reals.emplace_back("hfk_th", v.hfkTh);
     }
-    panel.arrays = {{"dx", dx}, {"dy", dy}, {"parc", parc}, {"alpha", alpha}, {"cenx", cenx}, {"ceny", ceny}};
+    panel.arrays = {{KMBExplodeParam::CellX, dx},        {KMBExplodeParam::CellY, dy}, {KMBExplodeParam::ArcStarts, parc},
+                    {KMBExplodeParam::ArcAngles, alpha}, {"cenx", cenx},               {"ceny", ceny}};
     // Panels take the panel material, outlets their own; a lamp keeps the default.
     const double material = cell.kind == 1 ? v.panelMat : cell.kind == 3 ? v.cMat : cell.kind == 4 ? v.sMat : 0.0;
     const Int32 index = Choice(material);

@@ -46,6 +46,29 @@ constexpr const char* MinorKeel = "次龙骨(API)";
 constexpr const char* MainKeel = "主龙骨(API)";
 }  // namespace KMBExplodePart
 
+// The explode parts' shape parameters, which the plan picture reads back.
+namespace KMBExplodeParam {
+// A panel cell's outline: its points and their count, its arcs' start points
+// and angles and their count.
+constexpr const char* CellX = "dx";
+constexpr const char* CellY = "dy";
+constexpr const char* CellCount = "pnum";
+constexpr const char* ArcStarts = "parc";
+constexpr const char* ArcAngles = "alpha";
+constexpr const char* ArcCount = "narc";
+// A main or minor keel from its start to its end along its own y axis; a
+// carrying keel's length.
+constexpr const char* KeelStart = "x_1";
+constexpr const char* KeelEnd = "x_2";
+constexpr const char* Length = "length";
+// A side keel's path from element 1: its points, each edge's bend, and the
+// count of its edges.
+constexpr const char* PathX = "x";
+constexpr const char* PathY = "y";
+constexpr const char* PathAngles = "angle";
+constexpr const char* PathCount = "numbersofpoint";
+}  // namespace KMBExplodeParam
+
 // One object to place.
 struct KMBPlacement {
     GS::UniString part;

@@ -1,5 +1,6 @@
 #include "floor/FloorElements.hpp"
 
+#include "shell/HeldMemo.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/SelectionNeigs.hpp"
@@ -62,26 +63,22 @@ short PavingSourceTypeOf(API_ElemTypeID type)
 
 bool ReadSourcePolygon(const API_Guid& guid, SourcePolygon& polygon)
 {
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_Polygon) != NoError || memo.coords == nullptr) {
-        ACAPI_DisposeElemMemoHdls(&memo);
+    const HeldMemo memo(guid, APIMemoMask_Polygon);
+    if (memo.Error() != NoError || memo->coords == nullptr)
         return false;
-    }
-    const Int32 coordCount = Int32(BMTypedCount(memo.coords)) - 1;
+    const Int32 coordCount = Int32(BMTypedCount(memo->coords)) - 1;
     for (Int32 i = 1; i <= coordCount; ++i)
-        polygon.coords.push_back((*memo.coords)[i]);
-    if (memo.pends != nullptr) {
-        const Int32 endCount = Int32(BMTypedCount(memo.pends));
+        polygon.coords.push_back((*memo->coords)[i]);
+    if (memo->pends != nullptr) {
+        const Int32 endCount = Int32(BMTypedCount(memo->pends));
         for (Int32 i = 1; i < endCount; ++i)
-            polygon.ends.push_back((*memo.pends)[i]);
+            polygon.ends.push_back((*memo->pends)[i]);
     }
-    if (memo.parcs != nullptr) {
-        const Int32 arcCount = Int32(BMTypedCount(memo.parcs));
+    if (memo->parcs != nullptr) {
+        const Int32 arcCount = Int32(BMTypedCount(memo->parcs));
         for (Int32 i = 0; i < arcCount; ++i)
-            polygon.arcs.push_back((*memo.parcs)[i]);
+            polygon.arcs.push_back((*memo->parcs)[i]);
     }
-    ACAPI_DisposeElemMemoHdls(&memo);
     if (polygon.ends.empty())
         polygon.ends.push_back(Int32(polygon.coords.size()));
     return !polygon.coords.empty();

@@ -130,7 +130,7 @@ void FloorPavingTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
         case SyncItem: RunCreateTJ([this] { record.SyncSpec(); }); return;
         default: break;
     }
-    if (item == items.refresh || item == items.baseApply)
+    if (item == ItemOn(paving::Refresh, items.kind) || item == ItemOn(paving::BaseLayers, items.kind))
         Change(item);
     else if (item == items.baseAdd)
         baseLayers.Add();

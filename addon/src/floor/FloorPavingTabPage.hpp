@@ -19,9 +19,9 @@ struct PavingField;
 struct FloorPavingPageItems {
     short resourceId = 0;
     FloorKind kind = StoneKind;     // set on the record at every click
-    short snap2D = 0, elevationSimple = 0, customOn = 0, customPanel = 0, refresh = 0;
+    short customOn = 0, customPanel = 0;
     short baseMaterialEditor = 0, baseThicknessEditor = 0, baseList = 0;
-    short baseAdd = 0, baseDelete = 0, baseGet = 0, baseApply = 0;
+    short baseAdd = 0, baseDelete = 0, baseGet = 0;
     std::vector<short> switchedItems;   // the object controls that EnableItems switches
     const char* noCustomPanelsAlert = "";
     bool customOnEnablesPopUp = false;  // whether "custom panel on" switches the pop-up too
@@ -34,18 +34,14 @@ FloorPavingPageItems NamedPageItems(FloorKind kind)
     FloorPavingPageItems items;
     items.resourceId = Page::ResourceId;
     items.kind = kind;
-    items.snap2D = Page::Snap2D;
-    items.elevationSimple = Page::ElevationSimple;
     items.customOn = Page::CustomOn;
     items.customPanel = Page::CustomPanel;
-    items.refresh = Page::Refresh;
     items.baseMaterialEditor = Page::BaseMaterialEditor;
     items.baseThicknessEditor = Page::BaseThicknessEditor;
     items.baseList = Page::BaseList;
     items.baseAdd = Page::BaseAdd;
     items.baseDelete = Page::BaseDelete;
     items.baseGet = Page::BaseGet;
-    items.baseApply = Page::BaseApply;
     return items;
 }
 

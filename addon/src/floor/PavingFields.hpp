@@ -46,7 +46,7 @@ constexpr bool Reaches(PavingReach reach, FloorKind page, FloorKind paving)
     return reach == PavingReach::Both || page == paving || (reach == PavingReach::BothFromStone && page == StoneKind);
 }
 
-// How a page's change writes a field besides its own parameter.
+// What a page's change of a field does besides writing its parameter.
 enum class PavingWrite : unsigned char {
     Plain,
     SetBackOutline,   // the stored outline set back by the joint, and the joint
@@ -77,7 +77,7 @@ struct PavingList {
     const char* countName;
     short stoneItem;          // the button; NoItem on a page without the list
     short woodItem;
-    PavingParts checked;      // the pages whose button writes only a list of 1 to `most` entries
+    PavingParts checked;      // whose page's button writes only a list of 1 to `most` entries
     std::size_t most;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -104,3 +105,84 @@ TEST(FurnitureListTable, TheSecondTableGoesBesideTheFirstOrBelowTheRowsItShows)
     // Stored values no whole number holds: not beside, and no rows shown.
     EXPECT_EQ(SecondListTablePosition(click, 1e308, 3.5, 0.5, 2147483648.0, -1e308), (API_Coord{10, 19}));
 }
+
+namespace {
+
+// Kinds as comparing every piece with every kind finds them.
+FurnitureKinds EveryPairKinds(const GS::Array<API_Coord>& sizes, const GS::Array<GS::UniString>& names, const std::vector<bool>& formsKind)
+{
+    const auto same = [](const API_Coord& a, const GS::UniString& an, const API_Coord& b, const GS::UniString& bn) {
+        return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5 && an == bn;
+    };
+    FurnitureKinds kinds;
+    for (USize i = 0; i < sizes.GetSize(); ++i) {
+        if (!formsKind[i]) continue;
+        bool known = false;
+        for (USize k = 0; k < kinds.sizes.GetSize() && !known; ++k) known = same(kinds.sizes[k], kinds.names[k], sizes[i], names[i]);
+        if (known) continue;
+        kinds.sizes.Push(sizes[i]);
+        kinds.names.Push(names[i]);
+    }
+    kinds.members.resize(kinds.sizes.GetSize());
+    for (USize k = 0; k < kinds.sizes.GetSize(); ++k)
+        for (USize i = 0; i < sizes.GetSize(); ++i)
+            if (same(kinds.sizes[k], kinds.names[k], sizes[i], names[i])) kinds.members[k].push_back(i);
+    return kinds;
+}
+
+TEST(FurnitureKinds, AreWhatComparingEveryPieceWithEveryKindFinds)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Piece {
+        const char* name;
+        API_Coord size;
+        bool formsKind = true;
+    };
+    // Each line names the boundary it sits on.
+    const std::vector<Piece> pieces{
+        {"椅", {0.6, 0.45}},
+        {"椅", {0.6 + 0.99e-5, 0.45}},          // within the tolerance: the same kind
+        {"椅", {0.6 + 1e-5, 0.45}},             // at the tolerance: a kind of its own
+        {"椅", {0.6 + 1.5e-5, 0.45 - 0.5e-5}},  // of the kind before it and not of the first
+        {"椅", {0.6 - 0.99e-5, 0.45 + 0.99e-5}},
+        {"桌", {0.6, 0.45}},                    // another part
+        {"ZARVO道具清单编码", {0.6, 0.45}, false},
+        {"椅", {0.59999, 0.45}},
+        {"椅", {2e-5, 0.0}},
+        {"椅", {-1e-6, 0.0}},                   // across zero
+        {"椅", {nan, 0.45}},                    // never of any kind, not even its own
+        {"椅", {inf, 0.45}},
+        {"椅", {-inf, inf}},
+        {"椅", {1e9 + 1e-6, 2.0}},              // too large to place, beside one that is not
+        {"椅", {1e9 - 5e-6, 2.0}},
+        {"椅", {1.7e308, 1.7e308}},
+        {"椅", {1e300, -1e300}},
+        {"", {0.6, 0.45}},
+    };
+    GS::Array<API_Coord> sizes;
+    GS::Array<GS::UniString> names;
+    std::vector<bool> formsKind;
+    for (int round = 0; round < 3; ++round)   // each again a hair further on: members of two kinds
+        for (const Piece& p : pieces) {
+            sizes.Push({p.size.x + round * 0.6e-5, p.size.y});
+            names.Push(GS::UniString(p.name));
+            formsKind.push_back(p.formsKind);
+        }
+    for (int k = 0; k < 400; ++k) {   // a floor's worth of desks on a coarse grid of sizes
+        sizes.Push({1.2 + 0.5e-5 * (k % 7), 0.6 + 1e-5 * (k % 3)});
+        names.Push(GS::UniString(k % 2 ? "桌" : "椅"));
+        formsKind.push_back(true);
+    }
+    const FurnitureKinds expected = EveryPairKinds(sizes, names, formsKind);
+    const FurnitureKinds found = GroupFurnitureKinds(sizes, names, formsKind);
+    ASSERT_EQ(found.sizes.GetSize(), expected.sizes.GetSize());
+    for (USize k = 0; k < expected.sizes.GetSize(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(std::memcmp(&found.sizes[k], &expected.sizes[k], sizeof(API_Coord)), 0);
+        EXPECT_EQ(Utf8(found.names[k]), Utf8(expected.names[k]));
+        EXPECT_EQ(found.members[k], expected.members[k]);
+    }
+    EXPECT_GT(expected.sizes.GetSize(), 30u);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "PartDrawing.hpp"
 
@@ -53,23 +54,23 @@ std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
 {
     const API_Coord pos = object.element.object.pos;
-    const std::vector<double> point = object.Param("point").reals;
-    const std::size_t k = Count(object, "total_point", point.size() / 2);
+    const std::vector<double> point = object.Param(kmbparam::Point).reals;
+    const std::size_t k = Count(object, kmbparam::TotalPoint, point.size() / 2);
     if (k < 2) return;
     std::vector<double> xs, ys;
     for (std::size_t i = 0; i <= k && 2 * i + 1 < point.size(); ++i) {
         xs.push_back(point[2 * i]);
         ys.push_back(point[2 * i + 1]);
     }
-    const std::vector<double> sweeps = Sweeps(k, object.Param("arc_p").reals, object.Param("poly_angle").reals,
-                                              Count(object, "total_arcp", 1000));
+    const std::vector<double> sweeps = Sweeps(k, object.Param(kmbparam::ArcP).reals, object.Param(kmbparam::PolyAngle).reals,
+                                              Count(object, kmbparam::TotalArcp, 1000));
     canvas.Area({Ring(xs, ys, xs.size(), sweeps, pos)}, "zone");
 
     // The panel grid over the outline's box, from the grid start.
-    const double xGap = object.Param("x_gap").real, yGap = object.Param("y_gap").real;
-    const double x0 = object.Param("x_lg_min").real, y0 = object.Param("y_lg_min").real;
-    const double xMin = object.Param("default_min_x").real, yMin = object.Param("default_min_y").real;
-    const double xMax = object.Param("x_lg_max").real, yMax = object.Param("y_lg_max").real;
+    const double xGap = object.Param(kmbfield::XGap.name).real, yGap = object.Param(kmbfield::YGap.name).real;
+    const double x0 = object.Param(kmbparam::XLgMin).real, y0 = object.Param(kmbparam::YLgMin).real;
+    const double xMin = object.Param(kmbparam::DefaultMinX).real, yMin = object.Param(kmbparam::DefaultMinY).real;
+    const double xMax = object.Param(kmbparam::XLgMax).real, yMax = object.Param(kmbparam::YLgMax).real;
     // Lines by their index from the grid start, so that a start far off or a
     // gap below the coordinates' precision cannot stall the loop.
     const double columns = std::ceil((xMax - x0) / xGap) - 1.0, rows = std::ceil((yMax - y0) / yGap) - 1.0;
@@ -84,15 +85,15 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
 
 void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
-    const std::vector<double> xs = object.Param("dx").reals, ys = object.Param("dy").reals;
-    const std::size_t n = Count(object, "pnum", xs.size());
-    const std::vector<double> sweeps = Sweeps(n, object.Param("parc").reals, object.Param("alpha").reals,
-                                              Count(object, "narc", 1000));
+    const std::vector<double> xs = object.Param(KMBExplodeParam::CellX).reals, ys = object.Param(KMBExplodeParam::CellY).reals;
+    const std::size_t n = Count(object, KMBExplodeParam::CellCount, xs.size());
+    const std::vector<double> sweeps = Sweeps(n, object.Param(KMBExplodeParam::ArcStarts).reals, object.Param(KMBExplodeParam::ArcAngles).reals,
+                                              Count(object, KMBExplodeParam::ArcCount, 1000));
     const PlanPath ring = Ring(xs, ys, n, sweeps);
     if (ring.size() >= 3) canvas.Area({ring}, style);
 }
 
-// A keel along the object's own y axis from "x_1" to "x_2", or from 0 to "length".
+// A keel along the object's own y axis between the two parameters' values, or from 0 to the second's.
 void DrawKeel(PlanCanvas& canvas, const PlanObject& object, const char* from, const char* to, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
@@ -103,13 +104,14 @@ void DrawKeel(PlanCanvas& canvas, const PlanObject& object, const char* from, co
 void DrawCarryingAcross(PlanCanvas& canvas, const PlanObject& object)
 {
     const API_Coord p = object.element.object.pos;
-    canvas.Line(p, {p.x + object.Param("length").real, p.y}, "beam");
+    canvas.Line(p, {p.x + object.Param(KMBExplodeParam::Length).real, p.y}, "beam");
 }
 
 void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object)
 {
-    std::vector<double> xs = object.Param("x").reals, ys = object.Param("y").reals, angles = object.Param("angle").reals;
-    const std::size_t n = Count(object, "numbersofpoint", xs.size()) + 1;
+    std::vector<double> xs = object.Param(KMBExplodeParam::PathX).reals, ys = object.Param(KMBExplodeParam::PathY).reals,
+                        angles = object.Param(KMBExplodeParam::PathAngles).reals;
+    const std::size_t n = Count(object, KMBExplodeParam::PathCount, xs.size()) + 1;
     if (xs.size() < n + 1 || ys.size() < n + 1) return;
     // Element 0 stays 0; the path is elements 1 .. n.
     xs.erase(xs.begin());
@@ -122,14 +124,20 @@ void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object)
 
 void RegisterMineralCeilingPlanDrawers()
 {
-    RegisterPartDrawer("ZARVO_矿棉板吊顶", DrawCeiling);
+    RegisterPartDrawer(KMBCeilingPartName, DrawCeiling);
     RegisterPartDrawer(KMBExplodePart::Panel, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "zone"); });
     RegisterPartDrawer(KMBExplodePart::Lamp, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "fill"); });
     RegisterPartDrawer(KMBExplodePart::SupplyOutlet, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
     RegisterPartDrawer(KMBExplodePart::ReturnOutlet, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
-    RegisterPartDrawer(KMBExplodePart::MinorKeel, [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "dimension"); });
-    RegisterPartDrawer(KMBExplodePart::MainKeel, [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, "x_1", "x_2", "curtain-wall"); });
-    RegisterPartDrawer(KMBExplodePart::CarryingKeel, [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, nullptr, "length", "beam"); });
+    const auto keelRun = [](const char* style) -> PartDrawer {
+        return [style](PlanCanvas& c, const PlanObject& o) {
+            DrawKeel(c, o, KMBExplodeParam::KeelStart, KMBExplodeParam::KeelEnd, style);
+        };
+    };
+    RegisterPartDrawer(KMBExplodePart::MinorKeel, keelRun("dimension"));
+    RegisterPartDrawer(KMBExplodePart::MainKeel, keelRun("curtain-wall"));
+    RegisterPartDrawer(KMBExplodePart::CarryingKeel,
+                       [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, nullptr, KMBExplodeParam::Length, "beam"); });
     RegisterPartDrawer(KMBExplodePart::CarryingKeelAcross, DrawCarryingAcross);
     RegisterPartDrawer(KMBExplodePart::Hanger, [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.object.pos, 0.05, "door"); });
     RegisterPartDrawer(KMBExplodePart::DTHanger, [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.object.pos, 0.03, "column"); });
