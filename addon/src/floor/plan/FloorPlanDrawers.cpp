@@ -95,11 +95,12 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
     // the origin back by whole units, often past the outline).
     API_Coord start = origin;
     double nearest = 1e300;
-    // Lines by their index, so that a step below the coordinates' precision
-    // cannot stall the loop.
+    // Lines by their index from the first, so that a step below the
+    // coordinates' precision cannot stall the loop.
     double first = 0.0, last = -1.0, low = 0.0, high = -1.0;
     if (GridSteps(origin.x, along, minX, maxX, first, last)) {
-        for (double k = first; k <= last; k += 1.0) {
+        for (std::size_t i = 0; double(i) <= last - first; ++i) {
+            const double k = first + double(i);
             const double x = origin.x + k * along;
             for (const SegmentEnds& piece : joint(API_Coord{x, minY - 1.0}, API_Coord{x, maxY + 1.0})) {
                 if (!GridSteps(origin.y, across, piece.begin.y, piece.end.y, low, high) || low > high)
@@ -112,8 +113,10 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
         }
     }
     if (GridSteps(origin.y, across, minY, maxY, first, last)) {
-        for (double k = first; k <= last; k += 1.0)
+        for (std::size_t i = 0; double(i) <= last - first; ++i) {
+            const double k = first + double(i);
             joint(API_Coord{minX - 1.0, origin.y + k * across}, API_Coord{maxX + 1.0, origin.y + k * across});
+        }
     }
     canvas.Circle(ObjectPoint(o, start.x, start.y), 0.0, "marker");
 }
