@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs the add-on in the stand-in host on a
-# bundled example: its model file and session script go through zarvo-driver,
+# bundled example: its model file (or drawing) and session script go through zarvo-driver,
 # which writes the resulting model, the log, the plan picture (and the
 # picture of each view the script asks for) and the UI file.
 #
@@ -14,8 +14,15 @@ bash scripts/setup.sh
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target zarvo-driver
 mkdir -p "$out"
+# An example with a drawing (plan.dxf) starts from it, as the host imports it;
+# the others from their model file.
+if [ -e "$example/plan.dxf" ]; then
+  input=(--dxf "$example/plan.dxf")
+else
+  input=(--model "$example/model.json")
+fi
 build/release/host/zarvo-driver \
-  --model "$example/model.json" \
+  "${input[@]}" \
   --script "$example/session.json" \
   --out-model "$out/model.json" \
   --log "$out/log.json" \

@@ -3,6 +3,7 @@
 #include "ceiling_mineral/KMBSourceElement.hpp"
 #include "shell/ElementLinks.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/PlacedPart.hpp"
@@ -25,13 +26,11 @@ bool PlaceCeilingObject(Int32 libInd, const API_Coord& anchor, const LayerElevPa
     element.object.angle = 0.0;
     element.object.level = at.elevation;
     element.header.layer = API_AttributeIndex(at.layer);
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
+    HeldMemo memo;
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo.params);
-    const GSErrCode err = ACAPI_Element_Create(&element, &memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
+    ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo->params);
+    const GSErrCode err = ACAPI_Element_Create(&element, memo.Get());
     guid = element.header.guid;
     return err == NoError;
 }

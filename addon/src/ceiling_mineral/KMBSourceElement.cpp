@@ -1,16 +1,14 @@
 #include "ceiling_mineral/KMBSourceElement.hpp"
 
+#include "shell/HeldMemo.hpp"
+#include "shell/ReadElement.hpp"
+
 bool ReadKMBSource(const API_Guid& guid, API_Element& element, KMBSourcePolygon& polygon)
 {
-    BNZeroMemory(element);
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError || !IsKMBSourceType(element.header.typeID)) return false;
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
-    const GSErrCode err = ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All);
-    if (err == NoError) polygon = ReadKMBSourcePolygon(element, memo);
-    ACAPI_DisposeElemMemoHdls(&memo);
-    return err == NoError;
+    if (!ReadElement(guid, element) || !IsKMBSourceType(element.header.typeID)) return false;
+    const HeldMemo memo(guid, APIMemoMask_All);
+    if (memo.Error() == NoError) polygon = ReadKMBSourcePolygon(element, *memo);
+    return memo.Error() == NoError;
 }
 
 bool IsKMBSourceType(API_ElemTypeID type)

@@ -4,6 +4,7 @@
 #include "shell/ElementLinks.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/PlacedPart.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
 
@@ -19,9 +20,7 @@ void KMBCeiling::RefitToSource(const API_Guid& source, const API_Guid& object) c
     KMBSourcePolygon polygon;
     if (!ReadKMBSource(source, sourceElement, polygon) || HasArcOnHole(polygon)) return;
     API_Element ceiling;
-    BNZeroMemory(ceiling);
-    ceiling.header.guid = object;
-    if (ACAPI_Element_Get(&ceiling) != NoError || ceiling.header.typeID != API_ObjectID) return;
+    if (!ReadElement(object, ceiling) || ceiling.header.typeID != API_ObjectID) return;
     const KMBContour contour = ComputeKMBContour(polygon);
     if (contour.outer.IsEmpty()) return;
 
@@ -53,9 +52,7 @@ void UpdateKMBCeiling(KMBCeiling& record)
         if (type == API_ObjectID) ceiling = neig.guid;
     }
     API_Element element;
-    BNZeroMemory(element);
-    element.header.guid = ceiling;
-    const bool read = ceiling != APINULLGuid && ACAPI_Element_Get(&element) == NoError;
+    const bool read = ceiling != APINULLGuid && ReadElement(ceiling, element);
     if (KMBCeilingPartIndex() < 0) {
         AlertPrintf("没有加载图库!");
         return;

@@ -3,17 +3,16 @@
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "dispatcher/FloorSelection.hpp"
 #include "dispatcher/SelectedPart.hpp"
-#include "dispatcher/SweepSelection.hpp"
 #include "dispatcher/WallSelection.hpp"
+#include "tools/SweepSelection.hpp"
 
 namespace {
 
-// The kinds whose values the handler reads itself; the wall pages' own
-// loaders read the wall panel, fabric and veneer objects.
+// The kinds whose values the handler reads itself; the sweep's and the wall
+// pages' own loaders read theirs.
 bool ReadsParams(SelectedPartKind kind)
 {
     switch (kind) {
-        case SelectedPartKind::Sweep:
         case SelectedPartKind::StoneFloor:
         case SelectedPartKind::WoodFloor:
         case SelectedPartKind::WaveLine:
@@ -44,19 +43,14 @@ GSErrCode OnSelectionChanged(const API_Neig* selElemNeig)
     if (!RecogniseSelectedPart(selElemNeig, selected, result))
         return result;
 
-    SweepValues sweep;
     PlacedPart params;
     if (ReadsParams(selected.kind)) {
         params.Read(selected.object);
-        if (selected.kind == SelectedPartKind::Sweep) {
-            ReadSweepValues(params, sweep);
-        } else {
-            // The values come from the memo as read before the script ran.
-            RunParameterScript(selected.object);
-        }
+        // The values come from the memo as read before the script ran.
+        RunParameterScript(selected.object);
     }
 
-    DispatchSweepSelection(selected.kind == SelectedPartKind::Sweep, sweep);
+    LoadSweepSelection(selected.kind == SelectedPartKind::Sweep ? selected.object : APINULLGuid);
     DispatchFloorSelection(selected.kind, params);
     LoadKMBCeilingSelection(selected.kind == SelectedPartKind::Ceiling ? &params : nullptr);
     DispatchWallSelection(selected);

@@ -1,75 +1,20 @@
 #include "dispatcher/WallSelection.hpp"
 
-#include "wall/HeaderTabPageFacing.hpp"
-#include "wall/HeaderTabPageHQB.hpp"
-#include "wall/HeaderTabPageSC.hpp"
-#include "wall/WallModelPanel.hpp"
+#include "wall/WallSelection.hpp"
 
 namespace {
 
-constexpr USize ShortestName = 2;
-
-// Names of one character are no panel names.
-void DropShortNames(GS::Array<GS::UniString>& names)
+WallObjectKind WallKindOf(SelectedPartKind kind)
 {
-    GS::Array<GS::UniString> kept;
-    for (const GS::UniString& name : names)
-        if (name.GetLength() >= ShortestName)
-            kept.Push(name);
-    names = kept;
+    switch (kind) {
+        case SelectedPartKind::WallPaving: return WallObjectKind::Paving;
+        case SelectedPartKind::WallPanel: return WallObjectKind::Panel;
+        case SelectedPartKind::Fabric: return WallObjectKind::Fabric;
+        case SelectedPartKind::Veneer: return WallObjectKind::Veneer;
+        default: return WallObjectKind::None;
+    }
 }
 
 }  // namespace
 
-void DispatchWallSelection(const SelectedPart& selected)
-{
-    const API_Guid& object = selected.object;
-    const bool paving = selected.kind == SelectedPartKind::WallPaving;
-    const bool panel = selected.kind == SelectedPartKind::WallPanel;
-    const bool fabric = selected.kind == SelectedPartKind::Fabric;
-    const bool veneer = selected.kind == SelectedPartKind::Veneer;
-    WallModelPanel& palette = WallModelPanel::GetInstance();
-    palette.PavingPage().EnableItems(false);
-    if (paving) {
-        WallPavingSettings settings;
-        if (ReadWallPavingFromObject(object, true, settings)) {
-            DropShortNames(settings.custom_panel_names);
-            DropShortNames(settings.lefttype_text);
-            DropShortNames(settings.righttype_text);
-        }
-        palette.SetHeightForTab(WallModelPanel::PavingTab);
-        palette.Tabs().SelectItem(WallModelPanel::PavingTab);
-        palette.PavingPage().EnableItems(true);
-        palette.PavingPage().LoadParams(settings);
-    }
-    if (panel) {
-        HuqiangbanSettings settings;
-        LoadHuqiangbanFromObject(settings, object);
-        palette.SetHeightForTab(WallModelPanel::PanelTab);
-        palette.Tabs().SelectItem(WallModelPanel::PanelTab);
-        palette.Tabs().Enable();
-        palette.PanelPage().EnableItems(true);
-        palette.PanelPage().LoadParams(settings);
-    }
-    if (fabric) {
-        MenbuSettings settings;
-        LoadMenbuFromObject(settings, object);
-        palette.SetHeightForTab(WallModelPanel::FabricTab);
-        palette.Tabs().SelectItem(WallModelPanel::FabricTab);
-        palette.Tabs().Enable();
-        palette.FabricPage().LoadParams(settings);
-        palette.FabricPage().EnableItems(true);
-    }
-    if (veneer) {
-        MushimianSettings settings;
-        LoadMushimianFromObject(settings, object);
-        palette.SetHeightForTab(WallModelPanel::VeneerTab);
-        palette.Tabs().SelectItem(WallModelPanel::VeneerTab);
-        palette.Tabs().Enable();
-        palette.VeneerPage().LoadParams(settings);
-        palette.VeneerPage().EnableItems(true);
-    }
-    if (!panel) palette.PanelPage().EnableItems(false);
-    if (!fabric) palette.FabricPage().EnableItems(false);
-    if (!veneer) palette.VeneerPage().EnableItems(false);
-}
+void DispatchWallSelection(const SelectedPart& selected) { LoadWallSelection(WallKindOf(selected.kind), selected.object); }

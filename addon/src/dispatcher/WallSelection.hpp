@@ -3,7 +3,7 @@
 
 #include "dispatcher/SelectedPart.hpp"
 
-// Loads a selected wall-finish object (or the object a selected section
-// element shows) into its page of the wall palette, switching that page's
-// object controls on and the other pages' off.
+// Hands a selected wall-finish object (or the object a selected section
+// element shows) to the wall palette's loader, which switches the other
+// pages' object controls off; anything else switches them all off.
 void DispatchWallSelection(const SelectedPart& selected);

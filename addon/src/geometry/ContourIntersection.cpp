@@ -184,7 +184,7 @@ int IntersectLineWithEdge(API_Coord edgeStart, API_Coord edgeEnd, API_Coord line
     return IntersectLineWithArcEdge(edgeStart, edgeEnd, lineA, lineB, sweep, points);
 }
 
-int IntersectLineWithContours(API_Coord lineA, API_Coord lineB, FlatContourList contours, GS::Array<API_Coord>& points)
+int IntersectLineWithContours(API_Coord lineA, API_Coord lineB, const FlatContourList& contours, GS::Array<API_Coord>& points)
 {
     points.Clear();
     for (const FlatContour& contour : contours) {

@@ -28,7 +28,7 @@ int IntersectLineWithEdge(API_Coord edgeStart, API_Coord edgeEnd, API_Coord line
 // every contour (the closing edge included), ordered along the line from the
 // end with the smallest x (smallest y for a vertical line); returns their
 // number. Empty contours are skipped.
-int IntersectLineWithContours(API_Coord lineA, API_Coord lineB, FlatContourList contours, GS::Array<API_Coord>& points);
+int IntersectLineWithContours(API_Coord lineA, API_Coord lineB, const FlatContourList& contours, GS::Array<API_Coord>& points);
 
 // IntersectLineWithContours on the polygons as straight-edged contours; lists
 // of fewer than two points are dropped.

@@ -298,6 +298,8 @@ void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, co
     SortInVisitOrder(pairLoopOpenings);
     SortInVisitOrder(openingLoopHits);
 
+    faces.EnsureCapacity(USize(faceHits.size()));
+    openings.EnsureCapacity(openings.GetSize() + USize(pairLoopOpenings.size() + openingLoopHits.size()));
     for (const CoupleHit& hit : faceHits) {
         ParallelLines face = MakePairRecord(first[hit.e], second[hit.q], -1, hit.width);
         if (keepFace(face)) faces.Push(face);

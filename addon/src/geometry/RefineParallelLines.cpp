@@ -124,6 +124,8 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
         return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
     });
     DistinctLines distinct;
+    distinct.records.reserve(keyed.size());
+    distinct.owners.reserve(keyed.size());
     for (std::size_t group = 0; group < keyed.size();) {
         std::size_t end = group;
         while (end < keyed.size() && keyed[end].hash == keyed[group].hash) ++end;

@@ -256,7 +256,10 @@ bool IsFaceOfWallOrBeam(const ParallelLines& pair)
 
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
 {
-    std::vector<ParallelLines> w(pairs.begin(), pairs.end());
+    // Room for the merged openings too: the pairs are copied once.
+    std::vector<ParallelLines> w;
+    w.reserve(pairs.GetSize() + openings.GetSize());
+    w.assign(pairs.begin(), pairs.end());
     std::vector<bool> used(w.size(), false);
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would.
@@ -301,6 +304,7 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         index(w.size() - 1);
     }
     GS::Array<ParallelLines> kept;
+    kept.EnsureCapacity(USize(w.size()));
     for (std::size_t k = 0; k < w.size(); ++k) {
         if (used[k]) continue;
         w[k].rebuildFlag = true;

@@ -1,17 +1,14 @@
 #include "tools/HeaderTabPageOther.hpp"
 
-#include <cmath>
-
-#include "geometry/Pi.hpp"
 #include "shell/AttributeControls.hpp"
 #include "shell/SelectionDispatch.hpp"
 #include "tools/ProfileSweep.hpp"
+#include "tools/SweepFields.hpp"
 #include "tools/SelectionViews.hpp"
 
 namespace {
 
 constexpr short InitialProfile = 5;
-constexpr double DegreesPerRadian = 180.0 / Pi;
 
 }  // namespace
 
@@ -60,32 +57,14 @@ void HeaderTabPageOther::ButtonClicked(const DG::ButtonClickEvent& ev)
     }
 }
 
-void HeaderTabPageOther::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
-{
-    if (ev.GetItemId() == FlipXBox) {
-        sweepSettings.flipX = flipXBox.IsChecked();
-        ApplySweepChange(sweepSettings, FlipXBox);
-    } else if (ev.GetItemId() == FlipYBox) {
-        sweepSettings.flipY = flipYBox.IsChecked();
-        ApplySweepChange(sweepSettings, FlipYBox);
-    }
-}
+void HeaderTabPageOther::CheckItemChanged(const DG::CheckItemChangeEvent& ev) { SweepControlChanged(ev.GetItemId()); }
 
-void HeaderTabPageOther::RealEditChanged(const DG::RealEditChangeEvent& ev)
-{
-    if (ev.GetItemId() == AngleEdit) {
-        sweepSettings.angle = angleEdit.GetValue() * DegreesPerRadian;
-        ApplySweepChange(sweepSettings, AngleEdit);
-    } else if (ev.GetItemId() == SubdivisionEdit) {
-        sweepSettings.subdivision = subdivisionEdit.GetValue();
-        ApplySweepChange(sweepSettings, SubdivisionEdit);
-    }
-}
+void HeaderTabPageOther::RealEditChanged(const DG::RealEditChangeEvent& ev) { SweepControlChanged(ev.GetItemId()); }
 
-void HeaderTabPageOther::UserControlChanged(const DG::UserControlChangeEvent& ev)
+void HeaderTabPageOther::UserControlChanged(const DG::UserControlChangeEvent& ev) { SweepControlChanged(ev.GetItemId()); }
+
+void HeaderTabPageOther::SweepControlChanged(short item)
 {
-    if (ev.GetItemId() != ProfilePicker)
-        return;
-    sweepSettings.profileIndex = short(profilePicker.GetValue());
-    ApplySweepChange(sweepSettings, ProfilePicker);
+    if (TakeSweepControl(item, sweepSettings))
+        ApplySweepChange(sweepSettings, item);
 }

@@ -42,6 +42,8 @@ private:
     void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
     void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
     void UserControlChanged(const DG::UserControlChangeEvent& ev) override;
+    // A sweep control's new value, written into the selected sweeps.
+    void SweepControlChanged(short item);
 
     DG::Button planButton;
     DG::Button threeDButton;

@@ -3,68 +3,37 @@
 #include <cmath>
 
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
+#include "shell/PlacedPart.hpp"
+#include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
-#include "shell/ReadElement.hpp"
 #include "tools/ProfileInputPanel.hpp"
-#include "geometry/Pi.hpp"
+#include "tools/SweepFields.hpp"
 
 const char* const SweepPartName = "ZARVO_放样";
 
 namespace {
 
-enum SweepControl : short { ProfileControl = 5, AngleControl = 6, SubdivisionControl = 7, FlipXControl = 8, FlipYControl = 13 };
-
-// A parameter of the list by name; null when the part lacks it.
-API_AddParType* ParamNamed(API_AddParType** params, Int32 count, const char* name)
+// The path's arrays, each grown to hold its values.
+void WriteSweepPath(const PartParams& params, const SweepValues& values)
 {
-    const short index = GetParamIndexByName(name, params, count);
-    return index < 0 ? nullptr : &(*params)[index];
-}
-
-void SetReal(API_AddParType** params, Int32 count, const char* name, double value)
-{
-    if (API_AddParType* param = ParamNamed(params, count, name))
-        param->value.real = value;
-}
-
-void SetText(API_AddParType** params, Int32 count, const char* name, const GS::UniString& text)
-{
-    if (API_AddParType* param = ParamNamed(params, count, name))
-        SetParamText(*param, text);
-}
-
-// An array parameter replaced by these values, one column.
-void SetArray(API_AddParType** params, Int32 count, const char* name, const std::vector<double>& values)
-{
-    if (API_AddParType* param = ParamNamed(params, count, name); param != nullptr && IsArrayParam(*param))
-        SetArrayNumbers(*param, values, Int32(values.size()));
-}
-
-std::size_t ArraySlots(API_AddParType** params, Int32 count, const char* name)
-{
-    const API_AddParType* param = ParamNamed(params, count, name);
-    return param == nullptr ? 0 : std::size_t(ArrayRows(*param)) * std::size_t(ArrayColumns(*param));
-}
-
-void WriteSweepPath(API_AddParType** params, Int32 count, const SweepValues& values)
-{
-    SetArray(params, count, "x", values.x);
-    SetArray(params, count, "y", values.y);
-    SetArray(params, count, "z", values.z);
-    SetArray(params, count, "angle", values.angle);
-    for (const auto& [name, v] : {std::pair<const char*, API_Coord3D>{"start_vect", values.startVect}, {"end_vect", values.endVect}}) {
-        std::vector<double> cells(std::max<std::size_t>(ArraySlots(params, count, name), 3), 0.0);
+    params.SetNumbersGrowing(sweep::X, values.x);
+    params.SetNumbersGrowing(sweep::Y, values.y);
+    params.SetNumbersGrowing(sweep::Z, values.z);
+    params.SetNumbersGrowing(sweep::Angles, values.angle);
+    for (const auto& [name, v] :
+         {std::pair<const char*, API_Coord3D>{sweep::StartVector, values.startVect}, {sweep::EndVector, values.endVect}}) {
+        std::vector<double> cells(std::max<std::size_t>(params.ArraySize(name), 3), 0.0);
         cells[0] = v.x;
         cells[1] = v.y;
         cells[2] = v.z;
-        SetArray(params, count, name, cells);
+        params.SetNumbersGrowing(name, cells);
     }
-    SetReal(params, count, "numbersofpoint", values.numbersOfPoint);
-    SetReal(params, count, "closed", values.closed ? 1.0 : 0.0);
+    params.SetReal(sweep::PointCount, values.numbersOfPoint);
+    params.SetReal(sweep::Closed, values.closed ? 1.0 : 0.0);
 }
 
 // The arc angle of each arc record at the point where its edge starts.
@@ -192,12 +161,10 @@ bool CollectSweepPaths(std::vector<SweepPath>& paths, double& level)
                                                            : nullptr;
         if (poly == nullptr)
             continue;
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_GetMemo(element.header.guid, &memo, APIMemoMask_Polygon) != NoError)
+        const HeldMemo memo(element.header.guid, APIMemoMask_Polygon);
+        if (memo.Error() != NoError)
             continue;
-        SweepPath path = PathOfMemo(memo, poly->nCoords, poly->nArcs, type != API_PolyLineID);
-        ACAPI_DisposeElemMemoHdls(&memo);
+        SweepPath path = PathOfMemo(*memo, poly->nCoords, poly->nArcs, type != API_PolyLineID);
         if (path.points.empty())
             continue;
         if (paths.empty())
@@ -242,30 +209,27 @@ void CreateProfileSweep(Int32 pair)
     BNZeroMemory(element);
     element.header.typeID = API_ObjectID;
     ACAPI_Element_GetDefaults(&element, nullptr);
-    API_ElementMemo memo;
-    BNZeroMemory(memo);
+    HeldMemo memo;
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo.params) != NoError) {
-        ACAPI_DisposeElemMemoHdls(&memo);
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &memo->params) != NoError)
         return;
-    }
     element.header.layer = layer;
     element.object.libInd = libInd;
     element.object.pos = {origin.x, origin.y};
     element.object.level = level;
     element.object.angle = 0.0;
     element.object.reflected = false;
-    if (ACAPI_Element_Create(&element, &memo) == NoError) {
-        count = ParamListCount(memo.params, count);
-        SetReal(memo.params, count, "myProfileIdx", profile);
-        SetText(memo.params, count, "profilename", GetProfileName(profile));
-        WriteSweepPath(memo.params, count, ComputeSweepValues(path, origin, ArraySlots(memo.params, count, "x")));
-        API_Element mask;
-        ACAPI_ELEMENT_MASK_CLEAR(mask);
-        ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true);
-    }
-    ACAPI_DisposeElemMemoHdls(&memo);
+    if (ACAPI_Element_Create(&element, memo.Get()) != NoError)
+        return;
+    const PartParams params(memo->params, count);
+    SweepSettings chosen;
+    chosen.profileIndex = profile;
+    WriteSweepField(params, chosen, HeaderTabPageOther::ProfilePicker);
+    WriteSweepPath(params, ComputeSweepValues(path, origin, params.ArraySize(sweep::X)));
+    API_Element mask;
+    ACAPI_ELEMENT_MASK_CLEAR(mask);
+    ACAPI_Element_Change(&element, &mask, memo.Get(), APIMemoMask_AddPars, true);
 }
 
 void ApplySweepChange(const SweepSettings& settings, short itemId)
@@ -280,32 +244,10 @@ void ApplySweepChange(const SweepSettings& settings, short itemId)
         API_Guid object;
         if (!SweepObjectOf(neig, object))
             return;
-        API_Element element;
-        BNZeroMemory(element);
-        element.header.guid = object;
-        API_ElementMemo memo;
-        BNZeroMemory(memo);
-        if (ACAPI_Element_Get(&element) != NoError || ACAPI_Element_GetMemo(object, &memo, APIMemoMask_AddPars) != NoError) {
-            ACAPI_DisposeElemMemoHdls(&memo);
+        PlacedPart part(object);
+        if (!part.IsRead())
             return;
-        }
-        const Int32 count = ParamListCount(memo.params);
-        switch (itemId) {
-            case ProfileControl:
-                SetReal(memo.params, count, "myProfileIdx", settings.profileIndex);
-                SetText(memo.params, count, "profilename", GetProfileName(settings.profileIndex));
-                break;
-            case AngleControl: SetReal(memo.params, count, "rotalpha", settings.angle * Pi / 180.0); break;
-            case SubdivisionControl: SetReal(memo.params, count, "reso", settings.subdivision); break;
-            case FlipXControl: SetReal(memo.params, count, "miroed", settings.flipX ? 1.0 : 0.0); break;
-            case FlipYControl: SetReal(memo.params, count, "miroed_y", settings.flipY ? 1.0 : 0.0); break;
-            default: break;
-        }
-        ACAPI_CallUndoableCommand("change TJ", [&]() -> GSErrCode {
-            API_Element mask;
-            ACAPI_ELEMENT_MASK_CLEAR(mask);
-            return ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true);
-        });
-        ACAPI_DisposeElemMemoHdls(&memo);
+        WriteSweepField(part.Params(), settings, itemId);
+        ACAPI_CallUndoableCommand("change TJ", [&]() -> GSErrCode { return part.WriteBack(); });
     }
 }

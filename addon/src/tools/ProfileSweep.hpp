@@ -25,8 +25,8 @@ bool GetOpeningOutline(GS::Array<API_Coord3D>& points);
 // when none was found.
 bool CollectSweepPaths(std::vector<SweepPath>& paths, double& level);
 
-// Writes the one changed control (item 5, 6, 7, 8 or 13 of the tab) into every
-// selected sweep, each its own undo step.
+// Writes the field of the one changed control of the tab into every selected
+// sweep, each its own undo step.
 void ApplySweepChange(const SweepSettings& settings, short itemId);
 
 // The name of the profile attribute; empty when there is none.

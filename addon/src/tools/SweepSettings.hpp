@@ -1,12 +1,12 @@
-// The profile sweep's controls on the other-tools tab, and the profile and
-// layer last chosen for a new sweep.
+// The profile sweep's controls on the other-tools tab, as its parameters hold
+// them, and the profile and layer last chosen for a new sweep.
 #pragma once
 
 #include "ACAPinc.h"
 
 struct SweepSettings {
     short profileIndex = 0;
-    double angle = 0.0;         // degrees
+    double angle = 0.0;         // radians
     double subdivision = 0.0;   // metres
     bool flipX = false;
     bool flipY = false;

@@ -21,33 +21,85 @@ namespace driver {
 // A ring or a path in model coordinates.
 using PlanPath = std::vector<API_Coord>;
 
+// The arc angle of each edge of a path (radians, counter-clockwise positive;
+// 0 for a straight edge): edge i runs from point i to point i + 1, and an
+// area's ring closes with the edge from its last point to its first.
+using PlanArcs = std::vector<double>;
+
 struct PlanShape {
     enum class Kind { Area, Path, Circle, Text };
     Kind kind = Kind::Path;
     std::vector<PlanPath> paths;   // Area: outer ring then holes; Path: one open or closed path
+    std::vector<PlanArcs> arcs;    // Area, Path: per path, its edges' arcs; none: all straight
     API_Coord at{};                // Circle: centre; Text: anchor
     double radius = 0.0;           // Circle: model units (style "marker": a dot of fixed size)
     double angle = 0.0;            // Text: radians
+    double room = 0.0;             // Text: the stretch it is centred on (model units); 0: none, it starts at `at`
     std::string text;              // Text
     std::string style;             // CSS class: "slab", "wall", "hole", "marker", ...
+};
+
+// What an element is to the user, for the picture's legend: the family's
+// name in the user's words (the add-on's own name for its part, e.g. 主龙骨,
+// the host's kind of element, e.g. "Wall") and the style its legend entry
+// shows as its symbol.
+struct PlanFamily {
+    std::string name;
+    std::string symbol;
 };
 
 // The shapes of one element, with what the picture says about it.
 class PlanCanvas {
 public:
     void Area(std::vector<PlanPath> rings, const std::string& style);
+    // An area whose edges may be arcs: `arcs` holds each ring's (PlanArcs).
+    void Area(std::vector<PlanPath> rings, std::vector<PlanArcs> arcs, const std::string& style);
     void Path(PlanPath points, const std::string& style);
+    void Path(PlanPath points, PlanArcs arcs, const std::string& style);
     void Line(const API_Coord& a, const API_Coord& b, const std::string& style);
     void Circle(const API_Coord& centre, double radius, const std::string& style);
     void Text(const API_Coord& at, const std::string& text, const std::string& style, double angle = 0.0);
+    // A text centred on `at` along a stretch `room` long in its direction (a
+    // dimension's segment): one longer than its stretch is moved beside it,
+    // clear of the element's other texts.
+    void FittedText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double room);
+    // Names a family the element belongs to and its legend symbol, e.g.
+    // Family("主龙骨", "keel-main"). The legend counts the element once in
+    // each family it names; an element that names none is counted under its
+    // kind (an object under its part's name).
+    void Family(const std::string& name, const std::string& symbol);
 
     const std::vector<PlanShape>& Shapes() const { return shapes; }
-    // Adds the other canvas's shapes after these.
+    const std::vector<PlanFamily>& Families() const { return families; }
+    // Adds the other canvas's shapes and families after these.
     void Append(const PlanCanvas& other);
 
 private:
     std::vector<PlanShape> shapes;
+    std::vector<PlanFamily> families;
 };
+
+// The order the picture draws in, lowest first, so that no family hides
+// another: floors and fills, then areas laid on them (boards, panels), then
+// bands (walls, columns, openings), lines (keels, outlines, holes), markers
+// and texts. Within a layer, elements keep their creation order.
+enum class PlanLayer { Ground, Area, Band, Line, Marker, Text };
+
+// How a style's shapes look. Widths, dashes and text sizes are pixels on a
+// plan of a room's size; on a larger plan they shrink with it, so that a
+// whole floor keeps its proportions.
+struct PlanLook {
+    PlanLayer layer = PlanLayer::Line;
+    std::string fill = "none";       // a CSS colour, or "none"
+    double fillOpacity = 1.0;
+    std::string stroke = "#000000";  // a CSS colour, or "none"
+    double strokeWidth = 1.0;
+    std::string dash;                // a dash pattern, e.g. "4 2"; empty: solid
+};
+// Gives a style its look (a style registered again takes the new look). A
+// style nobody registered is drawn in black, in the layer its shape's kind
+// suggests. Register before the first picture is drawn.
+void RegisterPlanStyle(const std::string& style, PlanLook look);
 
 // The points of an arc edge from `from` to `to` (arc angle in radians,
 // counter-clockwise positive), `to` included, `from` not.

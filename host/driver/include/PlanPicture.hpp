@@ -14,8 +14,18 @@ namespace driver {
 
 // The drawer registered for the part name (RegisterPartDrawer); null when none.
 const PartDrawer* FindPartDrawer(const std::string& partName);
-// The rings of a memo polygon (1-based coords, pends, parcs), arcs sampled.
-std::vector<PlanPath> MemoRings(const headless::StoredElement& element);
+// The look of a style (RegisterPlanStyle), or the default for a shape of that
+// kind when the style has none.
+PlanLook LookOf(const std::string& style, PlanShape::Kind kind);
+// The layer LookOf gives, without its copy.
+PlanLayer LayerOf(const std::string& style, PlanShape::Kind kind);
+// The rings of a memo polygon (1-based coords, pends, parcs): each ring's
+// points and the arc of each of its edges.
+struct PlanRings {
+    std::vector<PlanPath> rings;
+    std::vector<PlanArcs> arcs;
+};
+PlanRings MemoRings(const headless::StoredElement& element);
 // The shapes of one element as the plan shows it: an object by the drawer
 // registered for its part (PartDrawing.hpp), else as its A x B outline with
 // a marker at its origin.

@@ -15,6 +15,12 @@ void PlanCanvas::Area(std::vector<PlanPath> rings, const std::string& style)
     shapes.push_back(std::move(shape));
 }
 
+void PlanCanvas::Area(std::vector<PlanPath> rings, std::vector<PlanArcs> arcs, const std::string& style)
+{
+    Area(std::move(rings), style);
+    shapes.back().arcs = std::move(arcs);
+}
+
 void PlanCanvas::Path(PlanPath points, const std::string& style)
 {
     PlanShape shape;
@@ -22,6 +28,12 @@ void PlanCanvas::Path(PlanPath points, const std::string& style)
     shape.paths.push_back(std::move(points));
     shape.style = style;
     shapes.push_back(std::move(shape));
+}
+
+void PlanCanvas::Path(PlanPath points, PlanArcs arcs, const std::string& style)
+{
+    Path(std::move(points), style);
+    shapes.back().arcs.push_back(std::move(arcs));
 }
 
 void PlanCanvas::Line(const API_Coord& a, const API_Coord& b, const std::string& style)
@@ -51,9 +63,24 @@ void PlanCanvas::Text(const API_Coord& at, const std::string& text, const std::s
     shapes.push_back(std::move(shape));
 }
 
+void PlanCanvas::FittedText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double room)
+{
+    Text(at, text, style, angle);
+    if (!text.empty()) shapes.back().room = std::isfinite(room) && room > 0.0 ? room : 1e-9;
+}
+
+void PlanCanvas::Family(const std::string& name, const std::string& symbol)
+{
+    for (const PlanFamily& family : families) {
+        if (family.name == name) return;
+    }
+    families.push_back(PlanFamily{name, symbol});
+}
+
 void PlanCanvas::Append(const PlanCanvas& other)
 {
     shapes.insert(shapes.end(), other.shapes.begin(), other.shapes.end());
+    for (const PlanFamily& family : other.families) Family(family.name, family.symbol);
 }
 
 std::size_t CountValue(double stored, std::size_t most)
@@ -82,10 +109,10 @@ PlanPath ArcPoints(const API_Coord& from, const API_Coord& to, double arcAngle)
     return points;
 }
 
-std::vector<PlanPath> MemoRings(const headless::StoredElement& element)
+PlanRings MemoRings(const headless::StoredElement& element)
 {
     const std::vector<API_Coord>& c = element.coords;
-    std::vector<PlanPath> rings;
+    PlanRings rings;
     if (c.size() <= 1) return rings;
     std::vector<Int32> ends(element.pends.begin() + (element.pends.empty() ? 0 : 1), element.pends.end());
     if (ends.empty()) ends.push_back(Int32(c.size() - 1));
@@ -94,19 +121,17 @@ std::vector<PlanPath> MemoRings(const headless::StoredElement& element)
         last = std::min(last, Int32(c.size() - 1));
         if (last < first) continue;
         PlanPath ring{c[std::size_t(first)]};
+        PlanArcs arcs;
         for (Int32 i = first; i < last; ++i) {
             double arc = 0.0;
             for (const API_PolyArc& parc : element.parcs) {
                 if (parc.begIndex == i && parc.endIndex == i + 1) arc = parc.arcAngle;
             }
-            if (arc != 0.0) {
-                PlanPath points = ArcPoints(c[std::size_t(i)], c[std::size_t(i + 1)], arc);
-                ring.insert(ring.end(), points.begin(), points.end());
-            } else {
-                ring.push_back(c[std::size_t(i + 1)]);
-            }
+            ring.push_back(c[std::size_t(i + 1)]);
+            arcs.push_back(arc);
         }
-        rings.push_back(std::move(ring));
+        rings.rings.push_back(std::move(ring));
+        rings.arcs.push_back(std::move(arcs));
         first = last + 1;
     }
     return rings;

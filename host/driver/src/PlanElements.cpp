@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ElementFields.hpp"
+#include "ElementTypes.hpp"
 #include "ParamValues.hpp"
 #include "PlanPicture.hpp"
 
@@ -11,11 +12,19 @@ namespace driver {
 
 namespace {
 
+// The SDK's whole record of a stored element, made before the object that refers to it.
+struct WholeRecord {
+    API_Element record;
+};
+
 // A placed part's parameters as the element keeps them, else the part's defaults.
-class StoredObject final : public PlanObject {
+class StoredObject final : private WholeRecord, public PlanObject {
 public:
     StoredObject(const headless::StoredElement& stored, const headless::LibraryPart* part)
-        : PlanObject(stored.element, part != nullptr ? part->name.ToUtf8() : std::string()), stored(stored), part(part)
+        : WholeRecord{stored.Record()},
+          PlanObject(record, part != nullptr ? part->name.ToUtf8() : std::string()),
+          stored(stored),
+          part(part)
     {
     }
 
@@ -58,26 +67,50 @@ PlanPath Band(const API_Coord& a, const API_Coord& b, double from, double to)
 }
 
 // The wall's body between two offsets from its reference line, on the side
-// its flip says; curved walls follow their arc.
-PlanPath WallBand(const API_WallType& wall, double from, double to)
+// its flip says; a curved wall's faces are arcs about its reference arc's
+// centre (edge arcs in `arcs`).
+PlanPath WallBand(const API_WallType& wall, double from, double to, PlanArcs* arcs = nullptr)
 {
     const double side = wall.flipped ? -1.0 : 1.0;
-    if (wall.angle == 0.0) return Band(wall.begC, wall.endC, side * from, side * to);
-    PlanPath reference{wall.begC};
-    PlanPath arc = ArcPoints(wall.begC, wall.endC, wall.angle);
-    reference.insert(reference.end(), arc.begin(), arc.end());
-    PlanPath inner, outer;
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-        const API_Coord& p = reference[i == 0 ? 0 : i - 1];
-        const API_Coord& q = reference[i == 0 ? 1 : i];
-        const double length = std::hypot(q.x - p.x, q.y - p.y);
-        if (length < 1e-12) continue;
-        const API_Coord left{-(q.y - p.y) / length, (q.x - p.x) / length};
-        inner.push_back(Along(reference[i], left, side * from));
-        outer.push_back(Along(reference[i], left, side * to));
+    const double dx = wall.endC.x - wall.begC.x, dy = wall.endC.y - wall.begC.y, chord = std::hypot(dx, dy);
+    const double a = wall.angle;
+    if (a == 0.0 || !std::isfinite(a) || !(std::fabs(a) >= 1e-9 && std::fabs(a) < 2.0 * M_PI) || chord < 1e-12)
+        return Band(wall.begC, wall.endC, side * from, side * to);
+    // The reference arc's centre and radius; a point's offset to the left
+    // of a counter-clockwise arc moves it toward the centre.
+    const double toCentre = chord / 2.0 / std::tan(a / 2.0);
+    const API_Coord centre{wall.begC.x + dx / 2.0 - dy / chord * toCentre, wall.begC.y + dy / 2.0 + dx / chord * toCentre};
+    const double radius = std::hypot(wall.begC.x - centre.x, wall.begC.y - centre.y);
+    const double turn = a > 0.0 ? -1.0 : 1.0;
+    if (radius + turn * side * from <= 0.0 || radius + turn * side * to <= 0.0)
+        return Band(wall.begC, wall.endC, side * from, side * to);   // thicker than its arc is wide
+    auto offset = [&](const API_Coord& p, double by) {
+        const double k = (radius + turn * side * by) / radius;
+        return API_Coord{centre.x + (p.x - centre.x) * k, centre.y + (p.y - centre.y) * k};
+    };
+    if (arcs != nullptr) *arcs = {a, 0.0, -a, 0.0};
+    return {offset(wall.begC, from), offset(wall.endC, from), offset(wall.endC, to), offset(wall.begC, to)};
+}
+
+// The host's name for a kind of element, as the legend shows it: "Wall",
+// "Curtain wall".
+std::string KindName(API_ElemTypeID type)
+{
+    std::string name = ElementTypeName(type);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+    return name;
+}
+
+// The style an element is recognised by: its first shape of the lowest layer
+// (a zone's area rather than its holes' outlines).
+std::string MainStyle(const PlanCanvas& canvas)
+{
+    const PlanShape* main = nullptr;
+    for (const PlanShape& shape : canvas.Shapes()) {
+        if (main == nullptr || LayerOf(shape.style, shape.kind) < LayerOf(main->style, main->kind)) main = &shape;
     }
-    inner.insert(inner.end(), outer.rbegin(), outer.rend());
-    return inner;
+    return main != nullptr ? main->style : std::string();
 }
 
 void DrawOpening(PlanCanvas& canvas, headless::Host& host, const API_WindowType& opening, const std::string& style)
@@ -101,16 +134,20 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
     const API_ObjectType& object = element.element.object;
     const headless::LibraryPart* part = host.FindPart(object.libInd);
     const StoredObject view(element, part);
+    // An object whose drawer names no family is counted under its part's name.
+    const std::string family = view.partName.empty() ? KindName(element.element.header.typeID) : view.partName;
     if (const PartDrawer* drawer = FindPartDrawer(view.partName)) {
         try {
             PlanCanvas details;
             (*drawer)(details, view);
             canvas.Append(details);
+            if (canvas.Families().empty() && !canvas.Shapes().empty()) canvas.Family(family, MainStyle(canvas));
             return;
         } catch (const UnreadableValue&) {
             // A stored value no whole number holds: the outline alone.
         }
     }
+    canvas.Family(family, "object");
     const double a = object.xRatio, b = object.yRatio;
     if (a > 0.0 && b > 0.0)
         canvas.Area({{ObjectPoint(object, 0, 0), ObjectPoint(object, a, 0), ObjectPoint(object, a, b), ObjectPoint(object, 0, b)}},
@@ -141,14 +178,14 @@ void DrawArc(PlanCanvas& canvas, const API_ArcType& arc, bool circle)
 void DrawContours(PlanCanvas& canvas, const headless::StoredElement& element, const std::string& areaStyle,
                   const std::string& lineStyle)
 {
-    std::vector<PlanPath> rings = MemoRings(element);
-    if (rings.empty()) return;
+    PlanRings rings = MemoRings(element);
+    if (rings.rings.empty()) return;
     if (!areaStyle.empty()) {
-        for (std::size_t i = 1; i < rings.size(); ++i) canvas.Path(rings[i], "hole");
-        canvas.Area(std::move(rings), areaStyle);
+        for (std::size_t i = 1; i < rings.rings.size(); ++i) canvas.Path(rings.rings[i], rings.arcs[i], "hole");
+        canvas.Area(std::move(rings.rings), std::move(rings.arcs), areaStyle);
         return;
     }
-    for (PlanPath& ring : rings) canvas.Path(std::move(ring), lineStyle);
+    for (std::size_t i = 0; i < rings.rings.size(); ++i) canvas.Path(std::move(rings.rings[i]), std::move(rings.arcs[i]), lineStyle);
 }
 
 // A linear dimension: a witness line from each point to the dimension line
@@ -179,7 +216,7 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
         if (span < 1e-9) continue;
         char text[32];
         std::snprintf(text, sizeof(text), "%.0f", span * 1000.0);
-        canvas.Text(Along(dim.refC, unit, (along[i] + along[i - 1]) / 2.0), text, "dimension-text", angle);
+        canvas.FittedText(Along(dim.refC, unit, (along[i] + along[i - 1]) / 2.0), text, "dimension-text", angle, span);
     }
 }
 
@@ -187,11 +224,14 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
 
 void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
 {
-    const API_Element& e = element.element;
+    const headless::StoredRecord& e = element.element;
     switch (e.header.typeID) {
-        case API_WallID:
-            canvas.Area({WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness)}, "wall");
+        case API_WallID: {
+            PlanArcs arcs;
+            PlanPath band = WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness, &arcs);
+            canvas.Area({std::move(band)}, {std::move(arcs)}, "wall");
             break;
+        }
         case API_ColumnID: {
             if (e.column.circular) {
                 canvas.Circle(e.column.origoPos, e.column.coreWidth / 2.0, "column");
@@ -217,7 +257,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_MeshID: DrawContours(canvas, element, "mesh", ""); break;
         case API_ZoneID:
             DrawContours(canvas, element, "zone", "");
-            canvas.Text(e.zone.pos, GSText::Utf16ToUtf8(e.zone.roomName), "zone-name");
+            canvas.Text(e.zone.pos, GSText::Utf16ToUtf8(element.Record().zone.roomName), "zone-name");
             break;
         case API_HatchID: DrawContours(canvas, element, "fill", ""); break;
         case API_PolyLineID: DrawContours(canvas, element, "", "polyline"); break;
@@ -242,10 +282,15 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         }
         case API_SectElemID:
             if (IsNullGuid(element.database)) {
+                canvas.Family("Section", "section");
                 canvas.Line(e.sectElem.begC, e.sectElem.endC, "section");
                 break;
             }
-            // In a view: the extent of the element it shows.
+            // In a view: the extent of the element it shows, of that element's family.
+            if (const headless::StoredElement* shown = host.GetModel().Find(e.sectElem.parentGuid)) {
+                const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
+                canvas.Family(part != nullptr ? part->name.ToUtf8() : KindName(shown->element.header.typeID), "section-element");
+            }
             canvas.Area({{e.sectElem.begC, {e.sectElem.endC.x, e.sectElem.begC.y}, e.sectElem.endC,
                           {e.sectElem.begC.x, e.sectElem.endC.y}}},
                          "section-element");
@@ -257,6 +302,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
             if (HasContours(e.header.typeID)) DrawContours(canvas, element, "", "outline");
             break;
     }
+    if (canvas.Families().empty() && !canvas.Shapes().empty()) canvas.Family(KindName(e.header.typeID), MainStyle(canvas));
 }
 
 }  // namespace driver

@@ -1,5 +1,6 @@
 // The plan picture as SVG: the elements' shapes fitted to the picture.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,49 +17,12 @@ namespace {
 constexpr double PictureSize = 1000.0;   // the longer side of the drawing, in pixels
 constexpr double Margin = 40.0;
 constexpr double MarkerRadius = 3.0;
-
-// The look of each style, as presentation attributes, so that every SVG
-// reader shows it the same.
-const std::map<std::string, std::string>& Looks()
-{
-    static const std::map<std::string, std::string> looks = {
-        {"slab", R"(fill="#d9d9d9" stroke="#555555" stroke-width="1")"},
-        {"roof", R"(fill="#eadbc8" stroke="#877766" stroke-width="1")"},
-        {"mesh", R"(fill="#dde8d0" stroke="#778877" stroke-width="1")"},
-        {"zone", R"(fill="#cfe3f7" fill-opacity="0.6" stroke="#3a78b5" stroke-width="1")"},
-        {"fill", R"(fill="#f2e3c4" stroke="#a0804a" stroke-width="0.8")"},
-        {"hole", R"(fill="none" stroke="#c0392b" stroke-width="1.2" stroke-dasharray="4 2")"},
-        {"wall", R"(fill="#6b6b6b" stroke="#222222" stroke-width="1")"},
-        {"column", R"(fill="#444444" stroke="#111111" stroke-width="1")"},
-        {"beam", R"(fill="none" stroke="#66aa44" stroke-width="1" stroke-dasharray="6 3")"},
-        {"door", R"(fill="#ffffff" stroke="#b5651d" stroke-width="1.5")"},
-        {"window", R"(fill="#e0f4ff" stroke="#1d6fb5" stroke-width="1.5")"},
-        {"object", R"(fill="#fdf3d0" fill-opacity="0.7" stroke="#b38b00" stroke-width="1")"},
-        {"marker", R"(fill="#d35400" stroke="none")"},
-        {"line", R"(fill="none" stroke="#000000" stroke-width="1")"},
-        {"polyline", R"(fill="none" stroke="#000000" stroke-width="1")"},
-        {"arc", R"(fill="none" stroke="#000000" stroke-width="1")"},
-        {"outline", R"(fill="none" stroke="#000000" stroke-width="1")"},
-        {"curtain-wall", R"(fill="none" stroke="#1d6fb5" stroke-width="2")"},
-        {"dimension", R"(fill="none" stroke="#2e7d32" stroke-width="0.8")"},
-        {"dimension-witness", R"(fill="none" stroke="#2e7d32" stroke-width="0.5" stroke-dasharray="2 2")"},
-        {"dimension-text", R"(fill="#2e7d32")"},
-        {"label", R"(fill="none" stroke="#8e44ad" stroke-width="0.8")"},
-        {"section", R"(fill="none" stroke="#c0392b" stroke-width="1.5" stroke-dasharray="8 3 2 3")"},
-        {"section-element", R"(fill="#e8e1d5" fill-opacity="0.6" stroke="#6d4c41" stroke-width="1")"},
-        {"text", R"(fill="#222222")"},
-        {"zone-name", R"(fill="#1f4e79")"},
-        {"label-text", R"(fill="#8e44ad")"},
-    };
-    return looks;
-}
-
-std::string Look(const std::string& style)
-{
-    auto it = Looks().find(style);
-    return it != Looks().end() ? it->second : R"(fill="none" stroke="#000000" stroke-width="1")";
-}
-
+constexpr double FontSize = 12.0;
+// Pixels per metre at which strokes and texts have their full size; on a
+// plan drawn smaller they shrink with it, down to a tenth.
+constexpr double FullSizeScale = 100.0;
+constexpr double LegendFontSize = 12.0;
+constexpr double LegendRow = 20.0;
 
 std::string Escape(const std::string& text)
 {
@@ -77,13 +41,17 @@ std::string Escape(const std::string& text)
     return out;
 }
 
-// Two decimals, as printf's "%.2f" gives them, without its cost: a picture holds several per element.
+// At most two decimals, without trailing zeros: a picture holds several per element.
 std::string Number(double value)
 {
     char buffer[64];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    const std::string text(buffer, written.ptr);
-    return text == "-0.00" ? "0.00" : text;
+    std::string text(buffer, written.ptr);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 struct Bounds {
@@ -98,72 +66,330 @@ struct Bounds {
     bool Empty() const { return minX > maxX; }
 };
 
-// Model coordinates to picture coordinates: y up, one scale, a margin.
+// Model coordinates to picture coordinates: y up, one scale, a margin; and
+// the size strokes, markers and texts have at that scale.
 struct Fit {
     Bounds bounds;
     double scale = 1.0;
     double X(double x) const { return Margin + (x - bounds.minX) * scale; }
     double Y(double y) const { return Margin + (bounds.maxY - y) * scale; }
     std::string Point(const API_Coord& p) const { return Number(X(p.x)) + " " + Number(Y(p.y)); }
+    double Size() const { return std::clamp(scale / FullSizeScale, 0.1, 1.0); }
+    double FontModel() const { return FontSize * Size() / scale; }   // a text's height in model units
 };
 
-Fit FitTo(const std::vector<PlanCanvas>& canvases)
+// A text's width in ems: a wide (CJK) character one em, any other 0.6.
+double TextEms(const std::string& text)
 {
-    Fit fit;
-    for (const PlanCanvas& canvas : canvases) {
-        for (const PlanShape& shape : canvas.Shapes()) {
-            for (const PlanPath& path : shape.paths) {
-                for (const API_Coord& p : path) fit.bounds.Add(p);
+    double ems = 0.0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;   // a continuation byte
+        ems += c >= 0xE2 ? 1.0 : 0.6;
+    }
+    return ems;
+}
+
+// The valid arc of an edge, or 0: a straight edge.
+double EdgeArc(const PlanShape& shape, std::size_t path, std::size_t edge)
+{
+    if (path >= shape.arcs.size() || edge >= shape.arcs[path].size()) return 0.0;
+    const double arc = shape.arcs[path][edge];
+    return std::isfinite(arc) && std::fabs(arc) >= 1e-9 && std::fabs(arc) < 2.0 * M_PI ? arc : 0.0;
+}
+
+// Calls `edge(from, to, arc)` for each edge of the shape's path.
+template <typename Edge>
+void ForEachEdge(const PlanShape& shape, std::size_t path, Edge edge)
+{
+    const PlanPath& points = shape.paths[path];
+    const bool closed = shape.kind == PlanShape::Kind::Area;
+    const std::size_t edges = points.size() < 2 ? 0 : closed ? points.size() : points.size() - 1;
+    for (std::size_t i = 0; i < edges; ++i) edge(points[i], points[(i + 1) % points.size()], EdgeArc(shape, path, i));
+}
+
+// A text as placed: its anchor after any move, and whether it is centred.
+struct PlacedText {
+    API_Coord at{};
+    bool centred = false;
+};
+
+// The texts of one element placed at the fit's size: a fitted text longer
+// than its stretch moves beside it, to the first row away from its line
+// where it overlaps none of the element's texts of its direction.
+std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
+{
+    struct Taken {
+        double angle, from, to;
+        int row;
+    };
+    std::vector<Taken> taken;
+    std::vector<PlacedText> placed;
+    const double font = fit.FontModel();
+    const double gap = font * 0.3;
+    for (const PlanShape& shape : canvas.Shapes()) {
+        if (shape.kind != PlanShape::Kind::Text) continue;
+        PlacedText text{shape.at, shape.room > 0.0};
+        if (text.centred) {
+            const API_Coord dir{std::cos(shape.angle), std::sin(shape.angle)};
+            const double along = shape.at.x * dir.x + shape.at.y * dir.y;
+            const double half = TextEms(shape.text) * font / 2.0 + gap / 2.0;
+            auto clear = [&](int row) {
+                for (const Taken& t : taken) {
+                    if (t.row == row && std::fabs(t.angle - shape.angle) < 1e-6 && t.from < along + half && along - half < t.to)
+                        return false;
+                }
+                return true;
+            };
+            int row = 0;
+            if (2.0 * half > shape.room || !clear(0)) {
+                row = 1;
+                while (!clear(row) && row < 1000) ++row;
             }
-            if (shape.kind == PlanShape::Kind::Circle || shape.kind == PlanShape::Kind::Text) {
-                fit.bounds.Add(API_Coord{shape.at.x - shape.radius, shape.at.y - shape.radius});
-                fit.bounds.Add(API_Coord{shape.at.x + shape.radius, shape.at.y + shape.radius});
+            taken.push_back(Taken{shape.angle, along - half, along + half, row});
+            const double lift = row * font * 1.2;
+            text.at = API_Coord{shape.at.x - dir.y * lift, shape.at.y + dir.x * lift};
+        }
+        placed.push_back(text);
+    }
+    return placed;
+}
+
+// The corners of a placed text's box: an em high above its baseline, a
+// quarter below, as wide as its characters.
+std::array<API_Coord, 4> TextBox(const PlanShape& shape, const PlacedText& placed, double font)
+{
+    const double width = TextEms(shape.text) * font;
+    const double from = placed.centred ? -width / 2.0 : 0.0;
+    const double cs = std::cos(shape.angle), sn = std::sin(shape.angle);
+    auto corner = [&](double x, double y) { return API_Coord{placed.at.x + x * cs - y * sn, placed.at.y + x * sn + y * cs}; };
+    return {corner(from, -0.25 * font), corner(from + width, -0.25 * font), corner(from + width, font), corner(from, font)};
+}
+
+// What the canvases cover at a scale: their shapes, and their markers and
+// texts at the size they have at that scale.
+Bounds Cover(const std::vector<PlanCanvas>& canvases, const Fit& at)
+{
+    Bounds bounds;
+    const double marker = MarkerRadius * at.Size() / at.scale;
+    for (const PlanCanvas& canvas : canvases) {
+        const std::vector<PlacedText> texts = PlaceTexts(canvas, at);
+        std::size_t nextText = 0;
+        for (const PlanShape& shape : canvas.Shapes()) {
+            for (std::size_t p = 0; p < shape.paths.size(); ++p) {
+                for (const API_Coord& point : shape.paths[p]) bounds.Add(point);
+                ForEachEdge(shape, p, [&](const API_Coord& from, const API_Coord& to, double arc) {
+                    if (arc != 0.0) {
+                        for (const API_Coord& point : ArcPoints(from, to, arc)) bounds.Add(point);
+                    }
+                });
+            }
+            if (shape.kind == PlanShape::Kind::Circle) {
+                const double r = shape.style == "marker" ? marker : shape.radius;
+                bounds.Add(API_Coord{shape.at.x - r, shape.at.y - r});
+                bounds.Add(API_Coord{shape.at.x + r, shape.at.y + r});
+            } else if (shape.kind == PlanShape::Kind::Text) {
+                bounds.Add(shape.at);
+                for (const API_Coord& corner : TextBox(shape, texts[nextText++], at.FontModel())) bounds.Add(corner);
             }
         }
     }
-    if (fit.bounds.Empty()) fit.bounds.Add(API_Coord{0.0, 0.0});
-    const double extent = std::max(fit.bounds.maxX - fit.bounds.minX, fit.bounds.maxY - fit.bounds.minY);
-    fit.scale = extent > 1e-9 ? PictureSize / extent : 100.0;
+    return bounds;
+}
+
+Fit FitTo(const std::vector<PlanCanvas>& canvases)
+{
+    // The texts' size in model units depends on the scale, and the scale on
+    // what the texts cover: a few rounds settle it, and the margin takes
+    // what is left.
+    Fit fit;
+    for (int round = 0; round < 4; ++round) {
+        Fit next;
+        next.bounds = Cover(canvases, fit);
+        if (next.bounds.Empty()) next.bounds.Add(API_Coord{0.0, 0.0});
+        const double extent = std::max(next.bounds.maxX - next.bounds.minX, next.bounds.maxY - next.bounds.minY);
+        next.scale = extent > 1e-9 ? PictureSize / extent : 100.0;
+        if (round > 0 && std::fabs(next.scale - fit.scale) <= 1e-6 * fit.scale) return next;
+        fit = next;
+    }
     return fit;
 }
 
-std::string PathData(const std::vector<PlanPath>& paths, const Fit& fit, bool close)
+std::string PathData(const PlanShape& shape, const Fit& fit)
 {
     std::string d;
-    for (const PlanPath& path : paths) {
-        for (std::size_t i = 0; i < path.size(); ++i) d += (d.empty() ? "M " : i == 0 ? " M " : " L ") + fit.Point(path[i]);
-        if (close && !path.empty()) d += " Z";
+    for (std::size_t p = 0; p < shape.paths.size(); ++p) {
+        const PlanPath& path = shape.paths[p];
+        if (path.empty()) continue;
+        d += "M" + fit.Point(path[0]);
+        std::size_t drawn = 0;
+        ForEachEdge(shape, p, [&](const API_Coord& from, const API_Coord& to, double arc) {
+            ++drawn;
+            if (shape.kind == PlanShape::Kind::Area && drawn == path.size() && arc == 0.0) return;   // Z closes it
+            if (arc == 0.0) {
+                d += "L" + fit.Point(to);
+                return;
+            }
+            // y turns down in the picture: a counter-clockwise arc sweeps the positive way there.
+            const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(std::fabs(arc) / 2.0)) * fit.scale;
+            d += "A" + Number(radius) + " " + Number(radius) + " 0 " + (std::fabs(arc) > M_PI ? "1 " : "0 ") +
+                 (arc > 0.0 ? "1 " : "0 ") + fit.Point(to);
+        });
+        if (shape.kind == PlanShape::Kind::Area) d += "Z";
     }
     return d;
 }
 
-std::string ShapeSvg(const PlanShape& shape, const Fit& fit)
+std::string ShapeSvg(const PlanShape& shape, const PlacedText* placed, const Fit& fit)
 {
-    const std::string style = "class=\"" + Escape(shape.style) + "\" " + Look(shape.style);
+    const std::string style = "class=\"" + Escape(shape.style) + "\"";
     switch (shape.kind) {
         case PlanShape::Kind::Area:
-            return "<path " + style + " fill-rule=\"evenodd\" d=\"" + PathData(shape.paths, fit, true) + "\"/>";
+            return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
         case PlanShape::Kind::Path:
-            return "<path " + style + " d=\"" + PathData(shape.paths, fit, false) + "\"/>";
+            return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
         case PlanShape::Kind::Circle: {
-            const double r = shape.style == "marker" ? MarkerRadius : std::max(shape.radius * fit.scale, 0.5);
+            const double r = shape.style == "marker" ? MarkerRadius * fit.Size() : std::max(shape.radius * fit.scale, 0.5);
             return "<circle " + style + " cx=\"" + Number(fit.X(shape.at.x)) + "\" cy=\"" + Number(fit.Y(shape.at.y)) +
                    "\" r=\"" + Number(r) + "\"/>";
         }
         case PlanShape::Kind::Text: {
-            const std::string x = Number(fit.X(shape.at.x)), y = Number(fit.Y(shape.at.y));
-            std::string rotate;
-            if (shape.angle != 0.0) rotate = " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
-            return "<text " + style + " font-family=\"sans-serif\" font-size=\"12\" x=\"" + x + "\" y=\"" + y + "\"" + rotate +
-                   ">" + Escape(shape.text) + "</text>";
+            const API_Coord at = placed != nullptr ? placed->at : shape.at;
+            const std::string x = Number(fit.X(at.x)), y = Number(fit.Y(at.y));
+            std::string extra;
+            if (placed != nullptr && placed->centred) extra += " text-anchor=\"middle\"";
+            if (shape.angle != 0.0) extra += " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
+            return "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + extra + ">" + Escape(shape.text) + "</text>";
         }
     }
     return {};
 }
 
+// A style's look as a CSS rule's body, at the picture's size.
+std::string LookCss(const PlanLook& look, PlanShape::Kind kind, double size)
+{
+    std::string css = "fill:" + look.fill;
+    if (look.fillOpacity < 1.0) css += ";fill-opacity:" + Number(look.fillOpacity);
+    css += ";stroke:" + look.stroke;
+    if (look.stroke != "none") css += ";stroke-width:" + Number(look.strokeWidth * size);
+    if (!look.dash.empty()) {
+        std::string dash;
+        std::size_t from = 0;
+        while (from < look.dash.size()) {
+            std::size_t to = look.dash.find(' ', from);
+            if (to == std::string::npos) to = look.dash.size();
+            if (to > from) dash += (dash.empty() ? "" : " ") + Number(std::strtod(look.dash.substr(from, to - from).c_str(), nullptr) * size);
+            from = to + 1;
+        }
+        css += ";stroke-dasharray:" + dash;
+    }
+    if (kind == PlanShape::Kind::Text) css += ";font-size:" + Number(FontSize * size) + "px";
+    return css;
+}
+
+// A style name that can stand as a CSS class selector as it is.
+bool PlainClass(const std::string& style)
+{
+    if (style.empty() || (style[0] >= '0' && style[0] <= '9') || style[0] == '-') return false;
+    return std::all_of(style.begin(), style.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+// The style block: a default per kind of shape, then each style drawn.
+std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, const Fit& fit)
+{
+    const double size = fit.Size();
+    std::string css = "<style>\n";
+    css += "path,circle{fill:none;stroke:#000000;stroke-width:" + Number(size) + "}\n";
+    css += "text{font-family:sans-serif;font-size:" + Number(FontSize * size) + "px;fill:#000000}\n";
+    for (const auto& [style, kind] : styles) {
+        if (PlainClass(style)) css += "." + style + "{" + LookCss(LookOf(style, kind), kind, size) + "}\n";
+    }
+    css += "#legend text{font-size:" + Number(LegendFontSize) + "px;fill:#222222}\n";
+    css += "#legend .scale-bar{fill:none;stroke:#222222;stroke-width:1}\n";
+    css += "</style>\n";
+    return css;
+}
+
+// A family in the legend: its symbol's style and kind, and its elements.
+struct LegendEntry {
+    std::string name, symbol;
+    PlanShape::Kind kind = PlanShape::Kind::Area;
+    std::size_t count = 0;
+};
+
+// A round length for the scale bar: 1, 2 or 5 times a power of ten, at
+// most `most` model units.
+double RoundLength(double most)
+{
+    if (!(most > 0.0) || !std::isfinite(most)) return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(most)));
+    for (double step : {5.0, 2.0, 1.0}) {
+        if (step * power <= most) return step * power;
+    }
+    return power;
+}
+
+std::string LengthText(double metres)
+{
+    char text[32];
+    if (metres >= 1.0) std::snprintf(text, sizeof text, "%g m", metres);
+    else std::snprintf(text, sizeof text, "%g mm", metres * 1000.0);
+    return text;
+}
+
+// The legend beside the drawing at x = left: what is shown, each family
+// drawn with its symbol and its count of elements, and a scale bar. Returns
+// its SVG; `width` and `height` grow to hold it.
+std::string Legend(const std::string& shown, const std::vector<LegendEntry>& entries, const Fit& fit, double left,
+                   double& width, double& height)
+{
+    std::string svg = "<g id=\"legend\">\n";
+    double y = Margin + LegendFontSize;
+    double widest = TextEms(shown) * LegendFontSize;
+    svg += "<text id=\"story\" x=\"" + Number(left) + "\" y=\"" + Number(y) + "\">" + Escape(shown) + "</text>\n";
+    y += LegendRow;
+    for (const LegendEntry& entry : entries) {
+        const std::string label = entry.name + " " + std::to_string(entry.count);
+        widest = std::max(widest, 24.0 + TextEms(label) * LegendFontSize);
+        svg += "<g class=\"legend-entry\" data-family=\"" + Escape(entry.name) + "\" data-count=\"" + std::to_string(entry.count) + "\">";
+        const std::string cls = "class=\"" + Escape(entry.symbol) + "\"";
+        const double mid = y - LegendFontSize / 3.0;
+        switch (entry.kind) {
+            case PlanShape::Kind::Area:
+                svg += "<rect " + cls + " x=\"" + Number(left) + "\" y=\"" + Number(mid - 5.0) + "\" width=\"16\" height=\"10\"/>";
+                break;
+            case PlanShape::Kind::Path:
+                svg += "<path " + cls + " d=\"M" + Number(left) + " " + Number(mid) + "h16\"/>";
+                break;
+            case PlanShape::Kind::Circle:
+                svg += "<circle " + cls + " cx=\"" + Number(left + 8.0) + "\" cy=\"" + Number(mid) + "\" r=\"4\"/>";
+                break;
+            case PlanShape::Kind::Text:
+                svg += "<text " + cls + " x=\"" + Number(left) + "\" y=\"" + Number(y) + "\" style=\"font-size:" +
+                       Number(LegendFontSize) + "px\">Aa</text>";
+                break;
+        }
+        svg += "<text x=\"" + Number(left + 24.0) + "\" y=\"" + Number(y) + "\">" + Escape(label) + "</text></g>\n";
+        y += LegendRow;
+    }
+    // The scale bar: a round length of at most 150 pixels, ticked at its ends.
+    const double length = RoundLength(150.0 / fit.scale);
+    const double bar = length * fit.scale;
+    y += LegendRow / 2.0;
+    svg += "<g id=\"scale\"><path class=\"scale-bar\" d=\"M" + Number(left) + " " + Number(y - 4.0) + "v4h" + Number(bar) + "v-4\"/>";
+    svg += "<text x=\"" + Number(left) + "\" y=\"" + Number(y + LegendFontSize + 2.0) + "\">" + LengthText(length) + "</text></g>\n";
+    widest = std::max(widest, bar);
+    svg += "</g>\n";
+    width = std::max(width, left + widest + Margin);
+    height = std::max(height, y + LegendFontSize + Margin);
+    return svg;
+}
+
 // The picture of one database: the model's (null), shown for the current
-// story, or a view's, shown whole.
-std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database)
+// story, or a view's, shown whole; `shown` names what it shows.
+std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database, const std::string& shown)
 {
     headless::Model& model = host.GetModel();
     // Each element looked up once.
@@ -182,43 +408,90 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
         if (shownOf(element)) DrawElement(canvases[i], host, element);
     }
     const Fit fit = FitTo(canvases);
-    const double width = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
-    const double height = (fit.bounds.maxY - fit.bounds.minY) * fit.scale + 2.0 * Margin;
+    const double drawingWidth = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
+    double width = drawingWidth;
+    double height = (fit.bounds.maxY - fit.bounds.minY) * fit.scale + 2.0 * Margin;
+
+    // Each element's layer (its lowest shape's) and its shapes in layer order.
+    std::map<std::string, PlanShape::Kind> styles;
+    std::vector<std::pair<int, std::size_t>> drawOrder;
+    std::vector<std::vector<std::size_t>> shapeOrder(order.size());
+    std::vector<LegendEntry> entries;
+    std::map<std::string, std::size_t> entryOf;
+    std::vector<std::pair<int, std::size_t>> layered;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::vector<PlanShape>& shapes = canvases[i].Shapes();
+        layered.clear();
+        for (std::size_t k = 0; k < shapes.size(); ++k) {
+            styles.try_emplace(shapes[k].style, shapes[k].kind);
+            layered.emplace_back(int(LayerOf(shapes[k].style, shapes[k].kind)), k);
+        }
+        std::stable_sort(layered.begin(), layered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (shapes.size() > 1) {
+            for (const auto& entry : layered) shapeOrder[i].push_back(entry.second);
+        }
+        drawOrder.emplace_back(layered.empty() ? 0 : layered.front().first, i);
+        for (const PlanFamily& family : canvases[i].Families()) {
+            auto [it, added] = entryOf.try_emplace(family.name, entries.size());
+            if (added) {
+                LegendEntry entry{family.name, family.symbol};
+                auto found = styles.find(family.symbol);
+                if (found != styles.end()) entry.kind = found->second;
+                entries.push_back(entry);
+            }
+            ++entries[it->second].count;
+        }
+    }
+    std::stable_sort(drawOrder.begin(), drawOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (LegendEntry& entry : entries) {
+        if (auto found = styles.find(entry.symbol); found != styles.end()) entry.kind = found->second;
+        else styles.emplace(entry.symbol, entry.kind);
+    }
+    const std::string legend = Legend(shown, entries, fit, drawingWidth, width, height);
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
+    svg += StyleSheet(styles, fit);
     svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" + Number(height) + "\"/>\n";
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    for (const auto& [layer, i] : drawOrder) {
         const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
         const std::string type = ElementTypeName(header.typeID);
         // Elements of hidden layers are faint; those of other stories keep
         // their group but no shapes, as the plan shows one story.
         std::string cls = "element " + type, look;
-        if (const headless::AttributeRecord* layer = model.FindAttribute(API_LayerID, header.layer)) {
-            if (layer->attr.header.flags & APILay_Hidden) cls += " hidden-layer", look += " opacity=\"0.25\"";
+        if (const headless::AttributeRecord* layerRecord = model.FindAttribute(API_LayerID, header.layer)) {
+            if (layerRecord->attr.header.flags & APILay_Hidden) cls += " hidden-layer", look += " opacity=\"0.25\"";
         }
-        const bool shown = shownOf(element);
-        if (!shown) cls += " other-story";
+        const bool isShown = shownOf(element);
+        if (!isShown) cls += " other-story";
         std::string title = type + " " + refs.RefOf(header.guid);
         const headless::StoredElement* named = &element;
         if (header.typeID == API_SectElemID) {
-            // A section element is named after the element it shows.
             named = model.Find(element.element.sectElem.parentGuid);
+            // A section element is named after the element it shows.
             title += " of " + refs.RefOf(element.element.sectElem.parentGuid);
         }
         const Int32 partIndex = named != nullptr ? headless::LibraryPartIndexOf(named->element) : 0;
         if (const headless::LibraryPart* part = host.FindPart(partIndex)) title += ": " + part->name.ToUtf8();
         svg += "<g id=\"e" + std::to_string(i + 1) + "\" class=\"" + Escape(cls) + "\" data-ref=\"" +
-               Escape(refs.RefOf(header.guid)) + "\" data-guid=\"" + GuidToText(header.guid) + "\" data-layer=\"" +
-               std::to_string(header.layer) + "\" data-story=\"" + std::to_string(header.floorInd) + "\"" + look + ">\n";
-        svg += "<title>" + Escape(title) + "</title>\n";
-        if (shown) {
-            for (const PlanShape& shape : canvases[i].Shapes()) svg += ShapeSvg(shape, fit) + "\n";
+               Escape(refs.RefOf(header.guid)) + "\" data-layer=\"" +
+               std::to_string(header.layer) + "\" data-story=\"" + std::to_string(header.floorInd) + "\"" + look + ">";
+        svg += "<title>" + Escape(title) + "</title>";
+        if (isShown) {
+            const std::vector<PlanShape>& shapes = canvases[i].Shapes();
+            const std::vector<PlacedText> texts = PlaceTexts(canvases[i], fit);
+            std::vector<const PlacedText*> textOf(shapes.size(), nullptr);
+            for (std::size_t k = 0, t = 0; k < shapes.size(); ++k) {
+                if (shapes[k].kind == PlanShape::Kind::Text) textOf[k] = &texts[t++];
+            }
+            if (shapes.size() == 1) svg += ShapeSvg(shapes[0], textOf[0], fit) + "\n";
+            for (std::size_t k : shapeOrder[i]) svg += ShapeSvg(shapes[k], textOf[k], fit) + "\n";
         }
         svg += "</g>\n";
     }
+    svg += legend;
     svg += "</svg>\n";
     return svg;
 }
@@ -227,12 +500,17 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
 
 std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
 {
-    return WriteSvg(host, refs, API_Guid{});
+    const headless::Model& model = host.GetModel();
+    std::string shown = "Story " + std::to_string(model.currentStory);
+    for (const headless::Story& story : model.EffectiveStories()) {
+        if (story.index == model.currentStory && !story.name.IsEmpty()) shown += ": " + story.name.ToUtf8();
+    }
+    return WriteSvg(host, refs, API_Guid{}, shown);
 }
 
 std::string WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker)
 {
-    return WriteSvg(host, refs, headless::ViewDatabaseOf(marker));
+    return WriteSvg(host, refs, headless::ViewDatabaseOf(marker), "View " + refs.RefOf(marker));
 }
 
 std::string ViewPicturePath(const std::string& planPath, const std::string& viewRef)

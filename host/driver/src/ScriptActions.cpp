@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ActionTable.hpp"
+#include "InputError.hpp"
+#include "JsonOut.hpp"
 #include "Session.hpp"
 
 namespace driver {
@@ -43,12 +45,27 @@ ActionStep ParseSelect(JsonObject& action)
     const std::vector<std::string> refs = ReadRefs(action, "elements");
     // "parts": every object of those library parts, in creation order, after the elements.
     const std::vector<std::string> parts = ReadRefs(action, "parts");
+    // "at": the elements clicked at these points, as the host resolves a click, after the parts' objects.
+    std::vector<API_Coord> clicks;
+    if (std::optional<JsonValue> at = action.Get("at")) {
+        for (const JsonValue& point : at->Items()) clicks.push_back(point.Coord());
+    }
     const bool add = action.Has("add") && action.Need("add").Bool();
-    return [refs, parts, add](Session& session) {
-        std::vector<API_Guid> guids = ResolveAll(session, refs);
+    // "all": the host's select-all, before the rest.
+    const bool all = action.Has("all") && action.Need("all").Bool();
+    return [refs, parts, clicks, add, all](Session& session) {
+        std::vector<API_Guid> guids = all ? session.Host().ElementsToSelectAll() : std::vector<API_Guid>{};
+        const std::vector<API_Guid> named = ResolveAll(session, refs);
+        guids.insert(guids.end(), named.begin(), named.end());
         for (const std::string& part : parts) {
             const std::vector<API_Guid> objects = session.ObjectsOfPart(part);
             guids.insert(guids.end(), objects.begin(), objects.end());
+        }
+        for (const API_Coord& click : clicks) {
+            const std::optional<API_Guid> found = session.Host().ElementAtClick(click);
+            if (!found)
+                throw InputError("no element at (" + FormatNumber(click.x) + ", " + FormatNumber(click.y) + ")");
+            guids.push_back(*found);
         }
         session.Select(guids, add);
     };

@@ -2,9 +2,12 @@
 // y up.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
 #include <regex>
 
 #include "DriverFixture.hpp"
+#include "PartDrawing.hpp"
 
 using drivertest::PlainSession;
 using testing::HasSubstr;
@@ -71,7 +74,7 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     })");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g "), 9u);
+    EXPECT_EQ(Count(svg, "<g id=\"e"), 9u);
     EXPECT_THAT(svg, HasSubstr("<title>object o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr("data-ref=\"s&lt;1&gt;\""));
     EXPECT_THAT(svg, HasSubstr("class=\"hole\""));
@@ -81,10 +84,10 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     // Y up: the line at y = 10 is drawn above the wall at y = 0; the hotspot
     // at the lower left is inside the margin.
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<g [^>]*data-ref="l1"[^>]*>\s*<title>[^<]*</title>\s*<path class="line"[^>]* d="M ([\d.]+) ([\d.]+))re")));
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<g [^>]*data-ref="l1"[^>]*>\s*<title>[^<]*</title>\s*<path class="line"[^>]* d="M([\d.]+) ([\d.]+))re")));
     const double lineY = std::stod(m[2]);
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(data-ref="h1"[^>]*>\s*<title>[^<]*</title>\s*<circle class="marker"[^>]* cx="([\d.]+)" cy="([\d.]+)")re")));
-    EXPECT_DOUBLE_EQ(std::stod(m[1]), 40.0);
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(data-ref="h1"[^>]*>\s*<title>[^<]*</title>\s*<circle class="marker"[^>]* cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re")));
+    EXPECT_DOUBLE_EQ(std::stod(m[1]), 40.0 + std::stod(m[3]));
     EXPECT_GT(std::stod(m[2]), lineY);
 }
 
@@ -98,7 +101,7 @@ TEST(PlanPicture, ArcsWithHugeAnglesAreDrawnAtOnce)
         {"type": "polyline", "id": "p1", "contours": [[[0, 0], [1, 0, 1e20], [2, 0]]]}]})");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g "), 4u);
+    EXPECT_EQ(Count(svg, "<g id=\"e"), 4u);
 }
 
 TEST(PlanPicture, DimensionsShowWitnessLinesTheirLineAndEachSegmentsLength)
@@ -113,4 +116,214 @@ TEST(PlanPicture, DimensionsShowWitnessLinesTheirLineAndEachSegmentsLength)
     EXPECT_NE(svg.find("class=\"dimension-witness\""), std::string::npos) << svg;
     EXPECT_NE(svg.find(">1500<"), std::string::npos) << svg;
     EXPECT_NE(svg.find(">2500<"), std::string::npos) << svg;
+}
+
+namespace {
+
+// The picture's width and height.
+std::pair<double, double> PictureSize(const std::string& svg)
+{
+    std::smatch m;
+    if (!std::regex_search(svg, m, std::regex(R"re(<svg [^>]*width="([\d.]+)" height="([\d.]+)")re"))) return {0.0, 0.0};
+    return {std::stod(m[1]), std::stod(m[2])};
+}
+
+// The legend's entries: family name to its count.
+std::map<std::string, int> LegendCounts(const std::string& svg)
+{
+    std::map<std::string, int> counts;
+    static const std::regex entry(R"re(<g class="legend-entry" data-family="([^"]*)" data-count="(\d+)">)re");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), entry), end; it != end; ++it) counts[(*it)[1]] = std::stoi((*it)[2]);
+    return counts;
+}
+
+// A text of the drawing (the legend left out) as the picture places it.
+struct DrawnText {
+    double x, y, angle;
+    bool centred;
+    std::string text, style;
+};
+
+std::vector<DrawnText> DrawnTexts(const std::string& svg)
+{
+    std::vector<DrawnText> texts;
+    const std::string drawing = svg.substr(0, svg.find("<g id=\"legend\">"));
+    static const std::regex text(
+        R"re(<text class="([^"]*)" x="([-\d.]+)" y="([-\d.]+)"( text-anchor="middle")?(?: transform="rotate\(([-\d.]+) [^"]*\)")?>([^<]*)</text>)re");
+    for (std::sregex_iterator it(drawing.begin(), drawing.end(), text), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        texts.push_back(DrawnText{std::stod(m[2]), std::stod(m[3]), m[5].matched ? std::stod(m[5]) : 0.0, m[4].matched, m[6], m[1]});
+    }
+    return texts;
+}
+
+// A drawn text's font size, from the picture's style block.
+double FontSize(const std::string& svg)
+{
+    std::smatch m;
+    if (!std::regex_search(svg, m, std::regex(R"re(\ntext\{[^}]*font-size:([\d.]+)px)re"))) return 0.0;
+    return std::stod(m[1]);
+}
+
+// A text's width in pixels: a CJK character an em, any other 0.6 em.
+double TextWidth(const std::string& text, double font)
+{
+    double ems = 0.0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ems += c >= 0xE2 ? 1.0 : 0.6;
+    }
+    return ems * font;
+}
+
+}  // namespace
+
+TEST(PlanPicture, TheLegendCountsEachFamilyDrawnWithItsSymbol)
+{
+    auto session = PlainSession();
+    headless::LibraryPart keel;
+    keel.index = Int32(session->Host().LibraryParts().size()) + 1;
+    keel.name = GS::UniString("TestKeel 1");
+    session->Host().LibraryParts().push_back(keel);
+    driver::RegisterPartDrawer("TestKeel", [](driver::PlanCanvas& canvas, const driver::PlanObject& object) {
+        canvas.Line(object.element.object.pos, {object.element.object.pos.x + 1.0, object.element.object.pos.y}, "keel-main");
+        canvas.Family("主龙骨", "keel-main");
+    });
+    session->LoadModel(R"({"stories": [{"index": 0, "name": "一层"}, {"index": 1, "name": "二层"}],
+      "elements": [
+        {"type": "wall", "id": "w1", "begC": [0, 0], "endC": [10, 0]},
+        {"type": "wall", "id": "w2", "begC": [10, 0], "endC": [10, 8]},
+        {"type": "wall", "id": "w3", "begC": [0, 0], "endC": [0, 8], "story": 1},
+        {"type": "zone", "id": "z1", "roomName": "a", "pos": [5, 4], "contours": [[[0, 0], [10, 0], [10, 8], [0, 8]], [[1, 1], [2, 1], [2, 2]]]},
+        {"type": "object", "id": "k1", "part": "TestKeel 1", "pos": [1, 1]},
+        {"type": "object", "id": "k2", "part": "TestKeel 1", "pos": [1, 2]},
+        {"type": "object", "id": "k3", "part": "TestKeel 1", "pos": [1, 3]},
+        {"type": "object", "id": "b1", "part": "TestBox", "pos": [5, 5]},
+        {"type": "dimension", "id": "d1", "refC": [0, -1], "direction": [1, 0], "dimElems": [{"loc": [0, 0]}, {"loc": [10, 0]}]}
+      ]})");
+    const std::string svg = session->Svg();
+    EXPECT_EQ(XmlFault(svg), "");
+    // One entry per family on the story shown, with its count of elements.
+    const std::map<std::string, int> expected = {{"Wall", 2}, {"Zone", 1}, {"主龙骨", 3}, {"TestBox", 1}, {"Dimension", 1}};
+    EXPECT_EQ(LegendCounts(svg), expected) << svg;
+    EXPECT_EQ(Count(svg, "<g id=\"legend\">"), 1u);
+    // Symbols in their family's style: the keel's a line, the zone's its area.
+    EXPECT_THAT(svg, HasSubstr(R"(data-family="主龙骨" data-count="3"><path class="keel-main")"));
+    EXPECT_THAT(svg, HasSubstr(R"(data-family="Zone" data-count="1"><rect class="zone")"));
+    EXPECT_THAT(svg, HasSubstr(">Story 0: 一层</text>"));
+    EXPECT_THAT(svg, HasSubstr("<g id=\"scale\">"));
+    // The scale bar's length in pixels is its label's length at the picture's scale (10 m over 1000 pixels).
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(class="scale-bar" d="M[\d.]+ [\d.]+v4h([\d.]+)v-4"/><text[^>]*>([\d.]+) m<)re")));
+    EXPECT_NEAR(std::stod(m[1]), std::stod(m[2]) * 100.0, 3.0);
+}
+
+TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
+{
+    auto session = PlainSession();
+    // Created top first: the text, the line, the wall, the slab.
+    session->LoadModel(R"({"elements": [
+        {"type": "text", "id": "t", "loc": [1, 1], "content": "x"},
+        {"type": "line", "id": "l", "begC": [0, 1], "endC": [4, 1]},
+        {"type": "wall", "id": "w", "begC": [0, 0], "endC": [4, 0]},
+        {"type": "slab", "id": "s", "contours": [[[0, 0], [4, 0], [4, 4], [0, 4]]]},
+        {"type": "zone", "id": "z", "roomName": "r", "pos": [2, 2], "contours": [[[0, 0], [4, 0], [4, 4], [0, 4]], [[1, 1], [2, 1], [2, 2]]]}]})");
+    const std::string svg = session->Svg();
+    std::vector<std::size_t> at;
+    for (const char* ref : {"s", "z", "w", "l", "t"}) at.push_back(svg.find("data-ref=\"" + std::string(ref) + "\""));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
+    // Within the zone, its hole's outline over its area; the groups keep their ids.
+    const std::string zone = svg.substr(at[1], svg.find("</g>", at[1]) - at[1]);
+    EXPECT_LT(zone.find("class=\"zone\""), zone.find("class=\"hole\"")) << zone;
+    EXPECT_THAT(svg, HasSubstr("<g id=\"e1\" class=\"element text\""));
+}
+
+TEST(PlanPicture, EveryTextLiesInsideThePicture)
+{
+    // Texts at the plan's edges, long, rotated and wide (CJK), on a small
+    // plan and on a large one.
+    for (const char* extent : {"4", "120"}) {
+        SCOPED_TRACE(extent);
+        auto session = PlainSession();
+        const std::string e = extent;
+        session->LoadModel(R"({"elements": [
+            {"type": "line", "id": "l", "begC": [0, 0], "endC": [)" + e + ", " + e + R"(]},
+            {"type": "text", "id": "t1", "loc": [)" + e + ", " + e + R"(], "content": "a long text at the upper right corner"},
+            {"type": "text", "id": "t2", "loc": [0, 0], "angle": 3.5, "content": "turned below the lower left"},
+            {"type": "text", "id": "t3", "loc": [)" + e + R"(, 0], "angle": -1.5707963, "content": "石膏板吊顶 down the right"},
+            {"type": "zone", "id": "z", "roomName": "会议室 会议室 会议室", "pos": [0, )" + e + R"(], "contours": [[[0, 0], [1, 0], [1, 1]]]}]})");
+        const std::string svg = session->Svg();
+        const auto [width, height] = PictureSize(svg);
+        const double font = FontSize(svg);
+        const std::vector<DrawnText> texts = DrawnTexts(svg);
+        ASSERT_EQ(texts.size(), 4u) << svg;
+        for (const DrawnText& t : texts) {
+            const double w = TextWidth(t.text, font), from = t.centred ? -w / 2.0 : 0.0;
+            const double a = t.angle * M_PI / 180.0;   // clockwise on screen, y down
+            for (const auto& [u, v] : std::vector<std::pair<double, double>>{{from, 0.25 * font}, {from + w, 0.25 * font}, {from, -font}, {from + w, -font}}) {
+                const double x = t.x + u * std::cos(a) - v * std::sin(a), y = t.y + u * std::sin(a) + v * std::cos(a);
+                EXPECT_TRUE(x >= 0.0 && x <= width && y >= 0.0 && y <= height) << t.text << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(PlanPicture, DimensionTextsTooLongForTheirSegmentMoveBesideIt)
+{
+    auto session = PlainSession();
+    // A 10 m chain whose 150, 100 and 50 mm segments cannot hold their
+    // texts; the 9 m segment can.
+    session->LoadModel(R"({"elements": [{"type": "dimension", "id": "d", "refC": [0, 1], "direction": [1, 0],
+        "dimElems": [{"loc": [0, 0]}, {"loc": [0.15, 0]}, {"loc": [0.25, 0]}, {"loc": [0.3, 0]}, {"loc": [9.3, 0]}]}]})");
+    const std::string svg = session->Svg();
+    const double font = FontSize(svg);
+    std::vector<DrawnText> texts = DrawnTexts(svg);
+    ASSERT_EQ(texts.size(), 4u) << svg;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(texts[i].centred);
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool apartAlong = std::fabs(texts[i].x - texts[j].x) >= (TextWidth(texts[i].text, font) + TextWidth(texts[j].text, font)) / 2.0;
+            const bool apartAcross = std::fabs(texts[i].y - texts[j].y) >= font;
+            EXPECT_TRUE(apartAlong || apartAcross) << texts[i].text << " overlaps " << texts[j].text;
+        }
+    }
+    // The text that fits stays on its line; the moved ones sit above it.
+    ASSERT_EQ(texts[3].text, "9000");
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_LT(texts[i].y, texts[3].y) << texts[i].text;
+}
+
+TEST(PlanPicture, AHundredThousandLinesMakeAPictureABrowserOpensAtOnce)
+{
+    std::string model = R"({"elements": [)";
+    for (int i = 0; i < 100000; ++i) {
+        const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
+        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "begC": [)" + x + ", " + y + "], \"endC\": [" + x + ".5, " + y + ".5]}";
+    }
+    model += "]}";
+    auto session = PlainSession();
+    session->LoadModel(model);
+    const std::string svg = session->Svg();
+    EXPECT_EQ(LegendCounts(svg), (std::map<std::string, int>{{"Line", 100000}}));
+    // Each line's group, title and path, and no more (a line that repeats its
+    // look and long numbers takes half as much again).
+    EXPECT_LT(svg.size(), 100000u * 230u);
+}
+
+TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
+{
+    // A zone whose east edge bulges to x = 3 (a half circle about (2, 1)),
+    // with a curved hole, and a curved wall.
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "zone", "id": "z", "roomName": "", "pos": [1, 1],
+         "contours": [[[0, 0], [2, 0, 3.14159265358979], [2, 2], [0, 2]], [[0.5, 0.5, 1], [1, 0.5], [1, 1]]]},
+        {"type": "wall", "id": "w", "begC": [0, 0], "endC": [0, 2], "angle": 1.0, "thickness": 0.2}]})");
+    const std::string svg = session->Svg();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 1 [\d.]+ [\d.]+L)re"))) << svg;
+    const double left = std::stod(m[1]), radius = std::stod(m[2]);
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<text id="story" x="([\d.]+)")re")));
+    // The bulge, three radii right of the zone's west edge, lies within the drawing.
+    EXPECT_LE(left + 3.0 * radius, std::stod(m[1]) - 40.0 + 0.5);
+    EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(<path class="hole" d="M[\d.]+ [\d.]+A)re")));
+    EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(<path class="wall" d="M[^"]+A[^"]+A[^"]+Z")re")));
 }

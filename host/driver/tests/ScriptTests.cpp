@@ -56,3 +56,44 @@ TEST(Script, ActionsOnUnknownElementsOrMenusStopTheScript)
     EXPECT_THROW(session->Run(R"([{"action": "change", "element": "l1", "set": {"begC": [0]}}])"), driver::InputError);
     EXPECT_DOUBLE_EQ(session->Element("l1").element.line.endC.x, 1.0);
 }
+
+TEST(Script, SelectClicksAndSelectAllTakeTheElementsTheHostFinds)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"layers": [{"index": 1, "name": "默认"}, {"index": 2, "name": "隐藏", "hidden": true}],
+                           "elements": [{"type": "line", "id": "low", "begC": [0, 0], "endC": [4, 0]},
+                                        {"type": "line", "id": "high", "begC": [0, 3], "endC": [4, 3]},
+                                        {"type": "line", "id": "hidden", "layer": 2, "begC": [0, 5], "endC": [4, 5]},
+                                        {"type": "line", "id": "named", "begC": [0, 9], "endC": [4, 9]}]})");
+    session->Run(R"([{"action": "select", "elements": ["named"], "at": [[2, 3.005], [1, -0.005]]}])");
+    EXPECT_EQ(session->Model().selection,
+              (std::vector<API_Guid>{session->Guid("named"), session->Guid("high"), session->Guid("low")}));
+    // A click where the host finds nothing (an element on a hidden layer) stops the script.
+    try {
+        session->Run(R"([{"action": "select", "at": [[2, 5]]}])");
+        ADD_FAILURE() << "a click on a hidden element selected it";
+    } catch (const driver::InputError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("no element at (2, 5)"));
+    }
+    EXPECT_EQ(session->Model().selection.size(), 3u);
+
+    // Select-all takes what a click could: not the line on the hidden layer.
+    session->Run(R"([{"action": "select", "all": true}])");
+    EXPECT_EQ(session->Model().selection,
+              (std::vector<API_Guid>{session->Guid("low"), session->Guid("high"), session->Guid("named")}));
+}
+
+TEST(Script, ACopyingEditKeepsTheOriginalAndItsUndoTakesTheCopyAway)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [{"type": "line", "id": "l1", "begC": [0, 0], "endC": [1, 0]}]})");
+    session->Run(R"([{"action": "edit", "op": "drag", "elements": ["l1"], "by": [3, 2], "copy": true}])");
+    const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], session->Guid("l1"));
+    EXPECT_EQ(session->Element("l1").element.line.begC, (API_Coord{0, 0}));
+    EXPECT_EQ(session->Element(lines[1]).element.line.begC, (API_Coord{3, 2}));
+    EXPECT_EQ(session->Element(lines[1]).element.line.endC, (API_Coord{4, 2}));
+    ASSERT_EQ(session->Undo(), NoError);
+    EXPECT_EQ(session->ElementsOfType(API_LineID), std::vector<API_Guid>{session->Guid("l1")});
+}

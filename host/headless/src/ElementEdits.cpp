@@ -175,7 +175,7 @@ API_ActTranPars TranParsOfEdit(const API_EditPars& pars)
 
 void TransformElement(Host& host, StoredElement& element, const PlanTransform& t)
 {
-    API_Element& e = element.element;
+    StoredRecord& e = element.element;
     switch (e.header.typeID) {
         case API_WallID:
             e.wall.begC = t.Apply(e.wall.begC);
@@ -283,7 +283,7 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
 
 bool HasFiniteGeometry(const StoredElement& element)
 {
-    const API_Element& e = element.element;
+    const StoredRecord& e = element.element;
     bool finite = true;
     const auto real = [&finite](double v) { finite = finite && std::isfinite(v); };
     const auto point = [&finite](const API_Coord& p) { finite = finite && std::isfinite(p.x) && std::isfinite(p.y); };
@@ -330,6 +330,17 @@ bool HasFiniteGeometry(const StoredElement& element)
     return finite;
 }
 
+StoredElement& AddTransformedCopy(Host& host, const StoredElement& original, const PlanTransform& transform)
+{
+    StoredElement copy = original;
+    copy.element.header.guid = NewGuid(host);
+    copy.element.header.groupGuid = APINULLGuid;
+    JournalElement(host, copy.element.header.guid);
+    StoredElement& added = host.GetModel().Add(copy);
+    TransformElement(host, added, transform);
+    return added;
+}
+
 }  // namespace headless
 
 GSErrCode ACAPI_Element_Edit(GS::Array<API_Neig>* elemNeigs, const API_EditPars& pars)
@@ -363,13 +374,7 @@ GSErrCode ACAPI_Element_Edit(GS::Array<API_Neig>* elemNeigs, const API_EditPars&
             headless::TransformElement(*host, *element, transform);
             continue;
         }
-        headless::StoredElement copy = *element;
-        copy.element.header.guid = headless::NewGuid(*host);
-        copy.element.header.groupGuid = APINULLGuid;
-        headless::JournalElement(*host, copy.element.header.guid);
-        headless::StoredElement& added = model.Add(copy);
-        headless::TransformElement(*host, added, transform);
-        neig.guid = added.element.header.guid;
+        neig.guid = headless::AddTransformedCopy(*host, *element, transform).element.header.guid;
     }
     return NoError;
 }

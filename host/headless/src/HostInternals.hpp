@@ -233,6 +233,8 @@ struct PlanTransform {
 bool TransformOfEdit(const API_EditPars& pars, PlanTransform& transform);
 API_ActTranPars TranParsOfEdit(const API_EditPars& pars);
 void TransformElement(Host& host, StoredElement& element, const PlanTransform& transform);
+// An edit's copy: a new element (out of any group) made from the original and transformed.
+StoredElement& AddTransformedCopy(Host& host, const StoredElement& original, const PlanTransform& transform);
 // Whether every coordinate and size an edit moves is a finite number.
 bool HasFiniteGeometry(const StoredElement& element);
 // The plan box of an element; false when it has no plan geometry.
@@ -257,6 +259,7 @@ API_ElemTypeID TypeOfNeigId(API_NeigID neigId);
 
 // ---- libraries ----
 const LibraryPart* PartOf(const Host& host, const API_Element& element);
+const LibraryPart* PartOf(const Host& host, const StoredRecord& element);
 void ReindexParts(Host& host);
 // The document name of a library-part record, bounded by its field.
 GS::UniString DocumentNameOf(const API_LibPart& libPart);

@@ -73,6 +73,25 @@ void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
         MarkSelectionChanged(*this, added ? &last : nullptr);
 }
 
+std::optional<API_Guid> Host::ElementAtClick(const API_Coord& point) const
+{
+    const StoredElement* element = ElementAt(*this, point, API_ZombieElemID, APIFilt_OnVisLayer | APIFilt_OnActFloor);
+    if (element == nullptr)
+        return std::nullopt;
+    return element->element.header.guid;
+}
+
+std::vector<API_Guid> Host::ElementsToSelectAll() const
+{
+    std::vector<API_Guid> all;
+    for (const API_Guid& guid : model.ElementsInOrder()) {
+        const StoredElement& element = *model.Find(guid);
+        if (InCurrentDatabase(model, element) && PassesFilter(*this, element, APIFilt_OnVisLayer | APIFilt_OnActFloor))
+            all.push_back(guid);
+    }
+    return all;
+}
+
 }  // namespace headless
 
 using headless::CurrentHost;

@@ -58,6 +58,12 @@ GSErrCode Host::UserEdit(const std::vector<API_Guid>& guids, const API_EditPars&
         std::deque<StoredElement> parents;
         std::vector<ElementEventItem> items;
         for (const API_Guid& guid : targets) {
+            // A copying edit leaves the original where it is and makes a new element.
+            if (!pars.withDelete) {
+                if (!HasFiniteGeometry(AddTransformedCopy(*this, *model.Find(guid), transform)))
+                    return APIERR_BADPARS;
+                continue;
+            }
             StoredElement& element = *model.Find(guid);
             if (IsObserved(guid))
                 parents.push_back(element);

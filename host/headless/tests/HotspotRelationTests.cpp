@@ -191,7 +191,7 @@ std::vector<API_Guid> Scanned(driver::Session& session, const API_Guid& wall, AP
 {
     std::vector<API_Guid> found;
     for (const API_Guid& guid : session.Model().ElementsInOrder()) {
-        const API_Element& e = session.Model().Find(guid)->element;
+        const headless::StoredRecord& e = session.Model().Find(guid)->element;
         if (e.header.typeID == type && e.window.owner == wall) found.push_back(guid);
     }
     return found;
@@ -296,6 +296,7 @@ TEST(Hotspots, GivenGeometryFollowsAnEditAndIsWrittenBack)
     API_EditPars drag{};
     drag.typeID = APIEdit_Drag;
     drag.endC = {1, 2, 0};
+    drag.withDelete = true;   // a move, not a copy
     ASSERT_EQ(session.Edit({session.Guid("w")}, drag), NoError);
     ExpectPoints(Outline(session, "w"), {{1, 2}, {5, 2}, {5, 2.2}, {1, 2.2}});
     const std::string written = session.ModelJson();

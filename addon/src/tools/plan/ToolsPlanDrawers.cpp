@@ -8,21 +8,23 @@
 #include <cmath>
 
 #include "PartDrawing.hpp"
+#include "tools/ProfileSweep.hpp"
+#include "tools/SweepFields.hpp"
 
 using namespace driver;
 
 void RegisterToolsPlanDrawers()
 {
-    RegisterPartDrawer("ZARVO_放样", [](PlanCanvas& c, const PlanObject& o) {
-        const API_ObjectType& sweep = o.element.object;
-        const std::vector<double> xs = o.Param("x").reals, ys = o.Param("y").reals;
-        const std::size_t n = CountValue(o.Param("numbersofpoint").real + 1.0, std::min(xs.size(), ys.size()));
+    RegisterPartDrawer(SweepPartName, [](PlanCanvas& c, const PlanObject& o) {
+        const API_ObjectType& placed = o.element.object;
+        const std::vector<double> xs = o.Param(sweep::X).reals, ys = o.Param(sweep::Y).reals;
+        const std::size_t n = CountValue(o.Param(sweep::PointCount).real + 1.0, std::min(xs.size(), ys.size()));
         PlanPath path;
         for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
-            path.push_back(API_Coord{sweep.pos.x + xs[i], sweep.pos.y + ys[i]});
+            path.push_back(API_Coord{placed.pos.x + xs[i], placed.pos.y + ys[i]});
         if (path.size() >= 2)
             c.Path(path, "outline");
-        c.Circle(sweep.pos, 0.0, "marker");
+        c.Circle(placed.pos, 0.0, "marker");
     });
     RegisterPartDrawer("标准轴网标记", [](PlanCanvas& c, const PlanObject& o) {
         const API_ObjectType& grid = o.element.object;

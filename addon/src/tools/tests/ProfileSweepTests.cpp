@@ -194,3 +194,42 @@ TEST_F(ProfileSweep, TheAngleControlWritesOnlyTheAngleIntoTheSelectedSweeps)
     session->Run(R"([{"action": "check", "dialog": "HeaderTabPageOther", "item": 8}])");
     EXPECT_EQ(session->ParamReal(sweep, "miroed"), 0.0);
 }
+
+TEST_F(ProfileSweep, EachSweepControlGoesIntoTheSweepAsEnteredAndComesBackWhenItIsSelected)
+{
+    Select({"slab"});
+    PlaceSweep();
+    const std::string sweep = Sweep();
+    struct Case {
+        const char* what;
+        const char* action;   // the user's change on the tab
+        short item;
+        const char* param;
+        double value;         // what the control then holds
+    };
+    const Case cases[] = {
+        {"the profile", R"("action": "user_control", "item": 5, "value": 3)", 5, "myProfileIdx", 3.0},
+        // An angle whose way through degrees and back would move its last bit.
+        {"the angle, entered in degrees, held in radians", R"("action": "value", "item": 6, "angle": 12.2)", 6, "rotalpha",
+         12.2 * Pi / 180.0},
+        {"the subdivision", R"("action": "value", "item": 7, "length": 0.05)", 7, "reso", 0.05},
+        {"the x flip", R"("action": "check", "item": 8)", 8, "miroed", 1.0},
+        {"the y flip", R"("action": "check", "item": 13)", 13, "miroed_y", 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Selecting the sweep enables the controls.
+        session->Select(std::vector<std::string>{sweep});
+        session->Run(std::string(R"([{"dialog": "HeaderTabPageOther", )") + c.action + "}]");
+        const double entered = DGGetItemValDouble(OtherPage, c.item);
+        EXPECT_DOUBLE_EQ(entered, c.value);
+        EXPECT_EQ(session->ParamReal(sweep, c.param), entered) << "the sweep holds what the control holds";
+        // The control shows something else; selecting the sweep again shows what it holds.
+        session->ClearSelection();
+        DGSetItemValDouble(OtherPage, c.item, 9.0);
+        session->Select(std::vector<std::string>{sweep});
+        EXPECT_EQ(DGGetItemValDouble(OtherPage, c.item), entered);
+    }
+    EXPECT_EQ(session->ParamText(sweep, "profilename"), "线脚A") << "the profile's name comes with its index";
+    EXPECT_EQ(session->ParamReal(sweep, "numbersofpoint"), 4.0) << "the path stays";
+}

@@ -1,5 +1,5 @@
 // Every bundled example under examples/ run as a user runs it with
-// scripts/example.sh: its model file and session script through the
+// scripts/example.sh: its model file (or drawing) and session script through the
 // zarvo-driver program. Each must run to its end with only the alerts it shows
 // on purpose, and write the model, the log, the plan picture, the UI file and
 // the picture of every view its script asks for. A folder added to examples/
@@ -27,7 +27,8 @@ namespace {
 const std::map<std::string, std::vector<std::string>>& AlertsOnPurpose()
 {
     static const std::map<std::string, std::vector<std::string>> alerts = {
-        {"basic", {"3d-2D"}},   // the 3D-2D tool reports its run
+        {"annotation", {"选择标签位置！"}},   // the label picking asks where the labels go
+        {"basic", {"3d-2D"}},                  // the 3D-2D tool reports its run
         {"mineral_ceiling", {"执行此操作后将炸开矿棉板GDL，此操作不可逆请\n确定是否真的炸开此矿棉板？"}},   // the explode's question
     };
     return alerts;
@@ -78,7 +79,7 @@ protected:
 TEST_F(BundledExamples, EachRunsThroughTheDriverWithItsOwnAlertsAndWritesItsOutputs)
 {
     const std::vector<std::string> names = ExampleNames();
-    for (const char* bundled : {"basic", "ceiling", "mineral_ceiling", "floor", "walls", "ceiling_edit"})
+    for (const char* bundled : {"basic", "ceiling", "mineral_ceiling", "floor", "walls", "ceiling_edit", "annotation", "rebuild", "tools"})
         EXPECT_NE(std::find(names.begin(), names.end(), bundled), names.end()) << bundled;
 
     for (const std::string& name : names) {
@@ -86,10 +87,12 @@ TEST_F(BundledExamples, EachRunsThroughTheDriverWithItsOwnAlertsAndWritesItsOutp
         const std::string example = std::string(ZARVO_SOURCE_DIR) + "/examples/" + name + "/";
         const std::string out = folder + "/" + name + "/";
         fs::create_directories(out);
-        // As scripts/example.sh runs it.
+        // As scripts/example.sh runs it: from its drawing when it has one, else from its model file.
+        const bool drawing = fs::exists(example + "plan.dxf");
         const driver::ChildRun run = driver::RunChild(
-            {ZARVO_DRIVER_PROGRAM, "--model", example + "model.json", "--script", example + "session.json", "--out-model",
-             out + "model.json", "--log", out + "log.json", "--svg", out + "plan.svg", "--ui", out + "ui.json"},
+            {ZARVO_DRIVER_PROGRAM, drawing ? "--dxf" : "--model", example + (drawing ? "plan.dxf" : "model.json"), "--script",
+             example + "session.json", "--out-model", out + "model.json", "--log", out + "log.json", "--svg", out + "plan.svg",
+             "--ui", out + "ui.json"},
             out + "stdout.txt", out + "stderr.txt", 300);
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0);
