@@ -22,7 +22,7 @@ using Ring = std::vector<Point>;
 std::vector<Ring> Subpaths(const std::string& d)
 {
     std::vector<Ring> rings;
-    static const std::regex step(R"(([ML]) (-?[0-9.]+) (-?[0-9.]+))");
+    static const std::regex step(R"(([ML]) ?(-?[0-9.]+) (-?[0-9.]+))");
     for (std::sregex_iterator it(d.begin(), d.end(), step), end; it != end; ++it) {
         if ((*it)[1] == "M") rings.emplace_back();
         rings.back().push_back(Point{std::stod((*it)[2]), std::stod((*it)[3])});

@@ -19,7 +19,7 @@ std::vector<double> PathYs(const std::string& group, const std::string& style)
     std::smatch found;
     if (!std::regex_search(group, found, path)) return ys;
     const std::string d = found[1];
-    static const std::regex point(R"([ML] (-?[0-9.]+) (-?[0-9.]+))");
+    static const std::regex point(R"([ML] ?(-?[0-9.]+) (-?[0-9.]+))");
     for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it) ys.push_back(std::stod((*it)[2]));
     return ys;
 }
