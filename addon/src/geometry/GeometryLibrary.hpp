@@ -17,3 +17,4 @@
 #include "geometry/ContourSplitting.hpp"
 #include "geometry/ContourExtension.hpp"
 #include "geometry/ArcPointDistribution.hpp"
+#include "geometry/RingClipping.hpp"

@@ -17,6 +17,8 @@ const PartDrawer* FindPartDrawer(const std::string& partName);
 // The look of a style (RegisterPlanStyle), or the default for a shape of that
 // kind when the style has none.
 PlanLook LookOf(const std::string& style, PlanShape::Kind kind);
+// The layer LookOf gives, without its copy.
+PlanLayer LayerOf(const std::string& style, PlanShape::Kind kind);
 // The rings of a memo polygon (1-based coords, pends, parcs): each ring's
 // points and the arc of each of its edges.
 struct PlanRings {

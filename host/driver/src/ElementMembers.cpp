@@ -234,7 +234,9 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
                          const ElementRefs& refs)
 {
     headless::Model& model = host.GetModel();
-    API_Elem_Head& header = element.element.header;
+    // The fields are read into the SDK's whole record, where the field table points.
+    API_Element record = element.Record();
+    API_Elem_Head& header = record.header;
     FieldContext context{host, refs};
     members.Skip("comment");
     if (std::optional<JsonValue> v = members.Get("layer")) header.layer = ReadLayer(*v, model);
@@ -243,8 +245,9 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
     if (std::optional<JsonValue> v = members.Get("locked")) header.locked = v->Bool();
     if (std::optional<JsonValue> v = members.Get("view")) element.database = ReadView(*v, model, refs);
     for (const FieldSpec& field : RecordFields(header.typeID)) {
-        if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &element.element, context);
+        if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &record, context);
     }
+    element.SetRecord(record);
     if (HasContours(header.typeID)) {
         if (std::optional<JsonValue> v = members.Get("contours")) ReadContours(*v, element);
     }
@@ -296,7 +299,8 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     if (header.locked) out.Set("locked", true);
     if (const headless::StoredElement* marker = headless::MarkerOfDatabase(host.GetModel(), element.database))
         out.Set("view", refs.RefOf(marker->element.header.guid));
-    out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &element.element, context, header.typeID);
+    const API_Element record = element.Record();
+    out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &record, context, header.typeID);
     if (HasContours(header.typeID)) {
         JsonOut contours = WriteContours(element);
         if (!contours.IsNull()) out.Set("contours", std::move(contours));

@@ -153,7 +153,7 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
     for (std::size_t i = 0; i < items.size(); ++i) {
         JsonObject& m = members[i];
         headless::StoredElement& stored = *added[i];
-        API_Element& e = stored.element;
+        headless::StoredRecord& e = stored.element;
         ApplyElementMembers(m, stored, host, refs);
         const API_ElemTypeID type = e.header.typeID;
         if ((type == API_ObjectID || type == API_LampID) && (!m.Has("xRatio") || !m.Has("yRatio"))) {

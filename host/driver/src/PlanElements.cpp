@@ -12,11 +12,19 @@ namespace driver {
 
 namespace {
 
+// The SDK's whole record of a stored element, made before the object that refers to it.
+struct WholeRecord {
+    API_Element record;
+};
+
 // A placed part's parameters as the element keeps them, else the part's defaults.
-class StoredObject final : public PlanObject {
+class StoredObject final : private WholeRecord, public PlanObject {
 public:
     StoredObject(const headless::StoredElement& stored, const headless::LibraryPart* part)
-        : PlanObject(stored.element, part != nullptr ? part->name.ToUtf8() : std::string()), stored(stored), part(part)
+        : WholeRecord{stored.Record()},
+          PlanObject(record, part != nullptr ? part->name.ToUtf8() : std::string()),
+          stored(stored),
+          part(part)
     {
     }
 
@@ -100,7 +108,7 @@ std::string MainStyle(const PlanCanvas& canvas)
 {
     const PlanShape* main = nullptr;
     for (const PlanShape& shape : canvas.Shapes()) {
-        if (main == nullptr || LookOf(shape.style, shape.kind).layer < LookOf(main->style, main->kind).layer) main = &shape;
+        if (main == nullptr || LayerOf(shape.style, shape.kind) < LayerOf(main->style, main->kind)) main = &shape;
     }
     return main != nullptr ? main->style : std::string();
 }
@@ -216,7 +224,7 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
 
 void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
 {
-    const API_Element& e = element.element;
+    const headless::StoredRecord& e = element.element;
     switch (e.header.typeID) {
         case API_WallID: {
             PlanArcs arcs;
@@ -249,7 +257,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_MeshID: DrawContours(canvas, element, "mesh", ""); break;
         case API_ZoneID:
             DrawContours(canvas, element, "zone", "");
-            canvas.Text(e.zone.pos, GSText::Utf16ToUtf8(e.zone.roomName), "zone-name");
+            canvas.Text(e.zone.pos, GSText::Utf16ToUtf8(element.Record().zone.roomName), "zone-name");
             break;
         case API_HatchID: DrawContours(canvas, element, "fill", ""); break;
         case API_PolyLineID: DrawContours(canvas, element, "", "polyline"); break;

@@ -56,6 +56,16 @@ void RegisterPlanStyle(const std::string& style, PlanLook look)
     Looks()[style] = std::move(look);
 }
 
+PlanLayer LayerOf(const std::string& style, PlanShape::Kind kind)
+{
+    auto it = Looks().find(style);
+    if (it != Looks().end()) return it->second.layer;
+    return kind == PlanShape::Kind::Area   ? PlanLayer::Area
+           : kind == PlanShape::Kind::Path ? PlanLayer::Line
+           : kind == PlanShape::Kind::Circle ? PlanLayer::Marker
+                                             : PlanLayer::Text;
+}
+
 PlanLook LookOf(const std::string& style, PlanShape::Kind kind)
 {
     auto it = Looks().find(style);

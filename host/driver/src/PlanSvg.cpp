@@ -418,18 +418,21 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     std::vector<std::vector<std::size_t>> shapeOrder(order.size());
     std::vector<LegendEntry> entries;
     std::map<std::string, std::size_t> entryOf;
+    std::vector<std::pair<int, std::size_t>> layered;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::vector<PlanShape>& shapes = canvases[i].Shapes();
-        std::vector<std::pair<int, std::size_t>> layered;
+        layered.clear();
         for (std::size_t k = 0; k < shapes.size(); ++k) {
-            styles.emplace(shapes[k].style, shapes[k].kind);
-            layered.emplace_back(int(LookOf(shapes[k].style, shapes[k].kind).layer), k);
+            styles.try_emplace(shapes[k].style, shapes[k].kind);
+            layered.emplace_back(int(LayerOf(shapes[k].style, shapes[k].kind)), k);
         }
         std::stable_sort(layered.begin(), layered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& entry : layered) shapeOrder[i].push_back(entry.second);
+        if (shapes.size() > 1) {
+            for (const auto& entry : layered) shapeOrder[i].push_back(entry.second);
+        }
         drawOrder.emplace_back(layered.empty() ? 0 : layered.front().first, i);
         for (const PlanFamily& family : canvases[i].Families()) {
-            auto [it, added] = entryOf.emplace(family.name, entries.size());
+            auto [it, added] = entryOf.try_emplace(family.name, entries.size());
             if (added) {
                 LegendEntry entry{family.name, family.symbol};
                 auto found = styles.find(family.symbol);
@@ -483,6 +486,7 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
             for (std::size_t k = 0, t = 0; k < shapes.size(); ++k) {
                 if (shapes[k].kind == PlanShape::Kind::Text) textOf[k] = &texts[t++];
             }
+            if (shapes.size() == 1) svg += ShapeSvg(shapes[0], textOf[0], fit) + "\n";
             for (std::size_t k : shapeOrder[i]) svg += ShapeSvg(shapes[k], textOf[k], fit) + "\n";
         }
         svg += "</g>\n";

@@ -62,8 +62,55 @@ struct LibraryPart {
     bool deleted = false;
 };
 
+// A zone's record as the host keeps it: the SDK's zone without its room name
+// and number, which stand beside it (StoredElement::zoneNames).
+struct StoredZoneType {
+    API_Elem_Head head;
+    API_Polygon poly;
+    API_Coord pos;
+    double roomBaseLev;
+    double roomHeight;
+};
+
+// An element record as the host keeps it: the SDK's record by type, each
+// member the SDK's own but the zone. A model holds one per element, and an
+// undo step one per element it touched, so it is sized to the largest type
+// but the zone (a quarter of the SDK's record, which the zone's two
+// 256-character names make large). StoredElement::Record and SetRecord
+// give and take the SDK's whole record.
+union StoredRecord {
+    API_Elem_Head header;
+    API_WallType wall;
+    API_ColumnType column;
+    API_BeamType beam;
+    API_WindowType window;
+    API_DoorType door;
+    API_ObjectType object;
+    API_LampType lamp;
+    API_SlabType slab;
+    API_RoofType roof;
+    StoredZoneType zone;
+    API_HatchType hatch;
+    API_LineType line;
+    API_PolyLineType polyLine;
+    API_ArcType arc;
+    API_CircleType circle;
+    API_HotspotType hotspot;
+    API_TextType text;
+    API_DimensionType dimension;
+    API_LabelType label;
+    API_SectElemType sectElem;
+    API_ViewMarkerType cutPlane;
+    API_ViewMarkerType elevation;
+    API_ViewMarkerType interiorElevation;
+    API_CurtainWallType curtainWall;
+};
+
 struct StoredElement {
-    API_Element element{};                // the record; header.guid is the key
+    StoredRecord element{};               // the record; header.guid is the key
+    // A zone's room name and number as its record gives them, 256 characters
+    // each; empty for other types.
+    std::vector<UniChar> zoneNames;
     // Polygon elements (slab, roof, zone, fill, polyline, curtain wall): the
     // polygon as the memo gives it; the record's polygon counts follow it.
     std::vector<API_Coord> coords;        // polygon, 1-based: entry 0 unused
@@ -92,17 +139,26 @@ struct StoredElement {
     // and 3D), else the database of a section, elevation or interior-elevation
     // view, whose coordinates the element's geometry is in.
     API_Guid database{};
+
+    // The SDK's whole record; the bytes no field of its type covers are zero.
+    API_Element Record() const;
+    // Takes the SDK's whole record: the fields of its type.
+    void SetRecord(const API_Element& record);
 };
 
 // Fields of an element record that depend on its type.
 // Whether the element is placed from a library part (objects, lamps, doors,
 // windows, symbol labels), and the index of that part.
 bool HasLibraryPart(const API_Element& element);
+bool HasLibraryPart(const StoredRecord& element);
 Int32 LibraryPartIndexOf(const API_Element& element);
+Int32 LibraryPartIndexOf(const StoredRecord& element);
 // The polygon counts of a polygon element (slab, roof, zone, fill, polyline,
 // curtain wall); null for other types.
 API_Polygon* PolygonOf(API_Element& element);
 const API_Polygon* PolygonOf(const API_Element& element);
+API_Polygon* PolygonOf(StoredRecord& element);
+const API_Polygon* PolygonOf(const StoredRecord& element);
 
 struct Story {
     short index = 0;

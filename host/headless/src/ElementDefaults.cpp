@@ -12,8 +12,8 @@ const char16_t* const GridMarkerPart = u"标准轴网标记";
 
 StoredElement InitialDefaults(const Host& host, API_ElemTypeID type, API_ElemVariationID variation)
 {
-    StoredElement defaults;
-    API_Element& e = defaults.element;
+    API_Element e;
+    BNZeroMemory(e);
     e.header.typeID = type;
     e.header.variationID = variation;
     e.header.layer = 1;
@@ -96,6 +96,8 @@ StoredElement InitialDefaults(const Host& host, API_ElemTypeID type, API_ElemVar
         default:
             break;
     }
+    StoredElement defaults;
+    defaults.SetRecord(e);
     return defaults;
 }
 
@@ -146,7 +148,7 @@ GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)
     defaults.element.header.floorInd = host->GetModel().currentStory;
     if (type == API_LabelID)
         defaults.element.label.parentType = labelParent;
-    *element = defaults.element;
+    *element = defaults.Record();
     if (memo != nullptr)
         headless::FillMemo(*host, defaults, memo, APIMemoMask_All);
     return NoError;
@@ -163,9 +165,11 @@ GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* me
     headless::StoredElement updated = defaults;
     const Int32 partBefore = headless::LibraryPartIndexOf(updated.element);
     if (mask == nullptr) {
-        updated.element = *element;
+        updated.SetRecord(*element);
     } else {
-        headless::CopyMaskedFields(updated.element, *element, *mask);
+        API_Element record = updated.Record();
+        headless::CopyMaskedFields(record, *element, *mask);
+        updated.SetRecord(record);
     }
     updated.element.header.typeID = type;
     updated.element.header.guid = APINULLGuid;

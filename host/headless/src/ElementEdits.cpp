@@ -175,7 +175,7 @@ API_ActTranPars TranParsOfEdit(const API_EditPars& pars)
 
 void TransformElement(Host& host, StoredElement& element, const PlanTransform& t)
 {
-    API_Element& e = element.element;
+    StoredRecord& e = element.element;
     switch (e.header.typeID) {
         case API_WallID:
             e.wall.begC = t.Apply(e.wall.begC);
@@ -283,7 +283,7 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
 
 bool HasFiniteGeometry(const StoredElement& element)
 {
-    const API_Element& e = element.element;
+    const StoredRecord& e = element.element;
     bool finite = true;
     const auto real = [&finite](double v) { finite = finite && std::isfinite(v); };
     const auto point = [&finite](const API_Coord& p) { finite = finite && std::isfinite(p.x) && std::isfinite(p.y); };

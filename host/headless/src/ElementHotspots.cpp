@@ -120,7 +120,7 @@ std::vector<API_Coord> PolygonVertices(const StoredElement& element)
 
 void ElementHotspots(const Model& model, const StoredElement& element, Hotspots& list)
 {
-    const API_Element& e = element.element;
+    const StoredRecord& e = element.element;
     switch (e.header.typeID) {
         case API_WallID: WallHotspots(model, element, list); break;
         case API_ColumnID: ColumnHotspots(element, list); break;

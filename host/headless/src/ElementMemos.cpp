@@ -91,7 +91,10 @@ bool IsValidElementType(Int32 type)
     return type >= API_WallID && type <= API_LastElemType && type != API_CamSetID && type != API_GroupID;
 }
 
-bool HasLibraryPart(const API_Element& element)
+namespace {
+
+template <typename Record>
+bool HasLibraryPartIn(const Record& element)
 {
     switch (element.header.typeID) {
         case API_ObjectID:
@@ -104,7 +107,8 @@ bool HasLibraryPart(const API_Element& element)
     }
 }
 
-Int32 LibraryPartIndexOf(const API_Element& element)
+template <typename Record>
+Int32 LibraryPartIndexIn(const Record& element)
 {
     switch (element.header.typeID) {
         case API_ObjectID: return element.object.libInd;
@@ -116,7 +120,8 @@ Int32 LibraryPartIndexOf(const API_Element& element)
     }
 }
 
-API_Polygon* PolygonOf(API_Element& element)
+template <typename Record>
+API_Polygon* PolygonIn(Record& element)
 {
     switch (element.header.typeID) {
         case API_SlabID: return &element.slab.poly;
@@ -129,10 +134,16 @@ API_Polygon* PolygonOf(API_Element& element)
     }
 }
 
-const API_Polygon* PolygonOf(const API_Element& element)
-{
-    return PolygonOf(const_cast<API_Element&>(element));
-}
+}  // namespace
+
+bool HasLibraryPart(const API_Element& element) { return HasLibraryPartIn(element); }
+bool HasLibraryPart(const StoredRecord& element) { return HasLibraryPartIn(element); }
+Int32 LibraryPartIndexOf(const API_Element& element) { return LibraryPartIndexIn(element); }
+Int32 LibraryPartIndexOf(const StoredRecord& element) { return LibraryPartIndexIn(element); }
+API_Polygon* PolygonOf(API_Element& element) { return PolygonIn(element); }
+const API_Polygon* PolygonOf(const API_Element& element) { return PolygonIn(const_cast<API_Element&>(element)); }
+API_Polygon* PolygonOf(StoredRecord& element) { return PolygonIn(element); }
+const API_Polygon* PolygonOf(const StoredRecord& element) { return PolygonIn(const_cast<StoredRecord&>(element)); }
 
 void SyncPolygonCounts(StoredElement& element)
 {
@@ -147,7 +158,7 @@ void SyncPolygonCounts(StoredElement& element)
 void FillMemo(const Host& host, const StoredElement& element, API_ElementMemo* memo, UInt64 mask)
 {
     BNZeroMemory(*memo);
-    const API_Element& record = element.element;
+    const StoredRecord& record = element.element;
     if ((mask & APIMemoMask_Polygon) && PolygonOf(record) != nullptr && element.coords.size() > 1) {
         memo->coords = HandleOf(element.coords);
         const std::vector<Int32> pends =

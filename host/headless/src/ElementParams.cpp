@@ -22,7 +22,8 @@ bool SameNameIgnoringCase(const std::string& a, const char* b)
 
 // The element's size field for parameter A (which 0) or B (which 1); null
 // when the element has none.
-double* SizeField(API_Element& element, int which)
+template <typename Record>
+double* SizeField(Record& element, int which)
 {
     switch (element.header.typeID) {
         case API_ObjectID: return which == 0 ? &element.object.xRatio : &element.object.yRatio;
@@ -131,7 +132,7 @@ ParamValue EffectiveParam(const LibraryPart& part, const StoredElement& element,
     // A size field that was never given (0) reads as the part's own size.
     const int size = SizeParamOf(part, position);
     if (size >= 0) {
-        const double* field = SizeField(const_cast<API_Element&>(element.element), size);
+        const double* field = SizeField(const_cast<StoredRecord&>(element.element), size);
         if (field != nullptr && *field > 0.0) {
             ParamValue value;
             value.real = *field;

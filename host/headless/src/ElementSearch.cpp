@@ -97,7 +97,7 @@ struct Hit {
 
 Hit HitOf(const StoredElement& element, const API_Coord& p)
 {
-    const API_Element& e = element.element;
+    const StoredRecord& e = element.element;
     auto edge = [](double distance, double reach) { return distance <= reach ? Hit{HitKind::Edge, distance} : Hit{}; };
     switch (e.header.typeID) {
         case API_SlabID:
@@ -169,7 +169,7 @@ void Extend(API_Box& box, bool& any, const API_Coord& p)
 
 bool ElementBox(const StoredElement& element, API_Box& box)
 {
-    const API_Element& e = element.element;
+    const StoredRecord& e = element.element;
     bool any = false;
     if (PolygonOf(e) != nullptr) {
         for (std::size_t i = 1; i < element.coords.size(); ++i)

@@ -55,8 +55,11 @@ GSErrCode ChangeElement(Host& host, API_Element* element, const API_Element* mas
 
     StoredElement updated = *stored;
     const Int32 partBefore = LibraryPartIndexOf(updated.element);
-    if (mask != nullptr)
-        ApplyMasked(updated.element, *element, *mask);
+    if (mask != nullptr) {
+        API_Element record = updated.Record();
+        ApplyMasked(record, *element, *mask);
+        updated.SetRecord(record);
+    }
     // Values kept for another library part mean nothing to the new one.
     if (HasLibraryPart(updated.element) && LibraryPartIndexOf(updated.element) != partBefore) {
         updated.paramOverrides.clear();
@@ -104,6 +107,13 @@ const LibraryPart* PartOf(const Host& host, const API_Element& element)
     return host.FindPart(LibraryPartIndexOf(element));
 }
 
+const LibraryPart* PartOf(const Host& host, const StoredRecord& element)
+{
+    if (!HasLibraryPart(element))
+        return nullptr;
+    return host.FindPart(LibraryPartIndexOf(element));
+}
+
 bool PassesFilter(const Host& host, const StoredElement& element, UInt32 filterBits)
 {
     const Model& model = host.GetModel();
@@ -129,7 +139,7 @@ GSErrCode ACAPI_Element_Get(API_Element* element, UInt32)
     const headless::StoredElement* stored = host->GetModel().Find(element->header.guid);
     if (stored == nullptr)
         return APIERR_BADID;
-    *element = stored->element;
+    *element = stored->Record();
     if (headless::IsViewMarkerType(element->header.typeID))
         element->cutPlane.databaseUnId = headless::ViewDatabaseOf(element->header.guid);
     return NoError;
@@ -174,7 +184,7 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
         return APIERR_BADDATABASE;
 
     headless::StoredElement stored;
-    stored.element = *element;
+    stored.SetRecord(*element);
     stored.database = model.currentDatabase;
     API_Elem_Head& head = stored.element.header;
     // A new element always has a GUID of its own, whatever the record holds.
@@ -215,7 +225,7 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
 
     headless::JournalElement(*host, head.guid);
     const headless::StoredElement& added = model.Add(std::move(stored));
-    *element = added.element;
+    *element = added.Record();
     return NoError;
 }
 
@@ -236,7 +246,7 @@ GSErrCode ACAPI_Element_ChangeMemo(const API_Guid& guid, UInt64 memoMask, const 
     const headless::StoredElement* stored = host->GetModel().Find(guid);
     if (stored == nullptr)
         return APIERR_BADID;
-    API_Element element = stored->element;
+    API_Element element = stored->Record();
     return headless::ChangeElement(*host, &element, nullptr, memo, memoMask);
 }
 

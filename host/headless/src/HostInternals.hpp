@@ -259,6 +259,7 @@ API_ElemTypeID TypeOfNeigId(API_NeigID neigId);
 
 // ---- libraries ----
 const LibraryPart* PartOf(const Host& host, const API_Element& element);
+const LibraryPart* PartOf(const Host& host, const StoredRecord& element);
 void ReindexParts(Host& host);
 // The document name of a library-part record, bounded by its field.
 GS::UniString DocumentNameOf(const API_LibPart& libPart);

@@ -1,9 +1,57 @@
 // The model's look-ups: elements by GUID, attributes, stories, layers.
 #include <algorithm>
+#include <cstring>
 
 #include "HostInternals.hpp"
 
 namespace headless {
+
+namespace {
+
+constexpr std::size_t RoomTextLength = sizeof(API_ZoneType::roomName) / sizeof(UniChar);
+static_assert(sizeof(API_ZoneType::roomNoStr) == sizeof(API_ZoneType::roomName), "a zone's two names are as long");
+
+}  // namespace
+
+API_Element StoredElement::Record() const
+{
+    API_Element record;
+    BNZeroMemory(record);
+    if (element.header.typeID != API_ZoneID) {
+        std::memcpy(&record, &element, sizeof(StoredRecord));
+        return record;
+    }
+    const StoredZoneType& zone = element.zone;
+    record.zone.head = zone.head;
+    record.zone.poly = zone.poly;
+    record.zone.pos = zone.pos;
+    record.zone.roomBaseLev = zone.roomBaseLev;
+    record.zone.roomHeight = zone.roomHeight;
+    if (zoneNames.size() == 2 * RoomTextLength) {
+        std::copy_n(zoneNames.begin(), RoomTextLength, record.zone.roomName);
+        std::copy_n(zoneNames.begin() + RoomTextLength, RoomTextLength, record.zone.roomNoStr);
+    }
+    return record;
+}
+
+void StoredElement::SetRecord(const API_Element& record)
+{
+    static_assert(sizeof(StoredRecord) <= sizeof(API_Element), "the host's record is a prefix of the SDK's");
+    if (record.header.typeID != API_ZoneID) {
+        std::memcpy(&element, &record, sizeof(StoredRecord));
+        zoneNames.clear();
+        return;
+    }
+    BNZeroMemory(element);
+    StoredZoneType& zone = element.zone;
+    zone.head = record.zone.head;
+    zone.poly = record.zone.poly;
+    zone.pos = record.zone.pos;
+    zone.roomBaseLev = record.zone.roomBaseLev;
+    zone.roomHeight = record.zone.roomHeight;
+    zoneNames.assign(record.zone.roomName, record.zone.roomName + RoomTextLength);
+    zoneNames.insert(zoneNames.end(), record.zone.roomNoStr, record.zone.roomNoStr + RoomTextLength);
+}
 
 const StoredElement* Model::Find(const API_Guid& guid) const
 {

@@ -163,7 +163,7 @@ GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* m
     if (parent == nullptr)
         return APIERR_BADID;
     if (element != nullptr)
-        *element = parent->element;
+        *element = parent->Record();
     if (memo != nullptr)
         headless::FillMemo(*host, *parent, memo, mask);
     if (userData != nullptr) {

@@ -12,10 +12,12 @@ namespace {
 template <typename Key, typename Value, typename Map, typename Find>
 void Record(Map& images, const Key& key, Find find)
 {
-    if (images.count(key) != 0)
+    auto entry = images.try_emplace(key);
+    if (!entry.second)
         return;
     const Value* present = find();
-    images.emplace(key, present != nullptr ? std::make_unique<Value>(*present) : nullptr);
+    if (present != nullptr)
+        entry.first->second = std::make_unique<Value>(*present);
 }
 
 template <typename Map>
@@ -151,9 +153,11 @@ void JournalElement(Host& host, const API_Guid& guid)
 void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
 {
     UndoStep* step = OpenStep(host);
-    const API_Guid guid = stored.element.header.guid;
-    if (step != nullptr && step->elements.count(guid) == 0)
-        step->elements.emplace(guid, std::make_unique<StoredElement>(std::move(stored)));
+    if (step != nullptr) {
+        auto entry = step->elements.try_emplace(stored.element.header.guid);
+        if (entry.second)
+            entry.first->second = std::make_unique<StoredElement>(std::move(stored));
+    }
     stored = std::move(updated);
 }
 

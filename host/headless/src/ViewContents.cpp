@@ -102,7 +102,7 @@ bool PolygonExtent(const StoredElement& element, Extent& extent)
 
 bool ExtentOf(const Model& model, HeightReader& heights, const StoredElement& element, Extent& extent)
 {
-    const API_Element& e = element.element;
+    const StoredRecord& e = element.element;
     const double base = StoryLevel(model, e.header.floorInd);
     switch (e.header.typeID) {
         case API_WallID:

@@ -49,7 +49,7 @@ protected:
         });
     }
 
-    const API_Element& Record(UInt32 n) { return Model().Find(Numbered(n))->element; }
+    const headless::StoredRecord& Record(UInt32 n) { return Model().Find(Numbered(n))->element; }
     const headless::StoredElement& Stored(UInt32 n) { return *Model().Find(Numbered(n)); }
 };
 

@@ -191,7 +191,7 @@ std::vector<API_Guid> Scanned(driver::Session& session, const API_Guid& wall, AP
 {
     std::vector<API_Guid> found;
     for (const API_Guid& guid : session.Model().ElementsInOrder()) {
-        const API_Element& e = session.Model().Find(guid)->element;
+        const headless::StoredRecord& e = session.Model().Find(guid)->element;
         if (e.header.typeID == type && e.window.owner == wall) found.push_back(guid);
     }
     return found;

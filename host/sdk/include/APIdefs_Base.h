@@ -43,7 +43,7 @@ inline bool operator<(const API_Guid& a, const API_Guid& b) { return std::memcmp
 
 template <>
 struct std::hash<API_Guid> {
-    std::size_t operator()(const API_Guid& g) const
+    std::size_t operator()(const API_Guid& g) const noexcept
     {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(&g);
         std::size_t h = 1469598103934665603ull;

@@ -69,7 +69,7 @@ protected:
     double Real(const API_Guid& guid, const char* name) { return session->ParamsOf(guid)[name].real; }
     std::string Text(const API_Guid& guid, const char* name) { return session->ParamText(GuidText(guid), name); }
     std::vector<double> Numbers(const API_Guid& guid, const char* name) { return session->ParamsOf(guid)[name].reals; }
-    const API_Element& Element(const API_Guid& guid) { return session->Element(guid).element; }
+    API_Element Element(const API_Guid& guid) { return session->Element(guid).Record(); }
     static std::string GuidText(const API_Guid& guid) { return APIGuidToString(guid).ToCStr().Get(); }
 
     std::unique_ptr<driver::Session> session;

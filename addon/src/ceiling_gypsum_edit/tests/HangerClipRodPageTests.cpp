@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <deque>
 #include <cstdio>
 
 #include "EditorPaletteFixture.hpp"
@@ -39,12 +40,14 @@ std::vector<double> Along(const std::vector<const API_Element*>& parts, API_Coor
 
 class GeometryPages : public EditorPalette {
 protected:
+    // The records of the part's objects, read into `read`.
     std::vector<const API_Element*> Placed(const char* part)
     {
         std::vector<const API_Element*> out;
-        for (const API_Guid& g : Objects(part)) out.push_back(&Element(g));
+        for (const API_Guid& g : Objects(part)) out.push_back(&read.emplace_back(Element(g)));
         return out;
     }
+    std::deque<API_Element> read;
 };
 
 TEST_F(GeometryPages, HangersAlongMainKeelsByEndDistanceAndSpacing)

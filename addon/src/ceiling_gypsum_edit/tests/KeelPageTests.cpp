@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <cstdio>
 
 #include "EditorPaletteFixture.hpp"
@@ -45,12 +46,14 @@ protected:
         SelectOnly({source});
         Click(page, 1);
     }
+    // The records of the part's objects, read into `read`.
     std::vector<const API_Element*> Keels(const char* part)
     {
         std::vector<const API_Element*> out;
-        for (const API_Guid& g : Objects(part)) out.push_back(&Element(g));
+        for (const API_Guid& g : Objects(part)) out.push_back(&read.emplace_back(Element(g)));
         return out;
     }
+    std::deque<API_Element> read;
 };
 
 TEST_F(KeelPages, MainKeelsAreSweptOverAZoneBothWaysFromTheStartPoint)

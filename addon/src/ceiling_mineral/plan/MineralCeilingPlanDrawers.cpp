@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
@@ -46,6 +49,25 @@ std::vector<double> Sweeps(std::size_t count, const std::vector<double>& starts,
     return sweeps;
 }
 
+// The stretches of the line x = at (`vertical`) or y = at that lie inside the
+// ring, as (from, to) along the line's other coordinate.
+std::vector<std::pair<double, double>> RunsInside(const PlanPath& ring, double at, bool vertical)
+{
+    std::vector<double> crossings;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const API_Coord& a = ring[i];
+        const API_Coord& b = ring[(i + 1) % ring.size()];
+        const double ua = vertical ? a.x : a.y, ub = vertical ? b.x : b.y;
+        const double va = vertical ? a.y : a.x, vb = vertical ? b.y : b.x;
+        // Half-open, so that a line through a vertex counts it once.
+        if ((ua <= at) != (ub <= at)) crossings.push_back(va + (at - ua) / (ub - ua) * (vb - va));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> runs;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) runs.emplace_back(crossings[i], crossings[i + 1]);
+    return runs;
+}
+
 std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 {
     return CountValue(object.Param(name).real, most);
@@ -64,9 +86,11 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
     }
     const std::vector<double> sweeps = Sweeps(k, object.Param(kmbparam::ArcP).reals, object.Param(kmbparam::PolyAngle).reals,
                                               Count(object, kmbparam::TotalArcp, 1000));
-    canvas.Area({Ring(xs, ys, xs.size(), sweeps, pos)}, "zone");
+    const PlanPath outline = Ring(xs, ys, xs.size(), sweeps, pos);
+    canvas.Area({outline}, "kmb-ceiling");
 
-    // The panel grid over the outline's box, from the grid start.
+    // The panel grid within the outline, from the grid start: a bowed edge
+    // ends the lines where it runs.
     const double xGap = object.Param(kmbfield::XGap.name).real, yGap = object.Param(kmbfield::YGap.name).real;
     const double x0 = object.Param(kmbparam::XLgMin).real, y0 = object.Param(kmbparam::YLgMin).real;
     const double xMin = object.Param(kmbparam::DefaultMinX).real, yMin = object.Param(kmbparam::DefaultMinY).real;
@@ -77,10 +101,12 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
     if (!(xGap > 0.01) || !(yGap > 0.01) || !(columns <= 2000.0) || !(rows <= 2000.0)) return;
     for (double k = 1.0; k <= columns; k += 1.0)
         if (const double x = x0 + k * xGap; x > xMin && x < xMax)
-            canvas.Line({pos.x + x, pos.y + yMin}, {pos.x + x, pos.y + yMax}, "dimension");
+            for (const auto& [from, to] : RunsInside(outline, pos.x + x, true))
+                canvas.Line({pos.x + x, from}, {pos.x + x, to}, "kmb-grid");
     for (double k = 1.0; k <= rows; k += 1.0)
         if (const double y = y0 + k * yGap; y > yMin && y < yMax)
-            canvas.Line({pos.x + xMin, pos.y + y}, {pos.x + xMax, pos.y + y}, "dimension");
+            for (const auto& [from, to] : RunsInside(outline, pos.y + y, false))
+                canvas.Line({from, pos.y + y}, {to, pos.y + y}, "kmb-grid");
 }
 
 void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
@@ -101,13 +127,13 @@ void DrawKeel(PlanCanvas& canvas, const PlanObject& object, const char* from, co
     canvas.Line(ObjectPoint(o, 0, a), ObjectPoint(o, 0, object.Param(to).real), style);
 }
 
-void DrawCarryingAcross(PlanCanvas& canvas, const PlanObject& object)
+void DrawCarryingAcross(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_Coord p = object.element.object.pos;
-    canvas.Line(p, {p.x + object.Param(KMBExplodeParam::Length).real, p.y}, "beam");
+    canvas.Line(p, {p.x + object.Param(KMBExplodeParam::Length).real, p.y}, style);
 }
 
-void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object)
+void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     std::vector<double> xs = object.Param(KMBExplodeParam::PathX).reals, ys = object.Param(KMBExplodeParam::PathY).reals,
                         angles = object.Param(KMBExplodeParam::PathAngles).reals;
@@ -117,31 +143,68 @@ void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object)
     xs.erase(xs.begin());
     ys.erase(ys.begin());
     if (!angles.empty()) angles.erase(angles.begin());
-    canvas.Path(Ring(xs, ys, n, angles), "wall");
+    canvas.Path(Ring(xs, ys, n, angles), style);
+}
+
+// A drawer that names its family (the part's kind in the ceiling's own
+// words) with the style its shapes and legend symbol take.
+PartDrawer InFamily(const char* family, const char* style, std::function<void(PlanCanvas&, const PlanObject&, const std::string&)> draw)
+{
+    return [family, style, draw = std::move(draw)](PlanCanvas& c, const PlanObject& o) {
+        c.Family(family, style);
+        draw(c, o, style);
+    };
+}
+
+PlanLook Look(PlanLayer layer, const char* fill, const char* stroke, double width, const char* dash = "", double opacity = 1.0)
+{
+    return PlanLook{layer, fill, opacity, stroke, width, dash};
 }
 
 }  // namespace
 
 void RegisterMineralCeilingPlanDrawers()
 {
-    RegisterPartDrawer(KMBCeilingPartName, DrawCeiling);
-    RegisterPartDrawer(KMBExplodePart::Panel, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "zone"); });
-    RegisterPartDrawer(KMBExplodePart::Lamp, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "fill"); });
-    RegisterPartDrawer(KMBExplodePart::SupplyOutlet, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
-    RegisterPartDrawer(KMBExplodePart::ReturnOutlet, [](PlanCanvas& c, const PlanObject& o) { DrawCell(c, o, "hole"); });
-    const auto keelRun = [](const char* style) -> PartDrawer {
-        return [style](PlanCanvas& c, const PlanObject& o) {
-            DrawKeel(c, o, KMBExplodeParam::KeelStart, KMBExplodeParam::KeelEnd, style);
-        };
-    };
-    RegisterPartDrawer(KMBExplodePart::MinorKeel, keelRun("dimension"));
-    RegisterPartDrawer(KMBExplodePart::MainKeel, keelRun("curtain-wall"));
-    RegisterPartDrawer(KMBExplodePart::CarryingKeel,
-                       [](PlanCanvas& c, const PlanObject& o) { DrawKeel(c, o, nullptr, KMBExplodeParam::Length, "beam"); });
-    RegisterPartDrawer(KMBExplodePart::CarryingKeelAcross, DrawCarryingAcross);
-    RegisterPartDrawer(KMBExplodePart::Hanger, [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.object.pos, 0.05, "door"); });
-    RegisterPartDrawer(KMBExplodePart::DTHanger, [](PlanCanvas& c, const PlanObject& o) { c.Circle(o.element.object.pos, 0.03, "column"); });
-    RegisterPartDrawer(KMBExplodePart::OuterSideKeel, DrawSideKeel);
-    RegisterPartDrawer(KMBExplodePart::InnerSideKeel, DrawSideKeel);
-}
+    using L = PlanLayer;
+    // The ceiling is green-grey apart from the zone it was laid in, its panel
+    // grid thin grey; minor keels orange, never in the grid's colour.
+    RegisterPlanStyle("kmb-ceiling", Look(L::Ground, "#eef3e6", "#4e6b2e", 1.4, "", 0.7));
+    RegisterPlanStyle("kmb-grid", Look(L::Line, "none", "#9aa88a", 0.6));
+    RegisterPlanStyle("kmb-panel", Look(L::Area, "#f7f7ef", "#8d9a7c", 0.6, "", 0.8));
+    RegisterPlanStyle("kmb-lamp", Look(L::Area, "#fff59d", "#f9a825", 1));
+    RegisterPlanStyle("kmb-supply", Look(L::Area, "#b3e5fc", "#0277bd", 1));
+    RegisterPlanStyle("kmb-return", Look(L::Area, "#ffccbc", "#d84315", 1));
+    RegisterPlanStyle("kmb-keel-side-outer", Look(L::Line, "none", "#00796b", 1.8));
+    RegisterPlanStyle("kmb-keel-side-inner", Look(L::Line, "none", "#00796b", 1.4, "4 2"));
+    RegisterPlanStyle("kmb-keel-carrying", Look(L::Line, "none", "#5d4037", 1.6, "6 3"));
+    RegisterPlanStyle("kmb-keel-main", Look(L::Line, "none", "#1d4e89", 2.2));
+    RegisterPlanStyle("kmb-keel-minor", Look(L::Line, "none", "#e67e22", 1));
+    RegisterPlanStyle("kmb-hanger", Look(L::Marker, "#ffffff", "#b5651d", 1.5));
+    RegisterPlanStyle("kmb-dt-hanger", Look(L::Marker, "#6a1b9a", "none", 0));
 
+    RegisterPartDrawer(KMBCeilingPartName, InFamily("矿棉板吊顶", "kmb-ceiling", [](PlanCanvas& c, const PlanObject& o, const std::string&) {
+        DrawCeiling(c, o);
+    }));
+    const auto cell = [](PlanCanvas& c, const PlanObject& o, const std::string& style) { DrawCell(c, o, style); };
+    RegisterPartDrawer(KMBExplodePart::Panel, InFamily("矿棉板面板", "kmb-panel", cell));
+    RegisterPartDrawer(KMBExplodePart::Lamp, InFamily("面灯", "kmb-lamp", cell));
+    RegisterPartDrawer(KMBExplodePart::SupplyOutlet, InFamily("出风口", "kmb-supply", cell));
+    RegisterPartDrawer(KMBExplodePart::ReturnOutlet, InFamily("回风口", "kmb-return", cell));
+    const auto keelRun = [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+        DrawKeel(c, o, KMBExplodeParam::KeelStart, KMBExplodeParam::KeelEnd, style);
+    };
+    RegisterPartDrawer(KMBExplodePart::MinorKeel, InFamily("次龙骨", "kmb-keel-minor", keelRun));
+    RegisterPartDrawer(KMBExplodePart::MainKeel, InFamily("主龙骨", "kmb-keel-main", keelRun));
+    RegisterPartDrawer(KMBExplodePart::CarryingKeel, InFamily("承载龙骨", "kmb-keel-carrying", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+        DrawKeel(c, o, nullptr, KMBExplodeParam::Length, style);
+    }));
+    RegisterPartDrawer(KMBExplodePart::CarryingKeelAcross, InFamily("承载龙骨", "kmb-keel-carrying", DrawCarryingAcross));
+    RegisterPartDrawer(KMBExplodePart::Hanger, InFamily("吊件", "kmb-hanger", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+        c.Circle(o.element.object.pos, 0.05, style);
+    }));
+    RegisterPartDrawer(KMBExplodePart::DTHanger, InFamily("DT-吊件", "kmb-dt-hanger", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+        c.Circle(o.element.object.pos, 0.03, style);
+    }));
+    RegisterPartDrawer(KMBExplodePart::OuterSideKeel, InFamily("外边龙骨", "kmb-keel-side-outer", DrawSideKeel));
+    RegisterPartDrawer(KMBExplodePart::InnerSideKeel, InFamily("内边龙骨", "kmb-keel-side-inner", DrawSideKeel));
+}

@@ -3,8 +3,11 @@
 #include "KMBFixture.hpp"
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
+#include "PlanLegend.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 
 namespace kmbtest {
@@ -40,6 +43,37 @@ TEST(KMBExample, TheBundledExampleLaysAndExplodesItsCeiling)
     EXPECT_EQ(session.Element(panel).element.header.layer, 4);
     const API_Guid group = session.Element(panel).element.header.groupGuid;
     EXPECT_EQ(session.Model().groups.at(group).size(), session.Model().ElementsInOrder().size() - 3u);
+}
+
+// The picture's legend names every part the explode made in the ceiling's own
+// words, counts what the model holds, and gives each family a symbol of its
+// own: the ceiling apart from its zone, the minor keels apart from the grid.
+TEST(KMBExample, ThePictureNamesEachFamilyOfTheCeilingWithItsCount)
+{
+    driver::Session session(ExampleFile("model.json"));
+    session.Run(ExampleFile("session.json"));
+    const std::map<std::string, zarvotest::LegendEntry> legend = zarvotest::LegendOf(session.Svg());
+
+    using namespace KMBExplodePart;
+    const std::vector<std::pair<const char*, std::vector<const char*>>> families = {
+        {"矿棉板吊顶", {KMBCeilingPartName}}, {"矿棉板面板", {Panel}},           {"外边龙骨", {OuterSideKeel}},
+        {"内边龙骨", {InnerSideKeel}},       {"承载龙骨", {CarryingKeel, CarryingKeelAcross}},
+        {"吊件", {Hanger}},                  {"DT-吊件", {DTHanger}},          {"次龙骨", {MinorKeel}},
+        {"主龙骨", {MainKeel}},
+    };
+    std::set<std::string> symbols;
+    for (const auto& [family, parts] : families) {
+        std::size_t count = 0;
+        for (const char* part : parts) count += session.ObjectsOfPart(part).size();
+        ASSERT_TRUE(legend.count(family)) << family;
+        EXPECT_EQ(legend.at(family).count, count) << family;
+        symbols.insert(legend.at(family).symbol);
+    }
+    EXPECT_EQ(symbols.size(), families.size());
+    EXPECT_EQ(symbols.count(legend.at("Zone").symbol), 0u);
+    const std::string svg = session.Svg();
+    EXPECT_NE(zarvotest::StrokeOf(svg, legend.at("次龙骨").symbol), zarvotest::StrokeOf(svg, "kmb-grid"));
+    EXPECT_NE(zarvotest::StrokeOf(svg, "kmb-grid"), "");
 }
 
 using KMBCustomPanels = KMBSession;

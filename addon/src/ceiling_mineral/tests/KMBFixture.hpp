@@ -71,7 +71,7 @@ protected:
     std::string Ref(const API_Guid& guid) { return APIGuidToString(guid).ToUtf8(); }
     headless::ParamValue Param(const API_Guid& guid, const char* name) { return session.ParamsOf(guid)[name]; }
     double Real(const API_Guid& guid, const char* name) { return Param(guid, name).real; }
-    const API_Element& Element(const API_Guid& guid) { return session.Element(guid).element; }
+    API_Element Element(const API_Guid& guid) { return session.Element(guid).Record(); }
     std::size_t ElementCount() { return session.Model().ElementsInOrder().size(); }
 
     std::vector<API_Guid> LinkedFrom(const std::string& source)

@@ -9,6 +9,7 @@
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
 #include "floor/FloorPartParams.hpp"
+#include "geometry/RingClipping.hpp"
 #include "PartDrawing.hpp"
 
 using namespace driver;
@@ -16,13 +17,14 @@ using namespace driver;
 namespace {
 
 constexpr std::size_t MaxGridLines = 400;
+constexpr const char* PavingJointStyle = "dimension";
 
 double At(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
 
-// The rings of a paving's stored contour, in plan coordinates, arcs sampled.
+// The rings of a paving's stored contour, in the object's local frame, arcs
+// sampled.
 std::vector<PlanPath> PavingRings(const PlanObject& object)
 {
-    const API_ObjectType& o = object.element.object;
     const std::vector<double> coords = object.Param(ContourParam::PolyCoords).reals;
     const std::vector<double> angles = object.Param(ContourParam::Angle).reals;
     const std::vector<double> ends = object.Param(ContourParam::Hole).reals;
@@ -34,10 +36,10 @@ std::vector<PlanPath> PavingRings(const PlanObject& object)
         PlanPath& ring = rings.back();
         if (i > 0 && std::fabs(At(angles, i - 1)) > 1e-5 && !ring.empty()) {
             const API_Coord before{coords[4 * (i - 1)], coords[4 * (i - 1) + 1]};
-            for (const API_Coord& p : ArcPoints(before, local, At(angles, i - 1)))
-                ring.push_back(ObjectPoint(o, p.x, p.y));
+            const PlanPath sampled = ArcPoints(before, local, At(angles, i - 1));
+            ring.insert(ring.end(), sampled.begin(), sampled.end());
         } else {
-            ring.push_back(ObjectPoint(o, local.x, local.y));
+            ring.push_back(local);
         }
         if (At(ends, i) == 1.0 && i + 1 < n)
             rings.emplace_back();
@@ -47,13 +49,27 @@ std::vector<PlanPath> PavingRings(const PlanObject& object)
     return rings;
 }
 
-// Grid lines across the box from the grid origin, one module apart.
-void DrawGrid(PlanCanvas& canvas, const PlanObject& object)
+// The grid lines at `step` from `origin` across [low, high], `first` .. `last`
+// as whole steps, or none when there would be too many.
+bool GridSteps(double origin, double step, double low, double high, double& first, double& last)
+{
+    if (!(step > 1e-6))
+        return false;
+    first = std::ceil((low - origin) / step - 1e-9);
+    last = std::floor((high - origin) / step + 1e-9);
+    return last - first < double(MaxGridLines);
+}
+
+// The laying grid: joints one unit apart from the grid's origin, in the
+// paving's own frame and so turned with it, cut to its outline and holes;
+// where the laying starts marked.
+void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<PlanPath>& rings)
 {
     const API_ObjectType& o = object.element.object;
     const std::vector<double> edge = object.Param(ContourParam::Edge).reals;
-    if (edge.size() < 4)
+    if (edge.size() < 2)
         return;
+    const API_Coord origin{edge[0], edge[1]};
     const double gap = object.Param(PavingParam::JointGap).real;
     const double along = object.Param(PavingParam::Length).real + gap;
     double width = object.Param(PavingParam::Width).real;
@@ -61,32 +77,65 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object)
     if (!widths.empty() && widths[0] > 0.0)
         width = widths[0];
     const double across = width + gap;
-    const double minX = std::min(edge[0], edge[2]), maxX = edge[2];
-    const double minY = std::min(edge[1], edge[3]), maxY = edge[3];
-    // Lines by their index, so that a step below the coordinates' precision
-    // cannot stall the loop.
-    const double columns = along > 1e-6 ? std::floor((maxX + 1e-9 - edge[0]) / along) : -1.0;
-    if (columns < double(MaxGridLines)) {
-        for (double k = 0.0; k <= columns; k += 1.0)
-            canvas.Line(ObjectPoint(o, edge[0] + k * along, minY), ObjectPoint(o, edge[0] + k * along, maxY), "dimension");
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const PlanPath& ring : rings) {
+        for (const API_Coord& p : ring) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
     }
-    const double rows = across > 1e-6 ? std::floor((maxY + 1e-9 - edge[1]) / across) : -1.0;
-    if (rows < double(MaxGridLines)) {
-        for (double k = 0.0; k <= rows; k += 1.0)
-            canvas.Line(ObjectPoint(o, minX, edge[1] + k * across), ObjectPoint(o, maxX, edge[1] + k * across), "dimension");
+    auto joint = [&](const API_Coord& a, const API_Coord& b) {
+        const std::vector<SegmentEnds> pieces = SegmentInsideRings(a, b, rings);
+        for (const SegmentEnds& piece : pieces)
+            canvas.Line(ObjectPoint(o, piece.begin.x, piece.begin.y), ObjectPoint(o, piece.end.x, piece.end.y), PavingJointStyle);
+        return pieces;
+    };
+    // The start mark: the grid's origin when it lies in the paving, else the
+    // grid corner in the paving nearest to it (the start-point command moves
+    // the origin back by whole units, often past the outline).
+    API_Coord start = origin;
+    double nearest = 1e300;
+    // Lines by their index from the first, so that a step below the
+    // coordinates' precision cannot stall the loop.
+    double first = 0.0, last = -1.0, low = 0.0, high = -1.0;
+    if (GridSteps(origin.x, along, minX, maxX, first, last)) {
+        for (std::size_t i = 0; double(i) <= last - first; ++i) {
+            const double k = first + double(i);
+            const double x = origin.x + k * along;
+            for (const SegmentEnds& piece : joint(API_Coord{x, minY - 1.0}, API_Coord{x, maxY + 1.0})) {
+                if (!GridSteps(origin.y, across, piece.begin.y, piece.end.y, low, high) || low > high)
+                    continue;
+                const double j = std::clamp(0.0, low, high);
+                const double distance = std::hypot(k * along, j * across);
+                if (distance < nearest)
+                    nearest = distance, start = API_Coord{x, origin.y + j * across};
+            }
+        }
     }
-    canvas.Circle(ObjectPoint(o, edge[0], edge[1]), 0.0, "marker");
+    if (GridSteps(origin.y, across, minY, maxY, first, last)) {
+        for (std::size_t i = 0; double(i) <= last - first; ++i) {
+            const double k = first + double(i);
+            joint(API_Coord{minX - 1.0, origin.y + k * across}, API_Coord{maxX + 1.0, origin.y + k * across});
+        }
+    }
+    canvas.Circle(ObjectPoint(o, start.x, start.y), 0.0, "marker");
 }
 
 void DrawPaving(PlanCanvas& canvas, const PlanObject& object)
 {
+    const API_ObjectType& o = object.element.object;
     const std::vector<PlanPath> rings = PavingRings(object);
     if (rings.empty() || rings[0].size() < 2) {
-        canvas.Circle(object.element.object.pos, 0.0, "marker");
+        canvas.Circle(o.pos, 0.0, "marker");
         return;
     }
-    canvas.Area(rings, "fill");
-    DrawGrid(canvas, object);
+    std::vector<PlanPath> plan = rings;
+    for (PlanPath& ring : plan) {
+        for (API_Coord& p : ring)
+            p = ObjectPoint(o, p.x, p.y);
+    }
+    canvas.Area(plan, "fill");
+    DrawGrid(canvas, object, rings);
 }
 
 // Lines at the spacing along the direction, cut to the ring (even-odd).
@@ -95,30 +144,20 @@ void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, d
     if (ring.size() < 3 || !(spacing > 1e-3))
         return;
     const double c = std::cos(direction), s = std::sin(direction);
-    auto toLocal = [&](const API_Coord& p) { return API_Coord{p.x * c + p.y * s, -p.x * s + p.y * c}; };
-    auto toPlan = [&](const API_Coord& p) { return API_Coord{p.x * c - p.y * s, p.x * s + p.y * c}; };
-    PlanPath local;
-    double minY = 1e300, maxY = -1e300;
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (const API_Coord& p : ring) {
-        local.push_back(toLocal(p));
-        minY = std::min(minY, local.back().y);
-        maxY = std::max(maxY, local.back().y);
+        const API_Coord local{p.x * c + p.y * s, -p.x * s + p.y * c};
+        minX = std::min(minX, local.x), maxX = std::max(maxX, local.x);
+        minY = std::min(minY, local.y), maxY = std::max(maxY, local.y);
     }
     const double lines = std::ceil((maxY - minY) / spacing) - 1.0;
     if (!(lines <= double(MaxGridLines)))
         return;
+    auto toPlan = [&](double x, double y) { return API_Coord{x * c - y * s, x * s + y * c}; };
     for (double k = 1.0; k <= lines; k += 1.0) {
         const double y = minY + k * spacing;
-        std::vector<double> xs;
-        for (std::size_t i = 0; i < local.size(); ++i) {
-            const API_Coord& a = local[i];
-            const API_Coord& b = local[(i + 1) % local.size()];
-            if ((a.y <= y) != (b.y <= y))
-                xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
-            canvas.Line(toPlan(API_Coord{xs[k], y}), toPlan(API_Coord{xs[k + 1], y}), "beam");
+        for (const SegmentEnds& piece : SegmentInsideRings(toPlan(minX - 1.0, y), toPlan(maxX + 1.0, y), {ring}))
+            canvas.Line(piece.begin, piece.end, "beam");
     }
 }
 

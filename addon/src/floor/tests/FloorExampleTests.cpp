@@ -26,7 +26,7 @@ TEST(FloorExample, StoneTurnedThroughTheStartPointWoodOnKeelsAndABorder)
 
     const std::vector<API_Guid> stones = session.ObjectsOfPart(FloorPart::Stone);
     ASSERT_EQ(stones.size(), 1u);
-    const API_Element& stone = session.Element(stones[0]).element;
+    const API_Element stone = session.Element(stones[0]).Record();
     EXPECT_NEAR(stone.object.angle, Pi / 6.0, 1e-12);
     EXPECT_EQ(stone.header.layer, 4);
     // The clicked start point (2.5, 2), in the paving's turned frame, lies whole

@@ -1,48 +1,66 @@
 // Plan drawers of the parts that wall finishes places: the wall panels,
 // fabric and veneer as their length ("A") by their thickness ("B") along
 // their axis, the wall paving as its "wall_length" by its unit thickness
-// ("CZ_TH"), each with a mark at its start and a tick at each end that
-// carries a corner.
+// ("CZ_TH"). A band lies on the right of the object's direction (a panel
+// drawn along a room's walls counter-clockwise stands in the room), or on
+// its left when the object stands on the other side of its reference line
+// ("ac_refside"); each has a mark at its start and a tick across it at each
+// end that carries a corner. Each family has a style of its own.
 #include "wall/plan/WallPlanDrawers.hpp"
 
 #include "wall/WallPanelRecords.hpp"
+#include "wall/WallPavingRecords.hpp"
 #include "PartDrawing.hpp"
 
 using namespace driver;
 
 namespace {
 
-void Band(PlanCanvas& canvas, const PlanObject& object, double length, double depth)
+constexpr double CornerTick = 0.05;   // how far a corner tick runs past the band, metres
+
+struct BandEnds {
+    bool startCorner = false;
+    bool endCorner = false;
+};
+
+void Band(PlanCanvas& canvas, const PlanObject& object, double length, double depth, BandEnds corners, const char* style)
 {
     const API_ObjectType& o = object.element.object;
-    canvas.Area({{ObjectPoint(o, 0, 0), ObjectPoint(o, length, 0), ObjectPoint(o, length, depth), ObjectPoint(o, 0, depth)}},
-                "object");
+    const double side = object.Param("ac_refside").real != 0.0 ? 1.0 : -1.0;   // +1: left
+    const double far = side * depth;
+    canvas.Area({{ObjectPoint(o, 0, 0), ObjectPoint(o, length, 0), ObjectPoint(o, length, far), ObjectPoint(o, 0, far)}}, style);
+    const double from = -side * CornerTick, to = side * (depth + CornerTick);
+    if (corners.startCorner) canvas.Line(ObjectPoint(o, 0, from), ObjectPoint(o, 0, to), "line");
+    if (corners.endCorner) canvas.Line(ObjectPoint(o, length, from), ObjectPoint(o, length, to), "line");
     canvas.Circle(o.pos, 0.0, "marker");
 }
 
-void DrawPanel(PlanCanvas& canvas, const PlanObject& object)
+// The wall panel's joints are 1 outside, 2 flush, 3 inside; the fabric's and
+// veneer's +1, 0, -1.
+PartDrawer PanelDrawer(const char* style, const char* startParam, const char* endParam, double flush)
 {
-    const API_ObjectType& o = object.element.object;
-    Band(canvas, object, o.xRatio, o.yRatio);
+    return [=](PlanCanvas& canvas, const PlanObject& object) {
+        const API_ObjectType& o = object.element.object;
+        const BandEnds corners{object.Param(startParam).real != flush, object.Param(endParam).real != flush};
+        Band(canvas, object, o.xRatio, o.yRatio, corners, style);
+    };
 }
 
+// The paving's corners are 1 outside, 0 flush, -1 inside, -2 free.
 void DrawPaving(PlanCanvas& canvas, const PlanObject& object)
 {
     const double length = object.Param("wall_length").real;
     const double depth = object.Param("CZ_TH").real;
-    Band(canvas, object, length, depth > 0.0 ? depth : object.element.object.yRatio);
-    const API_ObjectType& o = object.element.object;
-    if (object.Param("left_jiao").real != 0.0) canvas.Line(ObjectPoint(o, 0, 0), ObjectPoint(o, 0, -0.1), "line");
-    if (object.Param("right_jiao").real != 0.0) canvas.Line(ObjectPoint(o, length, 0), ObjectPoint(o, length, -0.1), "line");
+    const BandEnds corners{object.Param("left_jiao").real != 0.0, object.Param("right_jiao").real != 0.0};
+    Band(canvas, object, length, depth > 0.0 ? depth : object.element.object.yRatio, corners, "wall-paving");
 }
 
 }  // namespace
 
 void RegisterWallPlanDrawers()
 {
-    RegisterPartDrawer(WallPanelFamily.partName, DrawPanel);
-    RegisterPartDrawer(FabricFamily.partName, DrawPanel);
-    RegisterPartDrawer(VeneerFamily.partName, DrawPanel);
-    RegisterPartDrawer("ZARVO_墙面铺装", DrawPaving);
+    RegisterPartDrawer(WallPanelFamily.partName, PanelDrawer("wall-panel", "start_TYPE", "end_TYPE", 2.0));
+    RegisterPartDrawer(FabricFamily.partName, PanelDrawer("wall-fabric", "start_jiao", "end_jiao", 0.0));
+    RegisterPartDrawer(VeneerFamily.partName, PanelDrawer("wall-veneer", "start_jiao", "end_jiao", 0.0));
+    RegisterPartDrawer(WallPavingPartName, DrawPaving);
 }
-

@@ -1,0 +1,132 @@
+// The element records the host keeps: a record comes back from the host as
+// it was given, field for field, through create, get, a masked change, undo
+// and redo; a zone's room name and number too, to their last character. The
+// host keeps each element (and each undo step's copy of it) in little more
+// than the record of its own type.
+#include <algorithm>
+
+#include "ACAPinc.h"
+#include "HostFixture.hpp"
+
+namespace {
+
+class ElementRecord : public hosttest::HostTest {
+protected:
+    API_Element Get(const API_Guid& guid)
+    {
+        API_Element element;
+        BNZeroMemory(element);
+        element.header.guid = guid;
+        EXPECT_EQ(ACAPI_Element_Get(&element), NoError);
+        return element;
+    }
+
+    // Creates the element in a command, from the tool's defaults that `fill` changes.
+    template <typename Fill>
+    API_Guid Create(API_ElemTypeID type, Fill fill, API_ElementMemo* memo = nullptr)
+    {
+        API_Guid guid{};
+        EXPECT_EQ(InCommand([&] {
+                      API_Element element;
+                      BNZeroMemory(element);
+                      element.header.typeID = type;
+                      ACAPI_Element_GetDefaults(&element, nullptr);
+                      fill(element);
+                      const GSErrCode err = ACAPI_Element_Create(&element, memo);
+                      guid = element.header.guid;
+                      return err;
+                  }),
+                  NoError);
+        return guid;
+    }
+
+    // A zone whose name fills its field with no terminator and whose number is short.
+    API_Guid CreateZone()
+    {
+        API_ElementMemo memo{};
+        memo.coords = reinterpret_cast<API_Coord**>(BMAllocateHandle(6 * sizeof(API_Coord), ALLOCATE_CLEAR, 0));
+        const API_Coord corners[] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}};
+        std::copy(std::begin(corners), std::end(corners), *memo.coords + 1);
+        const API_Guid guid = Create(API_ZoneID, [](API_Element& element) {
+            std::fill(std::begin(element.zone.roomName), std::end(element.zone.roomName), UniChar(u'厅'));
+            element.zone.roomNoStr[0] = u'7';
+            element.zone.roomHeight = 2.6;
+            element.zone.pos = {1.0, 1.0};
+            element.zone.poly.nCoords = 5;
+            element.zone.poly.nSubPolys = 1;
+        }, &memo);
+        ACAPI_DisposeElemMemoHdls(&memo);
+        return guid;
+    }
+};
+
+}  // namespace
+
+TEST_F(ElementRecord, AZoneKeepsItsRoomNameAndNumberThroughGetChangeUndoAndRedo)
+{
+    const API_Guid zone = CreateZone();
+    API_Element got = Get(zone);
+    EXPECT_TRUE(std::all_of(std::begin(got.zone.roomName), std::end(got.zone.roomName), [](UniChar c) { return c == u'厅'; }));
+    EXPECT_EQ(got.zone.roomNoStr[0], u'7');
+    EXPECT_EQ(got.zone.roomNoStr[1], 0);
+    EXPECT_EQ(got.zone.roomHeight, 2.6);
+    EXPECT_EQ(got.zone.pos.x, 1.0);
+    EXPECT_EQ(got.zone.poly.nCoords, 5);
+
+    // A change of the number alone leaves the name; one of the height alone leaves both.
+    ASSERT_EQ(InCommand([&] {
+                  API_Element element = Get(zone);
+                  API_Element mask;
+                  ACAPI_ELEMENT_MASK_CLEAR(mask);
+                  ACAPI_ELEMENT_MASK_SET(mask, API_ZoneType, roomNoStr);
+                  element.zone.roomName[0] = u'X';
+                  element.zone.roomNoStr[0] = u'8';
+                  element.zone.roomNoStr[1] = u'A';
+                  return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+              }, "renumber"),
+              NoError);
+    got = Get(zone);
+    EXPECT_EQ(got.zone.roomName[0], u'厅');
+    EXPECT_EQ(got.zone.roomName[255], u'厅');
+    EXPECT_EQ(std::u16string(got.zone.roomNoStr), u"8A");
+    ASSERT_EQ(InCommand([&] {
+                  API_Element element = Get(zone);
+                  API_Element mask;
+                  ACAPI_ELEMENT_MASK_CLEAR(mask);
+                  ACAPI_ELEMENT_MASK_SET(mask, API_ZoneType, roomHeight);
+                  element.zone.roomHeight = 3.1;
+                  return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+              }, "raise"),
+              NoError);
+    got = Get(zone);
+    EXPECT_EQ(got.zone.roomHeight, 3.1);
+    EXPECT_EQ(std::u16string(got.zone.roomNoStr), u"8A");
+
+    ASSERT_EQ(host->Undo(), NoError);
+    ASSERT_EQ(host->Undo(), NoError);
+    got = Get(zone);
+    EXPECT_EQ(got.zone.roomNoStr[0], u'7');
+    EXPECT_EQ(got.zone.roomNoStr[1], 0);
+    EXPECT_EQ(got.zone.roomName[255], u'厅');
+    EXPECT_EQ(got.zone.roomHeight, 2.6);
+    ASSERT_EQ(host->Redo(), NoError);
+    EXPECT_EQ(std::u16string(Get(zone).zone.roomNoStr), u"8A");
+}
+
+TEST_F(ElementRecord, TheLargestRecordComesBackWhole)
+{
+    // A dimension's record is the largest after the zone's: its default note ends it.
+    const API_Guid guid = Create(API_DimensionID, [](API_Element& element) {
+        std::fill(std::begin(element.dimension.defNote), std::end(element.dimension.defNote), UniChar(u'n'));
+        element.dimension.markerSize = 2.5;
+    });
+    const API_Element got = Get(guid);
+    EXPECT_EQ(got.dimension.defNote[63], u'n');
+    EXPECT_EQ(got.dimension.markerSize, 2.5);
+}
+
+TEST_F(ElementRecord, AStoredElementIsSmallerThanTheSdkRecordItKeeps)
+{
+    // A model holds one per element and an undo step one per element it touched.
+    EXPECT_LT(sizeof(headless::StoredElement), sizeof(API_Element));
+}
