@@ -26,7 +26,7 @@ inline API_Guid TestGuid(UInt32 number)
 }
 
 struct HostOptions {
-    std::string executable;          // empty: the host's default
+    std::string executable;  // empty: the host's default
     bool installObjectLibrary = true;
     bool loadAddOn = true;
 };
@@ -52,10 +52,7 @@ public:
     std::string Debug() const { return session->DebugText(); }
 
     // The sandbox path of the add-on's install folder under the program folder.
-    std::filesystem::path AddOnFolder()
-    {
-        return Host().MapPath(Host().ProgramFolder() + "Add-Ons\\ZARVO-Add-Ons\\");
-    }
+    std::filesystem::path AddOnFolder() { return Host().MapPath(Host().ProgramFolder() + "Add-Ons\\ZARVO-Add-Ons\\"); }
 
     GSErrCode Menu(short menu, Int32 item = 1) { return session->Menu(menu, item); }
 
@@ -170,7 +167,8 @@ inline std::string OneObjectModel(const std::string& part, const std::string& pa
 inline std::string PictureGroup(const std::string& svg, const std::string& ref)
 {
     const std::size_t at = svg.find("data-ref=\"" + ref + "\"");
-    if (at == std::string::npos) return std::string();
+    if (at == std::string::npos)
+        return std::string();
     return svg.substr(at, svg.find("</g>", at) - at);
 }
 

@@ -35,31 +35,22 @@ QNetworkRequest MakeRequest(const QUrl& url, int transferTimeoutMs)
     return request;
 }
 
-int HttpStatus(const QNetworkReply* reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
+int HttpStatus(const QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
 // Whole KiB, rounded up, so that sums beyond 2 GiB still fit the progress bar.
-int KiB(qint64 bytes)
-{
-    return bytes <= 0 ? 0 : int(std::min<qint64>((bytes + 1023) / 1024, INT_MAX));
-}
+int KiB(qint64 bytes) { return bytes <= 0 ? 0 : int(std::min<qint64>((bytes + 1023) / 1024, INT_MAX)); }
 
 }  // namespace
 
-CheckUpdate::CheckUpdate(QString group, QWidget* parent)
-    : CheckUpdate(std::move(group), CheckUpdateHooks::standard(), parent)
-{
-}
+CheckUpdate::CheckUpdate(QString group, QWidget* parent) : CheckUpdate(std::move(group), CheckUpdateHooks::standard(), parent) {}
 
 CheckUpdate::CheckUpdate(QString group, CheckUpdateHooks hooks, QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::CheckUpdate)
-    , hooks_(std::move(hooks))
-    , group_(std::move(group))
-    , log_(QStringLiteral("./log"))
-    , versionFile_(QStringLiteral("pzs.ini"))
+    : QWidget(parent),
+      ui(new Ui::CheckUpdate),
+      hooks_(std::move(hooks)),
+      group_(std::move(group)),
+      log_(QStringLiteral("./log")),
+      versionFile_(QStringLiteral("pzs.ini"))
 {
     ui->setupUi(this);
     log_.open(QIODevice::WriteOnly | QIODevice::Append);
@@ -96,17 +87,10 @@ CheckUpdate::~CheckUpdate()
 void CheckUpdate::recoverInterruptedInstall()
 {
     switch (RecoverInstall(kJournal)) {
-    case Recovery::None:
-        break;
-    case Recovery::Completed:
-        appendLog(QStringLiteral("已完成上次中断的安装\n"));
-        break;
-    case Recovery::RolledBack:
-        appendLog(QStringLiteral("已撤销上次中断的安装\n"));
-        break;
-    case Recovery::Unreadable:
-        appendLog(QStringLiteral("安装记录无法读取,已删除\n"));
-        break;
+        case Recovery::None: break;
+        case Recovery::Completed: appendLog(QStringLiteral("已完成上次中断的安装\n")); break;
+        case Recovery::RolledBack: appendLog(QStringLiteral("已撤销上次中断的安装\n")); break;
+        case Recovery::Unreadable: appendLog(QStringLiteral("安装记录无法读取,已删除\n")); break;
     }
 }
 
@@ -177,8 +161,8 @@ void CheckUpdate::replyFinished2(QNetworkReply* reply)
         hooks_.exit(0);
         return;
     }
-    ui->label->setText(tr("更新时间:") + server.time + QStringLiteral("\r\n") + tr("更新内容:") + server.content
-                       + QStringLiteral("\r\n"));
+    ui->label->setText(tr("更新时间:") + server.time + QStringLiteral("\r\n") + tr("更新内容:") + server.content +
+                       QStringLiteral("\r\n"));
     downloadList_ = server.profiles;
     state_ = State::Offered;
     ui->pushButton_update->setEnabled(true);
@@ -299,8 +283,7 @@ bool CheckUpdate::startDownload(Download* download)
     appendLog(QStringLiteral("下载文件:") + download->target + QStringLiteral("\n"));
     ++running_;
     download->manager = new QNetworkAccessManager(this);
-    download->reply = download->manager->get(
-        MakeRequest(RequestUrl(server_, url_, download->entry), hooks_.transferTimeoutMs));
+    download->reply = download->manager->get(MakeRequest(RequestUrl(server_, url_, download->entry), hooks_.transferTimeoutMs));
     // The data goes to the file as it arrives; no more than this waits in memory.
     download->reply->setReadBufferSize(hooks_.readBufferBytes);
     download->rateClock.start();
@@ -348,8 +331,8 @@ void CheckUpdate::replyFinished(QNetworkReply* reply)
     // A length counts unless the body came compressed and was unpacked.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-    const bool lengthHolds = !length.isValid() || (!encoding.isEmpty() && encoding != "identity")
-                             || length.toLongLong() == download->written;
+    const bool lengthHolds =
+        !length.isValid() || (!encoding.isEmpty() && encoding != "identity") || length.toLongLong() == download->written;
     if (reply->error() != QNetworkReply::NoError || HttpStatus(reply) != 200 || !lengthHolds) {
         failDownloads(tr("网络异常"));
         return;
@@ -391,10 +374,8 @@ void CheckUpdate::loadProgress(qint64 bytesSent, qint64 bytesTotal)
         appendLog(QStringLiteral("文件大小为0\n"));
     ui->progressBar->setMaximum(KiB(sizeSum));
     ui->progressBar->setValue(KiB(receivedSum));
-    ui->label_total->setText(tr("文件数目:%1 已下载:%2M  总大小:%3M")
-                                 .arg(reported)
-                                 .arg(receivedSum / 1024 / 1024)
-                                 .arg(sizeSum / 1024 / 1024));
+    ui->label_total->setText(
+        tr("文件数目:%1 已下载:%2M  总大小:%3M").arg(reported).arg(receivedSum / 1024 / 1024).arg(sizeSum / 1024 / 1024));
 }
 
 // A download that has run a whole window at less than the floor rate ends as

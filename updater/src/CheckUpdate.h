@@ -47,19 +47,19 @@ private:
     enum class State { Checking, CheckFailed, UpToDate, Offered, Downloading, Installing, Failed, Complete, Cancelled };
 
     struct Download {
-        QString entry;                 // as the server lists it
-        QString target;                // the installed file it becomes
-        QString tempBeside;            // the temporary file is named after this...
-        QStringList folders;           // ...and the folders the target needs are made at install
-        std::unique_ptr<QFile> file;   // temporary file, open while the download runs
+        QString entry;                // as the server lists it
+        QString target;               // the installed file it becomes
+        QString tempBeside;           // the temporary file is named after this...
+        QStringList folders;          // ...and the folders the target needs are made at install
+        std::unique_ptr<QFile> file;  // temporary file, open while the download runs
         QNetworkReply* reply = nullptr;
         QNetworkAccessManager* manager = nullptr;
-        bool sized = false;            // has reported progress at least once
-        qint64 size = 0;               // size announced in the first report
-        qint64 received = 0;           // latest reported count
-        qint64 written = 0;            // bytes stored in the file
-        QElapsedTimer rateClock;       // since rateMark; the rate is checked over each window
-        qint64 rateMark = 0;           // bytes received when the window began
+        bool sized = false;       // has reported progress at least once
+        qint64 size = 0;          // size announced in the first report
+        qint64 received = 0;      // latest reported count
+        qint64 written = 0;       // bytes stored in the file
+        QElapsedTimer rateClock;  // since rateMark; the rate is checked over each window
+        qint64 rateMark = 0;      // bytes received when the window began
         bool finished = false;
         bool installed = false;
     };
@@ -101,5 +101,5 @@ private:
     int started_ = 0;
     int running_ = 0;
     int finishedCount_ = 0;
-    QTimer rateTimer_;    // checks the running downloads' rates while they run
+    QTimer rateTimer_;  // checks the running downloads' rates while they run
 };

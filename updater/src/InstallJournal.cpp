@@ -14,10 +14,7 @@ namespace {
 
 const QString kFormat = QStringLiteral("Tavrik install journal 1");
 
-QString Folder(const QString& journal)
-{
-    return QFileInfo(journal).absolutePath();
-}
+QString Folder(const QString& journal) { return QFileInfo(journal).absolutePath(); }
 
 QString Relative(const QString& folder, const QString& path)
 {
@@ -145,12 +142,9 @@ QByteArray JournalText(const QString& journal, const InstallPlan& plan)
                                  {QStringLiteral("target"), Relative(folder, step.target)},
                                  {QStringLiteral("backup"), Relative(folder, step.backup)}});
     }
-    const QJsonObject root{{QStringLiteral("format"), kFormat},
-                           {QStringLiteral("settings"), Relative(folder, plan.settings)},
-                           {QStringLiteral("group"), plan.group},
-                           {QStringLiteral("version"), plan.version},
-                           {QStringLiteral("folders"), folders},
-                           {QStringLiteral("files"), steps}};
+    const QJsonObject root{{QStringLiteral("format"), kFormat},   {QStringLiteral("settings"), Relative(folder, plan.settings)},
+                           {QStringLiteral("group"), plan.group}, {QStringLiteral("version"), plan.version},
+                           {QStringLiteral("folders"), folders},  {QStringLiteral("files"), steps}};
     return QJsonDocument(root).toJson();
 }
 
@@ -169,8 +163,8 @@ bool ReadJournal(const QString& journal, InstallPlan* plan)
     plan->settings = Absolute(folder, root.value(QStringLiteral("settings")).toString());
     plan->group = root.value(QStringLiteral("group")).toString();
     plan->version = root.value(QStringLiteral("version")).toString();
-    if (plan->settings.isEmpty() || !root.value(QStringLiteral("folders")).isArray()
-        || !root.value(QStringLiteral("files")).isArray())
+    if (plan->settings.isEmpty() || !root.value(QStringLiteral("folders")).isArray() ||
+        !root.value(QStringLiteral("files")).isArray())
         return false;
     for (const QJsonValue& each : root.value(QStringLiteral("folders")).toArray()) {
         if (each.toString().isEmpty())

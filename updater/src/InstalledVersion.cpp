@@ -14,8 +14,7 @@ const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 bool IsPlainKeyChar(QChar c)
 {
     const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-'
-           || u == '.';
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-' || u == '.';
 }
 
 // A group name as the settings reader spells it in a section header.
@@ -70,10 +69,7 @@ QByteArray IniValue(const QString& text)
     return value + '"';
 }
 
-QByteArray WithoutLineEnd(const QByteArray& line)
-{
-    return line.endsWith('\r') ? line.left(line.size() - 1) : line;
-}
+QByteArray WithoutLineEnd(const QByteArray& line) { return line.endsWith('\r') ? line.left(line.size() - 1) : line; }
 
 }  // namespace
 

@@ -45,5 +45,4 @@ QString ReplaceableFile(const QString& path);
 // `check` (given the temporary file's path) when there is one, and only then
 // renamed over `path`. On any failure (what is there is no file, say) the
 // file at `path` is as it was and no temporary file is left.
-bool ReplaceWhole(const QString& path, const QByteArray& data,
-                  const std::function<bool(const QString& temp)>& check = {});
+bool ReplaceWhole(const QString& path, const QByteArray& data, const std::function<bool(const QString& temp)>& check = {});

@@ -12,8 +12,8 @@ QUrl ServerUrl(const QString& server)
     if (text.isEmpty())
         return {};
     QUrl url(QStringLiteral("http://") + text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || !url.path().isEmpty()
-        || url.hasQuery() || url.hasFragment())
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || !url.path().isEmpty() || url.hasQuery() ||
+        url.hasFragment())
         return {};
     if (url.port() == -1)
         url.setPort(kDefaultPort);

@@ -6,7 +6,7 @@
 #include <QVariant>
 
 struct ServerVersion {
-    QString version;       // empty when the file names none
+    QString version;  // empty when the file names none
     QString time;
     QString content;
     QStringList profiles;  // the entries of "profiles", split at ":", empty ones kept

@@ -10,18 +10,15 @@
 #include <QTimer>
 
 Sandbox::Sandbox()
-    : addon_(dir_.path() + QStringLiteral("/Add-Ons/ZARVO-Add-Ons"))
-    , app_(addon_ + QStringLiteral("/updateMod"))
-    , previous_(QDir::currentPath())
+    : addon_(dir_.path() + QStringLiteral("/Add-Ons/ZARVO-Add-Ons")),
+      app_(addon_ + QStringLiteral("/updateMod")),
+      previous_(QDir::currentPath())
 {
     QDir().mkpath(app_);
     QDir::setCurrent(app_);
 }
 
-Sandbox::~Sandbox()
-{
-    QDir::setCurrent(previous_);
-}
+Sandbox::~Sandbox() { QDir::setCurrent(previous_); }
 
 void Sandbox::write(const QString& relative, const QByteArray& data) const
 {
@@ -52,17 +49,13 @@ QString Sandbox::installedVersion() const
     return settings.value(QStringLiteral("ZARVO24/version")).toString();
 }
 
-QByteArray Sandbox::log() const
-{
-    return read(QStringLiteral("updateMod/log"));
-}
+QByteArray Sandbox::log() const { return read(QStringLiteral("updateMod/log")); }
 
 QMap<QString, QByteArray> Sandbox::snapshot() const
 {
     QMap<QString, QByteArray> result;
     const QDir base(addon_);
-    QDirIterator it(addon_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(addon_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = base.relativeFilePath(path);
@@ -119,7 +112,7 @@ QByteArray VersionFile(const QString& version, const QString& profiles, const QS
     QString text = QStringLiteral("[ZARVO24]\n");
     if (!version.isNull())
         text += QStringLiteral("version=") + version + QLatin1Char('\n');
-    text += QStringLiteral("time=") + time + QStringLiteral("\ncontent=") + content + QStringLiteral("\nprofiles=")
-            + profiles + QLatin1Char('\n');
+    text += QStringLiteral("time=") + time + QStringLiteral("\ncontent=") + content + QStringLiteral("\nprofiles=") + profiles +
+            QLatin1Char('\n');
     return QTextCodec::codecForName("GBK")->fromUnicode(text);
 }

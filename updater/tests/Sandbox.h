@@ -59,6 +59,5 @@ struct Recorder {
 };
 
 // The server's version file for the group ZARVO24, in GBK.
-QByteArray VersionFile(const QString& version, const QString& profiles,
-                       const QString& content = QStringLiteral("修复了吊顶"),
+QByteArray VersionFile(const QString& version, const QString& profiles, const QString& content = QStringLiteral("修复了吊顶"),
                        const QString& time = QStringLiteral("2024-05-01"));

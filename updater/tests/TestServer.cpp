@@ -12,11 +12,11 @@ namespace {
 QByteArray ReasonFor(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+        case 200: return "OK";
+        case 301: return "Moved Permanently";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        default: return "Status";
     }
 }
 
@@ -35,10 +35,7 @@ TestServer::TestServer(QObject* parent) : QObject(parent)
     server_.listen(QHostAddress::LocalHost, 0);
 }
 
-QByteArray TestServer::address() const
-{
-    return "127.0.0.1:" + QByteArray::number(port());
-}
+QByteArray TestServer::address() const { return "127.0.0.1:" + QByteArray::number(port()); }
 
 QList<QByteArray> TestServer::paths() const
 {

@@ -52,9 +52,8 @@ const QString kThreeEntries = QStringLiteral("a.gsm:sub/b.gsm:../lib/c.lcf");
 void RoundTrip(TestServer& server)
 {
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(
-        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://") + QString::fromLatin1(server.address())
-                                         + QStringLiteral("/round-trip")))));
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(
+        QUrl(QStringLiteral("http://") + QString::fromLatin1(server.address()) + QStringLiteral("/round-trip")))));
     QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, kWait));
 }
 
@@ -169,8 +168,7 @@ void TestCheckUpdate::versionCheck_data()
     const QByteArray huge = file + QByteArray(2 * 1024 * 1024, '#');
 
     QTest::newRow("up to date") << "24.1" << true << Route{200, file} << kChecking << QStringList{upToDate} << 1 << 1;
-    QTest::newRow("24.1 against 24.10 is offered")
-        << "24.10" << true << Route{200, file} << offered << QStringList() << 0 << 1;
+    QTest::newRow("24.1 against 24.10 is offered") << "24.10" << true << Route{200, file} << offered << QStringList() << 0 << 1;
     QTest::newRow("an older server version is offered")
         << "24.2" << true << Route{200, file} << offered << QStringList() << 0 << 1;
     QTest::newRow("unknown length") << "24.0" << true << Route{200, file, false} << offered << QStringList() << 0 << 1;
@@ -180,13 +178,11 @@ void TestCheckUpdate::versionCheck_data()
         << "" << true << Route{200, "<html><body>hello</body></html>"} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("404") << "24.0" << true << Route{404, "missing"} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("500") << "24.0" << true << Route{500, "broken"} << kCheckFailed << QStringList() << 0 << 1;
-    QTest::newRow("cut off") << "24.0" << true << Route{200, file, true, false, 20} << kCheckFailed << QStringList() << 0
-                             << 1;
+    QTest::newRow("cut off") << "24.0" << true << Route{200, file, true, false, 20} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("oversized") << "24.0" << true << Route{200, huge} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("oversized without length")
         << "24.0" << true << Route{200, huge, false} << kCheckFailed << QStringList() << 0 << 1;
-    QTest::newRow("no server setting")
-        << "24.0" << false << Route{200, file} << kCheckFailed << QStringList() << 0 << 0;
+    QTest::newRow("no server setting") << "24.0" << false << Route{200, file} << kCheckFailed << QStringList() << 0 << 0;
 }
 
 void TestCheckUpdate::versionCheck()
@@ -223,8 +219,8 @@ void TestCheckUpdate::versionCheck()
 void TestCheckUpdate::cancelDuringCheck()
 {
     Scene scene;
-    scene.server.route("/ZARVO24/pz.ini", Route{200, VersionFile(QStringLiteral("24.1"), kThreeEntries), true, false,
-                                                -1, 8, 100});
+    scene.server.route("/ZARVO24/pz.ini",
+                       Route{200, VersionFile(QStringLiteral("24.1"), kThreeEntries), true, false, -1, 8, 100});
     auto window = scene.open();
     QTRY_COMPARE_WITH_TIMEOUT(scene.server.requests().size(), 1, kWait);
     QTest::mouseClick(CancelButton(window.get()), Qt::LeftButton);
@@ -284,9 +280,9 @@ void TestCheckUpdate::installsEntries()
         QCOMPARE(request.contentType, QByteArray("application/octet-stream"));
 
     const QByteArray log = scene.sandbox.log();
-    for (const QString& target : {scene.sandbox.app() + QStringLiteral("/a.gsm"),
-                                  scene.sandbox.app() + QStringLiteral("/sub/b.gsm"),
-                                  scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")})
+    for (const QString& target :
+         {scene.sandbox.app() + QStringLiteral("/a.gsm"), scene.sandbox.app() + QStringLiteral("/sub/b.gsm"),
+          scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")})
         QVERIFY2(log.contains((QStringLiteral("下载文件:") + target + QLatin1Char('\n')).toLocal8Bit()), log.constData());
 
     // The next start finds the new version installed.
@@ -334,15 +330,24 @@ void TestCheckUpdate::refusesClimbingEntries_data()
     QTest::addColumn<QString>("listed");  // as the version file holds it
     QTest::addColumn<QString>("entry");   // as the updater reads it
 
-    QTest::newRow("../../x") << "../../x" << "../../x";
-    QTest::newRow("sub/../../../x") << "sub/../../../x" << "sub/../../../x";
-    QTest::newRow("..\\x") << "..\\\\x" << "..\\x";
-    QTest::newRow("/etc/x") << "/etc/x" << "/etc/x";
-    QTest::newRow("C:/x") << "C:/x" << "/x";
-    QTest::newRow("a/./b") << "a/./b" << "a/./b";
-    QTest::newRow("sub/") << "sub/" << "sub/";
-    QTest::newRow("..") << ".." << "..";
-    QTest::newRow("sub//b.gsm") << "sub//b.gsm" << "sub//b.gsm";
+    QTest::newRow("../../x") << "../../x"
+                             << "../../x";
+    QTest::newRow("sub/../../../x") << "sub/../../../x"
+                                    << "sub/../../../x";
+    QTest::newRow("..\\x") << "..\\\\x"
+                           << "..\\x";
+    QTest::newRow("/etc/x") << "/etc/x"
+                            << "/etc/x";
+    QTest::newRow("C:/x") << "C:/x"
+                          << "/x";
+    QTest::newRow("a/./b") << "a/./b"
+                           << "a/./b";
+    QTest::newRow("sub/") << "sub/"
+                          << "sub/";
+    QTest::newRow("..") << ".."
+                        << "..";
+    QTest::newRow("sub//b.gsm") << "sub//b.gsm"
+                                << "sub//b.gsm";
 }
 
 void TestCheckUpdate::refusesClimbingEntries()
@@ -370,12 +375,16 @@ void TestCheckUpdate::unwritableTargetStopsBeforeRequests_data()
     QTest::addColumn<QString>("profiles");
     QTest::addColumn<QString>("obstacle");  // a folder, a file or a link put in the way
 
-    QTest::newRow("the target is a folder") << "a.gsm:sub/b.gsm:new/d.gsm" << "folder updateMod/sub/b.gsm";
-    QTest::newRow("a folder on the way is a file") << "a.gsm:x/y.gsm" << "file updateMod/x";
-    QTest::newRow("a link leads out of the add-on") << "a.gsm:evil/y.gsm" << "link updateMod/evil";
-    QTest::newRow("a broken link leads out of the add-on") << "a.gsm:y.gsm" << "broken updateMod/y.gsm";
-    QTest::newRow("a new folder comes before the refused target")
-        << "new/deep/d.gsm:../lib/new/e.gsm:sub/b.gsm" << "folder updateMod/sub/b.gsm";
+    QTest::newRow("the target is a folder") << "a.gsm:sub/b.gsm:new/d.gsm"
+                                            << "folder updateMod/sub/b.gsm";
+    QTest::newRow("a folder on the way is a file") << "a.gsm:x/y.gsm"
+                                                   << "file updateMod/x";
+    QTest::newRow("a link leads out of the add-on") << "a.gsm:evil/y.gsm"
+                                                    << "link updateMod/evil";
+    QTest::newRow("a broken link leads out of the add-on") << "a.gsm:y.gsm"
+                                                           << "broken updateMod/y.gsm";
+    QTest::newRow("a new folder comes before the refused target") << "new/deep/d.gsm:../lib/new/e.gsm:sub/b.gsm"
+                                                                  << "folder updateMod/sub/b.gsm";
 }
 
 void TestCheckUpdate::unwritableTargetStopsBeforeRequests()
@@ -564,7 +573,6 @@ void TestCheckUpdate::progressCountsKiB()
     QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/big.bin")), big);
 }
 
-
 void TestCheckUpdate::silentServerFailsAfterTheTimeout_data()
 {
     QTest::addColumn<QByteArray>("silentPath");
@@ -621,7 +629,7 @@ void TestCheckUpdate::tricklingServerFailsAsATimeout()
     Route trickle;
     trickle.body = path.endsWith("pz.ini") ? VersionFile(QStringLiteral("24.1"), kThreeEntries) : QByteArray(20 * 1024, 'c');
     trickle.piece = piece;
-    trickle.intervalMs = 20;   // 50 bytes a second, or 25 KiB
+    trickle.intervalMs = 20;  // 50 bytes a second, or 25 KiB
     scene.server.route(path, trickle);
     // Short limits, each only where it is tested, so that a loaded machine
     // does not fail the other exchanges.
@@ -651,9 +659,9 @@ void TestCheckUpdate::tricklingServerFailsAsATimeout()
 void TestCheckUpdate::settingsWithByteOrderMarkCrlfAndStrayLine()
 {
     Scene scene;
-    scene.sandbox.write(QStringLiteral("updateMod/pz.ini"),
-                        "\xEF\xBB\xBF[ZARVO24]\r\nversion=24.0\r\nleft over by hand\r\nurl=ZARVO24\r\nserver="
-                            + scene.server.address() + "\r\n");
+    scene.sandbox.write(
+        QStringLiteral("updateMod/pz.ini"),
+        "\xEF\xBB\xBF[ZARVO24]\r\nversion=24.0\r\nleft over by hand\r\nurl=ZARVO24\r\nserver=" + scene.server.address() + "\r\n");
     auto window = scene.offered();
     QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.exits, QList<int>{0}, kWait);
@@ -661,9 +669,9 @@ void TestCheckUpdate::settingsWithByteOrderMarkCrlfAndStrayLine()
     QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.1"));
     QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/a.gsm")), QByteArray("new a"));
     // Only the version's line changed: the mark, the line ends and the stray line stay.
-    QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/pz.ini")),
-             "\xEF\xBB\xBF[ZARVO24]\r\nversion=24.1\r\nleft over by hand\r\nurl=ZARVO24\r\nserver="
-                 + scene.server.address() + "\r\n");
+    QCOMPARE(
+        scene.sandbox.read(QStringLiteral("updateMod/pz.ini")),
+        "\xEF\xBB\xBF[ZARVO24]\r\nversion=24.1\r\nleft over by hand\r\nurl=ZARVO24\r\nserver=" + scene.server.address() + "\r\n");
     QCOMPARE(scene.sandbox.leftovers(), QStringList());
 }
 
@@ -710,7 +718,8 @@ void TestCheckUpdate::manyFilesUnderAnOpenFileLimit()
 
     rlimit saved{};
     QVERIFY(getrlimit(RLIMIT_NOFILE, &saved) == 0);
-    const rlim_t open = rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+    const rlim_t open =
+        rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
     rlimit lowered = saved;
     lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, open + 64);
     QVERIFY(setrlimit(RLIMIT_NOFILE, &lowered) == 0);
@@ -762,8 +771,7 @@ void TestCheckUpdate::interruptedInstallIsCompletedOrUndone()
         QVERIFY(scene.sandbox.log().contains(QStringLiteral("已撤销上次中断的安装").toLocal8Bit()));
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{QStringLiteral("更新提示|当前已经是最新版本24.1")},
-                              kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.recorder.boxes, QStringList{QStringLiteral("更新提示|当前已经是最新版本24.1")}, kWait);
     QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/a.gsm")), QByteArray("new a"));
     QCOMPARE(scene.sandbox.read(QStringLiteral("updateMod/new/d.gsm")), QByteArray("new d"));
     QCOMPARE(scene.sandbox.read(QStringLiteral("lib/c.lcf")), QByteArray("new c"));

@@ -30,22 +30,40 @@ void TestEntryPath::resolves_data()
     QTest::newRow("Chinese name") << "图库/门.gsm" << app + "/图库/门.gsm";
     QTest::newRow("dots in a name") << "...gsm" << app + "/...gsm";
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("out of the add-on") << "../../x" << "";
-    QTest::newRow("out through a sub-folder") << "sub/../../../x" << "";
-    QTest::newRow("the add-on folder itself") << ".." << "";
-    QTest::newRow("the updater folder") << "sub/.." << "";
-    QTest::newRow("backslash") << "..\\x" << "";
-    QTest::newRow("backslash inside") << "sub\\b.gsm" << "";
-    QTest::newRow("leading slash") << "/etc/x" << "";
-    QTest::newRow("drive") << "C:/x" << "";
-    QTest::newRow("dot segment") << "a/./b" << "";
-    QTest::newRow("lone dot") << "." << "";
-    QTest::newRow("trailing slash") << "sub/" << "";
-    QTest::newRow("double slash") << "sub//b.gsm" << "";
-    QTest::newRow("tab") << "a\tb" << "";
-    QTest::newRow("newline") << "a\nb" << "";
-    QTest::newRow("delete") << QStringLiteral("a\x7f" "b") << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("out of the add-on") << "../../x"
+                                       << "";
+    QTest::newRow("out through a sub-folder") << "sub/../../../x"
+                                              << "";
+    QTest::newRow("the add-on folder itself") << ".."
+                                              << "";
+    QTest::newRow("the updater folder") << "sub/.."
+                                        << "";
+    QTest::newRow("backslash") << "..\\x"
+                               << "";
+    QTest::newRow("backslash inside") << "sub\\b.gsm"
+                                      << "";
+    QTest::newRow("leading slash") << "/etc/x"
+                                   << "";
+    QTest::newRow("drive") << "C:/x"
+                           << "";
+    QTest::newRow("dot segment") << "a/./b"
+                                 << "";
+    QTest::newRow("lone dot") << "."
+                              << "";
+    QTest::newRow("trailing slash") << "sub/"
+                                    << "";
+    QTest::newRow("double slash") << "sub//b.gsm"
+                                  << "";
+    QTest::newRow("tab") << "a\tb"
+                         << "";
+    QTest::newRow("newline") << "a\nb"
+                             << "";
+    QTest::newRow("delete") << QStringLiteral(
+                                   "a\x7f"
+                                   "b")
+                            << "";
     QTest::newRow("C1 control") << QString(QStringLiteral("a") + QChar(0x85) + QStringLiteral("b")) << "";
 }
 
@@ -90,8 +108,7 @@ void TestEntryPath::localPathRefusesWhatLeadsOut()
     QCOMPARE(LocalPathFor(app, QStringLiteral("../../x")), QString());
     QCOMPARE(LocalPathFor(app, QStringLiteral("new/../../../x")), QString());
     QVERIFY(!QFile::exists(app + QStringLiteral("/new")));
-    QCOMPARE(QDir(dir.path() + QStringLiteral("/outside")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             QStringList());
+    QCOMPARE(QDir(dir.path() + QStringLiteral("/outside")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              (QStringList{QStringLiteral("addon"), QStringLiteral("outside")}));
 }

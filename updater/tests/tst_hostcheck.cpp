@@ -52,8 +52,7 @@ void TestHostCheck::tasklist_data()
     QTest::addColumn<bool>("running");
 
     QTest::newRow("listed") << QByteArray("echo 'ARCHICAD.exe                 4242 Console    1   812,000 K'\n") << true;
-    QTest::newRow("not listed") << QByteArray("echo 'explorer.exe                 1000 Console    1    90,000 K'\n")
-                                << false;
+    QTest::newRow("not listed") << QByteArray("echo 'explorer.exe                 1000 Console    1    90,000 K'\n") << false;
     QTest::newRow("other case") << QByteArray("echo 'archicad.exe 4242'\n") << false;
     QTest::newRow("too slow") << QByteArray("sleep 5\necho ARCHICAD.exe\n") << false;
 }

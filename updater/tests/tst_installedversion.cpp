@@ -37,13 +37,10 @@ void TestInstalledVersion::keepsTheRestOfTheFile_data()
     QTest::newRow("mark, CRLF, stray line, comment")
         << QByteArray("\xEF\xBB\xBF; settings\r\n[ZARVO24]\r\nleft over by hand\r\nversion = 24.0\r\nurl=ZARVO24\r\n")
         << QByteArray("\xEF\xBB\xBF; settings\r\n[ZARVO24]\r\nleft over by hand\r\nversion=24.1\r\nurl=ZARVO24\r\n");
-    QTest::newRow("another group's version stays")
-        << QByteArray("[Other]\nversion=1\n[ZARVO24]\nversion=24.0\n")
-        << QByteArray("[Other]\nversion=1\n[ZARVO24]\nversion=24.1\n");
-    QTest::newRow("no version key") << QByteArray("[ZARVO24]\nurl=ZARVO24")
-                                    << QByteArray("[ZARVO24]\nversion=24.1\nurl=ZARVO24");
-    QTest::newRow("no group") << QByteArray("[Other]\nversion=1")
-                              << QByteArray("[Other]\nversion=1\n[ZARVO24]\nversion=24.1\n");
+    QTest::newRow("another group's version stays") << QByteArray("[Other]\nversion=1\n[ZARVO24]\nversion=24.0\n")
+                                                   << QByteArray("[Other]\nversion=1\n[ZARVO24]\nversion=24.1\n");
+    QTest::newRow("no version key") << QByteArray("[ZARVO24]\nurl=ZARVO24") << QByteArray("[ZARVO24]\nversion=24.1\nurl=ZARVO24");
+    QTest::newRow("no group") << QByteArray("[Other]\nversion=1") << QByteArray("[Other]\nversion=1\n[ZARVO24]\nversion=24.1\n");
     QTest::newRow("empty file") << QByteArray("") << QByteArray("[ZARVO24]\nversion=24.1\n");
     QTest::newRow("no file") << QByteArray() << QByteArray("[ZARVO24]\nversion=24.1\n");
 }

@@ -94,7 +94,9 @@ struct Scene {
         QCOMPARE(version(), QStringLiteral("24.0"));
         QStringList expected{"lib/", "lib/c.lcf", "updateMod/", "updateMod/a.gsm", "updateMod/pz.ini"};
         if (temps)
-            expected << "lib/c.lcf.part" << "updateMod/a.gsm.part" << "updateMod/d.gsm.part";
+            expected << "lib/c.lcf.part"
+                     << "updateMod/a.gsm.part"
+                     << "updateMod/d.gsm.part";
         expected.sort();
         QCOMPARE(entries(), expected);
     }
@@ -179,23 +181,25 @@ void Apply(const Scene& scene, int moves)
     const auto& steps = scene.plan.steps;
     for (int move = 0; move < moves; ++move) {
         switch (Move(move)) {
-        case MakeFolder: QVERIFY(QDir().mkdir(scene.plan.folders[0])); break;
-        case AsideA: QVERIFY(QFile::rename(steps[0].target, steps[0].backup)); break;
-        case PlaceA: QVERIFY(QFile::rename(steps[0].temp, steps[0].target)); break;
-        case PlaceD: QVERIFY(QFile::rename(steps[1].temp, steps[1].target)); break;
-        case AsideC: QVERIFY(QFile::rename(steps[2].target, steps[2].backup)); break;
-        case PlaceC: QVERIFY(QFile::rename(steps[2].temp, steps[2].target)); break;
-        case WriteVersion: QVERIFY(WriteInstalledVersion(scene.plan.settings, QStringLiteral("ZARVO24"), QStringLiteral("24.1"))); break;
-        case kMoves: break;
+            case MakeFolder: QVERIFY(QDir().mkdir(scene.plan.folders[0])); break;
+            case AsideA: QVERIFY(QFile::rename(steps[0].target, steps[0].backup)); break;
+            case PlaceA: QVERIFY(QFile::rename(steps[0].temp, steps[0].target)); break;
+            case PlaceD: QVERIFY(QFile::rename(steps[1].temp, steps[1].target)); break;
+            case AsideC: QVERIFY(QFile::rename(steps[2].target, steps[2].backup)); break;
+            case PlaceC: QVERIFY(QFile::rename(steps[2].temp, steps[2].target)); break;
+            case WriteVersion:
+                QVERIFY(WriteInstalledVersion(scene.plan.settings, QStringLiteral("ZARVO24"), QStringLiteral("24.1")));
+                break;
+            case kMoves: break;
         }
     }
 }
 
 void TestInstallJournal::recovers_data()
 {
-    QTest::addColumn<int>("moves");          // how far the install had come
-    QTest::addColumn<int>("lost");           // the step whose downloaded file vanished, or -1
-    QTest::addColumn<bool>("garbled");       // the journal cannot be read
+    QTest::addColumn<int>("moves");     // how far the install had come
+    QTest::addColumn<int>("lost");      // the step whose downloaded file vanished, or -1
+    QTest::addColumn<bool>("garbled");  // the journal cannot be read
     QTest::addColumn<Recovery>("recovery");
 
     QTest::newRow("killed before the first move") << 0 << -1 << false << Recovery::Completed;

@@ -18,10 +18,7 @@ QString WriteFile(const QTemporaryDir& dir, const QByteArray& data)
     return path;
 }
 
-QByteArray Gbk(const QString& text)
-{
-    return QTextCodec::codecForName("GBK")->fromUnicode(text);
-}
+QByteArray Gbk(const QString& text) { return QTextCodec::codecForName("GBK")->fromUnicode(text); }
 
 }  // namespace
 

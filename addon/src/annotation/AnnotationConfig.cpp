@@ -20,7 +20,8 @@ AnnotationConfig::AnnotationConfig()
 
 bool AnnotationConfig::LoadUserSettings()
 {
-    if (DimensionFilePath.empty() || LabelFilePath.empty() || !ReadSettingsFile(DimensionFilePath) || !ReadSettingsFile(LabelFilePath)) {
+    if (DimensionFilePath.empty() || LabelFilePath.empty() || !ReadSettingsFile(DimensionFilePath) ||
+        !ReadSettingsFile(LabelFilePath)) {
         AlertPrintf("%s", "插件目录下不存在配置文件!暂不可导出，请先打开设置面板设置相关数据并保存为配置文件再进行导出！");
         return false;
     }
@@ -35,7 +36,8 @@ bool AnnotationConfig::LoadUserSettings()
 std::string AnnotationConfig::ChooseConfigFile(const char* title)
 {
     IO::Location folder;
-    if (!DGBrowseForFolder(&folder, title)) return std::string();
+    if (!DGBrowseForFolder(&folder, title))
+        return std::string();
     ConfigFolderPath = folder.GetPath();
     return std::string(ConfigFolderPath.ToCStr().Get()) + "\\" + ConfigFileName;
 }
@@ -43,7 +45,8 @@ std::string AnnotationConfig::ChooseConfigFile(const char* title)
 bool AnnotationConfig::WriteConfigFile()
 {
     const std::string path = ChooseConfigFile("导出配置文件到指定目录，文件名称为：'ZARVO_configFile.json'");
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     SettingsTables tables;
     PutDimensionSettings(tables, dimension, false);
     PutLabelSettings(tables, label);
@@ -58,7 +61,8 @@ bool AnnotationConfig::WriteConfigFile()
 bool AnnotationConfig::ReadConfigFile()
 {
     const std::string path = ChooseConfigFile("导入指定目录下的配置文件:ZARVO_configFile.json");
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     if (!ReadSettingsFile(path)) {
         AlertPrintf("%s", "当前目录下不存在配置文件!请确认配置文件是否存在，且名称为:ZARVO_configFile.json");
         return false;
@@ -82,7 +86,10 @@ void AnnotationConfig::ApplyConfig()
     const bool labelWritten = labelTables.Write(LabelFilePath);
     AutoDimentionMainPanel::GetInstance().Settings() = dimension;
     AutoLabelMainPanel::GetInstance().Settings() = label;
-    if (!dimensionWritten) AlertNotWritten(DimensionFilePath);
-    if (!labelWritten) AlertNotWritten(LabelFilePath);
-    if (dimensionWritten && labelWritten) AlertPrintf("%s", "配置文件导入成功");
+    if (!dimensionWritten)
+        AlertNotWritten(DimensionFilePath);
+    if (!labelWritten)
+        AlertNotWritten(LabelFilePath);
+    if (dimensionWritten && labelWritten)
+        AlertPrintf("%s", "配置文件导入成功");
 }

@@ -32,15 +32,9 @@ AutoDimentionMainPanel::~AutoDimentionMainPanel()
     DetachFromAllItems(*this);
 }
 
-short AutoDimentionMainPanel::ModeForWindow(bool enabling) const
-{
-    return ToolModeForCurrentWindow(enabling);
-}
+short AutoDimentionMainPanel::ModeForWindow(bool enabling) const { return ToolModeForCurrentWindow(enabling); }
 
-void AutoDimentionMainPanel::SetMode(short mode)
-{
-    ApplyToolMode(ResourceId, mode, {3, 4, 5, 6, 7, 14, 15}, {10, 11, 19});
-}
+void AutoDimentionMainPanel::SetMode(short mode) { ApplyToolMode(ResourceId, mode, {3, 4, 5, 6, 7, 14, 15}, {10, 11, 19}); }
 
 void AutoDimentionMainPanel::OnDisableEnd()
 {
@@ -71,12 +65,17 @@ void AutoDimentionMainPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
         case CeilingButton:
         case LampsButton: {
             ModalDialogTest question;
-            if (!question.Invoke()) break;
+            if (!question.Invoke())
+                break;
             const bool edges = question.GetChoice() == 1;
-            if (ev.GetItemId() == FurnitureButton) settings.MarkObjects(edges);
-            else if (ev.GetItemId() == CeilingButton) settings.MarkTopShapes(edges);
-            else if (edges) settings.MarkLightsByEdge();
-            else settings.MarkLightsByCentre();
+            if (ev.GetItemId() == FurnitureButton)
+                settings.MarkObjects(edges);
+            else if (ev.GetItemId() == CeilingButton)
+                settings.MarkTopShapes(edges);
+            else if (edges)
+                settings.MarkLightsByEdge();
+            else
+                settings.MarkLightsByCentre();
             break;
         }
         case SectionButton:
@@ -84,13 +83,15 @@ void AutoDimentionMainPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
         case ElevationPickButton:
             RunAsDimensionCommand([this] {
                 ModalDialogDir question;
-                if (question.Invoke()) settings.PickElevationDimensions(question.GetChoice() == 1);
+                if (question.Invoke())
+                    settings.PickElevationDimensions(question.GetChoice() == 1);
             });
             break;
         case ListCodesButton:
             RunAsDimensionCommand([this] {
                 ModalDialogType question;
-                if (question.Invoke()) settings.NumberFurniture(question.GetChoice() == 1);
+                if (question.Invoke())
+                    settings.NumberFurniture(question.GetChoice() == 1);
             });
             break;
         case ListTableButton: RunAsDimensionCommand([this] { settings.MakeGDLlist(); }); break;
@@ -102,7 +103,8 @@ void AutoDimentionMainPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 void AutoDimentionMainPanel::EditSettings()
 {
     DimensionSettingPanel dialog(settings);
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     settings = dialog.GetResult();
     if (!WriteDimensionSettingsFile(settings, true))
         AlertPrintf("%s", "标注设置未能保存到配置文件，请检查\"D:\\ZARVO-Add-Ons\\\"是否可写");

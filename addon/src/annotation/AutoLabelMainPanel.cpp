@@ -44,10 +44,7 @@ AutoLabelMainPanel::~AutoLabelMainPanel()
     DetachFromAllItems(*this);
 }
 
-short AutoLabelMainPanel::ModeForWindow(bool enabling) const
-{
-    return ToolModeForCurrentWindow(enabling);
-}
+short AutoLabelMainPanel::ModeForWindow(bool enabling) const { return ToolModeForCurrentWindow(enabling); }
 
 void AutoLabelMainPanel::SetMode(short mode)
 {
@@ -95,7 +92,8 @@ void AutoLabelMainPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 void AutoLabelMainPanel::EditSettings()
 {
     LabelSettingPanel dialog(settings);
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     settings = dialog.GetResult();
     if (!WriteLabelSettingsFile(settings))
         AlertPrintf("%s", "标签设置未能保存到配置文件，请检查\"D:\\ZARVO-Add-Ons\\\"是否可写");

@@ -13,17 +13,17 @@ struct WallAttribute {
     API_ElementMemo memo{};
     API_Coord begC{};
     API_Coord endC{};
-    Int32 index = 0;         // among the walls the tool took, from 0
-    double angle = 0.0;      // GetDirectionAngle(begC, endC)
+    Int32 index = 0;     // among the walls the tool took, from 0
+    double angle = 0.0;  // GetDirectionAngle(begC, endC)
 };
 
 // A wall with its analysis: its side of the walls' box, the walls whose
 // reference lines cross its own, and its plan outline after its joins.
 struct WallMark : WallAttribute {
-    Int32 side = 5;          // 1 top, 2 right, 3 bottom, 4 left, 5 none
+    Int32 side = 5;  // 1 top, 2 right, 3 bottom, 4 left, 5 none
     GS::Array<Int32> crossIndices;
     GS::Array<API_Coord> crossPoints;
-    GS::Array<API_Coord> outline;   // corners, without the closing repeat
+    GS::Array<API_Coord> outline;  // corners, without the closing repeat
 };
 
 struct PlanDimensionContext;
@@ -42,9 +42,9 @@ public:
     short m_ElementionDimensionLayer = 3;
     short m_ListCodeDimensionLayer = 3;
     bool m_InsideFullDimension = false;
-    bool m_ObjectFullDimension = false;     // never stored
-    bool m_ElevFullDimension = false;       // never stored
-    bool m_ObjectWithOpenings = false;      // never stored
+    bool m_ObjectFullDimension = false;  // never stored
+    bool m_ElevFullDimension = false;    // never stored
+    bool m_ObjectWithOpenings = false;   // never stored
     double m_DimlengthOne = 690.0;
     double m_DimlengthTwo = 1070.0;
     double m_ElelengthOne = 350.0;
@@ -95,7 +95,8 @@ public:
     static bool GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY);
     static void GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side);
     // The same two from outlines already read (a wall's direction and outline).
-    static bool GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY, double& minY);
+    static bool GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY,
+                                             double& minY);
     static void GetOutlineSideInBox(double angle, const GS::Array<API_Coord>& outline, double maxX, double minX, double maxY,
                                     double minY, Int32& side);
     static bool GetOutlineCentroid(const API_Element& element, API_Coord& centroid);
@@ -117,8 +118,7 @@ public:
     // ---- furniture list and labels ----
     static GS::UniString GetElementLibPartName(const API_Guid& guid);
     static void GroupObjectsBySizeAndPart(GS::Array<API_Element>& objects, GS::Array<API_Guid>& guids,
-                                          GS::Array<API_Coord>& sizes, GS::Array<int>& counts,
-                                          GS::Array<GS::UniString>& names);
+                                          GS::Array<API_Coord>& sizes, GS::Array<int>& counts, GS::Array<GS::UniString>& names);
     static GSErrCode AddElementToSelection(const API_Guid& guid);
     static void ReverseLabelTags(GS::Array<LabelTag>& tags);
 

@@ -11,8 +11,10 @@ template <typename P>
 void ToggleVisibility()
 {
     P& palette = P::GetInstance();
-    if (palette.IsVisible()) palette.Hide();
-    else palette.Show(PaletteShowPosition);
+    if (palette.IsVisible())
+        palette.Hide();
+    else
+        palette.Show(PaletteShowPosition);
 }
 
 }  // namespace
@@ -36,20 +38,25 @@ BrenvikMainPanel::~BrenvikMainPanel()
 
 void BrenvikMainPanel::OnHideEnd()
 {
-    if (dimensionItem.IsChecked()) AutoDimentionMainPanel::GetInstance().Show(PaletteShowPosition);
-    if (labelItem.IsChecked()) AutoLabelMainPanel::GetInstance().Show(PaletteShowPosition);
+    if (dimensionItem.IsChecked())
+        AutoDimentionMainPanel::GetInstance().Show(PaletteShowPosition);
+    if (labelItem.IsChecked())
+        AutoLabelMainPanel::GetInstance().Show(PaletteShowPosition);
 }
 
 void BrenvikMainPanel::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 {
     // The target palette's visibility decides, not the item's new state.
-    if (ev.GetItemId() == AnnotationDimensionItem) ToggleVisibility<AutoDimentionMainPanel>();
-    else if (ev.GetItemId() == AnnotationLabelItem) ToggleVisibility<AutoLabelMainPanel>();
+    if (ev.GetItemId() == AnnotationDimensionItem)
+        ToggleVisibility<AutoDimentionMainPanel>();
+    else if (ev.GetItemId() == AnnotationLabelItem)
+        ToggleVisibility<AutoLabelMainPanel>();
 }
 
 void BrenvikMainPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
-    if (ev.GetItemId() == ConfigButton) TransferSettings();
+    if (ev.GetItemId() == ConfigButton)
+        TransferSettings();
 }
 
 void BrenvikMainPanel::TransferSettings()
@@ -59,9 +66,11 @@ void BrenvikMainPanel::TransferSettings()
     ModalDialogCon question;
     if (question.Invoke()) {
         if (question.GetChoice() == 1) {
-            if (config.ReadConfigFile()) config.ApplyConfig();
+            if (config.ReadConfigFile())
+                config.ApplyConfig();
         } else if (question.GetChoice() == 2) {
-            if (config.LoadUserSettings()) config.WriteConfigFile();
+            if (config.LoadUserSettings())
+                config.WriteConfigFile();
         }
     }
     CHSetDefaultCharCode(HostCharCode);
@@ -70,9 +79,11 @@ void BrenvikMainPanel::TransferSettings()
 void BrenvikMainPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
     CHSetDefaultCharCode(HostCharCode);
-    if (AutoDimentionMainPanel::IsBuilt()) AutoDimentionMainPanel::GetInstance().Hide();
+    if (AutoDimentionMainPanel::IsBuilt())
+        AutoDimentionMainPanel::GetInstance().Hide();
     dimensionItem.Uncheck();
-    if (AutoLabelMainPanel::IsBuilt()) AutoLabelMainPanel::GetInstance().Hide();
+    if (AutoLabelMainPanel::IsBuilt())
+        AutoLabelMainPanel::GetInstance().Hide();
     labelItem.Uncheck();
     Hide();
     UncheckHubItem(HubItemAnnotation);

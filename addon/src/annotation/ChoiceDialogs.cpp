@@ -21,7 +21,8 @@ ChoiceDialog::~ChoiceDialog()
 
 void ChoiceDialog::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
-    if (ev.GetItemId() != 1 && ev.GetItemId() != 2) return;
+    if (ev.GetItemId() != 1 && ev.GetItemId() != 2)
+        return;
     choice = choices[ev.GetItemId() - 1];
     PostCloseRequest(DG::Accept);
 }

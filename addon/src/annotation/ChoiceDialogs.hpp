@@ -5,7 +5,10 @@
 
 #include "DGModule.hpp"
 
-class ChoiceDialog : public DG::ModalDialog, public DG::ButtonItemObserver, public DG::PanelObserver, public DG::CompoundItemObserver {
+class ChoiceDialog : public DG::ModalDialog,
+                     public DG::ButtonItemObserver,
+                     public DG::PanelObserver,
+                     public DG::CompoundItemObserver {
 public:
     Int32 GetChoice() const { return choice; }
 

@@ -3,8 +3,9 @@
 namespace {
 
 short Auto_Marking::*const layerFields[DimensionSettingPanel::LayerCount] = {
-    &Auto_Marking::m_OutsideDoorDimensionLayer, &Auto_Marking::m_InsideDoorDimensionLayer, &Auto_Marking::m_ObjectDimensionLayer,
-    &Auto_Marking::m_TopDimensionLayer,         &Auto_Marking::m_LightLocDimensionLayer,   &Auto_Marking::m_ElementionDimensionLayer,
+    &Auto_Marking::m_OutsideDoorDimensionLayer, &Auto_Marking::m_InsideDoorDimensionLayer,
+    &Auto_Marking::m_ObjectDimensionLayer,      &Auto_Marking::m_TopDimensionLayer,
+    &Auto_Marking::m_LightLocDimensionLayer,    &Auto_Marking::m_ElementionDimensionLayer,
     &Auto_Marking::m_ListCodeDimensionLayer,
 };
 
@@ -15,7 +16,7 @@ GS::Array<short> Auto_Marking::*const listFields[DimensionSettingPanel::LayerCou
 };
 
 const char* const listTitles[DimensionSettingPanel::LayerCount] = {
-    "设置外墙参与标注图层", "设置隔墙参与标注图层", "设置道具参与标注图层", "设置顶面参与标注图层",
+    "设置外墙参与标注图层", "设置隔墙参与标注图层", "设置道具参与标注图层",     "设置顶面参与标注图层",
     "设置灯具参与标注图层", "设置立面参与标注图层", "设置道具编号参与编号图层",
 };
 
@@ -50,14 +51,12 @@ DimensionSettingPanel::DimensionSettingPanel(Auto_Marking settings)
     AttachToAllItems(*this);
 }
 
-DimensionSettingPanel::~DimensionSettingPanel()
-{
-    DetachFromAllItems(*this);
-}
+DimensionSettingPanel::~DimensionSettingPanel() { DetachFromAllItems(*this); }
 
 void DimensionSettingPanel::ReadControls()
 {
-    for (short k = 0; k < LayerCount; ++k) result.*layerFields[k] = short(layerPickers[k].GetValue());
+    for (short k = 0; k < LayerCount; ++k)
+        result.*layerFields[k] = short(layerPickers[k].GetValue());
     result.m_InsideFullDimension = insideFull.IsChecked();
     result.m_ObjectFullDimension = objectFull.IsChecked();
     result.m_ElevFullDimension = elevFull.IsChecked();
@@ -68,12 +67,6 @@ void DimensionSettingPanel::ReadControls()
     result.m_ElelengthTwo = eleLengthTwo.GetValue();
 }
 
-const char* DimensionSettingPanel::ListTitle(short k) const
-{
-    return listTitles[k];
-}
+const char* DimensionSettingPanel::ListTitle(short k) const { return listTitles[k]; }
 
-GS::Array<short>& DimensionSettingPanel::LayerList(short k)
-{
-    return result.*listFields[k];
-}
+GS::Array<short>& DimensionSettingPanel::LayerList(short k) { return result.*listFields[k]; }

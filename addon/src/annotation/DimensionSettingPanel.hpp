@@ -9,10 +9,10 @@ class DimensionSettingPanel : public LayerSettingsDialog {
 public:
     static constexpr short ResourceId = 32531;
     enum Items : short {
-        FirstLayerPicker = 10,     // to 16, the seven layers in field order
+        FirstLayerPicker = 10,  // to 16, the seven layers in field order
         InsideFullCheck = 18,
         WithOpeningsCheck = 20,
-        FirstListButton = 21,      // to 27, the seven lists in field order
+        FirstListButton = 21,  // to 27, the seven lists in field order
         DimLengthOneEdit = 29,
         DimLengthTwoEdit = 31,
         ObjectFullCheck = 33,

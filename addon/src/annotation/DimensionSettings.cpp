@@ -22,9 +22,12 @@ const LayerKey layerKeys[] = {
 };
 
 const ListKey listKeys[] = {
-    {"OutSideDoorLayerArr", &Auto_Marking::OutSideDoorLayerArr}, {"InsideSideDoorLayerArr", &Auto_Marking::InsideSideDoorLayerArr},
-    {"ObjectLayerArr", &Auto_Marking::ObjectLayerArr},           {"TopLayerArr", &Auto_Marking::TopLayerArr},
-    {"LightLayerArr", &Auto_Marking::LightLayerArr},             {"ElevLayerArr", &Auto_Marking::ElevLayerArr},
+    {"OutSideDoorLayerArr", &Auto_Marking::OutSideDoorLayerArr},
+    {"InsideSideDoorLayerArr", &Auto_Marking::InsideSideDoorLayerArr},
+    {"ObjectLayerArr", &Auto_Marking::ObjectLayerArr},
+    {"TopLayerArr", &Auto_Marking::TopLayerArr},
+    {"LightLayerArr", &Auto_Marking::LightLayerArr},
+    {"ElevLayerArr", &Auto_Marking::ElevLayerArr},
     {"ObjectMarkLayerArr", &Auto_Marking::ObjectMarkLayerArr},
 };
 
@@ -32,9 +35,11 @@ const ListKey listKeys[] = {
 
 void PutDimensionSettings(SettingsTables& tables, const Auto_Marking& settings, bool elevationLengths)
 {
-    for (const LayerKey& k : layerKeys) tables.PutLayer(k.key, settings.*k.field);
+    for (const LayerKey& k : layerKeys)
+        tables.PutLayer(k.key, settings.*k.field);
     tables.PutBool("m_InsideFullDimension", settings.m_InsideFullDimension);
-    for (const ListKey& k : listKeys) tables.PutList(k.key, settings.*k.field);
+    for (const ListKey& k : listKeys)
+        tables.PutList(k.key, settings.*k.field);
     tables.PutLength("m_DimlengthOne", settings.m_DimlengthOne);
     tables.PutLength("m_DimlengthTwo", settings.m_DimlengthTwo);
     if (elevationLengths) {
@@ -45,9 +50,11 @@ void PutDimensionSettings(SettingsTables& tables, const Auto_Marking& settings, 
 
 void TakeDimensionSettings(const SettingsTables& tables, Auto_Marking& settings, bool elevationLengths)
 {
-    for (const LayerKey& k : layerKeys) tables.TakeLayer(k.key, settings.*k.field);
+    for (const LayerKey& k : layerKeys)
+        tables.TakeLayer(k.key, settings.*k.field);
     tables.TakeBool("m_InsideFullDimension", settings.m_InsideFullDimension);
-    for (const ListKey& k : listKeys) tables.TakeList(k.key, settings.*k.field);
+    for (const ListKey& k : listKeys)
+        tables.TakeList(k.key, settings.*k.field);
     tables.TakeLength("m_DimlengthOne", settings.m_DimlengthOne);
     tables.TakeLength("m_DimlengthTwo", settings.m_DimlengthTwo);
     if (elevationLengths) {
@@ -59,9 +66,11 @@ void TakeDimensionSettings(const SettingsTables& tables, Auto_Marking& settings,
 bool ReadDimensionSettingsFile(Auto_Marking& settings)
 {
     const std::string path = UserSettingsPath(DimensionFileName);
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     SettingsTables tables;
-    if (!tables.Read(path, false)) return false;
+    if (!tables.Read(path, false))
+        return false;
     TakeDimensionSettings(tables, settings, true);
     return true;
 }

@@ -22,8 +22,10 @@ bool AlongY(double angle) { return Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi
 bool HotspotPoints(const API_Element& element, GS::Array<API_Coord>& points)
 {
     GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
-    if (ACAPI_Element_GetHotspots(element.header.guid, &hotspots) != NoError) return false;
-    for (USize i = 0; i < hotspots.GetSize(); ++i) points.Push(API_Coord{hotspots[i].second.x, hotspots[i].second.y});
+    if (ACAPI_Element_GetHotspots(element.header.guid, &hotspots) != NoError)
+        return false;
+    for (USize i = 0; i < hotspots.GetSize(); ++i)
+        points.Push(API_Coord{hotspots[i].second.x, hotspots[i].second.y});
     return !points.IsEmpty();
 }
 
@@ -50,9 +52,11 @@ GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
     GS::Array<API_Coord> points;
     API_WallRelation relation;
     BNZeroMemory(relation);
-    if (ACAPI_Element_GetRelations(guid, API_WallID, &relation) != NoError) return points;
+    if (ACAPI_Element_GetRelations(guid, API_WallID, &relation) != NoError)
+        return points;
     const GSSize held = BMTypedCount(relation.coords);
-    for (Int32 i = 1; i < relation.nCoords && GSSize(i) < held; ++i) points.Push((*relation.coords)[i]);
+    for (Int32 i = 1; i < relation.nCoords && GSSize(i) < held; ++i)
+        points.Push((*relation.coords)[i]);
     BMKillHandle(reinterpret_cast<GSHandle*>(&relation.coords));
     return points;
 }
@@ -60,8 +64,10 @@ GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
 bool Auto_Marking::GetOutlineBoundingBox(GS::Array<API_Element> elements, double& maxX, double& minX, double& maxY, double& minY)
 {
     GS::Array<API_Coord> points;
-    for (USize i = 0; i < elements.GetSize(); ++i) points.Append(GetOutlinePoints(elements[i].header.guid));
-    if (points.IsEmpty()) return false;
+    for (USize i = 0; i < elements.GetSize(); ++i)
+        points.Append(GetOutlinePoints(elements[i].header.guid));
+    if (points.IsEmpty())
+        return false;
     const Box box = BoxOf(points);
     maxX = box.maxX, minX = box.minX, maxY = box.maxY, minY = box.minY;
     return true;
@@ -73,20 +79,25 @@ bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, doubl
     for (USize i = 0; i < walls.GetSize(); ++i) {
         WallMark mark;
         mark.angle = GetDirectionAngle(walls[i].wall.begC, walls[i].wall.endC);
-        if (AlongX(mark.angle) || AlongY(mark.angle)) mark.outline = GetOutlinePoints(walls[i].header.guid);
+        if (AlongX(mark.angle) || AlongY(mark.angle))
+            mark.outline = GetOutlinePoints(walls[i].header.guid);
         marks.Push(mark);
     }
     return GetOutlineExtentsByDirection(marks, maxX, minX, maxY, minY);
 }
 
-bool Auto_Marking::GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY, double& minY)
+bool Auto_Marking::GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY,
+                                                double& minY)
 {
     GS::Array<API_Coord> xList, yList;
     for (USize i = 0; i < marks.GetSize(); ++i) {
-        if (AlongY(marks[i].angle)) xList.Append(marks[i].outline);
-        else if (AlongX(marks[i].angle)) yList.Append(marks[i].outline);
+        if (AlongY(marks[i].angle))
+            xList.Append(marks[i].outline);
+        else if (AlongX(marks[i].angle))
+            yList.Append(marks[i].outline);
     }
-    if (xList.IsEmpty() || yList.IsEmpty()) return false;
+    if (xList.IsEmpty() || yList.IsEmpty())
+        return false;
     const Box xs = BoxOf(xList), ys = BoxOf(yList);
     maxX = xs.maxX, minX = xs.minX, maxY = ys.maxY, minY = ys.minY;
     return true;
@@ -105,14 +116,18 @@ void Auto_Marking::GetOutlineSideInBox(double angle, const GS::Array<API_Coord>&
     int k = 0, j = 0;
     if (AlongX(angle)) {
         for (USize i = 0; i < points.GetSize(); ++i) {
-            if (Near(points[i].y, maxY)) ++k;
-            else if (Near(points[i].y, minY)) ++j;
+            if (Near(points[i].y, maxY))
+                ++k;
+            else if (Near(points[i].y, minY))
+                ++j;
         }
         side = k >= 2 ? 1 : j >= 2 ? 3 : 5;
     } else if (AlongY(angle) && !points.IsEmpty()) {
         for (USize i = 0; i < points.GetSize(); ++i) {
-            if (Near(points[i].x, maxX)) ++k;
-            else if (Near(points[i].x, minX)) ++j;
+            if (Near(points[i].x, maxX))
+                ++k;
+            else if (Near(points[i].x, minX))
+                ++j;
         }
         side = j >= 2 ? 4 : k >= 2 ? 2 : 5;
     }
@@ -121,7 +136,8 @@ void Auto_Marking::GetOutlineSideInBox(double angle, const GS::Array<API_Coord>&
 bool Auto_Marking::GetOutlineCentroid(const API_Element& element, API_Coord& centroid)
 {
     const GS::Array<API_Coord> points = GetOutlinePoints(element.header.guid);
-    if (points.IsEmpty()) return false;
+    if (points.IsEmpty())
+        return false;
     GetPointsCentroid(points, centroid);
     return true;
 }
@@ -147,22 +163,28 @@ bool Auto_Marking::IsColumnInBox(API_Element column, double maxX, double minX, d
     GetColumnCorners(column, corners, centre);
     corners.Push(centre);
     for (USize i = 0; i < corners.GetSize(); ++i)
-        if (IsPointInBox(corners[i], maxX, minX, maxY, minY)) return true;
+        if (IsPointInBox(corners[i], maxX, minX, maxY, minY))
+            return true;
     return false;
 }
 
 bool Auto_Marking::GetHotspotsOnBox(const API_Element& element, GS::Array<API_Coord>& points, API_Coord& centre)
 {
     GS::Array<API_Coord> hotspots;
-    if (!HotspotPoints(element, hotspots)) return false;
+    if (!HotspotPoints(element, hotspots))
+        return false;
     const Box box = BoxOf(hotspots);
     centre = {(box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0};
     for (USize i = 0; i < hotspots.GetSize(); ++i) {
         const API_Coord& p = hotspots[i];
-        if (Near(p.x, box.maxX)) points.Push(p);
-        if (Near(p.y, box.minY)) points.Push(p);
-        if (Near(p.x, box.minX)) points.Push(p);
-        if (Near(p.y, box.maxY)) points.Push(p);
+        if (Near(p.x, box.maxX))
+            points.Push(p);
+        if (Near(p.y, box.minY))
+            points.Push(p);
+        if (Near(p.x, box.minX))
+            points.Push(p);
+        if (Near(p.y, box.maxY))
+            points.Push(p);
     }
     return true;
 }
@@ -170,7 +192,8 @@ bool Auto_Marking::GetHotspotsOnBox(const API_Element& element, GS::Array<API_Co
 bool Auto_Marking::GetHotspotBoxCorners(const API_Element& element, GS::Array<API_Coord>& corners, API_Coord& centre)
 {
     GS::Array<API_Coord> hotspots;
-    if (!HotspotPoints(element, hotspots)) return false;
+    if (!HotspotPoints(element, hotspots))
+        return false;
     const Box box = BoxOf(hotspots);
     centre = {(box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0};
     corners.Push(API_Coord{box.maxX, box.maxY});
@@ -184,17 +207,20 @@ bool Auto_Marking::IsHotspotBoxInBox(API_Element element, double maxX, double mi
 {
     GS::Array<API_Coord> corners;
     API_Coord centre{};
-    if (!GetHotspotBoxCorners(element, corners, centre)) return false;
+    if (!GetHotspotBoxCorners(element, corners, centre))
+        return false;
     corners.Push(centre);
     for (USize i = 0; i < corners.GetSize(); ++i)
-        if (IsPointInBox(corners[i], maxX, minX, maxY, minY)) return true;
+        if (IsPointInBox(corners[i], maxX, minX, maxY, minY))
+            return true;
     return false;
 }
 
 bool Auto_Marking::GetOpeningEnds(API_Element opening, API_Coord& end1, API_Coord& end2)
 {
     API_Element wall;
-    if (!ReadElement(opening.window.owner, wall) || wall.header.typeID != API_WallID) return false;
+    if (!ReadElement(opening.window.owner, wall) || wall.header.typeID != API_WallID)
+        return false;
     GetOpeningEndsOnWall(wall, opening, end1, end2);
     return true;
 }

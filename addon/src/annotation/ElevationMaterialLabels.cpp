@@ -20,7 +20,7 @@
 namespace {
 
 constexpr double Tolerance = 1e-5;
-constexpr double BelowTop = 0.1;   // walls, openings and columns are labelled 0.1 under their top or base
+constexpr double BelowTop = 0.1;  // walls, openings and columns are labelled 0.1 under their top or base
 
 bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 
@@ -56,13 +56,17 @@ Kind KindOf(API_ElemTypeID type)
 void ReadSelectedParents(const GS::Array<API_Neig>& neigs, const GS::Array<short>& filter, GS::Array<Seen> (&kinds)[KindCount])
 {
     for (const API_Neig& neig : neigs) {
-        if (ElemTypeFromNeig(neig.neigID) != API_SectElemID) continue;
+        if (ElemTypeFromNeig(neig.neigID) != API_SectElemID)
+            continue;
         API_Element section;
-        if (!ReadElement(neig.guid, section) || section.header.typeID != API_SectElemID) continue;
+        if (!ReadElement(neig.guid, section) || section.header.typeID != API_SectElemID)
+            continue;
         const Kind kind = KindOf(section.sectElem.parentType);
-        if (kind == KindCount) continue;
+        if (kind == KindCount)
+            continue;
         API_Element parent;
-        if (!ReadElement(section.sectElem.parentGuid, parent) || !PassesLayerFilter(filter, parent.header.layer)) continue;
+        if (!ReadElement(section.sectElem.parentGuid, parent) || !PassesLayerFilter(filter, parent.header.layer))
+            continue;
         kinds[kind].Push(Seen{parent, API_SectElemID, section.header.guid});
     }
 }
@@ -72,11 +76,14 @@ void ReadSelectedParents(const GS::Array<API_Neig>& neigs, const GS::Array<short
 bool WallExtentMiddle(const API_Element& wall, const ElevationViewFrame& frame, double& middle)
 {
     GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
-    if (ACAPI_Element_GetHotspots(wall.header.guid, &hotspots) != NoError) return false;
+    if (ACAPI_Element_GetHotspots(wall.header.guid, &hotspots) != NoError)
+        return false;
     GS::Array<PickHotspot> points;
-    for (const auto& hotspot : hotspots) points.Push(PickHotspot{hotspot.first.neigID, {hotspot.second.x, hotspot.second.y}});
+    for (const auto& hotspot : hotspots)
+        points.Push(PickHotspot{hotspot.first.neigID, {hotspot.second.x, hotspot.second.y}});
     double least = 0.0, greatest = 0.0;
-    if (!WallExtentAcross(points, frame, least, greatest)) return false;
+    if (!WallExtentAcross(points, frame, least, greatest))
+        return false;
     middle = (least + greatest) / 2.0;
     return true;
 }
@@ -88,13 +95,17 @@ bool ObjectHeight(const API_Element& object, double& height)
     double a = 0.0, b = 0.0;
     Int32 count = 0;
     API_AddParType** partParams = nullptr;
-    if (ACAPI_LibPart_GetParams(object.object.libInd, &a, &b, &count, &partParams) != NoError) return false;
+    if (ACAPI_LibPart_GetParams(object.object.libInd, &a, &b, &count, &partParams) != NoError)
+        return false;
     short index = GetParamIndexByName("zzyzx", partParams, count);
-    if (index < 0) index = GetParamIndexByName("ZZYZX", partParams, count);
+    if (index < 0)
+        index = GetParamIndexByName("ZZYZX", partParams, count);
     ACAPI_DisposeAddParHdl(&partParams);
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     const HeldMemo memo(object.header.guid, APIMemoMask_AddPars);
-    if (memo.Error() != NoError || memo->params == nullptr || GSSize(index) >= BMTypedCount(memo->params)) return false;
+    if (memo.Error() != NoError || memo->params == nullptr || GSSize(index) >= BMTypedCount(memo->params))
+        return false;
     height = (*memo->params)[index].value.real;
     return true;
 }
@@ -108,7 +119,8 @@ struct ElevationTool {
 void PlaceViewLabels(const ElevationTool& tool, const LabelSettings& settings)
 {
     const Int32 part = FindMaterialLabelPart();
-    if (part < 0) return;
+    if (part < 0)
+        return;
     ElevationViewFrame frame;
     switch (ReadCurrentViewFrame(frame)) {
         case ViewFrameStatus::MarkerUnreadable: AlertPrintf("%s", "剖面信息获取失败!"); return;
@@ -126,7 +138,8 @@ void PlaceViewLabels(const ElevationTool& tool, const LabelSettings& settings)
     GS::Array<Seen> kinds[KindCount];
     ReadSelectedParents(neigs, tool.filter, kinds);
     bool any = false;
-    for (const auto& kind : kinds) any = any || !kind.IsEmpty();
+    for (const auto& kind : kinds)
+        any = any || !kind.IsEmpty();
     if (!any) {
         AlertPrintf("%s", tool.nothingAccepted);
         return;
@@ -148,14 +161,17 @@ void PlaceViewLabels(const ElevationTool& tool, const LabelSettings& settings)
     for (const Seen& seen : kinds[Walls]) {
         const API_WallType& w = seen.element.wall;
         double h = 0.0;
-        if (SeenEndOn(frame, Auto_Marking::GetDirectionAngle(w.begC, w.endC)) || !WallExtentMiddle(seen.element, frame, h)) continue;
+        if (SeenEndOn(frame, Auto_Marking::GetDirectionAngle(w.begC, w.endC)) || !WallExtentMiddle(seen.element, frame, h))
+            continue;
         plan(seen, h, stories.Level(w.head.floorInd) + w.bottomOffset + w.height - BelowTop);
     }
     for (Kind kind : {Windows, Doors}) {
         for (const Seen& seen : kinds[kind]) {
             API_Coord end1{}, end2{};
-            if (!Auto_Marking::GetOpeningEnds(seen.element, end1, end2)) continue;
-            if (SeenEndOn(frame, Auto_Marking::GetDirectionAngle(end1, end2))) continue;
+            if (!Auto_Marking::GetOpeningEnds(seen.element, end1, end2))
+                continue;
+            if (SeenEndOn(frame, Auto_Marking::GetDirectionAngle(end1, end2)))
+                continue;
             const API_WindowType& o = seen.element.window;
             const double up = kind == Windows ? o.openingBase.height / 2.0 : o.openingBase.height;
             plan(seen, frame.H(API_Coord{(end1.x + end2.x) / 2.0, (end1.y + end2.y) / 2.0}),

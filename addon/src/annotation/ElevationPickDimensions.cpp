@@ -53,12 +53,16 @@ PickedElements CollectPicked(const GS::Array<API_Neig>& neigs, const GS::Array<s
         API_Element element;
         if (type == API_SectElemID) {
             API_Element section;
-            if (!ReadElement(neig.guid, section) || section.header.typeID != API_SectElemID) continue;
+            if (!ReadElement(neig.guid, section) || section.header.typeID != API_SectElemID)
+                continue;
             GS::Array<API_Element>* kind = picked.ModelKind(section.sectElem.parentType);
-            if (kind == nullptr || !ReadElement(section.sectElem.parentGuid, element)) continue;
-            if (PassesLayerFilter(filter, element.header.layer)) kind->Push(element);
+            if (kind == nullptr || !ReadElement(section.sectElem.parentGuid, element))
+                continue;
+            if (PassesLayerFilter(filter, element.header.layer))
+                kind->Push(element);
         } else if (type == API_LineID || type == API_PolyLineID) {
-            if (!ReadElement(neig.guid, element) || !PassesLayerFilter(filter, element.header.layer)) continue;
+            if (!ReadElement(neig.guid, element) || !PassesLayerFilter(filter, element.header.layer))
+                continue;
             (type == API_LineID ? picked.lines : picked.polylines).Push(element);
         }
     }
@@ -89,7 +93,8 @@ double PartHeight(const API_Element& element)
         return 0.0;
     }
     const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
-    if (memo.Error() != NoError || index >= ParamListCount(memo->params)) return 0.0;
+    if (memo.Error() != NoError || index >= ParamListCount(memo->params))
+        return 0.0;
     return (*memo->params)[index].value.real;
 }
 
@@ -97,8 +102,10 @@ GS::Array<PickHotspot> HotspotsOf(const API_Element& element)
 {
     GS::Array<PickHotspot> result;
     GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
-    if (ACAPI_Element_GetHotspots(element.header.guid, &hotspots) != NoError) return result;
-    for (const auto& hotspot : hotspots) result.Push(PickHotspot{hotspot.first.neigID, {hotspot.second.x, hotspot.second.y}});
+    if (ACAPI_Element_GetHotspots(element.header.guid, &hotspots) != NoError)
+        return result;
+    for (const auto& hotspot : hotspots)
+        result.Push(PickHotspot{hotspot.first.neigID, {hotspot.second.x, hotspot.second.y}});
     return result;
 }
 
@@ -107,9 +114,11 @@ GS::Array<API_Coord> PolylineVertices(const API_Element& polyline)
 {
     GS::Array<API_Coord> vertices;
     const HeldMemo memo(polyline.header.guid, APIMemoMask_Polygon);
-    if (memo.Error() != NoError || memo->coords == nullptr) return vertices;
+    if (memo.Error() != NoError || memo->coords == nullptr)
+        return vertices;
     const Int32 n = Int32(BMTypedCount(memo->coords));
-    for (Int32 k = 1; k < n; ++k) vertices.Push((*memo->coords)[k]);
+    for (Int32 k = 1; k < n; ++k)
+        vertices.Push((*memo->coords)[k]);
     return vertices;
 }
 
@@ -117,14 +126,16 @@ void AddDrawnPoints(const PickedElements& picked, bool horizontal, GS::Array<API
 {
     for (const API_Element& line : picked.lines)
         points.Append(PickPathPoints(GS::Array<API_Coord>{line.line.begC, line.line.endC}, horizontal));
-    for (const API_Element& polyline : picked.polylines) points.Append(PickPathPoints(PolylineVertices(polyline), horizontal));
+    for (const API_Element& polyline : picked.polylines)
+        points.Append(PickPathPoints(PolylineVertices(polyline), horizontal));
 }
 
 void AddWallExtents(const GS::Array<API_Element>& walls, const ElevationViewFrame& frame, GS::Array<API_Coord>& points)
 {
     for (const API_Element& wall : walls) {
         double low = 0.0, high = 0.0;
-        if (!WallExtentAcross(HotspotsOf(wall), frame, low, high)) continue;
+        if (!WallExtentAcross(HotspotsOf(wall), frame, low, high))
+            continue;
         const double level = StoryLevelOf(wall);
         points.Push(API_Coord{low, level});
         points.Push(API_Coord{high, level});
@@ -139,7 +150,8 @@ GS::Array<API_Coord> HorizontalChainPoints(const PickedElements& picked, const E
     for (const GS::Array<API_Element>* openings : {&picked.windows, &picked.doors}) {
         for (const API_Element& opening : *openings) {
             API_Coord end1{}, end2{};
-            if (!Auto_Marking::GetOpeningEnds(opening, end1, end2)) continue;
+            if (!Auto_Marking::GetOpeningEnds(opening, end1, end2))
+                continue;
             if (IsAngleAlong(Auto_Marking::GetDirectionAngle(end1, end2), frame.FaceOnAngle())) {
                 const double v = StoryLevelOf(opening) + opening.window.lower;
                 points.Push(API_Coord{frame.H(end1), v});
@@ -148,7 +160,8 @@ GS::Array<API_Coord> HorizontalChainPoints(const PickedElements& picked, const E
             }
             // An opening seen end-on: its wall is measured instead.
             API_Element wall;
-            if (ReadElement(opening.window.owner, wall) && PassesLayerFilter(filter, wall.header.layer)) ownerWalls.Push(wall);
+            if (ReadElement(opening.window.owner, wall) && PassesLayerFilter(filter, wall.header.layer))
+                ownerWalls.Push(wall);
         }
     }
     for (const API_Element& object : picked.objects) {
@@ -156,14 +169,16 @@ GS::Array<API_Coord> HorizontalChainPoints(const PickedElements& picked, const E
         API_Coord centre{};
         Auto_Marking::GetHotspotBoxCorners(object, corners, centre);
         const double v = StoryLevelOf(object) + object.object.level;
-        for (const API_Coord& corner : corners) points.Push(API_Coord{frame.H(corner), v});
+        for (const API_Coord& corner : corners)
+            points.Push(API_Coord{frame.H(corner), v});
     }
     for (const API_Element& column : picked.columns) {
         GS::Array<API_Coord> corners;
         API_Coord centre{};
         Auto_Marking::GetColumnCorners(column, corners, centre);
         const double v = StoryLevelOf(column) + column.column.bottomOffset;
-        for (const API_Coord& corner : corners) points.Push(API_Coord{frame.H(corner), v});
+        for (const API_Coord& corner : corners)
+            points.Push(API_Coord{frame.H(corner), v});
     }
     AddWallExtents(picked.walls, frame, points);
     AddWallExtents(ownerWalls, frame, points);
@@ -172,7 +187,8 @@ GS::Array<API_Coord> HorizontalChainPoints(const PickedElements& picked, const E
         API_Coord centre{};
         Auto_Marking::GetHotspotsOnBox(lamp, onBox, centre);
         const double v = StoryLevelOf(lamp) + lamp.object.level;
-        for (const API_Coord& p : onBox) points.Push(API_Coord{frame.H(p), v});
+        for (const API_Coord& p : onBox)
+            points.Push(API_Coord{frame.H(p), v});
     }
     AddDrawnPoints(picked, true, points);
     return points;
@@ -182,11 +198,13 @@ GS::Array<API_Coord> HorizontalChainPoints(const PickedElements& picked, const E
 // model coordinate across the view (then signed as h): its base, and its base
 // plus its height upwards (objects) or downwards (lamps, which hang).
 void AddHeightsAtGreatestSide(const API_Element& element, const GS::Array<API_Coord>& hotspots, const ElevationViewFrame& frame,
-                       bool upwards, GS::Array<API_Coord>& points)
+                              bool upwards, GS::Array<API_Coord>& points)
 {
-    if (hotspots.IsEmpty()) return;
+    if (hotspots.IsEmpty())
+        return;
     double greatest = frame.Across(hotspots[0]);
-    for (const API_Coord& p : hotspots) greatest = std::max(greatest, frame.Across(p));
+    for (const API_Coord& p : hotspots)
+        greatest = std::max(greatest, frame.Across(p));
     const double base = StoryLevelOf(element) + element.object.level;
     const double height = PartHeight(element);
     points.Push(API_Coord{frame.sign * greatest, base});
@@ -205,7 +223,8 @@ GS::Array<API_Coord> VerticalChainPoints(const PickedElements& picked, const Ele
     for (const GS::Array<API_Element>* openings : {&picked.windows, &picked.doors}) {
         for (const API_Element& opening : *openings) {
             API_Coord end1{}, end2{};
-            if (!Auto_Marking::GetOpeningEnds(opening, end1, end2)) continue;
+            if (!Auto_Marking::GetOpeningEnds(opening, end1, end2))
+                continue;
             const double h = std::max(frame.H(end1), frame.H(end2));
             const double sill = StoryLevelOf(opening) + opening.window.lower;
             points.Push(API_Coord{h, sill});
@@ -254,13 +273,16 @@ void Auto_Marking::PickElevationDimensions(bool horizontal)
     }
 
     API_Coord click{};
-    if (!ClickPoint("Enter the node of the refc", &click)) return;
+    if (!ClickPoint("Enter the node of the refc", &click))
+        return;
 
-    GS::Array<API_Coord> points = horizontal ? HorizontalChainPoints(picked, frame, ElevLayerArr) : VerticalChainPoints(picked, frame);
+    GS::Array<API_Coord> points =
+        horizontal ? HorizontalChainPoints(picked, frame, ElevLayerArr) : VerticalChainPoints(picked, frame);
     GS::Array<API_Guid> noElements;
     KeepDistinctCoordinates(!horizontal, points, noElements);
     // A chain with no point is no dimension.
-    if (points.IsEmpty()) return;
+    if (points.IsEmpty())
+        return;
 
     const API_Coord direction = horizontal ? API_Coord{1.0, 0.0} : API_Coord{0.0, 1.0};
     CreateStaticDimension(points, click, direction, {}, m_ElementionDimensionLayer, nullptr);

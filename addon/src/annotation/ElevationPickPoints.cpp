@@ -28,15 +28,20 @@ bool WallExtentAcross(const GS::Array<PickHotspot>& hotspots, const ElevationVie
         start = &hotspots[2];
     } else {
         for (USize i = 0; i < hotspots.GetSize() && start == nullptr; ++i)
-            if (IsChainHotspot(hotspots[i].neigID)) start = &hotspots[i];
+            if (IsChainHotspot(hotspots[i].neigID))
+                start = &hotspots[i];
     }
-    if (start == nullptr) return false;
+    if (start == nullptr)
+        return false;
     double low = frame.H(start->at), high = low;
     for (const PickHotspot& hotspot : hotspots) {
-        if (!IsChainHotspot(hotspot.neigID)) continue;
+        if (!IsChainHotspot(hotspot.neigID))
+            continue;
         const double h = frame.H(hotspot.at);
-        if (h < low) low = h;
-        if (h > high) high = h;
+        if (h < low)
+            low = h;
+        if (h > high)
+            high = h;
     }
     minH = low;
     maxH = high;
@@ -48,7 +53,8 @@ GS::Array<API_Coord> PickPathPoints(const GS::Array<API_Coord>& vertices, bool h
     GS::Array<API_Coord> points;
     for (USize i = 0; i + 1 < vertices.GetSize(); ++i) {
         const double angle = Auto_Marking::GetDirectionAngle(vertices[i], vertices[i + 1]);
-        if (IsAngleAlong(angle, horizontalChain ? Pi / 2.0 : 0.0)) points.Push(vertices[i]);
+        if (IsAngleAlong(angle, horizontalChain ? Pi / 2.0 : 0.0))
+            points.Push(vertices[i]);
     }
     return points;
 }
@@ -56,15 +62,18 @@ GS::Array<API_Coord> PickPathPoints(const GS::Array<API_Coord>& vertices, bool h
 bool OverallPickDimensionLine(const GS::Array<API_Coord>& points, const API_Coord& click, bool horizontalChain, double gap,
                               OverallPickLine& line)
 {
-    if (points.GetSize() < 2) return false;
+    if (points.GetSize() < 2)
+        return false;
     // Along the chain: h for a horizontal one, v for a vertical one; across it the other.
     auto along = [horizontalChain](const API_Coord& p) { return horizontalChain ? p.x : p.y; };
     auto across = [horizontalChain](const API_Coord& p) { return horizontalChain ? p.y : p.x; };
     USize least = 0, greatest = 0;
     double mean = 0.0;
     for (USize i = 0; i < points.GetSize(); ++i) {
-        if (along(points[i]) < along(points[least])) least = i;
-        if (along(points[i]) > along(points[greatest])) greatest = i;
+        if (along(points[i]) < along(points[least]))
+            least = i;
+        if (along(points[i]) > along(points[greatest]))
+            greatest = i;
         mean += across(points[i]);
     }
     mean /= double(points.GetSize());

@@ -29,7 +29,7 @@ public:
     void Add(const API_Coord& size, const GS::UniString& name, USize item)
     {
         if (!std::isfinite(size.x) || !std::isfinite(size.y))
-            return;   // differences with it are never below the tolerance
+            return;  // differences with it are never below the tolerance
         if (!Placeable(size)) {
             aside.push_back(item);
             return;
@@ -45,7 +45,8 @@ public:
         if (!std::isfinite(size.x) || !std::isfinite(size.y))
             return;
         if (!Placeable(size)) {
-            for (USize item = 0; item < all; ++item) found.push_back(item);
+            for (USize item = 0; item < all; ++item)
+                found.push_back(item);
             return;
         }
         const auto id = names.find(name.ToUtf8());
@@ -54,7 +55,8 @@ public:
             for (std::int64_t dx = -1; dx <= 1; ++dx)
                 for (std::int64_t dy = -1; dy <= 1; ++dy) {
                     const auto cell = cells.find(Key{id->second, cx + dx, cy + dy});
-                    if (cell != cells.end()) found.insert(found.end(), cell->second.begin(), cell->second.end());
+                    if (cell != cells.end())
+                        found.insert(found.end(), cell->second.begin(), cell->second.end());
                 }
         }
         found.insert(found.end(), aside.begin(), aside.end());
@@ -71,12 +73,15 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const
         {
-            return std::hash<std::uint64_t>()(std::uint64_t(k.x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(k.y) * 0xC2B2AE3D27D4EB4Full ^
-                                              std::uint64_t(k.name));
+            return std::hash<std::uint64_t>()(std::uint64_t(k.x) * 0x9E3779B97F4A7C15ull ^
+                                              std::uint64_t(k.y) * 0xC2B2AE3D27D4EB4Full ^ std::uint64_t(k.name));
         }
     };
 
-    static bool Placeable(const API_Coord& size) { return std::fabs(size.x) <= PlaceableSize && std::fabs(size.y) <= PlaceableSize; }
+    static bool Placeable(const API_Coord& size)
+    {
+        return std::fabs(size.x) <= PlaceableSize && std::fabs(size.y) <= PlaceableSize;
+    }
     // Cells of twice the tolerance, so that rounding in the division never
     // puts two sizes within the tolerance more than one cell apart.
     static std::int64_t Cell(double v) { return std::int64_t(std::floor(v / (2.0 * Tolerance))); }
@@ -99,7 +104,8 @@ FurnitureKinds GroupFurnitureKinds(const GS::Array<API_Coord>& sizes, const GS::
         if (i < formsKind.size() && !formsKind[i])
             continue;
         kindCells.Near(sizes[i], names[i], kinds.sizes.GetSize(), near);
-        const bool known = std::any_of(near.begin(), near.end(), [&](USize k) { return SameKind(kinds.sizes[k], kinds.names[k], sizes[i], names[i]); });
+        const bool known = std::any_of(near.begin(), near.end(),
+                                       [&](USize k) { return SameKind(kinds.sizes[k], kinds.names[k], sizes[i], names[i]); });
         if (known)
             continue;
         kindCells.Add(sizes[i], names[i], kinds.sizes.GetSize());
@@ -107,12 +113,14 @@ FurnitureKinds GroupFurnitureKinds(const GS::Array<API_Coord>& sizes, const GS::
         kinds.names.Push(names[i]);
     }
     SizeCells pieceCells;
-    for (USize i = 0; i < sizes.GetSize(); ++i) pieceCells.Add(sizes[i], names[i], i);
+    for (USize i = 0; i < sizes.GetSize(); ++i)
+        pieceCells.Add(sizes[i], names[i], i);
     kinds.members.resize(kinds.sizes.GetSize());
     for (USize k = 0; k < kinds.sizes.GetSize(); ++k) {
         pieceCells.Near(kinds.sizes[k], kinds.names[k], sizes.GetSize(), near);
         for (USize i : near)
-            if (SameKind(kinds.sizes[k], kinds.names[k], sizes[i], names[i])) kinds.members[k].push_back(i);
+            if (SameKind(kinds.sizes[k], kinds.names[k], sizes[i], names[i]))
+                kinds.members[k].push_back(i);
     }
     return kinds;
 }

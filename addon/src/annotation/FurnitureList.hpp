@@ -19,8 +19,8 @@ struct Typeobj {
 // One code tag as the list table reads it.
 struct codelist {
     int num = 0;
-    int numtype = 0;      // 0 digits, 1 letters
-    int numbers = 0;      // the kind's member count the tag was made with
+    int numtype = 0;  // 0 digits, 1 letters
+    int numbers = 0;  // the kind's member count the tag was made with
     GS::UniString names;
     GS::UniString sizeall;
 };
@@ -35,9 +35,9 @@ struct FurnitureListRow {
 // Pieces of furniture grouped into kinds: a piece is of a kind when its part
 // name equals the kind's and each of its sizes is within 1e-5 of the kind's.
 struct FurnitureKinds {
-    GS::Array<API_Coord> sizes;          // each kind's size key: its first piece's sizes
+    GS::Array<API_Coord> sizes;  // each kind's size key: its first piece's sizes
     GS::Array<GS::UniString> names;
-    std::vector<std::vector<USize>> members;   // each kind's pieces in their order; a piece may be of two kinds
+    std::vector<std::vector<USize>> members;  // each kind's pieces in their order; a piece may be of two kinds
 };
 
 // The kinds of the pieces (their sizes and part names), in the order of the
@@ -51,7 +51,6 @@ GS::UniString FurnitureCode(Int32 kind, bool digits);
 
 // "600X450" for 0.6 m by 0.45 m: each size in whole millimetres, a hair rounded up.
 GS::UniString FurnitureSizeText(double sizeA, double sizeB);
-
 
 // The rows of one code type's tags: sorted by code, keeping the order of equal
 // codes, one row per run of equal codes.

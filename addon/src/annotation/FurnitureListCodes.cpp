@@ -39,10 +39,13 @@ void Auto_Marking::NumberFurniture(bool digits)
     GS::Array<API_Element> objects;
     GS::Array<API_Guid> guids;
     for (const API_Neig& neig : neigs) {
-        if (ElemTypeFromNeig(neig.neigID) != API_ObjectID) continue;
+        if (ElemTypeFromNeig(neig.neigID) != API_ObjectID)
+            continue;
         API_Element element;
-        if (!ReadElement(neig.guid, element) || element.header.typeID != API_ObjectID) continue;
-        if (!PassesLayerFilter(ObjectMarkLayerArr, element.header.layer)) continue;
+        if (!ReadElement(neig.guid, element) || element.header.typeID != API_ObjectID)
+            continue;
+        if (!PassesLayerFilter(ObjectMarkLayerArr, element.header.layer))
+            continue;
         objects.Push(element);
         guids.Push(neig.guid);
     }
@@ -55,7 +58,8 @@ void Auto_Marking::NumberFurniture(bool digits)
     GS::Array<int> counts;
     GS::Array<GS::UniString> names;
     GroupObjectsBySizeAndPart(objects, guids, sizes, counts, names);
-    if (sizes.IsEmpty()) return;   // only old tags and tables were selected
+    if (sizes.IsEmpty())
+        return;  // only old tags and tables were selected
 
     const Int32 libInd = GetLibPartIndexByName(GS::UniString(FurnitureCodeTagPart));
     if (libInd < 0) {
@@ -72,10 +76,12 @@ void Auto_Marking::NumberFurniture(bool digits)
             API_Coord centre = objects[member].object.pos;
             GetHotspotBoxCorners(objects[member], corners, centre);
             const API_Guid tag = PlaceListObject(libInd, centre, m_ListCodeDimensionLayer, values);
-            if (tag == APINULLGuid) continue;
+            if (tag == APINULLGuid)
+                continue;
             tags.Push(tag);
             AddElementToSelection(tag);
         }
     }
-    if (!tags.IsEmpty()) ACAPI_Element_Tool(tags, APITool_Group, nullptr);
+    if (!tags.IsEmpty())
+        ACAPI_Element_Tool(tags, APITool_Group, nullptr);
 }

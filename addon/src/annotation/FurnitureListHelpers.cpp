@@ -25,7 +25,8 @@ API_Coord SizeOf(const API_Element& object)
     sizes.Add("Size_B", 0.0);
     GetObjectParams(object.header.guid, nullptr, &sizes, nullptr, nullptr, nullptr);
     const double a = sizes["Size_A"], b = sizes["Size_B"];
-    if (a > Tolerance && b > Tolerance) return {a, b};
+    if (a > Tolerance && b > Tolerance)
+        return {a, b};
     return {object.object.xRatio, object.object.yRatio};
 }
 
@@ -34,9 +35,11 @@ API_Coord SizeOf(const API_Element& object)
 GS::UniString Auto_Marking::GetElementLibPartName(const API_Guid& guid)
 {
     API_Element element;
-    if (!ReadElement(guid, element)) return UnloadedPartName;
+    if (!ReadElement(guid, element))
+        return UnloadedPartName;
     API_LibPart part;
-    if (GetLibPartRecord(element.object.libInd, part) != NoError) return UnloadedPartName;
+    if (GetLibPartRecord(element.object.libInd, part) != NoError)
+        return UnloadedPartName;
     return DocumentName(part);
 }
 
@@ -81,6 +84,7 @@ GSErrCode Auto_Marking::AddElementToSelection(const API_Guid& guid)
 void Auto_Marking::ReverseLabelTags(GS::Array<LabelTag>& tags)
 {
     GS::Array<LabelTag> reversed;
-    for (USize i = tags.GetSize(); i > 0; --i) reversed.Push(tags[i - 1]);
+    for (USize i = tags.GetSize(); i > 0; --i)
+        reversed.Push(tags[i - 1]);
     tags = reversed;
 }

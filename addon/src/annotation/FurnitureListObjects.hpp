@@ -10,8 +10,8 @@
 struct ListObjectValues {
     GS::HashTable<GS::UniString, double> reals;
     GS::HashTable<GS::UniString, GS::UniString> texts;
-    GS::HashTable<GS::UniString, std::vector<double>> realColumns;          // one value a row
-    GS::HashTable<GS::UniString, std::vector<GS::UniString>> textColumns;   // rows x 1
+    GS::HashTable<GS::UniString, std::vector<double>> realColumns;         // one value a row
+    GS::HashTable<GS::UniString, std::vector<GS::UniString>> textColumns;  // rows x 1
 };
 
 // Places an object of the library part at the point, angle 0, on the layer,

@@ -10,11 +10,14 @@
 
 GS::UniString FurnitureCode(Int32 kind, bool digits)
 {
-    if (kind < 0) kind = 0;
-    if (digits) return GS::UniString(std::to_string(long(kind) + 1).c_str());
+    if (kind < 0)
+        kind = 0;
+    if (digits)
+        return GS::UniString(std::to_string(long(kind) + 1).c_str());
     // Letters count on after "z" as columns of a sheet do: "aa", "ab", ...
     std::string code;
-    for (long n = long(kind) + 1; n > 0; n = (n - 1) / 26) code.insert(code.begin(), char('a' + (n - 1) % 26));
+    for (long n = long(kind) + 1; n > 0; n = (n - 1) / 26)
+        code.insert(code.begin(), char('a' + (n - 1) % 26));
     return GS::UniString(code.c_str());
 }
 
@@ -23,7 +26,8 @@ namespace {
 long long WholeMillimetres(double metres)
 {
     const double mm = (metres + 1e-5) * 1000.0;
-    if (!std::isfinite(mm)) return 0;
+    if (!std::isfinite(mm))
+        return 0;
     constexpr double Limit = 1e15;
     return static_cast<long long>(std::max(-Limit, std::min(Limit, mm)));
 }
@@ -56,8 +60,10 @@ void SplitFurnitureTags(const GS::Array<codelist>& tags, GS::Array<codelist>& pr
 {
     GS::Array<codelist> digits, letters;
     for (const codelist& tag : tags) {
-        if (tag.numtype == 0) digits.Push(tag);
-        else if (tag.numtype == 1) letters.Push(tag);
+        if (tag.numtype == 0)
+            digits.Push(tag);
+        else if (tag.numtype == 1)
+            letters.Push(tag);
     }
     const bool lettersFirst = letters.GetSize() > digits.GetSize();
     primary = lettersFirst ? letters : digits;
@@ -68,7 +74,8 @@ void SplitFurnitureTags(const GS::Array<codelist>& tags, GS::Array<codelist>& pr
 API_Coord SecondListTablePosition(const API_Coord& click, double listtype, double distX, double distY, double rows,
                                   double listnum)
 {
-    if (WholeNumberOf<int>(listtype) == 1) return {click.x + distX, click.y};
+    if (WholeNumberOf<int>(listtype) == 1)
+        return {click.x + distX, click.y};
     // Counts no whole number holds show no rows.
     const int shown = std::min(WholeNumberOf<int>(rows).value_or(0), WholeNumberOf<int>(listnum).value_or(0));
     return {click.x, click.y - (double(shown) + 2.0) * distY};

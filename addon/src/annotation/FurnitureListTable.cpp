@@ -25,12 +25,14 @@ bool ReadCodeTag(const API_Guid& guid, codelist& tag)
     GS::HashTable<GS::UniString, GS::UniString> texts;
     texts.Add("names", GS::UniString());
     texts.Add("sizeall", GS::UniString());
-    if (GetObjectParams(guid, nullptr, &reals, nullptr, nullptr, &texts) != NoError) return false;
+    if (GetObjectParams(guid, nullptr, &reals, nullptr, nullptr, &texts) != NoError)
+        return false;
     // Codes no whole number holds make the tag unreadable.
     const std::optional<int> num = WholeNumberOf<int>(reals["num"]);
     const std::optional<int> numtype = WholeNumberOf<int>(reals["numtype"]);
     const std::optional<int> numbers = WholeNumberOf<int>(reals["numbers"]);
-    if (!num || !numtype || !numbers) return false;
+    if (!num || !numtype || !numbers)
+        return false;
     tag.num = *num;
     tag.numtype = *numtype;
     tag.numbers = *numbers;
@@ -61,10 +63,10 @@ ListObjectValues TableValues(const GS::Array<FurnitureListRow>& rows, int numtyp
 API_Coord SecondTablePosition(const API_Guid& firstTable, const API_Coord& click)
 {
     GS::HashTable<GS::UniString, double> reals;
-    for (const char* name : {"listtype", "distX", "distY", "rows", "listnum"}) reals.Add(name, 0.0);
+    for (const char* name : {"listtype", "distX", "distY", "rows", "listnum"})
+        reals.Add(name, 0.0);
     GetObjectParams(firstTable, nullptr, &reals, nullptr, nullptr, nullptr);
-    return SecondListTablePosition(click, reals["listtype"], reals["distX"], reals["distY"], reals["rows"],
-                                   reals["listnum"]);
+    return SecondListTablePosition(click, reals["listtype"], reals["distX"], reals["distY"], reals["rows"], reals["listnum"]);
 }
 
 }  // namespace
@@ -80,10 +82,13 @@ void Auto_Marking::MakeGDLlist()
 
     GS::Array<codelist> tags;
     for (const API_Neig& neig : neigs) {
-        if (ElemTypeFromNeig(neig.neigID) != API_ObjectID) continue;
-        if (GetElementLibPartName(neig.guid) != GS::UniString(FurnitureCodeTagPart)) continue;
+        if (ElemTypeFromNeig(neig.neigID) != API_ObjectID)
+            continue;
+        if (GetElementLibPartName(neig.guid) != GS::UniString(FurnitureCodeTagPart))
+            continue;
         codelist tag;
-        if (ReadCodeTag(neig.guid, tag)) tags.Push(tag);
+        if (ReadCodeTag(neig.guid, tag))
+            tags.Push(tag);
     }
     if (tags.IsEmpty()) {
         AlertPrintf("没有可以生成道具清单的道具编码对象，请检查选择集");
@@ -100,10 +105,13 @@ void Auto_Marking::MakeGDLlist()
         return;
     }
     API_Coord click{};
-    if (!ClickPoint("Enter the first node of the polyline", &click)) return;
+    if (!ClickPoint("Enter the first node of the polyline", &click))
+        return;
 
-    const API_Guid first = PlaceListObject(libInd, click, m_ListCodeDimensionLayer, TableValues(FurnitureListRows(primary), primaryType));
-    if (secondary.IsEmpty()) return;
+    const API_Guid first =
+        PlaceListObject(libInd, click, m_ListCodeDimensionLayer, TableValues(FurnitureListRows(primary), primaryType));
+    if (secondary.IsEmpty())
+        return;
 
     const API_Coord position = SecondTablePosition(first, click);
     libInd = GetLibPartIndexByName(GS::UniString(FurnitureListTablePart));

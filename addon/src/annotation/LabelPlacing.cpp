@@ -27,8 +27,10 @@ enum class LineKind { Horizontal, Vertical, Neither };
 // Vertical first, so a line of zero length counts as vertical.
 LineKind KindOfLine(const API_Coord& a, const API_Coord& b)
 {
-    if (std::fabs(a.x - b.x) <= Tolerance) return LineKind::Vertical;
-    if (std::fabs(a.y - b.y) <= Tolerance) return LineKind::Horizontal;
+    if (std::fabs(a.x - b.x) <= Tolerance)
+        return LineKind::Vertical;
+    if (std::fabs(a.y - b.y) <= Tolerance)
+        return LineKind::Horizontal;
     return LineKind::Neither;
 }
 
@@ -37,7 +39,8 @@ LineKind KindOfLine(const API_Coord& a, const API_Coord& b)
 bool InputLabelLine(API_Coord& first, API_Coord& second, bool& horizontal)
 {
     API_GetLineType line;
-    if (!InputTwoPoints(&line)) return false;
+    if (!InputTwoPoints(&line))
+        return false;
     first = {line.startCoord.x, line.startCoord.y};
     second = {line.pos.x, line.pos.y};
     const LineKind kind = KindOfLine(first, second);
@@ -55,10 +58,7 @@ bool AutoTextFlag()
     return ACAPI_Goodies(APIAny_GetAutoTextFlagID, &on) == NoError && on;
 }
 
-void SetAutoTextFlag(bool on)
-{
-    ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, &on);
-}
+void SetAutoTextFlag(bool on) { ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, &on); }
 
 // The selected labels with leader lines, after the line is drawn; false when
 // the tool ends first.
@@ -74,7 +74,8 @@ bool SelectedLabelsAndLine(GS::Array<API_Element>& labels, API_Coord& first, API
         AlertPrintf("%s", "没有选中标签！");
         return false;
     }
-    if (!InputLabelLine(first, second, horizontal)) return false;
+    if (!InputLabelLine(first, second, horizontal))
+        return false;
     for (const API_Neig& neig : neigs) {
         API_Element element;
         if (!ReadElement(neig.guid, element) || element.header.typeID != API_LabelID || !element.label.hasLeaderLine)
@@ -99,15 +100,18 @@ void CreateLineLabel(bool horizontal, const API_Coord& anchor, const API_Coord& 
                      API_ElemTypeID parentType, const API_Guid& parent, short layer)
 {
     const Int32 part = GetLibPartIndexByName(MaterialLabelPartName);
-    if (part < 0) return;
+    if (part < 0)
+        return;
     const bool autoText = AutoTextFlag();
-    if (autoText) SetAutoTextFlag(false);
+    if (autoText)
+        SetAutoTextFlag(false);
 
     double a = 0.0, b = 0.0;
     Int32 count = 0;
     API_AddParType** params = nullptr;
     if (ACAPI_LibPart_GetParams(part, &a, &b, &count, &params) != NoError) {
-        if (autoText) SetAutoTextFlag(true);
+        if (autoText)
+            SetAutoTextFlag(true);
         return;
     }
     ACAPI_DisposeAddParHdl(&params);
@@ -118,7 +122,8 @@ void CreateLineLabel(bool horizontal, const API_Coord& anchor, const API_Coord& 
     element.header.typeID = API_LabelID;
     element.label.parentType = parentType;
     const GSErrCode defaults = ACAPI_Element_GetDefaults(&element, memo.Get());
-    if (autoText) SetAutoTextFlag(true);
+    if (autoText)
+        SetAutoTextFlag(true);
     if (defaults != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults", defaults);
         return;
@@ -146,13 +151,15 @@ void CreateLineLabel(bool horizontal, const API_Coord& anchor, const API_Coord& 
 
 void PlaceLabelsOnClickedElements(const LabelSettings& settings)
 {
-    if (FindMaterialLabelPart() < 0) return;
+    if (FindMaterialLabelPart() < 0)
+        return;
     GS::Array<Pick> picks;
     for (;;) {
         API_ElemTypeID type = API_ZombieElemID;
         API_Guid guid{};
         API_Coord3D clicked{};
-        if (!ClickElement("请点击需要标注标签的元素！", API_ZombieElemID, nullptr, &type, &guid, &clicked, true)) break;
+        if (!ClickElement("请点击需要标注标签的元素！", API_ZombieElemID, nullptr, &type, &guid, &clicked, true))
+            break;
         picks.Push(Pick{type, guid, API_Coord{clicked.x, clicked.y}});
     }
     if (picks.IsEmpty()) {
@@ -162,7 +169,8 @@ void PlaceLabelsOnClickedElements(const LabelSettings& settings)
     AlertPrintf("%s", "选择标签位置！");
     API_Coord first{}, second{};
     bool horizontal = false;
-    if (!InputLabelLine(first, second, horizontal)) return;
+    if (!InputLabelLine(first, second, horizontal))
+        return;
     for (const Pick& pick : picks)
         CreateLineLabel(horizontal, pick.at, first, settings.m_LengthofLabel / 1000.0, pick.type, pick.guid,
                         settings.m_WallMatLayer);
@@ -177,7 +185,8 @@ void ChangeSelectedLabelLines(const std::function<void(API_LabelType&, const API
     GS::Array<API_Element> labels;
     API_Coord first{}, second{};
     bool horizontal = false;
-    if (!SelectedLabelsAndLine(labels, first, second, horizontal)) return;
+    if (!SelectedLabelsAndLine(labels, first, second, horizontal))
+        return;
     for (API_Element& element : labels) {
         change(element.label, first, second, horizontal);
         ChangeLabelLine(element);

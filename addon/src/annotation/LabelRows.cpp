@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double PlanRowGapX = 1.0;      // top and bottom rows: closer corners climb
-constexpr double PlanRowStep = 0.5;      // the climb in plan, and the nearness in the side rows
+constexpr double PlanRowGapX = 1.0;  // top and bottom rows: closer corners climb
+constexpr double PlanRowStep = 0.5;  // the climb in plan, and the nearness in the side rows
 constexpr double ViewRowGapH = 1.0;
 constexpr double ViewRowNear = 0.25;
 constexpr double ViewRowStep = 0.28;
@@ -19,7 +19,8 @@ void StableSortBy(GS::Array<LabelTag>& tags, double API_Coord::*axis)
     std::vector<LabelTag> sorted(tags.begin(), tags.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [axis](const LabelTag& a, const LabelTag& b) { return a.anchor.*axis < b.anchor.*axis; });
-    for (USize i = 0; i < tags.GetSize(); ++i) tags[i] = sorted[i];
+    for (USize i = 0; i < tags.GetSize(); ++i)
+        tags[i] = sorted[i];
 }
 
 void Raise(LabelTag& tag, double y)
@@ -65,25 +66,31 @@ void ArrangePlanRow(PlanLabelRow row, GS::Array<LabelTag>& tags)
         Auto_Marking::ReverseLabelTags(tags);
         const double step = row == PlanLabelRow::Top ? PlanRowStep : -PlanRowStep;
         for (USize i = 1; i < tags.GetSize(); ++i)
-            if (std::fabs(tags[i].corner.x - tags[i - 1].corner.x) < PlanRowGapX) Raise(tags[i], tags[i - 1].corner.y + step);
+            if (std::fabs(tags[i].corner.x - tags[i - 1].corner.x) < PlanRowGapX)
+                Raise(tags[i], tags[i - 1].corner.y + step);
         return;
     }
     StableSortBy(tags, &API_Coord::y);
     for (USize i = 1; i < tags.GetSize(); ++i)
-        if (tags[i].corner.y - tags[i - 1].corner.y < PlanRowStep) Raise(tags[i], tags[i - 1].corner.y + PlanRowStep);
+        if (tags[i].corner.y - tags[i - 1].corner.y < PlanRowStep)
+            Raise(tags[i], tags[i - 1].corner.y + PlanRowStep);
 }
 
 void ArrangeViewRow(GS::Array<LabelTag>& tags)
 {
     StableSortBy(tags, &API_Coord::x);
     std::vector<double> rowHeights;
-    for (const LabelTag& tag : tags) rowHeights.push_back(tag.corner.y);
+    for (const LabelTag& tag : tags)
+        rowHeights.push_back(tag.corner.y);
     for (USize i = 1; i < tags.GetSize(); ++i) {
         // The label before it in its own row: rows of different stories interleave in h.
         USize j = i;
-        while (j > 0 && std::fabs(rowHeights[j - 1] - rowHeights[i]) >= ViewRowNear) --j;
-        if (j == 0) continue;
+        while (j > 0 && std::fabs(rowHeights[j - 1] - rowHeights[i]) >= ViewRowNear)
+            --j;
+        if (j == 0)
+            continue;
         const LabelTag& before = tags[j - 1];
-        if (tags[i].corner.x - before.corner.x < ViewRowGapH) Raise(tags[i], before.corner.y + ViewRowStep);
+        if (tags[i].corner.x - before.corner.x < ViewRowGapH)
+            Raise(tags[i], before.corner.y + ViewRowStep);
     }
 }

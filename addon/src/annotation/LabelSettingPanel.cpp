@@ -3,13 +3,14 @@
 namespace {
 
 short LabelSettings::*const layerFields[LabelSettingPanel::LayerCount] = {
-    &LabelSettings::m_WallMatLayer, &LabelSettings::m_TopMatLayer, &LabelSettings::m_FloorMatLayer,
-    &LabelSettings::m_InsideElementionLayer, &LabelSettings::m_OutsideElementionLayer,
+    &LabelSettings::m_WallMatLayer,           &LabelSettings::m_TopMatLayer,
+    &LabelSettings::m_FloorMatLayer,          &LabelSettings::m_InsideElementionLayer,
+    &LabelSettings::m_OutsideElementionLayer,
 };
 
 GS::Array<short> LabelSettings::*const listFields[LabelSettingPanel::LayerCount] = {
-    &LabelSettings::WallMat, &LabelSettings::TopMat, &LabelSettings::FloorMat, &LabelSettings::InsideElev,
-    &LabelSettings::OutSideElve,
+    &LabelSettings::WallMat,    &LabelSettings::TopMat,      &LabelSettings::FloorMat,
+    &LabelSettings::InsideElev, &LabelSettings::OutSideElve,
 };
 
 const char* const listTitles[LabelSettingPanel::LayerCount] = {"设置墙面材料标签标注图层", "设置顶面材料标签标注图层",
@@ -35,24 +36,16 @@ LabelSettingPanel::LabelSettingPanel(const LabelSettings& settings)
     AttachToAllItems(*this);
 }
 
-LabelSettingPanel::~LabelSettingPanel()
-{
-    DetachFromAllItems(*this);
-}
+LabelSettingPanel::~LabelSettingPanel() { DetachFromAllItems(*this); }
 
 void LabelSettingPanel::ReadControls()
 {
-    for (short k = 0; k < LayerCount; ++k) result.*layerFields[k] = short(layerPickers[k].GetValue());
+    for (short k = 0; k < LayerCount; ++k)
+        result.*layerFields[k] = short(layerPickers[k].GetValue());
     result.m_LengthofLabel = baseLength.GetValue();
     result.m_LengthofLabelFirst = leaderLength.GetValue();
 }
 
-const char* LabelSettingPanel::ListTitle(short k) const
-{
-    return listTitles[k];
-}
+const char* LabelSettingPanel::ListTitle(short k) const { return listTitles[k]; }
 
-GS::Array<short>& LabelSettingPanel::LayerList(short k)
-{
-    return result.*listFields[k];
-}
+GS::Array<short>& LabelSettingPanel::LayerList(short k) { return result.*listFields[k]; }

@@ -10,10 +10,10 @@ class LabelSettingPanel : public LayerSettingsDialog {
 public:
     static constexpr short ResourceId = 32532;
     enum Items : short {
-        FirstLayerPicker = 8,      // to 12, the five layers in field order
+        FirstLayerPicker = 8,  // to 12, the five layers in field order
         BaseLengthEdit = 14,
         LeaderLengthEdit = 16,
-        FirstListButton = 17,      // to 21, the five lists in field order
+        FirstListButton = 17,  // to 21, the five lists in field order
     };
     static constexpr short LayerCount = 5;
 

@@ -20,8 +20,8 @@ const LayerKey layerKeys[] = {
 };
 
 const ListKey listKeys[] = {
-    {"WallMat", &LabelSettings::WallMat},       {"TopMat", &LabelSettings::TopMat},
-    {"FloorMat", &LabelSettings::FloorMat},     {"InsideElev", &LabelSettings::InsideElev},
+    {"WallMat", &LabelSettings::WallMat},         {"TopMat", &LabelSettings::TopMat},
+    {"FloorMat", &LabelSettings::FloorMat},       {"InsideElev", &LabelSettings::InsideElev},
     {"OutSideElve", &LabelSettings::OutSideElve},
 };
 
@@ -29,26 +29,32 @@ const ListKey listKeys[] = {
 
 void PutLabelSettings(SettingsTables& tables, const LabelSettings& settings)
 {
-    for (const LayerKey& k : layerKeys) tables.PutLayer(k.key, settings.*k.field);
+    for (const LayerKey& k : layerKeys)
+        tables.PutLayer(k.key, settings.*k.field);
     tables.PutLength("m_LengthofLabel", settings.m_LengthofLabel);
     tables.PutLength("m_LengthofLabelFirst", settings.m_LengthofLabelFirst);
-    for (const ListKey& k : listKeys) tables.PutList(k.key, settings.*k.field);
+    for (const ListKey& k : listKeys)
+        tables.PutList(k.key, settings.*k.field);
 }
 
 void TakeLabelSettings(const SettingsTables& tables, LabelSettings& settings)
 {
-    for (const LayerKey& k : layerKeys) tables.TakeLayer(k.key, settings.*k.field);
+    for (const LayerKey& k : layerKeys)
+        tables.TakeLayer(k.key, settings.*k.field);
     tables.TakeLength("m_LengthofLabel", settings.m_LengthofLabel);
     tables.TakeLength("m_LengthofLabelFirst", settings.m_LengthofLabelFirst);
-    for (const ListKey& k : listKeys) tables.TakeList(k.key, settings.*k.field);
+    for (const ListKey& k : listKeys)
+        tables.TakeList(k.key, settings.*k.field);
 }
 
 bool ReadLabelSettingsFile(LabelSettings& settings)
 {
     const std::string path = UserSettingsPath(LabelFileName);
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     SettingsTables tables;
-    if (!tables.Read(path, false)) return false;
+    if (!tables.Read(path, false))
+        return false;
     TakeLabelSettings(tables, settings);
     return true;
 }

@@ -10,8 +10,8 @@ struct LabelSettings {
     short m_FloorMatLayer = 3;
     short m_InsideElementionLayer = 3;
     short m_OutsideElementionLayer = 3;
-    double m_LengthofLabel = 500.0;          // base line, millimetres
-    double m_LengthofLabelFirst = 2000.0;    // leader, millimetres
+    double m_LengthofLabel = 500.0;        // base line, millimetres
+    double m_LengthofLabelFirst = 2000.0;  // leader, millimetres
     GS::Array<short> WallMat;
     GS::Array<short> TopMat;
     GS::Array<short> FloorMat;

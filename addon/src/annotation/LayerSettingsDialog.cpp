@@ -22,10 +22,7 @@ LayerSettingsDialog::~LayerSettingsDialog()
     CHSetDefaultCharCode(HostCharCode);
 }
 
-void LayerSettingsDialog::BindLayerPicker(short item) const
-{
-    BindAttributeControl(resourceId, item, APIUserControlType_Layer);
-}
+void LayerSettingsDialog::BindLayerPicker(short item) const { BindAttributeControl(resourceId, item, APIUserControlType_Layer); }
 
 void LayerSettingsDialog::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
@@ -45,5 +42,6 @@ void LayerSettingsDialog::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 void LayerSettingsDialog::PanelClosed(const DG::PanelCloseEvent& ev)
 {
-    if (ev.IsAccepted() && !saved && !cancelled) ReadControls();
+    if (ev.IsAccepted() && !saved && !cancelled)
+        ReadControls();
 }

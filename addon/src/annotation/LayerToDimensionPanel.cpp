@@ -53,7 +53,8 @@ void LayerToDimensionPanel::SetLayers(GS::Array<short> newLayers)
     list.SetHeaderItemSize(LayerField, 210);
     list.SetItemHeight(21);
     list.DeleteItem(DG_ALL_ITEMS);
-    for (USize i = 0; i < layers.GetSize(); ++i) list.AppendItem();
+    for (USize i = 0; i < layers.GetSize(); ++i)
+        list.AppendItem();
     Relabel();
 }
 
@@ -102,14 +103,17 @@ void LayerToDimensionPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 void LayerToDimensionPanel::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent&)
 {
     const short selected = list.GetSelectedItem();
-    if (selected >= 1 && selected <= list.GetItemCount() && !layers.IsEmpty()) EditRow(selected);
+    if (selected >= 1 && selected <= list.GetItemCount() && !layers.IsEmpty())
+        EditRow(selected);
 }
 
 void LayerToDimensionPanel::UserControlChanged(const DG::UserControlChangeEvent& ev)
 {
-    if (ev.GetItemId() != LayerPicker) return;
+    if (ev.GetItemId() != LayerPicker)
+        return;
     const short selected = list.GetSelectedItem();
-    if (selected < 1 || selected > list.GetItemCount()) return;
+    if (selected < 1 || selected > list.GetItemCount())
+        return;
     layers[USize(selected - 1)] = short(layerPicker.GetValue());
     Relabel();
 }
@@ -119,5 +123,6 @@ void EditLayerListInDialog(const char* title, GS::Array<short>& layers)
     LayerToDimensionPanel dialog;
     dialog.SetTitle(title);
     dialog.SetLayers(layers);
-    if (dialog.Invoke()) layers = dialog.GetLayers();
+    if (dialog.Invoke())
+        layers = dialog.GetLayers();
 }

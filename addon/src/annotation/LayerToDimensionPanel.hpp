@@ -16,8 +16,16 @@ class LayerToDimensionPanel : public DG::ModalDialog,
                               public DG::CheckItemObserver {
 public:
     static constexpr short ResourceId = 32538;
-    enum Items : short { SaveButton = 1, CancelButton = 2, HiddenEdit = 3, LayerPicker = 4, LayerList = 5, AddButton = 6,
-                         DeleteButton = 7, LockCheck = 8 };
+    enum Items : short {
+        SaveButton = 1,
+        CancelButton = 2,
+        HiddenEdit = 3,
+        LayerPicker = 4,
+        LayerList = 5,
+        AddButton = 6,
+        DeleteButton = 7,
+        LockCheck = 8
+    };
     static constexpr short NewRowLayer = 3;
 
     LayerToDimensionPanel();

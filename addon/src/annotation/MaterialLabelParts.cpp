@@ -8,7 +8,8 @@
 Int32 FindMaterialLabelPart()
 {
     const Int32 index = GetLibPartIndexByName(MaterialLabelPartName);
-    if (index < 0) AlertPrintf("%s", "未加载标签（加载标签失败）！");
+    if (index < 0)
+        AlertPrintf("%s", "未加载标签（加载标签失败）！");
     return index;
 }
 

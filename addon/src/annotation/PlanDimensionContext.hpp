@@ -53,7 +53,8 @@ void CreateOverallChain(PlanDimensionContext& context, const GS::Array<API_Coord
 // The faces of the walls that edge A, or else edge B, cuts, on the faces perpendicular to it.
 void AppendWallFaceCrossings(const PlanDimensionContext& context, const WallMark& mark, GS::Array<API_Coord>& points);
 // The crossings of a segment with edge A, then with edge B.
-void AppendEdgeCrossings(const PlanDimensionContext& context, const API_Coord& from, const API_Coord& to, GS::Array<API_Coord>& points);
+void AppendEdgeCrossings(const PlanDimensionContext& context, const API_Coord& from, const API_Coord& to,
+                         GS::Array<API_Coord>& points);
 // The wall's doors' then windows' ends (end 1, then end 2) on it; with `inBox` only
 // openings with both ends in the run's box.
 void AppendOpeningEnds(const PlanDimensionContext& context, const WallMark& mark, bool inBox, GS::Array<API_Coord>& points);

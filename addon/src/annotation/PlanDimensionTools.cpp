@@ -36,21 +36,25 @@ ToolMembers MembersOf(PlanTool tool, const Auto_Marking& s)
     switch (tool) {
         case PlanTool::InsideWalls:
             return {"请框选需要标注的墙!", &s.InsideSideDoorLayerArr, &s.InsideSideDoorLayerArr, nullptr, nullptr, nullptr,
-                    &s.ObjectLayerArr, &s.ObjectLayerArr};
+                    &s.ObjectLayerArr,     &s.ObjectLayerArr};
         case PlanTool::LampCentres:
         case PlanTool::LampEdges:
-            return {"请选择需要标注的灯具及相关元素!", &s.LightLayerArr, nullptr, &s.LightLayerArr, &s.LightLayerArr, &s.TopLayerArr,
-                    &s.LightLayerArr, &s.LightLayerArr};
+            return {"请选择需要标注的灯具及相关元素!",
+                    &s.LightLayerArr,
+                    nullptr,
+                    &s.LightLayerArr,
+                    &s.LightLayerArr,
+                    &s.TopLayerArr,
+                    &s.LightLayerArr,
+                    &s.LightLayerArr};
         case PlanTool::Furniture:
-            return {"请框选需要标注的对象!", &s.ObjectLayerArr, &s.ObjectLayerArr, &s.ObjectLayerArr, nullptr, &s.TopLayerArr,
-                    &s.ObjectLayerArr, &s.ObjectLayerArr};
-        case PlanTool::Ceiling:
-            break;
+            return {"请框选需要标注的对象!", &s.ObjectLayerArr, &s.ObjectLayerArr, &s.ObjectLayerArr, nullptr,
+                    &s.TopLayerArr,          &s.ObjectLayerArr, &s.ObjectLayerArr};
+        case PlanTool::Ceiling: break;
     }
-    return {"请选中需要标注的元素!", &s.TopLayerArr, &s.TopLayerArr, &s.TopLayerArr, nullptr, &s.TopLayerArr, &s.TopLayerArr,
-            &s.TopLayerArr};
+    return {"请选中需要标注的元素!", &s.TopLayerArr, &s.TopLayerArr, &s.TopLayerArr, nullptr,
+            &s.TopLayerArr,          &s.TopLayerArr, &s.TopLayerArr};
 }
-
 
 // The memo's coordinates from 1, never beyond what the handle holds.
 GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)
@@ -59,7 +63,8 @@ GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)
     const HeldMemo memo(guid, APIMemoMask_Polygon);
     if (memo.Error() == NoError && memo->coords != nullptr) {
         const GSSize held = BMTypedCount(memo->coords);
-        for (GSSize i = 1; i < held; ++i) coords.Push((*memo->coords)[i]);
+        for (GSSize i = 1; i < held; ++i)
+            coords.Push((*memo->coords)[i]);
     }
     return coords;
 }
@@ -87,14 +92,19 @@ bool CollectSelection(PlanDimensionContext& context, const ToolMembers& members)
             case API_LineID: filter = members.lines, collection = &context.lines; break;
             default: break;
         }
-        if (filter == nullptr) continue;
+        if (filter == nullptr)
+            continue;
         API_Element element;
         // An element the host cannot read is left out.
-        if (!ReadElement(neigs[i].guid, element)) continue;
-        if (!PassesLayerFilter(*filter, element.header.layer)) continue;
+        if (!ReadElement(neigs[i].guid, element))
+            continue;
+        if (!PassesLayerFilter(*filter, element.header.layer))
+            continue;
         collection->Push(element);
-        if (type == API_PolyLineID) context.polylineCoords.Push(MemoCoordinates(element.header.guid));
-        if (type == API_SlabID) context.slabCoords.Push(MemoCoordinates(element.header.guid));
+        if (type == API_PolyLineID)
+            context.polylineCoords.Push(MemoCoordinates(element.header.guid));
+        if (type == API_SlabID)
+            context.slabCoords.Push(MemoCoordinates(element.header.guid));
     }
     return true;
 }
@@ -105,7 +115,8 @@ bool AnalyseWalls(PlanDimensionContext& context)
 {
     const bool partitions = context.tool == PlanTool::InsideWalls;
     if (context.walls.IsEmpty()) {
-        if (partitions) AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!");
+        if (partitions)
+            AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!");
         return !partitions;
     }
     for (USize k = 0; k < context.walls.GetSize(); ++k) {
@@ -132,7 +143,8 @@ bool AnalyseWalls(PlanDimensionContext& context)
     }
     if (partitions) {
         bool anySide = false;
-        for (USize k = 0; k < context.marks.GetSize(); ++k) anySide = anySide || context.marks[k].side != 5;
+        for (USize k = 0; k < context.marks.GetSize(); ++k)
+            anySide = anySide || context.marks[k].side != 5;
         if (!anySide) {
             AlertPrintf("%s", "需要平行于X与Y轴至少各一堵墙来确定标注范围!");
             return false;
@@ -148,8 +160,10 @@ GS::Array<API_Coord> PolylineMemoCoordinates(const API_Guid& guid) { return Memo
 void Auto_Marking::RunPlanTool(PlanDimensionContext& context)
 {
     context.settings = this;
-    if (!CollectSelection(context, MembersOf(context.tool, *this))) return;
-    if (!AnalyseWalls(context)) return;
+    if (!CollectSelection(context, MembersOf(context.tool, *this)))
+        return;
+    if (!AnalyseWalls(context))
+        return;
     const bool partitions = context.tool == PlanTool::InsideWalls;
     context.result = NoError;
     do {
@@ -157,7 +171,8 @@ void Auto_Marking::RunPlanTool(PlanDimensionContext& context)
             return partitions ? RunInsideWallChain(context) : RunLocatingChain(context);
         });
         // A command the host refuses to run ends the tool too.
-        if (err != NoError && context.result == NoError) break;
+        if (err != NoError && context.result == NoError)
+            break;
     } while (context.result == NoError);
 }
 
@@ -223,7 +238,8 @@ bool StartPlanRun(PlanDimensionContext& context, const char* refPrompt)
     context.minY = context.maxY = context.firstNode.y;
     const GSSize held = BMTypedCount(poly.coords);
     Int32 last = std::min<Int32>(poly.nCoords, Int32(held) - 1);
-    if (last > 1 && (*poly.coords)[last] == (*poly.coords)[1]) --last;
+    if (last > 1 && (*poly.coords)[last] == (*poly.coords)[1])
+        --last;
     for (Int32 i = 1; i <= last; ++i) {
         const API_Coord& c = (*poly.coords)[i];
         context.minX = std::min(context.minX, c.x), context.maxX = std::max(context.maxX, c.x);
@@ -258,7 +274,8 @@ void CreateChain(const PlanDimensionContext& context, const GS::Array<API_Coord>
 
 void CreateOverallChain(PlanDimensionContext& context, const GS::Array<API_Coord>& points, short layer)
 {
-    if (points.IsEmpty()) return;
+    if (points.IsEmpty())
+        return;
     const double d = context.settings->m_DimlengthTwo / 1000.0 - context.settings->m_DimlengthOne / 1000.0;
     API_Coord centroid{};
     Auto_Marking::GetPointsCentroid(points, centroid);
@@ -269,8 +286,10 @@ void CreateOverallChain(PlanDimensionContext& context, const GS::Array<API_Coord
         context.overallRefPoint.y = context.refPoint.y > centroid.y ? context.refPoint.y + d : context.refPoint.y - d;
     API_Coord lo = points[0], hi = points[0];
     for (USize i = 1; i < points.GetSize(); ++i) {
-        if (context.ChainCoordinate(points[i]) < context.ChainCoordinate(lo)) lo = points[i];
-        if (context.ChainCoordinate(points[i]) > context.ChainCoordinate(hi)) hi = points[i];
+        if (context.ChainCoordinate(points[i]) < context.ChainCoordinate(lo))
+            lo = points[i];
+        if (context.ChainCoordinate(points[i]) > context.ChainCoordinate(hi))
+            hi = points[i];
     }
     context.overallPoints.Clear();
     context.overallPoints.Push(lo);
@@ -287,11 +306,14 @@ void AppendWallFaceCrossings(const PlanDimensionContext& context, const WallMark
         Auto_Marking::CrossPerpendicularEdges(mark.outline, context.edgeB[0], context.edgeB[1], points);
 }
 
-void AppendEdgeCrossings(const PlanDimensionContext& context, const API_Coord& from, const API_Coord& to, GS::Array<API_Coord>& points)
+void AppendEdgeCrossings(const PlanDimensionContext& context, const API_Coord& from, const API_Coord& to,
+                         GS::Array<API_Coord>& points)
 {
     API_Coord crossing{};
-    if (Auto_Marking::GetSegmentCrossing(from, to, context.edgeA[0], context.edgeA[1], crossing)) points.Push(crossing);
-    if (Auto_Marking::GetSegmentCrossing(from, to, context.edgeB[0], context.edgeB[1], crossing)) points.Push(crossing);
+    if (Auto_Marking::GetSegmentCrossing(from, to, context.edgeA[0], context.edgeA[1], crossing))
+        points.Push(crossing);
+    if (Auto_Marking::GetSegmentCrossing(from, to, context.edgeB[0], context.edgeB[1], crossing))
+        points.Push(crossing);
 }
 
 void AppendOpeningEnds(const PlanDimensionContext& context, const WallMark& mark, bool inBox, GS::Array<API_Coord>& points)
@@ -301,7 +323,8 @@ void AppendOpeningEnds(const PlanDimensionContext& context, const WallMark& mark
         ACAPI_Element_GetConnectedElements(mark.element.header.guid, type, &openings);
         for (USize i = 0; i < openings.GetSize(); ++i) {
             API_Element opening;
-            if (!ReadElement(openings[i], opening)) continue;
+            if (!ReadElement(openings[i], opening))
+                continue;
             API_Coord e1{}, e2{};
             Auto_Marking::GetOpeningEndsOnWall(mark.element, opening, e1, e2);
             if (inBox && !(Auto_Marking::IsPointInBox(e1, context.maxX, context.minX, context.maxY, context.minY) &&

@@ -43,13 +43,19 @@ bool ReadPlanSelection(const GS::Array<short>& filter, bool withFloors, const ch
     for (const API_Neig& neig : neigs) {
         const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
         const bool floorType = type == API_SlabID || type == API_CurtainWallID;
-        if (type != API_WallID && !(withFloors && floorType)) continue;
+        if (type != API_WallID && !(withFloors && floorType))
+            continue;
         API_Element element;
-        if (!ReadElement(neig.guid, element) || element.header.typeID != type) continue;
-        if (!PassesLayerFilter(filter, element.header.layer)) continue;
-        if (type == API_WallID) selection.walls.Push(element);
-        else if (type == API_SlabID) selection.slabs.Push(element);
-        else selection.curtainWalls.Push(element);
+        if (!ReadElement(neig.guid, element) || element.header.typeID != type)
+            continue;
+        if (!PassesLayerFilter(filter, element.header.layer))
+            continue;
+        if (type == API_WallID)
+            selection.walls.Push(element);
+        else if (type == API_SlabID)
+            selection.slabs.Push(element);
+        else
+            selection.curtainWalls.Push(element);
     }
     return true;
 }
@@ -65,11 +71,13 @@ GS::Array<Int32> SideCodes(const GS::Array<API_Element>& walls, PlanLabelRange& 
     bool onEdge = false;
     for (const API_Element& wall : walls) {
         Int32 side = 5;
-        if (hasEdges) Auto_Marking::GetWallSideInBox(wall, edges.maxX, edges.minX, edges.maxY, edges.minY, side);
+        if (hasEdges)
+            Auto_Marking::GetWallSideInBox(wall, edges.maxX, edges.minX, edges.maxY, edges.minY, side);
         onEdge = onEdge || (side >= 1 && side <= 4);
         sides.Push(side);
     }
-    if (!onEdge) AlertPrintf("%s", "需要平行于X与Y轴至少各一堵墙来精确标注范围!");
+    if (!onEdge)
+        AlertPrintf("%s", "需要平行于X与Y轴至少各一堵墙来精确标注范围!");
     if (!Auto_Marking::GetOutlineBoundingBox(walls, placing.maxX, placing.minX, placing.maxY, placing.minY)) {
         // Walls without an outline: the box of their reference lines.
         placing = {walls[0].wall.begC.x, walls[0].wall.begC.x, walls[0].wall.begC.y, walls[0].wall.begC.y};
@@ -109,7 +117,8 @@ API_Coord PolygonAnchor(const API_Guid& guid, Int32 count)
     GS::Array<API_Coord> points;
     if (memo.Error() == NoError && memo->coords != nullptr) {
         const GSSize held = BMTypedCount(memo->coords);
-        for (Int32 i = 1; i <= count && GSSize(i) < held; ++i) points.Push((*memo->coords)[i]);
+        for (Int32 i = 1; i <= count && GSSize(i) < held; ++i)
+            points.Push((*memo->coords)[i]);
     }
     return PolygonCentroid(points);
 }
@@ -123,9 +132,11 @@ struct FloorTool {
 void PlaceFloorLikeLabels(const FloorTool& tool, const LabelSettings& settings)
 {
     const Int32 part = FindMaterialLabelPart();
-    if (part < 0) return;
+    if (part < 0)
+        return;
     PlanSelection selection;
-    if (!ReadPlanSelection(tool.filter, true, tool.emptySelection, selection)) return;
+    if (!ReadPlanSelection(tool.filter, true, tool.emptySelection, selection))
+        return;
     if (selection.walls.IsEmpty()) {
         AlertPrintf("%s", "没有可用于定位的墙，请检查选择集和图层过滤设置!");
         return;
@@ -147,8 +158,10 @@ void PlaceFloorLikeLabels(const FloorTool& tool, const LabelSettings& settings)
             .Push(PlanRowTag(row, range, anchor, leader, base, element.header.typeID, element.header.guid));
     };
     // The host keeps a curtain wall's plan outline as its polygon, in model coordinates.
-    for (const API_Element& wall : selection.curtainWalls) plan(wall, wall.curtainWall.polygon.nCoords);
-    for (const API_Element& slab : selection.slabs) plan(slab, slab.slab.poly.nCoords);
+    for (const API_Element& wall : selection.curtainWalls)
+        plan(wall, wall.curtainWall.polygon.nCoords);
+    for (const API_Element& slab : selection.slabs)
+        plan(slab, slab.slab.poly.nCoords);
     ArrangePlanRow(PlanLabelRow::Top, top);
     ArrangePlanRow(PlanLabelRow::Bottom, bottom);
     CreateMaterialLabels(part, top, tool.layer);
@@ -160,9 +173,11 @@ void PlaceFloorLikeLabels(const FloorTool& tool, const LabelSettings& settings)
 void PlaceWallMaterialLabels(const LabelSettings& settings)
 {
     const Int32 part = FindMaterialLabelPart();
-    if (part < 0) return;
+    if (part < 0)
+        return;
     PlanSelection selection;
-    if (!ReadPlanSelection(settings.WallMat, false, "请选择需要放置标签的墙元素!", selection)) return;
+    if (!ReadPlanSelection(settings.WallMat, false, "请选择需要放置标签的墙元素!", selection))
+        return;
     if (selection.walls.IsEmpty()) {
         AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!!");
         return;
@@ -171,7 +186,7 @@ void PlaceWallMaterialLabels(const LabelSettings& settings)
     const GS::Array<Int32> sides = SideCodes(selection.walls, range);
 
     const double leader = settings.m_LengthofLabelFirst / 1000.0, base = settings.m_LengthofLabel / 1000.0;
-    GS::Array<LabelTag> rows[4];   // top, right, bottom, left
+    GS::Array<LabelTag> rows[4];  // top, right, bottom, left
     for (USize i = 0; i < selection.walls.GetSize(); ++i) {
         const API_Element& wall = selection.walls[i];
         API_Coord anchor{(wall.wall.begC.x + wall.wall.endC.x) / 2.0, (wall.wall.begC.y + wall.wall.endC.y) / 2.0};
@@ -179,8 +194,10 @@ void PlaceWallMaterialLabels(const LabelSettings& settings)
         const PlanLabelRow row = WallRow(wall, sides[i], range);
         rows[int(row)].Push(PlanRowTag(row, range, anchor, leader, base, API_WallID, wall.header.guid));
     }
-    for (int r = 0; r < 4; ++r) ArrangePlanRow(PlanLabelRow(r), rows[r]);
-    for (int r = 0; r < 4; ++r) CreateMaterialLabels(part, rows[r], settings.m_WallMatLayer);
+    for (int r = 0; r < 4; ++r)
+        ArrangePlanRow(PlanLabelRow(r), rows[r]);
+    for (int r = 0; r < 4; ++r)
+        CreateMaterialLabels(part, rows[r], settings.m_WallMatLayer);
 }
 
 void PlaceCeilingMaterialLabels(const LabelSettings& settings)

@@ -36,17 +36,24 @@ double Auto_Marking::GetDirectionAngle(const API_Coord& p, const API_Coord& q)
 {
     const double dx = q.x - p.x, dy = q.y - p.y;
     double angle = dx != 0.0 ? std::atan(dy / dx) : 0.0;
-    if (std::fabs(dx) <= Tolerance) angle = p.y < q.y ? Pi / 2.0 : 3.0 * Pi / 2.0;
-    if (std::fabs(dy) <= Tolerance) angle = p.x <= q.x ? 0.0 : Pi;
+    if (std::fabs(dx) <= Tolerance)
+        angle = p.y < q.y ? Pi / 2.0 : 3.0 * Pi / 2.0;
+    if (std::fabs(dy) <= Tolerance)
+        angle = p.x <= q.x ? 0.0 : Pi;
     if (p.y < q.y) {
-        if (p.x < q.x) angle = std::atan(dy / dx);
-        else if (q.x < p.x) angle = std::atan(dy / dx) + Pi;
+        if (p.x < q.x)
+            angle = std::atan(dy / dx);
+        else if (q.x < p.x)
+            angle = std::atan(dy / dx) + Pi;
     }
     if (q.y < p.y) {
-        if (q.x < p.x) angle = std::atan(dy / dx) + Pi;
-        else if (p.x < q.x) angle = std::atan(dy / dx);
+        if (q.x < p.x)
+            angle = std::atan(dy / dx) + Pi;
+        else if (p.x < q.x)
+            angle = std::atan(dy / dx);
     }
-    while (angle < 0.0) angle += 2.0 * Pi;
+    while (angle < 0.0)
+        angle += 2.0 * Pi;
     return angle;
 }
 
@@ -66,7 +73,8 @@ bool Auto_Marking::SegmentsStraddle(const API_Coord& p1, const API_Coord& p2, co
 bool Auto_Marking::GetSegmentCrossing(const API_Coord& p1, const API_Coord& p2, const API_Coord& q1, const API_Coord& q2,
                                       API_Coord& crossing)
 {
-    if (!SegmentBoxesOverlap(p1, p2, q1, q2) || !SegmentsStraddle(p1, p2, q1, q2)) return false;
+    if (!SegmentBoxesOverlap(p1, p2, q1, q2) || !SegmentsStraddle(p1, p2, q1, q2))
+        return false;
     crossing = LineCrossing(p1, p2, q1, q2);
     return true;
 }
@@ -82,7 +90,8 @@ bool Auto_Marking::CrossPerpendicularEdges(GS::Array<API_Coord> polygon, const A
             const bool perpendicular = std::fabs(e - c - Pi / 2.0) <= Tolerance || std::fabs(c - e - Pi / 2.0) <= Tolerance ||
                                        std::fabs(e - c - 3.0 * Pi / 2.0) <= Tolerance ||
                                        std::fabs(c - e - 3.0 * Pi / 2.0) <= Tolerance;
-            if (!perpendicular) continue;
+            if (!perpendicular)
+                continue;
             if (SegmentBoxesOverlap(polygon[i], polygon[i + 1], a, b) && SegmentsStraddle(polygon[i], polygon[i + 1], a, b))
                 crossings.Push(LineCrossing(a, b, polygon[i], polygon[i + 1]));
         }
@@ -112,7 +121,8 @@ bool Auto_Marking::IsCloserThan(const API_Coord& p, const API_Coord& q, double l
 void Auto_Marking::GetPointsCentroid(GS::Array<API_Coord> points, API_Coord& centroid)
 {
     // An empty list has no centroid: the point stays as it was.
-    if (points.IsEmpty()) return;
+    if (points.IsEmpty())
+        return;
     double x = 0.0, y = 0.0;
     for (USize i = 0; i < points.GetSize(); ++i) {
         x += points[i].x;
@@ -123,8 +133,10 @@ void Auto_Marking::GetPointsCentroid(GS::Array<API_Coord> points, API_Coord& cen
 
 void Auto_Marking::KeepDistinctCoordinates(bool byY, GS::Array<API_Coord>& points, GS::Array<API_Guid>& guids)
 {
-    if (points.IsEmpty()) return;
-    if (!guids.IsEmpty() && guids.GetSize() != points.GetSize()) guids.Clear();
+    if (points.IsEmpty())
+        return;
+    if (!guids.IsEmpty() && guids.GetSize() != points.GetSize())
+        guids.Clear();
     const bool withGuids = !guids.IsEmpty();
     GS::Array<API_Coord> kept;
     GS::Array<API_Guid> keptGuids;
@@ -133,9 +145,11 @@ void Auto_Marking::KeepDistinctCoordinates(bool byY, GS::Array<API_Coord>& point
         bool repeats = false;
         for (USize k = 0; k < kept.GetSize() && !repeats; ++k)
             repeats = std::fabs((byY ? kept[k].y : kept[k].x) - value) < Tolerance;
-        if (repeats) continue;
+        if (repeats)
+            continue;
         kept.Push(points[i]);
-        if (withGuids) keptGuids.Push(guids[i]);
+        if (withGuids)
+            keptGuids.Push(guids[i]);
     }
     points = kept;
     guids = keptGuids;

@@ -12,7 +12,7 @@
 struct SectionViewFrame {
     bool axisY = false;
     double sign = 1.0;
-    double a0 = 0.0;   // the direction of a wall that runs across the view
+    double a0 = 0.0;  // the direction of a wall that runs across the view
 
     double Along(const API_Coord& p) const { return axisY ? p.y : p.x; }
     double H(const API_Coord& p) const { return sign * Along(p); }
@@ -43,16 +43,16 @@ struct StoryAndAbove {
 // One element taken, with what the dimensions read of its memo.
 struct SectionMember {
     API_Element element{};
-    GS::Array<API_Coord> coords;   // a polyline's vertices, in the view
+    GS::Array<API_Coord> coords;  // a polyline's vertices, in the view
 };
 
 struct SectionElevationContext {
     const Auto_Marking* settings = nullptr;
     SectionViewFrame frame;
-    double e1 = 0.0, e2 = 0.0;   // metres
+    double e1 = 0.0, e2 = 0.0;  // metres
 
     GS::Array<SectionMember> walls, windows, doors, objects, columns, lamps, lines, polylines;
-    StoryAndAbove base;          // of the first wall's story
+    StoryAndAbove base;  // of the first wall's story
     SectionViewRange range;
     GS::Array<API_Coord> lowerChain, upperChain;
     bool hasLeftRight = false;

@@ -33,7 +33,8 @@ bool AlongDirection(double direction, double angle)
 bool IsWallGuidTaken(const SectionElevationContext& c, const API_Guid& guid)
 {
     for (USize i = 0; i < c.walls.GetSize(); ++i)
-        if (c.walls[i].element.header.guid == guid) return true;
+        if (c.walls[i].element.header.guid == guid)
+            return true;
     return false;
 }
 
@@ -47,23 +48,26 @@ void CollectElements(SectionElevationContext& c, const GS::Array<API_Neig>& neig
         API_Guid guid = neigs[i].guid;
         API_Element element;
         if (type == API_CutPlaneID || type == API_SectElemID || type == API_ElevationID) {
-            if (!ReadElement(guid, element)) continue;
+            if (!ReadElement(guid, element))
+                continue;
             const API_ElemTypeID parentType = element.sectElem.parentType;
-            if (parentType != API_ObjectID && parentType != API_WallID && parentType != API_WindowID && parentType != API_DoorID &&
-                parentType != API_ColumnID && parentType != API_LampID)
+            if (parentType != API_ObjectID && parentType != API_WallID && parentType != API_WindowID &&
+                parentType != API_DoorID && parentType != API_ColumnID && parentType != API_LampID)
                 continue;
             guid = element.sectElem.parentGuid;
         } else if (type != API_LineID && type != API_PolyLineID) {
             continue;
         }
         // An element the host cannot read is left out.
-        if (!ReadElement(guid, element) || !PassesLayerFilter(filter, element.header.layer)) continue;
+        if (!ReadElement(guid, element) || !PassesLayerFilter(filter, element.header.layer))
+            continue;
         SectionMember member;
         member.element = element;
         switch (element.header.typeID) {
             case API_WallID:
                 // A wall shown twice (cut and seen beyond) is one wall.
-                if (!IsWallGuidTaken(c, element.header.guid)) c.walls.Push(member);
+                if (!IsWallGuidTaken(c, element.header.guid))
+                    c.walls.Push(member);
                 break;
             case API_WindowID: c.windows.Push(member); break;
             case API_DoorID: c.doors.Push(member); break;
@@ -88,10 +92,12 @@ void FindRange(SectionElevationContext& c)
         const API_WallType& wall = c.walls[i].element.wall;
         const double a = Auto_Marking::GetDirectionAngle(wall.begC, wall.endC);
         GS::Array<double>* list = c.frame.IsFaceOn(a) ? &faceOn : c.frame.IsEndOn(a) ? &endOn : nullptr;
-        if (list == nullptr) continue;
+        if (list == nullptr)
+            continue;
         const GS::Array<SectionHotspot> hotspots = ViewHotspots(c.frame, c.walls[i].element.header.guid);
         for (USize k = 0; k < hotspots.GetSize(); ++k)
-            if (hotspots[k].neig == 1 || InChainSet(hotspots[k].neig)) list->Push(hotspots[k].h);
+            if (hotspots[k].neig == 1 || InChainSet(hotspots[k].neig))
+                list->Push(hotspots[k].h);
     }
     c.range = ComputeViewRange(faceOn, endOn);
 }
@@ -102,16 +108,22 @@ void AddWallsToLowerChain(SectionElevationContext& c)
 {
     for (USize i = 0; i < c.walls.GetSize(); ++i) {
         const GS::Array<SectionHotspot> hotspots = ViewHotspots(c.frame, c.walls[i].element.header.guid);
-        if (hotspots.GetSize() < 3) continue;
+        if (hotspots.GetSize() < 3)
+            continue;
         double lo = hotspots[2].h, hi = hotspots[2].h;
         for (USize k = 0; k < hotspots.GetSize(); ++k) {
-            if (!InChainSet(hotspots[k].neig)) continue;
-            if (hotspots[k].h < lo) lo = hotspots[k].h;
-            if (hotspots[k].h > hi) hi = hotspots[k].h;
+            if (!InChainSet(hotspots[k].neig))
+                continue;
+            if (hotspots[k].h < lo)
+                lo = hotspots[k].h;
+            if (hotspots[k].h > hi)
+                hi = hotspots[k].h;
         }
         const double level = c.LevelsOf(c.walls[i].element.header.floorInd).level;
-        if (c.range.Inside(lo)) c.lowerChain.Push(API_Coord{lo, level});
-        if (c.range.Inside(hi)) c.lowerChain.Push(API_Coord{hi, level});
+        if (c.range.Inside(lo))
+            c.lowerChain.Push(API_Coord{lo, level});
+        if (c.range.Inside(hi))
+            c.lowerChain.Push(API_Coord{hi, level});
     }
 }
 
@@ -124,7 +136,8 @@ void AddOpenings(SectionElevationContext& c, const GS::Array<SectionMember>& ope
         const double level = c.LevelsOf(opening.header.floorInd).level;
         API_Coord e1{}, e2{};
         // An opening whose wall cannot be read is left out.
-        if (!Auto_Marking::GetOpeningEnds(opening, e1, e2)) continue;
+        if (!Auto_Marking::GetOpeningEnds(opening, e1, e2))
+            continue;
         if (c.frame.IsFaceOn(Auto_Marking::GetDirectionAngle(e1, e2))) {
             c.lowerChain.Push(API_Coord{c.frame.H(e1), level + opening.window.lower});
             c.lowerChain.Push(API_Coord{c.frame.H(e2), level + opening.window.lower});
@@ -149,7 +162,8 @@ void AddFurniture(SectionElevationContext& c)
         Auto_Marking::GetHotspotBoxCorners(object, corners, centre);
         const double base = story.level + object.object.level;
         GS::Array<API_Coord>& chain = (story.level + story.above) / 2.0 > base ? c.lowerChain : c.upperChain;
-        for (USize k = 0; k < corners.GetSize(); ++k) chain.Push(API_Coord{c.frame.H(corners[k]), base});
+        for (USize k = 0; k < corners.GetSize(); ++k)
+            chain.Push(API_Coord{c.frame.H(corners[k]), base});
     }
     for (USize i = 0; i < c.lamps.GetSize(); ++i) {
         const API_Element& lamp = c.lamps[i].element;
@@ -157,7 +171,8 @@ void AddFurniture(SectionElevationContext& c)
         API_Coord centre{};
         Auto_Marking::GetHotspotsOnBox(lamp, points, centre);
         const double base = c.LevelsOf(lamp.header.floorInd).level + lamp.lamp.level;
-        for (USize k = 0; k < points.GetSize(); ++k) c.upperChain.Push(API_Coord{c.frame.H(points[k]), base});
+        for (USize k = 0; k < points.GetSize(); ++k)
+            c.upperChain.Push(API_Coord{c.frame.H(points[k]), base});
     }
     for (USize i = 0; i < c.columns.GetSize(); ++i) {
         const API_Element& column = c.columns[i].element;
@@ -165,18 +180,22 @@ void AddFurniture(SectionElevationContext& c)
         API_Coord centre{};
         Auto_Marking::GetColumnCorners(column, corners, centre);
         const double base = c.LevelsOf(column.header.floorInd).level + column.column.bottomOffset;
-        for (USize k = 0; k < corners.GetSize(); ++k) c.lowerChain.Push(API_Coord{c.frame.H(corners[k]), base});
+        for (USize k = 0; k < corners.GetSize(); ++k)
+            c.lowerChain.Push(API_Coord{c.frame.H(corners[k]), base});
     }
 }
 
 void MakeLowerDimensions(SectionElevationContext& c)
 {
     c.Dimension(c.lowerChain, API_Coord{0.0, c.base.level - c.e1}, false);
-    if (c.lowerChain.IsEmpty()) return;
+    if (c.lowerChain.IsEmpty())
+        return;
     c.leftmost = c.rightmost = c.lowerChain[0];
     for (USize i = 1; i < c.lowerChain.GetSize(); ++i) {
-        if (c.lowerChain[i].x < c.leftmost.x) c.leftmost = c.lowerChain[i];
-        if (c.lowerChain[i].x > c.rightmost.x) c.rightmost = c.lowerChain[i];
+        if (c.lowerChain[i].x < c.leftmost.x)
+            c.leftmost = c.lowerChain[i];
+        if (c.lowerChain[i].x > c.rightmost.x)
+            c.rightmost = c.lowerChain[i];
     }
     c.hasLeftRight = true;
     c.Dimension(GS::Array<API_Coord>{c.leftmost, c.rightmost}, API_Coord{0.0, c.base.level - c.e2}, false);
@@ -195,7 +214,8 @@ void MakeUpperDimension(SectionElevationContext& c)
             const double level = c.LevelsOf(c.walls[i].element.header.floorInd).level;
             lastLo = {lo, level}, lastHi = {hi, level}, haveLast = true;
         }
-        if (!haveLast) continue;
+        if (!haveLast)
+            continue;
         c.upperChain.Push(lastLo);
         c.upperChain.Push(lastHi);
     }
@@ -213,12 +233,14 @@ SectionViewRange ComputeViewRange(const GS::Array<double>& faceOn, const GS::Arr
     SectionViewRange range;
     auto bounds = [](const GS::Array<double>& values, double& lo, double& hi) {
         lo = DBL_MAX, hi = -DBL_MAX;
-        for (USize i = 0; i < values.GetSize(); ++i) lo = std::fmin(lo, values[i]), hi = std::fmax(hi, values[i]);
+        for (USize i = 0; i < values.GetSize(); ++i)
+            lo = std::fmin(lo, values[i]), hi = std::fmax(hi, values[i]);
     };
     double minP = 0.0, maxP = 0.0, minQ = 0.0, maxQ = 0.0;
     bounds(faceOn, minP, maxP);
     bounds(endOn, minQ, maxQ);
-    if (faceOn.IsEmpty() && endOn.IsEmpty()) return range;
+    if (faceOn.IsEmpty() && endOn.IsEmpty())
+        return range;
     range.defined = true;
     if (faceOn.IsEmpty()) {
         range.lo = minQ, range.hi = maxQ;
@@ -235,10 +257,12 @@ void SectionElevationContext::Dimension(GS::Array<API_Coord> chain, const API_Co
 {
     GS::Array<API_Guid> noGuids;
     Auto_Marking::KeepDistinctCoordinates(vertical, chain, noGuids);
-    if (chain.IsEmpty()) return;
+    if (chain.IsEmpty())
+        return;
     API_Guid created = APINULLGuid;
     const API_Coord direction = vertical ? API_Coord{0.0, 1.0} : API_Coord{1.0, 0.0};
-    if (CreateStaticDimension(chain, ref, direction, GS::Array<API_Guid>(), settings->m_ElementionDimensionLayer, &created) == NoError)
+    if (CreateStaticDimension(chain, ref, direction, GS::Array<API_Guid>(), settings->m_ElementionDimensionLayer, &created) ==
+        NoError)
         group.Push(created);
 }
 
@@ -246,8 +270,10 @@ GS::Array<SectionHotspot> ViewHotspots(const SectionViewFrame& frame, const API_
 {
     GS::Array<SectionHotspot> result;
     GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
-    if (ACAPI_Element_GetHotspots(guid, &hotspots) != NoError) return result;
-    for (USize i = 0; i < hotspots.GetSize(); ++i) result.Push(SectionHotspot{Int32(hotspots[i].first.neigID), frame.H(hotspots[i].second)});
+    if (ACAPI_Element_GetHotspots(guid, &hotspots) != NoError)
+        return result;
+    for (USize i = 0; i < hotspots.GetSize(); ++i)
+        result.Push(SectionHotspot{Int32(hotspots[i].first.neigID), frame.H(hotspots[i].second)});
     return result;
 }
 
@@ -257,10 +283,14 @@ bool SpanInsideRange(const GS::Array<SectionHotspot>& hotspots, const SectionVie
 {
     bool found = false;
     for (USize k = 0; k < hotspots.GetSize(); ++k) {
-        if (!InChainSet(hotspots[k].neig) || !range.Inside(hotspots[k].h)) continue;
-        if (!found) lo = hi = hotspots[k].h, found = true;
-        if (hotspots[k].h < lo) lo = hotspots[k].h;
-        if (hotspots[k].h > hi) hi = hotspots[k].h;
+        if (!InChainSet(hotspots[k].neig) || !range.Inside(hotspots[k].h))
+            continue;
+        if (!found)
+            lo = hi = hotspots[k].h, found = true;
+        if (hotspots[k].h < lo)
+            lo = hotspots[k].h;
+        if (hotspots[k].h > hi)
+            hi = hotspots[k].h;
     }
     return found;
 }
@@ -304,5 +334,6 @@ void Auto_Marking::MarkSectionElevation()
     MakeLowerDimensions(c);
     MakeUpperDimension(c);
     MakeHeightDimensions(c);
-    if (!c.group.IsEmpty()) ACAPI_Element_Tool(c.group, APITool_Group, nullptr);
+    if (!c.group.IsEmpty())
+        ACAPI_Element_Tool(c.group, APITool_Group, nullptr);
 }

@@ -29,7 +29,8 @@ void MakeHeightChains(SectionElevationContext& c, const GS::Array<HeightChain>& 
 {
     for (USize i = 0; i < chains.GetSize(); ++i) {
         GS::Array<API_Coord> points = chains[i].points;
-        for (USize k = 0; k < points.GetSize(); ++k) points[k].x *= c.frame.sign;
+        for (USize k = 0; k < points.GetSize(); ++k)
+            points[k].x *= c.frame.sign;
         c.Dimension(points, API_Coord{c.frame.sign * chains[i].ref.x, chains[i].ref.y}, true);
     }
 }
@@ -45,10 +46,12 @@ bool ReadElementHeight(const API_Element& element, double& height)
     if (ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &count, &params) == NoError) {
         const Int32 held = ParamListCount(params, count);
         index = GetParamIndexByName("zzyzx", params, held);
-        if (index < 0) index = GetParamIndexByName("ZZYZX", params, held);
+        if (index < 0)
+            index = GetParamIndexByName("ZZYZX", params, held);
     }
     ACAPI_DisposeAddParHdl(&params);
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
     const bool read = memo.Error() == NoError && index < ParamListCount(memo->params);
     height = read ? (*memo->params)[index].value.real : 0.0;
@@ -62,7 +65,8 @@ double LargestAlong(const SectionViewFrame& frame, const GS::Array<API_Coord>& p
     double x = frame.Along(points[0]);
     for (USize k = 1; k < points.GetSize(); ++k) {
         const double v = frame.Along(points[k]);
-        if (v > x || (frame.axisY && v > x - Tolerance)) x = v;
+        if (v > x || (frame.axisY && v > x - Tolerance))
+            x = v;
     }
     return x;
 }
@@ -76,7 +80,8 @@ void MakeFurnitureHeights(SectionElevationContext& c, const GS::Array<SectionMem
     for (USize i = 0; i < members.GetSize(); ++i) {
         const API_Element& element = members[i].element;
         double height = 0.0;
-        if (!ReadElementHeight(element, height)) AlertPrintf("%s", "对象高度获取错误!将设为0值");
+        if (!ReadElementHeight(element, height))
+            AlertPrintf("%s", "对象高度获取错误!将设为0值");
         const double level = element.object.level;
         bool newLevel = true, newHeight = true;
         for (USize k = 0; k < levels.GetSize(); ++k) {
@@ -85,12 +90,16 @@ void MakeFurnitureHeights(SectionElevationContext& c, const GS::Array<SectionMem
         }
         levels.Push(level);
         heights.Push(height);
-        if (!newLevel && !newHeight) continue;
+        if (!newLevel && !newHeight)
+            continue;
         GS::Array<API_Coord> points;
         API_Coord centre{};
-        if (lamps) Auto_Marking::GetHotspotsOnBox(element, points, centre);
-        else Auto_Marking::GetHotspotBoxCorners(element, points, centre);
-        if (points.IsEmpty()) continue;
+        if (lamps)
+            Auto_Marking::GetHotspotsOnBox(element, points, centre);
+        else
+            Auto_Marking::GetHotspotBoxCorners(element, points, centre);
+        if (points.IsEmpty())
+            continue;
         const double x = LargestAlong(c.frame, points);
         const double story = c.LevelsOf(element.header.floorInd).level;
         const double base = story + level, top = lamps ? base - height : base + height;
@@ -106,7 +115,8 @@ void MakeOpeningHeights(SectionElevationContext& c, const GS::Array<SectionMembe
     for (USize i = 0; i < openings.GetSize(); ++i) {
         const API_Element& opening = openings[i].element;
         API_Coord e1{}, e2{};
-        if (!Auto_Marking::GetOpeningEnds(opening, e1, e2)) continue;
+        if (!Auto_Marking::GetOpeningEnds(opening, e1, e2))
+            continue;
         const double x = c.frame.H(e2) > c.frame.H(e1) ? c.frame.Along(e2) : c.frame.Along(e1);
         const double story = c.LevelsOf(opening.header.floorInd).level;
         const double sill = story + opening.window.lower;
@@ -119,12 +129,15 @@ void MakeOpeningHeights(SectionElevationContext& c, const GS::Array<SectionMembe
 // The heights of the walls at the building's two ends, the right one first.
 void MakeOverallHeights(SectionElevationContext& c)
 {
-    if (!c.range.defined) return;
+    if (!c.range.defined)
+        return;
     USize left = 0, right = 0;
     for (USize i = 1; i < c.walls.GetSize(); ++i) {
         const double h = c.frame.H(c.walls[i].element.wall.begC);
-        if (h < c.frame.H(c.walls[left].element.wall.begC)) left = i;
-        if (h > c.frame.H(c.walls[right].element.wall.begC)) right = i;
+        if (h < c.frame.H(c.walls[left].element.wall.begC))
+            left = i;
+        if (h > c.frame.H(c.walls[right].element.wall.begC))
+            right = i;
     }
     const struct {
         USize wall;
@@ -133,8 +146,9 @@ void MakeOverallHeights(SectionElevationContext& c)
     for (const auto& end : ends) {
         const API_Element& wall = c.walls[end.wall].element;
         const double story = c.LevelsOf(wall.header.floorInd).level;
-        c.Dimension(GS::Array<API_Coord>{API_Coord{end.at, story}, API_Coord{end.at, story + wall.wall.height + wall.wall.bottomOffset}},
-                    API_Coord{end.ref, story}, true);
+        c.Dimension(
+            GS::Array<API_Coord>{API_Coord{end.at, story}, API_Coord{end.at, story + wall.wall.height + wall.wall.bottomOffset}},
+            API_Coord{end.ref, story}, true);
     }
 }
 
@@ -146,10 +160,12 @@ void MakeWallHeights(SectionElevationContext& c)
         const API_Element& wall = c.walls[i].element;
         const StoryAndAbove story = c.LevelsOf(wall.header.floorInd);
         const double bottom = wall.wall.bottomOffset, height = wall.wall.height;
-        if (std::fabs(height - (story.above - story.level)) <= Tolerance && bottom <= Tolerance) continue;
+        if (std::fabs(height - (story.above - story.level)) <= Tolerance && bottom <= Tolerance)
+            continue;
         const double m = (c.frame.Along(wall.wall.begC) + c.frame.Along(wall.wall.endC)) / 2.0;
-        chains.Push(HeightChain{{API_Coord{m, story.level}, API_Coord{m, story.level + bottom}, API_Coord{m, story.level + bottom + height}},
-                                API_Coord{m + c.e1, story.level}});
+        chains.Push(HeightChain{
+            {API_Coord{m, story.level}, API_Coord{m, story.level + bottom}, API_Coord{m, story.level + bottom + height}},
+            API_Coord{m + c.e1, story.level}});
     }
     MakeHeightChains(c, chains);
 }
@@ -168,7 +184,8 @@ void MakeWallFaceChains(SectionElevationContext& c)
 {
     for (USize w = 0; w < c.walls.GetSize(); ++w) {
         const API_WallType& wall = c.walls[w].element.wall;
-        if (!c.frame.IsFaceOn(Auto_Marking::GetDirectionAngle(wall.begC, wall.endC))) continue;
+        if (!c.frame.IsFaceOn(Auto_Marking::GetDirectionAngle(wall.begC, wall.endC)))
+            continue;
         const double level = c.LevelsOf(wall.head.floorInd).level;
         const double w0 = std::fmin(c.frame.Along(wall.begC), c.frame.Along(wall.endC));
         const double w1 = std::fmax(c.frame.Along(wall.begC), c.frame.Along(wall.endC));
@@ -176,16 +193,21 @@ void MakeWallFaceChains(SectionElevationContext& c)
         for (USize m = 0; m < c.walls.GetSize(); ++m) {
             const API_WallType& other = c.walls[m].element.wall;
             const double b = c.frame.Along(other.begC), e = c.frame.Along(other.endC);
-            if (m == w || !(w0 < b && b < w1 && w0 < e && e < w1)) continue;
+            if (m == w || !(w0 < b && b < w1 && w0 < e && e < w1))
+                continue;
             const GS::Array<SectionHotspot> hotspots = ViewHotspots(c.frame, other.head.guid);
             // A wall with fewer than three hotspots has no start value.
-            if (hotspots.GetSize() < 3) continue;
+            if (hotspots.GetSize() < 3)
+                continue;
             double p = hotspots[2].h, q = hotspots[2].h;
             for (USize k = 0; k < hotspots.GetSize(); ++k) {
-                if (!InChainSet(hotspots[k].neig)) continue;
+                if (!InChainSet(hotspots[k].neig))
+                    continue;
                 const double v = hotspots[k].h;
-                if (c.range.Inside(p) && v < p) p = v;
-                if (c.range.Inside(q) && v > q) q = v;
+                if (c.range.Inside(p) && v < p)
+                    p = v;
+                if (c.range.Inside(q) && v > q)
+                    q = v;
             }
             const double otherLevel = c.LevelsOf(other.head.floorInd).level;
             chain.Push(API_Coord{p, otherLevel});
@@ -193,7 +215,8 @@ void MakeWallFaceChains(SectionElevationContext& c)
         }
         const GS::Array<SectionHotspot> hotspots = ViewHotspots(c.frame, wall.head.guid);
         double a = 0.0, cEnd = 0.0;
-        if (!SpanInsideRange(hotspots, c.range, a, cEnd)) continue;
+        if (!SpanInsideRange(hotspots, c.range, a, cEnd))
+            continue;
         bool lines = false;
         for (USize i = 0; i < c.lines.GetSize(); ++i) {
             const API_LineType& line = c.lines[i].element.line;
@@ -211,7 +234,8 @@ void MakeWallFaceChains(SectionElevationContext& c)
                 }
             }
         }
-        if (!lines) continue;
+        if (!lines)
+            continue;
         chain.Push(API_Coord{a, level});
         chain.Push(API_Coord{cEnd, level});
         c.Dimension(chain, API_Coord{0.0, c.base.above + c.e2}, false);

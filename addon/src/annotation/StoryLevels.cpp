@@ -10,7 +10,8 @@ StoryLevels::StoryLevels()
 {
     API_StoryInfo info;
     BNZeroMemory(info);
-    if (ACAPI_Environment(APIEnv_GetStorySettingsID, &info) != NoError) return;
+    if (ACAPI_Environment(APIEnv_GetStorySettingsID, &info) != NoError)
+        return;
     if (info.data != nullptr && info.lastStory >= info.firstStory) {
         const GSSize held = BMTypedCount(info.data);
         first = info.firstStory;
@@ -23,9 +24,11 @@ StoryLevels::StoryLevels()
 double StoryLevels::Level(Int32 story) const
 {
     const Int32 count = Int32(levels.size());
-    if (count == 0) return DefaultStoryHeight * story;
+    if (count == 0)
+        return DefaultStoryHeight * story;
     const Int32 at = story - first;
-    if (at >= 0 && at < count) return levels[std::size_t(at)];
+    if (at >= 0 && at < count)
+        return levels[std::size_t(at)];
     if (at >= count) {
         const double height = count >= 2 ? levels[std::size_t(count - 1)] - levels[std::size_t(count - 2)] : DefaultStoryHeight;
         return levels.back() + height * (at - count + 1);

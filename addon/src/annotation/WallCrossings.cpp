@@ -13,8 +13,8 @@ void FindWallCrossings(GS::Array<WallMark>& marks)
     std::vector<API_Box> boxes;
     boxes.reserve(n);
     for (const WallMark& mark : marks)
-        boxes.push_back({std::min(mark.begC.x, mark.endC.x), std::min(mark.begC.y, mark.endC.y), std::max(mark.begC.x, mark.endC.x),
-                         std::max(mark.begC.y, mark.endC.y)});
+        boxes.push_back({std::min(mark.begC.x, mark.endC.x), std::min(mark.begC.y, mark.endC.y),
+                         std::max(mark.begC.x, mark.endC.x), std::max(mark.begC.y, mark.endC.y)});
     // GetSegmentCrossing finds only walls whose boxes overlap.
     const BoxGrid grid(boxes);
     std::vector<USize> candidates;

@@ -27,7 +27,8 @@ void BindAttributePicker(UC::UC257& picker, short pageId, API_UCTypeID listType,
 GS::UniString AttributePickerName(const UC::UC257& picker)
 {
     const API_AttrTypeID type = AttributeTypeOfList(picker.GetBoundType());
-    if (type == API_ZombieAttrID) return GS::UniString();
+    if (type == API_ZombieAttrID)
+        return GS::UniString();
     return GetAttributeName(picker.GetValue(), type);
 }
 

@@ -25,8 +25,10 @@ constexpr PageSize KeelPageSize = {625, 585, 545, 590};
 // The size for the page of `tab`; none for a tab the palette does not have.
 const PageSize* PageSizeOf(short tab)
 {
-    if (tab == BoardCeiling::FaceTab) return &FacePageSize;
-    if (tab == BoardCeiling::KeelTab) return &KeelPageSize;
+    if (tab == BoardCeiling::FaceTab)
+        return &FacePageSize;
+    if (tab == BoardCeiling::KeelTab)
+        return &KeelPageSize;
     return nullptr;
 }
 
@@ -82,7 +84,8 @@ void BoardCeiling::Fold()
 void BoardCeiling::Unfold()
 {
     const PageSize* size = PageSizeOf(currentTab);
-    if (size == nullptr) return;
+    if (size == nullptr)
+        return;
     SetClientSize(PaletteWidth, size->paletteHeight, DG::TopLeft);
     pageTabs.SetClientHeight(size->tabsClientHeight);
     foldButton.SetText(FoldText);
@@ -92,7 +95,8 @@ void BoardCeiling::Unfold()
 void BoardCeiling::ShowPage(short tab)
 {
     const PageSize* size = PageSizeOf(tab);
-    if (size == nullptr) return;
+    if (size == nullptr)
+        return;
     SetClientSize(PaletteWidth, size->paletteHeight, DG::TopLeft);
     if (tab == FaceTab)
         facePage.SetClientHeight(size->pageHeight);

@@ -4,7 +4,7 @@
 
 BoardCeilingJob::BoardCeilingJob()
 {
-    for (const char* name : {CeilPart::Board, CeilPart::SideKeel, CeilPart::TrimKeel, CeilPart::MinorKeel,
-                             CeilPart::CrossKeel, CeilPart::MainKeel})
+    for (const char* name :
+         {CeilPart::Board, CeilPart::SideKeel, CeilPart::TrimKeel, CeilPart::MinorKeel, CeilPart::CrossKeel, CeilPart::MainKeel})
         requiredParts.Push(GS::UniString(name));
 }

@@ -30,14 +30,13 @@ public:
     bool PlaceTrimKeel(FlatContour path, API_Coord3D origin, KEELELEMENTINDEXANDVALUES record, Bone settings);
 
     // -- straight keel members, clips, hangers and rods --
-    bool PlaceMainKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
-                       Bone settings, GS::Array<API_Guid>& mainKeels);
-    bool PlaceMinorKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
-                        Bone settings);
+    bool PlaceMainKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record, Bone settings,
+                       GS::Array<API_Guid>& mainKeels);
+    bool PlaceMinorKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record, Bone settings);
     bool PlaceClip(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record, Bone settings,
                    API_Guid& guid);
-    bool PlaceHanger(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
-                     Bone settings, API_Guid& guid);
+    bool PlaceHanger(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record, Bone settings,
+                     API_Guid& guid);
     bool PlaceCrossKeels(GS::Array<API_Coord> points, double z, KEELELEMENTINDEXANDVALUES record, double minorWidth,
                          Bone settings);
     bool PlaceCrossKeelEndPieces(GS::Array<API_Coord> points, double z, KEELELEMENTINDEXANDVALUES record,
@@ -53,11 +52,9 @@ public:
                           KEELELEMENTINDEXANDVALUES record, Bone settings);
 
 private:
-    bool PlacePathKeel(const FlatContour& path, const API_Coord3D& origin, const KEELELEMENTINDEXANDVALUES& record,
-                       Int32 layer);
-    bool PlaceKeelMember(const API_Coord3D& position, double angle, bool mirrored,
-                         const KEELELEMENTINDEXANDVALUES& record, Int32 layer, API_Guid* guid);
-    bool PlaceCrossPieces(const GS::Array<API_Coord>& starts, const GS::Array<double>& angles,
-                          const GS::Array<double>& lengths, double z, const KEELELEMENTINDEXANDVALUES& record,
-                          Int32 layer);
+    bool PlacePathKeel(const FlatContour& path, const API_Coord3D& origin, const KEELELEMENTINDEXANDVALUES& record, Int32 layer);
+    bool PlaceKeelMember(const API_Coord3D& position, double angle, bool mirrored, const KEELELEMENTINDEXANDVALUES& record,
+                         Int32 layer, API_Guid* guid);
+    bool PlaceCrossPieces(const GS::Array<API_Coord>& starts, const GS::Array<double>& angles, const GS::Array<double>& lengths,
+                          double z, const KEELELEMENTINDEXANDVALUES& record, Int32 layer);
 };

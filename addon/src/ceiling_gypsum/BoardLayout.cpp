@@ -25,8 +25,8 @@ void LayLevelBoards(BoardCeilingJob& job, const CeilingPlan& plan, CeilingLevel&
         if (plan.hasTroughs) {
             region[0] = plan.troughBoardOutline;
             LayTroughBoards(job, plan, level, settings);
-            PlaceGypsumBoardWithTroughs(job, region, origin, BoardKindFirst, 0, plan.troughBoardEnds,
-                                        plan.troughTypeExtra, settings);
+            PlaceGypsumBoardWithTroughs(job, region, origin, BoardKindFirst, 0, plan.troughBoardEnds, plan.troughTypeExtra,
+                                        settings);
         } else {
             PlaceGypsumBoard(job, region, origin, settings);
         }
@@ -36,18 +36,14 @@ void LayLevelBoards(BoardCeilingJob& job, const CeilingPlan& plan, CeilingLevel&
         if (plan.hasTroughs) {
             region[0] = plan.troughBoardOutline;
             LayTroughBoards(job, plan, level, settings);
-            PlaceGypsumBoardLevelWithTroughs(job, region, origin, BoardKindFirst, plan.nestedCuts[0],
-                                             plan.nestedRings[0], 0, plan.troughBoardEnds, plan.troughTypeExtra,
-                                             settings);
+            PlaceGypsumBoardLevelWithTroughs(job, region, origin, BoardKindFirst, plan.nestedCuts[0], plan.nestedRings[0], 0,
+                                             plan.troughBoardEnds, plan.troughTypeExtra, settings);
         } else {
-            PlaceGypsumBoardLevel(job, region, origin, BoardKindFirst, plan.nestedCuts[0], plan.nestedRings[0], 0,
-                                  settings);
+            PlaceGypsumBoardLevel(job, region, origin, BoardKindFirst, plan.nestedCuts[0], plan.nestedRings[0], 0, settings);
         }
     } else if (level.HasNestedLevel()) {
-        PlaceGypsumBoardLevel(job, region, origin, BoardKindMiddle, plan.nestedCuts[k], plan.nestedRings[k - 1], 0,
-                              settings);
+        PlaceGypsumBoardLevel(job, region, origin, BoardKindMiddle, plan.nestedCuts[k], plan.nestedRings[k - 1], 0, settings);
     } else {
-        PlaceGypsumBoardLevel(job, region, origin, BoardKindLast, plan.nestedCuts[k - 1], plan.nestedRings[k - 1], 0,
-                              settings);
+        PlaceGypsumBoardLevel(job, region, origin, BoardKindLast, plan.nestedCuts[k - 1], plan.nestedRings[k - 1], 0, settings);
     }
 }

@@ -15,15 +15,15 @@ struct Bone {
     GS::UniString faceMaterialName;
     Int32 boardLayer = 0;
     GS::UniString boardLayerName;
-    double topElevation = 0.0;   // mm, A
-    double finishDistance = 0.0; // mm, B (0 to 1500)
-    double boardThickness = 0.0; // mm, one board layer
+    double topElevation = 0.0;    // mm, A
+    double finishDistance = 0.0;  // mm, B (0 to 1500)
+    double boardThickness = 0.0;  // mm, one board layer
     GS::UniString areaName;
     Int32 troughTypeIndex = 0;
     GS::UniString troughType;
-    double dropHeight = 0.0;     // mm
-    double troughDepth = 0.0;    // mm
-    double ledStripLength = 0.0; // mm
+    double dropHeight = 0.0;      // mm
+    double troughDepth = 0.0;     // mm
+    double ledStripLength = 0.0;  // mm
     bool ledLineOn = false;
     bool ledStripOn = false;
     Int32 ledStripLayer = 0;
@@ -43,34 +43,34 @@ struct Bone {
     Int32 connectorLayer = 0;
     GS::UniString connectorLayerName;
     bool connectorOn = false;
-    double mainKeelSpacing = 0.0;      // mm
-    double mainKeelEdgeDistance = 0.0; // mm
+    double mainKeelSpacing = 0.0;       // mm
+    double mainKeelEdgeDistance = 0.0;  // mm
     Int32 minorKeelModelIndex = 0;
     GS::UniString minorKeelModel;
     Int32 minorKeelLayer = 0;
     GS::UniString minorKeelLayerName;
     bool minorKeelOn = false;
-    double minorKeelSpacing = 0.0;      // mm
-    double minorKeelEdgeDistance = 0.0; // mm
+    double minorKeelSpacing = 0.0;       // mm
+    double minorKeelEdgeDistance = 0.0;  // mm
     Int32 crossKeelModelIndex = 0;
     GS::UniString crossKeelModel;
     Int32 crossKeelLayer = 0;
     GS::UniString crossKeelLayerName;
     bool crossKeelOn = false;
-    double crossKeelSpacing = 0.0;      // mm
-    double crossKeelEdgeDistance = 0.0; // mm
+    double crossKeelSpacing = 0.0;       // mm
+    double crossKeelEdgeDistance = 0.0;  // mm
     Int32 rodModelIndex = 0;
     GS::UniString rodModel;
     Int32 rodLayer = 0;
     GS::UniString rodLayerName;
     bool rodOn = false;
     Int32 clipModelIndex = 0;
-    GS::UniString clipModel; // serves the clip and the hanger part
+    GS::UniString clipModel;  // serves the clip and the hanger part
     Int32 clipLayer = 0;
     GS::UniString clipLayerName;
     bool clipOn = false;
-    double hangerSpacing = 0.0;     // mm
-    double hangerEndDistance = 0.0; // mm
+    double hangerSpacing = 0.0;      // mm
+    double hangerEndDistance = 0.0;  // mm
     Int32 sideKeelModelIndex = 0;
     GS::UniString sideKeelModel;
     Int32 sideKeelLayer = 0;
@@ -81,7 +81,7 @@ struct Bone {
     Int32 trimKeelLayer = 0;
     GS::UniString trimKeelLayerName;
     bool trimKeelOn = false;
-    double boardInset = 0.0; // mm
+    double boardInset = 0.0;  // mm
 
     // The values the palette's controls hold when it is built (its pages set
     // them from here): every switch on, the first entry of every pop-up,

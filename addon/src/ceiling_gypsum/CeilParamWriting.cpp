@@ -59,10 +59,7 @@ Int32 BoundPosition(const GS::HashTable<GS::UniString, Int32>& names, const char
     return position == nullptr ? -1 : *position;
 }
 
-std::vector<double> ContourValues(const FlatContour& contour)
-{
-    return contour.Std();
-}
+std::vector<double> ContourValues(const FlatContour& contour) { return contour.Std(); }
 
 std::vector<double> ConcatenatedValues(const FlatContourList& contours)
 {

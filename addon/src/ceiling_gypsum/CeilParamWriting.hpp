@@ -30,9 +30,9 @@ Int32 BoundPosition(const GS::HashTable<GS::UniString, Int32>& names, const char
 
 // A library part found by name, with a names table bound to it.
 struct BoundPart {
-    Int32 libPartIndex = -1;   // -1: the part is not loaded
+    Int32 libPartIndex = -1;  // -1: the part is not loaded
     GS::HashTable<GS::UniString, Int32> names;
-    bool anyBound = false;     // at least one name was found
+    bool anyBound = false;  // at least one name was found
 
     Int32 operator()(const char* name) const { return BoundPosition(names, name); }
 };

@@ -18,7 +18,7 @@ constexpr double FixedReach = 0.25;
 constexpr double TroughDepth = 0.25;
 
 struct Spacings {
-    double minor, main, hanger, cross, led;   // metres; 0: those parts are off
+    double minor, main, hanger, cross, led;  // metres; 0: those parts are off
 };
 
 Spacings SpacingsOf(const Bone& settings)
@@ -37,8 +37,10 @@ Spacings SpacingsOf(const Bone& settings)
 double LevelObjects(double A, double P, const Spacings& s)
 {
     double objects = A / (s.minor * s.main) + 2.0 * A / (s.main * s.hanger) + P * (1.0 / s.minor + 2.0 / s.main);
-    if (s.cross > 0.0) objects += A / (s.minor * s.cross) + P / s.cross;
-    if (s.led > 0.0) objects += P / s.led;
+    if (s.cross > 0.0)
+        objects += A / (s.minor * s.cross) + P / s.cross;
+    if (s.led > 0.0)
+        objects += P / s.led;
     return objects + P / DropEdgeStep + ObjectsPerLevel;
 }
 
@@ -48,18 +50,19 @@ double LevelObjects(double A, double P, const Spacings& s)
 // and hangers theirs from a row's ends. Each counts whichever way it points.
 double Reach(const Bone& settings)
 {
-    const double reaches[] = {settings.boardInset, settings.boardThickness, settings.minorKeelEdgeDistance,
+    const double reaches[] = {settings.boardInset,           settings.boardThickness,        settings.minorKeelEdgeDistance,
                               settings.mainKeelEdgeDistance, settings.crossKeelEdgeDistance, settings.hangerEndDistance};
     double reach = 0.0;
-    for (double millimetres : reaches) reach = std::fmax(reach, std::fabs(millimetres) / 1000.0);
+    for (double millimetres : reaches)
+        reach = std::fmax(reach, std::fabs(millimetres) / 1000.0);
     return reach + FixedReach;
 }
 
 // An outline's box, grown by the reach, enters the estimate as points (so
 // that the steps are checked against its size), and its area and length as
 // grown by the reach.
-void AddReachedOutline(GenerationEstimate& estimate, const FlatContour& contour, double area, double perimeter,
-                       double reach, const Spacings& s)
+void AddReachedOutline(GenerationEstimate& estimate, const FlatContour& contour, double area, double perimeter, double reach,
+                       const Spacings& s)
 {
     double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
     for (USize k = 0; k < FlatVertexCount(contour); ++k) {
@@ -67,7 +70,8 @@ void AddReachedOutline(GenerationEstimate& estimate, const FlatContour& contour,
         xMin = std::fmin(xMin, p.x), xMax = std::fmax(xMax, p.x);
         yMin = std::fmin(yMin, p.y), yMax = std::fmax(yMax, p.y);
     }
-    if (xMin > xMax) return;
+    if (xMin > xMax)
+        return;
     estimate.Point({xMin - reach, yMin - reach});
     estimate.Point({xMax + reach, yMax + reach});
     estimate.AddObjects(LevelObjects(area + perimeter * reach + 4.0 * reach * reach, perimeter + 8.0 * reach, s));
@@ -84,8 +88,10 @@ GenerationEstimate CeilingSettingsEstimate(const Bone& settings)
                      settings.crossKeelEdgeDistance, settings.hangerSpacing, settings.hangerEndDistance, settings.boardInset});
     const Spacings s = SpacingsOf(settings);
     estimate.Steps({s.minor, s.main, s.hanger, DropEdgeStep});
-    if (s.cross > 0.0) estimate.Steps({s.cross});
-    if (s.led > 0.0) estimate.Steps({s.led});
+    if (s.cross > 0.0)
+        estimate.Steps({s.cross});
+    if (s.led > 0.0)
+        estimate.Steps({s.led});
     return estimate;
 }
 
@@ -98,9 +104,11 @@ GenerationEstimate CeilingEstimate(const Bone& settings, const GS::Array<FlatCon
     for (const FlatContourList& contours : levels) {
         for (const FlatContour& contour : contours) {
             estimate.Values(contour);
-            for (USize k = 0; k < FlatVertexCount(contour); ++k) estimate.Point(FlatVertexAt(contour, k));
+            for (USize k = 0; k < FlatVertexCount(contour); ++k)
+                estimate.Point(FlatVertexAt(contour, k));
         }
-        if (contours.IsEmpty()) continue;
+        if (contours.IsEmpty())
+            continue;
         GS::Array<API_Coord> outline;
         double perimeter = 0.0;
         const USize n = FlatVertexCount(contours[0]);
@@ -116,7 +124,8 @@ GenerationEstimate CeilingEstimate(const Bone& settings, const GS::Array<FlatCon
         double length = 0.0;
         for (USize k = 0; k < FlatVertexCount(line); ++k) {
             estimate.Point(FlatVertexAt(line, k));
-            if (k > 0) length += DistanceBetweenPoints(FlatVertexAt(line, k - 1), FlatVertexAt(line, k));
+            if (k > 0)
+                length += DistanceBetweenPoints(FlatVertexAt(line, k - 1), FlatVertexAt(line, k));
         }
         AddReachedOutline(estimate, line, length * TroughDepth, 2.0 * (length + TroughDepth), reach, s);
     }

@@ -7,13 +7,13 @@
 #include "ceiling_gypsum/CeilingPlan.hpp"
 
 struct CeilingLevel {
-    USize k = 0;             // level index
-    USize count = 1;         // number of levels
-    double zk = 0.0;         // elevation, metres
-    FlatContourList keelRegion;      // minor and cross rows
-    FlatContourList boardRegion;     // boards
-    FlatContourList mainKeelRegion;  // main rows
-    double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;   // row box
+    USize k = 0;                                            // level index
+    USize count = 1;                                        // number of levels
+    double zk = 0.0;                                        // elevation, metres
+    FlatContourList keelRegion;                             // minor and cross rows
+    FlatContourList boardRegion;                            // boards
+    FlatContourList mainKeelRegion;                         // main rows
+    double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;  // row box
 
     bool IsFirst() const { return k == 0; }
     bool HasNestedLevel() const { return k + 1 < count; }
@@ -36,8 +36,7 @@ struct KeelRows {
 // The level's boards (faceOn is checked by the caller).
 void LayLevelBoards(BoardCeilingJob& job, const CeilingPlan& plan, CeilingLevel& level, const Bone& settings);
 // The level's side, trim, minor, cross and main keels.
-KeelRows LayLevelKeels(BoardCeilingJob& job, const CeilingPlan& plan, const CeilingLevel& level,
-                       const Bone& settings);
+KeelRows LayLevelKeels(BoardCeilingJob& job, const CeilingPlan& plan, const CeilingLevel& level, const Bone& settings);
 // Clips, hangers, rods, drop-edge and trough parts, LED strips and lines, links.
 void PlaceLevelParts(BoardCeilingJob& job, const CeilingPlan& plan, const CeilingLevel& level, const KeelRows& rows,
                      const Bone& settings);

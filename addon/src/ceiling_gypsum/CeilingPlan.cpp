@@ -119,8 +119,8 @@ void AddTroughLine(CeilingPlan& plan, const FlatContour& line, const Bone& setti
     const double a = EdgeAngle2Pi(API_Coord{line[0], line[1]}, API_Coord{line[4], line[5]});
     const double dx = TroughDeep * std::cos(a), dy = TroughDeep * std::sin(a);
     const API_Coord p1{line[4], line[5]}, p2{line[8], line[9]};
-    plan.troughCoverRects.Push(FlatContourList{FlatContour{p1.x, p1.y, 0.0, 0.0, p1.x + dx, p1.y + dy, 0.0, 0.0,
-                                                           p2.x + dx, p2.y + dy, 0.0, 0.0, p2.x, p2.y, 0.0, 0.0}});
+    plan.troughCoverRects.Push(FlatContourList{
+        FlatContour{p1.x, p1.y, 0.0, 0.0, p1.x + dx, p1.y + dy, 0.0, 0.0, p2.x + dx, p2.y + dy, 0.0, 0.0, p2.x, p2.y, 0.0, 0.0}});
     plan.hasTroughs = true;
 }
 

@@ -35,13 +35,14 @@ bool BoardCeilingJob::PlaceDropEdgeHanger(API_Coord3D position, double rotation,
     const BoundPart part = BindPart(CeilPart::DropEdgeHanger, {"anglez", "sProjectName"});
     if (part.libPartIndex < 0 || !part.anyBound)
         return false;
-    return PlaceCeilObject(*this, part.libPartIndex, position, rotation, false, settings.clipLayer,
-                           [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               out.Text(part("sProjectName"), settings.areaName);
-                               out.Real(part("anglez"), 0.0);
-                           },
-                           &guid);
+    return PlaceCeilObject(
+        *this, part.libPartIndex, position, rotation, false, settings.clipLayer,
+        [&](API_AddParType** params, Int32 count) {
+            const CeilParams out{params, count};
+            out.Text(part("sProjectName"), settings.areaName);
+            out.Real(part("anglez"), 0.0);
+        },
+        &guid);
 }
 
 bool BoardCeilingJob::PlaceDropEdgeOuterBoard(FlatContourList contours, API_Coord3D position, double d, Bone settings)
@@ -79,16 +80,16 @@ bool BoardCeilingJob::PlaceLedStrip(API_Coord planPosition, double rotation, Bon
 bool BoardCeilingJob::PlaceTroughBoard(FlatContourList contours, API_Coord3D position, double height, Int32 side,
                                        KEELELEMENTINDEXANDVALUES record, Bone settings)
 {
-    const BoundPart part = BindPart(CeilPart::TroughBoard, {"len", "_th", "height", "angle", "cut_len", "cut_h", "con",
-                                                            "sProjectName", "nizi", "niziarea"});
+    const BoundPart part = BindPart(
+        CeilPart::TroughBoard, {"len", "_th", "height", "angle", "cut_len", "cut_h", "con", "sProjectName", "nizi", "niziarea"});
     if (part.libPartIndex < 0 || !part.anyBound || contours.IsEmpty() || FlatVertexCount(contours[0]) < 2)
         return false;
     const FlatContour& first = contours[0];
     const API_Coord p0 = FlatVertexAt(first, 0);
     const API_Coord p1 = FlatVertexAt(first, 1);
     const double thickness = settings.boardThickness / 1000.0;
-    return PlaceCeilObject(*this, part.libPartIndex, API_Coord3D{p0.x, p0.y, position.z}, 0.0, false,
-                           settings.boardLayer, [&](API_AddParType** params, Int32 count) {
+    return PlaceCeilObject(*this, part.libPartIndex, API_Coord3D{p0.x, p0.y, position.z}, 0.0, false, settings.boardLayer,
+                           [&](API_AddParType** params, Int32 count) {
                                const CeilParams out{params, count};
                                out.Text(part("sProjectName"), settings.areaName);
                                out.Real(part("nizi"), double(settings.faceMaterial));

@@ -36,9 +36,8 @@ void WriteSectionPath(const CeilParams& out, const BoundPart& part, const std::v
 }
 
 // One section object along the path: the values both parts share, then its own.
-bool PlaceSection(BoardCeilingJob& job, const BoundPart& part, const FlatContourList& path,
-                  const API_Coord3D& position, UInt8 direction, const Bone& settings,
-                  const std::function<void(const CeilParams&)>& writeOwn)
+bool PlaceSection(BoardCeilingJob& job, const BoundPart& part, const FlatContourList& path, const API_Coord3D& position,
+                  UInt8 direction, const Bone& settings, const std::function<void(const CeilParams&)>& writeOwn)
 {
     if (part.libPartIndex < 0 || !part.anyBound || path.IsEmpty())
         return false;
@@ -63,11 +62,10 @@ double SectionTypePicture(const GS::UniString& troughType)
     return 0.0;
 }
 
-bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, UInt8 direction,
-                           Bone settings)
+bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, UInt8 direction, Bone settings)
 {
-    const BoundPart part = BindPart(CeilPart::Section1, {"_b", "board_th", "wooden_th", "posnum", "pos", "type_pic",
-                                                         "direction", "sProjectName", "nizi", "niziwidth", "length"});
+    const BoundPart part = BindPart(CeilPart::Section1, {"_b", "board_th", "wooden_th", "posnum", "pos", "type_pic", "direction",
+                                                         "sProjectName", "nizi", "niziwidth", "length"});
     return PlaceSection(job, part, path, position, direction, settings, [&](const CeilParams& out) {
         out.Real(part("_b"), 0.061);
         out.Real(part("board_th"), settings.boardThickness / 1000.0);
@@ -78,8 +76,8 @@ bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord
 bool PlaceDropEdgeSection2(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, double heightAllowance,
                            UInt8 direction, Bone settings)
 {
-    const BoundPart part = BindPart(CeilPart::Section2, {"_b", "posnum", "pos", "type_pic", "height", "direction",
-                                                         "sProjectName", "nizi", "niziwidth", "length"});
+    const BoundPart part = BindPart(CeilPart::Section2, {"_b", "posnum", "pos", "type_pic", "height", "direction", "sProjectName",
+                                                         "nizi", "niziwidth", "length"});
     return PlaceSection(job, part, path, position, direction, settings, [&](const CeilParams& out) {
         out.Real(part("height"), settings.dropHeight / 1000.0 - 0.015 - heightAllowance);
     });

@@ -4,8 +4,7 @@
 
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
 
-bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, UInt8 direction,
-                           Bone settings);
+bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, UInt8 direction, Bone settings);
 bool PlaceDropEdgeSection2(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, double heightAllowance,
                            UInt8 direction, Bone settings);
 

@@ -75,16 +75,18 @@ void FirstRollDownTabPage::ShowMaterialName() { materialNameList.SetTabItemText(
 // Every control of the page but the face switch itself.
 void FirstRollDownTabPage::SetFaceItemsStatus(bool enabled)
 {
-    DG::Item* items[] = {&materialPicker,      &boardLayerPicker,    &materialNameList,   &finishDistanceEdit,
-                         &slabElevationButton, &topElevationEdit,    &boardThicknessEdit, &areaNameEdit,
-                         &troughTypePopUp,     &dropHeightEdit,      &troughDepthEdit,    &ledStripLengthEdit,
-                         &ledStripLayerPicker, &ledLineLayerPicker,  &ledLineSwitch,      &ledStripSwitch};
-    for (DG::Item* item : items) item->SetStatus(enabled);
+    DG::Item* items[] = {&materialPicker,      &boardLayerPicker,   &materialNameList,   &finishDistanceEdit,
+                         &slabElevationButton, &topElevationEdit,   &boardThicknessEdit, &areaNameEdit,
+                         &troughTypePopUp,     &dropHeightEdit,     &troughDepthEdit,    &ledStripLengthEdit,
+                         &ledStripLayerPicker, &ledLineLayerPicker, &ledLineSwitch,      &ledStripSwitch};
+    for (DG::Item* item : items)
+        item->SetStatus(enabled);
 }
 
 void FirstRollDownTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
-    if (ev.GetItemId() == SlabElevationButton) GetSlabBottomElevation();
+    if (ev.GetItemId() == SlabElevationButton)
+        GetSlabBottomElevation();
 }
 
 void FirstRollDownTabPage::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
@@ -92,11 +94,10 @@ void FirstRollDownTabPage::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
     switch (ev.GetItemId()) {
         case FaceSwitch:
             SetFaceItemsStatus(faceSwitch.IsChecked());
-            if (faceSwitch.IsChecked()) ledStripSwitch.Check();
+            if (faceSwitch.IsChecked())
+                ledStripSwitch.Check();
             break;
-        case LedLineSwitch:
-            ledLineLayerPicker.SetStatus(ledLineSwitch.IsChecked());
-            break;
+        case LedLineSwitch: ledLineLayerPicker.SetStatus(ledLineSwitch.IsChecked()); break;
         case LedStripSwitch:
             ledStripLengthEdit.SetStatus(ledStripSwitch.IsChecked());
             ledStripLayerPicker.SetStatus(ledStripSwitch.IsChecked());
@@ -107,7 +108,8 @@ void FirstRollDownTabPage::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 
 void FirstRollDownTabPage::PopUpChanged(const DG::PopUpChangeEvent& ev)
 {
-    if (ev.GetItemId() != TroughTypePopUp) return;
+    if (ev.GetItemId() != TroughTypePopUp)
+        return;
     const bool firstType = troughTypePopUp.GetSelectedItem() == 1;
     troughPicture1.SetVisibility(firstType);
     troughPicture2.SetVisibility(!firstType);
@@ -115,5 +117,6 @@ void FirstRollDownTabPage::PopUpChanged(const DG::PopUpChangeEvent& ev)
 
 void FirstRollDownTabPage::UserControlChanged(const DG::UserControlChangeEvent& ev)
 {
-    if (ev.GetItemId() == MaterialPicker) ShowMaterialName();
+    if (ev.GetItemId() == MaterialPicker)
+        ShowMaterialName();
 }

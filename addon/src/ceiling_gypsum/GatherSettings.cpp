@@ -11,16 +11,17 @@ namespace {
 void DeleteLastBlank(GS::UniString& text)
 {
     const USize blank = text.FindLast(GS::UniString(" "));
-    if (blank != GS::UniString::MaxIndex) text.Delete(blank, 1);
+    if (blank != GS::UniString::MaxIndex)
+        text.Delete(blank, 1);
 }
 
 // The pop-up entries of the resources mostly end in a blank, which the
 // profile tables' model texts do not have.
 void DeleteLastBlanks(Bone& settings)
 {
-    for (GS::UniString* text : {&settings.troughType, &settings.minorKeelModel, &settings.mainKeelModel,
-                                &settings.crossKeelModel, &settings.connectorModel, &settings.rodModel, &settings.clipModel,
-                                &settings.sideKeelModel, &settings.trimKeelModel})
+    for (GS::UniString* text :
+         {&settings.troughType, &settings.minorKeelModel, &settings.mainKeelModel, &settings.crossKeelModel,
+          &settings.connectorModel, &settings.rodModel, &settings.clipModel, &settings.sideKeelModel, &settings.trimKeelModel})
         DeleteLastBlank(*text);
 }
 

@@ -16,10 +16,7 @@ namespace {
 const char* const OnlyOneSourceAlert = "只能选取一个板或多义线或区域";
 const char* const SpacingAlert = "龙骨、吊件和灯带的间距必须大于零";
 
-bool IsContourElement(API_ElemTypeID type)
-{
-    return type == API_SlabID || type == API_ZoneID || type == API_PolyLineID;
-}
+bool IsContourElement(API_ElemTypeID type) { return type == API_SlabID || type == API_ZoneID || type == API_PolyLineID; }
 
 // The one selected slab, zone or polyline, with its box and contours; false
 // after the alert (or silently) when there is none to work on.

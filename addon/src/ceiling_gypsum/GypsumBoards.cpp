@@ -43,8 +43,8 @@ std::vector<const char*> BoardParamNames(const BoardCall& call)
     names.insert(names.end(), {"polycutnum", "polycutpos", "polynum", "polypos"});
     if (call.wood)
         names.push_back("nizipos");
-    names.insert(names.end(), {"sProjectName", "PlasterboardNum", "pylyLineWidth", "pylyLineAngle", "polyLineNum",
-                               "polyLinePos", "Ceil_OuterArea", "Ceil_HoleArea"});
+    names.insert(names.end(), {"sProjectName", "PlasterboardNum", "pylyLineWidth", "pylyLineAngle", "polyLineNum", "polyLinePos",
+                               "Ceil_OuterArea", "Ceil_HoleArea"});
     if (call.edgeSet) {
         names.push_back("type_Board");
         if (call.inside)
@@ -61,14 +61,11 @@ std::vector<const char*> BoardParamNames(const BoardCall& call)
     return names;
 }
 
-BoundPart BindBoardPart(const BoardCall& call)
-{
-    return BindPart(call.partName, BoardParamNames(call));
-}
+BoundPart BindBoardPart(const BoardCall& call) { return BindPart(call.partName, BoardParamNames(call)); }
 
 struct EdgeValues {
     double cutTh, jieM1, cutInside;
-    bool holeIn, holeOut;   // whether holeInNum is Ni (else 0) and holeOutNum is No (else 0)
+    bool holeIn, holeOut;  // whether holeInNum is Ni (else 0) and holeOutNum is No (else 0)
 };
 
 // The edge values for the board kind and trough type; false when the creator
@@ -106,8 +103,7 @@ bool EdgeValuesFor(const BoardCall& call, const Bone& settings, EdgeValues& valu
                 return false;
             values = type1 ? EdgeValues{T, 2.0, 0.015, true, true} : EdgeValues{E, 1.0, 0.0, true, true};
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -142,8 +138,8 @@ double LightLength(const FlatContourList& region, const FlatContour& edgePath)
     return ContourAreaOrLength(region[0], LengthMode) / 1000.0;
 }
 
-void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardCall& call,
-                      const FlatContourList& region, const Bone& settings)
+void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardCall& call, const FlatContourList& region,
+                      const Bone& settings)
 {
     const double k = call.wood ? 1.0 : 2.0;
     const double T = settings.boardThickness / 1000.0;
@@ -206,8 +202,8 @@ void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardC
     }
 }
 
-bool PlaceBoard(BoardCeilingJob& job, const FlatContourList& region, const API_Coord3D& position,
-                const BoardCall& call, const Bone& settings)
+bool PlaceBoard(BoardCeilingJob& job, const FlatContourList& region, const API_Coord3D& position, const BoardCall& call,
+                const Bone& settings)
 {
     if (region.IsEmpty())
         return false;
@@ -226,8 +222,8 @@ bool PlaceBoard(BoardCeilingJob& job, const FlatContourList& region, const API_C
 }  // namespace
 
 bool PlaceGypsumBoardLevelWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                                      FlatContourList inner, FlatContourList outer, UInt8 lightOuter,
-                                      FlatContourList troughLines, double lineValue, Bone settings)
+                                      FlatContourList inner, FlatContourList outer, UInt8 lightOuter, FlatContourList troughLines,
+                                      double lineValue, Bone settings)
 {
     if (inner.IsEmpty() || outer.IsEmpty() || troughLines.IsEmpty())
         return false;
@@ -243,8 +239,8 @@ bool PlaceGypsumBoardLevelWithTroughs(BoardCeilingJob& job, FlatContourList regi
     return PlaceBoard(job, region, position, call, settings);
 }
 
-bool PlaceGypsumBoardLevel(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                           FlatContourList inner, FlatContourList outer, UInt8 lightOuter, Bone settings)
+bool PlaceGypsumBoardLevel(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind, FlatContourList inner,
+                           FlatContourList outer, UInt8 lightOuter, Bone settings)
 {
     if (inner.IsEmpty() || outer.IsEmpty())
         return false;
@@ -258,8 +254,8 @@ bool PlaceGypsumBoardLevel(BoardCeilingJob& job, FlatContourList region, API_Coo
     return PlaceBoard(job, region, position, call, settings);
 }
 
-bool PlaceTroughGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                            FlatContourList outer, UInt8 lightOuter, Bone settings)
+bool PlaceTroughGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind, FlatContourList outer,
+                            UInt8 lightOuter, Bone settings)
 {
     if (outer.IsEmpty())
         return false;
@@ -272,8 +268,8 @@ bool PlaceTroughGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Co
     return PlaceBoard(job, region, position, call, settings);
 }
 
-bool PlaceGypsumBoardWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                                 UInt8 lightOuter, FlatContourList troughLines, double lineValue, Bone settings)
+bool PlaceGypsumBoardWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind, UInt8 lightOuter,
+                                 FlatContourList troughLines, double lineValue, Bone settings)
 {
     if (troughLines.IsEmpty())
         return false;

@@ -9,18 +9,18 @@
 
 // Board kinds: the place of a board among the levels.
 constexpr Int32 BoardKindFirst = 1;
-constexpr Int32 BoardKindLast = 2;   // also the board over a trough
+constexpr Int32 BoardKindLast = 2;  // also the board over a trough
 constexpr Int32 BoardKindMiddle = 3;
 
 bool PlaceGypsumBoardLevelWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                                      FlatContourList inner, FlatContourList outer, UInt8 lightOuter,
-                                      FlatContourList troughLines, double lineValue, Bone settings);
-bool PlaceGypsumBoardLevel(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                           FlatContourList inner, FlatContourList outer, UInt8 lightOuter, Bone settings);
-bool PlaceTroughGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                            FlatContourList outer, UInt8 lightOuter, Bone settings);
-bool PlaceGypsumBoardWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind,
-                                 UInt8 lightOuter, FlatContourList troughLines, double lineValue, Bone settings);
+                                      FlatContourList inner, FlatContourList outer, UInt8 lightOuter, FlatContourList troughLines,
+                                      double lineValue, Bone settings);
+bool PlaceGypsumBoardLevel(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind, FlatContourList inner,
+                           FlatContourList outer, UInt8 lightOuter, Bone settings);
+bool PlaceTroughGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind, FlatContourList outer,
+                            UInt8 lightOuter, Bone settings);
+bool PlaceGypsumBoardWithTroughs(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Int32 kind, UInt8 lightOuter,
+                                 FlatContourList troughLines, double lineValue, Bone settings);
 bool PlaceGypsumBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Bone settings);
 bool PlaceDropWoodBoard(BoardCeilingJob& job, FlatContourList region, API_Coord3D position, Bone settings,
                         FlatContourList niziOutline, FlatContour edgePath);

@@ -27,7 +27,7 @@ enum KeelParam {
 
 struct KEELELEMENTINDEXANDVALUES {
     Int32 paramIndex[KeelParamCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    GS::UniString paramName[KeelParamCount] = {"type", "type_pic", "_a", "_a_s", "_b", "_b_s",
+    GS::UniString paramName[KeelParamCount] = {"type", "type_pic", "_a",  "_a_s",   "_b",           "_b_s",
                                                "_c",   "_c_s",     "_th", "length", "sProjectName", "Ceil_Values"};
     GS::UniString typeValue;
     double typePicValue = 0.0;

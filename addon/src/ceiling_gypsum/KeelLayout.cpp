@@ -51,11 +51,19 @@ GS::Array<API_Coord> CutRow(const API_Coord& a, const API_Coord& b, const FlatCo
 class KeelGrid {
 public:
     KeelGrid(BoardCeilingJob& job, const CeilingPlan& plan, const CeilingLevel& level, const Bone& settings)
-        : job(job), plan(plan), level(level), settings(settings), D(settings.dropHeight / 1000.0),
-          T(settings.boardThickness / 1000.0), sm(settings.minorKeelSpacing / 1000.0),
-          dm(settings.minorKeelEdgeDistance / 1000.0), sc(settings.crossKeelSpacing / 1000.0),
-          dc(settings.crossKeelEdgeDistance / 1000.0), sM(settings.mainKeelSpacing / 1000.0),
-          dM(settings.mainKeelEdgeDistance / 1000.0), troughRows(level.IsFirst() && plan.hasTroughs)
+        : job(job),
+          plan(plan),
+          level(level),
+          settings(settings),
+          D(settings.dropHeight / 1000.0),
+          T(settings.boardThickness / 1000.0),
+          sm(settings.minorKeelSpacing / 1000.0),
+          dm(settings.minorKeelEdgeDistance / 1000.0),
+          sc(settings.crossKeelSpacing / 1000.0),
+          dc(settings.crossKeelEdgeDistance / 1000.0),
+          sM(settings.mainKeelSpacing / 1000.0),
+          dM(settings.mainKeelEdgeDistance / 1000.0),
+          troughRows(level.IsFirst() && plan.hasTroughs)
     {
     }
 
@@ -113,8 +121,8 @@ private:
         const std::vector<double> columns = RowPositions(level.xMin, level.xMax, dm, sm, MinorThreshold);
         for (USize i = 0; i < columns.size(); ++i) {
             const double x = columns[i];
-            const GS::Array<API_Coord> segments = CutRow(API_Coord{x, level.yMin - RowOverhang},
-                                                         API_Coord{x, level.yMax + RowOverhang}, level.keelRegion);
+            const GS::Array<API_Coord> segments =
+                CutRow(API_Coord{x, level.yMin - RowOverhang}, API_Coord{x, level.yMax + RowOverhang}, level.keelRegion);
             if (!segments.IsEmpty()) {
                 rows.minorKeelLines.Push(segments);
                 PlaceMinorSegments(segments, level.zk);
@@ -135,8 +143,8 @@ private:
     }
 
     // The pieces of a cross segment between neighbouring minor keels.
-    static void AppendCrossPairs(const API_Coord& p0, const API_Coord& p1,
-                                 const GS::Array<GS::Array<API_Coord>>& minorLines, GS::Array<API_Coord>& pairs)
+    static void AppendCrossPairs(const API_Coord& p0, const API_Coord& p1, const GS::Array<GS::Array<API_Coord>>& minorLines,
+                                 GS::Array<API_Coord>& pairs)
     {
         GS::Array<API_Coord> crossings;
         IntersectSegmentLists(GS::Array<GS::Array<API_Coord>>{GS::Array<API_Coord>{p0, p1}}, minorLines, crossings);
@@ -169,11 +177,10 @@ private:
         GS::Array<API_Coord> pairs;
         std::vector<EndPiece> ends;
         for (double y : RowPositions(level.yMin, level.yMax, dc, sc, MinorThreshold)) {
-            const GS::Array<API_Coord> segments = CutRow(API_Coord{level.xMin - RowOverhang, y},
-                                                         API_Coord{level.xMax + RowOverhang, y}, level.keelRegion);
+            const GS::Array<API_Coord> segments =
+                CutRow(API_Coord{level.xMin - RowOverhang, y}, API_Coord{level.xMax + RowOverhang, y}, level.keelRegion);
             for (USize i = 0; i + 1 < segments.GetSize(); i += 2) {
-                const std::vector<EndPiece> pieces =
-                    CrossEndPieces(segments[i], segments[i + 1], level.xMin, level.xMax, dm, sm);
+                const std::vector<EndPiece> pieces = CrossEndPieces(segments[i], segments[i + 1], level.xMin, level.xMax, dm, sm);
                 ends.insert(ends.end(), pieces.begin(), pieces.end());
                 AppendCrossPairs(segments[i], segments[i + 1], rows.minorKeelLines, pairs);
             }
@@ -213,8 +220,7 @@ private:
             record.lengthValue = DistanceBetweenPoints(p0, p1);
             const USize before = guids.GetSize();
             if (settings.mainKeelOn && settings.keelBaseOn)
-                job.PlaceMainKeel(API_Coord3D{p0.x, p0.y, z}, p1.x > p0.x ? -Pi / 2.0 : Pi / 2.0, false, record,
-                                  settings, guids);
+                job.PlaceMainKeel(API_Coord3D{p0.x, p0.y, z}, p1.x > p0.x ? -Pi / 2.0 : Pi / 2.0, false, record, settings, guids);
             // One entry per segment, placed or not, so that the parts of a
             // segment are linked to its own keel.
             if (guids.GetSize() == before)

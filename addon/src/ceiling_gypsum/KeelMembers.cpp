@@ -20,21 +20,27 @@ constexpr double NudgeDistance = 0.05;
 bool BoardCeilingJob::PlaceKeelMember(const API_Coord3D& position, double angle, bool mirrored,
                                       const KEELELEMENTINDEXANDVALUES& record, Int32 layer, API_Guid* guid)
 {
-    return PlaceCeilObject(*this, record.libPartIndex, position, angle, mirrored, layer,
-                           [&](API_AddParType** params, Int32 count) { CeilParams{params, count}.KeelRecord(record); },
-                           guid);
+    return PlaceCeilObject(
+        *this, record.libPartIndex, position, angle, mirrored, layer,
+        [&](API_AddParType** params, Int32 count) {
+            CeilParams{params, count}.KeelRecord(record);
+        },
+        guid);
 }
 
-bool BoardCeilingJob::PlaceMainKeel(API_Coord3D position, double angle, bool mirrored,
-                                    KEELELEMENTINDEXANDVALUES record, Bone settings, GS::Array<API_Guid>& mainKeels)
+bool BoardCeilingJob::PlaceMainKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
+                                    Bone settings, GS::Array<API_Guid>& mainKeels)
 {
-    return PlaceCeilObject(*this, record.libPartIndex, position, angle, mirrored, settings.mainKeelLayer,
-                           [&](API_AddParType** params, Int32 count) { CeilParams{params, count}.KeelRecord(record); },
-                           nullptr, &mainKeels);
+    return PlaceCeilObject(
+        *this, record.libPartIndex, position, angle, mirrored, settings.mainKeelLayer,
+        [&](API_AddParType** params, Int32 count) {
+            CeilParams{params, count}.KeelRecord(record);
+        },
+        nullptr, &mainKeels);
 }
 
-bool BoardCeilingJob::PlaceMinorKeel(API_Coord3D position, double angle, bool mirrored,
-                                     KEELELEMENTINDEXANDVALUES record, Bone settings)
+bool BoardCeilingJob::PlaceMinorKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
+                                     Bone settings)
 {
     return PlaceKeelMember(position, angle, mirrored, record, settings.minorKeelLayer, nullptr);
 }
@@ -45,14 +51,14 @@ bool BoardCeilingJob::PlaceClip(API_Coord3D position, double angle, bool mirrore
     return PlaceKeelMember(position, angle, mirrored, record, settings.clipLayer, &guid);
 }
 
-bool BoardCeilingJob::PlaceHanger(API_Coord3D position, double angle, bool mirrored,
-                                  KEELELEMENTINDEXANDVALUES record, Bone settings, API_Guid& guid)
+bool BoardCeilingJob::PlaceHanger(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
+                                  Bone settings, API_Guid& guid)
 {
     return PlaceKeelMember(position, angle, mirrored, record, settings.clipLayer, &guid);
 }
 
-bool BoardCeilingJob::PlaceCrossKeels(GS::Array<API_Coord> points, double z, KEELELEMENTINDEXANDVALUES record,
-                                      double minorWidth, Bone settings)
+bool BoardCeilingJob::PlaceCrossKeels(GS::Array<API_Coord> points, double z, KEELELEMENTINDEXANDVALUES record, double minorWidth,
+                                      Bone settings)
 {
     GS::Array<API_Coord> starts;
     GS::Array<double> angles, lengths;
@@ -83,8 +89,8 @@ bool BoardCeilingJob::PlaceCrossKeelEndPieces(GS::Array<API_Coord> points, doubl
 // One prepared parameter list serves every piece: each is created with the
 // list as the previous piece left it, then gets its own length.
 bool BoardCeilingJob::PlaceCrossPieces(const GS::Array<API_Coord>& starts, const GS::Array<double>& angles,
-                                       const GS::Array<double>& lengths, double z,
-                                       const KEELELEMENTINDEXANDVALUES& record, Int32 layer)
+                                       const GS::Array<double>& lengths, double z, const KEELELEMENTINDEXANDVALUES& record,
+                                       Int32 layer)
 {
     CeilObjectDraft draft;
     if (!PrepareCeilObject(record.libPartIndex, draft))
@@ -94,8 +100,9 @@ bool BoardCeilingJob::PlaceCrossPieces(const GS::Array<API_Coord>& starts, const
     for (USize j = 0; j < starts.GetSize(); ++j) {
         piece.lengthValue = lengths[j];
         const API_Coord3D anchor{starts[j].x, starts[j].y, z};
-        if (CreateCeilObject(*this, draft, anchor, angles[j], true, layer,
-                             [&](API_AddParType** params, Int32 count) { CeilParams{params, count}.KeelRecord(piece); }))
+        if (CreateCeilObject(*this, draft, anchor, angles[j], true, layer, [&](API_AddParType** params, Int32 count) {
+                CeilParams{params, count}.KeelRecord(piece);
+            }))
             anyAccepted = true;
     }
     return anyAccepted;
@@ -104,15 +111,16 @@ bool BoardCeilingJob::PlaceCrossPieces(const GS::Array<API_Coord>& starts, const
 bool BoardCeilingJob::PlaceRod(API_Coord3D position, Int32 partIndex, GS::HashTable<Int32, double> numbers,
                                GS::HashTable<Int32, GS::UniString> texts, Bone settings, API_Guid& guid)
 {
-    return PlaceCeilObject(*this, partIndex, position, 0.0, false, settings.rodLayer,
-                           [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               for (const auto& number : numbers)
-                                   out.Real(number.key, number.value);
-                               for (const auto& text : texts)
-                                   out.Text(text.key, text.value);
-                           },
-                           &guid);
+    return PlaceCeilObject(
+        *this, partIndex, position, 0.0, false, settings.rodLayer,
+        [&](API_AddParType** params, Int32 count) {
+            const CeilParams out{params, count};
+            for (const auto& number : numbers)
+                out.Real(number.key, number.value);
+            for (const auto& text : texts)
+                out.Text(text.key, text.value);
+        },
+        &guid);
 }
 
 bool NudgeAwayFromPoints(const GS::Array<API_Coord3D>& points, API_Coord& p)
@@ -133,7 +141,8 @@ std::vector<API_Coord> PlanPoints(const GS::Array<API_Coord3D>& points)
 {
     std::vector<API_Coord> plan;
     plan.reserve(points.GetSize());
-    for (const API_Coord3D& q : points) plan.push_back(API_Coord{q.x, q.y});
+    for (const API_Coord3D& q : points)
+        plan.push_back(API_Coord{q.x, q.y});
     return plan;
 }
 
@@ -146,9 +155,11 @@ bool NearbyClips::Nudge(API_Coord& p) const
     // The first clip in the list that is close enough, as the whole-list scan finds it.
     Int32 first = -1;
     grid.ForEachInBox(p.x - NudgeDistance, p.y - NudgeDistance, p.x + NudgeDistance, p.y + NudgeDistance, [&](Int32 id) {
-        if ((first < 0 || id < first) && DistanceBetweenPoints(points[std::size_t(id)], p) < NudgeDistance) first = id;
+        if ((first < 0 || id < first) && DistanceBetweenPoints(points[std::size_t(id)], p) < NudgeDistance)
+            first = id;
     });
-    if (first < 0) return false;
+    if (first < 0)
+        return false;
     p.x += points[std::size_t(first)].x > p.x ? -NudgeDistance : NudgeDistance;
     return true;
 }

@@ -12,10 +12,7 @@ constexpr double EndPieceGap = 0.025;
 
 }  // namespace
 
-double TruncatedQuotient(double x)
-{
-    return std::trunc(x + (x < 0.0 ? -QuotientTolerance : QuotientTolerance));
-}
+double TruncatedQuotient(double x) { return std::trunc(x + (x < 0.0 ? -QuotientTolerance : QuotientTolerance)); }
 
 std::vector<double> RowPositions(double lo, double hi, double d, double s, double threshold)
 {
@@ -46,8 +43,7 @@ GS::Array<API_Coord> RowSegments(const GS::Array<API_Coord>& points)
     return segments;
 }
 
-std::vector<EndPiece> CrossEndPieces(const API_Coord& p0, const API_Coord& p1, double xMin, double xMax, double dm,
-                                     double sm)
+std::vector<EndPiece> CrossEndPieces(const API_Coord& p0, const API_Coord& p1, double xMin, double xMax, double dm, double sm)
 {
     const double L = DistanceBetweenPoints(p0, p1);
     const double offset = std::fabs(p0.x - xMin - dm);

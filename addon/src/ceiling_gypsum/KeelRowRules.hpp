@@ -27,8 +27,7 @@ struct EndPiece {
 };
 // The end pieces of a cross segment p0-p1 (p0.x < p1.x) of a level whose minor
 // rows lie at xMin + dm + j sm.
-std::vector<EndPiece> CrossEndPieces(const API_Coord& p0, const API_Coord& p1, double xMin, double xMax, double dm,
-                                     double sm);
+std::vector<EndPiece> CrossEndPieces(const API_Coord& p0, const API_Coord& p1, double xMin, double xMax, double dm, double sm);
 // The end pieces of a cross segment inside a light trough.
 std::vector<EndPiece> TroughCrossEndPieces(const API_Coord& p0, const API_Coord& p1, double dm, double sm);
 

@@ -76,10 +76,19 @@ class LevelParts {
 public:
     LevelParts(BoardCeilingJob& job, const CeilingPlan& plan, const CeilingLevel& level, const KeelRows& rows,
                const Bone& settings)
-        : job(job), plan(plan), level(level), rows(rows), settings(settings), D(settings.dropHeight / 1000.0),
-          T(settings.boardThickness / 1000.0), B(settings.finishDistance / 1000.0), bM(rows.minorRecord.bValue),
-          c(double(level.k + 1)), keelParts(settings.clipOn && settings.keelBaseOn),
-          rods(settings.rodOn && settings.keelBaseOn), troughs(level.IsFirst() && plan.hasTroughs)
+        : job(job),
+          plan(plan),
+          level(level),
+          rows(rows),
+          settings(settings),
+          D(settings.dropHeight / 1000.0),
+          T(settings.boardThickness / 1000.0),
+          B(settings.finishDistance / 1000.0),
+          bM(rows.minorRecord.bValue),
+          c(double(level.k + 1)),
+          keelParts(settings.clipOn && settings.keelBaseOn),
+          rods(settings.rodOn && settings.keelBaseOn),
+          troughs(level.IsFirst() && plan.hasTroughs)
     {
         clip = BoundRecord(CeilPart::Clip);
         hanger = BoundRecord(CeilPart::Hanger);
@@ -98,14 +107,13 @@ public:
             PlaceClips(rows.mainKeelLines, rows.minorKeelLines, level.zk + bM + aX, bX, clipPositions);
         std::vector<KeelParts> troughParts;
         if (troughs)
-            troughParts = PlaceClips(rows.troughMainKeelLines, rows.troughMinorKeelLines, level.zk + D + bM + aX, bX,
-                                     troughClipPositions);
+            troughParts =
+                PlaceClips(rows.troughMainKeelLines, rows.troughMinorKeelLines, level.zk + D + bM + aX, bX, troughClipPositions);
 
-        PlaceHangers(rows.mainKeelLines, level.zk + lq, B - lq - 0.002 - (c - 1.0) * D - 2.0 * T, clipPositions,
-                     mainParts);
+        PlaceHangers(rows.mainKeelLines, level.zk + lq, B - lq - 0.002 - (c - 1.0) * D - 2.0 * T, clipPositions, mainParts);
         if (troughs)
-            PlaceHangers(rows.troughMainKeelLines, level.zk + D + lq, B - lq - 0.002 - D - 2.0 * T,
-                         troughClipPositions, troughParts);
+            PlaceHangers(rows.troughMainKeelLines, level.zk + D + lq, B - lq - 0.002 - D - 2.0 * T, troughClipPositions,
+                         troughParts);
 
         if (plan.hasDropLevels || plan.hasTroughs)
             PlaceDropAndTroughParts();
@@ -241,8 +249,7 @@ private:
         if (settings.faceOn) {
             if (nested) {
                 PlaceDropEdgeSection1(job, plan.nestedOutlines[k], AtElevation(level.zk), 1, settings);
-                PlaceDropEdgeSection2(job, plan.nestedRings[k], AtElevation(level.zk + bM + 0.016),
-                                      T + bM + 0.001, 1, settings);
+                PlaceDropEdgeSection2(job, plan.nestedRings[k], AtElevation(level.zk + bM + 0.016), T + bM + 0.001, 1, settings);
             }
             if (troughs) {
                 for (USize j = 0; j < plan.troughSectionEnds1.GetSize(); ++j) {
@@ -259,12 +266,10 @@ private:
         }
         if (keelParts) {
             if (nested)
-                job.PlaceDropEdgeOuterBoard(plan.nestedRings[k], AtElevation(level.zk + bM + 0.001), bM + 0.001,
-                                            settings);
+                job.PlaceDropEdgeOuterBoard(plan.nestedRings[k], AtElevation(level.zk + bM + 0.001), bM + 0.001, settings);
             if (troughs)
                 for (const FlatContourList& rect : plan.troughBoardRects)
-                    job.PlaceDropEdgeOuterBoard(GrownTroughRect(rect, 0.015), AtElevation(level.zk + bM),
-                                                bM + 0.001, settings);
+                    job.PlaceDropEdgeOuterBoard(GrownTroughRect(rect, 0.015), AtElevation(level.zk + bM), bM + 0.001, settings);
         }
         PlaceDropEdgeHangers();
         if (settings.faceOn)
@@ -339,8 +344,7 @@ private:
         for (USize j = 0; j < plan.troughCoverRects.GetSize() && j < plan.troughEdgeEnds.GetSize(); ++j) {
             FlatContourList nizi = plan.troughCoverRects[j];
             ExtendContoursAtEnd(nizi, -0.0115);
-            PlaceDropWoodBoard(job, plan.troughCoverRects[j], AtElevation(level.zk + bM), settings, nizi,
-                               plan.troughEdgeEnds[j]);
+            PlaceDropWoodBoard(job, plan.troughCoverRects[j], AtElevation(level.zk + bM), settings, nizi, plan.troughEdgeEnds[j]);
         }
         Int32 side = -1;
         for (const FlatContourList& edge : plan.troughEndEdges) {
@@ -377,8 +381,8 @@ private:
                     MidPointOfPoints(p, q, m);
                     const double forward = EdgeAngle2Pi(p, q), backward = EdgeAngle2Pi(q, p);
                     for (double offset : LedStripOffsets(DistanceBetweenPoints(p, q), s))
-                        job.PlaceLedStrip(API_Coord{m.x + offset * u.x, m.y + offset * u.y},
-                                          offset < 0.0 ? backward : forward, settings, z);
+                        job.PlaceLedStrip(API_Coord{m.x + offset * u.x, m.y + offset * u.y}, offset < 0.0 ? backward : forward,
+                                          settings, z);
                     continue;
                 }
                 API_Coord centre;

@@ -12,8 +12,8 @@ bool PrepareCeilObject(Int32 libPartIndex, CeilObjectDraft& draft)
     return ACAPI_LibPart_GetParams(libPartIndex, &a, &b, &draft.paramCount, &draft.memo->params) == NoError;
 }
 
-CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, double angle, bool mirrored,
-                             Int32 layer, const CeilParamWriter& write)
+CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, double angle, bool mirrored, Int32 layer,
+                             const CeilParamWriter& write)
 {
     CeilPlacement placement;
     API_Element& element = draft.element;
@@ -38,9 +38,8 @@ CeilPlacement PlaceFromDraft(CeilObjectDraft& draft, const API_Coord3D& anchor, 
     return placement;
 }
 
-bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Coord3D& anchor, double angle,
-                      bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid,
-                      GS::Array<API_Guid>* callerList)
+bool CreateCeilObject(BoardCeilingJob& job, CeilObjectDraft& draft, const API_Coord3D& anchor, double angle, bool mirrored,
+                      Int32 layer, const CeilParamWriter& write, API_Guid* guid, GS::Array<API_Guid>* callerList)
 {
     const CeilPlacement placement = PlaceFromDraft(draft, anchor, angle, mirrored, layer, write);
     if (!placement.created)
@@ -59,9 +58,8 @@ void ReleaseCeilObject(CeilObjectDraft& draft)
     draft.paramCount = 0;
 }
 
-bool PlaceCeilObject(BoardCeilingJob& job, Int32 libPartIndex, const API_Coord3D& anchor, double angle,
-                     bool mirrored, Int32 layer, const CeilParamWriter& write, API_Guid* guid,
-                     GS::Array<API_Guid>* callerList)
+bool PlaceCeilObject(BoardCeilingJob& job, Int32 libPartIndex, const API_Coord3D& anchor, double angle, bool mirrored,
+                     Int32 layer, const CeilParamWriter& write, API_Guid* guid, GS::Array<API_Guid>* callerList)
 {
     CeilObjectDraft draft;
     PrepareCeilObject(libPartIndex, draft);

@@ -69,8 +69,7 @@ void WriteUnlessKept(double tableValue, double& field)
 
 }  // namespace
 
-void LookupKeelProfile(GS::UniString partName, GS::UniString model, KEELELEMENTINDEXANDVALUES& record,
-                       Bone settings)
+void LookupKeelProfile(GS::UniString partName, GS::UniString model, KEELELEMENTINDEXANDVALUES& record, Bone settings)
 {
     record.projectNameValue = settings.areaName;
     for (const ProfileRow& row : ProfileRows) {

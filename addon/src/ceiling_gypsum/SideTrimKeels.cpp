@@ -13,32 +13,29 @@ constexpr Int32 LengthMode = 0;
 
 }  // namespace
 
-bool BoardCeilingJob::PlaceSideKeel(FlatContour path, API_Coord3D origin, KEELELEMENTINDEXANDVALUES record,
-                                    Bone settings)
+bool BoardCeilingJob::PlaceSideKeel(FlatContour path, API_Coord3D origin, KEELELEMENTINDEXANDVALUES record, Bone settings)
 {
     return PlacePathKeel(path, origin, record, settings.sideKeelLayer);
 }
 
-bool BoardCeilingJob::PlaceTrimKeel(FlatContour path, API_Coord3D origin, KEELELEMENTINDEXANDVALUES record,
-                                    Bone settings)
+bool BoardCeilingJob::PlaceTrimKeel(FlatContour path, API_Coord3D origin, KEELELEMENTINDEXANDVALUES record, Bone settings)
 {
     return PlacePathKeel(path, origin, record, settings.trimKeelLayer);
 }
 
-bool BoardCeilingJob::PlacePathKeel(const FlatContour& path, const API_Coord3D& origin,
-                                    const KEELELEMENTINDEXANDVALUES& record, Int32 layer)
+bool BoardCeilingJob::PlacePathKeel(const FlatContour& path, const API_Coord3D& origin, const KEELELEMENTINDEXANDVALUES& record,
+                                    Int32 layer)
 {
     GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({"posnum", "pos", "direction"});
     if (!CollectLibPartParamNames(names, record.libPartIndex))
         return false;
     const double pathLength = ContourAreaOrLength(path, LengthMode);
-    return PlaceCeilObject(*this, record.libPartIndex, origin, 0.0, false, layer,
-                           [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               out.Real(BoundPosition(names, "posnum"), double(FlatVertexCount(path)));
-                               out.Path(BoundPosition(names, "pos"), ContourValues(path));
-                               out.Real(BoundPosition(names, "direction"), 1.0);
-                               out.KeelRecord(record);
-                               out.Real(record.paramIndex[KeelParam_CeilValues], pathLength);
-                           });
+    return PlaceCeilObject(*this, record.libPartIndex, origin, 0.0, false, layer, [&](API_AddParType** params, Int32 count) {
+        const CeilParams out{params, count};
+        out.Real(BoundPosition(names, "posnum"), double(FlatVertexCount(path)));
+        out.Path(BoundPosition(names, "pos"), ContourValues(path));
+        out.Real(BoundPosition(names, "direction"), 1.0);
+        out.KeelRecord(record);
+        out.Real(record.paramIndex[KeelParam_CeilValues], pathLength);
+    });
 }

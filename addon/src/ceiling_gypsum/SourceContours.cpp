@@ -119,8 +119,8 @@ void ContourBoundingBox(FlatContour contour, double& xMin, double& xMax, double&
     }
 }
 
-void ArcAxisCrossings(const API_Coord& start, const API_Coord& end, const API_Coord& centre, int& east, int& north,
-                      int& west, int& south, double sweep)
+void ArcAxisCrossings(const API_Coord& start, const API_Coord& end, const API_Coord& centre, int& east, int& north, int& west,
+                      int& south, double sweep)
 {
     const int qs = QuadrantOf(EdgeAngle2Pi(centre, start));
     const int qe = QuadrantOf(EdgeAngle2Pi(centre, end));

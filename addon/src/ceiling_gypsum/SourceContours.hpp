@@ -20,5 +20,5 @@ void ContourBoundingBox(FlatContour contour, double& xMin, double& xMax, double&
 // Sets the flag of each axis direction (east, north, west, south) that the
 // clockwise arc from start to end about the centre passes; the others keep
 // their values.
-void ArcAxisCrossings(const API_Coord& start, const API_Coord& end, const API_Coord& centre, int& east, int& north,
-                      int& west, int& south, double sweep);
+void ArcAxisCrossings(const API_Coord& start, const API_Coord& end, const API_Coord& centre, int& east, int& north, int& west,
+                      int& south, double sweep);

@@ -35,10 +35,14 @@ ThirdRollDownTabPage::ThirdRollDownTabPage(const DG::TabControl& tabControl, sho
         PartRow& row;
         Int32 layer;
         bool on;
-    } rows[] = {{mainKeel, d.mainKeelLayer, d.mainKeelOn},    {connector, d.connectorLayer, d.connectorOn},
-                {minorKeel, d.minorKeelLayer, d.minorKeelOn}, {crossKeel, d.crossKeelLayer, d.crossKeelOn},
-                {rod, d.rodLayer, d.rodOn},                   {clip, d.clipLayer, d.clipOn},
-                {sideKeel, d.sideKeelLayer, d.sideKeelOn},    {trimKeel, d.trimKeelLayer, d.trimKeelOn}};
+    } rows[] = {{mainKeel, d.mainKeelLayer, d.mainKeelOn},
+                {connector, d.connectorLayer, d.connectorOn},
+                {minorKeel, d.minorKeelLayer, d.minorKeelOn},
+                {crossKeel, d.crossKeelLayer, d.crossKeelOn},
+                {rod, d.rodLayer, d.rodOn},
+                {clip, d.clipLayer, d.clipOn},
+                {sideKeel, d.sideKeelLayer, d.sideKeelOn},
+                {trimKeel, d.trimKeelLayer, d.trimKeelOn}};
     for (const auto& [row, layer, on] : rows) {
         BindAttributePicker(row.layer, ResourceId, APIUserControlType_Layer, layer);
         row.on.SetState(on);
@@ -60,15 +64,18 @@ ThirdRollDownTabPage::~ThirdRollDownTabPage() { DetachFromAllItems(*this); }
 // again also turns every row on.
 void ThirdRollDownTabPage::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 {
-    if (ev.GetItemId() != KeelBaseSwitch) return;
+    if (ev.GetItemId() != KeelBaseSwitch)
+        return;
     const bool on = keelBaseSwitch.IsChecked();
     for (PartRow* row : PartRows()) {
-        if (on) row->on.Check();
+        if (on)
+            row->on.Check();
         row->model.SetStatus(on);
         row->layer.SetStatus(on);
         row->on.SetStatus(on);
     }
-    for (DG::RealEdit* edit : LengthEdits()) edit->SetStatus(on);
+    for (DG::RealEdit* edit : LengthEdits())
+        edit->SetStatus(on);
 }
 
 std::array<ThirdRollDownTabPage::PartRow*, 8> ThirdRollDownTabPage::PartRows()
@@ -78,6 +85,6 @@ std::array<ThirdRollDownTabPage::PartRow*, 8> ThirdRollDownTabPage::PartRows()
 
 std::array<DG::RealEdit*, 9> ThirdRollDownTabPage::LengthEdits()
 {
-    return {&mainKeelSpacingEdit,  &mainKeelDistanceEdit, &minorKeelSpacingEdit,  &minorKeelDistanceEdit, &crossKeelSpacingEdit,
-            &crossKeelDistanceEdit, &hangerSpacingEdit,   &hangerEndDistanceEdit, &boardInsetEdit};
+    return {&mainKeelSpacingEdit,   &mainKeelDistanceEdit, &minorKeelSpacingEdit,  &minorKeelDistanceEdit, &crossKeelSpacingEdit,
+            &crossKeelDistanceEdit, &hangerSpacingEdit,    &hangerEndDistanceEdit, &boardInsetEdit};
 }

@@ -6,8 +6,7 @@ namespace {
 
 // What a geometry page receives of a board picked on the plasterboard page:
 // the item that shows a picked GUID (0: none) and its area name edit.
-void WriteHandOver(DG::Panel& page, short guidItem, short areaItem, const GS::UniString& guidText,
-                   const GS::UniString& areaName)
+void WriteHandOver(DG::Panel& page, short guidItem, short areaItem, const GS::UniString& guidText, const GS::UniString& areaName)
 {
     if (guidItem > 0)
         DG::Item(page, guidItem).SetText(guidText);
@@ -83,7 +82,7 @@ void Ceil_EditDialog::HandOverBoardPick()
     WriteHandOver(clipPage, 0, Ceil_EditGeoTab_MinorKeelPendant::AreaNameEdit, guid, area);
     WriteHandOver(rodPage, 0, Ceil_EditGeoTab_Suspender::AreaNameEdit, guid, area);
     WriteHandOver(sideKeelPage, Ceil_EditGeoTab_SideKeel::PickedText, Ceil_EditGeoTab_SideKeel::AreaNameEdit, guid, area);
-    WriteHandOver(trimKeelPage, Ceil_EditGeoTab_CollectSideKeel::PickedText, Ceil_EditGeoTab_CollectSideKeel::AreaNameEdit,
-                  guid, area);
+    WriteHandOver(trimKeelPage, Ceil_EditGeoTab_CollectSideKeel::PickedText, Ceil_EditGeoTab_CollectSideKeel::AreaNameEdit, guid,
+                  area);
     boardPage.boardPicked = false;
 }

@@ -5,8 +5,12 @@
 
 namespace {
 
-const SideKeelPageKind PageKind = {Ceil_EditGeoTab_CollectSideKeel::ResourceId, "收边龙骨", "Ceil_收边龙骨", "选取Ceil_收边龙骨错误",
-                                   "没有Ceil_收边龙骨图库对象", "只能选取Ceil_收边龙骨图库对象"};
+const SideKeelPageKind PageKind = {Ceil_EditGeoTab_CollectSideKeel::ResourceId,
+                                   "收边龙骨",
+                                   "Ceil_收边龙骨",
+                                   "选取Ceil_收边龙骨错误",
+                                   "没有Ceil_收边龙骨图库对象",
+                                   "只能选取Ceil_收边龙骨图库对象"};
 
 }  // namespace
 

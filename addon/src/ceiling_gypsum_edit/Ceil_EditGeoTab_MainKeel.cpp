@@ -13,8 +13,13 @@
 
 namespace {
 
-const KeelPageKind MainKeelKind = {Ceil_EditGeoTab_MainKeel::ResourceId, CeilKind::MainKeel, CeilPart::MainKeel,
-                                   "选取的不是石膏板/轮廓线", "选取Ceil_主龙骨错误", "没有Ceil_主龙骨图库对象", "只能选取主龙骨"};
+const KeelPageKind MainKeelKind = {Ceil_EditGeoTab_MainKeel::ResourceId,
+                                   CeilKind::MainKeel,
+                                   CeilPart::MainKeel,
+                                   "选取的不是石膏板/轮廓线",
+                                   "选取Ceil_主龙骨错误",
+                                   "没有Ceil_主龙骨图库对象",
+                                   "只能选取主龙骨"};
 
 // Main keels stand this far above the board, plus their own height.
 constexpr double MainKeelLift = 0.02;
@@ -44,8 +49,8 @@ void Ceil_EditGeoTab_MainKeel::Generate()
         SweepKeelLines(sweep.start, sweep.spacing, sweep.angle, sweep.outline,
                        [&](const API_Coord& start, const API_Coord& end, bool mirrored) {
                            record.lengthValue = PointToPointDistance(start, end);
-                           PlacePartAtPoint(Layer(), API_Coord3D{start.x, start.y, z},
-                                            DirectionAngle2Pi(start, end) - Pi / 2.0, mirrored, record);
+                           PlacePartAtPoint(Layer(), API_Coord3D{start.x, start.y, z}, DirectionAngle2Pi(start, end) - Pi / 2.0,
+                                            mirrored, record);
                        });
         return NoError;
     });

@@ -116,8 +116,8 @@ void Ceil_EditGeoTab_MainKeelSuspension::ButtonClicked(const DG::ButtonClickEven
 }
 
 GSErrCode Ceil_EditGeoTab_MainKeelSuspension::PlaceHangersAlongMainKeels(const GS::Array<API_Element>& keels,
-                                                                       const KEELELEMENTINDEXANDVALUES& keelRecord,
-                                                                       Int32 hangerPart)
+                                                                         const KEELELEMENTINDEXANDVALUES& keelRecord,
+                                                                         Int32 hangerPart)
 {
     const double endDistance = endDistanceEdit.GetValue() / 1000.0;
     const double spacing = spacingEdit.GetValue() / 1000.0;

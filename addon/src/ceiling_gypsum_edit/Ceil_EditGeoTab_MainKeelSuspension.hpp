@@ -14,7 +14,14 @@ class Ceil_EditGeoTab_MainKeelSuspension : public DG::TabPage,
                                            public DG::ButtonItemObserver {
 public:
     static constexpr short ResourceId = 32584;
-    enum Items : short { ModelPopUp = 2, LayerPopUp = 3, AreaNameEdit = 5, EndDistanceEdit = 7, SpacingEdit = 9, PlaceButton = 10 };
+    enum Items : short {
+        ModelPopUp = 2,
+        LayerPopUp = 3,
+        AreaNameEdit = 5,
+        EndDistanceEdit = 7,
+        SpacingEdit = 9,
+        PlaceButton = 10
+    };
 
     Ceil_EditGeoTab_MainKeelSuspension(const DG::TabControl& tabControl, short tabIndex);
     ~Ceil_EditGeoTab_MainKeelSuspension() override;

@@ -15,16 +15,18 @@
 
 namespace {
 
-const KeelPageKind MinorKeelKind = {Ceil_EditGeoTab_MinorKeel::ResourceId, CeilKind::MinorKeel, CeilPart::MinorKeel,
-                                    "选取的不是石膏板/轮廓线/区域", "选取Ceil_次龙骨错误", "没有Ceil_次龙骨图库对象",
+const KeelPageKind MinorKeelKind = {Ceil_EditGeoTab_MinorKeel::ResourceId,
+                                    CeilKind::MinorKeel,
+                                    CeilPart::MinorKeel,
+                                    "选取的不是石膏板/轮廓线/区域",
+                                    "选取Ceil_次龙骨错误",
+                                    "没有Ceil_次龙骨图库对象",
                                     "只能选取次龙骨"};
 
 }  // namespace
 
 Ceil_EditGeoTab_MinorKeel::Ceil_EditGeoTab_MinorKeel(const DG::TabControl& tabControl, short tabIndex)
-    : KeelTabPage(tabControl, tabIndex, MinorKeelKind),
-      crossSwitch(*this, CrossSwitch),
-      crossSpacingEdit(*this, CrossSpacingEdit)
+    : KeelTabPage(tabControl, tabIndex, MinorKeelKind), crossSwitch(*this, CrossSwitch), crossSpacingEdit(*this, CrossSpacingEdit)
 {
     crossSpacingEdit.SetValue(600);
     crossSwitch.Check();
@@ -57,8 +59,8 @@ void Ceil_EditGeoTab_MinorKeel::Generate()
         SweepKeelLines(sweep.start, sweep.spacing, sweep.angle, sweep.outline,
                        [&](const API_Coord& start, const API_Coord& end, bool mirrored) {
                            minor.lengthValue = PointToPointDistance(start, end);
-                           PlacePartAtPoint(Layer(), API_Coord3D{start.x, start.y, z},
-                                            DirectionAngle2Pi(start, end) - Pi / 2.0, mirrored, minor);
+                           PlacePartAtPoint(Layer(), API_Coord3D{start.x, start.y, z}, DirectionAngle2Pi(start, end) - Pi / 2.0,
+                                            mirrored, minor);
                            segments.Push(GS::Array<API_Coord>{start, end});
                        });
         if (!withCross)

@@ -16,9 +16,11 @@
 
 namespace {
 
-const std::vector<const char*> SeamNames = {boardparam::Material, boardparam::Widths, ceilparam::Model, boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts, boardparam::OutlineVertices,
-                                            ceilparam::AreaName, boardparam::Count, boardparam::SeamWidth, boardparam::SeamTopWidth,
-                                            boardparam::SeamCounts, boardparam::SeamVertices};
+const std::vector<const char*> SeamNames = {boardparam::Material,        boardparam::Widths,       ceilparam::Model,
+                                            boardparam::HoleCounts,      boardparam::HoleVertices, boardparam::OutlineCounts,
+                                            boardparam::OutlineVertices, ceilparam::AreaName,      boardparam::Count,
+                                            boardparam::SeamWidth,       boardparam::SeamTopWidth, boardparam::SeamCounts,
+                                            boardparam::SeamVertices};
 
 std::vector<const char*> NamesWith(std::vector<const char*> more)
 {
@@ -91,8 +93,8 @@ Ceil_EditGeoTab_Plasterboard::Ceil_EditGeoTab_Plasterboard(const DG::TabControl&
     seamTopWidthEdit.SetValue(10);
     FillPopUp(sizePopUp, GS::UniString(), {"2400*1200mm", "2700*1200mm", "3000*1200mm"});
     layers.FillInto(layerPopUp);
-    for (DG::Button* button : {&pickButton, &addSeamButton, &addHoleButton, &seamButton, &holeButton, &outlineButton,
-                               &newBoardButton, &grooveButton})
+    for (DG::Button* button :
+         {&pickButton, &addSeamButton, &addHoleButton, &seamButton, &holeButton, &outlineButton, &newBoardButton, &grooveButton})
         button->Attach(*this);
     seamWidthEdit.Attach(*this);
     seamTopWidthEdit.Attach(*this);
@@ -103,8 +105,8 @@ Ceil_EditGeoTab_Plasterboard::Ceil_EditGeoTab_Plasterboard(const DG::TabControl&
 
 Ceil_EditGeoTab_Plasterboard::~Ceil_EditGeoTab_Plasterboard()
 {
-    for (DG::Button* button : {&pickButton, &addSeamButton, &addHoleButton, &seamButton, &holeButton, &outlineButton,
-                               &newBoardButton, &grooveButton})
+    for (DG::Button* button :
+         {&pickButton, &addSeamButton, &addHoleButton, &seamButton, &holeButton, &outlineButton, &newBoardButton, &grooveButton})
         button->Detach(*this);
     seamWidthEdit.Detach(*this);
     seamTopWidthEdit.Detach(*this);
@@ -238,8 +240,8 @@ void Ceil_EditGeoTab_Plasterboard::RunBoardCommand(BoardCommand command)
 }
 
 bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, API_AddParType** params, Int32 count,
-                                                     const GS::HashTable<GS::UniString, Int32>& names,
-                                                     const API_Coord& origin, OutlineArrays picked)
+                                                     const GS::HashTable<GS::UniString, Int32>& names, const API_Coord& origin,
+                                                     OutlineArrays picked)
 {
     const CeilParams at{params, count};
     auto bound = [&](const char* name) { return BoundPosition(names, name); };
@@ -322,7 +324,9 @@ void Ceil_EditGeoTab_Plasterboard::NewBoardFromOutline()
     }
     API_Element board;
     const bool copyBoard = !IsNullGuid(boardGuid) && ReadElement(boardGuid, board) && IsObjectOfPart(board, boardPart);
-    const BoundPart bound = BindPart(CeilPart::Board, NamesWith({boardparam::GrooveCounts, boardparam::GrooveVertices, boardparam::OuterArea, boardparam::HoleArea}));
+    const BoundPart bound =
+        BindPart(CeilPart::Board,
+                 NamesWith({boardparam::GrooveCounts, boardparam::GrooveVertices, boardparam::OuterArea, boardparam::HoleArea}));
     if (!bound.anyBound) {
         AlertPrintf("%s", BoardParamsError);
         return;
@@ -366,7 +370,8 @@ void Ceil_EditGeoTab_Plasterboard::NewBoardFromOutline()
             const CeilParams at{memo->params, ParamListCount(memo->params)};
             at.Text(bound(ceilparam::Model), sizePopUp.GetSelectedText());
             at.Text(bound(ceilparam::AreaName), areaNameEdit.GetText());
-            for (const char* empty : {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::SeamCounts, boardparam::SeamVertices, boardparam::GrooveCounts, boardparam::GrooveVertices})
+            for (const char* empty : {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::SeamCounts,
+                                      boardparam::SeamVertices, boardparam::GrooveCounts, boardparam::GrooveVertices})
                 at.Array(bound(empty), {0.0, 0.0}, 1, 2);
             at.Array(bound(boardparam::OutlineCounts), CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
             at.Array(bound(boardparam::OutlineVertices), outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));

@@ -17,9 +17,21 @@ class Ceil_EditGeoTab_Plasterboard : public DG::TabPage,
 public:
     static constexpr short ResourceId = 32582;
     enum Items : short {
-        PickButton = 1, PickedText = 2, SeamWidthEdit = 6, SeamTopWidthEdit = 8, SeamButton = 9, HoleButton = 10,
-        OutlineButton = 11, AreaNameEdit = 13, SizePopUp = 14, LayerPopUp = 15, NewBoardButton = 16,
-        GrooveWidthEdit = 18, GrooveButton = 19, AddSeamButton = 20, AddHoleButton = 21
+        PickButton = 1,
+        PickedText = 2,
+        SeamWidthEdit = 6,
+        SeamTopWidthEdit = 8,
+        SeamButton = 9,
+        HoleButton = 10,
+        OutlineButton = 11,
+        AreaNameEdit = 13,
+        SizePopUp = 14,
+        LayerPopUp = 15,
+        NewBoardButton = 16,
+        GrooveWidthEdit = 18,
+        GrooveButton = 19,
+        AddSeamButton = 20,
+        AddHoleButton = 21
     };
 
     Ceil_EditGeoTab_Plasterboard(const DG::TabControl& tabControl, short tabIndex);
@@ -40,8 +52,7 @@ private:
     void NewBoardFromOutline();
     // The body of a board command on the board's parameters; false when it writes nothing.
     bool WriteBoardCommand(BoardCommand command, API_AddParType** params, Int32 count,
-                           const GS::HashTable<GS::UniString, Int32>& names, const API_Coord& origin,
-                           OutlineArrays picked);
+                           const GS::HashTable<GS::UniString, Int32>& names, const API_Coord& origin, OutlineArrays picked);
 
     DG::Button pickButton;
     DG::LeftText pickedText;

@@ -5,8 +5,9 @@
 
 namespace {
 
-const SideKeelPageKind PageKind = {Ceil_EditGeoTab_SideKeel::ResourceId, "边龙骨", "Ceil_边龙骨", "选取Ceil_边龙骨错误",
-                                   "没有Ceil_边龙骨图库对象", "只能选取Ceil_边龙骨图库对象"};
+const SideKeelPageKind PageKind = {
+    Ceil_EditGeoTab_SideKeel::ResourceId, "边龙骨", "Ceil_边龙骨", "选取Ceil_边龙骨错误", "没有Ceil_边龙骨图库对象",
+    "只能选取Ceil_边龙骨图库对象"};
 
 }  // namespace
 

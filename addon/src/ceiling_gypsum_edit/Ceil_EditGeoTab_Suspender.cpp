@@ -24,9 +24,11 @@ std::vector<const char*> RodNames(bool updateOnly)
 {
     std::vector<const char*> names;
     for (const RodField<double>& field : rodfield::Numbers)
-        if (field.onUpdate || !updateOnly) names.push_back(field.name);
+        if (field.onUpdate || !updateOnly)
+            names.push_back(field.name);
     for (const RodField<GS::UniString>& field : rodfield::Texts)
-        if (field.onUpdate || !updateOnly) names.push_back(field.name);
+        if (field.onUpdate || !updateOnly)
+            names.push_back(field.name);
     return names;
 }
 
@@ -130,12 +132,14 @@ void Ceil_EditGeoTab_Suspender::PlaceRods()
         GS::HashTable<Int32, double> numbers;
         GS::HashTable<Int32, GS::UniString> texts;
         for (const RodField<double>& field : rodfield::Numbers)
-            if (rod(field.name) >= 0) numbers.Put(rod(field.name), values.*field.value);
+            if (rod(field.name) >= 0)
+                numbers.Put(rod(field.name), values.*field.value);
         for (const RodField<GS::UniString>& field : rodfield::Texts)
-            if (rod(field.name) >= 0) texts.Put(rod(field.name), values.*field.value);
+            if (rod(field.name) >= 0)
+                texts.Put(rod(field.name), values.*field.value);
         for (const API_Element& hanger : hangers)
-            PlaceRod(layers.Choice(layerPopUp),
-                     API_Coord3D{hanger.object.pos.x, hanger.object.pos.y, hanger.object.level}, rodPart, numbers, texts);
+            PlaceRod(layers.Choice(layerPopUp), API_Coord3D{hanger.object.pos.x, hanger.object.pos.y, hanger.object.level},
+                     rodPart, numbers, texts);
         return NoError;
     });
 }
@@ -166,9 +170,11 @@ void Ceil_EditGeoTab_Suspender::UpdateRods()
                 continue;
             const CeilParams at{memo->params, ParamListCount(memo->params)};
             for (const RodField<double>& field : rodfield::Numbers)
-                if (field.onUpdate) at.Real(bound(field.name), values.*field.value);
+                if (field.onUpdate)
+                    at.Real(bound(field.name), values.*field.value);
             for (const RodField<GS::UniString>& field : rodfield::Texts)
-                if (field.onUpdate) at.Text(bound(field.name), values.*field.value);
+                if (field.onUpdate)
+                    at.Text(bound(field.name), values.*field.value);
             API_Element mask;
             ACAPI_ELEMENT_MASK_CLEAR(mask);
             ACAPI_Element_Change(&rod, &mask, memo.Get(), APIMemoMask_AddPars, true);

@@ -15,8 +15,15 @@ class Ceil_EditGeoTab_Suspender : public DG::TabPage,
 public:
     static constexpr short ResourceId = 32588;
     enum Items : short {
-        ModelPopUp = 1, LayerPopUp = 2, CustomNameEdit = 4, CustomDiameterEdit = 6, AreaNameEdit = 8,
-        UpperLengthEdit = 10, LowerLengthEdit = 12, UpdateButton = 13, PlaceButton = 14
+        ModelPopUp = 1,
+        LayerPopUp = 2,
+        CustomNameEdit = 4,
+        CustomDiameterEdit = 6,
+        AreaNameEdit = 8,
+        UpperLengthEdit = 10,
+        LowerLengthEdit = 12,
+        UpdateButton = 13,
+        PlaceButton = 14
     };
 
     Ceil_EditGeoTab_Suspender(const DG::TabControl& tabControl, short tabIndex);

@@ -19,9 +19,8 @@ namespace {
 // The kinds the page offers, in pop-up order.
 const GS::Array<GS::UniString>& PageKinds()
 {
-    static const GS::Array<GS::UniString> kinds{CeilKind::MainKeel, CeilKind::MinorKeel, CeilKind::CrossKeel,
-                                                CeilKind::TrimKeel, CeilKind::SideKeel,  CeilKind::Hanger,
-                                                CeilKind::Clip};
+    static const GS::Array<GS::UniString> kinds{CeilKind::MainKeel, CeilKind::MinorKeel, CeilKind::CrossKeel, CeilKind::TrimKeel,
+                                                CeilKind::SideKeel, CeilKind::Hanger,    CeilKind::Clip};
     return kinds;
 }
 

@@ -15,7 +15,13 @@ class Ceil_EditTabDialog : public DG::TabPage,
 public:
     static constexpr short ResourceId = 32581;
     enum Items : short {
-        KindPopUp = 1, KindGroup = 2, ModelPopUp = 3, CustomNameEdit = 5, SizeEdit = 6, SizeList = 7, ApplyButton = 8
+        KindPopUp = 1,
+        KindGroup = 2,
+        ModelPopUp = 3,
+        CustomNameEdit = 5,
+        SizeEdit = 6,
+        SizeList = 7,
+        ApplyButton = 8
     };
 
     Ceil_EditTabDialog(const DG::TabControl& tabControl, short tabIndex);

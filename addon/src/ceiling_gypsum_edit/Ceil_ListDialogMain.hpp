@@ -16,8 +16,14 @@ public:
     static constexpr short ResourceId = 32570;
     static constexpr const char* GuidText = "48E67109-D0EE-4179-8526-34B9EC3C75CD";
     enum Items : short {
-        PartTree = 1, HideButton = 2, ShowButton = 3, ShowAllButton = 4, View3DButton = 5, HighlightButton = 6,
-        FindButton = 7, RefreshButton = 8
+        PartTree = 1,
+        HideButton = 2,
+        ShowButton = 3,
+        ShowAllButton = 4,
+        View3DButton = 5,
+        HighlightButton = 6,
+        FindButton = 7,
+        RefreshButton = 8
     };
     // Node icons of parts on a visible layer and on the hidden layer.
     static constexpr short ShownIcon = 31801;

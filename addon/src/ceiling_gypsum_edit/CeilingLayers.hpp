@@ -17,7 +17,7 @@ struct LayerMaps {
     GS::HashTable<short, GS::UniString> nameByIndex;
 
     void Refresh();
-    short IndexOf(const GS::UniString& name) const;   // 0 when there is none
+    short IndexOf(const GS::UniString& name) const;  // 0 when there is none
 };
 
 // Makes sure a layer of that name exists and is hidden; failures are silent.
@@ -37,6 +37,6 @@ public:
     bool MakeUsable(short layer);
 
 private:
-    std::map<short, GSFlags> formerFlags;   // of the layers this guard changed
+    std::map<short, GSFlags> formerFlags;  // of the layers this guard changed
     std::map<short, bool> usable;
 };

@@ -27,8 +27,7 @@ GS::Array<API_Coord> CrossKeelPoints(const API_Coord& start, double spacing, dou
             if (pieces.IsEmpty())
                 break;
             GS::Array<API_Coord> crossings;
-            IntersectLineWithPointLists(p, API_Coord{p.x + std::cos(across), p.y + std::sin(across)}, minorSegments,
-                                        crossings);
+            IntersectLineWithPointLists(p, API_Coord{p.x + std::cos(across), p.y + std::sin(across)}, minorSegments, crossings);
             for (USize i = 0; i + 1 < pieces.GetSize(); i += 2) {
                 const API_Coord a = pieces[i], b = pieces[i + 1];
                 const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;

@@ -16,7 +16,9 @@ struct KindRow {
 const std::vector<KindRow>& KindRows()
 {
     static const std::vector<KindRow> rows = {
-        {CeilKind::MainKeel, CeilPart::MainKeel, {"C38x12", "C50x20", "C60x27", "CS45x15", "CS50x15", "CS60x20", "CS60x24", "CS60x27"}},
+        {CeilKind::MainKeel,
+         CeilPart::MainKeel,
+         {"C38x12", "C50x20", "C60x27", "CS45x15", "CS50x15", "CS60x20", "CS60x24", "CS60x27"}},
         {CeilKind::MinorKeel, CeilPart::MinorKeel, {"C50x19", "C50x20", "C60x27", "DF47"}},
         {CeilKind::CrossKeel, CeilPart::CrossKeel, {"C50x19", "C50x20", "C60x27", "DF47"}},
         {CeilKind::TrimKeel, CeilPart::TrimKeel, {"DU27", "DU30"}},

@@ -29,8 +29,8 @@ namespace profilefield {
 using R = KEELELEMENTINDEXANDVALUES;
 // In the size list's order.
 inline constexpr ProfileSizeField Sizes[] = {
-    {"A", KeelParam_A, &R::aValue},  {"A~", KeelParam_AS, &R::aSValue}, {"B", KeelParam_B, &R::bValue},
-    {"B~", KeelParam_BS, &R::bSValue}, {"C", KeelParam_C, &R::cValue},  {"C~", KeelParam_CS, &R::cSValue},
+    {"A", KeelParam_A, &R::aValue},    {"A~", KeelParam_AS, &R::aSValue}, {"B", KeelParam_B, &R::bValue},
+    {"B~", KeelParam_BS, &R::bSValue}, {"C", KeelParam_C, &R::cValue},    {"C~", KeelParam_CS, &R::cSValue},
     {"T", KeelParam_Th, &R::thValue},
 };
 
@@ -38,7 +38,7 @@ inline constexpr ProfileSizeField Sizes[] = {
 
 // What a rod is placed with.
 struct RodValues {
-    double upperLength = 0.0, lowerLength = 0.0;   // metres
+    double upperLength = 0.0, lowerLength = 0.0;  // metres
     double radius = 0.0, picture = 0.0;
     GS::UniString model, areaName;
 };
@@ -96,6 +96,6 @@ namespace pathparam {
 inline constexpr const char* Count = "posnum";
 inline constexpr const char* Points = "pos";
 inline constexpr const char* Direction = "direction";
-inline constexpr const char* Measure = "Ceil_Values";   // the path's length
+inline constexpr const char* Measure = "Ceil_Values";  // the path's length
 
 }  // namespace pathparam

@@ -9,10 +9,7 @@ const char* const NothingPickedGuid = "E9C06C46-F7E2-4023-8435-9242864B1041";
 
 }  // namespace
 
-GSErrCode GetEditableSelection(GS::Array<API_Neig>& neigs)
-{
-    return GetSelectionNeigs(neigs, true, true);
-}
+GSErrCode GetEditableSelection(GS::Array<API_Neig>& neigs) { return GetSelectionNeigs(neigs, true, true); }
 
 bool IsObjectOfPart(const API_Element& element, Int32 libPartIndex)
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct HangerStation {
-    double distance;   // from the keel's insertion point along its axis
+    double distance;  // from the keel's insertion point along its axis
     bool mirrored;
 };
 

@@ -22,7 +22,8 @@ bool ReadBound(const KeelBindings& bindings, const API_Element& keel, KeelValues
 API_Box ReachOf(const KeelAxis& axis)
 {
     const double dx = axis.end.x - axis.start.x, dy = axis.end.y - axis.start.y;
-    const double largest = std::max({std::fabs(axis.start.x), std::fabs(axis.start.y), std::fabs(axis.end.x), std::fabs(axis.end.y)});
+    const double largest =
+        std::max({std::fabs(axis.start.x), std::fabs(axis.start.y), std::fabs(axis.end.x), std::fabs(axis.end.y)});
     const double reach = 1e-4 * std::sqrt(dx * dx + dy * dy) + 1e-9 * largest + 1e-9;
     return {std::min(axis.start.x, axis.end.x) - reach, std::min(axis.start.y, axis.end.y) - reach,
             std::max(axis.start.x, axis.end.x) + reach, std::max(axis.start.y, axis.end.y) + reach};
@@ -34,7 +35,8 @@ std::vector<KeelCrossing> CrossMainAndMinorAxes(const std::vector<KeelAxis>& mai
 {
     std::vector<API_Box> reaches;
     reaches.reserve(minors.size());
-    for (const KeelAxis& minor : minors) reaches.push_back(ReachOf(minor));
+    for (const KeelAxis& minor : minors)
+        reaches.push_back(ReachOf(minor));
     const BoxGrid grid(std::move(reaches));
     std::vector<KeelCrossing> crossings;
     std::vector<USize> candidates;
@@ -76,7 +78,8 @@ bool FindMainMinorCrossings(KeelBindings bindings, GS::Array<API_Element> mainKe
         const KeelValues& values = mainValues[crossing.main];
         const double a = main.object.angle;
         const double z = values.a / 2.0 + values.th + main.object.level;
-        points.Push(API_Coord3D{crossing.at.x + values.b / 2.0 * std::cos(a + Pi), crossing.at.y + values.b / 2.0 * std::sin(a + Pi), z});
+        points.Push(
+            API_Coord3D{crossing.at.x + values.b / 2.0 * std::cos(a + Pi), crossing.at.y + values.b / 2.0 * std::sin(a + Pi), z});
         angles.Push(a);
     }
     return !points.IsEmpty();

@@ -21,7 +21,7 @@ struct KeelAxis {
 };
 
 struct KeelCrossing {
-    USize main = 0, minor = 0;   // positions in the lists
+    USize main = 0, minor = 0;  // positions in the lists
     API_Coord at{};
 };
 

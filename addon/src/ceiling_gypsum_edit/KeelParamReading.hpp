@@ -6,7 +6,7 @@
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
 
 struct KeelValues {
-    double length = 0.0, a = 0.0, b = 0.0, th = 0.0;   // 0 where the part lacks the parameter
+    double length = 0.0, a = 0.0, b = 0.0, th = 0.0;  // 0 where the part lacks the parameter
 };
 
 // Reads the keel's parameters at the record's bound positions; false when its

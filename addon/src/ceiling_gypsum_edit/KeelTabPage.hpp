@@ -11,12 +11,12 @@
 // The texts and parts that tell the two pages apart.
 struct KeelPageKind {
     short resourceId;
-    const char* kind;               // the catalogue's kind label
-    const char* part;               // the keels' library part
-    const char* notSource;          // alert: the picked element is no board, zone or polyline
-    const char* selectionError;     // alert: the cut's selection cannot be read
-    const char* missingPart;        // alert: the keels' part is not loaded
-    const char* notKeel;            // alert: a selected element is no keel of the part
+    const char* kind;            // the catalogue's kind label
+    const char* part;            // the keels' library part
+    const char* notSource;       // alert: the picked element is no board, zone or polyline
+    const char* selectionError;  // alert: the cut's selection cannot be read
+    const char* missingPart;     // alert: the keels' part is not loaded
+    const char* notKeel;         // alert: a selected element is no keel of the part
 };
 
 class KeelTabPage : public DG::TabPage,
@@ -27,8 +27,18 @@ class KeelTabPage : public DG::TabPage,
                     public DG::ButtonItemObserver {
 public:
     enum Items : short {
-        PickButton = 1, PickedText = 2, CutButton = 5, AreaNameEdit = 7, ModelPopUp = 8, LayerPopUp = 9,
-        AngleEdit = 11, StartPointButton = 12, StartXEdit = 13, StartYEdit = 14, GenerateButton = 15, SpacingEdit = 17
+        PickButton = 1,
+        PickedText = 2,
+        CutButton = 5,
+        AreaNameEdit = 7,
+        ModelPopUp = 8,
+        LayerPopUp = 9,
+        AngleEdit = 11,
+        StartPointButton = 12,
+        StartXEdit = 13,
+        StartYEdit = 14,
+        GenerateButton = 15,
+        SpacingEdit = 17
     };
 
     KeelTabPage(const DG::TabControl& tabControl, short tabIndex, const KeelPageKind& kind);

@@ -28,7 +28,7 @@ GS::UniString GetDefaultObjectLayerName();
 
 // A page's layer pop-up and table: the layer a new part goes on.
 struct LayerChoice {
-    GS::UniString selected;                    // the pop-up's text
+    GS::UniString selected;  // the pop-up's text
     const LayerIndexByName* indexByName = nullptr;
 
     // The chosen layer's index, or the fallback when the table lacks the name.

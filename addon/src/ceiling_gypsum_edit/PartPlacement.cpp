@@ -25,8 +25,7 @@ struct Draft {
 
 }  // namespace
 
-bool PlaceKeelAlongPath(const LayerChoice& layer, FlatContour path, const API_Coord3D& point,
-                        KEELELEMENTINDEXANDVALUES record)
+bool PlaceKeelAlongPath(const LayerChoice& layer, FlatContour path, const API_Coord3D& point, KEELELEMENTINDEXANDVALUES record)
 {
     GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({pathparam::Count, pathparam::Points, pathparam::Direction});
     if (!CollectLibPartParamNames(names, record.libPartIndex))
@@ -46,8 +45,8 @@ bool PlaceKeelAlongPath(const LayerChoice& layer, FlatContour path, const API_Co
     return placed.changed;
 }
 
-bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points, double level,
-                          KEELELEMENTINDEXANDVALUES record, double width)
+bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points, double level, KEELELEMENTINDEXANDVALUES record,
+                          double width)
 {
     struct Piece {
         API_Coord3D position;
@@ -61,7 +60,8 @@ bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points,
         if (!(length > width + 0.001))
             continue;
         pieces.push_back(Piece{{start.x + std::cos(direction) * width * 0.5, start.y + std::sin(direction) * width * 0.5, level},
-                               direction - Pi / 2.0, length - width});
+                               direction - Pi / 2.0,
+                               length - width});
     }
     Draft draft(record.libPartIndex);
     if (draft.object.memo->params == nullptr)
@@ -84,12 +84,14 @@ bool PlacePartAtPoint(const LayerChoice& layer, const API_Coord3D& point, double
 {
     Draft draft(record.libPartIndex);
     return PlaceFromDraft(draft.object, point, angle, mirror, layer.IndexOr(draft.DefaultLayer()),
-                          [&](API_AddParType** params, Int32 count) { CeilParams{params, count}.KeelRecord(record); })
+                          [&](API_AddParType** params, Int32 count) {
+                              CeilParams{params, count}.KeelRecord(record);
+                          })
         .changed;
 }
 
-bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partIndex,
-              GS::HashTable<Int32, double> numbers, GS::HashTable<Int32, GS::UniString> texts)
+bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partIndex, GS::HashTable<Int32, double> numbers,
+              GS::HashTable<Int32, GS::UniString> texts)
 {
     Draft draft(partIndex);
     return PlaceFromDraft(draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()),

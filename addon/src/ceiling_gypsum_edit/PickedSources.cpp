@@ -88,7 +88,8 @@ bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline
         AlertPrintf("拾取的石膏板对象错误");
         return false;
     }
-    const BoundPart bound = BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts, boardparam::OutlineVertices});
+    const BoundPart bound = BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices,
+                                                       boardparam::OutlineCounts, boardparam::OutlineVertices});
     if (!bound.anyBound) {
         AlertPrintf("获取的石膏板参数错误");
         return false;
@@ -100,9 +101,12 @@ bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline
         const CeilParams at{memo->params, ParamListCount(memo->params)};
         const std::vector<double> polynum = NumbersAt(at, bound(boardparam::OutlineCounts));
         if (!polynum.empty())
-            AppendMoved(outline, ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound(boardparam::OutlineVertices)), 0.5), element.object.pos);
-        AppendMoved(outline, ReadStoredOutlines(NumbersAt(at, bound(boardparam::HoleCounts)), NumbersAt(at, bound(boardparam::HoleVertices)), 0.5),
-                    element.object.pos);
+            AppendMoved(outline, ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound(boardparam::OutlineVertices)), 0.5),
+                        element.object.pos);
+        AppendMoved(
+            outline,
+            ReadStoredOutlines(NumbersAt(at, bound(boardparam::HoleCounts)), NumbersAt(at, bound(boardparam::HoleVertices)), 0.5),
+            element.object.pos);
     }
     return true;
 }

@@ -6,8 +6,8 @@
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
 
 struct PlacedCeilingParts {
-    GS::Array<GS::UniString> areaNames;                          // in first-seen order
-    GS::HashTable<GS::UniString, GS::Array<API_Guid>> partsByKind; // in model order
+    GS::Array<GS::UniString> areaNames;                             // in first-seen order
+    GS::HashTable<GS::UniString, GS::Array<API_Guid>> partsByKind;  // in model order
     GS::HashTable<API_Guid, GS::UniString> areaByPart;
     GS::HashTable<API_Guid, GS::UniString> typeByPart;
     GS::HashTable<API_Guid, short> layerByPart;

@@ -115,8 +115,7 @@ void SideKeelTabPage::UpdateKeel()
         AlertPrintf("%s", kind.notKeel);
         return;
     }
-    const BoundPart bound =
-        BindPart(kind.part, {pathparam::Count, pathparam::Points, pathparam::Direction, pathparam::Measure});
+    const BoundPart bound = BindPart(kind.part, {pathparam::Count, pathparam::Points, pathparam::Direction, pathparam::Measure});
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
         HeldMemo memo(keel.header.guid, APIMemoMask_AddPars);
         if (memo.Error() == NoError) {
@@ -155,8 +154,9 @@ void SideKeelTabPage::CreateKeel()
             AlertPrintf("拾取的石膏板对象错误");
             return;
         }
-        const BoundPart bound = BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts,
-                                                           boardparam::OutlineVertices, boardparam::Widths});
+        const BoundPart bound =
+            BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts,
+                                       boardparam::OutlineVertices, boardparam::Widths});
         if (!bound.anyBound) {
             AlertPrintf("获取的石膏板参数错误");
             return;

@@ -9,11 +9,11 @@
 // The texts and part that tell the two pages apart.
 struct SideKeelPageKind {
     short resourceId;
-    const char* kind;               // the catalogue's kind label
-    const char* part;               // the keel's library part
-    const char* selectionError;     // alert: the update's selection cannot be read
-    const char* missingPart;        // alert: the keel's part is not loaded
-    const char* notKeel;            // alert: the selected element is no keel of the part
+    const char* kind;            // the catalogue's kind label
+    const char* part;            // the keel's library part
+    const char* selectionError;  // alert: the update's selection cannot be read
+    const char* missingPart;     // alert: the keel's part is not loaded
+    const char* notKeel;         // alert: the selected element is no keel of the part
 };
 
 class SideKeelTabPage : public DG::TabPage,
@@ -23,8 +23,15 @@ class SideKeelTabPage : public DG::TabPage,
                         public DG::ListBoxObserver,
                         public DG::ButtonItemObserver {
 public:
-    enum Items : short { PickButton = 1, PickedText = 2, UpdateButton = 4, ModelPopUp = 6, LayerPopUp = 7, AreaNameEdit = 9,
-                         CreateButton = 10 };
+    enum Items : short {
+        PickButton = 1,
+        PickedText = 2,
+        UpdateButton = 4,
+        ModelPopUp = 6,
+        LayerPopUp = 7,
+        AreaNameEdit = 9,
+        CreateButton = 10
+    };
 
     SideKeelTabPage(const DG::TabControl& tabControl, short tabIndex, const SideKeelPageKind& kind);
     ~SideKeelTabPage() override;

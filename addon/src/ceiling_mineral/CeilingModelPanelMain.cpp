@@ -44,7 +44,8 @@ void CeilingModelPanelMain::SelectMineralWoolTab()
 {
     tabControl.SelectItem(MineralWoolTab);
     tabControl.Enable();
-    if (!IsCollapsed()) SetClientHeight(MineralWoolHeight, DG::TopLeft, false);
+    if (!IsCollapsed())
+        SetClientHeight(MineralWoolHeight, DG::TopLeft, false);
 }
 
 void CeilingModelPanelMain::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
@@ -55,6 +56,7 @@ void CeilingModelPanelMain::PanelCloseRequested(const DG::PanelCloseRequestEvent
 
 void CeilingModelPanelMain::NormalTabChanged(const DG::TabControlChangeEvent& ev)
 {
-    if (ev.GetItemId() != TabControl) return;
+    if (ev.GetItemId() != TabControl)
+        return;
     SetClientHeight(tabControl.GetSelectedItem() == MineralWoolTab ? MineralWoolHeight : GypsumHeight, DG::TopLeft, false);
 }

@@ -13,7 +13,8 @@ GSErrCode WriteKMBSetting(GSErrCode& result, const API_Guid& target, short item,
 {
     PlacedPart object(target);
     const KMBSettingField* field = FindKMBSettingField(item);
-    if (!object.IsRead() || field == nullptr) return NoError;
+    if (!object.IsRead() || field == nullptr)
+        return NoError;
     object.Params().SetReal(field->name, KMBSettingParamValue(*field, record));
     result = object.WriteBack();
     return NoError;
@@ -32,20 +33,23 @@ void ChangeSelectedKMBCeilings(KMBCeiling& record, short item)
     const Int32 ceilingPart = KMBCeilingPartIndex();
     for (const API_Neig& neig : selection) {
         API_Element element;
-        if (!ReadElement(neig.guid, element)) continue;
+        if (!ReadElement(neig.guid, element))
+            continue;
         API_Guid target = element.header.guid;
         if (element.header.typeID == API_SectElemID) {
-            if (element.sectElem.parentType != API_ObjectID) return;
+            if (element.sectElem.parentType != API_ObjectID)
+                return;
             target = element.sectElem.parentGuid;
         } else if (element.header.typeID != API_ObjectID) {
             continue;
         }
         API_Element object;
-        if (!ReadElement(target, object)) continue;
+        if (!ReadElement(target, object))
+            continue;
         // Only ceiling objects: other parts may share a parameter name.
-        if (ceilingPart < 0 || object.object.libInd != ceilingPart) continue;
+        if (ceilingPart < 0 || object.object.libInd != ceilingPart)
+            continue;
         GSErrCode result = NoError;
-        ACAPI_CallUndoableCommand("change Ceiling",
-                                  [&]() -> GSErrCode { return WriteKMBSetting(result, target, item, record); });
+        ACAPI_CallUndoableCommand("change Ceiling", [&]() -> GSErrCode { return WriteKMBSetting(result, target, item, record); });
     }
 }

@@ -29,23 +29,40 @@ struct ExplodeReal {
     double E::*member;
 };
 const ExplodeReal ExplodeReals[] = {
-    {kmbparam::DefaultMinX, &E::defaultMinX}, {kmbparam::DefaultMinY, &E::defaultMinY},
-    {kmbparam::XLgMax, &E::xLgMax},           {kmbparam::YLgMax, &E::yLgMax},
-    {kmbparam::MMinX, &E::mMinX},             {kmbparam::MMinY, &E::mMinY},
-    {kmbfield::XGap.name, &E::xGap},          {kmbfield::YGap.name, &E::yGap},
-    {kmbfield::TypeKmb.name, &E::typeKmb},    {kmbfield::Type1.name, &E::type1},
-    {"panel_mat", &E::panelMat},              {"c_mat", &E::cMat},
-    {"s_mat", &E::sMat},                      {"panel_gap", &E::panelGap},
-    {"hfk_th", &E::hfkTh},                    {"cfk_th", &E::cfkTh},
-    {"cf_h", &E::cfH},                        {"cf_g", &E::cfG},
-    {kmbfield::TypeLG.name, &E::typeLG},      {kmbfield::DdType.name, &E::ddType},
-    {kmbfield::LgGap.name, &E::lgGap},        {kmbfield::DgL.name, &E::dgL},
-    {"lg_h", &E::lgH},                        {kmbfield::DjGap.name, &E::djGap},
-    {kmbfield::CzlgType.name, &E::czlgType},  {kmbfield::CzlgType1.name, &E::czlgType1},
-    {kmbfield::ZlgType.name, &E::zlgType},    {kmbfield::ClgType.name, &E::clgType},
-    {kmbfield::BlgType.name, &E::blgType},    {"zlg_mat", &E::zlgMat},
-    {"blg_mat", &E::blgMat},                  {"clg_mat", &E::clgMat},
-    {"czlg_mat", &E::czlgMat},                {"zlg_mat", &E::hangerMat},   // the hangers take the main keels' material
+    {kmbparam::DefaultMinX, &E::defaultMinX},
+    {kmbparam::DefaultMinY, &E::defaultMinY},
+    {kmbparam::XLgMax, &E::xLgMax},
+    {kmbparam::YLgMax, &E::yLgMax},
+    {kmbparam::MMinX, &E::mMinX},
+    {kmbparam::MMinY, &E::mMinY},
+    {kmbfield::XGap.name, &E::xGap},
+    {kmbfield::YGap.name, &E::yGap},
+    {kmbfield::TypeKmb.name, &E::typeKmb},
+    {kmbfield::Type1.name, &E::type1},
+    {"panel_mat", &E::panelMat},
+    {"c_mat", &E::cMat},
+    {"s_mat", &E::sMat},
+    {"panel_gap", &E::panelGap},
+    {"hfk_th", &E::hfkTh},
+    {"cfk_th", &E::cfkTh},
+    {"cf_h", &E::cfH},
+    {"cf_g", &E::cfG},
+    {kmbfield::TypeLG.name, &E::typeLG},
+    {kmbfield::DdType.name, &E::ddType},
+    {kmbfield::LgGap.name, &E::lgGap},
+    {kmbfield::DgL.name, &E::dgL},
+    {"lg_h", &E::lgH},
+    {kmbfield::DjGap.name, &E::djGap},
+    {kmbfield::CzlgType.name, &E::czlgType},
+    {kmbfield::CzlgType1.name, &E::czlgType1},
+    {kmbfield::ZlgType.name, &E::zlgType},
+    {kmbfield::ClgType.name, &E::clgType},
+    {kmbfield::BlgType.name, &E::blgType},
+    {"zlg_mat", &E::zlgMat},
+    {"blg_mat", &E::blgMat},
+    {"clg_mat", &E::clgMat},
+    {"czlg_mat", &E::czlgMat},
+    {"zlg_mat", &E::hangerMat},  // the hangers take the main keels' material
 };
 constexpr const char* PanelKinds = "type_panel";
 
@@ -54,7 +71,8 @@ KMBExplodeValues ReadExplodeValues(const API_Element& element, const PartParams&
     KMBExplodeValues v;
     v.position = element.object.pos;
     v.level = element.object.level;
-    for (const ExplodeReal& real : ExplodeReals) v.*real.member = p.Real(real.name);
+    for (const ExplodeReal& real : ExplodeReals)
+        v.*real.member = p.Real(real.name);
     v.typePanel = p.Numbers(PanelKinds);
     if (const API_AddParType* kinds = p.Find(PanelKinds)) {
         v.panelColumns = kinds->dim1 > 0 ? kinds->dim1 : 0;
@@ -93,7 +111,8 @@ public:
         Geometry::InitPolygon2DData(&polygon);
         polygon.vertices = KMBPolygonTable<Geometry::Point2<double>>(5);
         polygon.contourEnds = KMBPolygonTable<Int32>(1);
-        if (polygon.vertices == nullptr || polygon.contourEnds == nullptr) return;
+        if (polygon.vertices == nullptr || polygon.contourEnds == nullptr)
+            return;
         polygon.nVertices = 5;
         polygon.nContours = 1;
         (*polygon.contourEnds)[1] = 5;
@@ -104,9 +123,11 @@ public:
 
     const Geometry::Polygon2DData* Set(double x, double y, double w, double h)
     {
-        if (polygon.vertices == nullptr) return nullptr;
+        if (polygon.vertices == nullptr)
+            return nullptr;
         const Geometry::Point2<double> corners[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
-        for (int i = 0; i < 5; ++i) (*polygon.vertices)[i + 1] = corners[i];
+        for (int i = 0; i < 5; ++i)
+            (*polygon.vertices)[i + 1] = corners[i];
         return &polygon;
     }
 
@@ -117,7 +138,8 @@ private:
 KMBCellPiece PieceOf(const Geometry::Polygon2DData& piece)
 {
     KMBCellPiece out;
-    for (USize i = 1; i <= piece.nVertices; ++i) out.vertices.push_back(API_Coord{(*piece.vertices)[i].x, (*piece.vertices)[i].y});
+    for (USize i = 1; i <= piece.nVertices; ++i)
+        out.vertices.push_back(API_Coord{(*piece.vertices)[i].x, (*piece.vertices)[i].y});
     for (USize a = 1; a <= piece.nArcs; ++a) {
         out.arcStarts.push_back((*piece.arcs)[a].begIndex);
         out.arcAngles.push_back((*piece.arcs)[a].arcAngle);
@@ -132,7 +154,8 @@ KMBCellPiece PieceOf(const Geometry::Polygon2DData& piece)
 void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std::vector<KMBPlacement>& out)
 {
     Geometry::Polygon2DData polygon;
-    if (outline.contours.empty() || !MakeKMBOutlinePolygon(outline, polygon)) return;
+    if (outline.contours.empty() || !MakeKMBOutlinePolygon(outline, polygon))
+        return;
     const KMBCellContours near(outline, std::max(values.xGap, values.yGap));
     // The polygon of the contours every cell is cut with; the whole outline when that is all of them.
     const std::vector<std::size_t>& always = near.Always();
@@ -144,29 +167,35 @@ void LayPanelGrid(const KMBOutline& outline, const KMBExplodeValues& values, std
     }
     CellRectangle rectangle;
     for (const KMBPanelCell& cell : KMBPanelCells(values)) {
-        if (cell.kind == 0) continue;
+        if (cell.kind == 0)
+            continue;
         const Geometry::Polygon2DData* clip = rectangle.Set(cell.x, cell.y, cell.width, cell.height);
-        if (clip == nullptr) break;
+        if (clip == nullptr)
+            break;
         const std::vector<std::size_t> cut =
             whole ? always : near.For(KMBBox{cell.x, cell.y, cell.x + cell.width, cell.y + cell.height});
         Geometry::Polygon2DData own;
         const bool ownPolygon = cut.size() != always.size();
-        if (ownPolygon && !MakeKMBOutlinePolygon(outline, cut, own)) break;
+        if (ownPolygon && !MakeKMBOutlinePolygon(outline, cut, own))
+            break;
         const Geometry::Polygon2DData& cutWith = whole ? polygon : ownPolygon ? own : common;
         GS::VAArray<Geometry::Polygon2DData> pieces;
         Geometry::IntersectPolygon2DData(cutWith, *clip, &pieces, Geometry::Boundary_Closed, 1e-5);
-        if (ownPolygon) Geometry::FreePolygon2DData(&own);
+        if (ownPolygon)
+            Geometry::FreePolygon2DData(&own);
         for (USize i = 1; i <= pieces.GetSize(); ++i) {
             const KMBCellPiece piece = PieceOf(pieces[i]);
             if (cell.kind >= 6) {
-                if (i == 1) out.push_back(KMBCustomPanelPlacement(cell, piece, values));
+                if (i == 1)
+                    out.push_back(KMBCustomPanelPlacement(cell, piece, values));
             } else {
                 out.push_back(KMBPanelPlacement(cell, piece, values));
             }
             Geometry::FreePolygon2DData(&pieces[i]);
         }
     }
-    if (!whole) Geometry::FreePolygon2DData(&common);
+    if (!whole)
+        Geometry::FreePolygon2DData(&common);
     Geometry::FreePolygon2DData(&polygon);
 }
 
@@ -182,7 +211,8 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
     }
     PlacedPart object(selection[0].guid);
     KMBAppartAllElemLayerPanel dialog{KMBExplodeLayers()};
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     const KMBExplodeLayers layers = dialog.GetResult();
     if (KMBCeilingPartIndex() < 0) {
         AlertPrintf("没有加载图库!");
@@ -212,7 +242,8 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
     }
     estimate.Steps({values.xGap, values.yGap, values.lgGap, values.djGap});
     estimate.AddObjects(KMBExplodeObjectEstimate(values, records));
-    if (!CheckGenerationBound(estimate)) return;
+    if (!CheckGenerationBound(estimate))
+        return;
 
     std::vector<KMBPlacement> placements;
     LayKMBKeels(records, values, placements);
@@ -224,6 +255,8 @@ void ExplodeMineralWoolCeiling(KMBCeiling&)
         return;
     }
     GS::Array<API_Guid> placed;
-    for (const KMBPlacement& placement : placements) placer.Place(placement, placed);
-    if (!placed.IsEmpty()) ACAPI_Element_Tool(placed, APITool_Group, nullptr);
+    for (const KMBPlacement& placement : placements)
+        placer.Place(placement, placed);
+    if (!placed.IsEmpty())
+        ACAPI_Element_Tool(placed, APITool_Group, nullptr);
 }

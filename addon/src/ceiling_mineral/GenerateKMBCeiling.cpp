@@ -45,15 +45,18 @@ void GenerateKMBCeiling(KMBCeiling& record)
         return;
     }
     LayerElevParams shown = record.layerElev;
-    if (shown.title.IsEmpty()) shown.title = DialogTitle;
+    if (shown.title.IsEmpty())
+        shown.title = DialogTitle;
     LayerElevInputPanel dialog(shown);
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     record.layerElev = dialog.GetResult();
 
     for (const API_Element& collected : sources) {
         API_Element source;
         KMBSourcePolygon polygon;
-        if (!ReadKMBSource(collected.header.guid, source, polygon)) continue;
+        if (!ReadKMBSource(collected.header.guid, source, polygon))
+            continue;
         MakeLayerUsable(record.layerElev.layer, true);
         if (HasArcOnHole(polygon)) {
             AlertPrintf("轮廓内部孔洞不能有弧形！");
@@ -66,7 +69,8 @@ void GenerateKMBCeiling(KMBCeiling& record)
             return;
         }
         API_Guid ceiling = APINULLGuid;
-        if (!PlaceCeilingObject(libInd, contour.origin, record.layerElev, ceiling)) continue;
+        if (!PlaceCeilingObject(libInd, contour.origin, record.layerElev, ceiling))
+            continue;
         WriteKMBContourParams(contour, ceiling);
         ElementLinkSet links;
         links.source = source.header.guid;

@@ -31,8 +31,10 @@ std::unique_ptr<DG::Item> ControlOf(DG::TabPage& page, const KMBSettingField& fi
 HeaderTabPageKMB::HeaderTabPageKMB(const DG::TabControl& tabControl)
     : DG::TabPage(tabControl, 1, ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule())
 {
-    for (short id : Buttons) items[id] = std::make_unique<DG::Button>(*this, id);
-    for (const KMBSettingField& field : kmbfield::Settings) items[field.item] = ControlOf(*this, field);
+    for (short id : Buttons)
+        items[id] = std::make_unique<DG::Button>(*this, id);
+    for (const KMBSettingField& field : kmbfield::Settings)
+        items[field.item] = ControlOf(*this, field);
     EnableItems(false);
     FillCarryingKeelProfiles();
     AttachToAllItems(*this);
@@ -42,13 +44,16 @@ HeaderTabPageKMB::~HeaderTabPageKMB() { DetachFromAllItems(*this); }
 
 void HeaderTabPageKMB::EnableItems(bool on)
 {
-    for (short id : SwitchedButtons) items.at(id)->SetStatus(on);
-    for (const KMBSettingField& field : kmbfield::Settings) items.at(field.item)->SetStatus(on);
+    for (short id : SwitchedButtons)
+        items.at(id)->SetStatus(on);
+    for (const KMBSettingField& field : kmbfield::Settings)
+        items.at(field.item)->SetStatus(on);
 }
 
 void HeaderTabPageKMB::EnableCarryingKeelItems(Int32 choice)
 {
-    if (choice != 1 && choice != 2) return;
+    if (choice != 1 && choice != 2)
+        return;
     for (short id : {CarryingShapePopUp, CarryingProfilePopUp, CarryingSpacingEdit, CarryingSwitch})
         items.at(id)->SetStatus(choice == 1);
 }
@@ -79,8 +84,10 @@ void HeaderTabPageKMB::LoadParams(KMBCeilingValues values)
             case KMBSettingKind::Switch: ItemAs<DG::CheckBox>(field.item).SetState(record.*field.whole != 0); break;
             case KMBSettingKind::Length: ItemAs<DG::LengthEdit>(field.item).SetValue(record.*field.length); break;
         }
-        if (field.item == CarryingPopUp) EnableCarryingKeelItems(record.dd_type);
-        if (field.item == CarryingShapePopUp) FillCarryingKeelProfiles();
+        if (field.item == CarryingPopUp)
+            EnableCarryingKeelItems(record.dd_type);
+        if (field.item == CarryingShapePopUp)
+            FillCarryingKeelProfiles();
     }
 }
 
@@ -90,8 +97,10 @@ void HeaderTabPageKMB::SettingChanged(const KMBSettingField& field, double value
         record.*field.length = value;
     else
         record.*field.whole = Int32(value);
-    if (field.item == CarryingPopUp) EnableCarryingKeelItems(record.dd_type);
-    if (field.item == CarryingShapePopUp) FillCarryingKeelProfiles();
+    if (field.item == CarryingPopUp)
+        EnableCarryingKeelItems(record.dd_type);
+    if (field.item == CarryingShapePopUp)
+        FillCarryingKeelProfiles();
     if (field.item == HotspotSwitch) {
         // The hotspots hide the keels' display: side, minor, main and carrying, in this order.
         for (const KMBSettingField& keel : kmbfield::HiddenByHotspots) {
@@ -106,21 +115,24 @@ void HeaderTabPageKMB::SettingChanged(const KMBSettingField& field, double value
 void HeaderTabPageKMB::PopUpChanged(const DG::PopUpChangeEvent& ev)
 {
     const KMBSettingField* field = FindKMBSettingField(ev.GetItemId());
-    if (field == nullptr || field->kind != KMBSettingKind::Choice) return;
+    if (field == nullptr || field->kind != KMBSettingKind::Choice)
+        return;
     SettingChanged(*field, ItemAs<DG::PopUp>(field->item).GetSelectedItem());
 }
 
 void HeaderTabPageKMB::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
     const KMBSettingField* field = FindKMBSettingField(ev.GetItemId());
-    if (field == nullptr || field->kind != KMBSettingKind::Length) return;
+    if (field == nullptr || field->kind != KMBSettingKind::Length)
+        return;
     SettingChanged(*field, ItemAs<DG::LengthEdit>(field->item).GetValue());
 }
 
 void HeaderTabPageKMB::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 {
     const KMBSettingField* field = FindKMBSettingField(ev.GetItemId());
-    if (field == nullptr || field->kind != KMBSettingKind::Switch) return;
+    if (field == nullptr || field->kind != KMBSettingKind::Switch)
+        return;
     SettingChanged(*field, ItemAs<DG::CheckBox>(field->item).IsChecked() ? 1 : 0);
 }
 
@@ -150,14 +162,15 @@ void HeaderTabPageKMB::ButtonClicked(const DG::ButtonClickEvent& ev)
         case PanelManagementButton:
             ManageCustomPanels(MineralWoolPanelKind, CustomPanelDispatcher, record.custom_panel_names);
             break;
-        default: break;   // "同步规格" has no action
+        default: break;  // "同步规格" has no action
     }
 }
 
 void HeaderTabPageKMB::Explode()
 {
     ACAPI_CallUndoableCommand("create TJ", [&]() -> GSErrCode {
-        if (DGAlert(DG_ERROR, "确认信息", "", ExplodeQuestion, "确定", "取消", "") != 1) return NoError;
+        if (DGAlert(DG_ERROR, "确认信息", "", ExplodeQuestion, "确定", "取消", "") != 1)
+            return NoError;
         ExplodeMineralWoolCeiling(record);
         return NoError;
     });

@@ -42,7 +42,10 @@ private:
 
     std::map<short, std::unique_ptr<DG::Item>> items;
     template <typename T>
-    T& ItemAs(short id) { return static_cast<T&>(*items.at(id)); }
+    T& ItemAs(short id)
+    {
+        return static_cast<T&>(*items.at(id));
+    }
 
     KMBCeiling record;
     GS::Array<GS::UniString> carryingProfiles;

@@ -24,7 +24,8 @@ KMBAppartAllElemLayerPanel::~KMBAppartAllElemLayerPanel() { DetachFromAllItems(*
 void KMBAppartAllElemLayerPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     if (ev.GetItemId() == OkButton) {
-        for (int i = 0; i < 7; ++i) result.layers[i] = short(pickers[i].GetValue());
+        for (int i = 0; i < 7; ++i)
+            result.layers[i] = short(pickers[i].GetValue());
         PostCloseRequest(DG::Accept);
     } else if (ev.GetItemId() == CancelButton) {
         PostCloseRequest(DG::Cancel);

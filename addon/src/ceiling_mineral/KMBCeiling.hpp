@@ -12,15 +12,15 @@ constexpr const char* KMBCeilingPartName = "ZARVO_矿棉板吊顶";
 // Choices are the pop-ups' 1-based items (the object keeps them 0-based),
 // lengths metres, switches 0 or 1.
 struct KMBCeilingValues {
-    Int32 dd_type = 1;       // carrying keels: 1 "有 ", 2 "无 "
-    Int32 type_LG = 1;       // layout direction: 1 "横向", 2 "竖向"
-    Int32 blg_type = 1;      // side keel kind, 1..5
-    Int32 zlg_type = 1;      // main keel kind, 1..3
-    Int32 clg_type = 1;      // minor keel kind, 1..3
-    Int32 czlg_type = 1;     // carrying keel shape: 1 "U形 ", 2 "C形 "
-    Int32 czlg_type1 = 1;    // carrying keel profile within the shape's list
-    Int32 type_kmb = 1;      // panel type: 1 "平板", 2 "跌级", 3 "暗架"
-    Int32 type_1 = 1;        // panel edge: 1 "直角", 2 "斜角"
+    Int32 dd_type = 1;     // carrying keels: 1 "有 ", 2 "无 "
+    Int32 type_LG = 1;     // layout direction: 1 "横向", 2 "竖向"
+    Int32 blg_type = 1;    // side keel kind, 1..5
+    Int32 zlg_type = 1;    // main keel kind, 1..3
+    Int32 clg_type = 1;    // minor keel kind, 1..3
+    Int32 czlg_type = 1;   // carrying keel shape: 1 "U形 ", 2 "C形 "
+    Int32 czlg_type1 = 1;  // carrying keel profile within the shape's list
+    Int32 type_kmb = 1;    // panel type: 1 "平板", 2 "跌级", 3 "暗架"
+    Int32 type_1 = 1;      // panel edge: 1 "直角", 2 "斜角"
     double dg_l = 0.0;
     double x_gap = 0.0;
     double y_gap = 0.0;
@@ -46,7 +46,7 @@ public:
     // arc on a hole, leaves the ceiling as it is. Reads nothing of the record.
     void RefitToSource(const API_Guid& source, const API_Guid& object) const;
 
-    LayerElevParams layerElev;   // empty title, layer 5, elevation 0
+    LayerElevParams layerElev;  // empty title, layer 5, elevation 0
 };
 
 // The settings of a ceiling object from its parameters: a choice is the

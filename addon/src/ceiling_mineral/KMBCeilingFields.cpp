@@ -3,7 +3,8 @@
 const KMBSettingField* FindKMBSettingField(short item)
 {
     for (const KMBSettingField& field : kmbfield::Settings)
-        if (field.item == item) return &field;
+        if (field.item == item)
+            return &field;
     return nullptr;
 }
 

@@ -13,7 +13,7 @@ enum class KMBSettingKind { Choice, Length, Switch };
 
 struct KMBSettingField {
     const char* name;
-    short item;   // the page item that edits it
+    short item;  // the page item that edits it
     KMBSettingKind kind;
     Int32 KMBCeilingValues::*whole;    // choices and switches
     double KMBCeilingValues::*length;  // lengths
@@ -51,8 +51,8 @@ inline constexpr KMBSettingField Res{"res", KMBItem::ArcPrecisionEdit, K::Length
 // In page item order, the order the page shows them in: the carrying keels'
 // presence before their shape, the shape before the profile list it fills.
 inline constexpr KMBSettingField Settings[] = {
-    DdType, CzlgType, CzlgType1, LgGap,   SwCzlg,  BlgType, SwBlg, ZlgType, SwZlg,  ClgType, SwClg, TypeKmb,
-    YGap,   XGap,     PanelTh,   PanelX,  SwPanel, TypeLG,  Hotspot, DgL,   Type1,  DjGap,   Res,
+    DdType, CzlgType, CzlgType1, LgGap,  SwCzlg,  BlgType, SwBlg,   ZlgType, SwZlg, ClgType, SwClg, TypeKmb,
+    YGap,   XGap,     PanelTh,   PanelX, SwPanel, TypeLG,  Hotspot, DgL,     Type1, DjGap,   Res,
 };
 
 // The keel switches that the hotspots switch off, in the order they are written.

@@ -7,7 +7,8 @@ Int32 KMBCeilingPartIndex() { return GetLibPartIndexByName(GS::UniString(KMBCeil
 
 bool IsKMBCeilingObject(const API_Element& element)
 {
-    if (element.header.typeID != API_ObjectID) return false;
+    if (element.header.typeID != API_ObjectID)
+        return false;
     const Int32 index = KMBCeilingPartIndex();
     return index > 0 && element.object.libInd == index;
 }

@@ -27,10 +27,7 @@ KMBBox Grown(KMBBox box, double by)
     return box;
 }
 
-KMBBox EmptyBox()
-{
-    return KMBBox{INFINITY, INFINITY, -INFINITY, -INFINITY};
-}
+KMBBox EmptyBox() { return KMBBox{INFINITY, INFINITY, -INFINITY, -INFINITY}; }
 
 // The edges' boxes of a contour, the closing edge included.
 std::vector<KMBBox> EdgeBoxes(const std::vector<API_Coord>& contour, const std::vector<double>& sweeps)

@@ -36,9 +36,9 @@ public:
     const std::vector<std::size_t>& Always() const { return always; }
 
 private:
-    std::vector<KMBBox> boxes;           // per contour, grown by the margin
-    std::vector<std::size_t> always;     // the outline and the holes that are not clear
-    KMBBox area;                         // what the buckets cover
+    std::vector<KMBBox> boxes;        // per contour, grown by the margin
+    std::vector<std::size_t> always;  // the outline and the holes that are not clear
+    KMBBox area;                      // what the buckets cover
     double size = 1.0;
     std::size_t columns = 0, rows = 0;
     std::vector<std::vector<std::size_t>> buckets;  // clear holes by square

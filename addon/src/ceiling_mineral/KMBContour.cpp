@@ -38,7 +38,8 @@ double FanArea(const API_Coord* points, Int32 n)
 double Direction0To2Pi(const API_Coord& from, const API_Coord& to)
 {
     double a = DirectionAtan2(from, to);
-    if (a < 0.0) a += 2.0 * Pi;
+    if (a < 0.0)
+        a += 2.0 * Pi;
     return a;
 }
 
@@ -63,21 +64,23 @@ KMBSourcePolygon ReadKMBSourcePolygon(const API_Element& element, const API_Elem
     source.isPolyline = element.header.typeID == API_PolyLineID;
     const Int32 heldCoords = Int32(BMTypedCount(memo.coords)) - 1;
     const Int32 nCoords = std::min(poly.nCoords, heldCoords);
-    if (nCoords < 1) return source;
+    if (nCoords < 1)
+        return source;
     source.coords.assign(*memo.coords, *memo.coords + nCoords + 1);
     const Int32 heldEnds = Int32(BMTypedCount(memo.pends)) - 1;
     source.nSubPolys = std::max(0, std::min(poly.nSubPolys, heldEnds));
     source.pends.push_back(0);
     for (Int32 s = 1; s <= source.nSubPolys; ++s) {
         const Int32 end = (*memo.pends)[s];
-        if (end <= source.pends.back() || end > nCoords) {   // ends that do not describe the coordinates
+        if (end <= source.pends.back() || end > nCoords) {  // ends that do not describe the coordinates
             source.nSubPolys = s - 1;
             break;
         }
         source.pends.push_back(end);
     }
     const Int32 heldArcs = Int32(BMTypedCount(memo.parcs));
-    for (Int32 a = 0; a < std::min(poly.nArcs, heldArcs); ++a) source.arcs.push_back((*memo.parcs)[a]);
+    for (Int32 a = 0; a < std::min(poly.nArcs, heldArcs); ++a)
+        source.arcs.push_back((*memo.parcs)[a]);
     return source;
 }
 
@@ -94,28 +97,32 @@ Int32 OuterEnd(const KMBSourcePolygon& source)
 
 bool HasArcOnHole(const KMBSourcePolygon& source)
 {
-    if (source.nSubPolys < 2) return false;
+    if (source.nSubPolys < 2)
+        return false;
     for (const API_PolyArc& arc : source.arcs)
-        if (arc.begIndex > source.pends[1]) return true;
+        if (arc.begIndex > source.pends[1])
+            return true;
     return false;
 }
 
 bool IsPointListClockwise(Int32 n, const GS::Array<API_Coord>& points)
 {
     n = std::min(n, Int32(points.GetSize()));
-    if (n < 1) return false;
+    if (n < 1)
+        return false;
     return SignedArea(&points[0], n) < 0.0;
 }
 
 bool IsCoordListClockwise(Int32 n, const std::vector<double>& xy)
 {
     GS::Array<API_Coord> points;
-    for (Int32 i = 0; i < n && 2 * std::size_t(i) + 1 < xy.size(); ++i) points.Push(API_Coord{xy[2 * i], xy[2 * i + 1]});
+    for (Int32 i = 0; i < n && 2 * std::size_t(i) + 1 < xy.size(); ++i)
+        points.Push(API_Coord{xy[2 * i], xy[2 * i + 1]});
     return IsPointListClockwise(Int32(points.GetSize()), points);
 }
 
-void ArcSweepExtremes(const API_Coord& start, const API_Coord& end, const API_Coord& centre, bool& east, bool& north,
-                      bool& west, bool& south)
+void ArcSweepExtremes(const API_Coord& start, const API_Coord& end, const API_Coord& centre, bool& east, bool& north, bool& west,
+                      bool& south)
 {
     const double a = Direction0To2Pi(centre, start);
     const double c = Direction0To2Pi(centre, end);
@@ -141,7 +148,8 @@ KMBContour ComputeKMBContour(const KMBSourcePolygon& source)
 {
     KMBContour contour;
     const Int32 n = Int32(source.coords.size()) - 1;
-    if (n < 1) return contour;
+    if (n < 1)
+        return contour;
     contour.subPolygons = source.nSubPolys;
 
     // Outer boundary without the closing repeat; an open polyline keeps its last vertex.
@@ -149,12 +157,14 @@ KMBContour ComputeKMBContour(const KMBSourcePolygon& source)
     const auto same = [](const API_Coord& a, const API_Coord& b) {
         return std::fabs(a.x - b.x) <= SamePoint && std::fabs(a.y - b.y) <= SamePoint;
     };
-    if (last > 1 && (!source.isPolyline || source.nSubPolys > 1 || same(source.coords[last], source.coords[1]))) --last;
+    if (last > 1 && (!source.isPolyline || source.nSubPolys > 1 || same(source.coords[last], source.coords[1])))
+        --last;
     const Int32 k = last;
     std::vector<API_Coord> outer(source.coords.begin() + 1, source.coords.begin() + 1 + k);
     std::vector<std::pair<Int32, double>> arcs;
     for (const API_PolyArc& arc : source.arcs)
-        if (arc.begIndex >= 1 && arc.begIndex <= k) arcs.emplace_back(arc.begIndex, arc.arcAngle);
+        if (arc.begIndex >= 1 && arc.begIndex <= k)
+            arcs.emplace_back(arc.begIndex, arc.arcAngle);
 
     if (SignedArea(outer.data(), k) < 0.0) {
         std::reverse(outer.begin() + 1, outer.end());
@@ -195,17 +205,23 @@ KMBContour ComputeKMBContour(const KMBSourcePolygon& source)
         const double r = SignedRadius(p, q, arc.second);
         bool east = false, north = false, west = false, south = false;
         ArcSweepExtremes(p, q, centre, east, north, west, south);
-        if (east) xMax = std::max(xMax, centre.x + r);
-        if (north) yMax = std::max(yMax, centre.y + r);
-        if (west) xMin = std::min(xMin, centre.x - r);
-        if (south) yMin = std::min(yMin, centre.y - r);
+        if (east)
+            xMax = std::max(xMax, centre.x + r);
+        if (north)
+            yMax = std::max(yMax, centre.y + r);
+        if (west)
+            xMin = std::min(xMin, centre.x - r);
+        if (south)
+            yMin = std::min(yMin, centre.y - r);
     }
 
     // Everything relative to the first outer point.
     const API_Coord origin = outer[0];
     contour.origin = origin;
-    for (API_Coord& p : outer) p = API_Coord{p.x - origin.x, p.y - origin.y};
-    for (API_Coord& p : holes) p = API_Coord{p.x - origin.x, p.y - origin.y};
+    for (API_Coord& p : outer)
+        p = API_Coord{p.x - origin.x, p.y - origin.y};
+    for (API_Coord& p : holes)
+        p = API_Coord{p.x - origin.x, p.y - origin.y};
     contour.xMax = xMax - origin.x;
     contour.xMin = xMin - origin.x;
     contour.yMax = yMax - origin.y;
@@ -215,8 +231,9 @@ KMBContour ComputeKMBContour(const KMBSourcePolygon& source)
     double area = FanArea(outer.data(), k);
     for (std::size_t h = 1; h < contour.holeEnds.size(); ++h) {
         const Int32 from = h == 1 ? 0 : contour.holeEnds[h - 1];
-        const Int32 count = contour.holeEnds[h] - from - 1;   // without the closing repeat
-        if (count >= 3) area -= FanArea(&holes[std::size_t(from)], count);
+        const Int32 count = contour.holeEnds[h] - from - 1;  // without the closing repeat
+        if (count >= 3)
+            area -= FanArea(&holes[std::size_t(from)], count);
     }
     for (const auto& arc : arcs) {
         const API_Coord& p = outer[arc.first - 1];
@@ -228,8 +245,10 @@ KMBContour ComputeKMBContour(const KMBSourcePolygon& source)
     }
     contour.area = area;
 
-    for (const API_Coord& p : outer) contour.outer.Push(p);
-    for (const API_Coord& p : holes) contour.holePoints.Push(p);
+    for (const API_Coord& p : outer)
+        contour.outer.Push(p);
+    for (const API_Coord& p : holes)
+        contour.holePoints.Push(p);
     for (const auto& arc : arcs) {
         contour.arcBegins.push_back(arc.first);
         contour.arcAngles.push_back(arc.second);

@@ -11,9 +11,9 @@
 // A source element's polygon as its record and memo give it; every list is
 // 1-based with entry 0 unused, as the host numbers them.
 struct KMBSourcePolygon {
-    std::vector<API_Coord> coords;      // 1 .. nCoords
-    std::vector<Int32> pends;           // 0, then the end of each sub-polygon
-    std::vector<API_PolyArc> arcs;      // in memo order (0-based here)
+    std::vector<API_Coord> coords;  // 1 .. nCoords
+    std::vector<Int32> pends;       // 0, then the end of each sub-polygon
+    std::vector<API_PolyArc> arcs;  // in memo order (0-based here)
     Int32 nSubPolys = 0;
     bool isPolyline = false;
 };
@@ -25,15 +25,15 @@ KMBSourcePolygon ReadKMBSourcePolygon(const API_Element& element, const API_Elem
 bool HasArcOnHole(const KMBSourcePolygon& source);
 
 struct KMBContour {
-    GS::Array<API_Coord> outer;          // counter-clockwise, relative, first (0, 0), no closing repeat
-    std::vector<double> arcAngles;       // radians, after orientation
-    std::vector<Int32> arcBegins;        // 1-based into `outer`
+    GS::Array<API_Coord> outer;     // counter-clockwise, relative, first (0, 0), no closing repeat
+    std::vector<double> arcAngles;  // radians, after orientation
+    std::vector<Int32> arcBegins;   // 1-based into `outer`
     double xMax = 0.0, xMin = 0.0, yMax = 0.0, yMin = 0.0;
     double area = 0.0;
-    GS::Array<API_Coord> holePoints;     // each hole counter-clockwise with its closing repeat
-    std::vector<Int32> holeEnds;         // 1, then the running count after each hole; empty without holes
+    GS::Array<API_Coord> holePoints;  // each hole counter-clockwise with its closing repeat
+    std::vector<Int32> holeEnds;      // 1, then the running count after each hole; empty without holes
     Int32 subPolygons = 0;
-    API_Coord origin{0.0, 0.0};          // the absolute first outer point: the object's anchor
+    API_Coord origin{0.0, 0.0};  // the absolute first outer point: the object's anchor
 };
 
 // The contour of the polygon. The outer boundary drops the memo's closing
@@ -48,8 +48,8 @@ bool IsCoordListClockwise(Int32 n, const std::vector<double>& xy);
 // The axis directions an arc from start to end about the centre passes:
 // the counter-clockwise turn from the start's direction to the end's,
 // the start excluded and the end included.
-void ArcSweepExtremes(const API_Coord& start, const API_Coord& end, const API_Coord& centre, bool& east, bool& north,
-                      bool& west, bool& south);
+void ArcSweepExtremes(const API_Coord& start, const API_Coord& end, const API_Coord& centre, bool& east, bool& north, bool& west,
+                      bool& south);
 
 // Writes the contour into the ceiling object's contour parameters; an array
 // too small for its values grows. False when the object or its memo cannot be

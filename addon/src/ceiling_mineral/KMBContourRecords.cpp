@@ -13,7 +13,8 @@ namespace {
 API_Coord PairAt(const std::vector<double>& xy, Int32 i, const API_Coord& position)
 {
     const std::size_t at = 2 * std::size_t(i);
-    if (i < 0 || at + 1 >= xy.size()) return position;
+    if (i < 0 || at + 1 >= xy.size())
+        return position;
     return API_Coord{position.x + xy[at], position.y + xy[at + 1]};
 }
 
@@ -26,7 +27,8 @@ void Push(KMBContourRecords& out, const API_Coord& v, const API_Coord& next, boo
     record.endX = next.x;
     record.endY = next.y;
     out.records.push_back(record);
-    if (closing) out.closings.push_back(Int32(out.records.size()));
+    if (closing)
+        out.closings.push_back(Int32(out.records.size()));
 }
 
 }  // namespace
@@ -39,15 +41,15 @@ KMBContourRecords BuildKMBContourRecords(const KMBContourParams& params)
     const Int32 total = std::max(0, std::min(params.totalPoint, heldPoints));
 
     // Holes whose ends lie within the hole points, in order.
-    std::vector<std::pair<Int32, Int32>> holes;   // 0-based first and last vertex
+    std::vector<std::pair<Int32, Int32>> holes;  // 0-based first and last vertex
     const Int32 heldHolePoints = Int32(params.holePoint.size() / 2);
     Int32 previousEnd = 0;
     for (Int32 h = 1; h <= params.pends && std::size_t(h) < params.holeP.size(); ++h) {
         // A position no whole number holds ends the holes there.
-        const std::optional<Int32> first =
-            WholeNumberOf<Int32>(h == 1 ? std::trunc(params.holeP[0]) - 1.0 : params.holeP[h - 1]);
+        const std::optional<Int32> first = WholeNumberOf<Int32>(h == 1 ? std::trunc(params.holeP[0]) - 1.0 : params.holeP[h - 1]);
         const std::optional<Int32> last = WholeNumberOf<Int32>(std::trunc(params.holeP[h]) - 1.0);
-        if (!first || !last || *first < previousEnd || *first > *last || *last >= heldHolePoints) break;
+        if (!first || !last || *first < previousEnd || *first > *last || *last >= heldHolePoints)
+            break;
         holes.emplace_back(*first, *last);
         previousEnd = *last + 1;
     }
@@ -71,10 +73,12 @@ KMBContourRecords BuildKMBContourRecords(const KMBContourParams& params)
         }
     }
 
-    const std::size_t arcCount = std::min({std::size_t(std::max(0, params.totalArcp)), params.arcP.size(), params.polyAngle.size()});
+    const std::size_t arcCount =
+        std::min({std::size_t(std::max(0, params.totalArcp)), params.arcP.size(), params.polyAngle.size()});
     for (std::size_t i = 0; i < arcCount; ++i) {
         const std::optional<Int32> at = WholeNumberOf<Int32>(params.arcP[i]);
-        if (!at || *at < 1 || std::size_t(*at) > out.records.size()) continue;
+        if (!at || *at < 1 || std::size_t(*at) > out.records.size())
+            continue;
         KMBCoord_Index& record = out.records[std::size_t(*at) - 1];
         const double angle = params.polyAngle[i];
         const API_Coord start{record.startX, record.startY}, end{record.endX, record.endY};
@@ -114,22 +118,26 @@ KMBOutline MakeOutline(const KMBContourRecords& records)
             sweeps.push_back(0.0);
         }
         for (const KMBRecordArc& arc : records.arcs)
-            if (arc.begin >= from && arc.begin < end) sweeps[std::size_t(arc.begin - from)] = arc.angle;
+            if (arc.begin >= from && arc.begin < end)
+                sweeps[std::size_t(arc.begin - from)] = arc.angle;
         outline.contours.push_back(contour);
         outline.sweeps.push_back(sweeps);
         from = end + 1;
     }
-    if (outline.contours.empty()) return outline;
+    if (outline.contours.empty())
+        return outline;
     const bool outerCcw = IsCounterClockwise(outline.contours[0]);
     for (std::size_t c = 1; c < outline.contours.size(); ++c) {
-        if (IsCounterClockwise(outline.contours[c]) != outerCcw) continue;
+        if (IsCounterClockwise(outline.contours[c]) != outerCcw)
+            continue;
         std::vector<API_Coord>& contour = outline.contours[c];
         std::vector<double>& sweeps = outline.sweeps[c];
         const std::size_t n = contour.size();
         std::reverse(contour.begin(), contour.end());
         // The edge from i to i + 1 now runs from n - 2 - i to n - 1 - i, the other way.
         std::vector<double> turned(n, 0.0);
-        for (std::size_t i = 0; i + 1 < n; ++i) turned[n - 2 - i] = -sweeps[i];
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            turned[n - 2 - i] = -sweeps[i];
         sweeps = turned;
     }
     return outline;

@@ -11,23 +11,23 @@
 // The contour parameters as the object holds them (lengths relative to its position).
 struct KMBContourParams {
     API_Coord position{0.0, 0.0};
-    std::vector<double> point;       // x, y pairs
+    std::vector<double> point;  // x, y pairs
     Int32 totalPoint = 0;
-    std::vector<double> holePoint;   // x, y pairs, each hole closed
-    std::vector<double> holeP;       // 1, then the running count after each hole
-    Int32 pends = 0;                 // holes
-    std::vector<double> polyAngle;   // radians
-    std::vector<double> arcP;        // 1-based record positions
+    std::vector<double> holePoint;  // x, y pairs, each hole closed
+    std::vector<double> holeP;      // 1, then the running count after each hole
+    Int32 pends = 0;                // holes
+    std::vector<double> polyAngle;  // radians
+    std::vector<double> arcP;       // 1-based record positions
     Int32 totalArcp = 0;
 };
 
 struct KMBCoord_Index {
-    double closing = 0.0;            // 1 on the last record of a contour
-    double x = 0.0, y = 0.0;         // the vertex, plan coordinates
+    double closing = 0.0;     // 1 on the last record of a contour
+    double x = 0.0, y = 0.0;  // the vertex, plan coordinates
     double centreX = 0.0, centreY = 0.0;
     double startX = 0.0, startY = 0.0;
-    double endX = 0.0, endY = 0.0;   // the next vertex; after a closing record the next contour's first, or (0, 0)
-    double angle = 0.0;              // radians, signed; 0 straight
+    double endX = 0.0, endY = 0.0;  // the next vertex; after a closing record the next contour's first, or (0, 0)
+    double angle = 0.0;             // radians, signed; 0 straight
     double radius = 0.0;
 };
 
@@ -39,8 +39,8 @@ struct KMBRecordArc {
 
 struct KMBContourRecords {
     std::vector<KMBCoord_Index> records;
-    std::vector<Int32> closings;      // 1-based positions of the closing records
-    std::vector<KMBRecordArc> arcs;   // the arcs that name a record
+    std::vector<Int32> closings;     // 1-based positions of the closing records
+    std::vector<KMBRecordArc> arcs;  // the arcs that name a record
 };
 
 // The records of the outline and its holes. Counts are clamped to what the

@@ -34,25 +34,26 @@ struct ScanLine {
         const double angle = AngleOfPoints(a, b, false);
         const bool horizontal = std::fabs(angle) < Tol || std::fabs(angle - Pi) < Tol || std::fabs(angle - 2 * Pi) < Tol;
         const bool vertical = std::fabs(angle - Pi / 2) < Tol || std::fabs(angle - 3 * Pi / 2) < Tol;
-        auto between = [](double v, double e1, double e2) {
-            return v >= std::min(e1, e2) - Tol && v <= std::max(e1, e2) + Tol;
-        };
+        auto between = [](double v, double e1, double e2) { return v >= std::min(e1, e2) - Tol && v <= std::max(e1, e2) + Tol; };
         if (kind == 1) {
-            if (horizontal || !between(value, a.y, b.y)) return false;
-            point = vertical ? API_Coord{(a.x + b.x) / 2, value}
-                             : API_Coord{a.x - (a.x - b.x) * (a.y - value) / (a.y - b.y), value};
+            if (horizontal || !between(value, a.y, b.y))
+                return false;
+            point =
+                vertical ? API_Coord{(a.x + b.x) / 2, value} : API_Coord{a.x - (a.x - b.x) * (a.y - value) / (a.y - b.y), value};
             return true;
         }
-        if (vertical || !between(value, a.x, b.x)) return false;
-        point = horizontal ? API_Coord{value, (a.y + b.y) / 2}
-                           : API_Coord{value, a.y - (a.y - b.y) * (a.x - value) / (a.x - b.x)};
+        if (vertical || !between(value, a.x, b.x))
+            return false;
+        point =
+            horizontal ? API_Coord{value, (a.y + b.y) / 2} : API_Coord{value, a.y - (a.y - b.y) * (a.x - value) / (a.x - b.x)};
         return true;
     }
 
     bool CrossCircle(const API_Coord& c, double r, API_Coord& first, API_Coord& second) const
     {
         const double off = kind == 1 ? value - c.y : value - c.x;
-        if (std::fabs(off) > std::fabs(r)) return false;
+        if (std::fabs(off) > std::fabs(r))
+            return false;
         const double e = std::sqrt(std::max(0.0, r * r - off * off));
         if (kind == 1) {
             first = API_Coord{c.x - e, value};
@@ -77,7 +78,8 @@ bool IsPointOnArc(const API_Coord& start, const API_Coord& end, double angle, co
     const double b = s * AngleOfPoints(o, start, false);
     const double c = s * AngleOfPoints(o, end, false);
     const double d = s * AngleOfPoints(o, point, false);
-    if (b > c) return d > b || d < c;
+    if (b > c)
+        return d > b || d < c;
     return b < d && d < c;
 }
 
@@ -90,22 +92,28 @@ struct Run {
 std::vector<Run> RunsOf(const ScanLine& line, const std::vector<KMBCoord_Index>& records)
 {
     std::vector<Run> runs;
-    if (records.size() == 1) return runs;
+    if (records.size() == 1)
+        return runs;
     std::vector<API_Coord> crossings;
     for (std::size_t i = 0; i + 1 < records.size(); ++i) {
         const KMBCoord_Index& r = records[i];
-        if (r.closing == 1.0) continue;
+        if (r.closing == 1.0)
+            continue;
         const API_Coord start{r.x, r.y};
         if (std::fabs(r.angle) < Tol) {
             API_Coord point;
-            if (line.CrossSegment(start, API_Coord{records[i + 1].x, records[i + 1].y}, point)) crossings.push_back(point);
+            if (line.CrossSegment(start, API_Coord{records[i + 1].x, records[i + 1].y}, point))
+                crossings.push_back(point);
             continue;
         }
         API_Coord first, second;
-        if (!line.CrossCircle(API_Coord{r.centreX, r.centreY}, r.radius, first, second)) continue;
+        if (!line.CrossCircle(API_Coord{r.centreX, r.centreY}, r.radius, first, second))
+            continue;
         const API_Coord end{r.endX, r.endY};
-        if (IsPointOnArc(start, end, r.angle, first)) crossings.push_back(first);
-        if (IsPointOnArc(start, end, r.angle, second)) crossings.push_back(second);
+        if (IsPointOnArc(start, end, r.angle, first))
+            crossings.push_back(first);
+        if (IsPointOnArc(start, end, r.angle, second))
+            crossings.push_back(second);
     }
     std::stable_sort(crossings.begin(), crossings.end(),
                      [&](const API_Coord& a, const API_Coord& b) { return line.Along(a) < line.Along(b); });
@@ -126,10 +134,7 @@ struct Stage {
     std::vector<KMBPlacement>& out;
     double hangerParity = 0.0;
 
-    bool Inside(const API_Coord& p, const API_Coord& u, double len) const
-    {
-        return rings.Contains(Along(p, u, len / 2.0));
-    }
+    bool Inside(const API_Coord& p, const API_Coord& u, double len) const { return rings.Contains(Along(p, u, len / 2.0)); }
 
     KMBPlacement& Place(const char* part, const API_Coord& pos, KMBLayerKind layer, double lift)
     {
@@ -142,8 +147,7 @@ struct Stage {
         return out.back();
     }
 
-    void SideKeel(const char* part, const std::vector<KMBCoord_Index>& records, std::size_t from, std::size_t to,
-                  double count)
+    void SideKeel(const char* part, const std::vector<KMBCoord_Index>& records, std::size_t from, std::size_t to, double count)
     {
         std::vector<double> xs(1, 0.0), ys(1, 0.0), angles(1, 0.0);
         for (std::size_t i = from; i <= to; ++i) {
@@ -170,10 +174,10 @@ struct Stage {
     {
         const API_Coord at = line.kind == 2 ? API_Coord{p.x, t} : API_Coord{t, p.y};
         const bool withHeight = s.dtHangerType == 4;
-        KMBPlacement& h = Place(KMBExplodePart::DTHanger, at, KMBLayerKind::DTHanger,
-                                s.keelHeight + (withHeight ? 0.0085 : 0.0));
+        KMBPlacement& h = Place(KMBExplodePart::DTHanger, at, KMBLayerKind::DTHanger, s.keelHeight + (withHeight ? 0.0085 : 0.0));
         h.reals = {{"type_dt", double(s.dtHangerType)}, {"rot_z", s.vertical ? Pi : Pi / 2}};
-        if (withHeight) h.reals.emplace_back("dj_h", s.hangerHeight);
+        if (withHeight)
+            h.reals.emplace_back("dj_h", s.hangerHeight);
     }
 
     void CarryingRun(const ScanLine& line, const Run& run, bool withKeels)
@@ -190,12 +194,16 @@ struct Stage {
         }
         DTHanger(line, run.p, t + m - r);
         if (withKeels) {
-            KMBPlacement& keel = Place(s.vertical ? KMBExplodePart::CarryingKeel : KMBExplodePart::CarryingKeelAcross,
-                                       run.p, KMBLayerKind::CarryingKeel, s.keelHeight);
-            keel.reals = {{"corner", double(s.carryingShape)}, {"type", double(s.carryingProfile)},
-                          {"czlg_mat", v.czlgMat},            {KMBExplodeParam::Length, run.len},
-                          {"dt_gap", m},                      {"angley", s.carryingAngle},
-                          {"mid_gap", s.hangerSpacing},       {"dj_h", s.hangerHeight},
+            KMBPlacement& keel = Place(s.vertical ? KMBExplodePart::CarryingKeel : KMBExplodePart::CarryingKeelAcross, run.p,
+                                       KMBLayerKind::CarryingKeel, s.keelHeight);
+            keel.reals = {{"corner", double(s.carryingShape)},
+                          {"type", double(s.carryingProfile)},
+                          {"czlg_mat", v.czlgMat},
+                          {KMBExplodeParam::Length, run.len},
+                          {"dt_gap", m},
+                          {"angley", s.carryingAngle},
+                          {"mid_gap", s.hangerSpacing},
+                          {"dj_h", s.hangerHeight},
                           {"anglez", 0.0}};
             const double between = (run.len - 0.4) / s.hangerSpacing;
             if (between >= 1.0) {
@@ -207,7 +215,8 @@ struct Stage {
             }
         }
         const double more = Whole((run.len + r - m) / m);
-        for (double j = 1; j <= more; ++j) DTHanger(line, run.p, t + m - r + j * m);
+        for (double j = 1; j <= more; ++j)
+            DTHanger(line, run.p, t + m - r + j * m);
     }
 
     void CarryingLines()
@@ -218,21 +227,28 @@ struct Stage {
         const double min = s.vertical ? v.position.x + v.defaultMinX : v.position.y + v.defaultMinY;
         const double max = s.vertical ? v.position.x + v.xLgMax : v.position.y + v.yLgMax;
         std::vector<double> lines;
-        for (double k = 0; k <= (withKeels ? count : count + 1); ++k) lines.push_back(min + 0.2 + k * s.lineSpacing);
-        if (withKeels) lines.push_back(max - 0.2);
+        for (double k = 0; k <= (withKeels ? count : count + 1); ++k)
+            lines.push_back(min + 0.2 + k * s.lineSpacing);
+        if (withKeels)
+            lines.push_back(max - 0.2);
         for (double value : lines) {
             const ScanLine line{s.vertical ? 2 : 1, value};
             for (const Run& run : RunsOf(line, records))
-                if (run.len > 0.3 && Inside(run.p, line.Unit(), run.len)) CarryingRun(line, run, withKeels);
+                if (run.len > 0.3 && Inside(run.p, line.Unit(), run.len))
+                    CarryingRun(line, run, withKeels);
         }
     }
 
     void MinorPiece(const ScanLine& line, const API_Coord& at, double length)
     {
-        if (length <= 1e-9 || !Inside(at, line.Unit(), length)) return;
+        if (length <= 1e-9 || !Inside(at, line.Unit(), length))
+            return;
         KMBPlacement& keel = Place(KMBExplodePart::MinorKeel, at, KMBLayerKind::MinorKeel, 0.001);
         keel.angle = s.vertical ? 0.0 : -Pi / 2;
-        keel.reals = {{"mat_clg", v.clgMat}, {"type_clg", s.minorType}, {KMBExplodeParam::KeelStart, 0.0}, {KMBExplodeParam::KeelEnd, length}};
+        keel.reals = {{"mat_clg", v.clgMat},
+                      {"type_clg", s.minorType},
+                      {KMBExplodeParam::KeelStart, 0.0},
+                      {KMBExplodeParam::KeelEnd, length}};
     }
 
     void MinorLines()
@@ -247,16 +263,20 @@ struct Stage {
             const ScanLine line{s.vertical ? 2 : 1, origin + a * gap};
             const API_Coord u = line.Unit();
             for (const Run& run : RunsOf(line, records)) {
-                if (run.len <= 0.01) continue;
+                if (run.len <= 0.01)
+                    continue;
                 const double t = line.Along(run.p);
                 double first = m - std::fmod(t - tmin, m) - mm;
-                if (first < -1e-5) first += m;
-                if (run.len < m - mm) first = run.len;
+                if (first < -1e-5)
+                    first += m;
+                if (run.len < m - mm)
+                    first = run.len;
                 MinorPiece(line, run.p, first);
                 const double n = (run.len - first + 1e-5) / m;
                 double middle = 0;
                 if (n > 1)
-                    for (double j = 1; n > j; ++j, ++middle) MinorPiece(line, Along(run.p, u, first + (j - 1) * m), m);
+                    for (double j = 1; n > j; ++j, ++middle)
+                        MinorPiece(line, Along(run.p, u, first + (j - 1) * m), m);
                 MinorPiece(line, Along(run.p, u, first + middle * m), run.len - (std::trunc(n) * m + first));
             }
         }
@@ -270,10 +290,14 @@ struct Stage {
         for (double a = 1; a <= Whole(extent / gap); ++a) {
             const ScanLine line{s.vertical ? 1 : 2, origin + a * gap};
             for (const Run& run : RunsOf(line, records)) {
-                if (run.len <= 0.01 || !Inside(run.p, line.Unit(), run.len)) continue;
+                if (run.len <= 0.01 || !Inside(run.p, line.Unit(), run.len))
+                    continue;
                 KMBPlacement& keel = Place(KMBExplodePart::MainKeel, run.p, KMBLayerKind::MainKeel, 0.0);
                 keel.angle = s.vertical ? -Pi / 2 : 0.0;
-                keel.reals = {{"mat_zlg", v.zlgMat}, {"type_zlg", s.mainType}, {KMBExplodeParam::KeelStart, 0.0}, {KMBExplodeParam::KeelEnd, run.len}};
+                keel.reals = {{"mat_zlg", v.zlgMat},
+                              {"type_zlg", s.mainType},
+                              {KMBExplodeParam::KeelStart, 0.0},
+                              {KMBExplodeParam::KeelEnd, run.len}};
             }
         }
     }
@@ -309,16 +333,19 @@ KMBKeelSettings MakeKMBKeelSettings(const KMBExplodeValues& v)
 
 std::string CheckKMBExplodeValues(const KMBExplodeValues& v)
 {
-    const double values[] = {v.position.x, v.position.y, v.level, v.defaultMinX, v.defaultMinY, v.xLgMax, v.yLgMax,
-                             v.mMinX, v.mMinY, v.xGap, v.yGap, v.lgGap, v.djGap, v.dgL, v.lgH};
+    const double values[] = {v.position.x, v.position.y, v.level, v.defaultMinX, v.defaultMinY, v.xLgMax, v.yLgMax, v.mMinX,
+                             v.mMinY,      v.xGap,       v.yGap,  v.lgGap,       v.djGap,       v.dgL,    v.lgH};
     for (double value : values)
-        if (!std::isfinite(value)) return "矿棉板吊顶的参数无效！";
+        if (!std::isfinite(value))
+            return "矿棉板吊顶的参数无效！";
     // Choices, kinds and material indices must be whole numbers an integer holds.
     std::vector<double> wholes{v.typeLG, v.ddType, v.czlgType, v.czlgType1, v.panelMat, v.cMat, v.sMat};
     wholes.insert(wholes.end(), v.typePanel.begin(), v.typePanel.end());
     for (double value : wholes)
-        if (!WholeNumberOf<Int32>(value)) return "矿棉板吊顶的参数无效！";
-    if (v.xGap <= 0.0 || v.yGap <= 0.0 || v.lgGap <= 0.0 || v.djGap <= 0.0) return "矿棉板尺寸、承载龙骨间距和吊件间距必须大于零！";
+        if (!WholeNumberOf<Int32>(value))
+            return "矿棉板吊顶的参数无效！";
+    if (v.xGap <= 0.0 || v.yGap <= 0.0 || v.lgGap <= 0.0 || v.djGap <= 0.0)
+        return "矿棉板尺寸、承载龙骨间距和吊件间距必须大于零！";
     return std::string();
 }
 
@@ -367,7 +394,8 @@ std::vector<KMBPanelCell> KMBPanelCells(const KMBExplodeValues& v)
             cell.height = v.yGap;
             double kind = 1.0;
             const std::size_t at = std::size_t(c) * std::size_t(v.panelRows) + std::size_t(r);
-            if (c < v.panelColumns && r < v.panelRows && at < v.typePanel.size()) kind = v.typePanel[at];
+            if (c < v.panelColumns && r < v.panelRows && at < v.typePanel.size())
+                kind = v.typePanel[at];
             const Int32 k = Choice(kind);
             switch (k) {
                 case 1: cell.part = GS::UniString(KMBExplodePart::Panel); break;
@@ -399,9 +427,11 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
     }
     for (std::size_t i = 0; i < piece.arcStarts.size(); ++i) {
         const Int32 start = piece.arcStarts[i];
-        if (start < 1 || std::size_t(start) >= piece.vertices.size()) continue;
+        if (start < 1 || std::size_t(start) >= piece.vertices.size())
+            continue;
         API_Coord centre{0.0, 0.0};
-        ArcCenterFromChord(piece.vertices[std::size_t(start) - 1], piece.vertices[std::size_t(start)], piece.arcAngles[i], centre);
+        ArcCenterFromChord(piece.vertices[std::size_t(start) - 1], piece.vertices[std::size_t(start)], piece.arcAngles[i],
+                           centre);
         parc.push_back(start);
         alpha.push_back(piece.arcAngles[i]);
         cenx.push_back(centre.x);
@@ -426,12 +456,17 @@ KMBPlacement KMBPanelPlacement(const KMBPanelCell& cell, const KMBCellPiece& pie
         panel.reals.emplace_back("panel_gap", v.panelGap);
         panel.reals.emplace_back("hfk_th", v.hfkTh);
     }
-    panel.arrays = {{KMBExplodeParam::CellX, dx},        {KMBExplodeParam::CellY, dy}, {KMBExplodeParam::ArcStarts, parc},
-                    {KMBExplodeParam::ArcAngles, alpha}, {"cenx", cenx},               {"ceny", ceny}};
+    panel.arrays = {{KMBExplodeParam::CellX, dx},
+                    {KMBExplodeParam::CellY, dy},
+                    {KMBExplodeParam::ArcStarts, parc},
+                    {KMBExplodeParam::ArcAngles, alpha},
+                    {"cenx", cenx},
+                    {"ceny", ceny}};
     // Panels take the panel material, outlets their own; a lamp keeps the default.
     const double material = cell.kind == 1 ? v.panelMat : cell.kind == 3 ? v.cMat : cell.kind == 4 ? v.sMat : 0.0;
     const Int32 index = Choice(material);
-    if (index > 0 && index <= 32767) panel.material = API_AttributeIndex(index);
+    if (index > 0 && index <= 32767)
+        panel.material = API_AttributeIndex(index);
     return panel;
 }
 
@@ -441,7 +476,8 @@ KMBPlacement KMBCustomPanelPlacement(const KMBPanelCell& cell, const KMBCellPiec
     panel.part = cell.part;
     panel.layer = KMBLayerKind::Panel;
     panel.level = v.level + 0.002;
-    if (!piece.vertices.empty()) panel.pos = piece.vertices[0];
+    if (!piece.vertices.empty())
+        panel.pos = piece.vertices[0];
     panel.sized = true;
     panel.a = v.xGap - 0.008;
     panel.b = v.yGap - 0.008;
@@ -459,13 +495,15 @@ bool IsOnKMBContour(const std::vector<API_Coord>& contour, const std::vector<dou
         const API_Coord& a = contour[i];
         const API_Coord& b = contour[i + 1];
         if (std::fabs(sweeps[i]) < Tol) {
-            if (DistancePointToSegment(SegmentEnds{a, b}, point) <= OnEdge) return true;
+            if (DistancePointToSegment(SegmentEnds{a, b}, point) <= OnEdge)
+                return true;
             continue;
         }
         API_Coord centre{0.0, 0.0};
         ArcCenterFromChord(a, b, sweeps[i], centre);
         const double radius = DistanceBetweenPoints(a, centre);
-        if (std::fabs(DistanceBetweenPoints(point, centre) - radius) > OnEdge) continue;
+        if (std::fabs(DistanceBetweenPoints(point, centre) - radius) > OnEdge)
+            continue;
         if (DistanceBetweenPoints(point, a) <= OnEdge || DistanceBetweenPoints(point, b) <= OnEdge ||
             IsPointOnArc(a, b, sweeps[i], point))
             return true;
@@ -483,7 +521,8 @@ KMBOutlineRings::KMBOutlineRings(const KMBOutline& outline)
         for (std::size_t i = 0; i < contour.size(); ++i) {
             ring.points.push_back(contour[i]);
             const double sweep = outline.sweeps[c][i];
-            if (std::fabs(sweep) < Tol || i + 1 >= contour.size()) continue;
+            if (std::fabs(sweep) < Tol || i + 1 >= contour.size())
+                continue;
             API_Coord centre{0.0, 0.0};
             ArcCenterFromChord(contour[i], contour[i + 1], sweep, centre);
             const double radius = std::hypot(contour[i].x - centre.x, contour[i].y - centre.y);
@@ -518,9 +557,9 @@ KMBOutlineRings::KMBOutlineRings(const KMBOutline& outline)
                                 std::max(ring.edges.xMax, edge.xMax), std::max(ring.edges.yMax, edge.yMax)};
         }
         const double room = 10.0 * GeometryTolerance::PointEqual;
-        ring.edges = finite ? KMBBox{ring.edges.xMin - room, ring.edges.yMin - room, ring.edges.xMax + room,
-                                     ring.edges.yMax + room}
-                            : KMBBox{-INFINITY, -INFINITY, INFINITY, INFINITY};
+        ring.edges = finite
+                         ? KMBBox{ring.edges.xMin - room, ring.edges.yMin - room, ring.edges.xMax + room, ring.edges.yMax + room}
+                         : KMBBox{-INFINITY, -INFINITY, INFINITY, INFINITY};
         rings.push_back(std::move(ring));
     }
 }
@@ -551,14 +590,12 @@ bool KMBOutlineRings::Contains(const API_Coord& point) const
     return inside;
 }
 
-bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point)
-{
-    return KMBOutlineRings(outline).Contains(point);
-}
+bool IsInsideKMBOutline(const KMBOutline& outline, const API_Coord& point) { return KMBOutlineRings(outline).Contains(point); }
 
 bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& max)
 {
-    if (records.records.empty()) return false;
+    if (records.records.empty())
+        return false;
     min = API_Coord{HUGE_VAL, HUGE_VAL};
     max = API_Coord{-HUGE_VAL, -HUGE_VAL};
     auto add = [&min, &max](const API_Coord& p, double reach) {
@@ -567,7 +604,8 @@ bool KMBRecordsBox(const KMBContourRecords& records, API_Coord& min, API_Coord& 
     };
     for (const KMBCoord_Index& r : records.records) {
         add(API_Coord{r.x, r.y}, 0.0);
-        if (r.angle == 0.0) continue;
+        if (r.angle == 0.0)
+            continue;
         // An arc up to half a turn lies within its chord's box grown by its
         // sagitta; a longer one within its circle.
         const double sweep = std::fabs(r.angle), radius = std::fabs(r.radius);

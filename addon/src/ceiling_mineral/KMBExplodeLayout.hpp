@@ -17,9 +17,9 @@ struct KMBExplodeValues {
     double level = 0.0;
     double defaultMinX = 0.0, defaultMinY = 0.0, xLgMax = 0.0, yLgMax = 0.0, mMinX = 0.0, mMinY = 0.0;
     double xGap = 0.0, yGap = 0.0;
-    std::vector<double> typePanel;   // cell kinds, column c and row r at c x panelRows + r
+    std::vector<double> typePanel;  // cell kinds, column c and row r at c x panelRows + r
     Int32 panelColumns = 0, panelRows = 0;
-    std::vector<GS::UniString> customNames;   // in storage order, empty ones included
+    std::vector<GS::UniString> customNames;  // in storage order, empty ones included
     double typeKmb = 0.0, type1 = 0.0;
     double panelMat = 0.0, cMat = 0.0, sMat = 0.0;
     double panelGap = 0.0, hfkTh = 0.0, cfkTh = 0.0, cfH = 0.0, cfG = 0.0;
@@ -75,17 +75,17 @@ struct KMBPlacement {
     API_Coord pos{0.0, 0.0};
     double angle = 0.0;
     KMBLayerKind layer = KMBLayerKind::Panel;
-    double level = 0.0;                 // absolute: the source level plus the kind's lift
-    bool sized = false;                 // custom panels: the A and B sizes below
+    double level = 0.0;  // absolute: the source level plus the kind's lift
+    bool sized = false;  // custom panels: the A and B sizes below
     double a = 0.0, b = 0.0;
-    API_AttributeIndex material = 0;    // the object's material override; 0 keeps the default
+    API_AttributeIndex material = 0;  // the object's material override; 0 keeps the default
     std::vector<std::pair<const char*, double>> reals;
     std::vector<std::pair<const char*, std::vector<double>>> arrays;
 };
 
 // The values the keel stage works with.
 struct KMBKeelSettings {
-    bool vertical = false;          // "type_LG" 1: carrying lines x = const
+    bool vertical = false;  // "type_LG" 1: carrying lines x = const
     double module = 0.0;
     double hangerHeight = 0.0;
     double carryingAngle = 0.0;
@@ -117,10 +117,10 @@ void LayKMBKeels(const KMBContourRecords& records, const KMBExplodeValues& value
 // One cell of the panel grid.
 struct KMBPanelCell {
     Int32 column = 0, row = 0;
-    double x = 0.0, y = 0.0;     // lower-left corner, with the 0.004 shift
+    double x = 0.0, y = 0.0;  // lower-left corner, with the 0.004 shift
     double width = 0.0, height = 0.0;
-    Int32 kind = 0;              // 1..4 the parts, 6 and above a custom panel; 0 nothing
-    GS::UniString part;          // the part it places; empty for nothing
+    Int32 kind = 0;      // 1..4 the parts, 6 and above a custom panel; 0 nothing
+    GS::UniString part;  // the part it places; empty for nothing
 };
 // The cells row by row from the bottom, each row from the left, with what
 // they place. A cell beyond the stored kinds holds a plain panel; a kind
@@ -153,7 +153,7 @@ private:
     struct Ring {
         std::vector<API_Coord> contour;
         std::vector<double> sweeps;
-        KMBBox edges;                     // where a point on the contour's edges can be
+        KMBBox edges;  // where a point on the contour's edges can be
         std::vector<API_Coord> points;
         double yMin = 0.0, yMax = 0.0, xMax = 0.0;
     };

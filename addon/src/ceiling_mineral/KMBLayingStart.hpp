@@ -4,8 +4,8 @@
 
 // The grid start along one axis, and its distance before the outline's minimum.
 struct KMBGridStart {
-    double lgMin;   // "x_lg_min" / "y_lg_min"
-    double mMin;    // "m_min_x" / "m_min_y"
+    double lgMin;  // "x_lg_min" / "y_lg_min"
+    double mMin;   // "m_min_x" / "m_min_y"
 };
 
 // For a click at `click` (plan), the object's anchor, the outline's minimum

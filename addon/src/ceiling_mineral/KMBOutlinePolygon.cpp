@@ -10,7 +10,8 @@ bool MakeKMBOutlinePolygon(const KMBOutline& outline, Geometry::Polygon2DData& p
     USize vertices = 0, arcs = 0;
     for (std::size_t c = 0; c < outline.contours.size(); ++c) {
         vertices += USize(outline.contours[c].size());
-        for (double sweep : outline.sweeps[c]) arcs += std::fabs(sweep) > 1e-5 ? 1 : 0;
+        for (double sweep : outline.sweeps[c])
+            arcs += std::fabs(sweep) > 1e-5 ? 1 : 0;
     }
     polygon.vertices = KMBPolygonTable<Geometry::Point2<double>>(vertices);
     polygon.contourEnds = KMBPolygonTable<Int32>(USize(outline.contours.size()));
@@ -28,7 +29,8 @@ bool MakeKMBOutlinePolygon(const KMBOutline& outline, Geometry::Polygon2DData& p
         for (std::size_t i = 0; i < outline.contours[c].size(); ++i) {
             ++at;
             (*polygon.vertices)[at] = Geometry::Point2<double>(outline.contours[c][i].x, outline.contours[c][i].y);
-            if (std::fabs(outline.sweeps[c][i]) > 1e-5) (*polygon.arcs)[++arc] = Geometry::PolyArcRec{at, at + 1, outline.sweeps[c][i]};
+            if (std::fabs(outline.sweeps[c][i]) > 1e-5)
+                (*polygon.arcs)[++arc] = Geometry::PolyArcRec{at, at + 1, outline.sweeps[c][i]};
         }
         (*polygon.contourEnds)[c + 1] = at;
     }
@@ -37,8 +39,7 @@ bool MakeKMBOutlinePolygon(const KMBOutline& outline, Geometry::Polygon2DData& p
     return true;
 }
 
-bool MakeKMBOutlinePolygon(const KMBOutline& outline, const std::vector<std::size_t>& contours,
-                           Geometry::Polygon2DData& polygon)
+bool MakeKMBOutlinePolygon(const KMBOutline& outline, const std::vector<std::size_t>& contours, Geometry::Polygon2DData& polygon)
 {
     KMBOutline part;
     for (std::size_t c : contours) {

@@ -18,5 +18,4 @@ T** KMBPolygonTable(USize entries)
 // The outline as the host's polygon; false when its tables cannot be allocated.
 bool MakeKMBOutlinePolygon(const KMBOutline& outline, Geometry::Polygon2DData& polygon);
 // The outline's contours that `contours` names, in that order.
-bool MakeKMBOutlinePolygon(const KMBOutline& outline, const std::vector<std::size_t>& contours,
-                           Geometry::Polygon2DData& polygon);
+bool MakeKMBOutlinePolygon(const KMBOutline& outline, const std::vector<std::size_t>& contours, Geometry::Polygon2DData& polygon);

@@ -8,9 +8,9 @@ enum : short {
     UpdateButton = 3,
     StartPointButton = 4,
     ExplodeButton = 5,
-    CarryingPopUp = 7,            // carrying keels present
+    CarryingPopUp = 7,  // carrying keels present
     CarryingShapePopUp = 8,
-    CarryingProfilePopUp = 9,     // filled from the shape
+    CarryingProfilePopUp = 9,  // filled from the shape
     CarryingSpacingEdit = 11,
     CarryingSwitch = 12,
     SideKeelPopUp = 14,

@@ -5,7 +5,8 @@
 
 KMBPlacer::~KMBPlacer()
 {
-    for (auto& entry : parts) ACAPI_DisposeElemMemoHdls(&entry.second.memo);
+    for (auto& entry : parts)
+        ACAPI_DisposeElemMemoHdls(&entry.second.memo);
 }
 
 KMBPlacer::Part* KMBPlacer::Find(const GS::UniString& name)
@@ -20,7 +21,8 @@ KMBPlacer::Part* KMBPlacer::Find(const GS::UniString& name)
             part.defaults.header.typeID = API_ObjectID;
             ACAPI_Element_GetDefaults(&part.defaults, nullptr);
             double a = 0.0, b = 0.0;
-            if (ACAPI_LibPart_GetParams(part.libInd, &a, &b, &part.count, &part.memo.params) != NoError) part.libInd = -1;
+            if (ACAPI_LibPart_GetParams(part.libInd, &a, &b, &part.count, &part.memo.params) != NoError)
+                part.libInd = -1;
         }
         found = parts.emplace(name, part).first;
     }
@@ -30,29 +32,35 @@ KMBPlacer::Part* KMBPlacer::Find(const GS::UniString& name)
 bool KMBPlacer::AllPartsLoaded(const std::vector<KMBPlacement>& placements)
 {
     for (const KMBPlacement& placement : placements)
-        if (Find(placement.part) == nullptr) return false;
+        if (Find(placement.part) == nullptr)
+            return false;
     return true;
 }
 
 bool KMBPlacer::Place(const KMBPlacement& placement, GS::Array<API_Guid>& placed)
 {
     Part* part = Find(placement.part);
-    if (part == nullptr) return false;
+    if (part == nullptr)
+        return false;
     API_Element element = part->defaults;
     element.object.libInd = part->libInd;
     element.object.pos = placement.pos;
     element.object.angle = placement.angle;
     element.object.level = placement.level;
     element.header.layer = API_AttributeIndex(layers.layers[int(placement.layer)]);
-    if (placement.material != 0) element.object.mat = placement.material;
+    if (placement.material != 0)
+        element.object.mat = placement.material;
     if (placement.sized) {
         element.object.xRatio = placement.a;
         element.object.yRatio = placement.b;
     }
     const PartParams params(part->memo.params, part->count);
-    for (const auto& value : placement.reals) params.SetReal(value.first, value.second);
-    for (const auto& array : placement.arrays) params.SetNumbersGrowing(array.first, array.second);
-    if (ACAPI_Element_Create(&element, &part->memo) != NoError) return false;
+    for (const auto& value : placement.reals)
+        params.SetReal(value.first, value.second);
+    for (const auto& array : placement.arrays)
+        params.SetNumbersGrowing(array.first, array.second);
+    if (ACAPI_Element_Create(&element, &part->memo) != NoError)
+        return false;
     placed.Push(element.header.guid);
     return true;
 }

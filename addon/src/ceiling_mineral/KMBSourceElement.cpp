@@ -5,9 +5,11 @@
 
 bool ReadKMBSource(const API_Guid& guid, API_Element& element, KMBSourcePolygon& polygon)
 {
-    if (!ReadElement(guid, element) || !IsKMBSourceType(element.header.typeID)) return false;
+    if (!ReadElement(guid, element) || !IsKMBSourceType(element.header.typeID))
+        return false;
     const HeldMemo memo(guid, APIMemoMask_All);
-    if (memo.Error() == NoError) polygon = ReadKMBSourcePolygon(element, *memo);
+    if (memo.Error() == NoError)
+        polygon = ReadKMBSourcePolygon(element, *memo);
     return memo.Error() == NoError;
 }
 

@@ -13,7 +13,8 @@ void ShowOnPage(const KMBCeilingValues* values)
 {
     CeilingModelPanelMain& palette = CeilingModelPanelMain::GetInstance();
     palette.MineralWoolPage().EnableItems(false);
-    if (values == nullptr) return;
+    if (values == nullptr)
+        return;
     palette.SelectMineralWoolTab();
     palette.MineralWoolPage().EnableItems(true);
     palette.MineralWoolPage().LoadParams(*values);

@@ -18,24 +18,25 @@ void KMBCeiling::RefitToSource(const API_Guid& source, const API_Guid& object) c
 {
     API_Element sourceElement;
     KMBSourcePolygon polygon;
-    if (!ReadKMBSource(source, sourceElement, polygon) || HasArcOnHole(polygon)) return;
+    if (!ReadKMBSource(source, sourceElement, polygon) || HasArcOnHole(polygon))
+        return;
     API_Element ceiling;
-    if (!ReadElement(object, ceiling) || ceiling.header.typeID != API_ObjectID) return;
+    if (!ReadElement(object, ceiling) || ceiling.header.typeID != API_ObjectID)
+        return;
     const KMBContour contour = ComputeKMBContour(polygon);
-    if (contour.outer.IsEmpty()) return;
+    if (contour.outer.IsEmpty())
+        return;
 
     ceiling.object.pos = contour.origin;
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_ELEMENT_MASK_SET(mask, API_ObjectType, pos);
-    if (ACAPI_Element_Change(&ceiling, &mask, nullptr, 0, true) != NoError) return;
+    if (ACAPI_Element_Change(&ceiling, &mask, nullptr, 0, true) != NoError)
+        return;
     WriteKMBContourParams(contour, object);
 }
 
-void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object)
-{
-    KMBCeiling().RefitToSource(source, object);
-}
+void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object) { KMBCeiling().RefitToSource(source, object); }
 
 void UpdateKMBCeiling(KMBCeiling& record)
 {
@@ -48,8 +49,10 @@ void UpdateKMBCeiling(KMBCeiling& record)
     API_Guid source = APINULLGuid, ceiling = APINULLGuid;
     for (const API_Neig& neig : selection) {
         const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
-        if (IsKMBSourceType(type)) source = neig.guid;
-        if (type == API_ObjectID) ceiling = neig.guid;
+        if (IsKMBSourceType(type))
+            source = neig.guid;
+        if (type == API_ObjectID)
+            ceiling = neig.guid;
     }
     API_Element element;
     const bool read = ceiling != APINULLGuid && ReadElement(ceiling, element);

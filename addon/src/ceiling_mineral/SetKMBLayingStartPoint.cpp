@@ -31,7 +31,8 @@ void SetKMBLayingStartPoint(KMBCeiling&)
         return;
     }
     API_Coord click;
-    if (!ClickPoint("请点击起铺点！", &click)) return;
+    if (!ClickPoint("请点击起铺点！", &click))
+        return;
     const API_Coord anchor = object.Element().object.pos;
     const KMBGridStart x = KMBLayingStart(click.x, anchor.x, params.Real(kmbparam::DefaultMinX), gx);
     const KMBGridStart y = KMBLayingStart(click.y, anchor.y, params.Real(kmbparam::DefaultMinY), gy);

@@ -26,7 +26,8 @@ std::vector<double> Reals(const std::vector<T>& values)
 bool WriteKMBContourParams(const KMBContour& contour, const API_Guid& object)
 {
     PlacedPart target(object);
-    if (!target.IsRead()) return false;
+    if (!target.IsRead())
+        return false;
     const PartParams& params = target.Params();
 
     // The row after the outline stays (0, 0): the first point again, closing it.

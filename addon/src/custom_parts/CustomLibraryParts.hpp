@@ -17,7 +17,7 @@ using LibPartSizeTable = GS::HashTable<GS::UniString, double>;
 struct CustomPanelKind {
     short number;
     const char* dispatcherName;
-    const char* defaultName;      // proposed in the save dialog
+    const char* defaultName;  // proposed in the save dialog
 };
 // The kind with that number; null for another number.
 const CustomPanelKind* FindCustomPanelKind(short kindNumber);

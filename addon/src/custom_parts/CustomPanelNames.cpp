@@ -17,8 +17,7 @@ bool IsRefusedCharacter(UniChar c)
         case u'`':
         case u'\u00B4':  // GDL also quotes texts with the acute accent
             return true;
-        default:
-            return c < 0x20 || c == 0x7F;
+        default: return c < 0x20 || c == 0x7F;
     }
 }
 

@@ -18,7 +18,7 @@ void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const 
     // Each step below works on what the one before made: the first that
     // fails ends the save with its error, and the dispatcher stays as it is.
     if (SaveViewAsPicture(location) != NoError)
-        return;   // alerted by the save
+        return;  // alerted by the save
     const GS::UniString name = PartNameOfLocation(location);
     LibPartSectionTable sections;
     LibPartSizeTable sizes;

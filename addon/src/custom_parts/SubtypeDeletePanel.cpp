@@ -48,18 +48,13 @@ void SubtypeDeletePanel::SetRow(short row)
 void SubtypeDeletePanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     switch (ev.GetItemId()) {
-        case DeleteButton:
-            DeleteSelectedRow();
-            break;
-        case SaveButton:
-            Save();
-            break;
+        case DeleteButton: DeleteSelectedRow(); break;
+        case SaveButton: Save(); break;
         case CancelButton:
             removedNames.Clear();
             PostCloseRequest(DG::Cancel);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -83,10 +78,9 @@ void SubtypeDeletePanel::DeleteSelectedRow()
 void SubtypeDeletePanel::Save()
 {
     const short confirmed = 1;
-    if (changed &&
-        DGAlert(DG_ERROR, GS::UniString("确认删除自定义构件？"), GS::UniString(),
-                GS::UniString("点击确定将执行您在界面上删除自定义构件的操作\n点击取消将不执行删除操作"), GS::UniString("确定"),
-                GS::UniString("取消"), GS::UniString()) == confirmed) {
+    if (changed && DGAlert(DG_ERROR, GS::UniString("确认删除自定义构件？"), GS::UniString(),
+                           GS::UniString("点击确定将执行您在界面上删除自定义构件的操作\n点击取消将不执行删除操作"),
+                           GS::UniString("确定"), GS::UniString("取消"), GS::UniString()) == confirmed) {
         for (const GS::UniString& name : removedNames)
             DeleteLibPartByName(name, dispatcherName);
         GS::UniString parentUnId;

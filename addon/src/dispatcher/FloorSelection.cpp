@@ -16,7 +16,4 @@ std::optional<FloorKind> FloorKindOf(SelectedPartKind kind)
 
 }  // namespace
 
-void DispatchFloorSelection(SelectedPartKind kind, const PlacedPart& part)
-{
-    LoadSelectedFloorPart(FloorKindOf(kind), part);
-}
+void DispatchFloorSelection(SelectedPartKind kind, const PlacedPart& part) { LoadSelectedFloorPart(FloorKindOf(kind), part); }

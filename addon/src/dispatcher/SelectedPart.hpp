@@ -7,15 +7,15 @@
 
 enum class SelectedPartKind {
     None,
-    Sweep,         // "ZARVO_放样"
-    StoneFloor,    // "ZARVO_地面石材"
-    WoodFloor,     // "ZARVO_木地板"
-    WaveLine,      // "ZARVO_波打线"
-    Ceiling,       // "ZARVO_矿棉板吊顶"
-    WallPaving,    // "ZARVO_墙面铺装"
-    WallPanel,     // "ZARVO_护墙板"
-    Fabric,        // "ZARVO_扪布"
-    Veneer,        // "ZARVO_木饰面"
+    Sweep,       // "ZARVO_放样"
+    StoneFloor,  // "ZARVO_地面石材"
+    WoodFloor,   // "ZARVO_木地板"
+    WaveLine,    // "ZARVO_波打线"
+    Ceiling,     // "ZARVO_矿棉板吊顶"
+    WallPaving,  // "ZARVO_墙面铺装"
+    WallPanel,   // "ZARVO_护墙板"
+    Fabric,      // "ZARVO_扪布"
+    Veneer,      // "ZARVO_木饰面"
 };
 
 struct SelectedPart {

@@ -8,17 +8,17 @@
 
 // The values of the contour parameters, in the object's local frame.
 struct ContourParamValues {
-    std::vector<double> polyCoords;     // "polyCoords": x, y, centre x, centre y per entry
-    std::vector<double> angle;          // "angle"
-    std::vector<double> hole;           // "hole": 1 on sub-contour ends, the last entry 0
-    std::vector<double> arcCoords;      // "arccoods": arc start x, y, arc end x, y
-    std::vector<double> radius;         // "Radius_"
-    std::vector<double> edge;           // "edge_": min x, min y, max x, max y
-    std::vector<double> backPolyCoords; // "ZARVO__polyCoords": the set-back outline, clockwise
-    std::vector<double> backAngle;      // "ZARVO__angle"
-    double totalPoint = 0.0;            // "total_point"
-    double area = 0.0;                  // "PolyArea"
-    double backlineNum = 0.0;           // "array_Backline_Num"
+    std::vector<double> polyCoords;      // "polyCoords": x, y, centre x, centre y per entry
+    std::vector<double> angle;           // "angle"
+    std::vector<double> hole;            // "hole": 1 on sub-contour ends, the last entry 0
+    std::vector<double> arcCoords;       // "arccoods": arc start x, y, arc end x, y
+    std::vector<double> radius;          // "Radius_"
+    std::vector<double> edge;            // "edge_": min x, min y, max x, max y
+    std::vector<double> backPolyCoords;  // "ZARVO__polyCoords": the set-back outline, clockwise
+    std::vector<double> backAngle;       // "ZARVO__angle"
+    double totalPoint = 0.0;             // "total_point"
+    double area = 0.0;                   // "PolyArea"
+    double backlineNum = 0.0;            // "array_Backline_Num"
 };
 
 // From a list and box relative to the origin, the set-back outline F in plan

@@ -26,8 +26,7 @@ std::vector<double> Rows(const GS::Array<API_Coord>& coords)
     return cells;
 }
 
-void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polygon, const WoodKeelValues& keel,
-                          int pieces)
+void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polygon, const WoodKeelValues& keel, int pieces)
 {
     const Int32 libInd = GetLibPartIndexByName(GS::UniString(FloorPart::Keel));
     if (libInd < 0) {
@@ -63,8 +62,8 @@ void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polyg
 }
 
 // The keels of one element; false when the line input was cancelled.
-void LayOutFloorKeels(const ContourList& list, const API_Coord& boxMin, const API_Coord& boxMax,
-                      const WoodKeelValues& keel, KeelPolygon polygon, const API_Coord& firstVertex)
+void LayOutFloorKeels(const ContourList& list, const API_Coord& boxMin, const API_Coord& boxMax, const WoodKeelValues& keel,
+                      KeelPolygon polygon, const API_Coord& firstVertex)
 {
     API_GetLineType line;
     API_GetPointType point;

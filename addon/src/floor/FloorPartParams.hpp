@@ -15,7 +15,7 @@ constexpr const char* PatternType = "type";
 constexpr const char* StaggerCount = "break";
 constexpr const char* CustomPanel = "custom_panel";
 constexpr const char* CustomPanelOn = "is_custom";
-constexpr const char* Material = "mat";   // the wood floor's one material; the stone paving's list
+constexpr const char* Material = "mat";  // the wood floor's one material; the stone paving's list
 constexpr const char* Snap2D = "ZARVO__2dOpen";
 constexpr const char* ElevationSimplified = "ZARVO__Elevation_simple";
 constexpr const char* MaterialCross = "ZARVO_BMatCross";
@@ -33,7 +33,7 @@ constexpr const char* Refresh = "refreshCustom";
 // The parameter names of the wave-line part.
 namespace WaveLineParam {
 constexpr const char* Length = "ZRV_length";
-constexpr const char* LengthCells = "Hotgg";   // the first cell of each row holds the length too
+constexpr const char* LengthCells = "Hotgg";  // the first cell of each row holds the length too
 constexpr const char* Width = "ZRV_width";
 constexpr const char* Thick = "ZRV_thick";
 constexpr const char* Gap = "ZRV_gap";

@@ -10,14 +10,14 @@
 // one after another, outer boundary first, each closed by a repeat of its
 // first vertex.
 struct Coord_Index {
-    double endFlag = 0.0;          // 1.0 on the closing vertex of each sub-contour
+    double endFlag = 0.0;  // 1.0 on the closing vertex of each sub-contour
     double x = 0.0, y = 0.0;
-    double centreX = 0.0, centreY = 0.0;     // of the arc that starts here; 0, 0 for a straight edge
+    double centreX = 0.0, centreY = 0.0;  // of the arc that starts here; 0, 0 for a straight edge
     double arcStartX = 0.0, arcStartY = 0.0;
     double arcEndX = 0.0, arcEndY = 0.0;
-    double arcAngle = 0.0;         // radians, counter-clockwise positive
+    double arcAngle = 0.0;  // radians, counter-clockwise positive
     Int32 flag1 = 1, flag2 = 1;
-    Int32 index = 1;               // 1-based position in the source polygon's coordinates
+    Int32 index = 1;  // 1-based position in the source polygon's coordinates
     double radius = 0.0;
 
     API_Coord Vertex() const { return API_Coord{x, y}; }

@@ -7,8 +7,7 @@
 #include "shell/AttributeControls.hpp"
 #include "shell/Reports.hpp"
 
-FloorPavingTabPage::FloorPavingTabPage(const DG::TabControl& tabControl, short tabIndex,
-                                       const FloorPavingPageItems& pageItems)
+FloorPavingTabPage::FloorPavingTabPage(const DG::TabControl& tabControl, short tabIndex, const FloorPavingPageItems& pageItems)
     : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), pageItems.resourceId, ACAPI_GetOwnResModule()),
       baseMaterialEditor(*this, pageItems.baseMaterialEditor),
       baseThicknessEditor(*this, pageItems.baseThicknessEditor),
@@ -56,7 +55,7 @@ void FloorPavingTabPage::Show(const PavingField<T>& field)
     const T value = record.*field.member;
     switch (field.control) {
         case PavingControl::None:
-        case PavingControl::PanelChoice: break;   // filled with the names by RefillCustomPanels
+        case PavingControl::PanelChoice: break;  // filled with the names by RefillCustomPanels
         case PavingControl::Length: ControlAt<DG::LengthEdit>(item).SetValue(double(value)); break;
         case PavingControl::Count: ControlAt<DG::IntEdit>(item).SetValue(Int32(value)); break;
         case PavingControl::Choice: ControlAt<DG::PopUp>(item).SelectItem(short(value)); break;
@@ -139,7 +138,7 @@ void FloorPavingTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
     else if (item == items.baseGet)
         baseLayers.Get();
     else
-        PageButtonClicked(item);   // "一键炸开" does nothing
+        PageButtonClicked(item);  // "一键炸开" does nothing
 }
 
 void FloorPavingTabPage::CheckItemChanged(const DG::CheckItemChangeEvent& ev)

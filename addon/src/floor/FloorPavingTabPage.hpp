@@ -18,11 +18,11 @@ struct PavingField;
 // The items of a paving tab that stand at the page's own numbers.
 struct FloorPavingPageItems {
     short resourceId = 0;
-    FloorKind kind = StoneKind;     // set on the record at every click
+    FloorKind kind = StoneKind;  // set on the record at every click
     short customOn = 0, customPanel = 0;
     short baseMaterialEditor = 0, baseThicknessEditor = 0, baseList = 0;
     short baseAdd = 0, baseDelete = 0, baseGet = 0;
-    std::vector<short> switchedItems;   // the object controls that EnableItems switches
+    std::vector<short> switchedItems;  // the object controls that EnableItems switches
     const char* noCustomPanelsAlert = "";
     bool customOnEnablesPopUp = false;  // whether "custom panel on" switches the pop-up too
 };
@@ -77,8 +77,15 @@ public:
 protected:
     // The items both pages hold at the same numbers (the fields' are in the field table).
     enum SharedItems : short {
-        FromSourcesItem = 2, FromPolylinesItem = 3, UpdateOutlineItem = 4, StartPointItem = 5, DirectionItem = 6,
-        SyncItem = 7, StaggerDistanceItem = 16, PatternTypeItem = 18, StaggerCountItem = 24
+        FromSourcesItem = 2,
+        FromPolylinesItem = 3,
+        UpdateOutlineItem = 4,
+        StartPointItem = 5,
+        DirectionItem = 6,
+        SyncItem = 7,
+        StaggerDistanceItem = 16,
+        PatternTypeItem = 18,
+        StaggerCountItem = 24
     };
 
     FloorPavingTabPage(const DG::TabControl& tabControl, short tabIndex, const FloorPavingPageItems& items);

@@ -57,8 +57,8 @@ void WriteSetBackOutline(const PartParams& o, double setBackJoint)
     OrderOuterTuplesClockwise(clockwise, tuples);
     std::vector<double> coords, angles;
     for (std::size_t i = 0; i < tuples.size() && i < FlatVertexCount(outline); ++i) {
-        coords.insert(coords.end(), {outline[FlatVertexSize * i], outline[FlatVertexSize * i + 1], tuples[i].centreX,
-                                     tuples[i].centreY});
+        coords.insert(coords.end(),
+                      {outline[FlatVertexSize * i], outline[FlatVertexSize * i + 1], tuples[i].centreX, tuples[i].centreY});
         const double magnitude = std::fabs(outline[FlatVertexSize * i + 3]) * 2.0 * Pi / 360.0;
         angles.push_back((clockwise ? 1.0 : -1.0) * tuples[i].arcAngle > 0.0 ? magnitude : -magnitude);
     }

@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr short CrossPattern = 3;   // "十字": no unit length
+constexpr short CrossPattern = 3;  // "十字": no unit length
 
 FloorPavingPageItems WoodItems()
 {
     FloorPavingPageItems items = NamedPageItems<HeaderTabPageFloorMDB>(WoodKind);
-    items.switchedItems = {5, 6, 7, 10, 26, 12, 14, 16, 18, 20, 22, 24, 27, 28,
+    items.switchedItems = {5,  6,  7,  10, 26, 12, 14, 16, 18, 20, 22, 24, 27, 28,
                            29, 30, 31, 32, 33, 37, 38, 40, 41, 42, 43, 44, 46};
     items.noCustomPanelsAlert = "当前项目没有自定义的木地板面板，请先自定义木地板面板";
-    items.customOnEnablesPopUp = false;   // the wood page leaves its pop-up as it is
+    items.customOnEnablesPopUp = false;  // the wood page leaves its pop-up as it is
     return items;
 }
 
@@ -33,9 +33,7 @@ void HeaderTabPageFloorMDB::LoadPageParams() { PatternTypeChanged(); }
 bool HeaderTabPageFloorMDB::PageButtonClicked(short item)
 {
     switch (item) {
-        case SavePanel:
-            SaveCustomPanel(GS::UniString("自定义木地板面板01"), 143, GS::UniString("FloorMDBPanel"));
-            break;
+        case SavePanel: SaveCustomPanel(GS::UniString("自定义木地板面板01"), 143, GS::UniString("FloorMDBPanel")); break;
         case ManagePanels: ManageCustomPanels(143, GS::UniString("FloorMDBPanel"), record.customPanelNames); break;
         case Keels: RunCreateTJ([this] { record.CreateFloorKeels(); }); break;
         default: return false;

@@ -11,7 +11,7 @@ namespace {
 
 const short SwitchedItems[] = {4, 6, 8, 10, 12, 14, 16};
 
-constexpr short Inward = 1;   // "向内"; 2 is "向外"
+constexpr short Inward = 1;  // "向内"; 2 is "向外"
 
 }  // namespace
 

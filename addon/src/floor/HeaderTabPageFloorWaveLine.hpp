@@ -23,9 +23,7 @@ class HeaderTabPageFloorWaveLine : public DG::TabPage,
                                    public DG::CheckItemObserver {
 public:
     static constexpr short ResourceId = 32431;
-    enum Items : short {
-        Create = 2, Length = 4, Width = 6, Thick = 8, Gap = 10, Direction = 12, Material = 14, CornerJoin = 16
-    };
+    enum Items : short { Create = 2, Length = 4, Width = 6, Thick = 8, Gap = 10, Direction = 12, Material = 14, CornerJoin = 16 };
 
     HeaderTabPageFloorWaveLine(const DG::TabControl& tabControl, short tabIndex);
     ~HeaderTabPageFloorWaveLine() override;
@@ -41,7 +39,7 @@ private:
     void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
     void UserControlChanged(const DG::UserControlChangeEvent& ev) override;
 
-    std::map<short, std::unique_ptr<DG::LengthEdit>> lengths;   // of the field table's lengths
+    std::map<short, std::unique_ptr<DG::LengthEdit>> lengths;  // of the field table's lengths
     DG::PopUp direction;
     DG::UserControl material;
     DG::PopUp cornerJoin;

@@ -14,8 +14,15 @@ class InputPanelFloorWoodKeel : public DG::ModalDialog,
 public:
     static constexpr short ResourceId = 32428;
     enum Items : short {
-        OkButton = 1, CancelButton = 2, FloorElevation = 3, FloorLayer = 5, KeelElevation = 7, KeelLayer = 9,
-        KeelWidth = 11, KeelHeight = 13, KeelSpacing = 15
+        OkButton = 1,
+        CancelButton = 2,
+        FloorElevation = 3,
+        FloorLayer = 5,
+        KeelElevation = 7,
+        KeelLayer = 9,
+        KeelWidth = 11,
+        KeelHeight = 13,
+        KeelSpacing = 15
     };
 
     explicit InputPanelFloorWoodKeel(const WoodKeelValues& shown);

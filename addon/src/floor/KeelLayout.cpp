@@ -203,8 +203,8 @@ namespace {
 struct KeelLines {
     KeelLine::Mode mode = KeelLine::Horizontal;
     double count = 0.0;
-    double first = 0.0;      // the constant (or intercept) of line 0
-    double step = 0.0;       // added per line
+    double first = 0.0;  // the constant (or intercept) of line 0
+    double step = 0.0;   // added per line
     double slope = 0.0;
     double direction = 0.0;  // for sorting
 };

@@ -41,7 +41,7 @@ void FillArcData(ContourList& list, Int32 count, const std::vector<API_PolyArc>&
             e.endFlag = 1.0;
             if (i + 1 < n) {
                 first = list[USize(i + 1)].Vertex();
-                ++i;   // the next entry opens the next sub-contour
+                ++i;  // the next entry opens the next sub-contour
             }
         }
     }
@@ -234,8 +234,8 @@ double PolylineContourArea(const ContourList& list, Int32 count)
             continue;
         const double theta = e.arcAngle;
         const double sector = std::fabs(e.radius * e.radius * theta / 2.0);
-        const double triangle = TriangleArea(API_Coord{e.centreX, e.centreY}, API_Coord{e.arcStartX, e.arcStartY},
-                                             API_Coord{e.arcEndX, e.arcEndY});
+        const double triangle =
+            TriangleArea(API_Coord{e.centreX, e.centreY}, API_Coord{e.arcStartX, e.arcStartY}, API_Coord{e.arcEndX, e.arcEndY});
         const double segment = std::fabs(theta + PavingArcTolerance) > Pi ? sector + triangle : sector - triangle;
         if ((clockwise && theta >= 0.0) || (!clockwise && theta < 0.0))
             area -= segment;
@@ -285,7 +285,7 @@ bool IsHoleInside(const ContourList& hole, const ContourList& outer)
     }
     if (dense.GetSize() < 4 || hole.IsEmpty())
         return false;
-    const Int32 outerCount = Int32(dense.GetSize()) - 1;   // without the closing vertex
+    const Int32 outerCount = Int32(dense.GetSize()) - 1;  // without the closing vertex
     USize holeCount = hole.GetSize();
     if (holeCount > 1 && hole[0].x == hole[holeCount - 1].x && hole[0].y == hole[holeCount - 1].y)
         --holeCount;

@@ -8,9 +8,9 @@
 namespace {
 
 const char* const ContourNames[] = {
-    ContourParam::PolyCoords, ContourParam::TotalPoint, ContourParam::Angle,        ContourParam::Hole,
-    ContourParam::ArcCoords,  ContourParam::Radius,     ContourParam::Edge,         ContourParam::Area,
-    ContourParam::BackPolyCoords, ContourParam::BackAngle, ContourParam::BacklineNum, ContourParam::BackLine,
+    ContourParam::PolyCoords,     ContourParam::TotalPoint, ContourParam::Angle,       ContourParam::Hole,
+    ContourParam::ArcCoords,      ContourParam::Radius,     ContourParam::Edge,        ContourParam::Area,
+    ContourParam::BackPolyCoords, ContourParam::BackAngle,  ContourParam::BacklineNum, ContourParam::BackLine,
 };
 
 bool HasContourParams(const PlacedPart& object)

@@ -25,8 +25,7 @@ void FloorPaving::SetDirection()
     if (!PickLine(&line, &point))
         return;
     const double oldAngle = object.Element().object.angle;
-    const double newAngle =
-        AngleOfPoints(API_Coord{point.pos.x, point.pos.y}, API_Coord{line.pos.x, line.pos.y}, false);
+    const double newAngle = AngleOfPoints(API_Coord{point.pos.x, point.pos.y}, API_Coord{line.pos.x, line.pos.y}, false);
     RotateContour(list, oldAngle - newAngle, API_Coord{0.0, 0.0});
     RotateContour(outer, oldAngle - newAngle, API_Coord{0.0, 0.0});
 
@@ -43,8 +42,8 @@ void FloorPaving::SetDirection()
         setBack.Push(0.0);
         setBack.Push(entry.arcAngle * 180.0 / Pi);
     }
-    const ContourParamValues values = BuildContourParams(list, setBack, Int32(list.GetSize()), boxMin, boxMax,
-                                                         stored.area, API_Coord{0.0, 0.0});
+    const ContourParamValues values =
+        BuildContourParams(list, setBack, Int32(list.GetSize()), boxMin, boxMax, stored.area, API_Coord{0.0, 0.0});
     if (!ReportContourWrite(StoreContourParams(object, values)))
         return;
     object.Element().object.angle = newAngle;

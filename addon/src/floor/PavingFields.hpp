@@ -49,8 +49,8 @@ constexpr bool Reaches(PavingReach reach, FloorKind page, FloorKind paving)
 // What a page's change of a field does besides writing its parameter.
 enum class PavingWrite : unsigned char {
     Plain,
-    SetBackOutline,   // the stored outline set back by the joint, and the joint
-    NeedsTwoMaterials // refused, with an alert, in a paving of fewer than two materials
+    SetBackOutline,    // the stored outline set back by the joint, and the joint
+    NeedsTwoMaterials  // refused, with an alert, in a paving of fewer than two materials
 };
 
 constexpr short NoItem = 0;
@@ -60,24 +60,24 @@ struct PavingField {
     const char* name;
     T FloorPavingValues::*member;
     PavingControl control;
-    short stoneItem;   // the tab items; NoItem on a page without it
+    short stoneItem;  // the tab items; NoItem on a page without it
     short woodItem;
     PavingReach reach;
-    PavingParts loaded;   // whose selection loads it into the page
-    PavingParts synced;   // whose sync copies it
+    PavingParts loaded;  // whose selection loads it into the page
+    PavingParts synced;  // whose sync copies it
     PavingWrite write = PavingWrite::Plain;
-    short stoneOffset = 0;   // a stone paving stores this much above the page's value
+    short stoneOffset = 0;  // a stone paving stores this much above the page's value
 };
 
 // A list edited on a page and written whole by its "应用" button, with its count.
 struct PavingList {
-    PavingParts parts;        // the pavings that hold it
+    PavingParts parts;  // the pavings that hold it
     const char* valuesName;
-    const char* secondName;   // the base layers' materials beside their thicknesses; null otherwise
+    const char* secondName;  // the base layers' materials beside their thicknesses; null otherwise
     const char* countName;
-    short stoneItem;          // the button; NoItem on a page without the list
+    short stoneItem;  // the button; NoItem on a page without the list
     short woodItem;
-    PavingParts checked;      // whose page's button writes only a list of 1 to `most` entries
+    PavingParts checked;  // whose page's button writes only a list of 1 to `most` entries
     std::size_t most;
 };
 
@@ -100,23 +100,22 @@ inline constexpr PavingField<double> Reals[] = {
     {PavingParam::Length, &V::length, C::Length, SC::Length, MDB::Length, R::Both, AllPavings, AllPavings},
     {PavingParam::Thick, &V::thick, C::Length, SC::Thick, MDB::Thick, R::Both, AllPavings, AllPavings},
     {PavingParam::JointGap, &V::jointGap, C::Length, SC::JointGap, MDB::JointGap, R::Both, AllPavings, AllPavings},
-    {PavingParam::StaggerDistance, &V::staggerDistance, C::Length, SC::StaggerDistance, MDB::StaggerDistance, R::Both,
-     AllPavings, AllPavings},
+    {PavingParam::StaggerDistance, &V::staggerDistance, C::Length, SC::StaggerDistance, MDB::StaggerDistance, R::Both, AllPavings,
+     AllPavings},
     {PavingParam::ArcPrecision, &V::arcPrecision, C::Length, SC::ArcPrecision, MDB::ArcPrecision, R::Both, AllPavings,
      AllPavings},
-    {ContourParam::BackLine, &V::setBackJoint, C::Length, SC::SetBackJoint, MDB::SetBackJoint, R::Both, AllPavings,
-     NoPavings, PavingWrite::SetBackOutline},
+    {ContourParam::BackLine, &V::setBackJoint, C::Length, SC::SetBackJoint, MDB::SetBackJoint, R::Both, AllPavings, NoPavings,
+     PavingWrite::SetBackOutline},
     // The unit width is the wood floor's; a stone paving's widths are its list.
     {PavingParam::Width, &V::width, C::Length, NoItem, MDB::Width, R::Own, WoodPavings, WoodPavings},
     {PavingParam::UnitSplit, &V::unitSplit, C::None, NoItem, NoItem, R::Own, StonePavings, NoPavings},
 };
 
 inline constexpr PavingField<short> Wholes[] = {
-    {PavingParam::StaggerCount, &V::staggerCount, C::Count, SC::StaggerCount, MDB::StaggerCount, R::Both, AllPavings,
-     AllPavings},
+    {PavingParam::StaggerCount, &V::staggerCount, C::Count, SC::StaggerCount, MDB::StaggerCount, R::Both, AllPavings, AllPavings},
     // Stone pattern types are stored 6 above the page's choice (the sync copies them as stored).
-    {PavingParam::PatternType, &V::patternType, C::Choice, SC::PatternType, MDB::PatternType, R::Both, AllPavings,
-     AllPavings, PavingWrite::Plain, 6},
+    {PavingParam::PatternType, &V::patternType, C::Choice, SC::PatternType, MDB::PatternType, R::Both, AllPavings, AllPavings,
+     PavingWrite::Plain, 6},
     {PavingParam::CustomPanel, &V::customPanel, C::PanelChoice, SC::CustomPanel, MDB::CustomPanel, R::Own, AllPavings,
      AllPavings},
     {PavingParam::Material, &V::material, C::Material, NoItem, MDB::Material, R::Own, WoodPavings, NoPavings},
@@ -124,10 +123,9 @@ inline constexpr PavingField<short> Wholes[] = {
 
 inline constexpr PavingField<bool> Switches[] = {
     {PavingParam::Snap2D, &V::snap2D, C::Check, SC::Snap2D, MDB::Snap2D, R::BothFromStone, AllPavings, AllPavings},
-    {PavingParam::ElevationSimplified, &V::elevationSimplified, C::Check, SC::ElevationSimple, MDB::ElevationSimple,
-     R::Own, AllPavings, AllPavings},
-    {PavingParam::CustomPanelOn, &V::customPanelOn, C::Check, SC::CustomOn, MDB::CustomOn, R::Own, AllPavings,
-     AllPavings},
+    {PavingParam::ElevationSimplified, &V::elevationSimplified, C::Check, SC::ElevationSimple, MDB::ElevationSimple, R::Own,
+     AllPavings, AllPavings},
+    {PavingParam::CustomPanelOn, &V::customPanelOn, C::Check, SC::CustomOn, MDB::CustomOn, R::Own, AllPavings, AllPavings},
     {PavingParam::MaterialCross, &V::materialCross, C::Check, SC::MaterialCross, NoItem, R::BothFromStone, StonePavings,
      AllPavings, PavingWrite::NeedsTwoMaterials},
     {PavingParam::UnitSplitOff, &V::unitSplitOff, C::None, NoItem, NoItem, R::Own, StonePavings, AllPavings},
@@ -145,12 +143,18 @@ void ForEachField(F&& f)
         f(row);
 }
 
-inline constexpr PavingList Widths = {StonePavings, PavingParam::Widths, nullptr, PavingParam::WidthCount, SC::WidthApply, NoItem,
-                                      StonePavings, 99};
-inline constexpr PavingList Materials = {StonePavings, PavingParam::Material, nullptr, PavingParam::MaterialCount,
-                                         SC::MaterialApply, NoItem, StonePavings, 99};
-inline constexpr PavingList BaseLayers = {AllPavings, PavingParam::BaseLayerThicknesses, PavingParam::BaseLayerMaterials,
-                                          PavingParam::BaseLayerCount, SC::BaseApply, MDB::BaseApply, WoodPavings, 49};
+inline constexpr PavingList Widths = {StonePavings, PavingParam::Widths, nullptr, PavingParam::WidthCount, SC::WidthApply,
+                                      NoItem,       StonePavings,        99};
+inline constexpr PavingList Materials = {
+    StonePavings, PavingParam::Material, nullptr, PavingParam::MaterialCount, SC::MaterialApply, NoItem, StonePavings, 99};
+inline constexpr PavingList BaseLayers = {AllPavings,
+                                          PavingParam::BaseLayerThicknesses,
+                                          PavingParam::BaseLayerMaterials,
+                                          PavingParam::BaseLayerCount,
+                                          SC::BaseApply,
+                                          MDB::BaseApply,
+                                          WoodPavings,
+                                          49};
 
 // The refresh button: a new random number makes the part read its custom panel afresh.
 struct RefreshButton {

@@ -44,8 +44,8 @@ PavingPlacer::PavingPlacer(short k) : kind(k)
 }
 
 API_Guid PavingPlacer::Place(const ContourList& list, const FlatContour& setBack, Int32 count, const API_Coord& origin,
-                             const API_Coord& boxMin, const API_Coord& boxMax, double area,
-                             const LayerElevParams& layerElev, double setBackJoint, const API_Guid& source)
+                             const API_Coord& boxMin, const API_Coord& boxMax, double area, const LayerElevParams& layerElev,
+                             double setBackJoint, const API_Guid& source)
 {
     if (libInd < 0) {
         AlertPrintf("未加载图库");

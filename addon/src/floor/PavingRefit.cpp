@@ -74,8 +74,7 @@ bool DeriveContour(const API_Guid& source, const PlacedPart& object, double setB
 // The object moved to the derived contour, its set-back joint and link set
 // as given, in one change. False, with the object unchanged, when its part
 // lacks a contour parameter or the contour does not fit its arrays.
-bool RewriteObject(PlacedPart& object, const DerivedContour& derived, double setBackJoint,
-                   const GS::UniString* linkGuid)
+bool RewriteObject(PlacedPart& object, const DerivedContour& derived, double setBackJoint, const GS::UniString* linkGuid)
 {
     const ContourParamValues values = BuildContourParams(derived.list, derived.setBack, Int32(derived.list.GetSize()),
                                                          derived.boxMin, derived.boxMax, derived.area, derived.origin);

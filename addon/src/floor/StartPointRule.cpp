@@ -90,8 +90,7 @@ bool ShiftStartPoint(const PavingPattern& p, const API_Coord& position, API_Coor
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
     origin.x -= h;
     origin.y -= gy;

@@ -13,9 +13,9 @@ struct PavingPattern {
     double type = 0.0;
     double length = 0.0;
     double width = 0.0;
-    double gap = 0.0;          // the joint gap
-    double stagger = 0.0;      // the stagger distance
-    double breakCount = 0.0;   // the stagger count
+    double gap = 0.0;         // the joint gap
+    double stagger = 0.0;     // the stagger distance
+    double breakCount = 0.0;  // the stagger count
     double widthCount = 0.0;
     std::vector<double> widths;
 };

@@ -90,10 +90,13 @@ void CreateWaveLineBorder(LayerElevParams& params)
         return;
     const WaveLineParamValues values = BuildWaveLineParams(path.points, path.arcs);
     // A path longer than the part's arrays is refused, not cut short.
-    if (values.x.size() > object.Params().ArraySize(WaveLineParam::PathX) || values.y.size() > object.Params().ArraySize(WaveLineParam::PathY) ||
-        values.z.size() > object.Params().ArraySize(WaveLineParam::PathZ) || values.angle.size() > object.Params().ArraySize(WaveLineParam::PathAngle)) {
+    if (values.x.size() > object.Params().ArraySize(WaveLineParam::PathX) ||
+        values.y.size() > object.Params().ArraySize(WaveLineParam::PathY) ||
+        values.z.size() > object.Params().ArraySize(WaveLineParam::PathZ) ||
+        values.angle.size() > object.Params().ArraySize(WaveLineParam::PathAngle)) {
         ACAPI_Element_Delete(GS::Array<API_Guid>{element.header.guid});
-        AlertPrintf("波打线路径点数超过构件的容量（%d），请先优化轮廓线", int(object.Params().ArraySize(WaveLineParam::PathX)) - 2);
+        AlertPrintf("波打线路径点数超过构件的容量（%d），请先优化轮廓线",
+                    int(object.Params().ArraySize(WaveLineParam::PathX)) - 2);
         return;
     }
     object.Params().SetNumbers(WaveLineParam::PathX, values.x);

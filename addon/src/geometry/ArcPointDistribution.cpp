@@ -20,13 +20,14 @@ double FacingAngle(const API_Coord& point, const API_Coord& centre, double sweep
 
 }  // namespace
 
-void DistributePointsOnArc(API_Coord start, API_Coord end, double sweep, GS::Array<API_Coord>& points,
-                           GS::Array<double>& angles)
+void DistributePointsOnArc(API_Coord start, API_Coord end, double sweep, GS::Array<API_Coord>& points, GS::Array<double>& angles)
 {
     API_Coord centre;
-    if (!ArcCenterFromChord(start, end, sweep, centre)) return;
+    if (!ArcCenterFromChord(start, end, sweep, centre))
+        return;
     const double r = DistanceBetweenPoints(start, centre);
-    if (!(r > 0.0) || !std::isfinite(r)) return;
+    if (!(r > 0.0) || !std::isfinite(r))
+        return;
     const double endAngle = sweep < 0.0 ? -EndGap / r : EndGap / r;
     const double step = sweep < 0.0 ? -Spacing / r : Spacing / r;
 

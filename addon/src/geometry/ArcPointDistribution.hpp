@@ -9,5 +9,4 @@
 // Appends to points and angles in step, one facing angle per point (90 degrees
 // to the left of the way from start to end). Arcs without a centre (sweep
 // within 0.00001 of 0) or of no radius append nothing.
-void DistributePointsOnArc(API_Coord start, API_Coord end, double sweep, GS::Array<API_Coord>& points,
-                           GS::Array<double>& angles);
+void DistributePointsOnArc(API_Coord start, API_Coord end, double sweep, GS::Array<API_Coord>& points, GS::Array<double>& angles);

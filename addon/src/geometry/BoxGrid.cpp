@@ -24,22 +24,25 @@ BoxGrid::BoxGrid(std::vector<API_Box> list) : boxes(std::move(list))
         any = true;
         extent += std::max(b.xMax - b.xMin, b.yMax - b.yMin);
     }
-    if (!any) return;
+    if (!any)
+        return;
     // Cells about as large as a box, and not many more cells than boxes.
     const double width = bounds.xMax - bounds.xMin, height = bounds.yMax - bounds.yMin;
     if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(extent)) {
-        columns = rows = 1;   // one cell: beyond the range of doubles every box is compared with every other
+        columns = rows = 1;  // one cell: beyond the range of doubles every box is compared with every other
     } else {
         double cell = std::max(extent / double(boxes.size()), 1e-9);
         const double cap = 4.0 * double(boxes.size()) + 16.0;
-        while ((width / cell + 1.0) * (height / cell + 1.0) > cap) cell *= 2.0;
+        while ((width / cell + 1.0) * (height / cell + 1.0) > cap)
+            cell *= 2.0;
         size = cell;
         columns = long(width / cell) + 1;
         rows = long(height / cell) + 1;
     }
     cells.resize(std::size_t(columns * rows));
     for (USize k = 0; k < boxes.size(); ++k)
-        if (IsFiniteBox(boxes[k])) ForEachCell(boxes[k], [&](std::size_t cell) { cells[cell].push_back(k); });
+        if (IsFiniteBox(boxes[k]))
+            ForEachCell(boxes[k], [&](std::size_t cell) { cells[cell].push_back(k); });
 }
 
 // Clamped before the conversion: a difference may overflow to infinity.
@@ -55,21 +58,25 @@ void BoxGrid::ForEachCell(const API_Box& b, Visit visit) const
 {
     const long c0 = Column(b.xMin), c1 = Column(b.xMax), r0 = Row(b.yMin), r1 = Row(b.yMax);
     for (long r = r0; r <= r1; ++r)
-        for (long c = c0; c <= c1; ++c) visit(std::size_t(r * columns + c));
+        for (long c = c0; c <= c1; ++c)
+            visit(std::size_t(r * columns + c));
 }
 
 void BoxGrid::Candidates(const API_Box& box, std::vector<USize>& found) const
 {
     found.clear();
     if (!IsFiniteBox(box) || !(box.xMin <= box.xMax) || !(box.yMin <= box.yMax)) {
-        for (USize k = 0; k < boxes.size(); ++k) found.push_back(k);
+        for (USize k = 0; k < boxes.size(); ++k)
+            found.push_back(k);
         return;
     }
-    if (!cells.empty() && box.xMax >= bounds.xMin && box.xMin <= bounds.xMax && box.yMax >= bounds.yMin && box.yMin <= bounds.yMax)
+    if (!cells.empty() && box.xMax >= bounds.xMin && box.xMin <= bounds.xMax && box.yMax >= bounds.yMin &&
+        box.yMin <= bounds.yMax)
         ForEachCell(box, [&](std::size_t cell) {
             for (USize k : cells[cell]) {
                 const API_Box& b = boxes[k];
-                if (b.xMax >= box.xMin && b.xMin <= box.xMax && b.yMax >= box.yMin && b.yMin <= box.yMax) found.push_back(k);
+                if (b.xMax >= box.xMin && b.xMin <= box.xMax && b.yMax >= box.yMin && b.yMin <= box.yMax)
+                    found.push_back(k);
             }
         });
     found.insert(found.end(), unbounded.begin(), unbounded.end());

@@ -25,7 +25,7 @@ private:
     void ForEachCell(const API_Box& box, Visit visit) const;
 
     std::vector<API_Box> boxes;
-    std::vector<USize> unbounded;   // the boxes with a coordinate that is not finite
+    std::vector<USize> unbounded;  // the boxes with a coordinate that is not finite
     API_Box bounds{0.0, 0.0, 0.0, 0.0};
     double size = 1.0;
     long columns = 0, rows = 0;

@@ -30,8 +30,7 @@ double ArcRadiusFromChord(const API_Coord& first, const API_Coord& second, doubl
     return chord / (2.0 * std::fabs(std::sin(angle / 2.0)));
 }
 
-double CircularSegmentArea(const API_Coord& first, const API_Coord& second, const API_Coord& centre, double radius,
-                           double angle)
+double CircularSegmentArea(const API_Coord& first, const API_Coord& second, const API_Coord& centre, double radius, double angle)
 {
     const double triangle = TriangleArea(first, second, centre);
     const double sector = std::fabs(radius * radius * angle / 2.0);

@@ -12,5 +12,4 @@ bool ArcCenterFromChord(const API_Coord& first, const API_Coord& second, double 
 // or of pi in magnitude.
 double ArcRadiusFromChord(const API_Coord& first, const API_Coord& second, double angle);
 // Unsigned area between the chord and its arc.
-double CircularSegmentArea(const API_Coord& first, const API_Coord& second, const API_Coord& centre, double radius,
-                           double angle);
+double CircularSegmentArea(const API_Coord& first, const API_Coord& second, const API_Coord& centre, double radius, double angle);

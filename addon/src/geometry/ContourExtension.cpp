@@ -30,7 +30,8 @@ void MoveVertices(FlatContour& contour, std::initializer_list<USize> vertices, d
 FlatContour EdgeOf(const FlatContour& contour, USize v)
 {
     FlatContour edge;
-    for (USize i = 4 * v; i < 4 * v + 8; ++i) edge.Push(contour[i]);
+    for (USize i = 4 * v; i < 4 * v + 8; ++i)
+        edge.Push(contour[i]);
     return edge;
 }
 
@@ -54,7 +55,8 @@ void ExtendRectangle(FlatContour& contour, double d, std::initializer_list<USize
 void ExtendContoursAtEnd(FlatContourList& list, double d)
 {
     for (FlatContour& contour : list) {
-        if (!HasVertices(contour, 3)) continue;
+        if (!HasVertices(contour, 3))
+            continue;
         MoveVertices(contour, {1, 2}, d, EdgeDirection(contour, 0, 1));
     }
 }
@@ -62,7 +64,8 @@ void ExtendContoursAtEnd(FlatContourList& list, double d)
 void ExtendContoursCollectEnds(FlatContourList list, double d, FlatContourList& ends)
 {
     for (FlatContour& contour : list) {
-        if (!HasVertices(contour, 3)) continue;
+        if (!HasVertices(contour, 3))
+            continue;
         MoveVertices(contour, {1, 2}, d, EdgeDirection(contour, 0, 1));
         ends.Push(EdgeOf(contour, 1));
     }
@@ -71,7 +74,8 @@ void ExtendContoursCollectEnds(FlatContourList list, double d, FlatContourList& 
 void OffsetRectangleEndEdges(FlatContourList list, double d, GS::Array<FlatContourList>& edges)
 {
     for (const FlatContour& contour : list) {
-        if (!HasVertices(contour, 4)) continue;
+        if (!HasVertices(contour, 4))
+            continue;
         const double a = EdgeDirection(contour, 1, 2);
         FlatContour back = EdgeOf(contour, 0);
         MoveVertices(back, {0, 1}, d, ReverseDirection(a));
@@ -85,13 +89,15 @@ void OffsetRectangleEndEdges(FlatContourList list, double d, GS::Array<FlatConto
 void ExtendRectanglesBothEnds(FlatContourList& list, double d)
 {
     for (FlatContour& contour : list) {
-        if (HasVertices(contour, 4)) ExtendRectangle(contour, d, {0, 1});
+        if (HasVertices(contour, 4))
+            ExtendRectangle(contour, d, {0, 1});
     }
 }
 
 void ExtendClosedRectanglesBothEnds(FlatContourList& list, double d)
 {
     for (FlatContour& contour : list) {
-        if (HasVertices(contour, 5)) ExtendRectangle(contour, d, {0, 1, 4});
+        if (HasVertices(contour, 5))
+            ExtendRectangle(contour, d, {0, 1, 4});
     }
 }

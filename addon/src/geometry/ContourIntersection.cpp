@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double StraightSweep = 0.001;   // radians
+constexpr double StraightSweep = 0.001;  // radians
 constexpr double TangentTolerance = 0.001;
 constexpr double EndAngleTolerance = 0.001;
 constexpr double VerticalTolerance = 0.001;
@@ -25,7 +25,8 @@ int CrossSegmentWithLists(const API_Coord& p1, const API_Coord& p2, const GS::Ar
 {
     int found = 0;
     for (const GS::Array<API_Coord>& list : second) {
-        if (list.GetSize() < 2) continue;
+        if (list.GetSize() < 2)
+            continue;
         for (USize j = 0; j + 1 < list.GetSize(); j += 2) {
             double t = 0.0, s = 0.0;
             API_Coord point;
@@ -45,7 +46,8 @@ bool CrossSegmentLists(const GS::Array<GS::Array<API_Coord>>& first, const GS::A
     for (const GS::Array<API_Coord>& list : first) {
         for (USize i = 0; i + 1 < list.GetSize(); i += 2) {
             const int found = CrossSegmentWithLists(list[i], list[i + 1], second, points);
-            if (counts != nullptr) counts->Push(found);
+            if (counts != nullptr)
+                counts->Push(found);
         }
     }
     return !points.IsEmpty();
@@ -86,16 +88,17 @@ ArcAngles AnglesOfArc(const API_Coord& centre, const API_Coord& edgeStart, const
     return angles;
 }
 
-int IntersectLineWithArcEdge(const API_Coord& edgeStart, const API_Coord& edgeEnd, const API_Coord& lineA,
-                             const API_Coord& lineB, double sweep, GS::Array<API_Coord>& points)
+int IntersectLineWithArcEdge(const API_Coord& edgeStart, const API_Coord& edgeEnd, const API_Coord& lineA, const API_Coord& lineB,
+                             double sweep, GS::Array<API_Coord>& points)
 {
     API_Coord centre;
-    if (!ArcCenterFromChord(edgeStart, edgeEnd, sweep, centre)) return 0;
+    if (!ArcCenterFromChord(edgeStart, edgeEnd, sweep, centre))
+        return 0;
     const double r = DistanceBetweenPoints(centre, edgeEnd);
 
     const API_Coord ab = VectorBetween(lineA, lineB);
-    const API_Coord u = DistanceBetweenPoints(lineA, lineB) <= GeometryTolerance::Degenerate ? API_Coord{0.0, 0.0}
-                                                                                            : UnitDirection(lineA, lineB);
+    const API_Coord u =
+        DistanceBetweenPoints(lineA, lineB) <= GeometryTolerance::Degenerate ? API_Coord{0.0, 0.0} : UnitDirection(lineA, lineB);
     const double theta = VectorAngle2Pi(ab) + Pi / 2.0;
     const API_Coord q1{centre.x + r * std::cos(theta), centre.y + r * std::sin(theta)};
     const API_Coord q2{centre.x - r * std::cos(theta), centre.y - r * std::sin(theta)};
@@ -103,17 +106,22 @@ int IntersectLineWithArcEdge(const API_Coord& edgeStart, const API_Coord& edgeEn
     double t = 0.0, s = 0.0;
     API_Coord foot;
     const int kind = ClassifySegmentIntersection(q1, q2, lineA, lineB, t, s, foot);
-    if (kind != 1 && kind != 2) return 0;
+    if (kind != 1 && kind != 2)
+        return 0;
     const bool meetsDiameter = (IsInParameterWindow(t) && IsInParameterWindow(s)) || (t > 0.0 && t < 1.0);
-    if (!meetsDiameter) return 0;
+    if (!meetsDiameter)
+        return 0;
 
     const double d = DistanceBetweenPoints(foot, centre);
-    if (std::fabs(d - r) < TangentTolerance || !(d < r)) return 0;
+    if (std::fabs(d - r) < TangentTolerance || !(d < r))
+        return 0;
     const double k = std::sqrt(r * r - d * d);
     const ArcAngles angles = AnglesOfArc(centre, edgeStart, edgeEnd, sweep);
     int found = 0;
-    for (const API_Coord candidate : {API_Coord{foot.x + k * u.x, foot.y + k * u.y}, API_Coord{foot.x - k * u.x, foot.y - k * u.y}}) {
-        if (!angles.Holds(DirectionAngle2Pi(centre, candidate))) continue;
+    for (const API_Coord candidate :
+         {API_Coord{foot.x + k * u.x, foot.y + k * u.y}, API_Coord{foot.x - k * u.x, foot.y - k * u.y}}) {
+        if (!angles.Holds(DirectionAngle2Pi(centre, candidate)))
+            continue;
         points.Push(candidate);
         ++found;
     }
@@ -126,8 +134,10 @@ void LineExtremes(const GS::Array<API_Coord>& points, bool vertical, USize& refe
     reference = far = 0;
     for (USize i = 1; i < points.GetSize(); ++i) {
         const double value = vertical ? points[i].y : points[i].x;
-        if (value < (vertical ? points[reference].y : points[reference].x)) reference = i;
-        if (value > (vertical ? points[far].y : points[far].x)) far = i;
+        if (value < (vertical ? points[reference].y : points[reference].x))
+            reference = i;
+        if (value > (vertical ? points[far].y : points[far].x))
+            far = i;
     }
 }
 
@@ -150,7 +160,8 @@ GS::Array<API_Coord> OrderAlongLine(const GS::Array<API_Coord>& points, const AP
         double bound = span + 0.001;
         USize best = 0;
         for (USize i = 0; i < points.GetSize(); ++i) {
-            if (picked[i]) continue;
+            if (picked[i])
+                continue;
             const double distance = DistanceBetweenPoints(points[i], r);
             if (distance < bound) {
                 bound = distance;
@@ -180,7 +191,8 @@ bool IntersectSegmentListsCounted(GS::Array<GS::Array<API_Coord>> first, GS::Arr
 int IntersectLineWithEdge(API_Coord edgeStart, API_Coord edgeEnd, API_Coord lineA, API_Coord lineB, double sweep,
                           GS::Array<API_Coord>& points)
 {
-    if (std::fabs(sweep) < StraightSweep) return IntersectLineWithStraightEdge(edgeStart, edgeEnd, lineA, lineB, points);
+    if (std::fabs(sweep) < StraightSweep)
+        return IntersectLineWithStraightEdge(edgeStart, edgeEnd, lineA, lineB, points);
     return IntersectLineWithArcEdge(edgeStart, edgeEnd, lineA, lineB, sweep, points);
 }
 
@@ -189,12 +201,16 @@ int IntersectLineWithContours(API_Coord lineA, API_Coord lineB, const FlatContou
     points.Clear();
     for (const FlatContour& contour : contours) {
         const USize n = FlatVertexCount(contour);
-        if (n == 0) continue;
+        if (n == 0)
+            continue;
         for (USize j = 0; j + 1 < n; ++j)
-            IntersectLineWithEdge(FlatVertexAt(contour, j), FlatVertexAt(contour, j + 1), lineA, lineB, ArcValueToRadians(contour[4 * j + 3]), points);
-        IntersectLineWithEdge(FlatVertexAt(contour, n - 1), FlatVertexAt(contour, 0), lineA, lineB, ArcValueToRadians(contour[4 * (n - 1) + 3]), points);
+            IntersectLineWithEdge(FlatVertexAt(contour, j), FlatVertexAt(contour, j + 1), lineA, lineB,
+                                  ArcValueToRadians(contour[4 * j + 3]), points);
+        IntersectLineWithEdge(FlatVertexAt(contour, n - 1), FlatVertexAt(contour, 0), lineA, lineB,
+                              ArcValueToRadians(contour[4 * (n - 1) + 3]), points);
     }
-    if (points.IsEmpty()) return 0;
+    if (points.IsEmpty())
+        return 0;
     points = OrderAlongLine(points, lineA, lineB);
     return int(points.GetSize());
 }
@@ -204,10 +220,12 @@ int IntersectLineWithPointLists(API_Coord lineA, API_Coord lineB, GS::Array<GS::
 {
     FlatContourList contours;
     for (const GS::Array<API_Coord>& polygon : polygons) {
-        if (polygon.GetSize() < 2) continue;
+        if (polygon.GetSize() < 2)
+            continue;
         FlatContour contour;
         for (const API_Coord& p : polygon) {
-            for (double value : {p.x, p.y, 0.0, 0.0}) contour.Push(value);
+            for (double value : {p.x, p.y, 0.0, 0.0})
+                contour.Push(value);
         }
         contours.Push(contour);
     }

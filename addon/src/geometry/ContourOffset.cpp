@@ -14,7 +14,8 @@ constexpr USize ResultRoom = 50;
 
 void FreeResults(GS::VAArray<Geometry::Polygon2DData>& results)
 {
-    for (USize i = 1; i <= results.GetSize(); ++i) Geometry::FreePolygon2DData(&results[i]);
+    for (USize i = 1; i <= results.GetSize(); ++i)
+        Geometry::FreePolygon2DData(&results[i]);
     results.Clear();
 }
 
@@ -46,19 +47,23 @@ void MoveVertex(FlatContour& contour, USize vertex, double distance, double angl
 
 bool OffsetContour(FlatContour& contour, double distance)
 {
-    if (contour.GetSize() % FlatVertexSize != 0 || FlatVertexCount(contour) <= 3) return false;
+    if (contour.GetSize() % FlatVertexSize != 0 || FlatVertexCount(contour) <= 3)
+        return false;
 
     Geometry::Polygon2DData polygon;
-    if (!BuildHostPolygon(ReverseContour(contour), polygon)) return false;
+    if (!BuildHostPolygon(ReverseContour(contour), polygon))
+        return false;
     const bool resized = ResizeToSinglePolygon(polygon, distance);
-    if (resized) contour = ReverseContour(ReadHostPolygon(polygon));
+    if (resized)
+        contour = ReverseContour(ReadHostPolygon(polygon));
     Geometry::FreePolygon2DData(&polygon);
     return resized;
 }
 
 void InsetRectangle(FlatContour& contour, double distance)
 {
-    if (FlatVertexCount(contour) < 4) return;
+    if (FlatVertexCount(contour) < 4)
+        return;
     const API_Coord a = FlatVertexAt(contour, 0);
     const API_Coord b = FlatVertexAt(contour, 1);
     const API_Coord c = FlatVertexAt(contour, 2);

@@ -6,6 +6,8 @@ bool IsContourCounterClockwise(const FlatContour& contour) { return ContourSigne
 
 void MakeContourClockwise(FlatContour& contour)
 {
-    if (contour.GetSize() % FlatVertexSize != 0 || FlatVertexCount(contour) <= 2) return;
-    if (IsContourCounterClockwise(contour)) contour = ReverseContour(contour);
+    if (contour.GetSize() % FlatVertexSize != 0 || FlatVertexCount(contour) <= 2)
+        return;
+    if (IsContourCounterClockwise(contour))
+        contour = ReverseContour(contour);
 }

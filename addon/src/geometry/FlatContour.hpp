@@ -15,10 +15,10 @@ using FlatContour = GS::Array<double>;
 using FlatContourList = GS::Array<FlatContour>;
 
 namespace GeometryTolerance {
-constexpr double AngleSnap = 0.00001;     // angle snapping, unit vectors, parallel lines
-constexpr double Degenerate = 0.000001;   // degenerate lengths, intersection windows
-constexpr double PointEqual = 0.0002;     // point equality in drawing coordinates, per axis
-constexpr double ArcValue = 0.001;        // FlatContour arc values, degrees
+constexpr double AngleSnap = 0.00001;    // angle snapping, unit vectors, parallel lines
+constexpr double Degenerate = 0.000001;  // degenerate lengths, intersection windows
+constexpr double PointEqual = 0.0002;    // point equality in drawing coordinates, per axis
+constexpr double ArcValue = 0.001;       // FlatContour arc values, degrees
 }  // namespace GeometryTolerance
 
 constexpr int FlatVertexSize = 4;
@@ -37,4 +37,7 @@ double ArcValueToRadians(double arcValue);
 double RadiansToArcValue(double radians);
 
 // True when the FlatContour arc value makes its edge an arc.
-inline bool IsArcValue(double arcValue) { return arcValue > GeometryTolerance::ArcValue || arcValue < -GeometryTolerance::ArcValue; }
+inline bool IsArcValue(double arcValue)
+{
+    return arcValue > GeometryTolerance::ArcValue || arcValue < -GeometryTolerance::ArcValue;
+}

@@ -50,8 +50,7 @@ FlatContour ReadFirstHostContour(API_Coord** coords, Int32** pends, API_PolyArc*
     return contours.IsEmpty() ? FlatContour() : contours[0];
 }
 
-bool WriteHostContour(const FlatContour& contour, API_Coord**& coords, Int32**& pends, API_PolyArc**& parcs,
-                      Int32& arcCount)
+bool WriteHostContour(const FlatContour& contour, API_Coord**& coords, Int32**& pends, API_PolyArc**& parcs, Int32& arcCount)
 {
     const USize n = FlatVertexCount(contour);
     arcCount = 0;

@@ -20,5 +20,4 @@ FlatContour ReadFirstHostContour(API_Coord** coords, Int32** pends, API_PolyArc*
 // unused), ends {0, n}, one arc record per vertex whose arc value makes an
 // arc, counted in `arcCount`. False, with the three handles null, when a
 // table could not be allocated. The caller kills the handles.
-bool WriteHostContour(const FlatContour& contour, API_Coord**& coords, Int32**& pends, API_PolyArc**& parcs,
-                      Int32& arcCount);
+bool WriteHostContour(const FlatContour& contour, API_Coord**& coords, Int32**& pends, API_PolyArc**& parcs, Int32& arcCount);

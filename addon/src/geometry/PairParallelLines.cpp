@@ -35,9 +35,10 @@ struct CoupleHit {
 bool IsWellFormed(const lines& line)
 {
     constexpr double limit = 1e15;
-    for (double value : {line.begin.x, line.begin.y, line.end.x, line.end.y, line.middle.x, line.middle.y,
-                         line.direction.x, line.direction.y}) {
-        if (!(std::fabs(value) <= limit)) return false;
+    for (double value :
+         {line.begin.x, line.begin.y, line.end.x, line.end.y, line.middle.x, line.middle.y, line.direction.x, line.direction.y}) {
+        if (!(std::fabs(value) <= limit))
+            return false;
     }
     return true;
 }
@@ -55,8 +56,7 @@ constexpr double OpeningReach = OpeningMaxDistance + OpeningPairLoopFootToleranc
 bool MayBeOpeningPartner(const lines& q, double maxLength)
 {
     const double length = LineLength(q);
-    return length > OpeningMinLength - OpeningLengthDifference - 1e-6 &&
-           length <= maxLength + OpeningLengthDifference + 1e-6;
+    return length > OpeningMinLength - OpeningLengthDifference - 1e-6 && length <= maxLength + OpeningLengthDifference + 1e-6;
 }
 
 bool MayBeOpeningSide(const lines& e, double maxLength)
@@ -104,11 +104,13 @@ void VisitCouples(const lines* later, Int32 earlierCount, Int32 laterCount, cons
             search(k);
             continue;
         }
-        for (Int32 e = 0; e < std::min(k, earlierCount); ++e) testCouple(e, k);
+        for (Int32 e = 0; e < std::min(k, earlierCount); ++e)
+            testCouple(e, k);
     }
     for (Int32 e : illFormedEarlier) {
         for (Int32 k = e + 1; k < laterCount; ++k) {
-            if (IsWellFormed(later[k])) testCouple(e, k);
+            if (IsWellFormed(later[k]))
+                testCouple(e, k);
         }
     }
 }
@@ -119,10 +121,12 @@ template <typename Visit>
 void ForEachOpeningSideNear(const PointGrid& grid, const SortedOutLines& sorted, double maxLength, const lines& q, Int32 k,
                             Visit&& visit)
 {
-    if (!MayBeOpeningPartner(q, maxLength)) return;
-    grid.ForEachInBox(q.middle.x - OpeningReach, q.middle.y - OpeningReach, q.middle.x + OpeningReach,
-                      q.middle.y + OpeningReach, [&](Int32 id) {
-                          if (sorted.openingSides[id] < k) visit(sorted.openingSides[id]);
+    if (!MayBeOpeningPartner(q, maxLength))
+        return;
+    grid.ForEachInBox(q.middle.x - OpeningReach, q.middle.y - OpeningReach, q.middle.x + OpeningReach, q.middle.y + OpeningReach,
+                      [&](Int32 id) {
+                          if (sorted.openingSides[id] < k)
+                              visit(sorted.openingSides[id]);
                       });
 }
 
@@ -157,8 +161,11 @@ private:
 class OverlappingFaces {
 public:
     OverlappingFaces(const lines* list, const std::vector<Int32>& wellFormed, Int32 count)
-        : list(list), wellFormed(wellFormed), seen(std::size_t(std::max(count, Int32(0))), -1),
-          grid(list, Regular(list, wellFormed, true)), irregular(list, Regular(list, wellFormed, false))
+        : list(list),
+          wellFormed(wellFormed),
+          seen(std::size_t(std::max(count, Int32(0))), -1),
+          grid(list, Regular(list, wellFormed, true)),
+          irregular(list, Regular(list, wellFormed, false))
     {
     }
 
@@ -166,13 +173,15 @@ public:
     void ForEachNear(const lines& q, double reach, Visit&& visit)
     {
         if (!IsRegular(q)) {
-            if (!alongLines) alongLines.emplace(list, wellFormed);
+            if (!alongLines)
+                alongLines.emplace(list, wellFormed);
             alongLines->ForEachNearLine(q, reach, visit);
             return;
         }
         ++stamp;
         grid.ForEachNear(q, NearDistance(q, reach), [&](Int32 a) {
-            if (seen[std::size_t(a)] == stamp) return;
+            if (seen[std::size_t(a)] == stamp)
+                return;
             seen[std::size_t(a)] = stamp;
             visit(a, list[a]);
         });
@@ -195,7 +204,8 @@ private:
     {
         std::vector<Int32> chosen;
         for (Int32 p : positions)
-            if (IsRegular(list[p]) == regular) chosen.push_back(p);
+            if (IsRegular(list[p]) == regular)
+                chosen.push_back(p);
         return chosen;
     }
 
@@ -217,12 +227,13 @@ private:
 };
 
 template <typename FaceSearch>
-void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* second, Int32 secondCount,
-                         double maximumWidth, std::vector<CoupleHit>& faceHits, std::vector<CoupleHit>& openingHits)
+void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* second, Int32 secondCount, double maximumWidth,
+                         std::vector<CoupleHit>& faceHits, std::vector<CoupleHit>& openingHits)
 {
     auto testFace = [&](Int32 a, const lines& e, Int32 k, const lines& q) {
         double width = 0.0;
-        if (AreLinesParallel(e, q) && PassesFaceTest(e, q, maximumWidth, width)) faceHits.push_back(CoupleHit{a, k, width});
+        if (AreLinesParallel(e, q) && PassesFaceTest(e, q, maximumWidth, width))
+            faceHits.push_back(CoupleHit{a, k, width});
     };
     auto testOpening = [&](Int32 a, Int32 k) {
         double width = 0.0;
@@ -247,11 +258,11 @@ void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* seco
             const lines& q = second[k];
             if (facesPossible) {
                 faces.ForEachNear(q, faceReach, [&](Int32 a, const lines& e) {
-                    if (a < k) testFace(a, e, k, q);
+                    if (a < k)
+                        testFace(a, e, k, q);
                 });
             }
-            ForEachOpeningSideNear(openingGrid, sorted, PairLoopOpeningMaxLength, q, k,
-                                   [&](Int32 a) { testOpening(a, k); });
+            ForEachOpeningSideNear(openingGrid, sorted, PairLoopOpeningMaxLength, q, k, [&](Int32 a) { testOpening(a, k); });
         });
 }
 
@@ -264,24 +275,21 @@ void CollectOpeningLoopHits(const lines* third, Int32 count, std::vector<CoupleH
     };
     const SortedOutLines sorted = SortOutLines(third, count, OpeningLoopMaxLength);
     const PointGrid grid(sorted.openingSideMiddles, OpeningReach);
-    VisitCouples(third, count, count, sorted.illFormed, test,
-                 [&](Int32 j) {
-                     ForEachOpeningSideNear(grid, sorted, OpeningLoopMaxLength, third[j], j, [&](Int32 i) { test(i, j); });
-                 });
+    VisitCouples(third, count, count, sorted.illFormed, test, [&](Int32 j) {
+        ForEachOpeningSideNear(grid, sorted, OpeningLoopMaxLength, third[j], j, [&](Int32 i) { test(i, j); });
+    });
 }
 
 // Back into the order of the all-couples visit.
 void SortInVisitOrder(std::vector<CoupleHit>& hits)
 {
-    std::sort(hits.begin(), hits.end(), [](const CoupleHit& a, const CoupleHit& b) {
-        return a.e != b.e ? a.e < b.e : a.q < b.q;
-    });
+    std::sort(hits.begin(), hits.end(),
+              [](const CoupleHit& a, const CoupleHit& b) { return a.e != b.e ? a.e < b.e : a.q < b.q; });
 }
 
 template <typename FaceSearch, typename KeepFace>
 void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
-               GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth,
-               KeepFace&& keepFace)
+               GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth, KeepFace&& keepFace)
 {
     faces.Clear();
     const Int32 limit = std::max(n, Int32(0));
@@ -291,8 +299,8 @@ void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, co
     std::vector<CoupleHit> faceHits;
     std::vector<CoupleHit> pairLoopOpenings;
     std::vector<CoupleHit> openingLoopHits;
-    CollectPairLoopHits<FaceSearch>(first.Std().data(), firstCount, second.Std().data(), secondCount, maximumWidth,
-                                    faceHits, pairLoopOpenings);
+    CollectPairLoopHits<FaceSearch>(first.Std().data(), firstCount, second.Std().data(), secondCount, maximumWidth, faceHits,
+                                    pairLoopOpenings);
     CollectOpeningLoopHits(third.Std().data(), Int32(third.GetSize()), openingLoopHits);
     SortInVisitOrder(faceHits);
     SortInVisitOrder(pairLoopOpenings);
@@ -302,7 +310,8 @@ void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, co
     openings.EnsureCapacity(openings.GetSize() + USize(pairLoopOpenings.size() + openingLoopHits.size()));
     for (const CoupleHit& hit : faceHits) {
         ParallelLines face = MakePairRecord(first[hit.e], second[hit.q], -1, hit.width);
-        if (keepFace(face)) faces.Push(face);
+        if (keepFace(face))
+            faces.Push(face);
     }
     Int32 openingCounter = 0;
     for (const CoupleHit& hit : pairLoopOpenings)
@@ -313,18 +322,15 @@ void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, co
 
 }  // namespace
 
-void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
-                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
-                       double maximumWidth)
+void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
+                       GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth)
 {
-    PairLines<FacesAlongLines>(first, second, third, n, faces, openings, maximumWidth,
-                               [](const ParallelLines&) { return true; });
+    PairLines<FacesAlongLines>(first, second, third, n, faces, openings, maximumWidth, [](const ParallelLines&) { return true; });
 }
 
-void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second,
-                                  const GS::Array<lines>& third, Int32 n, GS::Array<ParallelLines>& faces,
-                                  GS::Array<ParallelLines>& openings, double maximumWidth,
-                                  const std::function<bool(const ParallelLines&)>& keepFace)
+void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
+                                  Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
+                                  double maximumWidth, const std::function<bool(const ParallelLines&)>& keepFace)
 {
     PairLines<OverlappingFaces>(first, second, third, n, faces, openings, maximumWidth,
                                 [&](const ParallelLines& face) { return DoFacesOverlap(face) && keepFace(face); });
@@ -335,8 +341,10 @@ bool DoFacesOverlap(const ParallelLines& pair)
     const lines& a = pair.first;
     const lines& b = pair.second;
     for (const API_Coord& p : {a.begin, a.end, a.middle})
-        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, b.begin, b.end), b)) return true;
+        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, b.begin, b.end), b))
+            return true;
     for (const API_Coord& p : {b.begin, b.end, b.middle})
-        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, a.begin, a.end), a)) return true;
+        if (IsPointNotBeyondSegmentEnds(PerpendicularFoot(p, a.begin, a.end), a))
+            return true;
     return false;
 }

@@ -9,12 +9,12 @@
 #include "geometry/SegmentTests.hpp"
 
 struct ParallelLines {
-    Int32 index;                // -1 for a face pair; an opening's running number from 0
-    lines first;                // the earlier line; reversed when the two run opposite ways
-    lines second;               // the later line as it was given
+    Int32 index;   // -1 for a face pair; an opening's running number from 0
+    lines first;   // the earlier line; reversed when the two run opposite ways
+    lines second;  // the later line as it was given
     double width;
-    API_Coord centreBegin;      // midpoint of first.begin and second.begin
-    API_Coord centreEnd;        // midpoint of first.end and second.end
+    API_Coord centreBegin;  // midpoint of first.begin and second.begin
+    API_Coord centreEnd;    // midpoint of first.end and second.end
     API_Coord centreMiddle;
     API_Coord centreDirection;  // unit vector from centreBegin to centreEnd
     bool rebuildFlag;           // the drawing rebuild's own mark; written false here
@@ -25,19 +25,17 @@ struct ParallelLines {
 // third into further openings; openings are numbered in the order appended.
 // maximumWidth is the thickest wall or beam in metres. Couples beyond the
 // lists' lengths are not visited. The input lists are not changed.
-void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
-                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
-                       double maximumWidth);
+void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
+                       GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth);
 
 // The pairing above for a caller that keeps only the face pairs whose faces
 // overlap (DoFacesOverlap) and that keepFace accepts: faces gets those pairs,
 // in the order PairParallelLines gives them, and the openings are the same.
 // Only the couples near each line are visited, so the work grows with the
 // faces kept rather than with every couple along a row of collinear lines.
-void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second,
-                                  const GS::Array<lines>& third, Int32 n, GS::Array<ParallelLines>& faces,
-                                  GS::Array<ParallelLines>& openings, double maximumWidth,
-                                  const std::function<bool(const ParallelLines&)>& keepFace);
+void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
+                                  Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
+                                  double maximumWidth, const std::function<bool(const ParallelLines&)>& keepFace);
 
 // True when a foot of an end or the middle of either face on the other face's
 // line lies inside that face (not beyond its ends, equal to neither).

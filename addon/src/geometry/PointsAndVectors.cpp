@@ -7,7 +7,10 @@
 #include "geometry/FlatContour.hpp"
 #include "geometry/Pi.hpp"
 
-double DistanceBetweenPoints(const API_Coord& a, const API_Coord& b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
+double DistanceBetweenPoints(const API_Coord& a, const API_Coord& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
 
 double PointToPointDistance(const API_Coord& a, const API_Coord& b) { return DistanceBetweenPoints(a, b); }
 
@@ -23,14 +26,16 @@ API_Coord UnitDirection(const API_Coord& from, const API_Coord& to)
 {
     const API_Coord d = VectorBetween(from, to);
     const double length = std::sqrt(d.x * d.x + d.y * d.y);
-    if (length == 0.0) return API_Coord{0.0, 0.0};
+    if (length == 0.0)
+        return API_Coord{0.0, 0.0};
     return API_Coord{d.x / length, d.y / length};
 }
 
 API_Coord NormalizeVector(const API_Coord& v)
 {
     const double length = std::sqrt(v.x * v.x + v.y * v.y);
-    if (length <= GeometryTolerance::Degenerate) return API_Coord{0.0, 0.0};
+    if (length <= GeometryTolerance::Degenerate)
+        return API_Coord{0.0, 0.0};
     return API_Coord{v.x / length, v.y / length};
 }
 
@@ -43,7 +48,8 @@ double AngleBetweenVectors(const API_Coord& u, const API_Coord& v)
 {
     const double lu = std::sqrt(u.x * u.x + u.y * u.y);
     const double lv = std::sqrt(v.x * v.x + v.y * v.y);
-    if (lu <= GeometryTolerance::Degenerate || lv <= GeometryTolerance::Degenerate) return 0.0;
+    if (lu <= GeometryTolerance::Degenerate || lv <= GeometryTolerance::Degenerate)
+        return 0.0;
     const double cosine = (u.x * v.x + u.y * v.y) / lv / lu;
     // Rounding can carry the cosine of (anti)parallel vectors just past 1.
     return std::acos(std::clamp(cosine, -1.0, 1.0));
@@ -75,7 +81,8 @@ API_Coord ProjectPointOnLine(const API_Coord& p, const API_Coord& begin, const A
     const API_Coord u = VectorBetween(begin, end);
     const double w = VectorAngle2Pi(u) + Pi / 2.0;
     const API_Coord n{std::cos(w), std::sin(w)};
-    if (std::fabs(n.x * u.y - u.x * n.y) <= GeometryTolerance::Degenerate) return begin;
+    if (std::fabs(n.x * u.y - u.x * n.y) <= GeometryTolerance::Degenerate)
+        return begin;
 
     const API_Coord q = VectorBetween(begin, p);
     const double qu = q.x * u.x + q.y * u.y;

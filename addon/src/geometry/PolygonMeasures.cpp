@@ -26,7 +26,8 @@ double TwiceSignedArea(const GS::Array<API_Coord>& points)
 API_Coord VertexAverage(const GS::Array<API_Coord>& points)
 {
     USize n = points.GetSize();
-    if (n > 1 && points[0] == points[n - 1]) --n;  // a repeated closing point counts once
+    if (n > 1 && points[0] == points[n - 1])
+        --n;  // a repeated closing point counts once
     API_Coord sum{0.0, 0.0};
     for (USize k = 0; k < n; ++k) {
         sum.x += points[k].x;
@@ -39,14 +40,16 @@ API_Coord VertexAverage(const GS::Array<API_Coord>& points)
 bool IsNegligibleArea(double area, const GS::Array<API_Coord>& points)
 {
     double extent = 0.0;
-    for (const API_Coord& p : points) extent = std::max({extent, std::fabs(p.x - points[0].x), std::fabs(p.y - points[0].y)});
+    for (const API_Coord& p : points)
+        extent = std::max({extent, std::fabs(p.x - points[0].x), std::fabs(p.y - points[0].y)});
     return std::fabs(area) <= 1e-12 * extent * extent;
 }
 
 double ContourHostArea(const FlatContour& contour)
 {
     Geometry::Polygon2DData polygon;
-    if (!BuildHostPolygon(contour, polygon)) return 0.0;
+    if (!BuildHostPolygon(contour, polygon))
+        return 0.0;
     const double area = Geometry::GetPolygon2DDataArea(polygon, true);
     Geometry::FreePolygon2DData(&polygon);
     return area;
@@ -66,7 +69,8 @@ double ContourOpenLength(const FlatContour& contour)
         }
         const double angle = ArcValueToRadians(arcValue);
         API_Coord centre;
-        if (ArcCenterFromChord(from, to, angle, centre)) length += std::fabs(angle) * DistanceBetweenPoints(centre, to);
+        if (ArcCenterFromChord(from, to, angle, centre))
+            length += std::fabs(angle) * DistanceBetweenPoints(centre, to);
     }
     return length;
 }
@@ -78,7 +82,8 @@ double PolygonArea(const GS::Array<API_Coord>& points) { return std::fabs(TwiceS
 API_Coord PolygonCentroid(const GS::Array<API_Coord>& points)
 {
     const USize n = points.GetSize();
-    if (n == 0) return API_Coord{0.0, 0.0};
+    if (n == 0)
+        return API_Coord{0.0, 0.0};
     double sumX = 0.0;
     double sumY = 0.0;
     for (USize k = 0; k < n; ++k) {
@@ -89,7 +94,8 @@ API_Coord PolygonCentroid(const GS::Array<API_Coord>& points)
         sumY += (a.y + b.y) * c;
     }
     const double area = TwiceSignedArea(points) / 2.0;
-    if (IsNegligibleArea(area, points)) return VertexAverage(points);
+    if (IsNegligibleArea(area, points))
+        return VertexAverage(points);
     return API_Coord{sumX / (6.0 * area), sumY / (6.0 * area)};
 }
 
@@ -100,16 +106,20 @@ bool IsPointInPolygon(const API_Coord& point, const GS::Array<API_Coord>& points
     for (Int32 k = 0; k < count; ++k) {
         const API_Coord& a = points[k];
         const API_Coord& b = points[(k + 1) % count];
-        if (a.y == b.y) continue;
-        if (!(std::min(a.y, b.y) <= point.y && point.y < std::max(a.y, b.y))) continue;
+        if (a.y == b.y)
+            continue;
+        if (!(std::min(a.y, b.y) <= point.y && point.y < std::max(a.y, b.y)))
+            continue;
         const double x = a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y);
-        if (x > point.x) inside = !inside;
+        if (x > point.x)
+            inside = !inside;
     }
     return inside;
 }
 
 double ContourAreaOrLength(FlatContour contour, Int32 mode)
 {
-    if (FlatVertexCount(contour) == 0) return 0.0;
+    if (FlatVertexCount(contour) == 0)
+        return 0.0;
     return mode == 1 ? ContourHostArea(contour) : ContourOpenLength(contour);
 }

@@ -41,13 +41,16 @@ bool BandBox(const ParallelLines& pair, API_Box& box)
     const double l1 = std::sqrt(d1.x * d1.x + d1.y * d1.y);
     const double l2 = std::sqrt(d2.x * d2.x + d2.y * d2.y);
     constexpr double shortest = 0.0001;
-    if (!(l1 >= shortest && l2 >= shortest) || !std::isfinite(l1) || !std::isfinite(l2)) return false;
+    if (!(l1 >= shortest && l2 >= shortest) || !std::isfinite(l1) || !std::isfinite(l2))
+        return false;
     const API_Coord t1{d1.x / l1, d1.y / l1};
     const API_Coord t2{d2.x / l2, d2.y / l2};
     const API_Coord n1{-t1.y, t1.x};
     const double alike = Dot(t1, t2);  // = cross(t2, n1)
-    if (!(alike >= 0.5)) return false;
-    if (!std::isfinite(b.begin.x) || !std::isfinite(b.begin.y)) return false;
+    if (!(alike >= 0.5))
+        return false;
+    if (!std::isfinite(b.begin.x) || !std::isfinite(b.begin.y))
+        return false;
 
     const double widen = 3e-4;
     const API_Coord ends[2] = {{a.begin.x - widen * t1.x, a.begin.y - widen * t1.y},
@@ -75,11 +78,13 @@ double GridCellFor(const std::vector<API_Coord>& points)
     API_Box box = EmptyBox;
     std::size_t count = 0;
     for (const API_Coord& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            continue;
         GrowBoxToHold(box, p);
         ++count;
     }
-    if (count == 0) return 1.0;
+    if (count == 0)
+        return 1.0;
     const double area = std::max(box.xMax - box.xMin, 1e-9) * std::max(box.yMax - box.yMin, 1e-9);
     return std::max(std::sqrt(area / double(count)) * 2.0, 1e-6);
 }
@@ -93,7 +98,8 @@ struct DistinctLines {
     bool HasOwnerOtherThan(Int32 line, Int32 pair) const
     {
         for (Int32 owner : owners[line]) {
-            if (owner != pair) return true;
+            if (owner != pair)
+                return true;
         }
         return false;
     }
@@ -106,7 +112,8 @@ std::uint64_t RecordHash(const lines& line)
     std::uint64_t words[sizeof(lines) / sizeof(std::uint64_t)];
     std::memcpy(words, &line, sizeof(lines));
     std::uint64_t hash = 1469598103934665603ull;
-    for (std::uint64_t word : words) hash = (hash ^ word) * 1099511628211ull ^ (hash >> 29);
+    for (std::uint64_t word : words)
+        hash = (hash ^ word) * 1099511628211ull ^ (hash >> 29);
     return hash;
 }
 
@@ -119,21 +126,23 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
     std::vector<Keyed> keyed;
     keyed.reserve(positions.size() * 2);
     auto lineOf = [&](Int32 line) -> const lines& { return LineOfPair(pairs[positions[line / 2]], line % 2); };
-    for (Int32 line = 0; line < Int32(positions.size() * 2); ++line) keyed.push_back(Keyed{RecordHash(lineOf(line)), line});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
-    });
+    for (Int32 line = 0; line < Int32(positions.size() * 2); ++line)
+        keyed.push_back(Keyed{RecordHash(lineOf(line)), line});
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& a, const Keyed& b) { return a.hash != b.hash ? a.hash < b.hash : a.line < b.line; });
     DistinctLines distinct;
     distinct.records.reserve(keyed.size());
     distinct.owners.reserve(keyed.size());
     for (std::size_t group = 0; group < keyed.size();) {
         std::size_t end = group;
-        while (end < keyed.size() && keyed[end].hash == keyed[group].hash) ++end;
+        while (end < keyed.size() && keyed[end].hash == keyed[group].hash)
+            ++end;
         const std::size_t firstDistinct = distinct.records.size();
         for (std::size_t k = group; k < end; ++k) {
             const lines& line = lineOf(keyed[k].line);
             std::size_t match = firstDistinct;
-            while (match < distinct.records.size() && !SameRecord(distinct.records[match], line)) ++match;
+            while (match < distinct.records.size() && !SameRecord(distinct.records[match], line))
+                ++match;
             if (match == distinct.records.size()) {
                 distinct.records.push_back(line);
                 distinct.owners.emplace_back();
@@ -148,7 +157,8 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
 std::vector<Int32> AllPositions(const GS::Array<ParallelLines>& pairs)
 {
     std::vector<Int32> positions(pairs.GetSize());
-    for (Int32 p = 0; p < Int32(positions.size()); ++p) positions[p] = p;
+    for (Int32 p = 0; p < Int32(positions.size()); ++p)
+        positions[p] = p;
     return positions;
 }
 
@@ -159,7 +169,8 @@ std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs)
     const DistinctLines distinct = CollectDistinctLines(pairs, positions);
     std::vector<API_Coord> middles;
     middles.reserve(distinct.records.size());
-    for (const lines& line : distinct.records) middles.push_back(line.middle);
+    for (const lines& line : distinct.records)
+        middles.push_back(line.middle);
     const PointGrid grid(middles, GridCellFor(middles));
 
     std::vector<Int32> survivors;
@@ -167,16 +178,19 @@ std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs)
         const ParallelLines& pair = pairs[p];
         bool encloses = false;
         auto tryLine = [&](Int32 id) {
-            if (encloses || !distinct.HasOwnerOtherThan(id, p)) return;
+            if (encloses || !distinct.HasOwnerOtherThan(id, p))
+                return;
             encloses = IsLineBetweenPair(distinct.records[id], pair);
         };
         API_Box box;
         if (BandBox(pair, box)) {
             grid.ForEachInBox(box.xMin, box.yMin, box.xMax, box.yMax, tryLine);
         } else {
-            for (Int32 id = 0; id < Int32(distinct.records.size()) && !encloses; ++id) tryLine(id);
+            for (Int32 id = 0; id < Int32(distinct.records.size()) && !encloses; ++id)
+                tryLine(id);
         }
-        if (!encloses) survivors.push_back(p);
+        if (!encloses)
+            survivors.push_back(p);
     }
     return survivors;
 }
@@ -196,17 +210,18 @@ std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const
     const DistinctLines distinct = CollectDistinctLines(pairs, candidates);
     std::vector<API_Coord> begins;
     begins.reserve(distinct.records.size());
-    for (const lines& line : distinct.records) begins.push_back(line.begin);
+    for (const lines& line : distinct.records)
+        begins.push_back(line.begin);
     const PointGrid grid(begins, 0.001);
 
     auto coincidesWithOtherPair = [&](Int32 i, const lines& line) {
         bool found = false;
         const double reach = PointReach(line.begin);
-        grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach,
-                          [&](Int32 id) {
-                              if (found || !distinct.HasOwnerOtherThan(id, i)) return;
-                              found = Coincides(line, distinct.records[id]);
-                          });
+        grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach, [&](Int32 id) {
+            if (found || !distinct.HasOwnerOtherThan(id, i))
+                return;
+            found = Coincides(line, distinct.records[id]);
+        });
         return found;
     };
 
@@ -237,7 +252,8 @@ std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<Par
     std::vector<API_Coord> corners;
     corners.reserve(std::size_t(count) * 4);
     for (const ParallelLines& pair : pairs) {
-        for (int corner = 0; corner < 4; ++corner) corners.push_back(CornerOf(pair, corner));
+        for (int corner = 0; corner < 4; ++corner)
+            corners.push_back(CornerOf(pair, corner));
     }
     const PointGrid grid(corners, 0.001);
 
@@ -247,7 +263,8 @@ std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<Par
             const API_Coord& p = CornerOf(pairs[c], corner);
             const double reach = PointReach(p);
             grid.ForEachInBox(p.x - reach, p.y - reach, p.x + reach, p.y + reach, [&](Int32 id) {
-                if (id / 4 > c) couples.emplace_back(c, id / 4);
+                if (id / 4 > c)
+                    couples.emplace_back(c, id / 4);
             });
         }
     }
@@ -285,7 +302,8 @@ void JoinCentreLinesAtCorners(GS::Array<ParallelLines>& pairs)
         ParallelLines& p = pairs[couple.first];
         ParallelLines& r = pairs[couple.second];
         API_Coord meeting;
-        if (!IntersectLines(CentreLine(p), CentreLine(r), meeting)) continue;
+        if (!IntersectLines(CentreLine(p), CentreLine(r), meeting))
+            continue;
         MoveNearerCentreEnd(p, meeting);
         MoveNearerCentreEnd(r, meeting);
     }
@@ -295,13 +313,14 @@ void JoinCentreLinesAtCorners(GS::Array<ParallelLines>& pairs)
 
 bool IsLineBetweenPair(const lines& line, const ParallelLines& pair)
 {
-    if (!AreLinesParallel(line, pair.first)) return false;
+    if (!AreLinesParallel(line, pair.first))
+        return false;
     const API_Coord footFirst = PerpendicularFoot(line.middle, pair.first.begin, pair.first.end);
     const API_Coord footSecond = PerpendicularFoot(line.middle, pair.second.begin, pair.second.end);
-    if (!IsPointOnSegment(footFirst, pair.first) || !IsPointOnSegment(footSecond, pair.second)) return false;
+    if (!IsPointOnSegment(footFirst, pair.first) || !IsPointOnSegment(footSecond, pair.second))
+        return false;
     const double s1 = Cross(VectorBetween(pair.first.begin, pair.first.end), VectorBetween(pair.first.begin, line.middle));
-    const double s2 =
-        Cross(VectorBetween(pair.second.begin, pair.second.end), VectorBetween(pair.second.begin, line.middle));
+    const double s2 = Cross(VectorBetween(pair.second.begin, pair.second.end), VectorBetween(pair.second.begin, line.middle));
     return (s1 > BandSideTolerance && s2 < -BandSideTolerance) || (s1 < -BandSideTolerance && s2 > BandSideTolerance);
 }
 
@@ -310,7 +329,8 @@ int CountSharedCorners(const ParallelLines& a, const ParallelLines& b)
     int shared = 0;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            if (EqualWithinPointTolerance(CornerOf(a, i), CornerOf(b, j))) ++shared;
+            if (EqualWithinPointTolerance(CornerOf(a, i), CornerOf(b, j)))
+                ++shared;
         }
     }
     return shared;
@@ -322,7 +342,8 @@ void RefineParallelLines(GS::Array<ParallelLines>& pairs)
     const std::vector<Int32> kept = PairsNotBridging(pairs, enclosing);
     // The kept pairs move to the front in their order; the list keeps its room.
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (Int32(i) != kept[i]) pairs[USize(i)] = pairs[USize(kept[i])];
+        if (Int32(i) != kept[i])
+            pairs[USize(i)] = pairs[USize(kept[i])];
     }
     pairs.SetSize(USize(kept.size()));
     JoinCentreLinesAtCorners(pairs);

@@ -11,16 +11,19 @@ double DistancePointToSegment(const SegmentEnds& segment, const API_Coord& point
 {
     const API_Coord d = VectorBetween(segment.end, segment.begin);
     const double g = Dot(d, VectorBetween(segment.end, point));
-    if (g <= 0.0) return DistanceBetweenPoints(point, segment.end);
+    if (g <= 0.0)
+        return DistanceBetweenPoints(point, segment.end);
     const double h = Dot(d, d);
-    if (g >= h) return DistanceBetweenPoints(point, segment.begin);
+    if (g >= h)
+        return DistanceBetweenPoints(point, segment.begin);
     const API_Coord nearest{segment.end.x + d.x * g / h, segment.end.y + d.y * g / h};
     return DistanceBetweenPoints(point, nearest);
 }
 
 API_Coord PerpendicularFoot(const API_Coord& point, const API_Coord& a, const API_Coord& b)
 {
-    if (std::fabs(a.x - b.x) < GeometryTolerance::AngleSnap && std::fabs(a.y - b.y) < GeometryTolerance::AngleSnap) return a;
+    if (std::fabs(a.x - b.x) < GeometryTolerance::AngleSnap && std::fabs(a.y - b.y) < GeometryTolerance::AngleSnap)
+        return a;
     const API_Coord ab = VectorBetween(b, a);  // a - b
     const double t = Dot(VectorBetween(a, point), ab) / Dot(ab, ab);
     return API_Coord{a.x + t * ab.x, a.y + t * ab.y};
@@ -31,7 +34,8 @@ bool IntersectLines(const lines& first, const lines& second, API_Coord& out)
     const API_Coord u = VectorBetween(first.begin, first.end);
     const API_Coord v = VectorBetween(second.begin, second.end);
     const double f = u.y * v.x - v.y * u.x;
-    if (std::fabs(f) <= GeometryTolerance::AngleSnap) return false;
+    if (std::fabs(f) <= GeometryTolerance::AngleSnap)
+        return false;
     const API_Coord ac = VectorBetween(first.begin, second.begin);
     const double t = (ac.y * v.x - v.y * ac.x) / f;
     out = API_Coord{first.begin.x + t * u.x, first.begin.y + t * u.y};
@@ -40,7 +44,8 @@ bool IntersectLines(const lines& first, const lines& second, API_Coord& out)
 
 bool IntersectSegments(const lines& first, const lines& second, API_Coord& out)
 {
-    if (!IntersectLines(first, second, out)) return false;
+    if (!IntersectLines(first, second, out))
+        return false;
     return IsPointOnSegment(out, second) && IsPointOnSegment(out, first);
 }
 
@@ -58,7 +63,8 @@ bool IsPointNearSegment(const API_Coord& point, const SegmentEnds& segment, doub
 
 bool IsPointOnSegment(const API_Coord& point, const SegmentEnds& segment)
 {
-    if (EqualWithinPointTolerance(point, segment.begin) || EqualWithinPointTolerance(point, segment.end)) return true;
+    if (EqualWithinPointTolerance(point, segment.begin) || EqualWithinPointTolerance(point, segment.end))
+        return true;
     const API_Coord u = UnitDirection(point, segment.end);
     const API_Coord w = UnitDirection(point, segment.begin);
     return std::fabs(u.x + w.x) <= GeometryTolerance::AngleSnap && std::fabs(u.y + w.y) <= GeometryTolerance::AngleSnap;
@@ -66,7 +72,8 @@ bool IsPointOnSegment(const API_Coord& point, const SegmentEnds& segment)
 
 bool IsPointNotBeyondSegmentEnds(const API_Coord& point, const SegmentEnds& segment)
 {
-    if (EqualWithinPointTolerance(point, segment.begin) || EqualWithinPointTolerance(point, segment.end)) return false;
+    if (EqualWithinPointTolerance(point, segment.begin) || EqualWithinPointTolerance(point, segment.end))
+        return false;
     const API_Coord u = UnitDirection(point, segment.end);
     const API_Coord w = UnitDirection(point, segment.begin);
     return !(std::fabs(u.x - w.x) <= GeometryTolerance::AngleSnap && std::fabs(u.y - w.y) <= GeometryTolerance::AngleSnap);
@@ -78,19 +85,22 @@ bool AreLinesParallel(const SegmentEnds& first, const SegmentEnds& second)
     const double dx2 = second.end.x - second.begin.x;
     constexpr double verticalTolerance = 0.001;
     constexpr double slopeTolerance = 0.01;
-    if (std::fabs(dx1) <= verticalTolerance && std::fabs(dx2) <= verticalTolerance) return true;
+    if (std::fabs(dx1) <= verticalTolerance && std::fabs(dx2) <= verticalTolerance)
+        return true;
     const double slope1 = (first.end.y - first.begin.y) / dx1;
     const double slope2 = (second.end.y - second.begin.y) / dx2;
     return std::fabs(slope1 - slope2) <= slopeTolerance;
 }
 
-int ClassifySegmentIntersection(const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d,
-                                double& t, double& s, API_Coord& point)
+int ClassifySegmentIntersection(const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d, double& t,
+                                double& s, API_Coord& point)
 {
     const API_Coord u = VectorBetween(a, b);
-    if (std::sqrt(Dot(u, u)) <= GeometryTolerance::Degenerate) return 4;
+    if (std::sqrt(Dot(u, u)) <= GeometryTolerance::Degenerate)
+        return 4;
     const API_Coord v = VectorBetween(c, d);
-    if (std::fabs(v.y * u.x - u.y * v.x) <= GeometryTolerance::Degenerate) return 3;
+    if (std::fabs(v.y * u.x - u.y * v.x) <= GeometryTolerance::Degenerate)
+        return 3;
     const API_Coord w = VectorBetween(c, a);  // a - c
     const double uu = Dot(u, u);
     const double vv = Dot(v, v);

@@ -88,5 +88,5 @@ bool AreLinesParallel(const First& first, const Second& second)
 // when they are parallel (or c-d is degenerate), otherwise t (along a-b), s
 // (along c-d) and the meeting point are written and the result is 1 when both
 // lie in the open window (-0.000001, 1.000001), 2 when not.
-int ClassifySegmentIntersection(const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d,
-                                double& t, double& s, API_Coord& point);
+int ClassifySegmentIntersection(const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d, double& t,
+                                double& s, API_Coord& point);

@@ -14,7 +14,8 @@ bool IsDigitUnit(UniChar c) { return c >= '0' && c <= '9'; }
 Int32 FirstDigitFrom(const GS::UniString& text, USize from)
 {
     for (USize i = from; i < text.GetLength(); ++i)
-        if (IsDigitUnit(text[i])) return Int32(i);
+        if (IsDigitUnit(text[i]))
+            return Int32(i);
     return -1;
 }
 
@@ -27,10 +28,12 @@ bool SameLine(const BeamInfo& a, const BeamInfo& b)
 {
     const lines la = MakeDrawingLine(a.begin, a.end);
     const lines lb = MakeDrawingLine(b.begin, b.end);
-    if (!AreLinesParallel(la, lb)) return false;
+    if (!AreLinesParallel(la, lb))
+        return false;
     for (const API_Coord& p : {a.begin, a.end})
         for (const API_Coord& q : {b.begin, b.end})
-            if (ArePointsEqual(p, q)) return true;
+            if (ArePointsEqual(p, q))
+                return true;
     const API_Coord foot = PerpendicularFoot(la.middle, lb.begin, lb.end);
     return DistanceBetweenPoints(foot, la.middle) <= 0.1501;
 }
@@ -42,16 +45,21 @@ bool ParseConcentratedBeamName(const GS::UniString& text, const GS::Array<GS::Un
     Int32 bestAt = -1;
     USize bestLength = 0;
     for (const GS::UniString& keyword : keywords) {
-        if (keyword.IsEmpty()) continue;
+        if (keyword.IsEmpty())
+            continue;
         const USize at = text.FindFirst(keyword);
-        if (at == GS::UniString::MaxIndex || keyword.GetLength() <= bestLength) continue;
+        if (at == GS::UniString::MaxIndex || keyword.GetLength() <= bestLength)
+            continue;
         bestAt = Int32(at);
         bestLength = keyword.GetLength();
     }
-    if (bestAt < 0) return false;
+    if (bestAt < 0)
+        return false;
     const Int32 digit = FirstDigitFrom(text, USize(bestAt));
-    if (digit < 0) return false;
-    if (!keywords.Contains(text.GetSubstring(USize(bestAt), USize(digit - bestAt)))) return false;
+    if (digit < 0)
+        return false;
+    if (!keywords.Contains(text.GetSubstring(USize(bestAt), USize(digit - bestAt))))
+        return false;
     name = text.GetSubstring(0, USize(digit));
     return true;
 }
@@ -59,7 +67,8 @@ bool ParseConcentratedBeamName(const GS::UniString& text, const GS::Array<GS::Un
 bool ParseInPlaceBeamName(const GS::UniString& text, GS::UniString& name)
 {
     const Int32 digit = FirstDigitFrom(text, 0);
-    if (digit <= 0) return false;
+    if (digit <= 0)
+        return false;
     name = text.GetSubstring(0, USize(digit));
     return true;
 }
@@ -67,7 +76,8 @@ bool ParseInPlaceBeamName(const GS::UniString& text, GS::UniString& name)
 bool ReadBeamSize(const std::string& text, double& width, double& height)
 {
     const std::size_t x = text.find_last_of("xX");
-    if (x == std::string::npos || x < 3) return false;
+    if (x == std::string::npos || x < 3)
+        return false;
     width = NumberOf(text.substr(x - 3, 3)) / 1000.0;
     height = NumberOf(text.substr(x + 1, 4)) / 1000.0;
     return true;
@@ -90,7 +100,8 @@ void MatchBeamLabels(const RebuildSettings& settings, const GS::Array<ParallelLi
         double best = 0.0;
         for (const BeamConnectLine& l : leaders) {
             const double d = DistanceBetweenPoints(l.middle, n.loc);
-            if (n.hasLeader && d >= best) continue;
+            if (n.hasLeader && d >= best)
+                continue;
             best = d;
             n.hasLeader = true;
             n.leaderBegin = l.begin;
@@ -129,7 +140,8 @@ void MatchBeamLabels(const RebuildSettings& settings, const GS::Array<ParallelLi
             b.id = BeamIdOf(bytes, n.name);
             beams.Push(b);
         }
-        if (any) continue;
+        if (any)
+            continue;
         BeamInfo b;
         b.begin = pair.centreBegin;
         b.end = pair.centreEnd;
@@ -147,13 +159,16 @@ void ShareBeamSizes(const RebuildSettings&, GS::Array<BeamInfo>& beams)
 {
     for (int pass = 0; pass < 2; ++pass) {
         for (BeamInfo& i : beams) {
-            if (i.recognised) continue;
+            if (i.recognised)
+                continue;
             for (const BeamInfo& j : beams) {
-                if (!j.recognised || &i == &j) continue;
+                if (!j.recognised || &i == &j)
+                    continue;
                 if (pass == 0 ? i.id == j.id : SameLine(i, j)) {
                     i.width = j.width;
                     i.height = j.height;
-                    if (pass == 1) i.id = j.id;
+                    if (pass == 1)
+                        i.id = j.id;
                     i.recognised = true;
                     break;
                 }
@@ -173,9 +188,12 @@ GS::Array<ParallelLines> PairBeamSideLines(const GS::Array<lines>& sideLines, do
 
 bool IsBeamWidthAccepted(const RebuildBeamSettings& settings, double width)
 {
-    if (width > settings.maxBeamthick + 1e-5) return false;
-    if (settings.listBeamThicks.IsEmpty()) return true;
+    if (width > settings.maxBeamthick + 1e-5)
+        return false;
+    if (settings.listBeamThicks.IsEmpty())
+        return true;
     for (double w : settings.listBeamThicks)
-        if (std::fabs(w - width) <= 1e-4) return true;
+        if (std::fabs(w - width) <= 1e-4)
+            return true;
     return false;
 }

@@ -16,10 +16,10 @@ struct BeamConnectLine {
 
 // One name text.
 struct BeamNameInfo {
-    GS::UniString name;                       // the characters before the digit that starts the number
+    GS::UniString name;  // the characters before the digit that starts the number
     API_Coord leaderBegin{}, leaderEnd{}, leaderMiddle{}, leaderDirection{};
     bool hasLeader = false;
-    API_Coord loc{};                          // the text's position
+    API_Coord loc{};  // the text's position
     GS::UniString text;
 };
 

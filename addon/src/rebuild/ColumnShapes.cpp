@@ -20,8 +20,10 @@ ColumnShape JudgeColumnOutline(const GS::Array<API_Coord>& c, bool special)
         rectangle = std::fabs(a - cc) <= 1e-5 && std::fabs(e - f) <= 1e-5 && std::fabs(b - d) <= 1e-5;
         if (rectangle) {
             const double shorter = std::min(a, b);
-            if (shorter <= 1e-6) return shape;
-            if (!special && !(shorter > 0.0 && std::max(a, b) / shorter <= 3.1)) return shape;
+            if (shorter <= 1e-6)
+                return shape;
+            if (!special && !(shorter > 0.0 && std::max(a, b) / shorter <= 3.1))
+                return shape;
             shape.kind = ColumnShape::Rectangle;
             shape.width = a;
             shape.depth = b;
@@ -30,6 +32,7 @@ ColumnShape JudgeColumnOutline(const GS::Array<API_Coord>& c, bool special)
             return shape;
         }
     }
-    if (special) shape.kind = ColumnShape::Profiled;
+    if (special)
+        shape.kind = ColumnShape::Profiled;
     return shape;
 }

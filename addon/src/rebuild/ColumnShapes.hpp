@@ -6,9 +6,9 @@
 
 struct ColumnShape {
     enum Kind { Nothing, Rectangle, Profiled } kind = Nothing;
-    double width = 0.0;        // along the first side
+    double width = 0.0;  // along the first side
     double depth = 0.0;
-    API_Coord position{};      // the middle of the first and third point
+    API_Coord position{};  // the middle of the first and third point
     double rotation = 0.0;
 };
 

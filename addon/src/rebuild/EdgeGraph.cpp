@@ -11,7 +11,8 @@ std::string EdgeGraph::Key(const API_Coord& p) const
 
 void EdgeGraph::AddPoint(const API_Coord& p)
 {
-    if (pointKeys.insert(Key(p)).second) points.Push(p);
+    if (pointKeys.insert(Key(p)).second)
+        points.Push(p);
 }
 
 bool EdgeGraph::AddEdge(const API_Guid& source, const API_Coord& begin, const API_Coord& end, Int32 number)
@@ -19,7 +20,8 @@ bool EdgeGraph::AddEdge(const API_Guid& source, const API_Coord& begin, const AP
     AddPoint(begin);
     AddPoint(end);
     const std::string b = Key(begin), e = Key(end);
-    if (edgeKeys.count(b + e) != 0 || edgeKeys.count(e + b) != 0) return false;
+    if (edgeKeys.count(b + e) != 0 || edgeKeys.count(e + b) != 0)
+        return false;
     edgeKeys.insert(b + e);
     edgeKeys.insert(e + b);
     EdgeInfo edge;

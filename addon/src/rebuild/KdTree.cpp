@@ -29,8 +29,10 @@ namespace {
 double* CopyPoint(const double* point, int k)
 {
     double* copy = new (std::nothrow) double[k];
-    if (copy == nullptr) return nullptr;
-    for (int i = 0; i < k; ++i) copy[i] = point[i];
+    if (copy == nullptr)
+        return nullptr;
+    for (int i = 0; i < k; ++i)
+        copy[i] = point[i];
     return copy;
 }
 
@@ -42,7 +44,8 @@ int KdInsertNode(KdNode** slot, const double* point, void* data, int dir, int k)
         dir = (node->dir + 1) % k;
     }
     KdNode* node = new (std::nothrow) KdNode{nullptr, dir, data, nullptr, nullptr};
-    if (node == nullptr) return -1;
+    if (node == nullptr)
+        return -1;
     node->point = CopyPoint(point, k);
     if (node->point == nullptr) {
         delete node;
@@ -55,7 +58,8 @@ int KdInsertNode(KdNode** slot, const double* point, void* data, int dir, int k)
 KdBounds* CreateBounds(const double* point, int k)
 {
     KdBounds* bounds = new (std::nothrow) KdBounds{k, CopyPoint(point, k), CopyPoint(point, k)};
-    if (bounds == nullptr) return nullptr;
+    if (bounds == nullptr)
+        return nullptr;
     if (bounds->min == nullptr || bounds->max == nullptr) {
         delete[] bounds->min;
         delete[] bounds->max;
@@ -67,7 +71,8 @@ KdBounds* CreateBounds(const double* point, int k)
 
 void FreeBounds(KdBounds* bounds)
 {
-    if (bounds == nullptr) return;
+    if (bounds == nullptr)
+        return;
     delete[] bounds->min;
     delete[] bounds->max;
     delete bounds;
@@ -77,10 +82,12 @@ void FreeBounds(KdBounds* bounds)
 bool KdResultInsert(KdResultItemNode* head, KdNode* node, double distanceSquared, bool ordered)
 {
     KdResultItemNode* item = new (std::nothrow) KdResultItemNode{node, distanceSquared, nullptr};
-    if (item == nullptr) return false;
+    if (item == nullptr)
+        return false;
     KdResultItemNode* after = head;
     if (ordered)
-        while (after->next != nullptr && after->next->distanceSquared < distanceSquared) after = after->next;
+        while (after->next != nullptr && after->next->distanceSquared < distanceSquared)
+            after = after->next;
     item->next = after->next;
     after->next = item;
     return true;
@@ -92,7 +99,8 @@ bool KdResultInsert(KdResultItemNode* head, KdNode* node, double distanceSquared
 int KdCollectInRange(KdNode* root, const double* point, double range, KdResultItemNode* head, int k, bool ordered)
 {
     std::vector<KdNode*> stack;
-    if (root != nullptr) stack.push_back(root);
+    if (root != nullptr)
+        stack.push_back(root);
     int added = 0;
     while (!stack.empty()) {
         KdNode* node = stack.back();
@@ -103,14 +111,17 @@ int KdCollectInRange(KdNode* root, const double* point, double range, KdResultIt
             distanceSquared += d * d;
         }
         if (distanceSquared <= range * range) {
-            if (!KdResultInsert(head, node, distanceSquared, ordered)) return -1;
+            if (!KdResultInsert(head, node, distanceSquared, ordered))
+                return -1;
             ++added;
         }
         const double delta = point[node->dir] - node->point[node->dir];
         KdNode* nearer = delta <= 0.0 ? node->left : node->right;
         KdNode* farther = delta <= 0.0 ? node->right : node->left;
-        if (farther != nullptr && range > std::fabs(delta)) stack.push_back(farther);
-        if (nearer != nullptr) stack.push_back(nearer);
+        if (farther != nullptr && range > std::fabs(delta))
+            stack.push_back(farther);
+        if (nearer != nullptr)
+            stack.push_back(nearer);
     }
     return added;
 }
@@ -128,14 +139,18 @@ void FreeItems(KdResultItemNode* item)
 void FreeNodes(KdNode* root, void (*destructor)(void*))
 {
     std::vector<KdNode*> order;
-    if (root != nullptr) order.push_back(root);
+    if (root != nullptr)
+        order.push_back(root);
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i]->left != nullptr) order.push_back(order[i]->left);
-        if (order[i]->right != nullptr) order.push_back(order[i]->right);
+        if (order[i]->left != nullptr)
+            order.push_back(order[i]->left);
+        if (order[i]->right != nullptr)
+            order.push_back(order[i]->right);
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (destructor != nullptr) destructor((*it)->data);
-        delete[] (*it)->point;
+        if (destructor != nullptr)
+            destructor((*it)->data);
+        delete[](*it)->point;
         delete *it;
     }
 }
@@ -143,7 +158,8 @@ void FreeNodes(KdNode* root, void (*destructor)(void*))
 KdResult* InRange(KdTree* tree, const double* point, double range, bool ordered)
 {
     KdResult* result = new (std::nothrow) KdResult{tree, nullptr, nullptr, 0};
-    if (result == nullptr) return nullptr;
+    if (result == nullptr)
+        return nullptr;
     result->head = new (std::nothrow) KdResultItemNode{nullptr, 0.0, nullptr};
     if (result->head == nullptr) {
         delete result;
@@ -163,20 +179,24 @@ KdResult* InRange(KdTree* tree, const double* point, double range, bool ordered)
 
 KdTree* KdTreeCreate(int k)
 {
-    if (k <= 0) return nullptr;
+    if (k <= 0)
+        return nullptr;
     return new (std::nothrow) KdTree{k, nullptr, nullptr, nullptr};
 }
 
 int KdTreeInsert(KdTree* tree, const double* point, void* data)
 {
-    if (KdInsertNode(&tree->root, point, data, 0, tree->dimensions) != 0) return -1;
+    if (KdInsertNode(&tree->root, point, data, 0, tree->dimensions) != 0)
+        return -1;
     if (tree->bounds == nullptr) {
         tree->bounds = CreateBounds(point, tree->dimensions);
         return tree->bounds == nullptr ? -1 : 0;
     }
     for (int i = 0; i < tree->dimensions; ++i) {
-        if (point[i] < tree->bounds->min[i]) tree->bounds->min[i] = point[i];
-        if (point[i] > tree->bounds->max[i]) tree->bounds->max[i] = point[i];
+        if (point[i] < tree->bounds->min[i])
+            tree->bounds->min[i] = point[i];
+        if (point[i] > tree->bounds->max[i])
+            tree->bounds->max[i] = point[i];
     }
     return 0;
 }
@@ -189,15 +209,18 @@ bool KdResultEnd(const KdResult* result) { return result->cursor == nullptr; }
 
 void* KdResultItem(const KdResult* result, double* point)
 {
-    if (result->cursor == nullptr) return nullptr;
+    if (result->cursor == nullptr)
+        return nullptr;
     if (point != nullptr)
-        for (int i = 0; i < result->tree->dimensions; ++i) point[i] = result->cursor->node->point[i];
+        for (int i = 0; i < result->tree->dimensions; ++i)
+            point[i] = result->cursor->node->point[i];
     return result->cursor->node->data;
 }
 
 bool KdResultNext(KdResult* result)
 {
-    if (result->cursor != nullptr) result->cursor = result->cursor->next;
+    if (result->cursor != nullptr)
+        result->cursor = result->cursor->next;
     return result->cursor != nullptr;
 }
 
@@ -205,14 +228,16 @@ int KdResultSize(const KdResult* result) { return result->size; }
 
 void KdResultFree(KdResult* result)
 {
-    if (result == nullptr) return;
+    if (result == nullptr)
+        return;
     FreeItems(result->head);
     delete result;
 }
 
 void KdTreeFree(KdTree* tree)
 {
-    if (tree == nullptr) return;
+    if (tree == nullptr)
+        return;
     FreeNodes(tree->root, tree->dataDestructor);
     FreeBounds(tree->bounds);
     delete tree;

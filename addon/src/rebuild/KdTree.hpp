@@ -10,13 +10,13 @@ struct KdResultItemNode;
 struct KdTree {
     int dimensions;
     KdNode* root;
-    KdBounds* bounds;                 // widened by every insertion; nothing reads it
-    void (*dataDestructor)(void*);    // called on every node's data when the tree is freed; may be null
+    KdBounds* bounds;               // widened by every insertion; nothing reads it
+    void (*dataDestructor)(void*);  // called on every node's data when the tree is freed; may be null
 };
 
 struct KdResult {
     KdTree* tree;
-    KdResultItemNode* head;           // list head: an item with no node
+    KdResultItemNode* head;  // list head: an item with no node
     KdResultItemNode* cursor;
     int size;
 };

@@ -10,7 +10,7 @@ enum class OpeningKind { None, Door, Window };
 
 struct OpeningPart {
     OpeningKind kind = OpeningKind::None;
-    const char* part = nullptr;   // the library part's name
+    const char* part = nullptr;  // the library part's name
 };
 
 // The part for the code (compared byte for byte), the number of leaves and the width.

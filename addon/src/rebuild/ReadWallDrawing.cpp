@@ -20,14 +20,16 @@ void ReadElements(const RebuildSettings& settings, GS::Array<WinDoorNameInfo>& t
     Int32 edgeNumber = 0;
     for (const API_Guid& guid : selection) {
         API_Element e;
-        if (!ReadElement(guid, e)) continue;
+        if (!ReadElement(guid, e))
+            continue;
         const short layer = e.header.layer;
         const bool onDoor = IsLayerInList(layer, ws.listDoorValue);
         const bool onBrick = IsLayerInList(layer, ws.listWallValue);
         const bool onConcrete = IsLayerInList(layer, ws.listTongValue);
         switch (e.header.typeID) {
             case API_TextID: {
-                if (!IsLayerInList(layer, ws.listWindowTextValue)) break;
+                if (!IsLayerInList(layer, ws.listWindowTextValue))
+                    break;
                 std::string content;
                 if (!ReadTextContent(guid, content)) {
                     BeepApiError("ACAPI_Element_Get (line)", APIERR_GENERAL);
@@ -45,7 +47,8 @@ void ReadElements(const RebuildSettings& settings, GS::Array<WinDoorNameInfo>& t
                 break;
             }
             case API_ArcID:
-                if (onDoor) symbols.Push(ShapeOfArc(e.arc.origC, e.arc.r, e.arc.begAng, e.arc.endAng));
+                if (onDoor)
+                    symbols.Push(ShapeOfArc(e.arc.origC, e.arc.r, e.arc.begAng, e.arc.endAng));
                 break;
             case API_LineID: {
                 const lines line = MakeDrawingLine(e.line.begC, e.line.endC);
@@ -53,17 +56,22 @@ void ReadElements(const RebuildSettings& settings, GS::Array<WinDoorNameInfo>& t
                     symbols.Push(ShapeOfLine(e.line.begC, e.line.endC));
                     drawing.doorLines.Push(line);
                 }
-                if (onBrick) drawing.wallLines.Push(line);
-                if (onConcrete && concreteEdges.AddEdge(guid, e.line.begC, e.line.endC, edgeNumber)) ++edgeNumber;
+                if (onBrick)
+                    drawing.wallLines.Push(line);
+                if (onConcrete && concreteEdges.AddEdge(guid, e.line.begC, e.line.endC, edgeNumber))
+                    ++edgeNumber;
                 break;
             }
             case API_PolyLineID: {
-                if (!onDoor && !onBrick && !onConcrete) break;
+                if (!onDoor && !onBrick && !onConcrete)
+                    break;
                 GS::Array<API_Coord> vertices;
-                if (!ReadFirstContour(guid, vertices)) break;
+                if (!ReadFirstContour(guid, vertices))
+                    break;
                 if (onDoor && !vertices.IsEmpty()) {
                     GS::Array<API_Coord> firstSecondLast{vertices[0]};
-                    if (vertices.GetSize() >= 3) firstSecondLast.Push(vertices[1]);
+                    if (vertices.GetSize() >= 3)
+                        firstSecondLast.Push(vertices[1]);
                     firstSecondLast.Push(vertices.GetLast());
                     symbols.Push(ShapeOfPolyline(firstSecondLast));
                 }
@@ -78,16 +86,17 @@ void ReadElements(const RebuildSettings& settings, GS::Array<WinDoorNameInfo>& t
                 break;
             }
             case API_HatchID: {
-                if (!onConcrete) break;
+                if (!onConcrete)
+                    break;
                 GS::Array<API_Coord> contour;
-                if (!ReadFirstContour(guid, contour) || contour.GetSize() < 4) break;
+                if (!ReadFirstContour(guid, contour) || contour.GetSize() < 4)
+                    break;
                 ColumnPolyinfo outline;
                 ReadOutline(guid, outline.points);
                 drawing.concrete.Push(outline);
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 }

@@ -44,7 +44,8 @@ bool ReadBeamDrawing(const RebuildSettings& settings, bool concentrated, BeamDra
         }
         if (e.header.typeID == API_LineID) {
             const lines line = MakeDrawingLine(e.line.begC, e.line.endC);
-            if (IsLayerInList(e.header.layer, bs.listBeamSideLine)) drawing.sideLines.Push(line);
+            if (IsLayerInList(e.header.layer, bs.listBeamSideLine))
+                drawing.sideLines.Push(line);
             if (onLayer(e, bs.listBeamLine))
                 drawing.leaders.Push(BeamConnectLine{line.begin, line.end, line.middle, line.direction, GS::UniString()});
         } else if (e.header.typeID == API_TextID && onLayer(e, bs.listBeamLabel)) {
@@ -58,7 +59,8 @@ bool ReadBeamDrawing(const RebuildSettings& settings, bool concentrated, BeamDra
             name.loc = e.text.loc;
             const bool taken = concentrated ? ParseConcentratedBeamName(name.text, bs.listBeamKeyword, name.name)
                                             : ParseInPlaceBeamName(name.text, name.name);
-            if (taken) drawing.names.Push(name);
+            if (taken)
+                drawing.names.Push(name);
         }
     }
     return true;
@@ -67,7 +69,8 @@ bool ReadBeamDrawing(const RebuildSettings& settings, bool concentrated, BeamDra
 void RebuildBeams(const RebuildSettings& settings, bool concentrated)
 {
     BeamDrawing drawing;
-    if (!ReadBeamDrawing(settings, concentrated, drawing)) return;
+    if (!ReadBeamDrawing(settings, concentrated, drawing))
+        return;
     const GS::Array<ParallelLines> pairs = PairBeamSideLines(drawing.sideLines, settings.beam.maxBeamthick);
     GS::Array<BeamInfo> beams;
     MatchBeamLabels(settings, pairs, drawing.names, beams, drawing.leaders);
@@ -84,7 +87,8 @@ void RebuildBeams(const RebuildSettings& settings, bool concentrated)
     MakeLayerUsable(p.labelLayer, false);
     GoToStory(short(p.storey - 1));
     for (const BeamInfo& beam : beams)
-        if (IsBeamWidthAccepted(settings.beam, beam.width)) CreateBeamWithLabel(settings, beam, p);
+        if (IsBeamWidthAccepted(settings.beam, beam.width))
+            CreateBeamWithLabel(settings, beam, p);
 }
 
 void CreateSizeLabel(Int32 labelPart, const API_Guid& beam, const API_Coord& at, short layer, bool recognised)
@@ -101,7 +105,8 @@ void CreateSizeLabel(Int32 labelPart, const API_Guid& beam, const API_Coord& at,
     label.header.typeID = API_LabelID;
     label.label.parentType = API_BeamID;
     GSErrCode err = ACAPI_Element_GetDefaults(&label, memo.Get());
-    if (autoText) ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, &autoText);
+    if (autoText)
+        ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, &autoText);
     if (err != NoError) {
         BeepApiError("ACAPI_Element_GetDefaults", err);
         return;
@@ -114,7 +119,8 @@ void CreateSizeLabel(Int32 labelPart, const API_Guid& beam, const API_Coord& at,
     label.header.layer = layer;
     label.label.pen = recognised ? RecognisedLabelPen : UnrecognisedLabelPen;
     err = ACAPI_Element_Create(&label, memo.Get());
-    if (err != NoError) BeepApiError("ACAPI_Element_Create (Associative Label)", err);
+    if (err != NoError)
+        BeepApiError("ACAPI_Element_Create (Associative Label)", err);
 }
 
 }  // namespace
@@ -129,7 +135,8 @@ void CreateBeamWithLabel(const RebuildSettings&, const BeamInfo& info, const Reb
     HeldMemo memo;
     BNZeroMemory(beam);
     beam.header.typeID = API_BeamID;
-    if (ACAPI_Element_GetDefaults(&beam, memo.Get()) != NoError) return;
+    if (ACAPI_Element_GetDefaults(&beam, memo.Get()) != NoError)
+        return;
     beam.beam.begC = info.begin;
     beam.beam.endC = info.end;
     beam.header.floorInd = short(params.storey - 1);
@@ -138,10 +145,12 @@ void CreateBeamWithLabel(const RebuildSettings&, const BeamInfo& info, const Reb
     beam.beam.width = info.width;
     beam.beam.height = info.height;
     beam.beam.material = params.beamMaterial;
-    if (ACAPI_Element_Create(&beam, memo.Get()) != NoError) return;
+    if (ACAPI_Element_Create(&beam, memo.Get()) != NoError)
+        return;
     GS::UniString id = info.id;
     ACAPI_Database(APIDb_ChangeElementInfoStringID, &beam.header.guid, &id);
     const Int32 labelPart = GetLibPartIndexByName(BeamLabelPart);
-    if (labelPart <= 0) return;
+    if (labelPart <= 0)
+        return;
     CreateSizeLabel(labelPart, beam.header.guid, info.middle, params.labelLayer, info.recognised);
 }

@@ -41,22 +41,26 @@ void ShowFloorPlan()
 void ProfiledColumn(const RebuildSettings& settings, const GS::Array<API_Coord>& outline, const RebuildColumnParams& params,
                     ColumnProfileCounter& counter)
 {
-    if (outline.GetSize() < 3) return;
+    if (outline.GetSize() < 3)
+        return;
     const GS::Array<API_Coord> points = ColumnProfilePoints(outline);
-    const short profile = CreateColumnProfile(settings, Int32(outline.GetSize()) + 1, points, counter.Next(params.prefix), params);
-    if (profile == 0) return;
+    const short profile =
+        CreateColumnProfile(settings, Int32(outline.GetSize()) + 1, points, counter.Next(params.prefix), params);
+    if (profile == 0)
+        return;
     CreateRebuildColumn(settings, outline[0], 0, 0, 0, false, false, profile, params);
 }
 
-void ColumnOfOutline(const RebuildSettings& settings, const GS::Array<API_Coord>& closedOutline, const RebuildColumnParams& params,
-                     ColumnProfileCounter& counter)
+void ColumnOfOutline(const RebuildSettings& settings, const GS::Array<API_Coord>& closedOutline,
+                     const RebuildColumnParams& params, ColumnProfileCounter& counter)
 {
     const ColumnShape shape = JudgeColumnOutline(closedOutline, settings.special);
     if (shape.kind == ColumnShape::Rectangle) {
         CreateRebuildColumn(settings, shape.position, shape.width, shape.depth, shape.rotation, false, true, 0, params);
     } else if (shape.kind == ColumnShape::Profiled) {
         GS::Array<API_Coord> open = closedOutline;
-        if (open.GetSize() >= 2 && ArePointsEqual(open.GetFirst(), open.GetLast())) open.DeleteLast();
+        if (open.GetSize() >= 2 && ArePointsEqual(open.GetFirst(), open.GetLast()))
+            open.DeleteLast();
         ProfiledColumn(settings, open, params, counter);
     }
 }
@@ -71,14 +75,15 @@ Int32 ColumnProfileCounter::Next(const GS::UniString& prefix)
     return last;
 }
 
-bool CreateRebuildColumn(const RebuildSettings&, const API_Coord& position, double width, double depth, double rotation, bool round,
-                         bool rectangular, short profileIndex, const RebuildColumnParams& params)
+bool CreateRebuildColumn(const RebuildSettings&, const API_Coord& position, double width, double depth, double rotation,
+                         bool round, bool rectangular, short profileIndex, const RebuildColumnParams& params)
 {
     API_Element column;
     HeldMemo memo;
     BNZeroMemory(column);
     column.header.typeID = API_ColumnID;
-    if (ACAPI_Element_GetDefaults(&column, memo.Get()) != NoError) return false;
+    if (ACAPI_Element_GetDefaults(&column, memo.Get()) != NoError)
+        return false;
     API_ColumnType& c = column.column;
     if (round || rectangular) {
         c.structure = API_BasicStructure;
@@ -136,7 +141,8 @@ void RebuildColumnOutlines(const RebuildSettings& settings, const GS::Array<Colu
                            const RebuildColumnParams& params, ColumnProfileCounter& counter)
 {
     for (const ColumnPolyinfo& outline : outlines) {
-        if (outline.points.GetSize() <= 3) continue;
+        if (outline.points.GetSize() <= 3)
+            continue;
         ColumnOfOutline(settings, outline.points, params, counter);
     }
 }
@@ -164,23 +170,25 @@ void RebuildColumns(const RebuildSettings& settings)
             BeepApiError("ACAPI_Element_Get (line)", APIERR_BADID);
             return;
         }
-        if (!IsLayerInList(e.header.layer, settings.listColumnLine)) continue;
+        if (!IsLayerInList(e.header.layer, settings.listColumnLine))
+            continue;
         switch (e.header.typeID) {
             case API_LineID:
-                if (graph.AddEdge(guid, e.line.begC, e.line.endC, number)) ++number;
+                if (graph.AddEdge(guid, e.line.begC, e.line.endC, number))
+                    ++number;
                 break;
             case API_HatchID:
             case API_PolyLineID: {
                 GS::Array<API_Coord> contour;
-                if (!ReadFirstContour(guid, contour) || contour.GetSize() < 4) break;
+                if (!ReadFirstContour(guid, contour) || contour.GetSize() < 4)
+                    break;
                 ColumnOfOutline(settings, contour, params, counter);
                 break;
             }
             case API_ArcID:
                 CreateRebuildColumn(settings, e.arc.origC, 2 * e.arc.r, 2 * e.arc.r, 0, true, false, 0, params);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     RemoveDuplicateEdges(graph.Edges());

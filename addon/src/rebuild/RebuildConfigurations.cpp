@@ -38,7 +38,8 @@ std::string Folder() { return GetHostProgramFolder().ToCStr().Get(); }
 GS::Array<short> IndicesOf(const LayerList& list)
 {
     GS::Array<short> indices;
-    for (const Lineinfo_geted& entry : list) indices.Push(entry.layerIndex);
+    for (const Lineinfo_geted& entry : list)
+        indices.Push(entry.layerIndex);
     return indices;
 }
 
@@ -48,8 +49,10 @@ LayerList LayersOf(const GS::Array<short>& indices)
 {
     LayerList list;
     for (short index : indices) {
-        if (index < 1) continue;
-        if (list.GetSize() >= LongestList) break;
+        if (index < 1)
+            continue;
+        if (list.GetSize() >= LongestList)
+            break;
         list.Push(Lineinfo_geted{index, GetAttributeName(index, API_LayerID)});
     }
     return list;
@@ -60,7 +63,8 @@ GS::Array<T> Capped(const GS::Array<T>& values)
 {
     GS::Array<T> capped;
     for (const T& v : values) {
-        if (capped.GetSize() >= LongestList) break;
+        if (capped.GetSize() >= LongestList)
+            break;
         capped.Push(v);
     }
     return capped;
@@ -120,19 +124,22 @@ Tables TablesOf(ConfigKind kind, const RebuildConfiguration& v)
 void TakeLayers(const Tables& t, const char* key, LayerList& list)
 {
     list.Clear();
-    if (const GS::Array<short>* indices = t.shortArrays.GetPtr(key)) list = LayersOf(*indices);
+    if (const GS::Array<short>* indices = t.shortArrays.GetPtr(key))
+        list = LayersOf(*indices);
 }
 
 template <typename V>
 void TakeValue(const GS::HashTable<GS::UniString, V>& table, const char* key, V& value)
 {
-    if (const V* found = table.GetPtr(key)) value = *found;
+    if (const V* found = table.GetPtr(key))
+        value = *found;
 }
 
 template <typename T>
 void TakeList(const GS::HashTable<GS::UniString, GS::Array<T>>& table, const char* key, GS::Array<T>& list)
 {
-    if (const GS::Array<T>* found = table.GetPtr(key)) list = Capped(*found);
+    if (const GS::Array<T>* found = table.GetPtr(key))
+        list = Capped(*found);
 }
 
 void ApplyTables(ConfigKind kind, const Tables& t, RebuildConfiguration& v)
@@ -161,7 +168,8 @@ void ApplyTables(ConfigKind kind, const Tables& t, RebuildConfiguration& v)
             TakeValue(t.bools, "m_HideSelect", v.hideSelect);
             Int32 spread = v.beam.spread;
             TakeValue(t.ints, "spread", spread);
-            if (spread == 1 || spread == 2) v.beam.spread = short(spread);
+            if (spread == 1 || spread == 2)
+                v.beam.spread = short(spread);
             break;
         }
         case ConfigKind::Column:
@@ -193,12 +201,15 @@ bool ReadConfigurationList(ConfigKind kind, GS::Array<GS::UniString>& names)
                           GS::UniString()))
         return false;
     const GS::Array<GS::UniString>* stored = lists.GetPtr(ListKey);
-    if (stored == nullptr) return false;
+    if (stored == nullptr)
+        return false;
     names.Clear();
     names.Push(UnnamedConfiguration);
     for (const GS::UniString& name : *stored) {
-        if (names.GetSize() > LongestList) break;
-        if (IsSafeConfigurationName(name) && !names.Contains(name)) names.Push(name);
+        if (names.GetSize() > LongestList)
+            break;
+        if (IsSafeConfigurationName(name) && !names.Contains(name))
+            names.Push(name);
     }
     return true;
 }
@@ -213,20 +224,24 @@ bool WriteConfigurationList(ConfigKind kind, const GS::Array<GS::UniString>& nam
 
 bool WriteConfiguration(ConfigKind kind, const GS::UniString& name, const RebuildConfiguration& values)
 {
-    if (!IsSafeConfigurationName(name)) return false;
+    if (!IsSafeConfigurationName(name))
+        return false;
     const Tables t = TablesOf(kind, values);
-    return WriteJsonSettings(ConfigurationFilePath(kind, name), nullptr, &t.ints, nullptr, &t.doubles, &t.bools,
-                             &t.shortArrays, &t.doubleArrays, &t.textArrays, false);
+    return WriteJsonSettings(ConfigurationFilePath(kind, name), nullptr, &t.ints, nullptr, &t.doubles, &t.bools, &t.shortArrays,
+                             &t.doubleArrays, &t.textArrays, false);
 }
 
 ConfigLoad ReadConfiguration(ConfigKind kind, const GS::UniString& name, RebuildConfiguration& values)
 {
-    if (!IsSafeConfigurationName(name)) return ConfigLoad::Missing;
+    if (!IsSafeConfigurationName(name))
+        return ConfigLoad::Missing;
     const std::string path = ConfigurationFilePath(kind, name);
     const std::optional<std::string> text = ReadSettingsFile(path);
-    if (!text) return ConfigLoad::Missing;
+    if (!text)
+        return ConfigLoad::Missing;
     const std::optional<Json::Value> root = ParseSettingsText(*text);
-    if (!root || !root->isObject()) return ConfigLoad::Invalid;
+    if (!root || !root->isObject())
+        return ConfigLoad::Invalid;
     Tables t;
     if (!ReadJsonSettings(path, &t.ints, nullptr, &t.doubles, &t.bools, &t.shortArrays, &t.doubleArrays, &t.textArrays,
                           GS::UniString()))
@@ -237,6 +252,7 @@ ConfigLoad ReadConfiguration(ConfigKind kind, const GS::UniString& name, Rebuild
 
 bool DeleteConfigurationFile(ConfigKind kind, const GS::UniString& name)
 {
-    if (!IsSafeConfigurationName(name)) return false;
+    if (!IsSafeConfigurationName(name))
+        return false;
     return DeleteFileA(ConfigurationFilePath(kind, name).c_str()) != 0;
 }

@@ -15,10 +15,10 @@ struct RebuildConfiguration {
     RebuildBeamSettings beam;
     LayerList columnLayers;
     bool special = true;
-    LayerList slabRC;          // "wallRC_Line"
-    LayerList slabBrick;       // "wallBrick_Line"
-    LayerList slabBeam;        // "beamRC_Line"
-    bool hideSelect = true;    // the tab's "拾取后隐藏  " box
+    LayerList slabRC;        // "wallRC_Line"
+    LayerList slabBrick;     // "wallBrick_Line"
+    LayerList slabBeam;      // "beamRC_Line"
+    bool hideSelect = true;  // the tab's "拾取后隐藏  " box
 };
 
 std::string ConfigurationListPath(ConfigKind kind);

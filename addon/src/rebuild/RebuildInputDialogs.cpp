@@ -14,8 +14,14 @@ constexpr API_UCTypeID MaterialPicker = APIUserControlType_BuildingMaterial;
 
 InputPanelRebuildWall::InputPanelRebuildWall(const RebuildWallParams& params)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      values(params), ok(*this, DialogOk), cancel(*this, DialogCancel), storey(*this, DialogStorey),
-      tongLayer(*this, 9), tongMaterial(*this, 10), wallLayer(*this, 11), wallMaterial(*this, 12)
+      values(params),
+      ok(*this, DialogOk),
+      cancel(*this, DialogCancel),
+      storey(*this, DialogStorey),
+      tongLayer(*this, 9),
+      tongMaterial(*this, 10),
+      wallLayer(*this, 11),
+      wallMaterial(*this, 12)
 {
     BindAttributeControl(ResourceId, 9, LayerPicker);
     BindAttributeControl(ResourceId, 10, MaterialPicker);
@@ -47,8 +53,14 @@ void InputPanelRebuildWall::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 InputPanelRebuildBeam::InputPanelRebuildBeam(const RebuildBeamParams& params)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      values(params), ok(*this, DialogOk), cancel(*this, DialogCancel), storey(*this, DialogStorey),
-      beamLayer(*this, 9), beamMaterial(*this, 10), labelLayer(*this, 11), elevation(*this, 12)
+      values(params),
+      ok(*this, DialogOk),
+      cancel(*this, DialogCancel),
+      storey(*this, DialogStorey),
+      beamLayer(*this, 9),
+      beamMaterial(*this, 10),
+      labelLayer(*this, 11),
+      elevation(*this, 12)
 {
     BindAttributeControl(ResourceId, 9, LayerPicker);
     BindAttributeControl(ResourceId, 10, MaterialPicker);
@@ -79,8 +91,13 @@ void InputPanelRebuildBeam::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 InputPanelRebuildColumn::InputPanelRebuildColumn(const RebuildColumnParams& params)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      values(params), ok(*this, DialogOk), cancel(*this, DialogCancel), storey(*this, DialogStorey), layer(*this, 9),
-      material(*this, 10), prefix(*this, 12)
+      values(params),
+      ok(*this, DialogOk),
+      cancel(*this, DialogCancel),
+      storey(*this, DialogStorey),
+      layer(*this, 9),
+      material(*this, 10),
+      prefix(*this, 12)
 {
     CHSetDefaultCharCode(AddOnCharCode);
     BindAttributeControl(ResourceId, 10, MaterialPicker);
@@ -113,7 +130,9 @@ void InputPanelRebuildColumn::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 InputPanelString::InputPanelString(const GS::UniString& defaultName)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      ok(*this, DialogOk), cancel(*this, DialogCancel), nameEdit(*this, 4)
+      ok(*this, DialogOk),
+      cancel(*this, DialogCancel),
+      nameEdit(*this, 4)
 {
     CHSetDefaultCharCode(AddOnCharCode);
     nameEdit.SetText(defaultName);
@@ -148,5 +167,6 @@ void InputPanelString::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 void InputPanelString::TextEditChanged(const DG::TextEditChangeEvent& ev)
 {
-    if (ev.GetItemId() == 4) ok.SetStatus(!nameEdit.GetText().IsEmpty());
+    if (ev.GetItemId() == 4)
+        ok.SetStatus(!nameEdit.GetText().IsEmpty());
 }

@@ -8,8 +8,12 @@
 
 enum RebuildDialogItems : short { DialogOk = 1, DialogCancel = 2, DialogStorey = 3 };
 
-class InputPanelRebuildWall : public DG::ModalDialog, public DG::ButtonItemObserver, public DG::PanelObserver,
-                              public DG::PopUpObserver, public DG::UserControlObserver, public DG::CompoundItemObserver,
+class InputPanelRebuildWall : public DG::ModalDialog,
+                              public DG::ButtonItemObserver,
+                              public DG::PanelObserver,
+                              public DG::PopUpObserver,
+                              public DG::UserControlObserver,
+                              public DG::CompoundItemObserver,
                               public DG::IntEditObserver {
 public:
     static constexpr short ResourceId = 32424;
@@ -25,8 +29,12 @@ private:
     DG::UserControl tongLayer, tongMaterial, wallLayer, wallMaterial;
 };
 
-class InputPanelRebuildBeam : public DG::ModalDialog, public DG::ButtonItemObserver, public DG::PanelObserver,
-                              public DG::PopUpObserver, public DG::UserControlObserver, public DG::CompoundItemObserver,
+class InputPanelRebuildBeam : public DG::ModalDialog,
+                              public DG::ButtonItemObserver,
+                              public DG::PanelObserver,
+                              public DG::PopUpObserver,
+                              public DG::UserControlObserver,
+                              public DG::CompoundItemObserver,
                               public DG::IntEditObserver {
 public:
     static constexpr short ResourceId = 32425;
@@ -43,9 +51,14 @@ private:
     DG::LengthEdit elevation;
 };
 
-class InputPanelRebuildColumn : public DG::ModalDialog, public DG::ButtonItemObserver, public DG::PanelObserver,
-                                public DG::PopUpObserver, public DG::UserControlObserver, public DG::CompoundItemObserver,
-                                public DG::IntEditObserver, public DG::TextEditBaseObserver {
+class InputPanelRebuildColumn : public DG::ModalDialog,
+                                public DG::ButtonItemObserver,
+                                public DG::PanelObserver,
+                                public DG::PopUpObserver,
+                                public DG::UserControlObserver,
+                                public DG::CompoundItemObserver,
+                                public DG::IntEditObserver,
+                                public DG::TextEditBaseObserver {
 public:
     static constexpr short ResourceId = 32426;
     explicit InputPanelRebuildColumn(const RebuildColumnParams& params);
@@ -64,9 +77,14 @@ private:
 // The name of a configuration to save. OK stays disabled while the name is
 // empty; a name that cannot be a configuration's is refused with an alert
 // and the dialog stays open.
-class InputPanelString : public DG::ModalDialog, public DG::ButtonItemObserver, public DG::PanelObserver,
-                         public DG::PopUpObserver, public DG::UserControlObserver, public DG::CompoundItemObserver,
-                         public DG::IntEditObserver, public DG::TextEditBaseObserver {
+class InputPanelString : public DG::ModalDialog,
+                         public DG::ButtonItemObserver,
+                         public DG::PanelObserver,
+                         public DG::PopUpObserver,
+                         public DG::UserControlObserver,
+                         public DG::CompoundItemObserver,
+                         public DG::IntEditObserver,
+                         public DG::TextEditBaseObserver {
 public:
     static constexpr short ResourceId = 32429;
     explicit InputPanelString(const GS::UniString& defaultName);

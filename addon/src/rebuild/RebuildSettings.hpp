@@ -9,11 +9,11 @@
 
 // The wall tab's live values.
 struct RebuildWallSettings {
-    LayerList listTongValue;         // load-bearing (shear) wall layers
-    LayerList listWallValue;         // non-load-bearing (brick) wall layers
-    LayerList listDoorValue;         // door and window symbol layers
-    LayerList listWindowValue;       // only a loaded configuration fills it; no run reads it
-    LayerList listWindowTextValue;   // door and window number text layers
+    LayerList listTongValue;        // load-bearing (shear) wall layers
+    LayerList listWallValue;        // non-load-bearing (brick) wall layers
+    LayerList listDoorValue;        // door and window symbol layers
+    LayerList listWindowValue;      // only a loaded configuration fills it; no run reads it
+    LayerList listWindowTextValue;  // door and window number text layers
     double maxWallthick = 0.3;
     GS::Array<GS::UniString> listWindoorKeyword{"C", "M", "GC", "TLM", "FM乙", "FM甲", "MLC", "FM", "TLC", "TDC", "DM"};
     GS::Array<double> listWallThicks{0.1, 0.15, 0.2, 0.25, 0.3};
@@ -24,7 +24,7 @@ struct RebuildBeamSettings {
     LayerList listBeamSideLine;
     LayerList listBeamLine;
     LayerList listBeamLabel;
-    short spread = 1;                // 1 "集中标注", 2 "原位标注"
+    short spread = 1;  // 1 "集中标注", 2 "原位标注"
     double maxBeamthick = 0.8;
     GS::Array<GS::UniString> listBeamKeyword{"KL", "XL", "LL", "L", "WL", "WKL", "XXL"};
     GS::Array<double> listBeamThicks{0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5};
@@ -62,9 +62,9 @@ struct RebuildSettings {
     RebuildBeamSettings beam;
     LayerList listColumnLine;
     bool special = true;
-    LayerList wallRC_Line;           // slab: load-bearing wall layers
-    LayerList wallBrick_Line;        // slab: non-load-bearing wall layers
-    LayerList beamRC_Line;           // slab: beam layers
+    LayerList wallRC_Line;     // slab: load-bearing wall layers
+    LayerList wallBrick_Line;  // slab: non-load-bearing wall layers
+    LayerList beamRC_Line;     // slab: beam layers
     RebuildWallParams wallParams;
     RebuildBeamParams beamParams;
     RebuildColumnParams columnParams;

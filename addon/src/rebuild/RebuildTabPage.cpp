@@ -43,12 +43,14 @@ bool LayerListBlock::Click(short item, bool hideNewLayers)
         return PickNewLayers(layers, [&](const Lineinfo_geted& entry) {
             list.AppendItem();
             SetRow(list, list.GetItemCount(), entry.layerName);
-            if (hideNewLayers) HideLayerByName(entry.layerName);
+            if (hideNewLayers)
+                HideLayerByName(entry.layerName);
         });
     }
     if (item == remove) {
         const short selected = list.GetSelectedItem();
-        if (layers.IsEmpty()) return true;
+        if (layers.IsEmpty())
+            return true;
         if (selected >= 1 && selected <= list.GetItemCount() && USize(selected) <= layers.GetSize()) {
             layers.Delete(USize(selected - 1));
             list.DeleteItem(selected);
@@ -153,7 +155,8 @@ template <typename T, typename Editor>
 void PresetListBlock<T, Editor>::RowSelected()
 {
     const short selected = list.GetSelectedItem();
-    if (selected < 1 || selected > list.GetItemCount() || USize(selected) > values.GetSize()) return;
+    if (selected < 1 || selected > list.GetItemCount() || USize(selected) > values.GetSize())
+        return;
     Load(editor, values[USize(selected - 1)]);
     list.SetOnTabItem(2, editor);
 }
@@ -162,7 +165,8 @@ template <typename T, typename Editor>
 void PresetListBlock<T, Editor>::Edited()
 {
     const short selected = list.GetSelectedItem();
-    if (selected < 1 || selected > list.GetItemCount() || USize(selected) > values.GetSize()) return;
+    if (selected < 1 || selected > list.GetItemCount() || USize(selected) > values.GetSize())
+        return;
     const T value = Read(editor, T());
     values[USize(selected - 1)] = value;
     list.SetTabItemText(selected, 2, TextOf(value));
@@ -173,16 +177,21 @@ template class PresetListBlock<GS::UniString, DG::TextEdit>;
 
 bool PresetListPair::Clicked(short item)
 {
-    if (!lengths.Handles(item) && !codes.Handles(item)) return false;
-    if (lengths.Handles(item)) lengths.Click(item);
-    if (codes.Handles(item)) codes.Click(item);
+    if (!lengths.Handles(item) && !codes.Handles(item))
+        return false;
+    if (lengths.Handles(item))
+        lengths.Click(item);
+    if (codes.Handles(item))
+        codes.Click(item);
     return true;
 }
 
 void PresetListPair::RowSelected(short item)
 {
-    if (lengths.IsList(item)) lengths.RowSelected();
-    if (codes.IsList(item)) codes.RowSelected();
+    if (lengths.IsList(item))
+        lengths.RowSelected();
+    if (codes.IsList(item))
+        codes.RowSelected();
 }
 
 bool PresetListPair::Edited(short item)
@@ -210,14 +219,17 @@ void FillConfigPopUp(const GS::UniString& name, const GS::Array<GS::UniString>& 
     for (const GS::UniString& entry : names) {
         popUp.AppendItem();
         popUp.SetItemText(popUp.GetItemCount(), entry);
-        if (!name.IsEmpty() && entry == name) popUp.SelectItem(popUp.GetItemCount());
+        if (!name.IsEmpty() && entry == name)
+            popUp.SelectItem(popUp.GetItemCount());
     }
 }
 
 RebuildTabPage::RebuildTabPage(const DG::TabControl& tabs, short tabIndex, short resourceId, ConfigKind kind, short configPopUp,
                                short hideBoxItem)
     : DG::TabPage(tabs, tabIndex, ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule()),
-      hideBox(*this, hideBoxItem), kind(kind), popUp(*this, configPopUp)
+      hideBox(*this, hideBoxItem),
+      kind(kind),
+      popUp(*this, configPopUp)
 {
     hideBox.Check();
     names.Push(UnnamedConfiguration);
@@ -231,7 +243,8 @@ RebuildTabPage::~RebuildTabPage() = default;
 void RebuildTabPage::ReadNames()
 {
     GS::Array<GS::UniString> read;
-    if (!ReadConfigurationList(kind, read)) return;
+    if (!ReadConfigurationList(kind, read))
+        return;
     names = read;
     ::FillConfigPopUp(GS::UniString(), names, popUp);
     popUp.SelectItem(1);
@@ -243,11 +256,13 @@ void RebuildTabPage::SaveConfiguration()
 {
     CHSetDefaultCharCode(AddOnCharCode);
     InputPanelString dialog{GS::UniString(DefaultConfigName)};
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     const GS::UniString name = dialog.Name();
     GS::Array<GS::UniString> updated = names;
     if (updated.Contains(name)) {
-        if (DGAlert(DG_ERROR, "名称已经存在？", "名称已经存在，是否覆盖？", "", "确定", "取消") != 1) return;
+        if (DGAlert(DG_ERROR, "名称已经存在？", "名称已经存在，是否覆盖？", "", "确定", "取消") != 1)
+            return;
     } else {
         updated.Push(name);
     }
@@ -264,9 +279,11 @@ void RebuildTabPage::DeleteConfiguration()
 {
     CHSetDefaultCharCode(AddOnCharCode);
     const short selected = popUp.GetSelectedItem();
-    if (selected <= 1 || USize(selected) > names.GetSize()) return;
+    if (selected <= 1 || USize(selected) > names.GetSize())
+        return;
     const GS::UniString name = names[USize(selected - 1)];
-    if (DGAlert(DG_ERROR, "确定删除？", "是否确定删除此配置？", "", "确定", "取消") != 1) return;
+    if (DGAlert(DG_ERROR, "确定删除？", "是否确定删除此配置？", "", "确定", "取消") != 1)
+        return;
     GS::Array<GS::UniString> updated = names;
     updated.Delete(USize(selected - 1));
     if (!WriteConfigurationList(kind, updated)) {
@@ -302,23 +319,27 @@ bool RebuildTabPage::LayerListClicked(short item)
 
 void RebuildTabPage::ClearLayerLists()
 {
-    for (auto& block : layerLists) block->Clear();
+    for (auto& block : layerLists)
+        block->Clear();
 }
 
 void RebuildTabPage::ShowLayers()
 {
     for (auto& block : layerLists)
-        for (const Lineinfo_geted& entry : block->Layers()) MakeLayerUsable(entry.layerIndex, false);
+        for (const Lineinfo_geted& entry : block->Layers())
+            MakeLayerUsable(entry.layerIndex, false);
 }
 
 void RebuildTabPage::HideLayers()
 {
     for (auto& block : layerLists)
-        for (const Lineinfo_geted& entry : block->Layers()) HideLayerByName(entry.layerName);
+        for (const Lineinfo_geted& entry : block->Layers())
+            HideLayerByName(entry.layerName);
 }
 
 void RebuildTabPage::ConfigurationPicked()
 {
     const short selected = popUp.GetSelectedItem();
-    if (selected > 1) LoadConfiguration(popUp.GetItemText(selected));
+    if (selected > 1)
+        LoadConfiguration(popUp.GetItemText(selected));
 }

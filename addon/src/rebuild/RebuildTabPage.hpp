@@ -70,10 +70,18 @@ private:
 };
 
 // A rebuild tab: its configuration row and its layer lists.
-class RebuildTabPage : public DG::TabPage, public DG::PanelObserver, public DG::UserControlObserver,
-                       public DG::ButtonItemObserver, public DG::CompoundItemObserver, public DG::TextEditBaseObserver,
-                       public DG::StaticTextObserver, public DG::UserItemObserver, public DG::ListBoxObserver,
-                       public DG::RealEditObserver, public DG::CheckItemObserver, public DG::PopUpObserver {
+class RebuildTabPage : public DG::TabPage,
+                       public DG::PanelObserver,
+                       public DG::UserControlObserver,
+                       public DG::ButtonItemObserver,
+                       public DG::CompoundItemObserver,
+                       public DG::TextEditBaseObserver,
+                       public DG::StaticTextObserver,
+                       public DG::UserItemObserver,
+                       public DG::ListBoxObserver,
+                       public DG::RealEditObserver,
+                       public DG::CheckItemObserver,
+                       public DG::PopUpObserver {
 public:
     ~RebuildTabPage() override;
 

@@ -53,7 +53,8 @@ void HeaderTabPageWall::ButtonClicked(const DG::ButtonClickEvent& ev)
             break;
         case ShowButton:
             ShowLayers();
-            for (const Lineinfo_geted& entry : values.listWindowValue) MakeLayerUsable(entry.layerIndex, false);
+            for (const Lineinfo_geted& entry : values.listWindowValue)
+                MakeLayerUsable(entry.layerIndex, false);
             break;
         case HideAllButton: HideLayers(); break;
         case SaveButton: SaveConfiguration(); break;
@@ -66,7 +67,8 @@ void HeaderTabPageWall::ButtonClicked(const DG::ButtonClickEvent& ev)
 void HeaderTabPageWall::Generate()
 {
     InputPanelRebuildWall dialog(params);
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     params = dialog.Values();
     settings.wallParams = params;
     settings.wall = values;
@@ -75,18 +77,17 @@ void HeaderTabPageWall::Generate()
 
 void HeaderTabPageWall::PopUpChanged(const DG::PopUpChangeEvent& ev)
 {
-    if (ev.GetItemId() == ConfigPopUp) ConfigurationPicked();
+    if (ev.GetItemId() == ConfigPopUp)
+        ConfigurationPicked();
 }
 
 void HeaderTabPageWall::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 {
-    if (ev.GetItemId() == HideBox) SelectUnnamed();
+    if (ev.GetItemId() == HideBox)
+        SelectUnnamed();
 }
 
-void HeaderTabPageWall::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
-{
-    presets.RowSelected(ev.GetItemId());
-}
+void HeaderTabPageWall::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) { presets.RowSelected(ev.GetItemId()); }
 
 void HeaderTabPageWall::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
@@ -100,7 +101,8 @@ void HeaderTabPageWall::RealEditChanged(const DG::RealEditChangeEvent& ev)
 
 void HeaderTabPageWall::TextEditChanged(const DG::TextEditChangeEvent& ev)
 {
-    if (presets.Edited(ev.GetItemId())) SelectUnnamed();
+    if (presets.Edited(ev.GetItemId()))
+        SelectUnnamed();
 }
 
 RebuildConfiguration HeaderTabPageWall::CurrentValues()
@@ -116,7 +118,8 @@ void HeaderTabPageWall::RestoreValues(const RebuildConfiguration& loaded)
     values = loaded.wall;
     hideBox.SetState(loaded.hideSelect);
     maxEdit.SetValue(values.maxWallthick);
-    for (auto& block : layerLists) block->ShowRows();
+    for (auto& block : layerLists)
+        block->ShowRows();
     presets.ShowRows();
 }
 
@@ -166,7 +169,8 @@ void HeaderTabPageBeam::ButtonClicked(const DG::ButtonClickEvent& ev)
 void HeaderTabPageBeam::Generate()
 {
     InputPanelRebuildBeam dialog(params);
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     params = dialog.Values();
     settings.beamParams = params;
     settings.beam = values;
@@ -189,10 +193,7 @@ void HeaderTabPageBeam::PopUpChanged(const DG::PopUpChangeEvent& ev)
     }
 }
 
-void HeaderTabPageBeam::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
-{
-    presets.RowSelected(ev.GetItemId());
-}
+void HeaderTabPageBeam::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) { presets.RowSelected(ev.GetItemId()); }
 
 void HeaderTabPageBeam::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
@@ -206,7 +207,8 @@ void HeaderTabPageBeam::RealEditChanged(const DG::RealEditChangeEvent& ev)
 
 void HeaderTabPageBeam::TextEditChanged(const DG::TextEditChangeEvent& ev)
 {
-    if (presets.Edited(ev.GetItemId())) SelectUnnamed();
+    if (presets.Edited(ev.GetItemId()))
+        SelectUnnamed();
 }
 
 RebuildConfiguration HeaderTabPageBeam::CurrentValues()
@@ -223,7 +225,8 @@ void HeaderTabPageBeam::RestoreValues(const RebuildConfiguration& loaded)
     hideBox.SetState(loaded.hideSelect);
     maxEdit.SetValue(values.maxBeamthick);
     modePopUp.SelectItem(values.spread);
-    for (auto& block : layerLists) block->ShowRows();
+    for (auto& block : layerLists)
+        block->ShowRows();
     presets.ShowRows();
 }
 
@@ -244,7 +247,8 @@ HeaderTabPageColumn::~HeaderTabPageColumn() { DetachFromAllItems(*this); }
 void HeaderTabPageColumn::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     const short item = ev.GetItemId();
-    if (LayerListClicked(item)) return;
+    if (LayerListClicked(item))
+        return;
     switch (item) {
         case ClearButton: ClearLayerLists(); break;
         case ShowButton: ShowLayers(); break;
@@ -258,13 +262,15 @@ void HeaderTabPageColumn::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 void HeaderTabPageColumn::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 {
-    if (ev.GetItemId() == SpecialBox) special = specialBox.IsChecked();
+    if (ev.GetItemId() == SpecialBox)
+        special = specialBox.IsChecked();
 }
 
 void HeaderTabPageColumn::Generate()
 {
     InputPanelRebuildColumn dialog(params);
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     params = dialog.Values();
     settings.columnParams = params;
     settings.listColumnLine = columnLayers;
@@ -287,7 +293,8 @@ void HeaderTabPageColumn::RestoreValues(const RebuildConfiguration& loaded)
     special = loaded.special;
     specialBox.SetState(special);
     hideBox.SetState(loaded.hideSelect);
-    for (auto& block : layerLists) block->ShowRows();
+    for (auto& block : layerLists)
+        block->ShowRows();
 }
 
 // ---- slabs ----
@@ -332,7 +339,8 @@ void HeaderTabPageSlab::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 void HeaderTabPageSlab::PopUpChanged(const DG::PopUpChangeEvent& ev)
 {
-    if (ev.GetItemId() == ConfigPopUp) ConfigurationPicked();
+    if (ev.GetItemId() == ConfigPopUp)
+        ConfigurationPicked();
 }
 
 RebuildConfiguration HeaderTabPageSlab::CurrentValues()
@@ -349,5 +357,6 @@ void HeaderTabPageSlab::RestoreValues(const RebuildConfiguration& loaded)
     brickLayers = loaded.slabBrick;
     concreteLayers = loaded.slabRC;
     beamLayers = loaded.slabBeam;
-    for (auto& block : layerLists) block->ShowRows();
+    for (auto& block : layerLists)
+        block->ShowRows();
 }

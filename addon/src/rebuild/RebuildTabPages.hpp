@@ -6,8 +6,17 @@
 class HeaderTabPageWall : public RebuildTabPage {
 public:
     static constexpr short ResourceId = 32402;
-    enum Items : short { ClearButton = 2, GenerateButton = 3, HideBox = 4, ShowButton = 5, MaxEdit = 6, ConfigPopUp = 9,
-                         SaveButton = 10, DeleteButton = 12, HideAllButton = 32 };
+    enum Items : short {
+        ClearButton = 2,
+        GenerateButton = 3,
+        HideBox = 4,
+        ShowButton = 5,
+        MaxEdit = 6,
+        ConfigPopUp = 9,
+        SaveButton = 10,
+        DeleteButton = 12,
+        HideAllButton = 32
+    };
     HeaderTabPageWall(const DG::TabControl& tabs, short tabIndex);
     ~HeaderTabPageWall() override;
     const RebuildSettings& Settings() const { return settings; }
@@ -36,8 +45,18 @@ private:
 class HeaderTabPageBeam : public RebuildTabPage {
 public:
     static constexpr short ResourceId = 32403;
-    enum Items : short { ClearButton = 2, ModePopUp = 3, GenerateButton = 4, HideBox = 5, ShowButton = 6, MaxEdit = 7,
-                         ConfigPopUp = 10, SaveButton = 11, DeleteButton = 13, HideAllButton = 27 };
+    enum Items : short {
+        ClearButton = 2,
+        ModePopUp = 3,
+        GenerateButton = 4,
+        HideBox = 5,
+        ShowButton = 6,
+        MaxEdit = 7,
+        ConfigPopUp = 10,
+        SaveButton = 11,
+        DeleteButton = 13,
+        HideAllButton = 27
+    };
     HeaderTabPageBeam(const DG::TabControl& tabs, short tabIndex);
     ~HeaderTabPageBeam() override;
     const RebuildSettings& Settings() const { return settings; }
@@ -65,8 +84,17 @@ private:
 class HeaderTabPageColumn : public RebuildTabPage {
 public:
     static constexpr short ResourceId = 32404;
-    enum Items : short { ClearButton = 2, SpecialBox = 3, GenerateButton = 4, HideBox = 5, ShowButton = 6, ConfigPopUp = 8,
-                         SaveButton = 9, DeleteButton = 11, HideAllButton = 15 };
+    enum Items : short {
+        ClearButton = 2,
+        SpecialBox = 3,
+        GenerateButton = 4,
+        HideBox = 5,
+        ShowButton = 6,
+        ConfigPopUp = 8,
+        SaveButton = 9,
+        DeleteButton = 11,
+        HideAllButton = 15
+    };
     HeaderTabPageColumn(const DG::TabControl& tabs, short tabIndex);
     ~HeaderTabPageColumn() override;
     const RebuildSettings& Settings() const { return settings; }
@@ -88,8 +116,16 @@ private:
 class HeaderTabPageSlab : public RebuildTabPage {
 public:
     static constexpr short ResourceId = 32405;
-    enum Items : short { ClearButton = 2, GenerateButton = 3, HideBox = 4, ShowButton = 5, ConfigPopUp = 7, SaveButton = 8,
-                         DeleteButton = 10, HideAllButton = 20 };
+    enum Items : short {
+        ClearButton = 2,
+        GenerateButton = 3,
+        HideBox = 4,
+        ShowButton = 5,
+        ConfigPopUp = 7,
+        SaveButton = 8,
+        DeleteButton = 10,
+        HideAllButton = 20
+    };
     HeaderTabPageSlab(const DG::TabControl& tabs, short tabIndex);
     ~HeaderTabPageSlab() override;
     const RebuildSettings& Settings() const { return settings; }

@@ -20,12 +20,14 @@ void ShowFloorPlan()
 API_Guid CreateRebuildWall(const API_Coord& begin, const API_Coord& end, double arcAngle, double thickness, short storey,
                            short layer, short material, Int32 kind)
 {
-    if (begin == end) return APINULLGuid;
+    if (begin == end)
+        return APINULLGuid;
     API_Element wall;
     HeldMemo memo;
     BNZeroMemory(wall);
     wall.header.typeID = API_WallID;
-    if (ACAPI_Element_GetDefaults(&wall, memo.Get()) != NoError) return APINULLGuid;
+    if (ACAPI_Element_GetDefaults(&wall, memo.Get()) != NoError)
+        return APINULLGuid;
     wall.header.floorInd = short(storey - 1);
     wall.header.layer = layer;
     wall.wall.material = material;
@@ -58,10 +60,11 @@ void RebuildWalls(const RebuildSettings& settings)
     MakeLayerUsable(p.tongLayer, false);
     GS::Array<Wallinfo_PutWinDoor> recorded;
     for (const RebuildWallPiece& piece : plan.walls) {
-        const API_Guid guid =
-            CreateRebuildWall(piece.begin, piece.end, 0.0, piece.thickness, p.storey, piece.concrete ? p.tongLayer : p.wallLayer,
-                              piece.concrete ? p.tongMaterial : p.wallMaterial, piece.concrete ? ConcreteWallKind : BrickWallKind);
-        if (!piece.record) continue;
+        const API_Guid guid = CreateRebuildWall(
+            piece.begin, piece.end, 0.0, piece.thickness, p.storey, piece.concrete ? p.tongLayer : p.wallLayer,
+            piece.concrete ? p.tongMaterial : p.wallMaterial, piece.concrete ? ConcreteWallKind : BrickWallKind);
+        if (!piece.record)
+            continue;
         Wallinfo_PutWinDoor w;
         w.begin = piece.begin;
         w.end = piece.end;

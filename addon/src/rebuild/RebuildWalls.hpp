@@ -23,8 +23,7 @@ API_Guid CreateRebuildWall(const API_Coord& begin, const API_Coord& end, double 
 // One door or window at the placement point of the wall; false when nothing was placed.
 bool CreateRebuildDoor(const API_Guid& wallGuid, const API_Coord& at, const std::string& code, bool side,
                        const Paralinedoorinfo& opening);
-bool CreateRebuildWindow(const API_Guid& wallGuid, const API_Coord& at, const std::string& code,
-                         const Paralinedoorinfo& opening);
+bool CreateRebuildWindow(const API_Guid& wallGuid, const API_Coord& at, const std::string& code, const Paralinedoorinfo& opening);
 
 // Places every opening in the first recorded wall it lies on.
 void PlaceWallOpenings(const RebuildSettings& settings, GS::Array<Wallinfo_PutWinDoor>& walls,

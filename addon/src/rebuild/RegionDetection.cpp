@@ -26,7 +26,8 @@ NumberFans FansByNumber(const GS::Array<RadiusEdge>& fans)
     for (USize f = 0; f < fans.GetSize(); ++f)
         for (const EdgeInfo& e : fans[f].edges) {
             std::vector<USize>& list = byNumber[e.number];
-            if (list.empty() || list.back() != f) list.push_back(f);
+            if (list.empty() || list.back() != f)
+                list.push_back(f);
         }
     return byNumber;
 }
@@ -35,7 +36,8 @@ NumberFans FansByNumber(const GS::Array<RadiusEdge>& fans)
 Int32 EdgePosition(const RadiusEdge& fan, Int32 number)
 {
     for (USize i = 0; i < fan.edges.GetSize(); ++i)
-        if (fan.edges[i].number == number) return Int32(i);
+        if (fan.edges[i].number == number)
+            return Int32(i);
     return -1;
 }
 
@@ -44,11 +46,14 @@ bool FindFan(const GS::Array<RadiusEdge>& fans, const NumberFans& byNumber, cons
              Int32& position)
 {
     const auto found = byNumber.find(number);
-    if (found == byNumber.end()) return false;
+    if (found == byNumber.end())
+        return false;
     for (USize f : found->second) {
-        if (f >= fans.GetSize() || !ArePointsEqual(fans[f].point, at)) continue;
+        if (f >= fans.GetSize() || !ArePointsEqual(fans[f].point, at))
+            continue;
         const Int32 p = EdgePosition(fans[f], number);
-        if (p < 0) continue;
+        if (p < 0)
+            continue;
         fan = f;
         position = p;
         return true;
@@ -60,7 +65,8 @@ void ReverseEdge(EdgeInfo& edge)
 {
     std::swap(edge.begin, edge.end);
     edge.angle += Pi;
-    if (edge.angle >= TwoPi - 1e-5) edge.angle -= TwoPi;
+    if (edge.angle >= TwoPi - 1e-5)
+        edge.angle -= TwoPi;
 }
 
 std::string RegionKey(const Poly& region)
@@ -79,13 +85,16 @@ void TraceRegionLoop(GS::Array<RadiusEdge>& fans, const NumberFans& byNumber, US
     for (;;) {
         USize f = 0;
         Int32 c = -1;
-        if (!FindFan(fans, byNumber, current.end, current.number, f, c)) return;
+        if (!FindFan(fans, byNumber, current.end, current.number, f, c))
+            return;
         RadiusEdge& fan = fans[f];
         EdgeInfo& next = fan.edges[USize(c) + 1 < fan.edges.GetSize() ? USize(c) + 1 : 0];
-        if (next.used) return;
+        if (next.used)
+            return;
         region.points.Push(fan.point);
         next.used = true;
-        if (f == startFan) return;
+        if (f == startFan)
+            return;
         current = next;
     }
 }
@@ -100,7 +109,8 @@ bool ArePointsEqual(const API_Coord& a, const API_Coord& b)
 double EdgeDirectionAngle(const API_Coord& begin, const API_Coord& end)
 {
     double angle = VectorAnglePi(UnitDirection(begin, end));
-    if (angle < -1e-5) angle += TwoPi;
+    if (angle < -1e-5)
+        angle += TwoPi;
     return angle;
 }
 
@@ -121,7 +131,8 @@ void RemoveDuplicateEdges(GS::Array<EdgeInfo>& edges)
                 repeat = true;
         };
         cells.ForNear(e.begin, check);
-        if (repeat) continue;
+        if (repeat)
+            continue;
         cells.Add(e.begin, kept.size());
         cells.Add(e.end, kept.size());
         kept.push_back(e);
@@ -147,13 +158,15 @@ void BuildEdgeFans(GS::Array<EdgeInfo>& edges, const GS::Array<API_Coord>& point
         fan.point = point;
         for (std::size_t i : candidates) {
             EdgeInfo& edge = edges[USize(i)];
-            if (ArePointsEqual(edge.begin, point)) fan.edges.Push(edge);
+            if (ArePointsEqual(edge.begin, point))
+                fan.edges.Push(edge);
             if (ArePointsEqual(edge.end, point)) {
                 ReverseEdge(edge);
                 fan.edges.Push(edge);
             }
         }
-        if (fan.edges.GetSize() < 2) continue;
+        if (fan.edges.GetSize() < 2)
+            continue;
         std::stable_sort(fan.edges.begin(), fan.edges.end(),
                          [](const EdgeInfo& a, const EdgeInfo& b) { return a.angle < b.angle; });
         fans.Push(std::move(fan));
@@ -181,7 +194,8 @@ void PruneEdgeFans(GS::Array<RadiusEdge>& fans)
         const std::size_t before = list.size();
         list.erase(std::remove_if(list.begin(), list.end(), [](const RadiusEdge& f) { return f.edges.GetSize() < 2; }),
                    list.end());
-        if (list.size() != before) changed = true;
+        if (list.size() != before)
+            changed = true;
     }
 }
 
@@ -193,13 +207,16 @@ void TraceRegions(GS::Array<Poly>& regions, GS::Array<RadiusEdge>& fans)
         for (USize j = 0; j < fans[i].edges.GetSize(); ++j) {
             Poly loop;
             loop.points.Push(fans[i].point);
-            if (!fans[i].edges[j].used) TraceRegionLoop(fans, byNumber, i, j, loop, i);
-            if (loop.points.GetSize() < 2) continue;
+            if (!fans[i].edges[j].used)
+                TraceRegionLoop(fans, byNumber, i, j, loop, i);
+            if (loop.points.GetSize() < 2)
+                continue;
             const API_Coord centroid = PolygonCentroid(loop.points);
             loop.centroidX = centroid.x;
             loop.centroidY = centroid.y;
             loop.area = PolygonArea(loop.points);
-            if (keys.insert(RegionKey(loop)).second) regions.Push(std::move(loop));
+            if (keys.insert(RegionKey(loop)).second)
+                regions.Push(std::move(loop));
         }
     }
 }

@@ -8,12 +8,12 @@
 
 // One directed straight edge.
 struct EdgeInfo {
-    API_Guid source{};       // the drawing element it was taken from
+    API_Guid source{};  // the drawing element it was taken from
     API_Coord begin{};
     API_Coord end{};
-    double angle = 0.0;      // direction of begin to end, in [-1e-5, 2pi)
-    bool used = false;       // a loop has left a point along it
-    Int32 number = 0;        // shared by an edge and its reversed copies
+    double angle = 0.0;  // direction of begin to end, in [-1e-5, 2pi)
+    bool used = false;   // a loop has left a point along it
+    Int32 number = 0;    // shared by an edge and its reversed copies
 };
 
 // One point with the edges that touch it, each oriented away from the point, by angle.
@@ -27,8 +27,8 @@ struct Poly {
     double centroidX = 0.0;
     double centroidY = 0.0;
     double area = 0.0;
-    GS::Array<EdgeInfo> edges;     // left empty
-    GS::Array<API_Coord> points;   // in walking order; a closed loop repeats its first point
+    GS::Array<EdgeInfo> edges;    // left empty
+    GS::Array<API_Coord> points;  // in walking order; a closed loop repeats its first point
 };
 
 // One closed outline taken from the drawing; only the points are filled here.

@@ -25,7 +25,8 @@ public:
                 continue;
             }
             for (std::int64_t x = r.x0; x <= r.x1; ++x)
-                for (std::int64_t y = r.y0; y <= r.y1; ++y) cells[Pack(x, y)].push_back(i);
+                for (std::int64_t y = r.y0; y <= r.y1; ++y)
+                    cells[Pack(x, y)].push_back(i);
         }
     }
 
@@ -36,12 +37,14 @@ public:
         const Range r = RangeOf(edge);
         if (double(r.x1 - r.x0 + 1) * double(r.y1 - r.y0 + 1) > 4096.0) {
             out.clear();
-            for (const auto& c : cells) out.insert(out.end(), c.second.begin(), c.second.end());
+            for (const auto& c : cells)
+                out.insert(out.end(), c.second.begin(), c.second.end());
         } else {
             for (std::int64_t x = r.x0; x <= r.x1; ++x)
                 for (std::int64_t y = r.y0; y <= r.y1; ++y) {
                     const auto found = cells.find(Pack(x, y));
-                    if (found != cells.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+                    if (found != cells.end())
+                        out.insert(out.end(), found->second.begin(), found->second.end());
                 }
         }
         std::sort(out.begin(), out.end());
@@ -63,7 +66,10 @@ private:
         return Range{Cell(std::min(e.begin.x, e.end.x) - widen), Cell(std::min(e.begin.y, e.end.y) - widen),
                      Cell(std::max(e.begin.x, e.end.x) + widen), Cell(std::max(e.begin.y, e.end.y) + widen)};
     }
-    static std::uint64_t Pack(std::int64_t x, std::int64_t y) { return std::uint64_t(x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(y); }
+    static std::uint64_t Pack(std::int64_t x, std::int64_t y)
+    {
+        return std::uint64_t(x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(y);
+    }
 
     double cell;
     std::unordered_map<std::uint64_t, std::vector<USize>> cells;
@@ -79,8 +85,10 @@ lines LineOf(const EdgeInfo& e)
 double CellSizeFor(const GS::Array<EdgeInfo>& edges)
 {
     std::vector<double> lengths;
-    for (const EdgeInfo& e : edges) lengths.push_back(DistanceBetweenPoints(e.begin, e.end));
-    if (lengths.empty()) return 1.0;
+    for (const EdgeInfo& e : edges)
+        lengths.push_back(DistanceBetweenPoints(e.begin, e.end));
+    if (lengths.empty())
+        return 1.0;
     std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
     const double median = lengths[lengths.size() / 2];
     return std::isfinite(median) && median > 0.01 ? median : 1.0;
@@ -110,19 +118,24 @@ void CutEdgesAtCrossings(EdgeGraph& graph, Int32& nextNumber)
         GS::Array<API_Coord> cuts;
         cells.Candidates(edge, candidates);
         for (USize j : candidates) {
-            if (j == i) continue;
+            if (j == i)
+                continue;
             API_Coord x{};
             if (IntersectSegments(li, LineOf(edges[j]), x) && !ArePointsEqual(x, edge.begin) && !ArePointsEqual(x, edge.end))
                 cuts.Push(x);
         }
-        if (cuts.IsEmpty()) continue;
+        if (cuts.IsEmpty())
+            continue;
         SortPointsAlongEdge(cuts, edge.begin, edge.end);
         GS::Array<API_Coord> run{edge.begin};
         for (const API_Coord& x : cuts)
-            if (!ArePointsEqual(x, run.GetLast())) run.Push(x);
-        if (ArePointsEqual(run.GetLast(), edge.end)) run.DeleteLast();
+            if (!ArePointsEqual(x, run.GetLast()))
+                run.Push(x);
+        if (ArePointsEqual(run.GetLast(), edge.end))
+            run.DeleteLast();
         run.Push(edge.end);
-        if (run.GetSize() <= 2) continue;
+        if (run.GetSize() <= 2)
+            continue;
         removed[i] = true;
         for (USize k = 0; k + 1 < run.GetSize(); ++k) {
             EdgeInfo piece;
@@ -138,7 +151,8 @@ void CutEdgesAtCrossings(EdgeGraph& graph, Int32& nextNumber)
     }
     GS::Array<EdgeInfo> result;
     for (USize i = 0; i < count; ++i)
-        if (!removed[i]) result.Push(edges[i]);
+        if (!removed[i])
+            result.Push(edges[i]);
     result.Append(pieces);
     edges = std::move(result);
 }

@@ -64,7 +64,8 @@ public:
     {
         std::vector<std::size_t>& list = cells[Key(from)];
         const auto found = std::find(list.begin(), list.end(), end);
-        if (found != list.end()) list.erase(found);
+        if (found != list.end())
+            list.erase(found);
         Put(end, to);
     }
 
@@ -77,7 +78,8 @@ public:
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
                 const auto found = cells.find(Pack(cx + dx, cy + dy));
                 if (found != cells.end())
-                    for (std::size_t e : found->second) visit(e);
+                    for (std::size_t e : found->second)
+                        visit(e);
             }
     }
 
@@ -88,7 +90,10 @@ private:
         const double c = std::floor(v / cell);
         return std::isfinite(c) ? std::int64_t(std::max(-1e15, std::min(1e15, c))) : 0;
     }
-    static std::uint64_t Pack(std::int64_t x, std::int64_t y) { return std::uint64_t(x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(y); }
+    static std::uint64_t Pack(std::int64_t x, std::int64_t y)
+    {
+        return std::uint64_t(x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(y);
+    }
     std::uint64_t Key(const API_Coord& p) const { return Pack(Cell(p.x), Cell(p.y)); }
 
     double cell;
@@ -100,14 +105,16 @@ API_Coord& EndOf(ParallelLines& pair, int which) { return which == 0 ? pair.cent
 void CloseCorners(GS::Array<ParallelLines>& pairs)
 {
     double widest = 0.0;
-    for (const ParallelLines& p : pairs) widest = std::max(widest, p.width);
+    for (const ParallelLines& p : pairs)
+        widest = std::max(widest, p.width);
     const double reach = widest + 0.001 + 1e-5;
     PairEnds ends(pairs, std::max(reach, 1e-3));
     for (USize a = 0; a < pairs.GetSize(); ++a) {
         std::set<std::size_t> partners;
         const auto gather = [&](const API_Coord& p, USize after) {
             ends.ForNear(p, [&](std::size_t e) {
-                if (e / 2 > after) partners.insert(e / 2);
+                if (e / 2 > after)
+                    partners.insert(e / 2);
             });
         };
         gather(pairs[a].centreBegin, a);
@@ -121,9 +128,11 @@ void CloseCorners(GS::Array<ParallelLines>& pairs)
                 ParallelLines& pb = pairs[b];
                 const double d = DistanceBetweenPoints(EndOf(pa, ea), EndOf(pb, eb));
                 const double closing = (pa.width + pb.width) / 2.0 + 0.001 + 1e-5;
-                if (!(d > 1e-5 && d < closing)) continue;
+                if (!(d > 1e-5 && d < closing))
+                    continue;
                 API_Coord x{};
-                if (!IntersectLines(MidLineOf(pa), MidLineOf(pb), x)) continue;
+                if (!IntersectLines(MidLineOf(pa), MidLineOf(pb), x))
+                    continue;
                 // Nearly parallel mid-lines meet far away: that is no corner.
                 if (!(DistanceBetweenPoints(x, EndOf(pa, ea)) < closing && DistanceBetweenPoints(x, EndOf(pb, eb)) < closing))
                     continue;
@@ -161,20 +170,25 @@ struct OpeningGapIndex::Cells {
 
     static bool Placeable(const API_Coord& p) { return std::fabs(p.x) <= 1e12 && std::fabs(p.y) <= 1e12; }
     static std::int64_t Cell(double v) { return std::int64_t(std::floor(v / Size)); }
-    static std::uint64_t Key(std::int64_t x, std::int64_t y) { return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y)); }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y)
+    {
+        return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y));
+    }
 };
 
 OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps) : gaps(gaps), cells(std::make_unique<Cells>())
 {
     for (USize i = 0; i < gaps.GetSize(); ++i) {
         const API_Coord& p = gaps[i].centreMiddle;
-        if (Cells::Placeable(p)) cells->cells[Cells::Key(Cells::Cell(p.x), Cells::Cell(p.y))].push_back(i);
+        if (Cells::Placeable(p))
+            cells->cells[Cells::Key(Cells::Cell(p.x), Cells::Cell(p.y))].push_back(i);
     }
 }
 
 OpeningGapIndex::~OpeningGapIndex()
 {
-    if (tree != nullptr) KdTreeFree(tree);
+    if (tree != nullptr)
+        KdTreeFree(tree);
 }
 
 void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const
@@ -199,16 +213,20 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
     for (std::int64_t x = x0; x <= x1; ++x)
         for (std::int64_t y = y0; y <= y1; ++y) {
             const auto found = cells->cells.find(Cells::Key(x, y));
-            if (found == cells->cells.end()) continue;
+            if (found == cells->cells.end())
+                continue;
             for (const USize i : found->second) {
                 double d = 0.0;
-                if (!fits(gaps[i], d) || d > best) continue;
-                if (d < best) nearest.clear();
+                if (!fits(gaps[i], d) || d > best)
+                    continue;
+                if (d < best)
+                    nearest.clear();
                 best = d;
                 nearest.push_back(i);
             }
         }
-    if (nearest.empty()) return;
+    if (nearest.empty())
+        return;
     // Gaps at one point are met last listed first; gaps at distinct points
     // at one distance are met in the order of the point index.
     const API_Coord& p = gaps[nearest.front()].centreMiddle;
@@ -233,10 +251,12 @@ void OpeningGapIndex::FindThroughPointIndex(const API_Coord& position, double wi
             }
         }
     }
-    if (tree == nullptr) return;
+    if (tree == nullptr)
+        return;
     const double query[2] = {position.x, position.y};
     KdResult* hits = KdTreeInRange(tree, query, radius);
-    if (hits == nullptr) return;
+    if (hits == nullptr)
+        return;
     double best = radius;
     for (; !KdResultEnd(hits); KdResultNext(hits)) {
         const ParallelLines* gap = static_cast<const ParallelLines*>(KdResultItem(hits, nullptr));
@@ -264,8 +284,11 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would.
     rebuild_detail::SegmentCells midLines(1.0);
-    const auto index = [&](std::size_t k) { midLines.Add(w[k].centreBegin, w[k].centreEnd, rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k); };
-    for (std::size_t k = 0; k < w.size(); ++k) index(k);
+    const auto index = [&](std::size_t k) {
+        midLines.Add(w[k].centreBegin, w[k].centreEnd, rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k);
+    };
+    for (std::size_t k = 0; k < w.size(); ++k)
+        index(k);
     std::vector<std::size_t> candidates;
     for (USize j = 0; j < openings.GetSize(); ++j) {
         Paralinedoorinfo& o = openings[j];
@@ -286,10 +309,22 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
                     used[k] = true;
                 }
             } else if (AreLinesParallel(jambs, mid) && o.thickness <= w[k].width + 1e-5) {
-                if (ArePointsEqual(j1, w[k].centreBegin)) { o.hostBegin = w[k].centreEnd; used[k] = true; }
-                if (ArePointsEqual(j1, w[k].centreEnd)) { o.hostBegin = w[k].centreBegin; used[k] = true; }
-                if (ArePointsEqual(j2, w[k].centreBegin)) { o.hostEnd = w[k].centreEnd; used[k] = true; }
-                if (ArePointsEqual(j2, w[k].centreEnd)) { o.hostEnd = w[k].centreBegin; used[k] = true; }
+                if (ArePointsEqual(j1, w[k].centreBegin)) {
+                    o.hostBegin = w[k].centreEnd;
+                    used[k] = true;
+                }
+                if (ArePointsEqual(j1, w[k].centreEnd)) {
+                    o.hostBegin = w[k].centreBegin;
+                    used[k] = true;
+                }
+                if (ArePointsEqual(j2, w[k].centreBegin)) {
+                    o.hostEnd = w[k].centreEnd;
+                    used[k] = true;
+                }
+                if (ArePointsEqual(j2, w[k].centreEnd)) {
+                    o.hostEnd = w[k].centreBegin;
+                    used[k] = true;
+                }
             }
         }
         ParallelLines merged{};
@@ -306,7 +341,8 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     GS::Array<ParallelLines> kept;
     kept.EnsureCapacity(USize(w.size()));
     for (std::size_t k = 0; k < w.size(); ++k) {
-        if (used[k]) continue;
+        if (used[k])
+            continue;
         w[k].rebuildFlag = true;
         kept.Push(w[k]);
     }
@@ -327,27 +363,33 @@ struct ConcreteOutlines::Grid {
     static bool CellRange(const OutlineBox& box, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1)
     {
         for (double v : {box.xMin, box.yMin, box.xMax, box.yMax})
-            if (!(std::fabs(v) <= Placeable)) return false;
+            if (!(std::fabs(v) <= Placeable))
+                return false;
         x0 = std::int64_t(std::floor(box.xMin / Cell));
         y0 = std::int64_t(std::floor(box.yMin / Cell));
         x1 = std::int64_t(std::floor(box.xMax / Cell));
         y1 = std::int64_t(std::floor(box.yMax / Cell));
         return double(x1 - x0 + 1) * double(y1 - y0 + 1) <= MaxCells;
     }
-    static std::uint64_t Key(std::int64_t x, std::int64_t y) { return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y)); }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y)
+    {
+        return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y));
+    }
 };
 
 ConcreteOutlines::ConcreteOutlines(const GS::Array<ColumnPolyinfo>& outlines) : outlines(outlines), grid(std::make_unique<Grid>())
 {
     for (USize i = 0; i < outlines.GetSize(); ++i) {
-        if (outlines[i].points.IsEmpty()) continue;
+        if (outlines[i].points.IsEmpty())
+            continue;
         std::int64_t x0, y0, x1, y1;
         if (!Grid::CellRange(BoxOf(outlines[i].points, 1e-3), x0, y0, x1, y1)) {
             grid->wide.push_back(i);
             continue;
         }
         for (std::int64_t x = x0; x <= x1; ++x)
-            for (std::int64_t y = y0; y <= y1; ++y) grid->cells[Grid::Key(x, y)].push_back(i);
+            for (std::int64_t y = y0; y <= y1; ++y)
+                grid->cells[Grid::Key(x, y)].push_back(i);
     }
 }
 
@@ -359,14 +401,16 @@ void ConcreteOutlines::MayMeet(const API_Coord& a, const API_Coord& b, std::vect
     std::int64_t x0, y0, x1, y1;
     if (!Grid::CellRange(BoxOf(GS::Array<API_Coord>{a, b}, 1e-3), x0, y0, x1, y1) ||
         double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(outlines.GetSize())) {
-        for (USize i = 0; i < outlines.GetSize(); ++i) out.push_back(i);
+        for (USize i = 0; i < outlines.GetSize(); ++i)
+            out.push_back(i);
         return;
     }
     out = grid->wide;
     for (std::int64_t x = x0; x <= x1; ++x)
         for (std::int64_t y = y0; y <= y1; ++y) {
             const auto found = grid->cells.find(Grid::Key(x, y));
-            if (found != grid->cells.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+            if (found != grid->cells.end())
+                out.insert(out.end(), found->second.begin(), found->second.end());
         }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -382,17 +426,24 @@ int TestWallInConcrete(const lines& midLine, const ConcreteOutlines& concrete, G
     for (const USize i : near) {
         const GS::Array<API_Coord>& pts = concrete.All()[i].points;
         const USize n = pts.GetSize();
-        if (n == 0 || !BoxesMeet(wallBox, BoxOf(pts, 1e-3))) continue;
-        if (IsPointInPolygon(midLine.begin, pts, Int32(n))) ++inB;
-        if (IsPointInPolygon(midLine.end, pts, Int32(n))) ++inE;
+        if (n == 0 || !BoxesMeet(wallBox, BoxOf(pts, 1e-3)))
+            continue;
+        if (IsPointInPolygon(midLine.begin, pts, Int32(n)))
+            ++inB;
+        if (IsPointInPolygon(midLine.end, pts, Int32(n)))
+            ++inE;
         for (USize k = 0; k < n; ++k) {
             API_Coord x{};
-            if (IntersectSegments(midLine, MakeDrawingLine(pts[k], pts[(k + 1) % n]), x)) crossings.Push(x);
+            if (IntersectSegments(midLine, MakeDrawingLine(pts[k], pts[(k + 1) % n]), x))
+                crossings.Push(x);
         }
     }
-    if (inB == 1 && inE == 1) return 2;
-    if (inB == 1 && inE == 0) return 1;
-    if (inB == 0 && inE == 1) return -1;
+    if (inB == 1 && inE == 1)
+        return 2;
+    if (inB == 1 && inE == 0)
+        return 1;
+    if (inB == 0 && inE == 1)
+        return -1;
     return 0;
 }
 
@@ -400,7 +451,8 @@ void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const
                    GS::Array<RebuildWallPiece>& pieces)
 {
     const auto add = [&](const API_Coord& b, const API_Coord& e, bool isConcrete, double thickness) {
-        if (ArePointsEqual(b, e)) return;
+        if (ArePointsEqual(b, e))
+            return;
         pieces.Push(RebuildWallPiece{b, e, thickness, isConcrete, true});
     };
     GS::Array<API_Coord> x;
@@ -448,7 +500,8 @@ void PlanPairWalls(const API_Coord& begin, const API_Coord& end, double t, const
         concrete.MayMeet(middle, middle, near);
         for (const USize i : near) {
             const GS::Array<API_Coord>& pts = concrete.All()[i].points;
-            if (IsPointInPolygon(middle, pts, Int32(pts.GetSize()))) inside = true;
+            if (IsPointInPolygon(middle, pts, Int32(pts.GetSize())))
+                inside = true;
         }
         add(begin, end, inside, t);
     } else if (c == 1) {
@@ -481,7 +534,8 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
         for (const WinDoorInfo& info : drawing.openings) {
             Int32 found = -1;
             index.FindOpeningGap(info.position, info.width, 2.5, found);
-            if (found < 0) continue;
+            if (found < 0)
+                continue;
             const ParallelLines& gap = gaps[USize(found)];
             Paralinedoorinfo o;
             o.code = info.code;
@@ -507,16 +561,20 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
     const ConcreteOutlines concrete(drawing.concrete);
 
     for (const ParallelLines& pair : pairs) {
-        if (pair.width > ws.maxWallthick + 1e-5 || pair.width < NarrowestWall) continue;
+        if (pair.width > ws.maxWallthick + 1e-5 || pair.width < NarrowestWall)
+            continue;
         if (!ws.listWallThicks.IsEmpty()) {
             bool listed = false;
             for (double preset : ws.listWallThicks)
-                if (std::fabs(pair.width - preset) <= 1e-4) listed = true;
-            if (!listed) continue;
+                if (std::fabs(pair.width - preset) <= 1e-4)
+                    listed = true;
+            if (!listed)
+                continue;
         }
         const USize before = plan.walls.GetSize();
         PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, concrete, plan.walls);
-        for (USize i = before; i < plan.walls.GetSize(); ++i) plan.walls[i].record = pair.rebuildFlag;
+        for (USize i = before; i < plan.walls.GetSize(); ++i)
+            plan.walls[i].record = pair.rebuildFlag;
     }
     return plan;
 }

@@ -15,19 +15,19 @@
 // One opening that found its gap.
 struct Paralinedoorinfo {
     std::string code;
-    API_Coord position{};        // the middle of the gap
+    API_Coord position{};  // the middle of the gap
     API_Coord secondPoint{};
-    double width = 0.0;          // distance between the two jamb midpoints
+    double width = 0.0;  // distance between the two jamb midpoints
     double height = 0.0;
     double angle = 0.0;
     std::string text;
     bool twoLeaves = false;
     bool unequalLeaves = false;
-    API_Coord hostBegin{};       // first jamb's midpoint, then the far end of the wall on that side
+    API_Coord hostBegin{};  // first jamb's midpoint, then the far end of the wall on that side
     API_Coord hostEnd{};
     API_Coord centre{};
     API_Coord sparePoint{};
-    double thickness = 0.0;      // length of the first jamb line
+    double thickness = 0.0;  // length of the first jamb line
 };
 
 // One wall to create.
@@ -35,8 +35,8 @@ struct RebuildWallPiece {
     API_Coord begin{};
     API_Coord end{};
     double thickness = 0.0;
-    bool concrete = false;       // load-bearing layer and material; else brick
-    bool record = true;          // kept for the opening placement
+    bool concrete = false;  // load-bearing layer and material; else brick
+    bool record = true;     // kept for the opening placement
 };
 
 // Kind numbers of the created walls.
@@ -52,7 +52,7 @@ struct WallDrawing {
 };
 
 struct WallPlan {
-    bool anyPair = false;                  // a pair was left after the merge
+    bool anyPair = false;  // a pair was left after the merge
     GS::Array<RebuildWallPiece> walls;
     GS::Array<Paralinedoorinfo> openings;
 };

@@ -23,7 +23,8 @@ constexpr const char* SlidingLeafParam = "gs_leaf_optype_m";
 bool WallOffset(const API_Guid& wallGuid, const API_Coord& at, double& offset)
 {
     API_Element wall;
-    if (!ReadElement(wallGuid, wall) || wall.header.typeID != API_WallID) return false;
+    if (!ReadElement(wallGuid, wall) || wall.header.typeID != API_WallID)
+        return false;
     offset = DistanceBetweenPoints(wall.wall.begC, at);
     return true;
 }
@@ -41,7 +42,8 @@ bool EditPartParams(Int32 libInd, API_ElemTypeID type, std::initializer_list<Par
     BNZeroMemory(owner);
     owner.libInd = libInd;
     owner.typeID = type;
-    if (ACAPI_Goodies(APIAny_OpenParametersID, &owner) != NoError) return false;
+    if (ACAPI_Goodies(APIAny_OpenParametersID, &owner) != NoError)
+        return false;
     API_GetParamsType got;
     BNZeroMemory(got);
     bool ok = ACAPI_Goodies(APIAny_GetActParametersID, &got) == NoError;
@@ -54,7 +56,8 @@ bool EditPartParams(Int32 libInd, API_ElemTypeID type, std::initializer_list<Par
             change.realValue = c.value;
             ok = ACAPI_Goodies(APIAny_ChangeAParameterID, &change) == NoError;
         }
-        if (ok) ok = ACAPI_Goodies(APIAny_GetActParametersID, &got) == NoError;
+        if (ok)
+            ok = ACAPI_Goodies(APIAny_GetActParametersID, &got) == NoError;
     }
     ACAPI_Goodies(APIAny_CloseParametersID);
     if (!ok) {
@@ -102,7 +105,8 @@ bool CreateOpening(API_ElemTypeID type, Int32 libInd, const API_Guid& wallGuid, 
     element.window.openingBase.libInd = libInd;
     element.window.openingBase.width = o.width;
     element.window.openingBase.height = o.height;
-    if (type == API_DoorID) element.window.openingBase.oSide = side;
+    if (type == API_DoorID)
+        element.window.openingBase.oSide = side;
     element.window.owner = wallGuid;
     element.window.objLoc = offset;
     ACAPI_DisposeAddParHdl(&memo->params);
@@ -126,19 +130,25 @@ bool CreateRebuildDoor(const API_Guid& wallGuid, const API_Coord& at, const std:
                        const Paralinedoorinfo& o)
 {
     double offset = 0.0;
-    if (!WallOffset(wallGuid, at, offset)) return false;
+    if (!WallOffset(wallGuid, at, offset))
+        return false;
     const OpeningPart part = ChooseOpeningPart(code, o.twoLeaves, o.unequalLeaves, o.width);
     const Int32 libInd = GetLibPartIndexByName(part.part);
-    if (libInd <= 0) return false;
+    if (libInd <= 0)
+        return false;
     API_AddParType** params = nullptr;
-    if (!EditPartParams(libInd, API_DoorID, {}, params)) return false;
+    if (!EditPartParams(libInd, API_DoorID, {}, params))
+        return false;
     const Int32 count = ParamListCount(params);
     // A is the width and the third parameter the height; B, the host's
     // height of a door's opening, takes the height too, so that writing the
     // list to the door keeps its size.
-    if (count >= 1) (*params)[0].value.real = o.width;
-    if (count >= 2) (*params)[1].value.real = o.height;
-    if (count >= 3) (*params)[2].value.real = o.height;
+    if (count >= 1)
+        (*params)[0].value.real = o.width;
+    if (count >= 2)
+        (*params)[1].value.real = o.height;
+    if (count >= 3)
+        (*params)[2].value.real = o.height;
     if (code == "TLM") {
         const short leaf = GetParamIndexByName(SlidingLeafParam, params, count);
         if (leaf >= 0 && leaf < count)
@@ -152,12 +162,15 @@ bool CreateRebuildDoor(const API_Guid& wallGuid, const API_Coord& at, const std:
 bool CreateRebuildWindow(const API_Guid& wallGuid, const API_Coord& at, const std::string& code, const Paralinedoorinfo& o)
 {
     double offset = 0.0;
-    if (!WallOffset(wallGuid, at, offset)) return false;
+    if (!WallOffset(wallGuid, at, offset))
+        return false;
     const OpeningPart part = ChooseOpeningPart(code, o.twoLeaves, o.unequalLeaves, o.width);
     const Int32 libInd = GetLibPartIndexByName(part.part);
-    if (libInd <= 0) return false;
+    if (libInd <= 0)
+        return false;
     API_AddParType** params = nullptr;
-    if (!EditPartParams(libInd, API_WindowID, {{"a", o.width}, {"zzyzx", o.height}, {"gs_open_2D", 0}}, params)) return false;
+    if (!EditPartParams(libInd, API_WindowID, {{"a", o.width}, {"zzyzx", o.height}, {"gs_open_2D", 0}}, params))
+        return false;
     return CreateOpening(API_WindowID, libInd, wallGuid, offset, o, false, params);
 }
 
@@ -168,7 +181,8 @@ void PlaceWallOpenings(const RebuildSettings&, GS::Array<Wallinfo_PutWinDoor>& w
     // walls an opening may lie on are found through their boxes.
     rebuild_detail::SegmentCells segments(4.0);
     for (USize w = 0; w < walls.GetSize(); ++w) {
-        if (IsNullGuid(walls[w].guid)) continue;
+        if (IsNullGuid(walls[w].guid))
+            continue;
         segments.Add(walls[w].begin, walls[w].end, rebuild_detail::OnSegmentReach(walls[w].begin, walls[w].end), w);
     }
     std::vector<std::pair<USize, USize>> placements;  // (wall, opening)
@@ -178,7 +192,8 @@ void PlaceWallOpenings(const RebuildSettings&, GS::Array<Wallinfo_PutWinDoor>& w
         segments.Containing(openings[i].position, candidates);
         std::sort(candidates.begin(), candidates.end());
         for (const std::size_t w : candidates) {
-            if (!IsPointOnSegment(openings[i].position, SegmentEnds{walls[USize(w)].begin, walls[USize(w)].end})) continue;
+            if (!IsPointOnSegment(openings[i].position, SegmentEnds{walls[USize(w)].begin, walls[USize(w)].end}))
+                continue;
             placements.emplace_back(USize(w), i);
             break;
         }

@@ -21,7 +21,8 @@ const char* const StraightCodes[] = {"TLM", "DTM", "C", "BYC", "BY", "FC", "GC",
 bool IsStraightCode(const std::string& code)
 {
     for (const char* c : StraightCodes)
-        if (code == c) return true;
+        if (code == c)
+            return true;
     return false;
 }
 
@@ -31,7 +32,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // is there or it does not begin with a digit.
 bool ReadSizePiece(const std::string& content, std::size_t from, double& value)
 {
-    if (from >= content.size() || !IsDigit(content[from])) return false;
+    if (from >= content.size() || !IsDigit(content[from]))
+        return false;
     const std::string piece = content.substr(from, 2);
     const float number = std::strtof(piece.c_str(), nullptr);
     value = double(number / 10.0f);
@@ -72,7 +74,8 @@ WinDoorShapeInfo ShapeOfArc(const API_Coord& centre, double radius, double begin
 WinDoorShapeInfo ShapeOfPolyline(const GS::Array<API_Coord>& vertices)
 {
     WinDoorShapeInfo s;
-    if (vertices.IsEmpty()) return s;
+    if (vertices.IsEmpty())
+        return s;
     s.begin = vertices.GetFirst();
     s.end = vertices.GetLast();
     s.anchor = s.secondPoint = Mid(s.begin, s.end);
@@ -94,7 +97,8 @@ void ParseWinDoorNames(const RebuildSettings& settings, GS::Array<WinDoorNameInf
         const std::size_t digit = std::find_if(content.begin(), content.end(), IsDigit) - content.begin();
         const bool hasDigit = digit < content.size();
         const std::string candidate = hasDigit && digit > 0 ? content.substr(0, digit) : content;
-        if (!settings.wall.listWindoorKeyword.Contains(GS::UniString(candidate.c_str()))) continue;
+        if (!settings.wall.listWindoorKeyword.Contains(GS::UniString(candidate.c_str())))
+            continue;
         text.code = candidate;
         double width = 0.0, height = 0.0;
         if (hasDigit && digit > 0 && ReadSizePiece(content, digit, width) && ReadSizePiece(content, digit + 2, height)) {
@@ -132,8 +136,14 @@ void JoinDoubleLeafArcs(GS::Array<WinDoorShapeInfo>& symbols)
             continue;
         }
         partners.clear();
-        ends.ForNear(symbol.begin, [&](std::size_t i) { if (i > a) partners.push_back(i); });
-        begins.ForNear(symbol.end, [&](std::size_t i) { if (i > a) partners.push_back(i); });
+        ends.ForNear(symbol.begin, [&](std::size_t i) {
+            if (i > a)
+                partners.push_back(i);
+        });
+        begins.ForNear(symbol.end, [&](std::size_t i) {
+            if (i > a)
+                partners.push_back(i);
+        });
         std::sort(partners.begin(), partners.end());
         partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
         bool joinedHere = false;
@@ -142,7 +152,8 @@ void JoinDoubleLeafArcs(GS::Array<WinDoorShapeInfo>& symbols)
             const bool sideA = ArePointsEqual(symbol.begin, other.end);
             const bool sideB = ArePointsEqual(symbol.end, other.begin);
             for (int side = 0; side < 2; ++side) {
-                if (side == 0 ? !sideA : !sideB) continue;
+                if (side == 0 ? !sideA : !sideB)
+                    continue;
                 used[a] = used[i] = true;
                 joinedHere = true;
                 WinDoorShapeInfo pair;
@@ -168,7 +179,8 @@ void JoinDoubleLeafArcs(GS::Array<WinDoorShapeInfo>& symbols)
                 joined.Push(pair);
             }
         }
-        if (joinedHere || used[a]) continue;
+        if (joinedHere || used[a])
+            continue;
         symbol.size = RoundToTenth(symbol.size);
         joined.Push(symbol);
     }
@@ -196,7 +208,8 @@ public:
                 oddStraight.push_back(i);
         }
         leaves.Build();
-        for (auto& [key, tree] : straight) tree.Build();
+        for (auto& [key, tree] : straight)
+            tree.Build();
     }
 
     USize Nearest(const API_Coord& at, bool straightCode, double width) const
@@ -221,14 +234,17 @@ public:
         };
         std::int64_t key = 0;
         if (!SizeKey(width, key) || std::fabs(width) > MaxKeyedSize / 2.0) {
-            for (USize i = 1; i < symbols.GetSize(); ++i) consider(i);  // a width beyond any drawing: every symbol
+            for (USize i = 1; i < symbols.GetSize(); ++i)
+                consider(i);  // a width beyond any drawing: every symbol
             return USize(best);
         }
         for (std::int64_t k = key - 2; k <= key + 2; ++k) {
             const auto found = straight.find(k);
-            if (found != straight.end()) found->second.Nearest(at, fitting, bestDistance, best);
+            if (found != straight.end())
+                found->second.Nearest(at, fitting, bestDistance, best);
         }
-        for (const USize i : oddStraight) consider(i);
+        for (const USize i : oddStraight)
+            consider(i);
         return USize(best);
     }
 
@@ -239,7 +255,8 @@ private:
     // Sizes within the tolerance of each other have keys at most 2 apart.
     static bool SizeKey(double size, std::int64_t& key)
     {
-        if (!(std::fabs(size) <= MaxKeyedSize)) return false;
+        if (!(std::fabs(size) <= MaxKeyedSize))
+            return false;
         key = std::int64_t(std::floor(size / SizeTolerance));
         return true;
     }

@@ -10,14 +10,14 @@
 
 // One door or window symbol.
 struct WinDoorShapeInfo {
-    unsigned char kind = 0;           // 0 straight (a line or a two-point polyline), 1 leaf
+    unsigned char kind = 0;  // 0 straight (a line or a two-point polyline), 1 leaf
     unsigned char twoLeaves = 0;
     unsigned char unequalLeaves = 0;
     API_Coord begin{};
     API_Coord end{};
-    API_Coord anchor{};               // the point by which the symbol is found
-    API_Coord secondPoint{};          // a point on the side the door swings to
-    double size = 0.0;                // radius, length or width
+    API_Coord anchor{};       // the point by which the symbol is found
+    API_Coord secondPoint{};  // a point on the side the door swings to
+    double size = 0.0;        // radius, length or width
     double beginAngle = 0.0;
     double endAngle = 0.0;
 };
@@ -27,7 +27,7 @@ struct WinDoorNameInfo {
     API_Coord loc{};
     double angle = 0.0;
     std::string content;
-    std::string code;                 // empty until parsed
+    std::string code;  // empty until parsed
     double width = 0.0;
     double height = 0.0;
     bool sized = false;

@@ -8,7 +8,10 @@ struct ApiErrorName {
     const char* name;
 };
 
-#define ZARVO_API_ERROR(code) {code, #code}
+#define ZARVO_API_ERROR(code) \
+    {                         \
+        code, #code           \
+    }
 
 const ApiErrorName apiErrorNames[] = {
     ZARVO_API_ERROR(APIERR_GENERAL),

@@ -15,10 +15,7 @@ bool AutoTextFlag()
     return on;
 }
 
-void SetAutoTextFlag(bool on)
-{
-    ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, &on);
-}
+void SetAutoTextFlag(bool on) { ACAPI_Goodies(APIAny_ChangeAutoTextFlagID, &on); }
 
 // The label tool's defaults for a label of that parent type, read with the
 // auto-text flag off; the flag is restored whatever the result.

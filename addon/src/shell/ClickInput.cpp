@@ -42,9 +42,8 @@ bool IsWantedType(API_ElemTypeID clickedType, API_ElemTypeID wantedType, const A
     return false;
 }
 
-bool ClickElementWith(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig, API_ElemTypeID* type,
-                      API_Guid* guid, API_Coord3D* clicked, bool ignorePartialSelection, PointInputAlert alert,
-                      const Int32* option)
+bool ClickElementWith(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig, API_ElemTypeID* type, API_Guid* guid,
+                      API_Coord3D* clicked, bool ignorePartialSelection, PointInputAlert alert, const Int32* option)
 {
     API_GetPointType point;
     if (GetPointInput(prompt, point, alert, nullptr, option) != NoError)
@@ -87,13 +86,13 @@ bool ClickPoint(const char* prompt, API_Coord* pointOut)
 bool ClickElement(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig, API_ElemTypeID* type, API_Guid* guid,
                   API_Coord3D* clicked, bool ignorePartialSelection)
 {
-    return ClickElementWith(prompt, wantedType, neig, type, guid, clicked, ignorePartialSelection,
-                            PointInputAlert::ErrorName, nullptr);
+    return ClickElementWith(prompt, wantedType, neig, type, guid, clicked, ignorePartialSelection, PointInputAlert::ErrorName,
+                            nullptr);
 }
 
-bool ClickElementToCollect(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig, API_ElemTypeID* type,
-                           API_Guid* guid, API_Coord3D* clicked, bool ignorePartialSelection, Int32 option)
+bool ClickElementToCollect(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig, API_ElemTypeID* type, API_Guid* guid,
+                           API_Coord3D* clicked, bool ignorePartialSelection, Int32 option)
 {
-    return ClickElementWith(prompt, wantedType, neig, type, guid, clicked, ignorePartialSelection,
-                            PointInputAlert::ErrorNumber, &option);
+    return ClickElementWith(prompt, wantedType, neig, type, guid, clicked, ignorePartialSelection, PointInputAlert::ErrorNumber,
+                            &option);
 }

@@ -3,10 +3,7 @@
 
 namespace {
 
-API_Coord3D At(double x, double y, double z = 0.0)
-{
-    return API_Coord3D{x, y, z};
-}
+API_Coord3D At(double x, double y, double z = 0.0) { return API_Coord3D{x, y, z}; }
 
 }  // namespace
 
@@ -16,13 +13,9 @@ bool EditParsFromTransform(const API_ActTranPars& tran, API_EditPars& edit)
     const double ox = tran.theOrigo.x, oy = tran.theOrigo.y;
     const double dx = tran.theDisp.x, dy = tran.theDisp.y, dz = tran.theDispZ;
     switch (tran.typeID) {
-        case UInt32(APIEdit_Drag):
-            edit.endC = At(dx, dy, dz);
-            break;
+        case UInt32(APIEdit_Drag): edit.endC = At(dx, dy, dz); break;
         case UInt32(APIEdit_Elevate):
-        case UInt32(APIEdit_VertStretch):
-            edit.endC = At(0.0, 0.0, dz);
-            break;
+        case UInt32(APIEdit_VertStretch): edit.endC = At(0.0, 0.0, dz); break;
         case UInt32(APIEdit_Mirror):
             edit.begC = At(ox, oy);
             edit.endC = At(ox + tran.theAxeVector.x, oy + tran.theAxeVector.y);
@@ -43,8 +36,7 @@ bool EditParsFromTransform(const API_ActTranPars& tran, API_EditPars& edit)
             edit.endC = At(ox + 1.0, oy);
             edit.endC2 = At(ox + tran.theRatio, oy);
             break;
-        default:
-            return false;
+        default: return false;
     }
     edit.typeID = API_EditCmdID(tran.typeID);
     // The linked elements are moved, not copied.

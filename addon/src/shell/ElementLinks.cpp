@@ -38,10 +38,7 @@ std::string GuidText(const API_Guid& guid)
 
 // A listing longer than a debug line is cut when it is written: what lies
 // past the line is never formatted.
-bool ListingFull(const std::string& list)
-{
-    return list.size() > DebugLineBytes;
-}
+bool ListingFull(const std::string& list) { return list.size() > DebugLineBytes; }
 
 void AppendListed(std::string& list, const std::string& entry)
 {
@@ -101,8 +98,7 @@ void LinkElementsToSource(const ElementLinkSet& set)
     if (previous.empty())
         DebugPrintf("LINK - No elements were previously linked to %s {%s}", typeName.c_str(), sourceText.c_str());
     else
-        DebugPrintf("LINK - Elements previously linked to %s {%s}: %s", typeName.c_str(), sourceText.c_str(),
-                    previous.c_str());
+        DebugPrintf("LINK - Elements previously linked to %s {%s}: %s", typeName.c_str(), sourceText.c_str(), previous.c_str());
 
     std::string current;
     for (const API_Guid& target : set.targets) {
@@ -112,8 +108,7 @@ void LinkElementsToSource(const ElementLinkSet& set)
     if (current.empty())
         DebugPrintf("       No elements are currently linked to %s {%s}", typeName.c_str(), sourceText.c_str());
     else
-        DebugPrintf("       Elements currently linked to %s {%s}: %s", typeName.c_str(), sourceText.c_str(),
-                    current.c_str());
+        DebugPrintf("       Elements currently linked to %s {%s}: %s", typeName.c_str(), sourceText.c_str(), current.c_str());
 }
 
 void ObserveSourceElement(const API_Guid& source, bool on)

@@ -12,10 +12,7 @@ namespace {
 
 constexpr std::size_t TypeNameBytes = 31;
 
-std::string GuidText(const API_Guid& guid)
-{
-    return APIGuidToString(guid).ToUtf8();
-}
+std::string GuidText(const API_Guid& guid) { return APIGuidToString(guid).ToUtf8(); }
 
 std::string DatabaseName(const API_Guid& databaseId)
 {
@@ -44,7 +41,7 @@ API_Element ParentElement()
 // The line of an event that names the notified element only.
 struct EventLine {
     API_ElementDBEventID id;
-    const char* format;   // the type name, then the element's GUID
+    const char* format;  // the type name, then the element's GUID
 };
 
 const EventLine ElementEventLines[] = {
@@ -60,8 +57,7 @@ const EventLine ElementEventLines[] = {
 };
 
 // Created and copied elements, and events not listed, write no line.
-void ReportEvent(API_ElementDBEventID id, const char* type, const std::string& parent, const std::string& element,
-                 bool hasParent)
+void ReportEvent(API_ElementDBEventID id, const char* type, const std::string& parent, const std::string& element, bool hasParent)
 {
     if (id == APINotifyElement_Change && hasParent)
         ReportPrintf("### Element_Manager: <%s> changed {%s} -> {%s}", type, parent.c_str(), element.c_str());

@@ -17,7 +17,8 @@ const char* const TooManyAlert = "将生成超过%.0f个对象，请加大间距
 
 void GenerationEstimate::Values(std::initializer_list<double> values)
 {
-    for (double v : values) finite = finite && std::isfinite(v);
+    for (double v : values)
+        finite = finite && std::isfinite(v);
 }
 
 void GenerationEstimate::Point(const API_Coord& point)
@@ -28,7 +29,8 @@ void GenerationEstimate::Point(const API_Coord& point)
 
 void GenerationEstimate::Values(const GS::Array<double>& values)
 {
-    for (double v : values) finite = finite && std::isfinite(v);
+    for (double v : values)
+        finite = finite && std::isfinite(v);
 }
 
 void GenerationEstimate::Steps(std::initializer_list<double> steps)
@@ -36,7 +38,8 @@ void GenerationEstimate::Steps(std::initializer_list<double> steps)
     for (double s : steps) {
         finite = finite && std::isfinite(s);
         const double size = std::fabs(s);
-        if (smallestStep == 0.0 || size < smallestStep) smallestStep = size;
+        if (smallestStep == 0.0 || size < smallestStep)
+            smallestStep = size;
     }
 }
 

@@ -44,7 +44,7 @@ public:
 private:
     bool finite = true;
     double largestCoordinate = 0.0;
-    double smallestStep = 0.0;   // 0: no step given
+    double smallestStep = 0.0;  // 0: no step given
     double objects = 0.0;
 };
 

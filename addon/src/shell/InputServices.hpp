@@ -16,8 +16,8 @@ bool ClickElement(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig,
 
 // As ClickElement, with an option word for the point input; an input error is
 // alerted with its number.
-bool ClickElementToCollect(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig, API_ElemTypeID* type,
-                           API_Guid* guid, API_Coord3D* clicked, bool ignorePartialSelection, Int32 option);
+bool ClickElementToCollect(const char* prompt, API_ElemTypeID wantedType, API_Neig* neig, API_ElemTypeID* type, API_Guid* guid,
+                           API_Coord3D* clicked, bool ignorePartialSelection, Int32 option);
 
 // The neig of an element header; false (neig zeroed but for the GUID) for a
 // type without a neig. A header of type 0 with a GUID is read from the host first.

@@ -20,9 +20,9 @@ using JsonTextArrayTable = GS::HashTable<GS::UniString, GS::Array<GS::UniString>
 // cannot be opened; a file that is not valid JSON (or is nested deeper than
 // the reader's limit) gives true and no values. A leading UTF-8 byte-order
 // mark is passed over.
-bool ReadJsonSettings(std::string path, JsonIntTable* ints, JsonTextTable* texts, JsonDoubleTable* doubles,
-                      JsonBoolTable* bools, JsonShortArrayTable* shortArrays, JsonDoubleArrayTable* doubleArrays,
-                      JsonTextArrayTable* textArrays, GS::UniString groupName);
+bool ReadJsonSettings(std::string path, JsonIntTable* ints, JsonTextTable* texts, JsonDoubleTable* doubles, JsonBoolTable* bools,
+                      JsonShortArrayTable* shortArrays, JsonDoubleArrayTable* doubleArrays, JsonTextArrayTable* textArrays,
+                      GS::UniString groupName);
 
 // Writes the tables as one JSON object. With a group name the object becomes
 // that member of the root, as a one-element array, and with merge the file's

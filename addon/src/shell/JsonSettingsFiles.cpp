@@ -12,11 +12,13 @@
 std::optional<std::string> ReadSettingsFile(const std::string& path)
 {
     std::FILE* file = nullptr;
-    if (fopen_s(&file, path.c_str(), "rb") != 0 || file == nullptr) return std::nullopt;
+    if (fopen_s(&file, path.c_str(), "rb") != 0 || file == nullptr)
+        return std::nullopt;
     std::string text;
     char buffer[4096];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+        text.append(buffer, got);
     std::fclose(file);
     return text;
 }
@@ -29,7 +31,8 @@ std::string NarrowText(const GS::UniString& text)
         const USize nul = text.FindFirst(UniChar(0), from);
         const USize end = nul == GS::UniString::MaxIndex ? text.GetLength() : nul;
         narrow += text.ToCStr(from, end - from).Get();
-        if (nul == GS::UniString::MaxIndex) return narrow;
+        if (nul == GS::UniString::MaxIndex)
+            return narrow;
         narrow += '\0';
         from = nul + 1;
     }
@@ -51,7 +54,8 @@ std::optional<Json::Value> ParseSettingsText(const std::string& text)
     Json::Value root;
     try {
         // The reader throws for a document nested deeper than its limit.
-        if (!reader.parse(bom ? text.substr(Bom.size()) : text, root, true)) return std::nullopt;
+        if (!reader.parse(bom ? text.substr(Bom.size()) : text, root, true))
+            return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -18,7 +18,8 @@ struct Tables {
 template <typename V>
 void AddTo(GS::HashTable<GS::UniString, V>* table, const GS::UniString& key, const V& value)
 {
-    if (table != nullptr) table->Add(key, value);
+    if (table != nullptr)
+        table->Add(key, value);
 }
 
 GS::UniString Text(const Json::Value& v) { return GS::UniString(v.asString()); }
@@ -38,9 +39,12 @@ void ReadArray(const GS::UniString& name, const Json::Value& array, const Tables
         else if (element.isString())
             strings.Push(Text(element));
     }
-    if (!shorts.IsEmpty()) AddTo(t.shortArrays, name, shorts);
-    if (!reals.IsEmpty()) AddTo(t.doubleArrays, name, reals);
-    if (!strings.IsEmpty()) AddTo(t.textArrays, name, strings);
+    if (!shorts.IsEmpty())
+        AddTo(t.shortArrays, name, shorts);
+    if (!reals.IsEmpty())
+        AddTo(t.doubleArrays, name, reals);
+    if (!strings.IsEmpty())
+        AddTo(t.textArrays, name, strings);
 }
 
 void ReadMembers(const Json::Value& object, const Tables& t, const std::string& groupName);
@@ -50,13 +54,15 @@ void ReadMembers(const Json::Value& object, const Tables& t, const std::string& 
 void ReadGroup(const Json::Value& group, const Tables& t)
 {
     for (const Json::Value& element : group)
-        if (IsObjectOrNull(element)) ReadMembers(element, t, std::string());
+        if (IsObjectOrNull(element))
+            ReadMembers(element, t, std::string());
 }
 
 // The members of an object, by the first kind that fits each.
 void ReadMembers(const Json::Value& object, const Tables& t, const std::string& groupName)
 {
-    if (object.isNull()) return;
+    if (object.isNull())
+        return;
     for (const std::string& memberName : object.getMemberNames()) {
         const Json::Value& v = object[memberName];
         const GS::UniString name(memberName);
@@ -89,7 +95,8 @@ bool ReadJsonSettings(std::string path, JsonIntTable* ints, JsonTextTable* texts
         return false;
     }
     const std::optional<Json::Value> root = ParseSettingsText(*text);
-    if (!root || !IsObjectOrNull(*root)) return true;
+    if (!root || !IsObjectOrNull(*root))
+        return true;
     ReadMembers(*root, Tables{ints, texts, doubles, bools, shortArrays, doubleArrays, textArrays}, NarrowText(groupName));
     return true;
 }

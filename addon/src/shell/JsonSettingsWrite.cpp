@@ -34,22 +34,25 @@ bool KeysWhole(const GS::HashTable<GS::UniString, V>* table)
 {
     if (table != nullptr)
         for (const auto& pair : *table)
-            if (!IsMemberName(pair.key)) return false;
+            if (!IsMemberName(pair.key))
+                return false;
     return true;
 }
 
 // True when every key and text of the tables is written so that it reads back.
 bool AllTextsWhole(const JsonIntTable* ints, const JsonTextTable* texts, const JsonDoubleTable* doubles,
-                   const JsonBoolTable* bools, const JsonShortArrayTable* shortArrays,
-                   const JsonDoubleArrayTable* doubleArrays, const JsonTextArrayTable* textArrays)
+                   const JsonBoolTable* bools, const JsonShortArrayTable* shortArrays, const JsonDoubleArrayTable* doubleArrays,
+                   const JsonTextArrayTable* textArrays)
 {
     if (texts != nullptr)
         for (const auto& pair : *texts)
-            if (HasLoneSurrogate(pair.value)) return false;
+            if (HasLoneSurrogate(pair.value))
+                return false;
     if (textArrays != nullptr)
         for (const auto& pair : *textArrays)
             for (const GS::UniString& text : pair.value)
-                if (HasLoneSurrogate(text)) return false;
+                if (HasLoneSurrogate(text))
+                    return false;
     return KeysWhole(ints) && KeysWhole(texts) && KeysWhole(doubles) && KeysWhole(bools) && KeysWhole(shortArrays) &&
            KeysWhole(doubleArrays) && KeysWhole(textArrays);
 }
@@ -57,18 +60,23 @@ bool AllTextsWhole(const JsonIntTable* ints, const JsonTextTable* texts, const J
 template <typename V, typename Convert>
 void PutScalars(Json::Value& object, const GS::HashTable<GS::UniString, V>* table, Convert convert)
 {
-    if (table == nullptr) return;
-    for (const auto& pair : *table) object[NarrowText(pair.key)] = convert(pair.value);
+    if (table == nullptr)
+        return;
+    for (const auto& pair : *table)
+        object[NarrowText(pair.key)] = convert(pair.value);
 }
 
 template <typename V, typename Convert>
 void PutArrays(Json::Value& object, const GS::HashTable<GS::UniString, GS::Array<V>>* table, Convert convert)
 {
-    if (table == nullptr) return;
+    if (table == nullptr)
+        return;
     for (const auto& pair : *table) {
-        if (pair.value.IsEmpty()) continue;
+        if (pair.value.IsEmpty())
+            continue;
         Json::Value array(Json::arrayValue);
-        for (const V& v : pair.value) array.append(convert(v));
+        for (const V& v : pair.value)
+            array.append(convert(v));
         object[NarrowText(pair.key)] = array;
     }
 }
@@ -79,11 +87,13 @@ bool AllFinite(const JsonDoubleTable* doubles, const JsonDoubleArrayTable* doubl
 {
     if (doubles != nullptr)
         for (const auto& pair : *doubles)
-            if (!std::isfinite(pair.value)) return false;
+            if (!std::isfinite(pair.value))
+                return false;
     if (doubleArrays != nullptr)
         for (const auto& pair : *doubleArrays)
             for (double v : pair.value)
-                if (!std::isfinite(v)) return false;
+                if (!std::isfinite(v))
+                    return false;
     return true;
 }
 
@@ -97,8 +107,10 @@ std::optional<Json::Value> MergeBase(const std::string& path)
         return Json::Value();
     }
     const std::optional<Json::Value> root = ParseSettingsText(*text);
-    if (!root) return Json::Value();
-    if (!IsObjectOrNull(*root)) return std::nullopt;
+    if (!root)
+        return Json::Value();
+    if (!IsObjectOrNull(*root))
+        return std::nullopt;
     return root;
 }
 
@@ -108,8 +120,7 @@ bool WriteJsonSettings(std::string path, const GS::UniString* groupName, const J
                        const JsonDoubleTable* doubles, const JsonBoolTable* bools, const JsonShortArrayTable* shortArrays,
                        const JsonDoubleArrayTable* doubleArrays, const JsonTextArrayTable* textArrays, bool merge)
 {
-    if (!AllFinite(doubles, doubleArrays) ||
-        !AllTextsWhole(ints, texts, doubles, bools, shortArrays, doubleArrays, textArrays) ||
+    if (!AllFinite(doubles, doubleArrays) || !AllTextsWhole(ints, texts, doubles, bools, shortArrays, doubleArrays, textArrays) ||
         (groupName != nullptr && !IsMemberName(*groupName)))
         return false;
     Json::Value object;
@@ -124,7 +135,8 @@ bool WriteJsonSettings(std::string path, const GS::UniString* groupName, const J
     Json::Value document = object;
     if (groupName != nullptr) {
         std::optional<Json::Value> root = merge ? MergeBase(path) : Json::Value();
-        if (!root) return false;
+        if (!root)
+            return false;
         Json::Value group(Json::arrayValue);
         group.append(object);
         (*root)[NarrowText(*groupName)] = group;

@@ -4,7 +4,8 @@
 
 bool IsSignedInt32(const Json::Value& v)
 {
-    if (v.type() != Json::intValue) return false;
+    if (v.type() != Json::intValue)
+        return false;
     const Json::LargestInt n = v.asLargestInt();
     return n >= INT32_MIN && n <= INT32_MAX;
 }

@@ -34,10 +34,12 @@ void LayerElevInputPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 
 void LayerElevInputPanel::UserControlChanged(const DG::UserControlChangeEvent& ev)
 {
-    if (ev.GetItemId() == LayerPicker) result.layer = short(layerPicker.GetValue());
+    if (ev.GetItemId() == LayerPicker)
+        result.layer = short(layerPicker.GetValue());
 }
 
 void LayerElevInputPanel::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
-    if (ev.GetItemId() == ElevationEdit) result.elevation = elevationEdit.GetValue();
+    if (ev.GetItemId() == ElevationEdit)
+        result.elevation = elevationEdit.GetValue();
 }

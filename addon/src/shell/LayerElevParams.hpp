@@ -7,5 +7,5 @@
 struct LayerElevParams {
     GS::UniString title;
     short layer = 5;
-    double elevation = 0.0;   // metres
+    double elevation = 0.0;  // metres
 };

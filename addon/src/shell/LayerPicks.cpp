@@ -11,7 +11,8 @@ constexpr UInt32 PickableTypeMask = 0x3C800A;
 
 bool AppendLayerOf(const API_Element& element, LayerList& list)
 {
-    if (!IsPickableLayerType(element.header.typeID) || element.header.layer <= 1) return false;
+    if (!IsPickableLayerType(element.header.typeID) || element.header.layer <= 1)
+        return false;
     list.Push(Lineinfo_geted{element.header.layer, GS::UniString()});
     return true;
 }
@@ -28,7 +29,8 @@ bool PickElementLayers(LayerList& list)
         bool any = false;
         for (const API_Neig& neig : selection) {
             API_Element element;
-            if (ReadElement(neig.guid, element) && AppendLayerOf(element, list)) any = true;
+            if (ReadElement(neig.guid, element) && AppendLayerOf(element, list))
+                any = true;
         }
         return any;
     }
@@ -39,7 +41,8 @@ bool PickElementLayers(LayerList& list)
         AlertPrintf("%s", PickLayerFailedAlert);
         return false;
     }
-    if (!IsPickableLayerType(type)) return false;
+    if (!IsPickableLayerType(type))
+        return false;
     API_Element element;
     return ReadElement(guid, element) && AppendLayerOf(element, list);
 }
@@ -63,10 +66,12 @@ GSErrCode FillLayerNames(LayerList& list)
 bool PickNewLayers(LayerList& layers, const std::function<void(const Lineinfo_geted&)>& added)
 {
     LayerList picked;
-    if (!PickElementLayers(picked)) return false;
+    if (!PickElementLayers(picked))
+        return false;
     FillLayerNames(picked);
     for (const Lineinfo_geted& entry : picked) {
-        if (layers.Contains(entry)) continue;
+        if (layers.Contains(entry))
+            continue;
         layers.Push(entry);
         added(entry);
     }

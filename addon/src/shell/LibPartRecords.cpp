@@ -38,10 +38,7 @@ GSErrCode GetLibPartRecord(Int32 index, API_LibPart& part, IO::Location* locatio
     return Finished(ACAPI_LibPart_Get(&part), part, location);
 }
 
-GS::UniString DocumentName(const API_LibPart& part)
-{
-    return FieldText(part.docu_UName);
-}
+GS::UniString DocumentName(const API_LibPart& part) { return FieldText(part.docu_UName); }
 
 std::string ParentUnId(const API_LibPart& part)
 {

@@ -8,8 +8,7 @@
 // The loaded part of that document name and type (0: any type) into a zeroed
 // record; the host's error when there is none. The location the host gives
 // is deleted, after a copy into `location` when that is given.
-GSErrCode SearchLibPart(const GS::UniString& name, API_LibTypeID type, API_LibPart& part,
-                        IO::Location* location = nullptr);
+GSErrCode SearchLibPart(const GS::UniString& name, API_LibTypeID type, API_LibPart& part, IO::Location* location = nullptr);
 
 // The loaded part with that index into a zeroed record, its location as above.
 GSErrCode GetLibPartRecord(Int32 index, API_LibPart& part, IO::Location* location = nullptr);

@@ -6,12 +6,14 @@
 GS::UniString ReadLibraryVersion()
 {
     const Int32 libInd = GetLibPartIndexByName("ZARVOversioncheck");
-    if (libInd <= 0) return GS::UniString();
+    if (libInd <= 0)
+        return GS::UniString();
 
     double a = 0.0, b = 0.0;
     Int32 count = 10;
     API_AddParType** params = nullptr;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &params) != NoError) return GS::UniString();
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &params) != NoError)
+        return GS::UniString();
 
     GS::UniString version;
     const short index = GetParamIndexByName("ZARVOversion", params, count);

@@ -8,10 +8,7 @@ struct Lineinfo_geted {
     short layerIndex = 0;
     GS::UniString layerName;
 
-    bool operator==(const Lineinfo_geted& other) const
-    {
-        return layerIndex == other.layerIndex && layerName == other.layerName;
-    }
+    bool operator==(const Lineinfo_geted& other) const { return layerIndex == other.layerIndex && layerName == other.layerName; }
 };
 
 using LayerList = GS::Array<Lineinfo_geted>;

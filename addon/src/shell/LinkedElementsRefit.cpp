@@ -25,8 +25,7 @@ std::unordered_set<API_Guid>& MovedInOperation()
 // selection, and with groups not suspended the whole group of the source.
 class MovedByUser {
 public:
-    explicit MovedByUser(const API_Element& source)
-        : sourceGroup(IsSuspendGroupOn() ? APINULLGuid : source.header.groupGuid)
+    explicit MovedByUser(const API_Element& source) : sourceGroup(IsSuspendGroupOn() ? APINULLGuid : source.header.groupGuid)
     {
         GS::Array<API_Neig> neigs;
         if (ACAPI_Selection_Get(nullptr, &neigs, false) == NoError) {
@@ -49,10 +48,7 @@ private:
 
 }  // namespace
 
-void BeginLinkedElementsOperation()
-{
-    MovedInOperation().clear();
-}
+void BeginLinkedElementsOperation() { MovedInOperation().clear(); }
 
 GSErrCode RefitLinkedElements(const API_Element& source)
 {

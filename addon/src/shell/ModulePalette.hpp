@@ -15,7 +15,8 @@ protected:
     explicit ModulePalette(short resourceId, PaletteCharCode charCode = PaletteCharCode::AddOn)
         : DG::Palette(ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule(), PaletteConvention<T>::GetGuid())
     {
-        if (charCode == PaletteCharCode::AddOn) CHSetDefaultCharCode(AddOnCharCode);
+        if (charCode == PaletteCharCode::AddOn)
+            CHSetDefaultCharCode(AddOnCharCode);
         PaletteConvention<T>::RegisterPalette();
         Attach(*this);
         BeginEventProcessing();

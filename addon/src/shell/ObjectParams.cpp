@@ -60,20 +60,11 @@ private:
 constexpr Int32 FirstReadIndex = 0;
 constexpr Int32 FirstArrayOrWrittenIndex = 1;
 
-bool IsSimpleParam(const API_AddParType* param)
-{
-    return param != nullptr && !IsArrayParam(*param);
-}
+bool IsSimpleParam(const API_AddParType* param) { return param != nullptr && !IsArrayParam(*param); }
 
-bool IsNumberArray(const API_AddParType* param)
-{
-    return param != nullptr && IsArrayParam(*param) && !IsTextType(param->typeID);
-}
+bool IsNumberArray(const API_AddParType* param) { return param != nullptr && IsArrayParam(*param) && !IsTextType(param->typeID); }
 
-bool IsTextArray(const API_AddParType* param)
-{
-    return param != nullptr && IsArrayParam(*param) && IsTextType(param->typeID);
-}
+bool IsTextArray(const API_AddParType* param) { return param != nullptr && IsArrayParam(*param) && IsTextType(param->typeID); }
 
 template <typename T>
 GS::Array<GS::Array<T>> SplitRows(const std::vector<T>& cells, Int32 columns)
@@ -216,8 +207,8 @@ GSErrCode SetObjectParams(const API_Guid& objectGuid, const GS::HashTable<GS::Un
     return object.WriteBack();
 }
 
-bool SetStringArrayParamCell(API_ElementMemo& memo, const char* name, Int32 rows, Int32 columns, const UniChar* text,
-                             Int32 row, Int32 column)
+bool SetStringArrayParamCell(API_ElementMemo& memo, const char* name, Int32 rows, Int32 columns, const UniChar* text, Int32 row,
+                             Int32 column)
 {
     if (row < 0 || column < 0 || row >= rows || column >= columns || text == nullptr || name == nullptr)
         return false;

@@ -27,5 +27,5 @@ GSErrCode SetObjectParams(const API_Guid& objectGuid, const GS::HashTable<GS::Un
 // keeping the other cells, and writes the text into the cell (0-based). False,
 // with nothing changed, when the cell lies outside the new size, the text is
 // null or the memo has no text array of that name.
-bool SetStringArrayParamCell(API_ElementMemo& memo, const char* name, Int32 rows, Int32 columns, const UniChar* text,
-                             Int32 row, Int32 column);
+bool SetStringArrayParamCell(API_ElementMemo& memo, const char* name, Int32 rows, Int32 columns, const UniChar* text, Int32 row,
+                             Int32 column);

@@ -40,7 +40,8 @@ inline std::vector<void (*)()>& PaletteDestroyers()
 inline void DestroyPalettesLeftAtUnload()
 {
     auto& destroyers = PaletteDestroyers();
-    for (std::size_t i = 0; i < destroyers.size(); ++i) destroyers[i]();
+    for (std::size_t i = 0; i < destroyers.size(); ++i)
+        destroyers[i]();
 }
 
 template <typename T>
@@ -73,7 +74,8 @@ public:
 
     static GSErrCode ControlCallback(Int32 referenceID, API_PaletteMessageID messageID, GS::IntPtr param)
     {
-        if (referenceID != GetRefId()) return NoError;
+        if (referenceID != GetRefId())
+            return NoError;
         T& palette = GetInstance();
         switch (messageID) {
             case APIPalMsg_ClosePalette: palette.OnClosePalette(); break;
@@ -83,10 +85,12 @@ public:
             case APIPalMsg_DisableItems_End: palette.OnDisableEnd(); break;
             case APIPalMsg_OpenPalette: palette.Show(PaletteShowPosition); break;
             case APIPalMsg_IsPaletteVisible:
-                if (param != 0) *reinterpret_cast<bool*>(param) = palette.IsVisible();
+                if (param != 0)
+                    *reinterpret_cast<bool*>(param) = palette.IsVisible();
                 break;
         }
-        if (messageID != APIPalMsg_ClosePalette && IsBuilt()) GetInstance().AfterPaletteMessage();
+        if (messageID != APIPalMsg_ClosePalette && IsBuilt())
+            GetInstance().AfterPaletteMessage();
         return NoError;
     }
 
@@ -112,7 +116,8 @@ protected:
     static void DestroyInstance()
     {
         T*& instance = Slot();
-        if (instance == nullptr) return;
+        if (instance == nullptr)
+            return;
         T* doomed = instance;
         instance = nullptr;
         ACAPI_UnregisterModelessWindow(GetRefId());

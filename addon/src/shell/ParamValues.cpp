@@ -5,10 +5,7 @@
 
 #include "shell/FieldText.hpp"
 
-Int32 ParamListCount(API_AddParType** params)
-{
-    return Int32(BMTypedCount(params));
-}
+Int32 ParamListCount(API_AddParType** params) { return Int32(BMTypedCount(params)); }
 
 Int32 ParamListCount(API_AddParType** params, Int32 reportedCount)
 {
@@ -18,10 +15,7 @@ Int32 ParamListCount(API_AddParType** params, Int32 reportedCount)
     return reportedCount < held ? reportedCount : held;
 }
 
-std::string ParamName(const API_AddParType& param)
-{
-    return std::string(param.name, strnlen(param.name, sizeof(param.name)));
-}
+std::string ParamName(const API_AddParType& param) { return std::string(param.name, strnlen(param.name, sizeof(param.name))); }
 
 ParamNameText::ParamNameText(const API_AddParType& param)
 {
@@ -30,15 +24,9 @@ ParamNameText::ParamNameText(const API_AddParType& param)
     text[length] = '\0';
 }
 
-bool IsArrayParam(const API_AddParType& param)
-{
-    return param.typeMod == API_ParArray;
-}
+bool IsArrayParam(const API_AddParType& param) { return param.typeMod == API_ParArray; }
 
-bool IsTextType(API_AddParID type)
-{
-    return type == APIParT_CString || type == APIParT_Title;
-}
+bool IsTextType(API_AddParID type) { return type == APIParT_CString || type == APIParT_Title; }
 
 GS::UniString CutParamText(const GS::UniString& text)
 {
@@ -47,10 +35,7 @@ GS::UniString CutParamText(const GS::UniString& text)
     return GS::UniString(GSText::CutUtf16(text.GetUtf16(), ParamTextMaxUnits));
 }
 
-GS::UniString GetParamText(const API_AddParType& param)
-{
-    return FieldText(param.value.uStr);
-}
+GS::UniString GetParamText(const API_AddParType& param) { return FieldText(param.value.uStr); }
 
 void SetParamText(API_AddParType& param, const GS::UniString& text)
 {
@@ -59,15 +44,9 @@ void SetParamText(API_AddParType& param, const GS::UniString& text)
     std::memcpy(param.value.uStr, cut.ToUStr(), cut.GetLength() * sizeof(UniChar));
 }
 
-Int32 ArrayRows(const API_AddParType& param)
-{
-    return param.dim1 > 0 ? param.dim1 : 0;
-}
+Int32 ArrayRows(const API_AddParType& param) { return param.dim1 > 0 ? param.dim1 : 0; }
 
-Int32 ArrayColumns(const API_AddParType& param)
-{
-    return param.dim2 > 0 ? param.dim2 : 0;
-}
+Int32 ArrayColumns(const API_AddParType& param) { return param.dim2 > 0 ? param.dim2 : 0; }
 
 std::vector<double> GetArrayNumbers(const API_AddParType& param)
 {

@@ -7,25 +7,13 @@
 
 namespace {
 
-bool IsNumber(const API_AddParType* param)
-{
-    return param != nullptr && !IsArrayParam(*param) && !IsTextType(param->typeID);
-}
+bool IsNumber(const API_AddParType* param) { return param != nullptr && !IsArrayParam(*param) && !IsTextType(param->typeID); }
 
-bool IsText(const API_AddParType* param)
-{
-    return param != nullptr && !IsArrayParam(*param) && IsTextType(param->typeID);
-}
+bool IsText(const API_AddParType* param) { return param != nullptr && !IsArrayParam(*param) && IsTextType(param->typeID); }
 
-bool IsNumberArray(const API_AddParType* param)
-{
-    return param != nullptr && IsArrayParam(*param) && !IsTextType(param->typeID);
-}
+bool IsNumberArray(const API_AddParType* param) { return param != nullptr && IsArrayParam(*param) && !IsTextType(param->typeID); }
 
-bool IsTextArray(const API_AddParType* param)
-{
-    return param != nullptr && IsArrayParam(*param) && IsTextType(param->typeID);
-}
+bool IsTextArray(const API_AddParType* param) { return param != nullptr && IsArrayParam(*param) && IsTextType(param->typeID); }
 
 std::size_t DeclaredCells(const API_AddParType& param)
 {
@@ -61,10 +49,7 @@ std::optional<double> PartParams::Number(const char* name) const
     return param->value.real;
 }
 
-double PartParams::Real(const char* name, double fallback) const
-{
-    return Number(name).value_or(fallback);
-}
+double PartParams::Real(const char* name, double fallback) const { return Number(name).value_or(fallback); }
 
 std::vector<double> PartParams::Numbers(const char* name) const
 {

@@ -20,10 +20,7 @@ const InputPrompts polygonByMethodPrompts = {"请点击起始点!", "请点击�
 const InputPrompts pickLinePrompts = {"请点击起始点！", "请点击终点！"};
 const InputPrompts twoPointsPrompts = {"请点击起始点!", "请点击终点！"};
 
-void* ComponentCallback()
-{
-    return reinterpret_cast<void*>(&Report3DComponent);
-}
+void* ComponentCallback() { return reinterpret_cast<void*>(&Report3DComponent); }
 
 // Releases what a failed polygon input may have left in the record and clears it.
 void ClearPolygonRecord(API_GetPolyType& poly)
@@ -80,10 +77,7 @@ bool InputPolygonByMethod(API_GetPolyType* poly, Int32 method)
     return InputPolygon(*poly, point, polygonByMethodPrompts, method);
 }
 
-bool PickLine(API_GetLineType* line, API_GetPointType* point)
-{
-    return InputLine(*line, *point, pickLinePrompts);
-}
+bool PickLine(API_GetLineType* line, API_GetPointType* point) { return InputLine(*line, *point, pickLinePrompts); }
 
 bool InputTwoPoints(API_GetLineType* line)
 {

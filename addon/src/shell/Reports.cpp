@@ -72,7 +72,4 @@ void DebugPrintResult(GSErrCode err)
         DBPrintf("OK\n");
 }
 
-void AlertApiError(const char* message, GSErrCode err)
-{
-    ACAPI_WriteReport("%s: %s", true, message, GetApiErrorName(err));
-}
+void AlertApiError(const char* message, GSErrCode err) { ACAPI_WriteReport("%s: %s", true, message, GetApiErrorName(err)); }

@@ -10,5 +10,6 @@ void SetSelectionDispatcher(APISelectionChangeHandlerProc* handler) { dispatcher
 
 void InstallSelectionDispatcher()
 {
-    if (dispatcher != nullptr) ACAPI_Notify_CatchSelectionChange(dispatcher);
+    if (dispatcher != nullptr)
+        ACAPI_Notify_CatchSelectionChange(dispatcher);
 }

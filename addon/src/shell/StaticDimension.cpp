@@ -8,8 +8,7 @@
 
 namespace {
 
-void FillDimElem(API_DimElem& dimElem, const API_DimensionType& defaults, const API_Coord& point,
-                 const API_Coord& referencePoint)
+void FillDimElem(API_DimElem& dimElem, const API_DimensionType& defaults, const API_Coord& point, const API_Coord& referencePoint)
 {
     dimElem.loc = point;
     std::memcpy(dimElem.note, defaults.defNote, sizeof(dimElem.note));
@@ -70,8 +69,8 @@ GSErrCode CreateStyledStaticDimension(const GS::Array<API_Coord>& points, const 
 
     // The defaults may come with witness points of their own: the dimension has these only.
     BMKillHandle(reinterpret_cast<GSHandle*>(&memo->dimElems));
-    memo->dimElems = BMTypedHandle<API_DimElem>(
-        BMAllocateHandle(GSSize(points.GetSize()) * GSSize(sizeof(API_DimElem)), ALLOCATE_CLEAR));
+    memo->dimElems =
+        BMTypedHandle<API_DimElem>(BMAllocateHandle(GSSize(points.GetSize()) * GSSize(sizeof(API_DimElem)), ALLOCATE_CLEAR));
     if (memo->dimElems == nullptr)
         return APIERR_MEMFULL;
     const bool tiedToElements = elementGuids.GetSize() == points.GetSize();

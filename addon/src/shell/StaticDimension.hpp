@@ -15,11 +15,11 @@ GSErrCode CreateStaticDimension(GS::Array<API_Coord> points, const API_Coord& re
 
 // How a static dimension differs from the dimension tool's defaults.
 struct StaticDimensionStyle {
-    short layer = 0;               // 0: the tool's default layer, made usable first
-    bool setWitness = false;       // the witness form and value below for the dimension and each point
+    short layer = 0;          // 0: the tool's default layer, made usable first
+    bool setWitness = false;  // the witness form and value below for the dimension and each point
     Int32 witnessForm = 0;
     double witnessVal = 0.0;
-    bool setSizes = false;         // the default note's text size and the marker's size below
+    bool setSizes = false;  // the default note's text size and the marker's size below
     double noteSize = 0.0;
     double markerSize = 0.0;
     USize minimumPoints = 2;

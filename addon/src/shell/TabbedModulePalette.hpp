@@ -7,7 +7,7 @@
 
 constexpr short CollapsedPaletteHeight = 38;
 constexpr short CollapsedPaletteWidth = 415;
-constexpr short CollapseBoxOffset = 80;     // the box's x is the client width less this
+constexpr short CollapseBoxOffset = 80;  // the box's x is the client width less this
 
 template <typename T>
 class TabbedModulePalette : public ModulePalette<T>, public DG::CheckItemObserver {
@@ -16,7 +16,8 @@ public:
     void Collapse(bool boxEnabled)
     {
         this->SetClientHeight(CollapsedPaletteHeight, DG::TopLeft, false);
-        if (T::SetsWidth) this->SetClientWidth(CollapsedPaletteWidth);
+        if (T::SetsWidth)
+            this->SetClientWidth(CollapsedPaletteWidth);
         tabControl.Hide();
         collapseBox.Check();
         collapseBox.SetStatus(boxEnabled);
@@ -26,7 +27,8 @@ public:
     void Expand()
     {
         const DG::Rect size = static_cast<T*>(this)->ExpandedSize();
-        if (T::SetsWidth) this->SetClientWidth(size.width);
+        if (T::SetsWidth)
+            this->SetClientWidth(size.width);
         this->SetClientHeight(size.height, DG::TopLeft, false);
         tabControl.Show();
         collapseBox.Uncheck();
@@ -52,7 +54,8 @@ protected:
 
     void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override
     {
-        if (ev.GetItemId() != collapseBox.GetId()) return;
+        if (ev.GetItemId() != collapseBox.GetId())
+            return;
         if (collapseBox.IsChecked())
             Collapse(true);
         else
@@ -65,7 +68,8 @@ protected:
 private:
     void PlaceCollapseBox()
     {
-        if (T::SetsWidth) collapseBox.SetPosition(short(this->GetClientWidth() - CollapseBoxOffset), collapseBox.GetRect().top);
+        if (T::SetsWidth)
+            collapseBox.SetPosition(short(this->GetClientWidth() - CollapseBoxOffset), collapseBox.GetRect().top);
     }
 
     DG::Rect layoutSize;

@@ -185,7 +185,7 @@ void PairGridLabels(std::vector<Grid>& grids, std::vector<Label>& labels, const 
         for (Grid& grid : grids) {
             grid.label = "A";
             if (grid.kind == 2)
-                continue;   // an arc grid stays at its centre
+                continue;  // an arc grid stays at its centre
             grid.angle = std::atan2(grid.end.y - grid.begin.y, grid.end.x - grid.begin.x);
             grid.placement = grid.begin;
             grid.length = Distance(grid.begin, grid.end);

@@ -12,14 +12,14 @@
 // One leader line.
 struct line {
     API_Coord begin{}, end{};
-    double angle = 0.0;    // direction from begin to end
+    double angle = 0.0;  // direction from begin to end
     double length = 0.0;
 };
 
 // One number text.
 struct Label {
     API_Coord position{};
-    std::string text;      // UTF-8
+    std::string text;  // UTF-8
     line leader;
     bool hasLeader = false;
 };
@@ -27,16 +27,16 @@ struct Label {
 // One grid line and the grid element made from it.
 struct Grid {
     std::string label;
-    API_Coord begin{}, end{};   // an arc's points at its smaller and larger angle
+    API_Coord begin{}, end{};  // an arc's points at its smaller and larger angle
     API_Coord centre{};
-    double sweep = 0.0;         // a line's direction; an arc's larger minus smaller angle
+    double sweep = 0.0;  // a line's direction; an arc's larger minus smaller angle
     double length = 0.0;
     double radius = 0.0;
     double startAngle = 0.0, endAngle = 0.0;
     Int32 joined = 0;
-    Int32 kind = 1;             // 1 straight, 2 arc
+    Int32 kind = 1;  // 1 straight, 2 arc
     line endLeader, beginLeader;
-    double angle = 0.0;         // rotation of the grid element
+    double angle = 0.0;  // rotation of the grid element
     API_Coord placement{};
     bool markerAtStart = false, markerAtEnd = false;
 };

@@ -42,8 +42,8 @@ bool StretchGroup(GS::Array<AxisRearrang>& records, bool horizontal)
     API_GetPointType start;
     if (!PickLine(&line, &start))
         return false;
-    StretchRecordsBy(records, horizontal ? line.startCoord.x : line.startCoord.y,
-                     horizontal ? line.pos.x : line.pos.y, horizontal);
+    StretchRecordsBy(records, horizontal ? line.startCoord.x : line.startCoord.y, horizontal ? line.pos.x : line.pos.y,
+                     horizontal);
     return true;
 }
 
@@ -61,7 +61,8 @@ void CollectSelectedGrids(GS::Array<AxisRearrang>& horizontal, GS::Array<AxisRea
         if (!ReadGridElement(neig.guid, true, grid))
             continue;
         bool isHorizontal = false;
-        const AxisRearrang record = MakeGridRecord(grid.origin, grid.rotation, grid.length, grid.mirrored, grid.guid, isHorizontal);
+        const AxisRearrang record =
+            MakeGridRecord(grid.origin, grid.rotation, grid.length, grid.mirrored, grid.guid, isHorizontal);
         (isHorizontal ? horizontal : vertical).Push(record);
     }
 }

@@ -77,12 +77,11 @@ void CollectGridsForDimension(GS::Array<DimInfo>& list)
     }
     for (const API_Neig& neig : selection) {
         API_Element element;
-        if (!ReadElement(neig.guid, element) || element.header.typeID != API_ObjectID ||
-            element.object.libInd != markerPart)
+        if (!ReadElement(neig.guid, element) || element.header.typeID != API_ObjectID || element.object.libInd != markerPart)
             continue;
         GridElement grid;
         if (!ReadGridElement(neig.guid, false, grid))
-            break;   // the grids collected so far are dimensioned
+            break;  // the grids collected so far are dimensioned
         const API_Coord end{grid.origin.x + grid.length * std::cos(grid.rotation),
                             grid.origin.y + grid.length * std::sin(grid.rotation)};
         list.Push(DimInfo{grid.origin, end, grid.guid, grid.rotation});

@@ -6,8 +6,8 @@
 
 // One selected grid.
 struct DimInfo {
-    API_Coord begin{};   // origin
-    API_Coord end{};     // origin + "AC_Length" along the rotation
+    API_Coord begin{};  // origin
+    API_Coord end{};    // origin + "AC_Length" along the rotation
     API_Guid guid{};
     double angle = 0.0;
 };

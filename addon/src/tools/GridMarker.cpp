@@ -22,10 +22,7 @@ void SetNamed(const PartParams& params, const GridMarkerValues& values)
 }
 
 // The element and its parameters; false when either cannot be read.
-bool ReadMarker(const API_Guid& guid, PlacedPart& part)
-{
-    return part.Read(guid) == NoError && part.Memo().params != nullptr;
-}
+bool ReadMarker(const API_Guid& guid, PlacedPart& part) { return part.Read(guid) == NoError && part.Memo().params != nullptr; }
 
 }  // namespace
 

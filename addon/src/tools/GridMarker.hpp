@@ -12,7 +12,7 @@ extern const char* const GridMarkerPartName;
 
 struct GridMarkerValues {
     std::vector<std::pair<const char*, double>> reals;
-    std::string text;   // "AC_MarkerText_1" (UTF-8)
+    std::string text;  // "AC_MarkerText_1" (UTF-8)
 };
 
 // Places one grid element at the position with the rotation and writes the

@@ -78,7 +78,7 @@ AxisRearrang MakeGridRecord(const API_Coord& origin, double angle, double length
     record.kind = (a == 0.0 || a == Pi || a == Pi / 2 || a == 3 * Pi / 2) ? 1 : 0;
     const double d = mirrored ? -length : length;
     record.end = {origin.x + d * std::cos(a), origin.y + d * std::sin(a)};
-    if (record.kind == 1) {   // exact ends along the axis
+    if (record.kind == 1) {  // exact ends along the axis
         if (horizontal)
             record.end = {origin.x + (a == 0.0 ? d : -d), origin.y};
         else
@@ -124,8 +124,8 @@ void StretchRecordsBy(GS::Array<AxisRearrang>& records, double first, double sec
         const double d = SignOf(r) * delta;
         double& begin = Along(r.begin, horizontal);
         const double end = Along(r.end, horizontal);
-        const bool beginIsNearer = r.mirrored ? std::fabs(begin - first) < std::fabs(end - first)
-                                              : std::fabs(end - first) >= std::fabs(begin - first);
+        const bool beginIsNearer =
+            r.mirrored ? std::fabs(begin - first) < std::fabs(end - first) : std::fabs(end - first) >= std::fabs(begin - first);
         if (beginIsNearer) {
             begin -= delta;
             r.length += r.mirrored ? -d : d;

@@ -10,14 +10,14 @@
 
 // One selected grid.
 struct AxisRearrang {
-    Int32 kind = 0;          // 1 along an axis direction, 0 oblique
-    double length = 0.0;     // "AC_Length"
-    std::string label;       // the new marker text (renumbering)
-    API_Coord begin{};       // the origin
-    API_Coord end{};         // the other end of the grid line
-    double angle = 0.0;      // rotation in [0, 2π), snapped to the axes
+    Int32 kind = 0;       // 1 along an axis direction, 0 oblique
+    double length = 0.0;  // "AC_Length"
+    std::string label;    // the new marker text (renumbering)
+    API_Coord begin{};    // the origin
+    API_Coord end{};      // the other end of the grid line
+    double angle = 0.0;   // rotation in [0, 2π), snapped to the axes
     bool mirrored = false;
-    API_Coord crossing{};    // horizontal: (0, y) at x = 0; vertical: (x, 0) at y = 0
+    API_Coord crossing{};  // horizontal: (0, y) at x = 0; vertical: (x, 0) at y = 0
     API_Guid guid{};
 };
 

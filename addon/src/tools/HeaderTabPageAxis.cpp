@@ -49,15 +49,19 @@ HeaderTabPageAxis::~HeaderTabPageAxis() { DetachFromAllItems(*this); }
 
 GS::Array<Lineinfo_geted>& HeaderTabPageAxis::LayersOf(short listItem)
 {
-    if (listItem == MiddleList) return settings.middleLayers;
-    if (listItem == SideList) return settings.sideLayers;
+    if (listItem == MiddleList)
+        return settings.middleLayers;
+    if (listItem == SideList)
+        return settings.sideLayers;
     return settings.numberLayers;
 }
 
 DG::SingleSelListBox& HeaderTabPageAxis::ListOf(short listItem)
 {
-    if (listItem == MiddleList) return middleList;
-    if (listItem == SideList) return sideList;
+    if (listItem == MiddleList)
+        return middleList;
+    if (listItem == SideList)
+        return sideList;
     return numberList;
 }
 

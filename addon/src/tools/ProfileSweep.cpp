@@ -74,8 +74,10 @@ bool DrawnPath(SweepPath& path, API_Coord3D& origin)
     if (!PickPolygon(&poly, &start))
         return false;
     path.kind = SweepPathKind::Drawn;
-    const Int32 held = poly.coords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.coords)) / sizeof(API_Coord)) - 1;
-    const Int32 zHeld = poly.zCoords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.zCoords)) / sizeof(double)) - 1;
+    const Int32 held =
+        poly.coords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.coords)) / sizeof(API_Coord)) - 1;
+    const Int32 zHeld =
+        poly.zCoords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.zCoords)) / sizeof(double)) - 1;
     for (Int32 i = 1; i <= std::min(poly.nCoords, held); ++i)
         path.points.push_back({(*poly.coords)[i].x, (*poly.coords)[i].y, i <= zHeld ? (*poly.zCoords)[i] : start.pos.z});
     SetArcs(path, poly.parcs, poly.nArcs);
@@ -139,8 +141,7 @@ bool GetOpeningOutline(GS::Array<API_Coord3D>& points)
         return false;
     for (const API_Coord3D& p : OpeningOutline(wall.wall.begC, wall.wall.endC, wall.wall.thickness, opening.window.objLoc,
                                                opening.window.lower, opening.window.openingBase.width,
-                                               opening.window.openingBase.height,
-                                               opening.header.typeID == API_DoorID, clicked))
+                                               opening.window.openingBase.height, opening.header.typeID == API_DoorID, clicked))
         points.Push(p);
     return true;
 }

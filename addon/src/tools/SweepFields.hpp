@@ -12,7 +12,7 @@
 template <typename T>
 struct SweepField {
     const char* name;
-    short item;   // the tab's control
+    short item;  // the tab's control
     T SweepSettings::*member;
 };
 

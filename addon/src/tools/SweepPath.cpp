@@ -74,8 +74,8 @@ std::vector<API_Coord3D> OpeningOutline(const API_Coord& wallBegin, const API_Co
     const double dx = wallEnd.x - wallBegin.x, dy = wallEnd.y - wallBegin.y;
     const double length = std::hypot(dx, dy);
     const API_Coord u = length > 0.0 ? API_Coord{dx / length, dy / length} : API_Coord{0.0, 0.0};
-    const double side = (wallBegin.y - wallEnd.y) * clicked.x + (wallEnd.x - wallBegin.x) * clicked.y +
-                        wallBegin.x * wallEnd.y - wallEnd.x * wallBegin.y;
+    const double side = (wallBegin.y - wallEnd.y) * clicked.x + (wallEnd.x - wallBegin.x) * clicked.y + wallBegin.x * wallEnd.y -
+                        wallEnd.x * wallBegin.y;
     API_Coord b = wallBegin;
     if (side < 0.0) {
         b.x += u.y * thickness / 2.0;

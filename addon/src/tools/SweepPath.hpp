@@ -12,12 +12,12 @@ enum class SweepPathKind { Opening, Selection, Drawn };
 
 struct SweepPath {
     SweepPathKind kind = SweepPathKind::Drawn;
-    std::vector<API_Coord3D> points;   // P1 .. Pn, a closing point included
-    std::vector<double> arcs;          // arc angle of the edge starting at each point (radians), 0 for straight
+    std::vector<API_Coord3D> points;  // P1 .. Pn, a closing point included
+    std::vector<double> arcs;         // arc angle of the edge starting at each point (radians), 0 for straight
 };
 
 struct SweepValues {
-    std::vector<double> x, y, z, angle;   // slot 0 unused, slots 1..n the points, slot n + 1 the extra point
+    std::vector<double> x, y, z, angle;  // slot 0 unused, slots 1..n the points, slot n + 1 the extra point
     API_Coord3D startVect{}, endVect{};
     double numbersOfPoint = 0.0;
     bool closed = false;

@@ -6,8 +6,8 @@
 
 struct SweepSettings {
     short profileIndex = 0;
-    double angle = 0.0;         // radians
-    double subdivision = 0.0;   // metres
+    double angle = 0.0;        // radians
+    double subdivision = 0.0;  // metres
     bool flipX = false;
     bool flipY = false;
 };

@@ -140,12 +140,14 @@ int ClassifyAxisDirection(double angle)
 
 void LetterHorizontalWalls(GS::Array<AxisPara>& records)
 {
-    LabelWalls(records, [](const AxisPara& r) { return r.begin.y; }, [](std::size_t c) { return LetterLabel(c, false); });
+    LabelWalls(
+        records, [](const AxisPara& r) { return r.begin.y; }, [](std::size_t c) { return LetterLabel(c, false); });
 }
 
 void NumberVerticalWalls(GS::Array<AxisPara>& records)
 {
-    LabelWalls(records, [](const AxisPara& r) { return r.begin.x; }, [](std::size_t c) { return std::to_string(c + 1); });
+    LabelWalls(
+        records, [](const AxisPara& r) { return r.begin.x; }, [](std::size_t c) { return std::to_string(c + 1); });
 }
 
 void LayOutGridGroup(GS::Array<AxisPara>& records, const API_Coord& high, const API_Coord& low, int direction, double margin)

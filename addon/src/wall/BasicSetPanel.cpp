@@ -16,8 +16,12 @@ constexpr double NewWidth = 0.02;
 
 BasicSetPanel::BasicSetPanel(GS::Array<int> materials, GS::Array<double> widths)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      okButton(*this, OkButton), cancelButton(*this, CancelButton), addButton(*this, AddButton),
-      deleteButton(*this, DeleteButton), materialEditor(*this, MaterialEditor), widthEditor(*this, WidthEditor),
+      okButton(*this, OkButton),
+      cancelButton(*this, CancelButton),
+      addButton(*this, AddButton),
+      deleteButton(*this, DeleteButton),
+      materialEditor(*this, MaterialEditor),
+      widthEditor(*this, WidthEditor),
       table(*this, Table)
 {
     lists.first = std::move(materials);
@@ -56,13 +60,15 @@ void BasicSetPanel::PlaceEditors(short row)
 void BasicSetPanel::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent&)
 {
     const short row = table.GetSelectedItem();
-    if (lists.IsRow(row)) PlaceEditors(row);
+    if (lists.IsRow(row))
+        PlaceEditors(row);
 }
 
 void BasicSetPanel::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
     const short row = table.GetSelectedItem();
-    if (ev.GetItemId() != WidthEditor || !lists.IsRow(row)) return;
+    if (ev.GetItemId() != WidthEditor || !lists.IsRow(row))
+        return;
     lists.second[USize(row - 1)] = widthEditor.GetValue();
     WriteRow(row);
 }
@@ -70,7 +76,8 @@ void BasicSetPanel::RealEditChanged(const DG::RealEditChangeEvent& ev)
 void BasicSetPanel::UserControlChanged(const DG::UserControlChangeEvent& ev)
 {
     const short row = table.GetSelectedItem();
-    if (ev.GetItemId() != MaterialEditor || !lists.IsRow(row)) return;
+    if (ev.GetItemId() != MaterialEditor || !lists.IsRow(row))
+        return;
     lists.first[USize(row - 1)] = materialEditor.GetValue();
     WriteRow(row);
 }
@@ -83,9 +90,7 @@ void BasicSetPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
                 table, lists, NewMaterial, NewWidth, [this](short row) { WriteRow(row); },
                 [this](short row) { PlaceEditors(row); });
             break;
-        case DeleteButton:
-            DeletePairedListsRow(table, lists);
-            break;
+        case DeleteButton: DeletePairedListsRow(table, lists); break;
         case OkButton: PostCloseRequest(DG::Accept); break;
         case CancelButton: PostCloseRequest(DG::Cancel); break;
         default: break;

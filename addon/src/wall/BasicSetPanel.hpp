@@ -16,7 +16,15 @@ class BasicSetPanel : public DG::ModalDialog,
                       public DG::RealEditObserver {
 public:
     static constexpr short ResourceId = 32446;
-    enum Items : short { OkButton = 1, CancelButton = 2, MaterialEditor = 3, WidthEditor = 4, Table = 5, AddButton = 6, DeleteButton = 7 };
+    enum Items : short {
+        OkButton = 1,
+        CancelButton = 2,
+        MaterialEditor = 3,
+        WidthEditor = 4,
+        Table = 5,
+        AddButton = 6,
+        DeleteButton = 7
+    };
 
     BasicSetPanel(GS::Array<int> materials, GS::Array<double> widths);
     ~BasicSetPanel() override;

@@ -21,22 +21,23 @@ void Fill(DG::PopUp& popUp, const std::vector<std::pair<short, GS::UniString>>& 
 std::vector<std::pair<short, GS::UniString>> ConerTypeSetPanel::OutsideEntries(int mode)
 {
     if (mode == 1)
-        return {{269, "①对碰 "}, {263, "②直角(一) "}, {264, "④海棠角 "}, {265, "⑤倒直角 "},
+        return {{269, "①对碰 "},     {263, "②直角(一) "}, {264, "④海棠角 "}, {265, "⑤倒直角 "},
                 {266, "⑥缺角(一) "}, {267, "⑦缺角(二) "}, {268, "⑧切角 "}};
     return {{269, "①对碰 "}, {265, "⑤倒直角 "}, {271, "⑤45倒角 "}, {268, "⑧切角 "}};
 }
 
-std::vector<std::pair<short, GS::UniString>> ConerTypeSetPanel::InsideEntries()
-{
-    return {{269, "①对碰 "}, {270, "②对碰缺角 "}};
-}
+std::vector<std::pair<short, GS::UniString>> ConerTypeSetPanel::InsideEntries() { return {{269, "①对碰 "}, {270, "②对碰缺角 "}}; }
 
 ConerTypeSetPanel::ConerTypeSetPanel(const CornerJoinSettings& settings)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      okButton(*this, OkButton), cancelButton(*this, CancelButton),
-      outsidePopUp(*this, OutsidePopUp), insidePopUp(*this, InsidePopUp),
-      outsideFlip(*this, OutsideFlip), insideFlip(*this, InsideFlip),
-      outsideGap(*this, OutsideGap), insideGap(*this, InsideGap)
+      okButton(*this, OkButton),
+      cancelButton(*this, CancelButton),
+      outsidePopUp(*this, OutsidePopUp),
+      insidePopUp(*this, InsidePopUp),
+      outsideFlip(*this, OutsideFlip),
+      insideFlip(*this, InsideFlip),
+      outsideGap(*this, OutsideGap),
+      insideGap(*this, InsideGap)
 {
     CHSetDefaultCharCode(AddOnCharCode);
     Fill(outsidePopUp, OutsideEntries(settings.mode));

@@ -19,8 +19,14 @@ class ConerTypeSetPanel : public DG::ModalDialog,
 public:
     static constexpr short ResourceId = 32417;
     enum Items : short {
-        OkButton = 1, CancelButton = 2, OutsidePopUp = 5, InsidePopUp = 6,
-        OutsideFlip = 7, InsideFlip = 8, OutsideGap = 11, InsideGap = 12,
+        OkButton = 1,
+        CancelButton = 2,
+        OutsidePopUp = 5,
+        InsidePopUp = 6,
+        OutsideFlip = 7,
+        InsideFlip = 8,
+        OutsideGap = 11,
+        InsideGap = 12,
     };
 
     explicit ConerTypeSetPanel(const CornerJoinSettings& settings);

@@ -111,10 +111,9 @@ void WallPavingSettings::CutOpenings() const
         AlertPrintf("墙面石材对象与剖面/立面不平行，请重新定义剖面/立面");
         return;
     }
-    if (outlines.IsEmpty() &&
-        DGAlert(DG_WARNING, GS::UniString("确认信息"),
-                GS::UniString("未选中多义线，继续执行此操作将删除墙面所有洞口数据，如果是误操作，请取消"), GS::UniString(),
-                GS::UniString("删除所有洞口"), GS::UniString("取消操作")) != 1)
+    if (outlines.IsEmpty() && DGAlert(DG_WARNING, GS::UniString("确认信息"),
+                                      GS::UniString("未选中多义线，继续执行此操作将删除墙面所有洞口数据，如果是误操作，请取消"),
+                                      GS::UniString(), GS::UniString("删除所有洞口"), GS::UniString("取消操作")) != 1)
         return;
     const OpeningRows rows = OpeningRowsOf(frame, outlines);
     GS::HashTable<GS::UniString, GS::Array<GS::Array<double>>> arrays;

@@ -29,24 +29,41 @@ std::vector<FieldBinding<S>> Bindings(bool chamfer)
                                [field](S& r, double v) { r.*field = static_cast<T>(v); }};
     };
     std::vector<FieldBinding<S>> b = {
-        bound(3, ControlKind::PopUp, &F::average),       bound(5, ControlKind::IntEdit, &F::hole_num),
-        bound(6, ControlKind::PopUp, &F::numbers_each),  bound(7, ControlKind::LengthEdit, &F::ZZYZX),
-        corner(8, &F::start_jiao),                        edge(9, &F::lefttype),
-        bound(10, ControlKind::LengthEdit, &F::width),   bound(11, ControlKind::LengthEdit, &F::A),
-        bound(12, ControlKind::IntEdit, &F::averagenum), bound(13, ControlKind::CheckBox, &F::TOP_open),
-        bound(14, ControlKind::Profile, &F::top_profile), bound(15, ControlKind::PopUp, &F::uptype),
-        bound(16, ControlKind::CheckBox, &F::TJ_open),   bound(17, ControlKind::Profile, &F::TJ_profile),
-        bound(18, ControlKind::CheckBox, &F::type_down_open), bound(19, ControlKind::Profile, &F::type_profile_down),
-        bound(20, ControlKind::PopUp, &F::downtype),     bound(21, ControlKind::CheckBox, &F::type_open_ss),
-        bound(22, ControlKind::Profile, &F::type_profile_ss), bound(23, ControlKind::LengthEdit, &F::Width_dist),
-        bound(24, ControlKind::PopUp, &F::pingjie),      bound(25, ControlKind::CheckBox, &F::type_open_sp),
-        bound(26, ControlKind::Profile, &F::type_profile_sp), bound(27, ControlKind::LengthEdit, &F::height_dist),
-        corner(28, &F::end_jiao),                         edge(29, &F::righttype),
-        bound(31, ControlKind::LengthEdit, &F::dist_out), bound(33, ControlKind::LengthEdit, &F::B),
-        bound(36, ControlKind::CheckBox, &F::ac_refside), bound(39, ControlKind::Material, &F::Bmat_out),
-        bound(40, ControlKind::Material, &F::Bmat_in),   bound(44, ControlKind::PopUp, &F::helpline_get),
+        bound(3, ControlKind::PopUp, &F::average),
+        bound(5, ControlKind::IntEdit, &F::hole_num),
+        bound(6, ControlKind::PopUp, &F::numbers_each),
+        bound(7, ControlKind::LengthEdit, &F::ZZYZX),
+        corner(8, &F::start_jiao),
+        edge(9, &F::lefttype),
+        bound(10, ControlKind::LengthEdit, &F::width),
+        bound(11, ControlKind::LengthEdit, &F::A),
+        bound(12, ControlKind::IntEdit, &F::averagenum),
+        bound(13, ControlKind::CheckBox, &F::TOP_open),
+        bound(14, ControlKind::Profile, &F::top_profile),
+        bound(15, ControlKind::PopUp, &F::uptype),
+        bound(16, ControlKind::CheckBox, &F::TJ_open),
+        bound(17, ControlKind::Profile, &F::TJ_profile),
+        bound(18, ControlKind::CheckBox, &F::type_down_open),
+        bound(19, ControlKind::Profile, &F::type_profile_down),
+        bound(20, ControlKind::PopUp, &F::downtype),
+        bound(21, ControlKind::CheckBox, &F::type_open_ss),
+        bound(22, ControlKind::Profile, &F::type_profile_ss),
+        bound(23, ControlKind::LengthEdit, &F::Width_dist),
+        bound(24, ControlKind::PopUp, &F::pingjie),
+        bound(25, ControlKind::CheckBox, &F::type_open_sp),
+        bound(26, ControlKind::Profile, &F::type_profile_sp),
+        bound(27, ControlKind::LengthEdit, &F::height_dist),
+        corner(28, &F::end_jiao),
+        edge(29, &F::righttype),
+        bound(31, ControlKind::LengthEdit, &F::dist_out),
+        bound(33, ControlKind::LengthEdit, &F::B),
+        bound(36, ControlKind::CheckBox, &F::ac_refside),
+        bound(39, ControlKind::Material, &F::Bmat_out),
+        bound(40, ControlKind::Material, &F::Bmat_in),
+        bound(44, ControlKind::PopUp, &F::helpline_get),
     };
-    if (chamfer) b.push_back(bound(38, ControlKind::LengthEdit, &F::daojiao_size));
+    if (chamfer)
+        b.push_back(bound(38, ControlKind::LengthEdit, &F::daojiao_size));
     return b;
 }
 
@@ -55,8 +72,7 @@ std::vector<FieldBinding<S>> Bindings(bool chamfer)
 template <typename Settings>
 HeaderTabPageFacing<Settings>::HeaderTabPageFacing(const DG::TabControl& tabControl, short tabIndex, short resourceId,
                                                    const PanelFamily& family)
-    : WallTabPage<Settings>(tabControl, tabIndex, resourceId, Bindings<Settings>(family.hasChamfer), {34, 35}),
-      family(family)
+    : WallTabPage<Settings>(tabControl, tabIndex, resourceId, Bindings<Settings>(family.hasChamfer), {34, 35}), family(family)
 {
     this->AttachToAllItems(*this);
     this->LoadParams(this->record);
@@ -72,8 +88,10 @@ HeaderTabPageFacing<Settings>::~HeaderTabPageFacing()
 template <typename Settings>
 void HeaderTabPageFacing<Settings>::EnableItems(bool on)
 {
-    for (short id : ValueControls) this->items.at(id)->SetStatus(on);
-    if (family.hasChamfer) this->items.at(ChamferEdit)->SetStatus(on);
+    for (short id : ValueControls)
+        this->items.at(id)->SetStatus(on);
+    if (family.hasChamfer)
+        this->items.at(ChamferEdit)->SetStatus(on);
     this->items.at(WidthEdit)->Disable();
     for (const auto& pair : SwitchedPickers)
         this->items.at(pair.second)->SetStatus(on && this->template ItemAs<DG::CheckBox>(pair.first).IsChecked());
@@ -103,7 +121,8 @@ void HeaderTabPageFacing<Settings>::ValueChanged(short item)
 template <typename Settings>
 void HeaderTabPageFacing<Settings>::Pressed(short item)
 {
-    if (item != CreateButton && item != SyncButton) return;
+    if (item != CreateButton && item != SyncButton)
+        return;
     ACAPI_CallUndoableCommand(GS::UniString("create slab"), [&]() -> GSErrCode {
         if (!IsSuspendGroupOn()) {
             AlertPrintf("请先暂停组合！");

@@ -11,8 +11,13 @@ public:
     static constexpr short ResourceId = 32415;
     static constexpr short TabIndex = 2;
     enum Items : short {
-        StyleRadio = 3, DetailRadio = 4, UpperListButton = 19, LowerListButton = 21,
-        CreateButton = 34, SyncButton = 35, FlipBox = 36,
+        StyleRadio = 3,
+        DetailRadio = 4,
+        UpperListButton = 19,
+        LowerListButton = 21,
+        CreateButton = 34,
+        SyncButton = 35,
+        FlipBox = 36,
     };
 
     explicit HeaderTabPageHQB(const DG::TabControl& tabControl);

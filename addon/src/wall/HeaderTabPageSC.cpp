@@ -20,7 +20,8 @@ constexpr int JointSpliceUChoice = 3;
 // Joint splices: the pop-up's third entry "U形 " stands for 5.
 FieldBinding<S> Splice(short item, int S::*field)
 {
-    return {item, ControlKind::PopUp, [field](const S& r) { return double(r.*field == JointSpliceU ? JointSpliceUChoice : r.*field); },
+    return {item, ControlKind::PopUp,
+            [field](const S& r) { return double(r.*field == JointSpliceU ? JointSpliceUChoice : r.*field); },
             [field](S& r, double v) { r.*field = int(v) == JointSpliceUChoice ? JointSpliceU : int(v); }};
 }
 
@@ -28,35 +29,58 @@ std::vector<FieldBinding<S>> Bindings()
 {
     using K = ControlKind;
     return {
-        Bound<S>(4, K::PopUp, &S::type_wall),          Bound<S>(6, K::PopUp, &S::helpline_get),
-        Bound<S>(8, K::LengthEdit, &S::wall_length),   Bound<S>(10, K::LengthEdit, &S::GDL_C),
-        Bound<S>(12, K::LengthEdit, &S::CZ_w_s),       Bound<S>(14, K::LengthEdit, &S::CZ_l_s),
-        Bound<S>(16, K::LengthEdit, &S::CZ_start),     Bound<S>(18, K::LengthEdit, &S::h_down),
-        Bound<S>(20, K::LengthEdit, &S::CZ_TH),        Bound<S>(22, K::PopUp, &S::stone_type),
-        Bound<S>(24, K::PopUp, &S::average_sp),        Bound<S>(25, K::IntEdit, &S::number_sp),
-        Bound<S>(27, K::PopUp, &S::average_ss),        Bound<S>(28, K::IntEdit, &S::number_ss),
-        Bound<S>(30, K::LengthEdit, &S::GDL_s),        Bound<S>(32, K::PopUp, &S::start_midle),
-        Bound<S>(34, K::PopUp, &S::start_type),        Bound<S>(36, K::LengthEdit, &S::edge_angle_s),
-        Bound<S>(38, K::PopUp, &S::lefttype),          Bound<S>(39, K::PopUp, &S::left_jiao),
-        Bound<S>(41, K::PopUp, &S::righttype),         Bound<S>(42, K::PopUp, &S::right_jiao),
-        Bound<S>(44, K::PopUp, &S::uptype),            Bound<S>(46, K::PopUp, &S::downtype),
-        Splice(48, &S::pingjie),                    Bound<S>(50, K::CheckBox, &S::sp_profile_open),
-        Bound<S>(51, K::Profile, &S::sp_profile),      Splice(53, &S::shujie),
-        Bound<S>(55, K::CheckBox, &S::ss_profile_open), Bound<S>(56, K::Profile, &S::ss_profile),
-        Bound<S>(76, K::LengthEdit, &S::CZ_L),         Bound<S>(78, K::LengthEdit, &S::CZ_W),
-        Bound<S>(79, K::CheckBox, &S::H_Bmat_cross),   Bound<S>(88, K::CheckBox, &S::top_profile_open),
-        Bound<S>(89, K::Profile, &S::top_profile),     Bound<S>(90, K::CheckBox, &S::down_profile_open),
-        Bound<S>(91, K::Profile, &S::down_profile),    Bound<S>(93, K::CheckBox, &S::start_profile_open),
-        Bound<S>(94, K::Profile, &S::start_profile),   Bound<S>(96, K::CheckBox, &S::end_profile_open),
-        Bound<S>(97, K::Profile, &S::end_profile),     Bound<S>(98, K::CheckBox, &S::is_custom),
-        Bound<S>(99, K::PopUp, &S::custom_panel),      Bound<S>(101, K::PopUp, &S::H_Bmat_hv),
-        Bound<S>(102, K::CheckBox, &S::ac_refside),    Bound<S>(103, K::CheckBox, &S::panel_hide),
+        Bound<S>(4, K::PopUp, &S::type_wall),
+        Bound<S>(6, K::PopUp, &S::helpline_get),
+        Bound<S>(8, K::LengthEdit, &S::wall_length),
+        Bound<S>(10, K::LengthEdit, &S::GDL_C),
+        Bound<S>(12, K::LengthEdit, &S::CZ_w_s),
+        Bound<S>(14, K::LengthEdit, &S::CZ_l_s),
+        Bound<S>(16, K::LengthEdit, &S::CZ_start),
+        Bound<S>(18, K::LengthEdit, &S::h_down),
+        Bound<S>(20, K::LengthEdit, &S::CZ_TH),
+        Bound<S>(22, K::PopUp, &S::stone_type),
+        Bound<S>(24, K::PopUp, &S::average_sp),
+        Bound<S>(25, K::IntEdit, &S::number_sp),
+        Bound<S>(27, K::PopUp, &S::average_ss),
+        Bound<S>(28, K::IntEdit, &S::number_ss),
+        Bound<S>(30, K::LengthEdit, &S::GDL_s),
+        Bound<S>(32, K::PopUp, &S::start_midle),
+        Bound<S>(34, K::PopUp, &S::start_type),
+        Bound<S>(36, K::LengthEdit, &S::edge_angle_s),
+        Bound<S>(38, K::PopUp, &S::lefttype),
+        Bound<S>(39, K::PopUp, &S::left_jiao),
+        Bound<S>(41, K::PopUp, &S::righttype),
+        Bound<S>(42, K::PopUp, &S::right_jiao),
+        Bound<S>(44, K::PopUp, &S::uptype),
+        Bound<S>(46, K::PopUp, &S::downtype),
+        Splice(48, &S::pingjie),
+        Bound<S>(50, K::CheckBox, &S::sp_profile_open),
+        Bound<S>(51, K::Profile, &S::sp_profile),
+        Splice(53, &S::shujie),
+        Bound<S>(55, K::CheckBox, &S::ss_profile_open),
+        Bound<S>(56, K::Profile, &S::ss_profile),
+        Bound<S>(76, K::LengthEdit, &S::CZ_L),
+        Bound<S>(78, K::LengthEdit, &S::CZ_W),
+        Bound<S>(79, K::CheckBox, &S::H_Bmat_cross),
+        Bound<S>(88, K::CheckBox, &S::top_profile_open),
+        Bound<S>(89, K::Profile, &S::top_profile),
+        Bound<S>(90, K::CheckBox, &S::down_profile_open),
+        Bound<S>(91, K::Profile, &S::down_profile),
+        Bound<S>(93, K::CheckBox, &S::start_profile_open),
+        Bound<S>(94, K::Profile, &S::start_profile),
+        Bound<S>(96, K::CheckBox, &S::end_profile_open),
+        Bound<S>(97, K::Profile, &S::end_profile),
+        Bound<S>(98, K::CheckBox, &S::is_custom),
+        Bound<S>(99, K::PopUp, &S::custom_panel),
+        Bound<S>(101, K::PopUp, &S::H_Bmat_hv),
+        Bound<S>(102, K::CheckBox, &S::ac_refside),
+        Bound<S>(103, K::CheckBox, &S::panel_hide),
     };
 }
 
 const short Buttons[] = {59, 60, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74, 80, 81, 82, 83, 84, 86, 87, 100, 104};
-const short Enabled[] = {4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 25, 27, 28, 30, 32, 34, 36, 38, 39, 41, 42, 44,
-                         46, 48, 50, 51, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72,
+const short Enabled[] = {4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 25, 27, 28, 30, 32, 34, 36, 38, 39,  41, 42, 44,
+                         46, 48, 50, 51, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69,  70, 71, 72,
                          73, 74, 76, 78, 79, 80, 81, 82, 84, 88, 89, 90, 91, 93, 94, 96, 97, 98, 99, 103, 104};
 // The profile picker each check box switches.
 const std::pair<short, short> SwitchedPickers[] = {{50, 51}, {55, 56}, {88, 89}, {90, 91}, {93, 94}, {96, 97}, {98, 99}};
@@ -83,20 +107,26 @@ const RowListItems* RowListOf(short item)
 
 GS::Array<double> Values(const S& s, short list)
 {
-    if (list == 58) return s.H_dist;
-    if (list == 64) return s.A_distCuo;
+    if (list == 58)
+        return s.H_dist;
+    if (list == 64)
+        return s.A_distCuo;
     GS::Array<double> values;
-    for (short v : s.H_Bmat) values.Push(v);
+    for (short v : s.H_Bmat)
+        values.Push(v);
     return values;
 }
 
 void SetValues(S& s, short list, const GS::Array<double>& values)
 {
-    if (list == 58) s.H_dist = values;
-    if (list == 64) s.A_distCuo = values;
+    if (list == 58)
+        s.H_dist = values;
+    if (list == 64)
+        s.A_distCuo = values;
     if (list == 70) {
         s.H_Bmat.Clear();
-        for (double v : values) s.H_Bmat.Push(short(v));
+        for (double v : values)
+            s.H_Bmat.Push(short(v));
     }
 }
 
@@ -140,7 +170,8 @@ void HeaderTabPageSC::FillPopUpFromNames(const GS::UniString& text, GS::Array<GS
     for (const GS::UniString& name : names) {
         popUp.AppendItem();
         popUp.SetItemText(popUp.GetItemCount(), name);
-        if (name == text) popUp.SelectItem(popUp.GetItemCount());
+        if (name == text)
+            popUp.SelectItem(popUp.GetItemCount());
     }
 }
 
@@ -150,7 +181,8 @@ void HeaderTabPageSC::LoadParams(WallPavingSettings settings)
     FillPopUpFromNames(GS::UniString(), record.lefttype_text, ItemAs<DG::PopUp>(38));
     FillPopUpFromNames(GS::UniString(), record.righttype_text, ItemAs<DG::PopUp>(41));
     FillPopUpFromNames(GS::UniString(), record.custom_panel_names, ItemAs<DG::PopUp>(99));
-    for (const FieldBinding<S>& b : bindings) Show(b);
+    for (const FieldBinding<S>& b : bindings)
+        Show(b);
     EnableByChoices();
     ItemAs<DG::LengthEdit>(StaggerEditor).SetMin(0.0);
     ItemAs<DG::LengthEdit>(StaggerEditor).SetMax(record.CZ_L);
@@ -158,21 +190,25 @@ void HeaderTabPageSC::LoadParams(WallPavingSettings settings)
 
 void HeaderTabPageSC::EnableItems(bool on)
 {
-    for (short id : Enabled) items.at(id)->SetStatus(on);
-    if (on) EnableByChoices();
+    for (short id : Enabled)
+        items.at(id)->SetStatus(on);
+    if (on)
+        EnableByChoices();
 }
 
 void HeaderTabPageSC::EnableByChoices()
 {
     auto set = [this](std::initializer_list<short> ids, bool on) {
-        for (short id : ids) items.at(id)->SetStatus(on);
+        for (short id : ids)
+            items.at(id)->SetStatus(on);
     };
     set({25}, record.average_sp == 2);
     set({58, 59, 60, 61, 62}, record.average_sp == 3);
     set({34, 78}, record.average_sp == 1);
     set({28}, record.average_ss != 1);
     set({32, 76}, record.average_ss == 1);
-    for (const auto& pair : SwitchedPickers) items.at(pair.second)->SetStatus(ItemAs<DG::CheckBox>(pair.first).IsChecked());
+    for (const auto& pair : SwitchedPickers)
+        items.at(pair.second)->SetStatus(ItemAs<DG::CheckBox>(pair.first).IsChecked());
     set({BaseLayersButton}, record.stone_type == 2);
     set({30}, record.stone_type != 2);
 }
@@ -191,7 +227,8 @@ void HeaderTabPageSC::ValueChanged(short item)
         ItemAs<DG::LengthEdit>(ThicknessEdit).SetValue(record.CZ_TH);
         record.ApplyItem(ThicknessEdit);
     }
-    if (item == UnitLength) ItemAs<DG::LengthEdit>(StaggerEditor).SetMax(record.CZ_L);
+    if (item == UnitLength)
+        ItemAs<DG::LengthEdit>(StaggerEditor).SetMax(record.CZ_L);
     EnableByChoices();
     record.ApplyItem(item);
     if (item == FlipBox)
@@ -225,7 +262,8 @@ void HeaderTabPageSC::Pressed(short item)
         case BaseLayersButton: EditBaseLayers(); break;
         case RefreshButton: record.ApplyItem(RefreshButton); break;
         default:
-            if (RowListOf(item) != nullptr) ListButton(item);
+            if (RowListOf(item) != nullptr)
+                ListButton(item);
             break;
     }
 }
@@ -293,10 +331,12 @@ void HeaderTabPageSC::ListButton(short item)
 void HeaderTabPageSC::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
 {
     const RowListItems* r = RowListOf(ev.GetItemId());
-    if (r == nullptr) return;
+    if (r == nullptr)
+        return;
     const GS::Array<double> values = Values(record, r->list);
     const short row = ItemAs<DG::ListBox>(r->list).GetSelectedItem();
-    if (row < 1 || USize(row) > values.GetSize()) return;
+    if (row < 1 || USize(row) > values.GetSize())
+        return;
     r->material ? ItemAs<DG::UserControl>(r->editor).SetValue(Int32(values[USize(row - 1)]))
                 : ItemAs<DG::LengthEdit>(r->editor).SetValue(values[USize(row - 1)]);
     ItemAs<DG::ListBox>(r->list).SetOnTabItem(2, *items.at(r->editor));
@@ -310,8 +350,10 @@ void HeaderTabPageSC::EditorChanged(short editor)
     GS::Array<double> values = Values(record, r.list);
     DG::ListBox& list = ItemAs<DG::ListBox>(r.list);
     const short row = list.GetSelectedItem();
-    if (row < 1 || USize(row) > values.GetSize()) return;
-    values[USize(row - 1)] = r.material ? double(ItemAs<DG::UserControl>(editor).GetValue()) : ItemAs<DG::LengthEdit>(editor).GetValue();
+    if (row < 1 || USize(row) > values.GetSize())
+        return;
+    values[USize(row - 1)] =
+        r.material ? double(ItemAs<DG::UserControl>(editor).GetValue()) : ItemAs<DG::LengthEdit>(editor).GetValue();
     list.SetTabItemText(row, 2, EntryText(r, values[USize(row - 1)]));
     SetValues(record, r.list, values);
 }
@@ -340,14 +382,16 @@ void HeaderTabPageSC::ManagePanels()
     if (GetLibPartUnIdByName(GS::UniString(WallPavingDispatcher), dispatcherId))
         CollectSubtypeNames(dispatcherId, subtypes);
     for (const GS::UniString& name : record.custom_panel_names)
-        if (subtypes.Contains(name)) offered.Push(name);
+        if (subtypes.Contains(name))
+            offered.Push(name);
     ManageCustomPanels(WallPavingPanelKind, GS::UniString(WallPavingDispatcher), offered);
 }
 
 void HeaderTabPageSC::EditBaseLayers()
 {
     BasicSetPanel dialog(record.basic_bmat, record.basic_thick);
-    if (!dialog.Invoke()) return;
+    if (!dialog.Invoke())
+        return;
     record.basic_bmat = dialog.Materials();
     record.basic_thick = dialog.Widths();
     record.ApplyItem(BaseLayersButton);

@@ -14,10 +14,27 @@ public:
     static constexpr short ResourceId = 32414;
     static constexpr short TabIndex = 1;
     enum Items : short {
-        KindPopUp = 4, ThicknessEdit = 20, HorizontalDivision = 24, VerticalDivision = 27, UnitLength = 76,
-        CustomBox = 98, FlipBox = 102, CornerTypesButton = 80, CornerAnglesButton = 81, SyncButton = 82,
-        ManageButton = 84, CreateButton = 86, OpeningsButton = 87, BaseLayersButton = 100, RefreshButton = 104,
-        HeightEditor = 57, HeightList = 58, StaggerEditor = 63, StaggerList = 64, MaterialEditor = 69, MaterialList = 70,
+        KindPopUp = 4,
+        ThicknessEdit = 20,
+        HorizontalDivision = 24,
+        VerticalDivision = 27,
+        UnitLength = 76,
+        CustomBox = 98,
+        FlipBox = 102,
+        CornerTypesButton = 80,
+        CornerAnglesButton = 81,
+        SyncButton = 82,
+        ManageButton = 84,
+        CreateButton = 86,
+        OpeningsButton = 87,
+        BaseLayersButton = 100,
+        RefreshButton = 104,
+        HeightEditor = 57,
+        HeightList = 58,
+        StaggerEditor = 63,
+        StaggerList = 64,
+        MaterialEditor = 69,
+        MaterialList = 70,
     };
 
     explicit HeaderTabPageSC(const DG::TabControl& tabControl);

@@ -31,7 +31,8 @@ struct PairedLists {
     // The selected row, or the last without one; false when one row or none is left.
     bool Delete(short selected)
     {
-        if (Count() <= 1) return false;
+        if (Count() <= 1)
+            return false;
         const USize index = IsRow(selected) ? USize(selected - 1) : Count() - 1;
         first.Delete(index);
         second.Delete(index);

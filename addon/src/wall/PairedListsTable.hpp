@@ -37,8 +37,8 @@ inline void RenumberPairedListsTable(DG::SingleSelListBox& table, short from)
 // PairedLists::Add with its row in the table: inserted after the selected
 // row, or appended, selected, with the editors placed on it.
 template <typename A, typename B, typename WriteRow, typename PlaceEditors>
-void AddPairedListsRow(DG::SingleSelListBox& table, PairedLists<A, B>& lists, const A& emptyFirst,
-                       const B& emptySecond, WriteRow writeRow, PlaceEditors placeEditors)
+void AddPairedListsRow(DG::SingleSelListBox& table, PairedLists<A, B>& lists, const A& emptyFirst, const B& emptySecond,
+                       WriteRow writeRow, PlaceEditors placeEditors)
 {
     const short selected = table.GetSelectedItem();
     const short added = lists.Add(selected, emptyFirst, emptySecond);

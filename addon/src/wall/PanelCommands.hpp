@@ -15,12 +15,12 @@ void CreateMushimianAlongPolyline(MushimianSettings& settings);
 
 // One panel on the segment; its GUID is appended to `placed`. Nothing is
 // placed when the part is not loaded or the host refuses the object.
-void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, const API_Coord& end, short layer,
-                         double elevation, short startCode, short endCode, GS::Array<API_Guid>& placed);
+void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, const API_Coord& end, short layer, double elevation,
+                         short startCode, short endCode, GS::Array<API_Guid>& placed);
 void PlaceHuqiangbanOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode,
                               int endCode, GS::Array<API_Guid>& placed);
-void PlaceMenbuOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode,
-                         int endCode, GS::Array<API_Guid>& placed);
+void PlaceMenbuOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode, int endCode,
+                         GS::Array<API_Guid>& placed);
 void PlaceMushimianOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode,
                              int endCode, GS::Array<API_Guid>& placed);
 

@@ -26,15 +26,9 @@ short JointAt(const API_Coord& p1, const API_Coord& p2, const API_Coord& p3, con
 
 }  // namespace
 
-JointCodes JointCodesOf(const PanelFamily& family)
-{
-    return family.isWallPanel ? JointCodes{2, 1, 3} : JointCodes{0, 1, -1};
-}
+JointCodes JointCodesOf(const PanelFamily& family) { return family.isWallPanel ? JointCodes{2, 1, 3} : JointCodes{0, 1, -1}; }
 
-short TurnedJointCode(const PanelFamily& family, short code)
-{
-    return family.isWallPanel ? short(4 - code) : short(-code);
-}
+short TurnedJointCode(const PanelFamily& family, short code) { return family.isWallPanel ? short(4 - code) : short(-code); }
 
 GS::Array<PanelSegment> PanelSegmentsAlongPolyline(const GS::Array<API_Coord>& vertices, const JointCodes& codes)
 {

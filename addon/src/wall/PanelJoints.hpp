@@ -9,8 +9,8 @@
 
 struct JointCodes {
     short flush;
-    short leftTurn;     // a right-angled left turn: outside corner
-    short rightTurn;    // a right-angled right turn: inside corner
+    short leftTurn;   // a right-angled left turn: outside corner
+    short rightTurn;  // a right-angled right turn: inside corner
 };
 
 // Wall panels: 2, 1, 3; fabric panels and wood veneer: 0, +1, -1.

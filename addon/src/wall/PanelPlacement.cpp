@@ -19,8 +19,7 @@ namespace {
 constexpr double BaseLayerSpace = 0.04;
 constexpr double JointDistPerCode = 0.025;
 
-void SetParam(API_AddParType** params, Int32 count, API_AddParType** partParams, Int32 partCount, const char* name,
-              double value)
+void SetParam(API_AddParType** params, Int32 count, API_AddParType** partParams, Int32 partCount, const char* name, double value)
 {
     const short index = GetParamIndexByName(name, partParams, partCount);
     if (index >= 0 && index < count)
@@ -93,8 +92,8 @@ void ObjectDefaultsForPart(Int32 libInd, API_AddParType** partParams, API_Elemen
 
 }  // namespace
 
-void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, const API_Coord& end, short layer,
-                         double elevation, short startCode, short endCode, GS::Array<API_Guid>& placed)
+void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, const API_Coord& end, short layer, double elevation,
+                         short startCode, short endCode, GS::Array<API_Guid>& placed)
 {
     const Int32 libInd = GetLibPartIndexByName(GS::UniString(family.partName));
     if (libInd < 0)
@@ -161,8 +160,8 @@ void PlaceHuqiangbanOnSegment(const API_Coord& begin, const API_Coord& end, shor
     PlacePanelOnSegment(WallPanelFamily, begin, end, layer, elevation, short(startCode), short(endCode), placed);
 }
 
-void PlaceMenbuOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode,
-                         int endCode, GS::Array<API_Guid>& placed)
+void PlaceMenbuOnSegment(const API_Coord& begin, const API_Coord& end, short layer, double elevation, int startCode, int endCode,
+                         GS::Array<API_Guid>& placed)
 {
     PlacePanelOnSegment(FabricFamily, begin, end, layer, elevation, short(startCode), short(endCode), placed);
 }
@@ -173,17 +172,8 @@ void PlaceMushimianOnSegment(const API_Coord& begin, const API_Coord& end, short
     PlacePanelOnSegment(VeneerFamily, begin, end, layer, elevation, short(startCode), short(endCode), placed);
 }
 
-void CreateHuqiangbanAlongPolyline(HuqiangbanSettings& settings)
-{
-    CreateAlongPolyline(WallPanelFamily, settings.layerElev);
-}
+void CreateHuqiangbanAlongPolyline(HuqiangbanSettings& settings) { CreateAlongPolyline(WallPanelFamily, settings.layerElev); }
 
-void CreateMenbuAlongPolyline(MenbuSettings& settings)
-{
-    CreateAlongPolyline(FabricFamily, settings.layerElev);
-}
+void CreateMenbuAlongPolyline(MenbuSettings& settings) { CreateAlongPolyline(FabricFamily, settings.layerElev); }
 
-void CreateMushimianAlongPolyline(MushimianSettings& settings)
-{
-    CreateAlongPolyline(VeneerFamily, settings.layerElev);
-}
+void CreateMushimianAlongPolyline(MushimianSettings& settings) { CreateAlongPolyline(VeneerFamily, settings.layerElev); }

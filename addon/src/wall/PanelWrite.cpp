@@ -44,7 +44,8 @@ void Collect(const Record& record, short item, bool isSync, short skippedItem, c
 GS::Array<GS::Array<double>> OneValuePerRow(const GS::Array<double>& values, USize count)
 {
     GS::Array<GS::Array<double>> rows;
-    for (USize i = 0; i < count; ++i) rows.Push(GS::Array<double>{i < values.GetSize() ? values[i] : 0.0});
+    for (USize i = 0; i < count; ++i)
+        rows.Push(GS::Array<double>{i < values.GetSize() ? values[i] : 0.0});
     return rows;
 }
 
@@ -87,7 +88,8 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
         dists.Put(GS::UniString("start_jiao_dist"), 0.0);
         dists.Put(GS::UniString("end_jiao_dist"), 0.0);
         if (GetObjectParams(object, &codes, &dists, nullptr, nullptr, nullptr) == NoError) {
-            for (const char* name : {"start_jiao", "end_jiao"}) ints.Put(GS::UniString(name), -codes[GS::UniString(name)]);
+            for (const char* name : {"start_jiao", "end_jiao"})
+                ints.Put(GS::UniString(name), -codes[GS::UniString(name)]);
             for (const char* name : {"start_jiao_dist", "end_jiao_dist"})
                 doubles.Put(GS::UniString(name), -dists[GS::UniString(name)]);
         }
@@ -159,8 +161,7 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     IntTable ints;
     RealTable doubles;
     RowTable rows;
-    Collect<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, ints,
-                              doubles);
+    Collect<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, ints, doubles);
     for (const PanelListField& list : wallpanel::Lists) {
         if (!Selects(item, isSync, list.item, false))
             continue;
@@ -173,7 +174,8 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
         codes.Put(GS::UniString("start_TYPE"), 0);
         codes.Put(GS::UniString("end_TYPE"), 0);
         if (GetObjectParams(object, &codes, nullptr, nullptr, nullptr, nullptr) == NoError)
-            for (const char* name : {"start_TYPE", "end_TYPE"}) ints.Put(GS::UniString(name), 4 - codes[GS::UniString(name)]);
+            for (const char* name : {"start_TYPE", "end_TYPE"})
+                ints.Put(GS::UniString(name), 4 - codes[GS::UniString(name)]);
     }
     SetObjectParams(object, &ints, &doubles, &rows, nullptr);
 }
@@ -193,7 +195,8 @@ void ApplyHuqiangbanToSelection(const HuqiangbanSettings& settings, short item, 
     GS::Array<API_Guid> objects;
     if (!SelectedObjectsOrParents(objects))
         return;
-    for (const API_Guid& object : objects) WriteHuqiangbanToObject(settings, object, item, isSync);
+    for (const API_Guid& object : objects)
+        WriteHuqiangbanToObject(settings, object, item, isSync);
 }
 
 void ApplyMenbuToSelection(const MenbuSettings& settings, short item, bool isSync)

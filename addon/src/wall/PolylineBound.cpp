@@ -9,7 +9,8 @@ bool CheckPolylineBound(const GS::Array<API_Coord>& vertices, double elevation)
     estimate.Values({elevation});
     for (USize k = 0; k < vertices.GetSize(); ++k) {
         estimate.Point(vertices[k]);
-        if (k + 1 < vertices.GetSize()) estimate.Values({DistanceBetweenPoints(vertices[k], vertices[k + 1])});
+        if (k + 1 < vertices.GetSize())
+            estimate.Values({DistanceBetweenPoints(vertices[k], vertices[k + 1])});
     }
     estimate.AddObjects(vertices.GetSize() > 1 ? double(vertices.GetSize() - 1) : 0.0);
     return CheckGenerationBound(estimate);

@@ -12,9 +12,15 @@ constexpr double NewEntry = 0.2;
 
 SubtypeLengthDistPanel::SubtypeLengthDistPanel(GS::Array<double> spacings, GS::Array<double> widths, short rowsPerAdd)
     : DG::ModalDialog(ACAPI_GetOwnResModule(), ResourceId, ACAPI_GetOwnResModule()),
-      okButton(*this, OkButton), cancelButton(*this, CancelButton), addButton(*this, AddButton),
-      deleteButton(*this, DeleteButton), spacingEditor(*this, SpacingEditor), widthEditor(*this, WidthEditor),
-      table(*this, Table), rowsPerAddEdit(*this, RowsPerAddEdit), rowsPerAdd(rowsPerAdd)
+      okButton(*this, OkButton),
+      cancelButton(*this, CancelButton),
+      addButton(*this, AddButton),
+      deleteButton(*this, DeleteButton),
+      spacingEditor(*this, SpacingEditor),
+      widthEditor(*this, WidthEditor),
+      table(*this, Table),
+      rowsPerAddEdit(*this, RowsPerAddEdit),
+      rowsPerAdd(rowsPerAdd)
 {
     lists.first = std::move(spacings);
     lists.second = std::move(widths);
@@ -52,15 +58,19 @@ void SubtypeLengthDistPanel::PlaceEditors(short row)
 void SubtypeLengthDistPanel::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent&)
 {
     const short row = table.GetSelectedItem();
-    if (lists.IsRow(row)) PlaceEditors(row);
+    if (lists.IsRow(row))
+        PlaceEditors(row);
 }
 
 void SubtypeLengthDistPanel::RealEditChanged(const DG::RealEditChangeEvent& ev)
 {
     const short row = table.GetSelectedItem();
-    if (!lists.IsRow(row)) return;
-    if (ev.GetItemId() == SpacingEditor) lists.first[USize(row - 1)] = spacingEditor.GetValue();
-    if (ev.GetItemId() == WidthEditor) lists.second[USize(row - 1)] = widthEditor.GetValue();
+    if (!lists.IsRow(row))
+        return;
+    if (ev.GetItemId() == SpacingEditor)
+        lists.first[USize(row - 1)] = spacingEditor.GetValue();
+    if (ev.GetItemId() == WidthEditor)
+        lists.second[USize(row - 1)] = widthEditor.GetValue();
     WriteRow(row);
 }
 
@@ -73,17 +83,12 @@ void SubtypeLengthDistPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
                     table, lists, NewEntry, NewEntry, [this](short row) { WriteRow(row); },
                     [this](short row) { PlaceEditors(row); });
             break;
-        case DeleteButton:
-            DeletePairedListsRow(table, lists);
-            break;
+        case DeleteButton: DeletePairedListsRow(table, lists); break;
         case OkButton:
             rowsPerAdd = short(rowsPerAddEdit.GetValue());
             PostCloseRequest(DG::Accept);
             break;
-        case CancelButton:
-            PostCloseRequest(DG::Cancel);
-            break;
-        default:
-            break;
+        case CancelButton: PostCloseRequest(DG::Cancel); break;
+        default: break;
     }
 }

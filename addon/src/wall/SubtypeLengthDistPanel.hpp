@@ -17,8 +17,14 @@ class SubtypeLengthDistPanel : public DG::ModalDialog,
 public:
     static constexpr short ResourceId = 32445;
     enum Items : short {
-        OkButton = 1, CancelButton = 2, SpacingEditor = 3, WidthEditor = 4, Table = 5,
-        AddButton = 6, DeleteButton = 7, RowsPerAddEdit = 8,
+        OkButton = 1,
+        CancelButton = 2,
+        SpacingEditor = 3,
+        WidthEditor = 4,
+        Table = 5,
+        AddButton = 6,
+        DeleteButton = 7,
+        RowsPerAddEdit = 8,
     };
 
     SubtypeLengthDistPanel(GS::Array<double> spacings, GS::Array<double> widths, short rowsPerAdd);

@@ -33,13 +33,13 @@ bool WallCornerSolver::SetCornerAngles(int code, GS::UniString& message)
 
 bool WallCornerSolver::SetCornerTypes(int firstType, int secondType, double gap, GS::UniString& message)
 {
-    if (WriteSide(first.guid, firstSide, "righttype", "lefttype", firstType, "typeright_daojiao_dist",
-                  "typeleft_daojiao_dist", gap) != NoError) {
+    if (WriteSide(first.guid, firstSide, "righttype", "lefttype", firstType, "typeright_daojiao_dist", "typeleft_daojiao_dist",
+                  gap) != NoError) {
         message = GS::UniString("请暂停组合或者解锁构件图层！");
         return false;
     }
-    if (WriteSide(second.guid, secondSide, "righttype", "lefttype", secondType, "typeright_daojiao_dist",
-                  "typeleft_daojiao_dist", gap) != NoError) {
+    if (WriteSide(second.guid, secondSide, "righttype", "lefttype", secondType, "typeright_daojiao_dist", "typeleft_daojiao_dist",
+                  gap) != NoError) {
         message = GS::UniString("请暂停组合或者解锁构件图层");
         return false;
     }

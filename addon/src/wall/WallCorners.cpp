@@ -40,15 +40,9 @@ WallStroneInfo Reversed(const WallStroneInfo& info)
 
 }  // namespace
 
-WallCornerSolver::WallCornerSolver()
-{
-    std::puts("Object is being created");
-}
+WallCornerSolver::WallCornerSolver() { std::puts("Object is being created"); }
 
-WallCornerSolver::~WallCornerSolver()
-{
-    std::puts("Object is being deleted");
-}
+WallCornerSolver::~WallCornerSolver() { std::puts("Object is being deleted"); }
 
 void WallCornerSolver::SetFirst(const WallStroneInfo& info)
 {
@@ -88,13 +82,15 @@ void WallCornerSolver::ComputeCorner(int& code)
     const double theta =
         AngleBetweenVectors(NormalizeVector(VectorBetween(a.end, a.start)), NormalizeVector(VectorBetween(b.start, b.end)));
     first.halfAngle = second.halfAngle = (Pi - theta) / 2.0;
-    const double c = (a.end.x - a.start.x) * b.end.y + (a.start.y - a.end.y) * b.end.x + a.start.x * a.end.y -
-                     a.start.y * a.end.x;
+    const double c =
+        (a.end.x - a.start.x) * b.end.y + (a.start.y - a.end.y) * b.end.x + a.start.x * a.end.y - a.start.y * a.end.x;
     const bool right = std::fabs(theta - Pi / 2.0) <= RightAngleTolerance;
     const int outside = right ? 1 : 2;
     int sign = 0;
-    if (c < -SideTolerance) sign = a.refSide ? 1 : -1;
-    if (c > SideTolerance) sign = a.refSide ? -1 : 1;
+    if (c < -SideTolerance)
+        sign = a.refSide ? 1 : -1;
+    if (c > SideTolerance)
+        sign = a.refSide ? -1 : 1;
     code = sign * outside;
 }
 

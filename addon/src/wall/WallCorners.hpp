@@ -10,7 +10,7 @@
 // One segment (one object) as the corner commands see it.
 struct WallStroneInfo {
     double length = 0.0;
-    double angle = 0.0;          // the object's rotation; the solver makes it the direction of start -> end
+    double angle = 0.0;  // the object's rotation; the solver makes it the direction of start -> end
     API_Coord start{};
     API_Coord end{};
     bool refSide = false;
@@ -21,7 +21,7 @@ struct WallStroneInfo {
 
 // The corner-join dialog's record.
 struct CornerJoinSettings {
-    int mode = 1;                // 1 stone, 2 tile
+    int mode = 1;  // 1 stone, 2 tile
     int outsideType = 1;
     int insideType = 1;
     bool flipOutside = false;

@@ -12,10 +12,7 @@ constexpr short PaletteWidth = 545;
 constexpr short PavingHeight = 670;
 constexpr short PanelHeight = 560;
 
-short HeightOfTab(short tab)
-{
-    return tab == WallModelPanel::PavingTab ? PavingHeight : PanelHeight;
-}
+short HeightOfTab(short tab) { return tab == WallModelPanel::PavingTab ? PavingHeight : PanelHeight; }
 
 }  // namespace
 
@@ -43,7 +40,8 @@ DG::Rect WallModelPanel::ExpandedSize() const
 
 void WallModelPanel::SetHeightForTab(short tab)
 {
-    if (tab < PavingTab || tab > VeneerTab) return;
+    if (tab < PavingTab || tab > VeneerTab)
+        return;
     SetClientHeight(HeightOfTab(tab), DG::TopLeft, false);
 }
 
@@ -56,6 +54,7 @@ void WallModelPanel::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool
 
 void WallModelPanel::NormalTabChanged(const DG::TabControlChangeEvent& ev)
 {
-    if (ev.GetItemId() != TabControl) return;
+    if (ev.GetItemId() != TabControl)
+        return;
     SetClientHeight(HeightOfTab(tabControl.GetSelectedItem()), DG::TopLeft, false);
 }

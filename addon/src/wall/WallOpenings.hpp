@@ -7,9 +7,9 @@
 
 // Where the object lies in the view.
 struct OpeningFrame {
-    double b = 0.0;          // the object's start along the view's horizontal
-    double s = 0.0;          // > 0: the cut line lies to the left of the object's direction
-    double base = 0.0;       // the object's absolute base height
+    double b = 0.0;     // the object's start along the view's horizontal
+    double s = 0.0;     // > 0: the cut line lies to the left of the object's direction
+    double base = 0.0;  // the object's absolute base height
     bool mirrored = false;
 };
 

@@ -9,7 +9,7 @@
 template <typename Record, typename T>
 struct PanelField {
     const char* name;
-    short item;          // the tab item; -1 for a field that is read but never written
+    short item;  // the tab item; -1 for a field that is read but never written
     bool notOnSync;
     T Record::*member;
 };
@@ -29,20 +29,33 @@ namespace wallpanel {
 
 using H = HuqiangbanParams;
 inline constexpr PanelField<H, short> Shorts[] = {
-    {"number_up", 19, false, &H::number_up},        {"number_down", 21, false, &H::number_down},
-    {"profile_top", 11, false, &H::profile_top},    {"profile_up", 12, false, &H::profile_up},
-    {"profile_midle", 13, false, &H::profile_midle}, {"profile_down", 14, false, &H::profile_down},
-    {"profile_Tj", 15, false, &H::profile_Tj},      {"start_TYPE", 5, true, &H::start_TYPE},
-    {"end_TYPE", 10, true, &H::end_TYPE},           {"mat_in", 39, false, &H::mat_in},
-    {"mat_out_up", 40, false, &H::mat_out_up},      {"mat_out_down", 41, false, &H::mat_out_down},
+    {"number_up", 19, false, &H::number_up},
+    {"number_down", 21, false, &H::number_down},
+    {"profile_top", 11, false, &H::profile_top},
+    {"profile_up", 12, false, &H::profile_up},
+    {"profile_midle", 13, false, &H::profile_midle},
+    {"profile_down", 14, false, &H::profile_down},
+    {"profile_Tj", 15, false, &H::profile_Tj},
+    {"start_TYPE", 5, true, &H::start_TYPE},
+    {"end_TYPE", 10, true, &H::end_TYPE},
+    {"mat_in", 39, false, &H::mat_in},
+    {"mat_out_up", 40, false, &H::mat_out_up},
+    {"mat_out_down", 41, false, &H::mat_out_down},
     {"helpline_get", 46, false, &H::helpline_get},
 };
 inline constexpr PanelField<H, bool> Bools[] = {{"ac_refside", 36, true, &H::ac_refside}};
 inline constexpr PanelField<H, double> Reals[] = {
-    {"A", 18, true, &H::A},           {"h", 16, false, &H::h},           {"basic_space", 29, false, &H::basic_space},
-    {"th", 31, false, &H::th},        {"th_chi", 33, false, &H::th_chi}, {"X1_H", 27, false, &H::X1_H},
-    {"H1", 23, false, &H::H1},        {"X2_H", 25, false, &H::X2_H},     {"H2", 26, false, &H::H2},
-    {"H_midle", 17, false, &H::H_midle}, {"wood_TJ_h", 20, false, &H::wood_TJ_h},
+    {"A", 18, true, &H::A},
+    {"h", 16, false, &H::h},
+    {"basic_space", 29, false, &H::basic_space},
+    {"th", 31, false, &H::th},
+    {"th_chi", 33, false, &H::th_chi},
+    {"X1_H", 27, false, &H::X1_H},
+    {"H1", 23, false, &H::H1},
+    {"X2_H", 25, false, &H::X2_H},
+    {"H2", 26, false, &H::H2},
+    {"H_midle", 17, false, &H::H_midle},
+    {"wood_TJ_h", 20, false, &H::wood_TJ_h},
 };
 inline const PanelListField Lists[] = {
     {"X2", "X2_A", "number_up", 19, &H::X2, &H::X2_A, &H::number_up},
@@ -76,16 +89,23 @@ inline constexpr PanelField<F, short> Shorts[] = {
     {"helpline_get", 44, false, &F::helpline_get},
 };
 inline constexpr PanelField<F, bool> Bools[] = {
-    {"TOP_open", 13, false, &F::TOP_open},         {"TJ_open", 16, false, &F::TJ_open},
-    {"type_down_open", 18, false, &F::type_down_open}, {"type_open_ss", 21, false, &F::type_open_ss},
-    {"type_open_sp", 25, false, &F::type_open_sp}, {"ac_refside", 36, true, &F::ac_refside},
+    {"TOP_open", 13, false, &F::TOP_open},
+    {"TJ_open", 16, false, &F::TJ_open},
+    {"type_down_open", 18, false, &F::type_down_open},
+    {"type_open_ss", 21, false, &F::type_open_ss},
+    {"type_open_sp", 25, false, &F::type_open_sp},
+    {"ac_refside", 36, true, &F::ac_refside},
 };
 // "daojiao_size" (item 38) is the fabric panel's only.
 inline constexpr PanelField<F, double> Reals[] = {
-    {"ZZYZX", 7, false, &F::ZZYZX},           {"width", -1, false, &F::width},
-    {"A", 11, true, &F::A},                   {"Width_dist", 23, false, &F::Width_dist},
-    {"height_dist", 27, false, &F::height_dist}, {"dist_out", 31, false, &F::dist_out},
-    {"B", 33, false, &F::B},                  {"daojiao_size", 38, false, &F::daojiao_size},
+    {"ZZYZX", 7, false, &F::ZZYZX},
+    {"width", -1, false, &F::width},
+    {"A", 11, true, &F::A},
+    {"Width_dist", 23, false, &F::Width_dist},
+    {"height_dist", 27, false, &F::height_dist},
+    {"dist_out", 31, false, &F::dist_out},
+    {"B", 33, false, &F::B},
+    {"daojiao_size", 38, false, &F::daojiao_size},
 };
 constexpr short ChamferItem = 38;
 

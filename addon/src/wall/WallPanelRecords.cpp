@@ -18,8 +18,7 @@ bool IsObjectOfPart(const API_Guid& guid, const char* partName)
     BNZeroMemory(part);
     part.index = element.object.libInd;
     const GSErrCode err = ACAPI_LibPart_Get(&part);
-    const bool found = err == NoError && part.location != nullptr &&
-                       GS::UniString(part.docu_UName) == GS::UniString(partName);
+    const bool found = err == NoError && part.location != nullptr && GS::UniString(part.docu_UName) == GS::UniString(partName);
     delete part.location;
     return found;
 }
@@ -39,15 +38,19 @@ bool ReadFields(Record& record, const API_Guid& object, const PanelField<Record,
 {
     IntTable ints;
     RealTable doubles;
-    for (const auto& f : shorts) ints.Put(GS::UniString(f.name), 0);
-    for (const auto& f : bools) ints.Put(GS::UniString(f.name), 0);
+    for (const auto& f : shorts)
+        ints.Put(GS::UniString(f.name), 0);
+    for (const auto& f : bools)
+        ints.Put(GS::UniString(f.name), 0);
     for (const auto& f : reals)
         if (f.item != skippedItem)
             doubles.Put(GS::UniString(f.name), 0.0);
     if (GetObjectParams(object, &ints, &doubles, rows, nullptr, nullptr) != NoError)
         return false;
-    for (const auto& f : shorts) record.*f.member = short(ints[GS::UniString(f.name)]);
-    for (const auto& f : bools) record.*f.member = ints[GS::UniString(f.name)] != 0;
+    for (const auto& f : shorts)
+        record.*f.member = short(ints[GS::UniString(f.name)]);
+    for (const auto& f : bools)
+        record.*f.member = ints[GS::UniString(f.name)] != 0;
     for (const auto& f : reals)
         if (doubles.ContainsKey(GS::UniString(f.name)))
             record.*f.member = doubles[GS::UniString(f.name)];
@@ -100,12 +103,6 @@ void LoadFacing(FacingPanelParams& params, const PanelFamily& family, const API_
 
 }  // namespace
 
-void LoadMenbuFromObject(MenbuSettings& settings, API_Guid object)
-{
-    LoadFacing(settings, FabricFamily, object);
-}
+void LoadMenbuFromObject(MenbuSettings& settings, API_Guid object) { LoadFacing(settings, FabricFamily, object); }
 
-void LoadMushimianFromObject(MushimianSettings& settings, API_Guid object)
-{
-    LoadFacing(settings, VeneerFamily, object);
-}
+void LoadMushimianFromObject(MushimianSettings& settings, API_Guid object) { LoadFacing(settings, VeneerFamily, object); }

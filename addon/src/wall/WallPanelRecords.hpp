@@ -99,13 +99,13 @@ struct MushimianSettings : MushimianParams {
 // What tells the families apart.
 struct PanelFamily {
     const char* partName;
-    bool isWallPanel;        // "ZARVO_护墙板": start_TYPE / end_TYPE; else start_jiao / end_jiao
-    bool hasChamfer;         // "daojiao_size"
-    const char* missAlert;   // the sync's alert when no object was clicked
+    bool isWallPanel;       // "ZARVO_护墙板": start_TYPE / end_TYPE; else start_jiao / end_jiao
+    bool hasChamfer;        // "daojiao_size"
+    const char* missAlert;  // the sync's alert when no object was clicked
 };
-extern const PanelFamily WallPanelFamily;   // 护墙板
-extern const PanelFamily FabricFamily;      // 扪布
-extern const PanelFamily VeneerFamily;      // 木饰面
+extern const PanelFamily WallPanelFamily;  // 护墙板
+extern const PanelFamily FabricFamily;     // 扪布
+extern const PanelFamily VeneerFamily;     // 木饰面
 
 // Whether the element is an object of the family's part.
 bool IsObjectOfPart(const API_Guid& guid, const char* partName);

@@ -32,7 +32,8 @@ bool AskPoints(GS::Array<API_Coord>& points)
     BNZeroMemory(poly);
     if (!InputPolygonByMethod(&poly, 3))
         return false;
-    for (Int32 i = 1; i <= poly.nCoords && poly.coords != nullptr; ++i) points.Push((*poly.coords)[i]);
+    for (Int32 i = 1; i <= poly.nCoords && poly.coords != nullptr; ++i)
+        points.Push((*poly.coords)[i]);
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
     BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));

@@ -37,42 +37,69 @@ bool SetWhole(Field& field, double v)
     return whole.has_value();
 }
 
-#define WP_NUMBER(item, field, segment)                                              \
-    ScalarRow{item, #field, segment, [](const P& p) { return double(p.field); },   \
-              [](P& p, double v) { p.field = v; return true; }}
-#define WP_WHOLE(item, field, segment)                                               \
-    ScalarRow{item, #field, segment, [](const P& p) { return double(p.field); },   \
-              [](P& p, double v) { return SetWhole(p.field, v); }}
+#define WP_NUMBER(item, field, segment)                                                         \
+    ScalarRow                                                                                   \
+    {                                                                                           \
+        item, #field, segment, [](const P& p) { return double(p.field); }, [](P& p, double v) { \
+            p.field = v;                                                                        \
+            return true;                                                                        \
+        }                                                                                       \
+    }
+#define WP_WHOLE(item, field, segment)                                                                                         \
+    ScalarRow                                                                                                                  \
+    {                                                                                                                          \
+        item, #field, segment, [](const P& p) { return double(p.field); }, [](P& p, double v) { return SetWhole(p.field, v); } \
+    }
 // Switches read as set when the value truncated is not 0 ...
-#define WP_SWITCH(item, field)                                                       \
-    ScalarRow{item, #field, false, [](const P& p) { return p.field ? 1.0 : 0.0; },  \
-              [](P& p, double v) { p.field = std::trunc(v) != 0.0; return true; }}
+#define WP_SWITCH(item, field)                                                                    \
+    ScalarRow                                                                                     \
+    {                                                                                             \
+        item, #field, false, [](const P& p) { return p.field ? 1.0 : 0.0; }, [](P& p, double v) { \
+            p.field = std::trunc(v) != 0.0;                                                       \
+            return true;                                                                          \
+        }                                                                                         \
+    }
 // ... or when the value is not 0.
-#define WP_FLAG(item, field, segment)                                                \
-    ScalarRow{item, #field, segment, [](const P& p) { return p.field ? 1.0 : 0.0; }, \
-              [](P& p, double v) { p.field = v != 0.0; return true; }}
+#define WP_FLAG(item, field, segment)                                                               \
+    ScalarRow                                                                                       \
+    {                                                                                               \
+        item, #field, segment, [](const P& p) { return p.field ? 1.0 : 0.0; }, [](P& p, double v) { \
+            p.field = v != 0.0;                                                                     \
+            return true;                                                                            \
+        }                                                                                           \
+    }
 // Corner kinds: the tab's choice c is the GDL value 2 - c.
-#define WP_CORNER(item, field)                                                       \
-    ScalarRow{item, #field, true, [](const P& p) { return 2.0 - p.field; },          \
-              [](P& p, double v) { return SetWhole(p.field, 2.0 - std::trunc(v)); }}
+#define WP_CORNER(item, field)                                                    \
+    ScalarRow                                                                     \
+    {                                                                             \
+        item, #field, true, [](const P& p) { return 2.0 - p.field; },             \
+            [](P& p, double v) { return SetWhole(p.field, 2.0 - std::trunc(v)); } \
+    }
 
 const ScalarRow Scalars[] = {
-    WP_WHOLE(4, type_wall, false),      WP_WHOLE(6, helpline_get, false),  WP_NUMBER(8, wall_length, true),
-    WP_NUMBER(10, GDL_C, false),        WP_NUMBER(12, CZ_w_s, false),      WP_NUMBER(14, CZ_l_s, false),
-    WP_NUMBER(16, CZ_start, false),     WP_NUMBER(18, h_down, false),      WP_NUMBER(20, CZ_TH, false),
-    WP_WHOLE(22, stone_type, false),    WP_WHOLE(24, average_sp, false),   WP_WHOLE(25, number_sp, false),
-    WP_WHOLE(27, average_ss, false),    WP_WHOLE(28, number_ss, false),    WP_NUMBER(30, GDL_s, false),
-    WP_WHOLE(32, start_midle, false),   WP_WHOLE(34, start_type, false),   WP_NUMBER(36, edge_angle_s, false),
-    WP_WHOLE(38, lefttype, true),       WP_CORNER(39, left_jiao),          WP_WHOLE(41, righttype, true),
-    WP_CORNER(42, right_jiao),          WP_WHOLE(44, uptype, false),       WP_WHOLE(46, downtype, false),
-    WP_WHOLE(48, pingjie, false),       WP_SWITCH(50, sp_profile_open),    WP_WHOLE(51, sp_profile, false),
-    WP_WHOLE(53, shujie, false),        WP_SWITCH(55, ss_profile_open),    WP_WHOLE(56, ss_profile, false),
-    WP_NUMBER(76, CZ_L, false),         WP_NUMBER(78, CZ_W, false),        WP_SWITCH(79, H_Bmat_cross),
-    WP_FLAG(88, top_profile_open, false), WP_WHOLE(89, top_profile, false), WP_FLAG(90, down_profile_open, false),
-    WP_WHOLE(91, down_profile, false),  WP_FLAG(93, start_profile_open, false), WP_WHOLE(94, start_profile, false),
-    WP_FLAG(96, end_profile_open, false), WP_WHOLE(97, end_profile, false), WP_FLAG(98, is_custom, false),
-    WP_WHOLE(99, custom_panel, false),  WP_WHOLE(101, H_Bmat_hv, false),   WP_FLAG(102, ac_refside, true),
-    WP_FLAG(103, panel_hide, false),
+    WP_WHOLE(4, type_wall, false),      WP_WHOLE(6, helpline_get, false),
+    WP_NUMBER(8, wall_length, true),    WP_NUMBER(10, GDL_C, false),
+    WP_NUMBER(12, CZ_w_s, false),       WP_NUMBER(14, CZ_l_s, false),
+    WP_NUMBER(16, CZ_start, false),     WP_NUMBER(18, h_down, false),
+    WP_NUMBER(20, CZ_TH, false),        WP_WHOLE(22, stone_type, false),
+    WP_WHOLE(24, average_sp, false),    WP_WHOLE(25, number_sp, false),
+    WP_WHOLE(27, average_ss, false),    WP_WHOLE(28, number_ss, false),
+    WP_NUMBER(30, GDL_s, false),        WP_WHOLE(32, start_midle, false),
+    WP_WHOLE(34, start_type, false),    WP_NUMBER(36, edge_angle_s, false),
+    WP_WHOLE(38, lefttype, true),       WP_CORNER(39, left_jiao),
+    WP_WHOLE(41, righttype, true),      WP_CORNER(42, right_jiao),
+    WP_WHOLE(44, uptype, false),        WP_WHOLE(46, downtype, false),
+    WP_WHOLE(48, pingjie, false),       WP_SWITCH(50, sp_profile_open),
+    WP_WHOLE(51, sp_profile, false),    WP_WHOLE(53, shujie, false),
+    WP_SWITCH(55, ss_profile_open),     WP_WHOLE(56, ss_profile, false),
+    WP_NUMBER(76, CZ_L, false),         WP_NUMBER(78, CZ_W, false),
+    WP_SWITCH(79, H_Bmat_cross),        WP_FLAG(88, top_profile_open, false),
+    WP_WHOLE(89, top_profile, false),   WP_FLAG(90, down_profile_open, false),
+    WP_WHOLE(91, down_profile, false),  WP_FLAG(93, start_profile_open, false),
+    WP_WHOLE(94, start_profile, false), WP_FLAG(96, end_profile_open, false),
+    WP_WHOLE(97, end_profile, false),   WP_FLAG(98, is_custom, false),
+    WP_WHOLE(99, custom_panel, false),  WP_WHOLE(101, H_Bmat_hv, false),
+    WP_FLAG(102, ac_refside, true),     WP_FLAG(103, panel_hide, false),
 };
 
 constexpr short AllItems = 0;
@@ -88,7 +115,8 @@ template <typename T>
 RowList Rows(const GS::Array<T>& values)
 {
     RowList rows;
-    for (const T& value : values) rows.Push(GS::Array<double>{double(value)});
+    for (const T& value : values)
+        rows.Push(GS::Array<double>{double(value)});
     return rows;
 }
 
@@ -171,13 +199,17 @@ bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingPar
 {
     WallPavingParams read;
     GS::HashTable<GS::UniString, double> reals;
-    for (const ScalarRow& row : Scalars) reals.Put(GS::UniString(row.name), row.get(read));
-    for (const char* count : {"A_distCuo_num", "H_Bmat_num", "basic_num"}) reals.Put(GS::UniString(count), -1.0);
+    for (const ScalarRow& row : Scalars)
+        reals.Put(GS::UniString(row.name), row.get(read));
+    for (const char* count : {"A_distCuo_num", "H_Bmat_num", "basic_num"})
+        reals.Put(GS::UniString(count), -1.0);
     GS::HashTable<GS::UniString, RowList> rows;
-    for (const char* name : {"H_dist", "A_distCuo", "H_Bmat", "basic_bmat", "basic_thick"}) rows.Put(GS::UniString(name), {});
+    for (const char* name : {"H_dist", "A_distCuo", "H_Bmat", "basic_bmat", "basic_thick"})
+        rows.Put(GS::UniString(name), {});
     GS::HashTable<GS::UniString, GS::Array<GS::Array<GS::UniString>>> texts;
     if (forTab)
-        for (const char* name : {"custom_panel_names", "lefttype_text", "righttype_text"}) texts.Put(GS::UniString(name), {});
+        for (const char* name : {"custom_panel_names", "lefttype_text", "righttype_text"})
+            texts.Put(GS::UniString(name), {});
     if (GetObjectParams(object, nullptr, &reals, &rows, forTab ? &texts : nullptr, nullptr) != NoError)
         return false;
 
@@ -201,14 +233,17 @@ bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingPar
             GS::Array<GS::UniString> list;
             for (const GS::Array<GS::UniString>& row : texts[GS::UniString(name)])
                 for (const GS::UniString& text : row)
-                    if (!text.IsEmpty()) list.Push(text);
+                    if (!text.IsEmpty())
+                        list.Push(text);
             return list;
         };
         read.custom_panel_names = names("custom_panel_names");
         read.lefttype_text = names("lefttype_text");
         read.righttype_text = names("righttype_text");
-        if (read.pingjie == JointSpliceU) read.pingjie = JointSpliceUChoice;
-        if (read.shujie == JointSpliceU) read.shujie = JointSpliceUChoice;
+        if (read.pingjie == JointSpliceU)
+            read.pingjie = JointSpliceUChoice;
+        if (read.shujie == JointSpliceU)
+            read.shujie = JointSpliceUChoice;
     }
     params = read;
     return true;

@@ -7,7 +7,7 @@
 #include "shell/LayerElevParams.hpp"
 
 struct WallPavingParams {
-    int type_wall = 1;           // 1 stone, 2 tile
+    int type_wall = 1;  // 1 stone, 2 tile
     short helpline_get = 0;
     double wall_length = 0.0;
     double GDL_C = 0.0;
@@ -29,7 +29,7 @@ struct WallPavingParams {
     int righttype = 0;
     int uptype = 0;
     int downtype = 0;
-    int pingjie = 0;             // 1, 2 or 5 ("U形 ")
+    int pingjie = 0;  // 1, 2 or 5 ("U形 ")
     bool sp_profile_open = false;
     int sp_profile = 5;
     int shujie = 0;
@@ -41,7 +41,7 @@ struct WallPavingParams {
     GS::Array<double> A_distCuo;
     GS::Array<short> H_Bmat;
     bool H_Bmat_cross = false;
-    int left_jiao = 0;           // choice: 1 outside, 2 flush, 3 inside, 4 free; the GDL value is 2 - choice
+    int left_jiao = 0;  // choice: 1 outside, 2 flush, 3 inside, 4 free; the GDL value is 2 - choice
     int right_jiao = 0;
     bool top_profile_open = false;
     int top_profile = 5;

@@ -68,7 +68,10 @@ void LoadWallSelection(WallObjectKind kind, const API_Guid& object)
         palette.VeneerPage().LoadParams(settings);
         palette.VeneerPage().EnableItems(true);
     }
-    if (!panel) palette.PanelPage().EnableItems(false);
-    if (!fabric) palette.FabricPage().EnableItems(false);
-    if (!veneer) palette.VeneerPage().EnableItems(false);
+    if (!panel)
+        palette.PanelPage().EnableItems(false);
+    if (!fabric)
+        palette.FabricPage().EnableItems(false);
+    if (!veneer)
+        palette.VeneerPage().EnableItems(false);
 }

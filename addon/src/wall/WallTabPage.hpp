@@ -43,25 +43,31 @@ public:
     void LoadParams(Record settings)
     {
         record = std::move(settings);
-        for (const FieldBinding<Record>& b : bindings) Show(b);
+        for (const FieldBinding<Record>& b : bindings)
+            Show(b);
     }
 
     void ReadControls()
     {
-        for (const FieldBinding<Record>& b : bindings) b.take(record, Value(b));
+        for (const FieldBinding<Record>& b : bindings)
+            b.take(record, Value(b));
     }
 
     const Record& Settings() const { return record; }
     Record& Settings() { return record; }
 
     template <typename T>
-    T& ItemAs(short id) { return static_cast<T&>(*items.at(id)); }
+    T& ItemAs(short id)
+    {
+        return static_cast<T&>(*items.at(id));
+    }
 
 protected:
     WallTabPage(const DG::TabControl& tabControl, short tabIndex, short resourceId, std::vector<FieldBinding<Record>> fields,
                 std::vector<short> buttons, std::vector<short> otherChecks = {})
         : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule()),
-          bindings(std::move(fields)), resource(resourceId)
+          bindings(std::move(fields)),
+          resource(resourceId)
     {
         for (const FieldBinding<Record>& b : bindings) {
             switch (b.kind) {
@@ -72,12 +78,15 @@ protected:
                 case ControlKind::Profile:
                 case ControlKind::Material:
                     items[b.item] = std::make_unique<DG::UserControl>(*this, b.item);
-                    BindAttributeControl(resource, b.item, b.kind == ControlKind::Profile ? ProfilePickerType : BuildingMaterialPickerType);
+                    BindAttributeControl(resource, b.item,
+                                         b.kind == ControlKind::Profile ? ProfilePickerType : BuildingMaterialPickerType);
                     break;
             }
         }
-        for (short id : buttons) items[id] = std::make_unique<DG::Button>(*this, id);
-        for (short id : otherChecks) items[id] = std::make_unique<DG::CheckBox>(*this, id);
+        for (short id : buttons)
+            items[id] = std::make_unique<DG::Button>(*this, id);
+        for (short id : otherChecks)
+            items[id] = std::make_unique<DG::CheckBox>(*this, id);
     }
 
     ~WallTabPage() override = default;
@@ -91,7 +100,8 @@ protected:
     const FieldBinding<Record>* BindingOf(short item) const
     {
         for (const FieldBinding<Record>& b : bindings)
-            if (b.item == item) return &b;
+            if (b.item == item)
+                return &b;
         return nullptr;
     }
 
@@ -123,7 +133,8 @@ protected:
 
     void Changed(short item)
     {
-        if (BindingOf(item) == nullptr) return;
+        if (BindingOf(item) == nullptr)
+            return;
         ReadControls();
         ValueChanged(item);
     }

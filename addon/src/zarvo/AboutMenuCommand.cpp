@@ -10,7 +10,8 @@ constexpr short AboutMenuId = 32512;
 
 GSErrCode AboutMenuCommand(const API_MenuParams* menuParams)
 {
-    if (menuParams == nullptr || menuParams->menuItemRef.menuResID != AboutMenuId) return NoError;
+    if (menuParams == nullptr || menuParams->menuItemRef.menuResID != AboutMenuId)
+        return NoError;
     AddonsInfoPanel dialog;
     dialog.Invoke();
     return NoError;

@@ -37,5 +37,6 @@ AddonsInfoPanel::~AddonsInfoPanel()
 
 void AddonsInfoPanel::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
-    if (ev.GetItemId() == OkButton) PostCloseRequest(DG::Accept);
+    if (ev.GetItemId() == OkButton)
+        PostCloseRequest(DG::Accept);
 }

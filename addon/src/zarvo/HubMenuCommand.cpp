@@ -26,9 +26,11 @@ void CheckLibraryVersion()
 
 GSErrCode HubMenuCommand(const API_MenuParams* menuParams)
 {
-    if (menuParams == nullptr || menuParams->menuItemRef.menuResID != HubMenuId) return NoError;
+    if (menuParams == nullptr || menuParams->menuItemRef.menuResID != HubMenuId)
+        return NoError;
     ZarvoMainPanel& hub = ZarvoMainPanel::GetInstance();
-    if (hub.IsVisible()) return NoError;
+    if (hub.IsVisible())
+        return NoError;
     CheckLibraryVersion();
     hub.Show(PaletteShowPosition);
     return NoError;

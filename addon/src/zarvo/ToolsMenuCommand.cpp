@@ -47,9 +47,7 @@ GSErrCode ToolsMenuCommand(const API_MenuParams* menuParams)
         return NoError;
 
     switch (menuParams->menuItemRef.itemIndex) {
-        case ShowIn3DItem:
-            ShowSelectionIn3D(true);
-            break;
+        case ShowIn3DItem: ShowSelectionIn3D(true); break;
         case ShowInPlanItem:
             ShowSelectionInPlan(true);
             AlertPrintf("3d-2D");
@@ -64,8 +62,7 @@ GSErrCode ToolsMenuCommand(const API_MenuParams* menuParams)
             ACAPI_CallUndoableCommand(GS::UniString(GridUndoName), [&settings]() { return StretchGridsCommand(settings); });
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return NoError;
 }

@@ -57,7 +57,8 @@ ZarvoMainPanel::ZarvoMainPanel()
     Attach(*this);
     AttachToAllItems(*this);
     BeginEventProcessing();
-    for (DG::PushCheck* item : {&rebuildItem, &wallItem, &ceilingItem, &floorItem, &annotationItem, &toolsItem}) item->Uncheck();
+    for (DG::PushCheck* item : {&rebuildItem, &wallItem, &ceilingItem, &floorItem, &annotationItem, &toolsItem})
+        item->Uncheck();
 }
 
 ZarvoMainPanel::~ZarvoMainPanel()
@@ -72,13 +73,15 @@ ZarvoMainPanel::~ZarvoMainPanel()
 void ZarvoMainPanel::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
 {
     const short item = ev.GetItemId();
-    if (item < HubItemRebuild || item > HubItemTools) return;
+    if (item < HubItemRebuild || item > HubItemTools)
+        return;
     DG::Palette& palette = ModulePaletteOf(item);
     if (palette.IsVisible() || !ev.GetSource()->IsChecked()) {
         palette.Hide();
         return;
     }
-    if (const char* title = ModuleTitleOf(item)) palette.SetTitle(GS::UniString(title));
+    if (const char* title = ModuleTitleOf(item))
+        palette.SetTitle(GS::UniString(title));
     palette.Show(PaletteShowPosition);
 }
 

@@ -16,8 +16,8 @@ std::string LinesModel(std::size_t count)
     elements.reserve(count * 80);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string x = std::to_string(double(i % 1000) * 0.5), y = std::to_string(double(i / 1000) * 0.25);
-        elements += (i ? ",\n" : "") + std::string(R"({"type": "line", "id": "l)") + std::to_string(i) + R"(", "begC": [)" +
-                    x + ", " + y + R"(], "endC": [)" + x + ", " + y + "]}";
+        elements += (i ? ",\n" : "") + std::string(R"({"type": "line", "id": "l)") + std::to_string(i) + R"(", "begC": [)" + x +
+                    ", " + y + R"(], "endC": [)" + x + ", " + y + "]}";
     }
     return R"({"elements": [)" + elements + "]}";
 }
@@ -34,7 +34,8 @@ void ReadModelLines(benchmark::State& state)
 {
     const std::string model = LinesModel(std::size_t(state.range(0)));
     auto session = Host();
-    for (auto _ : state) session->LoadModel(model);
+    for (auto _ : state)
+        session->LoadModel(model);
     state.counters["elements"] = double(session->Model().elements.size());
 }
 
@@ -43,7 +44,8 @@ void WriteModelLines(benchmark::State& state)
     auto session = Host();
     session->LoadModel(LinesModel(std::size_t(state.range(0))));
     std::size_t bytes = 0;
-    for (auto _ : state) bytes = session->ModelJson().size();
+    for (auto _ : state)
+        bytes = session->ModelJson().size();
     state.counters["bytes"] = double(bytes);
 }
 

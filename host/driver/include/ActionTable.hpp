@@ -40,8 +40,8 @@ std::vector<ActionStep> ParseScript(const JsonValue& script);
 void RunScript(Session& session, const std::vector<ActionStep>& steps);
 
 // The registration functions of the files of actions.
-void RegisterScriptActions();   // ScriptActions.cpp: menus, selection, input, alerts, edits, undo, stories
-void RegisterDialogActions();   // DialogActions.cpp: palettes and dialogs
-void RegisterViewActions();     // ViewActions.cpp: opening views, view pictures
+void RegisterScriptActions();  // ScriptActions.cpp: menus, selection, input, alerts, edits, undo, stories
+void RegisterDialogActions();  // DialogActions.cpp: palettes and dialogs
+void RegisterViewActions();    // ViewActions.cpp: opening views, view pictures
 
 }  // namespace driver

@@ -10,9 +10,9 @@
 namespace driver {
 
 struct ChildRun {
-    bool started = false;   // false: the program could not be started
-    bool stopped = false;   // true: it ran past the time limit and was killed
-    bool exited = false;    // it ended by itself, with exitCode
+    bool started = false;  // false: the program could not be started
+    bool stopped = false;  // true: it ran past the time limit and was killed
+    bool exited = false;   // it ended by itself, with exitCode
     int exitCode = -1;
 };
 

@@ -9,8 +9,8 @@
 namespace driver {
 
 struct DxfImport {
-    std::string model;    // the model file's text
-    std::string counts;   // the converter's counts: entities converted and those it could not map, by type
+    std::string model;   // the model file's text
+    std::string counts;  // the converter's counts: entities converted and those it could not map, by type
 };
 
 // How long the converter may run before it is stopped (the driver's

@@ -49,7 +49,7 @@ public:
     // [x, y] or [x, y, z].
     API_Coord3D Coord3D() const;
 
-    std::vector<JsonValue> Items() const;     // the items of an array
+    std::vector<JsonValue> Items() const;  // the items of an array
     std::vector<JsonValue> Numbers(std::size_t minCount, std::size_t maxCount) const;
     JsonObject Object() const;
 
@@ -83,7 +83,7 @@ public:
 private:
     static constexpr std::size_t None = std::size_t(-1);
     std::string_view KeyAt(std::size_t member) const;
-    std::size_t IndexOf(std::string_view key) const;   // None when absent
+    std::size_t IndexOf(std::string_view key) const;  // None when absent
     void MarkRead(std::size_t member);
     bool WasRead(std::size_t member) const;
     std::vector<std::size_t> InKeyOrder() const;
@@ -92,8 +92,8 @@ private:
     std::size_t count = 0;
     // Larger objects are searched through their members sorted by key.
     std::vector<std::uint32_t> sorted;
-    std::uint64_t readBits = 0;        // the first 64 members
-    std::vector<bool> readMore;        // the others
+    std::uint64_t readBits = 0;  // the first 64 members
+    std::vector<bool> readMore;  // the others
 };
 
 // The deepest nesting of lists and objects a document may have.
@@ -121,8 +121,8 @@ public:
         Kind kind = Kind::Null;
         bool flag = false;
         std::uint32_t parent = NoParent;
-        std::uint32_t first = 0;   // lists and objects: the first child; texts: the offset in `texts`
-        std::uint32_t count = 0;   // lists: items; objects: members; texts: bytes
+        std::uint32_t first = 0;  // lists and objects: the first child; texts: the offset in `texts`
+        std::uint32_t count = 0;  // lists: items; objects: members; texts: bytes
         double number = 0.0;
     };
 

@@ -44,10 +44,7 @@ public:
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsEmpty() const { return Size() == 0; }
-    std::size_t Size() const
-    {
-        return kind == Kind::Object ? members.size() : generator ? generator->count : items.size();
-    }
+    std::size_t Size() const { return kind == Kind::Object ? members.size() : generator ? generator->count : items.size(); }
 
     // The document text, ending with a line break.
     std::string Write() const;
@@ -55,7 +52,7 @@ public:
 private:
     enum class Kind { Null, Number, Bool, String, Array, Object };
     bool IsPlain() const { return kind != Kind::Array && kind != Kind::Object; }
-    bool IsPlainOrPoint() const;   // a plain value, a point, or an object of plain values
+    bool IsPlainOrPoint() const;  // a plain value, a point, or an object of plain values
     void WriteTo(std::string& out, int indent) const;
     void WriteGeneratedTo(std::string& out, int indent) const;
     // Calls `each` with every item of a list, stored or generated, until it returns false.

@@ -22,7 +22,6 @@ std::string WriteModel(headless::Host& host, const ElementRefs& refs);
 // story, record fields, contours, part, params, text content, user data) to
 // a stored element; members left out keep their values. The type, GUID and
 // label cannot change. Throws InputError.
-void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, headless::Host& host,
-                         const ElementRefs& refs);
+void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, headless::Host& host, const ElementRefs& refs);
 
 }  // namespace driver

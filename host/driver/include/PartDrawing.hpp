@@ -29,14 +29,14 @@ using PlanArcs = std::vector<double>;
 struct PlanShape {
     enum class Kind { Area, Path, Circle, Text };
     Kind kind = Kind::Path;
-    std::vector<PlanPath> paths;   // Area: outer ring then holes; Path: one open or closed path
-    std::vector<PlanArcs> arcs;    // Area, Path: per path, its edges' arcs; none: all straight
-    API_Coord at{};                // Circle: centre; Text: anchor
-    double radius = 0.0;           // Circle: model units (style "marker": a dot of fixed size)
-    double angle = 0.0;            // Text: radians
-    double room = 0.0;             // Text: the stretch it is centred on (model units); 0: none, it starts at `at`
-    std::string text;              // Text
-    std::string style;             // CSS class: "slab", "wall", "hole", "marker", ...
+    std::vector<PlanPath> paths;  // Area: outer ring then holes; Path: one open or closed path
+    std::vector<PlanArcs> arcs;   // Area, Path: per path, its edges' arcs; none: all straight
+    API_Coord at{};               // Circle: centre; Text: anchor
+    double radius = 0.0;          // Circle: model units (style "marker": a dot of fixed size)
+    double angle = 0.0;           // Text: radians
+    double room = 0.0;            // Text: the stretch it is centred on (model units); 0: none, it starts at `at`
+    std::string text;             // Text
+    std::string style;            // CSS class: "slab", "wall", "hole", "marker", ...
 };
 
 // What an element is to the user, for the picture's legend: the family's
@@ -90,11 +90,11 @@ enum class PlanLayer { Ground, Area, Band, Line, Marker, Text };
 // whole floor keeps its proportions.
 struct PlanLook {
     PlanLayer layer = PlanLayer::Line;
-    std::string fill = "none";       // a CSS colour, or "none"
+    std::string fill = "none";  // a CSS colour, or "none"
     double fillOpacity = 1.0;
     std::string stroke = "#000000";  // a CSS colour, or "none"
     double strokeWidth = 1.0;
-    std::string dash;                // a dash pattern, e.g. "4 2"; empty: solid
+    std::string dash;  // a dash pattern, e.g. "4 2"; empty: solid
 };
 // Gives a style its look (a style registered again takes the new look). A
 // style nobody registered is drawn in black, in the layer its shape's kind
@@ -126,7 +126,7 @@ public:
     virtual ~PlanObject() = default;
 
     const API_Element& element;
-    const std::string partName;   // UTF-8; empty when the part is not loaded
+    const std::string partName;  // UTF-8; empty when the part is not loaded
     // The value of a parameter by name, the part's default when the element keeps none.
     virtual PartValue Param(const std::string& name) const = 0;
 };
@@ -141,10 +141,12 @@ template <typename Int>
 Int WholeValue(double stored)
 {
     static_assert(std::is_integral_v<Int> && !std::is_same_v<Int, bool>);
-    if (!std::isfinite(stored)) throw UnreadableValue{};
+    if (!std::isfinite(stored))
+        throw UnreadableValue{};
     const double whole = std::trunc(stored);
-    const double above = std::ldexp(1.0, std::numeric_limits<Int>::digits);   // exact: a power of two
-    if (whole < (std::is_signed_v<Int> ? -above : 0.0) || whole >= above) throw UnreadableValue{};
+    const double above = std::ldexp(1.0, std::numeric_limits<Int>::digits);  // exact: a power of two
+    if (whole < (std::is_signed_v<Int> ? -above : 0.0) || whole >= above)
+        throw UnreadableValue{};
     return static_cast<Int>(whole);
 }
 // A stored count of items: its whole number, 0 when below 1, at most `most`.

@@ -17,7 +17,7 @@ std::string FindDataFolder();
 // the host's program folder as "Add-Ons/ZARVO-Add-Ons/". `programFolder` is
 // the sandbox path of the program folder.
 void InstallAddOnFiles(const std::string& dataFolder, const std::string& programFolder);
-std::string ReadTextFile(const std::string& path);    // InputError when unreadable
+std::string ReadTextFile(const std::string& path);  // InputError when unreadable
 // The file an output path names: the path itself, or where its symbolic
 // links lead. InputError, naming the path, when that file exists and is not a
 // regular file (a folder, a device, a pipe).

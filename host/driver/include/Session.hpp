@@ -25,11 +25,11 @@
 namespace driver {
 
 struct SessionOptions {
-    std::string sandbox;          // the host's folder; empty: a fresh temporary one, removed with the session
+    std::string sandbox;  // the host's folder; empty: a fresh temporary one, removed with the session
     std::string userName = "designer";
-    std::string executable;       // the host executable's Windows path; empty: the host's default
-    bool addOnFiles = true;       // install the add-on's files (addon/library) into the program folder
-    bool loadAddOn = true;        // load the add-on through its entry points
+    std::string executable;  // the host executable's Windows path; empty: the host's default
+    bool addOnFiles = true;  // install the add-on's files (addon/library) into the program folder
+    bool loadAddOn = true;   // load the add-on through its entry points
     // The add-on to load; none: the one the program links (LinkedAddOn.hpp).
     std::optional<headless::AddOnEntryPoints> addOn;
     // The folder of the add-on's resources and files and the host's library,
@@ -53,7 +53,7 @@ public:
     ElementRefs& Refs() { return refs; }
 
     // -- the model --
-    void LoadModel(const std::string& modelJson);   // InputError
+    void LoadModel(const std::string& modelJson);  // InputError
     std::string ModelJson();
     std::string LogJson();
     // What the user sees of the add-on's interface: every built palette,
@@ -69,14 +69,14 @@ public:
     std::string ViewSvg(const std::string& markerRef);
 
     // -- elements, named by label or GUID text --
-    API_Guid Guid(const std::string& ref) const;    // InputError when neither
+    API_Guid Guid(const std::string& ref) const;  // InputError when neither
     void Label(const std::string& label, const API_Guid& guid) { refs.Add(label, guid); }
     bool Exists(const std::string& ref) const;
-    const headless::StoredElement& Element(const std::string& ref);        // InputError when absent
+    const headless::StoredElement& Element(const std::string& ref);  // InputError when absent
     const headless::StoredElement& Element(const API_Guid& guid);
-    std::vector<API_Guid> ElementsOfType(API_ElemTypeID type);              // in creation order
-    std::vector<API_Guid> ObjectsOfPart(const std::string& partName);       // objects and lamps, in creation order
-    std::string PartName(const API_Guid& guid);                            // UTF-8; empty when none
+    std::vector<API_Guid> ElementsOfType(API_ElemTypeID type);         // in creation order
+    std::vector<API_Guid> ObjectsOfPart(const std::string& partName);  // objects and lamps, in creation order
+    std::string PartName(const API_Guid& guid);                        // UTF-8; empty when none
     std::map<std::string, headless::ParamValue> ParamsOf(const API_Guid& guid);
     std::map<std::string, headless::ParamValue> ParamsOf(const std::string& ref) { return ParamsOf(Guid(ref)); }
     headless::ParamValue Param(const std::string& ref, const std::string& name);
@@ -87,23 +87,23 @@ public:
     // Runs a script (a JSON array of actions). Throws InputError for a bad
     // script, before any of its actions has run.
     void Run(const std::string& scriptJson);
-    GSErrCode Menu(short menuResID, Int32 itemIndex);       // InputError when no such menu is registered
+    GSErrCode Menu(short menuResID, Int32 itemIndex);  // InputError when no such menu is registered
     void Select(const std::vector<std::string>& refs, bool add = false);
     void Select(const std::vector<API_Guid>& guids, bool add = false);
     void ClearSelection() { Select(std::vector<API_Guid>{}); }
     void QueueInput(headless::InputAnswer answer);
     void QueuePoint(double x, double y, double z = 0.0);
-    void QueueClick(const std::string& ref);                 // an element click on that element
+    void QueueClick(const std::string& ref);  // an element click on that element
     void QueueCancel();
     void QueueAlertAnswer(Int32 button);
-    GSErrCode Edit(const std::vector<API_Guid>& guids, const API_EditPars& pars);   // empty: the selection
+    GSErrCode Edit(const std::vector<API_Guid>& guids, const API_EditPars& pars);  // empty: the selection
     // A settings change of one element: members as the model file writes them.
     GSErrCode Change(const std::string& ref, const std::string& membersJson);
-    GSErrCode Delete(const std::vector<API_Guid>& guids);                        // empty: the selection
+    GSErrCode Delete(const std::vector<API_Guid>& guids);  // empty: the selection
     GSErrCode Undo();
     GSErrCode Redo();
     void SetSuspendGroups(bool on);
-    void GoToStory(short index);                             // InputError when no such story
+    void GoToStory(short index);  // InputError when no such story
     // Opens the view of a marker, as the user does from the marker; its
     // section elements take the label "<marker label>:<element label>" where
     // both have labels. InputError when the element is no marker with a cut line.
@@ -147,7 +147,7 @@ private:
     std::unique_ptr<headless::Host> host;
     ElementRefs refs;
     bool unloaded = false;
-    std::size_t faultsTaken = 0;          // of host->Faults()
+    std::size_t faultsTaken = 0;  // of host->Faults()
     std::vector<std::string> viewPictures;
     std::vector<std::pair<std::string, std::string>> keptUis;
 };

@@ -28,10 +28,7 @@ void RegisterAllOnce()
 
 }  // namespace
 
-void RegisterAction(const std::string& name, ActionParser parser)
-{
-    Table()[name] = std::move(parser);
-}
+void RegisterAction(const std::string& name, ActionParser parser) { Table()[name] = std::move(parser); }
 
 bool HasAction(const std::string& name)
 {
@@ -43,7 +40,8 @@ std::vector<std::string> ActionNames()
 {
     RegisterAllOnce();
     std::vector<std::string> names;
-    for (const auto& entry : Table()) names.push_back(entry.first);
+    for (const auto& entry : Table())
+        names.push_back(entry.first);
     return names;
 }
 
@@ -62,7 +60,8 @@ std::vector<ActionStep> ParseScript(const JsonValue& script)
         action.Skip("comment");
         const JsonValue name = action.Need("action");
         auto it = Table().find(name.String());
-        if (it == Table().end()) name.Fail("unknown action \"" + name.String() + "\"");
+        if (it == Table().end())
+            name.Fail("unknown action \"" + name.String() + "\"");
         steps.push_back(it->second(action));
         action.Finish();
     }
@@ -76,7 +75,8 @@ void RunScript(Session& session, const std::vector<ActionStep>& steps)
             steps[i](session);
             // A command that failed ends the script as an error does, after its rollback.
             const std::vector<std::string> failures = session.Host().TakeCommandFailures();
-            if (!failures.empty()) throw InputError(failures.front());
+            if (!failures.empty())
+                throw InputError(failures.front());
         } catch (const std::exception& e) {
             throw InputError("[" + std::to_string(i) + "]: " + e.what());
         }

@@ -36,9 +36,8 @@ struct Arguments {
 // Returns false, with a message, for a bad command line.
 bool ParseArguments(const std::vector<std::string>& args, Arguments& arguments, std::string& error)
 {
-    static const char* const withValue[] = {"--model", "--dxf", "--script", "--out-model", "--log", "--svg",
-                                            "--sandbox", "--user", "--executable", "--data", "--ui",
-                                            "--dxf-time-limit"};
+    static const char* const withValue[] = {"--model",   "--dxf",  "--script",     "--out-model", "--log", "--svg",
+                                            "--sandbox", "--user", "--executable", "--data",      "--ui",  "--dxf-time-limit"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--no-addon-files") {
@@ -46,7 +45,8 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& arguments, 
             continue;
         }
         bool known = false;
-        for (const char* option : withValue) known = known || arg == option;
+        for (const char* option : withValue)
+            known = known || arg == option;
         if (!known) {
             error = "unknown argument \"" + arg + "\"";
             return false;
@@ -63,8 +63,7 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& arguments, 
         char* end = nullptr;
         errno = 0;
         arguments.dxfTimeLimit = std::strtod(text, &end);
-        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(arguments.dxfTimeLimit) ||
-            arguments.dxfTimeLimit <= 0) {
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(arguments.dxfTimeLimit) || arguments.dxfTimeLimit <= 0) {
             error = "--dxf-time-limit needs a number of seconds greater than 0";
             return false;
         }
@@ -95,7 +94,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         SessionOptions options;
         options.sandbox = Value(arguments, "--sandbox");
-        if (!Value(arguments, "--user").empty()) options.userName = Value(arguments, "--user");
+        if (!Value(arguments, "--user").empty())
+            options.userName = Value(arguments, "--user");
         options.executable = Value(arguments, "--executable");
         options.addOnFiles = arguments.addOnFiles;
         options.dataFolder = Value(arguments, "--data");
@@ -108,19 +108,21 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
         // An output that cannot be replaced is refused before anything runs or is written.
         for (const char* output : {"--out-model", "--log", "--svg", "--ui"}) {
-            if (!Value(arguments, output).empty()) OutputFile(Value(arguments, output));
+            if (!Value(arguments, output).empty())
+                OutputFile(Value(arguments, output));
         }
         DxfImport drawing;
         if (!dxfPath.empty()) {
             drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);
             modelPath = dxfPath;
         }
-        const std::string model = !dxfPath.empty() ? drawing.model
+        const std::string model = !dxfPath.empty()    ? drawing.model
                                   : modelPath.empty() ? std::string("{}")
                                                       : ReadTextFile(modelPath);
         const std::string script = scriptPath.empty() ? std::string("[]") : ReadTextFile(scriptPath);
         Session session(options);
-        if (!dxfPath.empty()) session.NoteAction("dxf import", {{"file", dxfPath}, {"counts", drawing.counts}});
+        if (!dxfPath.empty())
+            session.NoteAction("dxf import", {{"file", dxfPath}, {"counts", drawing.counts}});
         try {
             session.LoadModel(model);
         } catch (const InputError& e) {
@@ -136,11 +138,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             RunScript(session, steps);
         } catch (const InputError& e) {
             // What the session did up to the error is kept in the log.
-            if (!Value(arguments, "--log").empty()) WriteTextFile(Value(arguments, "--log"), session.LogJson());
+            if (!Value(arguments, "--log").empty())
+                WriteTextFile(Value(arguments, "--log"), session.LogJson());
             throw InputError(scriptPath + ": " + e.what());
         }
 
-        if (!Value(arguments, "--out-model").empty()) WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
+        if (!Value(arguments, "--out-model").empty())
+            WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
         if (!Value(arguments, "--svg").empty()) {
             const std::string svg = Value(arguments, "--svg");
             WriteTextFile(svg, session.Svg());
@@ -153,13 +157,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             // The UI files a script's "ui" actions kept: plain names, beside --ui's file.
             const std::size_t slash = ui.find_last_of('/');
             const std::string folder = slash == std::string::npos ? std::string() : ui.substr(0, slash + 1);
-            for (const auto& kept : session.KeptUis()) WriteTextFile(folder + kept.first, kept.second);
+            for (const auto& kept : session.KeptUis())
+                WriteTextFile(folder + kept.first, kept.second);
         }
         // The log ends with what the add-on left allocated when it was unloaded;
         // those faults, and the dialog items it addressed that their layouts
         // lack, go to standard error as the session ends.
         session.Unload();
-        if (!Value(arguments, "--log").empty()) WriteTextFile(Value(arguments, "--log"), session.LogJson());
+        if (!Value(arguments, "--log").empty())
+            WriteTextFile(Value(arguments, "--log"), session.LogJson());
     } catch (const std::exception& e) {
         err << "zarvo-driver: " << e.what() << "\n";
         return 1;

@@ -35,9 +35,11 @@ struct DialogRef {
 
     short Resolve() const
     {
-        if (className.empty()) return id;
+        if (className.empty())
+            return id;
         const short found = dialogs::ResourceIdOfClass(className);
-        if (found == 0) throw InputError("no layout names the class \"" + className + "\"");
+        if (found == 0)
+            throw InputError("no layout names the class \"" + className + "\"");
         return found;
     }
     std::string Name() const { return className.empty() ? std::to_string(id) : className; }
@@ -66,7 +68,8 @@ ActionStep ItemStep(const std::string& name, std::optional<DialogRef> dialog, sh
         const short id = ref.Resolve();
         session.NoteAction(name, {{"dialog", ref.Name()}, {"item", std::to_string(item)}});
         const UserActionResult result = run(id);
-        if (!result) throw InputError(name + " on " + ref.Name() + "/" + std::to_string(item) + ": " + result.error);
+        if (!result)
+            throw InputError(name + " on " + ref.Name() + "/" + std::to_string(item) + ": " + result.error);
     };
 }
 
@@ -82,10 +85,14 @@ const std::map<std::string, ItemParser>& ItemParsers()
         {"radio", [](JsonObject&, short item) -> ItemDo { return [item](short d) { return dialogs::SelectRadio(d, item); }; }},
         {"value",
          [](JsonObject& a, short item) -> ItemDo {
-             if (auto v = a.Get("real")) return [item, x = v->Number()](short d) { return dialogs::SetReal(d, item, x); };
-             if (auto v = a.Get("length")) return [item, x = v->Number()](short d) { return dialogs::SetReal(d, item, x); };
-             if (auto v = a.Get("angle")) return [item, x = v->Number()](short d) { return dialogs::SetAngle(d, item, x); };
-             if (auto v = a.Get("int")) return [item, x = v->Int()](short d) { return dialogs::SetInt(d, item, x); };
+             if (auto v = a.Get("real"))
+                 return [item, x = v->Number()](short d) { return dialogs::SetReal(d, item, x); };
+             if (auto v = a.Get("length"))
+                 return [item, x = v->Number()](short d) { return dialogs::SetReal(d, item, x); };
+             if (auto v = a.Get("angle"))
+                 return [item, x = v->Number()](short d) { return dialogs::SetAngle(d, item, x); };
+             if (auto v = a.Get("int"))
+                 return [item, x = v->Int()](short d) { return dialogs::SetInt(d, item, x); };
              if (auto v = a.Get("text")) {
                  const GS::UniString text(v->Text(4096));
                  return [item, text](short d) { return dialogs::SetText(d, item, text); };
@@ -109,7 +116,8 @@ const std::map<std::string, ItemParser>& ItemParsers()
         {"row",
          [](JsonObject& a, short item) -> ItemDo {
              const short row = a.Need("row").Short();
-             if (row == 0) return [item](short d) { return dialogs::ClearRowSelection(d, item); };
+             if (row == 0)
+                 return [item](short d) { return dialogs::ClearRowSelection(d, item); };
              const bool add = a.Has("add") && a.Need("add").Bool();
              if (a.Has("double") && a.Need("double").Bool())
                  return [item, row](short d) { return dialogs::DoubleClickRow(d, item, row); };
@@ -134,8 +142,10 @@ const std::map<std::string, ItemParser>& ItemParsers()
 ActionStep ParseItemAction(const std::string& name, JsonObject& action, const std::optional<DialogRef>& responderDialog)
 {
     std::optional<DialogRef> dialog = responderDialog;
-    if (auto d = action.Get("dialog")) dialog = ReadDialogRef(*d);
-    if (!dialog) action.Fail("needs \"dialog\"");
+    if (auto d = action.Get("dialog"))
+        dialog = ReadDialogRef(*d);
+    if (!dialog)
+        action.Fail("needs \"dialog\"");
     const short item = action.Need("item").Short();
     ItemDo run = ItemParsers().at(name)(action, item);
     return ItemStep(name, dialog, item, run);
@@ -147,7 +157,8 @@ ActionStep ParseClose(JsonObject& action)
     return [dialog](Session& session) {
         session.NoteAction("close", {{"dialog", dialog.Name()}});
         const UserActionResult result = dialogs::Close(dialog.Resolve());
-        if (!result) throw InputError("close " + dialog.Name() + ": " + result.error);
+        if (!result)
+            throw InputError("close " + dialog.Name() + ": " + result.error);
     };
 }
 
@@ -156,11 +167,13 @@ ActionStep ParsePaletteMessage(JsonObject& action)
     const DialogRef palette = ReadDialogRef(action.Need("palette"));
     const auto message = API_PaletteMessageID(action.Need("message").Integer(1, 7));
     std::optional<DialogRef> other;
-    if (auto r = action.Get("reference")) other = ReadDialogRef(*r);
+    if (auto r = action.Get("reference"))
+        other = ReadDialogRef(*r);
     return [palette, message, other](Session& session) {
         const auto referenceOf = [](const DialogRef& p) {
             const std::optional<Int32> refId = dialogs::PaletteReferenceId(p.Resolve());
-            if (!refId) throw InputError("palette " + p.Name() + " is not registered");
+            if (!refId)
+                throw InputError("palette " + p.Name() + " is not registered");
             return *refId;
         };
         const Int32 refId = referenceOf(palette);
@@ -168,8 +181,10 @@ ActionStep ParsePaletteMessage(JsonObject& action)
         bool answer = false;
         session.Host().SendPaletteMessage(refId, message, &answer, sent);
         std::map<std::string, std::string> fields{{"palette", palette.Name()}, {"message", std::to_string(Int32(message))}};
-        if (other) fields["reference"] = other->Name();
-        if (message == APIPalMsg_IsPaletteVisible) fields["answer"] = answer ? "true" : "false";
+        if (other)
+            fields["reference"] = other->Name();
+        if (message == APIPalMsg_IsPaletteVisible)
+            fields["answer"] = answer ? "true" : "false";
         session.NoteAction("palette_message", fields);
     };
 }
@@ -182,11 +197,12 @@ ActionStep ParseUi(JsonObject& action)
     const std::string name = file.String();
     bool plain = !name.empty() && name.size() <= 128 && name[0] != '.';
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '_' || c == '.';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
         plain = plain && ok;
     }
-    if (!plain) file.Fail("a plain file name of letters, digits, '-', '_' and '.' is needed, not \"" + name + "\"");
+    if (!plain)
+        file.Fail("a plain file name of letters, digits, '-', '_' and '.' is needed, not \"" + name + "\"");
     return [name](Session& session) {
         session.NoteAction("ui", {{"file", name}});
         session.KeepUi(name);

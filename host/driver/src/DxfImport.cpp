@@ -26,10 +26,13 @@ std::string ReadAll(const std::filesystem::path& path)
 // counts, or its error.
 std::string LastLine(std::string text)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
     const std::size_t start = text.find_last_of('\n');
-    if (start != std::string::npos) text.erase(0, start + 1);
-    if (text.size() > 4000) text.resize(4000);
+    if (start != std::string::npos)
+        text.erase(0, start + 1);
+    if (text.size() > 4000)
+        text.resize(4000);
     return text;
 }
 
@@ -37,10 +40,12 @@ std::string LastLine(std::string text)
 
 DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
 {
-    if (!std::filesystem::is_regular_file(dxfPath)) throw InputError(dxfPath + ": no such drawing");
+    if (!std::filesystem::is_regular_file(dxfPath))
+        throw InputError(dxfPath + ": no such drawing");
     // The converter's output goes to files of a fresh private folder.
     std::string folder = (std::filesystem::temp_directory_path() / "zarvo-dxf-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) throw InputError("no temporary folder for the DXF converter");
+    if (mkdtemp(folder.data()) == nullptr)
+        throw InputError("no temporary folder for the DXF converter");
     const std::string out = folder + "/model.json", err = folder + "/messages.txt";
     // -I: no user site packages, no PYTHON* variables.
     const ChildRun run = RunChild({Python, "-I", ZARVO_DXF_CONVERTER, dxfPath}, out, err, timeLimitSeconds);
@@ -48,7 +53,8 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     const std::string refused = dxfPath + ": the drawing could not be converted: ";
-    if (!run.started) throw InputError(std::string("the DXF converter could not be started with ") + Python);
+    if (!run.started)
+        throw InputError(std::string("the DXF converter could not be started with ") + Python);
     if (run.stopped) {
         std::ostringstream limit;
         limit << timeLimitSeconds;

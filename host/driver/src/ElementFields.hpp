@@ -13,12 +13,19 @@
 namespace driver {
 
 enum class FieldKind {
-    Real, Coord, Coord3D, Vector3D, Short, Int, UInt, Bool,
-    ElemRef,      // API_Guid of another element: its label or GUID text
-    ElemType,     // API_ElemTypeID: its name
-    FourCC,       // UInt32 four-character code: "SYMB"
-    UniText,      // UniChar buffer, ended by 0
-    Part,         // Int32 library-part index: the part's name
+    Real,
+    Coord,
+    Coord3D,
+    Vector3D,
+    Short,
+    Int,
+    UInt,
+    Bool,
+    ElemRef,   // API_Guid of another element: its label or GUID text
+    ElemType,  // API_ElemTypeID: its name
+    FourCC,    // UInt32 four-character code: "SYMB"
+    UniText,   // UniChar buffer, ended by 0
+    Part,      // Int32 library-part index: the part's name
 };
 
 struct FieldSpec {

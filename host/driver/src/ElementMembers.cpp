@@ -15,11 +15,13 @@ namespace {
 API_AttributeIndex ReadLayer(const JsonValue& value, const headless::Model& model)
 {
     for (const headless::AttributeRecord& a : model.attributes) {
-        if (a.attr.header.typeID != API_LayerID) continue;
+        if (a.attr.header.typeID != API_LayerID)
+            continue;
         if (value.IsNumber() ? a.attr.header.index == value.Short() : a.name.ToUtf8() == value.String())
             return a.attr.header.index;
     }
-    if (value.IsNumber() && value.Short() == 1) return 1;   // the host's default layer exists without a record
+    if (value.IsNumber() && value.Short() == 1)
+        return 1;  // the host's default layer exists without a record
     value.Fail(value.IsNumber() ? "no layer has the index " + std::to_string(value.Short())
                                 : "no layer is named \"" + value.String() + "\"");
 }
@@ -28,16 +30,19 @@ short ReadStory(const JsonValue& value, const headless::Model& model)
 {
     const short index = value.Short();
     for (const headless::Story& s : model.EffectiveStories()) {
-        if (s.index == index) return index;
+        if (s.index == index)
+            return index;
     }
     value.Fail("no story has the index " + std::to_string(index));
 }
 
 UInt32 ReadFourCC(const JsonValue& value)
 {
-    if (value.IsNumber()) return UInt32(value.Integer(0, UINT32_MAX));
+    if (value.IsNumber())
+        return UInt32(value.Integer(0, UINT32_MAX));
     const std::string text = value.String();
-    if (text.size() != 4) value.Fail("expected a four-character code such as \"GREL\"");
+    if (text.size() != 4)
+        value.Fail("expected a four-character code such as \"GREL\"");
     return GS_FOURCC(text[0], text[1], text[2], text[3]);
 }
 
@@ -60,7 +65,8 @@ void ReadContours(const JsonValue& value, headless::StoredElement& element)
                 parcs.push_back(API_PolyArc{index, index + 1, n[2].Number()});
             }
         }
-        if (closed && coords.back() != coords[first]) coords.push_back(coords[first]);
+        if (closed && coords.back() != coords[first])
+            coords.push_back(coords[first]);
         pends.push_back(Int32(coords.size() - 1));
     }
     element.coords = std::move(coords);
@@ -75,11 +81,14 @@ void ReadContours(const JsonValue& value, headless::StoredElement& element)
 
 JsonOut WriteContours(const headless::StoredElement& element)
 {
-    if (element.coords.size() <= 1) return {};
+    if (element.coords.size() <= 1)
+        return {};
     std::vector<Int32> ends(element.pends.begin() + (element.pends.empty() ? 0 : 1), element.pends.end());
-    if (ends.empty()) ends.push_back(Int32(element.coords.size() - 1));
+    if (ends.empty())
+        ends.push_back(Int32(element.coords.size() - 1));
     std::map<Int32, double> arcs;
-    for (const API_PolyArc& arc : element.parcs) arcs[arc.begIndex] = arc.arcAngle;
+    for (const API_PolyArc& arc : element.parcs)
+        arcs[arc.begIndex] = arc.arcAngle;
     JsonOut contours = JsonOut::Array();
     Int32 from = 1;
     for (Int32 end : ends) {
@@ -87,7 +96,8 @@ JsonOut WriteContours(const headless::StoredElement& element)
         for (Int32 i = from; i <= end && std::size_t(i) < element.coords.size(); ++i) {
             JsonOut point = JsonOut::Point(element.coords[std::size_t(i)]);
             auto arc = arcs.find(i);
-            if (arc != arcs.end() && arc->second != 0.0) point.Push(arc->second);
+            if (arc != arcs.end() && arc->second != 0.0)
+                point.Push(arc->second);
             ring.Push(std::move(point));
         }
         contours.Push(std::move(ring));
@@ -103,7 +113,8 @@ void ReadDimElems(const JsonValue& value, headless::StoredElement& element, Fiel
         JsonObject members = item.Object();
         API_DimElem dimElem{};
         for (const FieldSpec& field : DimElemFields()) {
-            if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &dimElem, context);
+            if (std::optional<JsonValue> v = members.Get(field.key))
+                ReadField(field, *v, &dimElem, context);
         }
         members.Finish();
         element.dimElems.push_back(dimElem);
@@ -122,7 +133,8 @@ void ReadHotspots(const JsonValue& value, headless::StoredElement& element)
         neig.neigID = members.Need("neig").Int();
         UInt32 count = 1;
         for (const auto& h : element.hotspots)
-            if (h.first.neigID == neig.neigID) ++count;
+            if (h.first.neigID == neig.neigID)
+                ++count;
         neig.inIndex = members.Has("inIndex") ? UInt32(members.Need("inIndex").Integer(0, UINT32_MAX)) : count;
         const std::vector<JsonValue> n = members.Need("at").Numbers(2, 3);
         element.hotspots.push_back({neig, API_Coord3D{n[0].Number(), n[1].Number(), n.size() == 3 ? n[2].Number() : 0.0}});
@@ -148,8 +160,10 @@ void ReadOutline(const JsonValue& value, headless::StoredElement& element)
         const std::vector<JsonValue> n = point.Numbers(2, 2);
         outline.push_back(API_Coord{n[0].Number(), n[1].Number()});
     }
-    if (outline.size() >= 2 && outline.front() == outline.back()) outline.pop_back();
-    if (outline.size() < 3) value.Fail("an outline needs at least 3 corners");
+    if (outline.size() >= 2 && outline.front() == outline.back())
+        outline.pop_back();
+    if (outline.size() < 3)
+        value.Fail("an outline needs at least 3 corners");
     element.outline = std::move(outline);
 }
 
@@ -158,8 +172,10 @@ JsonOut WriteRecordFields(JsonOut out, const std::vector<FieldSpec>& fields, con
 {
     for (const FieldSpec& field : fields) {
         JsonOut value = WriteField(field, record, context);
-        if (value.IsNull() && ZeroIsWritten(type, field)) value = field.kind == FieldKind::Bool ? JsonOut(false) : JsonOut(0.0);
-        if (!value.IsNull()) out.Set(field.key, std::move(value));
+        if (value.IsNull() && ZeroIsWritten(type, field))
+            value = field.kind == FieldKind::Bool ? JsonOut(false) : JsonOut(0.0);
+        if (!value.IsNull())
+            out.Set(field.key, std::move(value));
     }
     return out;
 }
@@ -183,7 +199,8 @@ void ReadUserData(const JsonValue& value, headless::StoredElement& element)
     element.userDataFlags = members.Has("flags") ? GSFlags(members.Need("flags").Integer(0, 0xFFFFFFFFll)) : 0;
     std::optional<JsonValue> text = members.Get("text");
     std::optional<JsonValue> hex = members.Get("hex");
-    if (text && hex) value.Fail("give either \"text\" or \"hex\"");
+    if (text && hex)
+        value.Fail("give either \"text\" or \"hex\"");
     element.userData.clear();
     if (text) {
         const std::string s = text->String();
@@ -193,7 +210,8 @@ void ReadUserData(const JsonValue& value, headless::StoredElement& element)
         const std::string h = hex->String();
         if (h.size() % 2 != 0 || h.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
             hex->Fail("expected an even number of hexadecimal digits");
-        for (std::size_t i = 0; i < h.size(); i += 2) element.userData.push_back(char(std::stoi(h.substr(i, 2), nullptr, 16)));
+        for (std::size_t i = 0; i < h.size(); i += 2)
+            element.userData.push_back(char(std::stoi(h.substr(i, 2), nullptr, 16)));
     }
     members.Finish();
 }
@@ -204,13 +222,16 @@ JsonOut WriteUserData(const headless::StoredElement& element)
         return {};
     JsonOut out = JsonOut::Object();
     out.Set("version", element.userDataVersion).Set("platform", element.userDataPlatform);
-    if (element.userDataFlags != 0) out.Set("flags", static_cast<unsigned long>(element.userDataFlags));
+    if (element.userDataFlags != 0)
+        out.Set("flags", static_cast<unsigned long>(element.userDataFlags));
     const std::vector<char>& data = element.userData;
     // A text ended by one zero byte, with no other control characters, reads best as text.
     bool isText = !data.empty() && data.back() == '\0';
-    for (std::size_t i = 0; isText && i + 1 < data.size(); ++i) isText = static_cast<unsigned char>(data[i]) >= 0x20;
+    for (std::size_t i = 0; isText && i + 1 < data.size(); ++i)
+        isText = static_cast<unsigned char>(data[i]) >= 0x20;
     std::string text(data.begin(), data.end() - (isText ? 1 : 0));
-    if (isText && GSText::Utf16ToUtf8(GSText::Utf8ToUtf16(text)) != text) isText = false;
+    if (isText && GSText::Utf16ToUtf8(GSText::Utf8ToUtf16(text)) != text)
+        isText = false;
     if (isText)
         out.Set("text", text);
     else if (!data.empty())
@@ -230,8 +251,7 @@ API_Guid ReadView(const JsonValue& value, const headless::Model& model, const El
 
 }  // namespace
 
-void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, headless::Host& host,
-                         const ElementRefs& refs)
+void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, headless::Host& host, const ElementRefs& refs)
 {
     headless::Model& model = host.GetModel();
     // The fields are read into the SDK's whole record, where the field table points.
@@ -239,45 +259,61 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
     API_Elem_Head& header = record.header;
     FieldContext context{host, refs};
     members.Skip("comment");
-    if (std::optional<JsonValue> v = members.Get("layer")) header.layer = ReadLayer(*v, model);
-    if (std::optional<JsonValue> v = members.Get("story")) header.floorInd = ReadStory(*v, model);
-    if (std::optional<JsonValue> v = members.Get("variation")) header.variationID = ReadFourCC(*v);
-    if (std::optional<JsonValue> v = members.Get("locked")) header.locked = v->Bool();
-    if (std::optional<JsonValue> v = members.Get("view")) element.database = ReadView(*v, model, refs);
+    if (std::optional<JsonValue> v = members.Get("layer"))
+        header.layer = ReadLayer(*v, model);
+    if (std::optional<JsonValue> v = members.Get("story"))
+        header.floorInd = ReadStory(*v, model);
+    if (std::optional<JsonValue> v = members.Get("variation"))
+        header.variationID = ReadFourCC(*v);
+    if (std::optional<JsonValue> v = members.Get("locked"))
+        header.locked = v->Bool();
+    if (std::optional<JsonValue> v = members.Get("view"))
+        element.database = ReadView(*v, model, refs);
     for (const FieldSpec& field : RecordFields(header.typeID)) {
-        if (std::optional<JsonValue> v = members.Get(field.key)) ReadField(field, *v, &record, context);
+        if (std::optional<JsonValue> v = members.Get(field.key))
+            ReadField(field, *v, &record, context);
     }
     element.SetRecord(record);
     if (HasContours(header.typeID)) {
-        if (std::optional<JsonValue> v = members.Get("contours")) ReadContours(*v, element);
+        if (std::optional<JsonValue> v = members.Get("contours"))
+            ReadContours(*v, element);
     }
     if (header.typeID == API_TextID || header.typeID == API_LabelID) {
-        if (std::optional<JsonValue> v = members.Get("content")) element.textContent = GS::UniString(v->Text(1u << 20));
+        if (std::optional<JsonValue> v = members.Get("content"))
+            element.textContent = GS::UniString(v->Text(1u << 20));
     }
     if (header.typeID == API_DimensionID) {
-        if (std::optional<JsonValue> v = members.Get("dimElems")) ReadDimElems(*v, element, context);
+        if (std::optional<JsonValue> v = members.Get("dimElems"))
+            ReadDimElems(*v, element, context);
     }
     if (std::optional<JsonValue> v = members.Get("params")) {
         const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(element.element));
-        if (part == nullptr) v->Fail("parameters need the element's library part (\"part\")");
+        if (part == nullptr)
+            v->Fail("parameters need the element's library part (\"part\")");
         JsonObject params = v->Object();
         for (const std::string& name : params.Keys()) {
             const Int32 position = FindParam(part->params, name);
-            if (position < 0) params.Fail("the part \"" + part->name.ToUtf8() + "\" has no parameter \"" + name + "\"");
+            if (position < 0)
+                params.Fail("the part \"" + part->name.ToUtf8() + "\" has no parameter \"" + name + "\"");
             const headless::ParamDef& def = part->params[std::size_t(position)];
             host.SetElementParam(element, def.name, ReadParamValue(params.Need(name), def));
         }
     }
-    if (std::optional<JsonValue> v = members.Get("userData")) ReadUserData(*v, element);
-    if (std::optional<JsonValue> v = members.Get("hotspots")) ReadHotspots(*v, element);
+    if (std::optional<JsonValue> v = members.Get("userData"))
+        ReadUserData(*v, element);
+    if (std::optional<JsonValue> v = members.Get("hotspots"))
+        ReadHotspots(*v, element);
     if (header.typeID == API_WallID) {
-        if (std::optional<JsonValue> v = members.Get("outline")) ReadOutline(*v, element);
+        if (std::optional<JsonValue> v = members.Get("outline"))
+            ReadOutline(*v, element);
     }
-    if (std::optional<JsonValue> v = members.Get("elementID")) element.elementID = GS::UniString(v->Text(1024));
+    if (std::optional<JsonValue> v = members.Get("elementID"))
+        element.elementID = GS::UniString(v->Text(1024));
     if (header.typeID == API_DoorID || header.typeID == API_WindowID) {
         if (std::optional<JsonValue> v = members.Get("marker")) {
             const headless::LibraryPart* marker = host.FindPartByName(GS::UniString(v->String().c_str()));
-            if (marker == nullptr) v->Fail("no loaded library part is named \"" + v->String() + "\"");
+            if (marker == nullptr)
+                v->Fail("no loaded library part is named \"" + v->String() + "\"");
             element.markerLibInd = marker->index;
         }
     }
@@ -289,21 +325,24 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     FieldContext context{host, refs};
     JsonOut out = JsonOut::Object();
     out.Set("type", ElementTypeName(header.typeID));
-    if (const std::string* label = refs.LabelOf(header.guid)) out.Set("id", *label);
+    if (const std::string* label = refs.LabelOf(header.guid))
+        out.Set("id", *label);
     out.Set("guid", GuidToText(header.guid));
     out.Set("layer", header.layer).Set("story", header.floorInd);
     if (header.variationID != 0) {
         FieldSpec variation{"variation", FieldKind::FourCC, offsetof(API_Elem_Head, variationID), sizeof(header.variationID)};
         out.Set("variation", WriteField(variation, &header, context));
     }
-    if (header.locked) out.Set("locked", true);
+    if (header.locked)
+        out.Set("locked", true);
     if (const headless::StoredElement* marker = headless::MarkerOfDatabase(host.GetModel(), element.database))
         out.Set("view", refs.RefOf(marker->element.header.guid));
     const API_Element record = element.Record();
     out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &record, context, header.typeID);
     if (HasContours(header.typeID)) {
         JsonOut contours = WriteContours(element);
-        if (!contours.IsNull()) out.Set("contours", std::move(contours));
+        if (!contours.IsNull())
+            out.Set("contours", std::move(contours));
     }
     if ((header.typeID == API_TextID || header.typeID == API_LabelID) && !element.textContent.IsEmpty())
         out.Set("content", element.textContent.ToUtf8());
@@ -318,23 +357,31 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
         // Only the values that differ from the part's defaults.
         JsonOut params = JsonOut::Object();
         for (const auto& entry : element.paramOverrides) {
-            if (entry.first < 0 || std::size_t(entry.first) >= part->params.size()) continue;
+            if (entry.first < 0 || std::size_t(entry.first) >= part->params.size())
+                continue;
             const headless::ParamDef& def = part->params[std::size_t(entry.first)];
-            if (!(entry.second == def.value)) params.Set(def.name, WriteParamValue(entry.second, def));
+            if (!(entry.second == def.value))
+                params.Set(def.name, WriteParamValue(entry.second, def));
         }
-        if (!params.IsEmpty()) out.Set("params", std::move(params));
+        if (!params.IsEmpty())
+            out.Set("params", std::move(params));
     }
     JsonOut userData = WriteUserData(element);
-    if (!userData.IsNull()) out.Set("userData", std::move(userData));
-    if (!element.hotspots.empty()) out.Set("hotspots", WriteHotspots(element));
+    if (!userData.IsNull())
+        out.Set("userData", std::move(userData));
+    if (!element.hotspots.empty())
+        out.Set("hotspots", WriteHotspots(element));
     if (!element.outline.empty()) {
         JsonOut outline = JsonOut::Array();
-        for (const API_Coord& c : element.outline) outline.Push(JsonOut::Point(c));
+        for (const API_Coord& c : element.outline)
+            outline.Push(JsonOut::Point(c));
         out.Set("outline", std::move(outline));
     }
-    if (!element.elementID.IsEmpty()) out.Set("elementID", element.elementID.ToUtf8());
+    if (!element.elementID.IsEmpty())
+        out.Set("elementID", element.elementID.ToUtf8());
     if (element.markerLibInd != 0) {
-        if (const headless::LibraryPart* marker = host.FindPart(element.markerLibInd)) out.Set("marker", marker->name.ToUtf8());
+        if (const headless::LibraryPart* marker = host.FindPart(element.markerLibInd))
+            out.Set("marker", marker->name.ToUtf8());
     }
     return out;
 }

@@ -12,7 +12,8 @@ bool ReadHex(std::string_view text, std::size_t from, std::size_t count, UInt64*
     UInt64 v = 0;
     for (std::size_t i = from; i < from + count; ++i) {
         const char c = text[i];
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
         v = v * 16 + UInt64(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
     }
     *out = v;
@@ -22,7 +23,8 @@ bool ReadHex(std::string_view text, std::size_t from, std::size_t count, UInt64*
 UInt64 Fnv1a(const std::string& text, UInt64 seed)
 {
     UInt64 h = seed;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    for (unsigned char c : text)
+        h = (h ^ c) * 1099511628211ull;
     return h;
 }
 
@@ -35,10 +37,12 @@ std::string GuidToText(const API_Guid& guid)
     std::string text(36, '-');
     std::size_t at = 0;
     const auto put = [&](UInt64 value, int count) {
-        for (int i = count - 1; i >= 0; --i) text[at++] = digits[(value >> (4 * i)) & 0xF];
+        for (int i = count - 1; i >= 0; --i)
+            text[at++] = digits[(value >> (4 * i)) & 0xF];
     };
     UInt64 node = 0;
-    for (int i = 0; i < 6; ++i) node = (node << 8) | guid.node[i];
+    for (int i = 0; i < 6; ++i)
+        node = (node << 8) | guid.node[i];
     put(guid.time_low, 8);
     ++at;
     put(guid.time_mid, 4);
@@ -53,8 +57,10 @@ std::string GuidToText(const API_Guid& guid)
 
 std::optional<API_Guid> GuidFromText(std::string_view text)
 {
-    if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
-    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+    if (text.size() == 38 && text.front() == '{' && text.back() == '}')
+        text = text.substr(1, 36);
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
+        return std::nullopt;
     UInt64 a, b, c, d, e;
     if (!ReadHex(text, 0, 8, &a) || !ReadHex(text, 9, 4, &b) || !ReadHex(text, 14, 4, &c) || !ReadHex(text, 19, 4, &d) ||
         !ReadHex(text, 24, 12, &e))
@@ -65,7 +71,8 @@ std::optional<API_Guid> GuidFromText(std::string_view text)
     g.time_hi_and_version = UInt16(c);
     g.clock_seq_hi_and_reserved = UInt8(d >> 8);
     g.clock_seq_low = UInt8(d);
-    for (int i = 0; i < 6; ++i) g.node[i] = UInt8(e >> (8 * (5 - i)));
+    for (int i = 0; i < 6; ++i)
+        g.node[i] = UInt8(e >> (8 * (5 - i)));
     return g;
 }
 
@@ -79,21 +86,26 @@ API_Guid StableGuid(const std::string& seed)
     g.time_hi_and_version = UInt16((UInt16(h1) & 0x0FFF) | 0x4000);
     g.clock_seq_hi_and_reserved = UInt8(((h2 >> 56) & 0x3F) | 0x80);
     g.clock_seq_low = UInt8(h2 >> 48);
-    for (int i = 0; i < 6; ++i) g.node[i] = UInt8(h2 >> (8 * (5 - i)));
+    for (int i = 0; i < 6; ++i)
+        g.node[i] = UInt8(h2 >> (8 * (5 - i)));
     return g;
 }
 
 void ElementRefs::Add(const std::string& label, const API_Guid& guid)
 {
-    if (TryAdd(label, guid)) return;
-    if (byLabel.at(label) != guid) throw InputError("the label \"" + label + "\" names two elements");
+    if (TryAdd(label, guid))
+        return;
+    if (byLabel.at(label) != guid)
+        throw InputError("the label \"" + label + "\" names two elements");
     labels.insert_or_assign(guid, label);
 }
 
 bool ElementRefs::TryAdd(const std::string& label, const API_Guid& guid)
 {
-    if (GuidFromText(label)) throw InputError("the label \"" + label + "\" is a GUID text");
-    if (!byLabel.try_emplace(label, guid).second) return false;
+    if (GuidFromText(label))
+        throw InputError("the label \"" + label + "\" is a GUID text");
+    if (!byLabel.try_emplace(label, guid).second)
+        return false;
     labels.insert_or_assign(guid, label);
     return true;
 }
@@ -113,7 +125,8 @@ void ElementRefs::Clear()
 std::optional<API_Guid> ElementRefs::Find(const std::string& label) const
 {
     auto it = byLabel.find(label);
-    if (it == byLabel.end()) return std::nullopt;
+    if (it == byLabel.end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -125,20 +138,23 @@ const std::string* ElementRefs::LabelOf(const API_Guid& guid) const
 
 std::optional<API_Guid> ElementRefs::Lookup(const std::string& ref) const
 {
-    if (std::optional<API_Guid> guid = Find(ref)) return guid;
+    if (std::optional<API_Guid> guid = Find(ref))
+        return guid;
     return GuidFromText(ref);
 }
 
 API_Guid ElementRefs::Resolve(const std::string& ref) const
 {
-    if (std::optional<API_Guid> guid = Lookup(ref)) return *guid;
+    if (std::optional<API_Guid> guid = Lookup(ref))
+        return *guid;
     throw InputError("\"" + ref + "\" is neither an element label nor a GUID");
 }
 
 API_Guid ElementRefs::Read(const JsonValue& value) const
 {
     const std::string ref = value.String();
-    if (std::optional<API_Guid> guid = Lookup(ref)) return *guid;
+    if (std::optional<API_Guid> guid = Lookup(ref))
+        return *guid;
     value.Fail("\"" + ref + "\" is neither an element label nor a GUID");
 }
 
@@ -151,7 +167,8 @@ std::string ElementRefs::RefOf(const API_Guid& guid) const
 bool ElementRefs::Every(const std::function<bool(const API_Guid&)>& keep) const
 {
     for (const auto& entry : byLabel) {
-        if (!keep(entry.second)) return false;
+        if (!keep(entry.second))
+            return false;
     }
     return true;
 }

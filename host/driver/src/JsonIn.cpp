@@ -29,13 +29,16 @@ public:
         document.nodes.reserve(std::size_t(end - start) / 8 + 1);
         document.nodes.emplace_back();  // the root's place
         SkipSpace();
-        if (at == end || (*at != '{' && *at != '[')) Error("a document starts with an object or a list");
+        if (at == end || (*at != '{' && *at != '['))
+            Error("a document starts with an object or a list");
         Value(1);
         SkipSpace();
-        if (at != end) Error("extra text after the document");
+        if (at != end)
+            Error("extra text after the document");
         document.nodes[0] = stack.back();
         Adopt(0);
-        if (firstInvalidText != NoText) RefuseInvalidText();
+        if (firstInvalidText != NoText)
+            RefuseInvalidText();
     }
 
 private:
@@ -58,13 +61,15 @@ private:
 
     void SkipSpace()
     {
-        while (at != end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) ++at;
+        while (at != end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r'))
+            ++at;
     }
 
     void Expect(const char* word)
     {
         for (const char* w = word; *w != '\0'; ++w, ++at) {
-            if (at == end || *at != *w) Error(std::string("expected ") + word);
+            if (at == end || *at != *w)
+                Error(std::string("expected ") + word);
         }
     }
 
@@ -72,9 +77,11 @@ private:
     void Adopt(std::uint32_t index)
     {
         Node& n = document.nodes[index];
-        if (n.kind != Kind::Array && n.kind != Kind::Object) return;
+        if (n.kind != Kind::Array && n.kind != Kind::Object)
+            return;
         const std::uint32_t children = n.kind == Kind::Object ? 2 * n.count : n.count;
-        for (std::uint32_t i = 0; i < children; ++i) document.nodes[n.first + i].parent = index;
+        for (std::uint32_t i = 0; i < children; ++i)
+            document.nodes[n.first + i].parent = index;
     }
 
     // Moves the children gathered since `base` into the table as the
@@ -96,14 +103,22 @@ private:
         if (depth > MaxJsonDepth)
             throw InputError(what + ": nested too deep (more than " + std::to_string(MaxJsonDepth) + " levels)");
         SkipSpace();
-        if (at == end) Error("the document ends too early");
+        if (at == end)
+            Error("the document ends too early");
         Node node;
         switch (*at) {
             case '{': Object(depth); return;
             case '[': Array(depth); return;
             case '"': TextNode(node); break;
-            case 't': Expect("true"); node.kind = Kind::Bool; node.flag = true; break;
-            case 'f': Expect("false"); node.kind = Kind::Bool; break;
+            case 't':
+                Expect("true");
+                node.kind = Kind::Bool;
+                node.flag = true;
+                break;
+            case 'f':
+                Expect("false");
+                node.kind = Kind::Bool;
+                break;
             case 'n': Expect("null"); break;
             default: Number(node); break;
         }
@@ -117,7 +132,8 @@ private:
         String(document.texts);
         node.first = std::uint32_t(offset);
         node.count = std::uint32_t(document.texts.size() - offset);
-        if (firstInvalidText == NoText && !GSText::IsValidUtf8(document.TextOf(node))) firstInvalidText = offset;
+        if (firstInvalidText == NoText && !GSText::IsValidUtf8(document.TextOf(node)))
+            firstInvalidText = offset;
     }
 
     // Refuses the first text (in the document's order) that is not UTF-8, at
@@ -126,7 +142,8 @@ private:
     {
         for (std::uint32_t i = 0; i < document.nodes.size(); ++i) {
             const Node& n = document.nodes[i];
-            if (n.kind != Kind::String || n.first != firstInvalidText || GSText::IsValidUtf8(document.TextOf(n))) continue;
+            if (n.kind != Kind::String || n.first != firstInvalidText || GSText::IsValidUtf8(document.TextOf(n)))
+                continue;
             const Node& parent = document.nodes[n.parent];
             if (parent.kind == Kind::Object && (i - parent.first) % 2 == 0)
                 JsonValue(document, n.parent).Fail("a member name is not valid UTF-8");
@@ -140,12 +157,14 @@ private:
         const std::string_view text = document.TextOf(key);
         if (members < 16) {
             for (std::size_t i = base; i < stack.size(); i += 2) {
-                if (document.TextOf(stack[i]) == text) return true;
+                if (document.TextOf(stack[i]) == text)
+                    return true;
             }
             return false;
         }
         if (seen.empty()) {
-            for (std::size_t i = base; i < stack.size(); i += 2) seen.emplace(document.TextOf(stack[i]));
+            for (std::size_t i = base; i < stack.size(); i += 2)
+                seen.emplace(document.TextOf(stack[i]));
         }
         return !seen.emplace(text).second;
     }
@@ -156,7 +175,7 @@ private:
         Node object;
         object.kind = Kind::Object;
         const std::size_t base = stack.size();
-        std::unordered_set<std::string> seen;   // the keys of a large object
+        std::unordered_set<std::string> seen;  // the keys of a large object
         SkipSpace();
         if (at != end && *at == '}') {
             ++at;
@@ -166,11 +185,13 @@ private:
         }
         for (;;) {
             SkipSpace();
-            if (at == end || *at != '"') Error("expected a member name in quotes");
+            if (at == end || *at != '"')
+                Error("expected a member name in quotes");
             Node key;
             TextNode(key);
             SkipSpace();
-            if (at == end || *at != ':') Error("expected ':' after a member name");
+            if (at == end || *at != ':')
+                Error("expected ':' after a member name");
             ++at;
             if (Repeated(key, base, object.count, seen))
                 Error("the member \"" + std::string(document.TextOf(key)) + "\" is repeated");
@@ -244,15 +265,20 @@ private:
 
     unsigned Hex4()
     {
-        if (end - at < 4) Error("expected four hexadecimal digits after \\u");
+        if (end - at < 4)
+            Error("expected four hexadecimal digits after \\u");
         unsigned code = 0;
         for (int i = 0; i < 4; ++i, ++at) {
             const char c = *at;
             code <<= 4;
-            if (c >= '0' && c <= '9') code |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') code |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') code |= unsigned(c - 'A' + 10);
-            else Error("expected four hexadecimal digits after \\u");
+            if (c >= '0' && c <= '9')
+                code |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                code |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                code |= unsigned(c - 'A' + 10);
+            else
+                Error("expected four hexadecimal digits after \\u");
         }
         return code;
     }
@@ -262,15 +288,18 @@ private:
         ++at;
         for (;;) {
             const char* plain = at;
-            while (at != end && *at != '"' && *at != '\\') ++at;
+            while (at != end && *at != '"' && *at != '\\')
+                ++at;
             text.append(plain, at);
-            if (at == end) Error("a text is not closed");
+            if (at == end)
+                Error("a text is not closed");
             if (*at == '"') {
                 ++at;
                 return;
             }
             ++at;  // the backslash
-            if (at == end) Error("a text is not closed");
+            if (at == end)
+                Error("a text is not closed");
             const char escape = *at++;
             switch (escape) {
                 case '"': text += '"'; break;
@@ -288,7 +317,8 @@ private:
                             Error("expected the second half of a surrogate pair");
                         at += 2;
                         const unsigned low = Hex4();
-                        if (low < 0xDC00 || low > 0xDFFF) Error("expected the second half of a surrogate pair");
+                        if (low < 0xDC00 || low > 0xDFFF)
+                            Error("expected the second half of a surrogate pair");
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                     } else if (code >= 0xDC00 && code <= 0xDFFF) {
                         at -= 6;
@@ -306,9 +336,11 @@ private:
     {
         node.kind = Kind::Number;
         const char* first = at;
-        if (at != end && *at == '-') ++at;
+        if (at != end && *at == '-')
+            ++at;
         const char* digits = at;
-        while (at != end && *at >= '0' && *at <= '9') ++at;
+        while (at != end && *at >= '0' && *at <= '9')
+            ++at;
         if (at == digits) {
             at = first;
             Error("expected a value");
@@ -317,16 +349,21 @@ private:
         if (at != end && *at == '.') {
             integral = false;
             const char* fraction = ++at;
-            while (at != end && *at >= '0' && *at <= '9') ++at;
-            if (at == fraction) Error("expected digits after the decimal point");
+            while (at != end && *at >= '0' && *at <= '9')
+                ++at;
+            if (at == fraction)
+                Error("expected digits after the decimal point");
         }
         if (at != end && (*at == 'e' || *at == 'E')) {
             integral = false;
             ++at;
-            if (at != end && (*at == '+' || *at == '-')) ++at;
+            if (at != end && (*at == '+' || *at == '-'))
+                ++at;
             const char* exponent = at;
-            while (at != end && *at >= '0' && *at <= '9') ++at;
-            if (at == exponent) Error("expected digits in the exponent");
+            while (at != end && *at >= '0' && *at <= '9')
+                ++at;
+            if (at == exponent)
+                Error("expected digits in the exponent");
         }
         if (integral) {
             // Whole numbers read as whole numbers first ("-0" keeps its sign, as "-0.0" does).
@@ -358,15 +395,16 @@ private:
     const char* at;
     const char* end;
     const std::string& what;
-    std::vector<Node> stack;   // the values read whose container is still open
+    std::vector<Node> stack;  // the values read whose container is still open
     static constexpr std::uint32_t NoText = UINT32_MAX;
-    std::uint32_t firstInvalidText = NoText;   // the offset in the texts of the first that is not UTF-8
+    std::uint32_t firstInvalidText = NoText;  // the offset in the texts of the first that is not UTF-8
 };
 
 JsonDocument::JsonDocument(std::string_view text, const std::string& what)
 {
     // A UTF-8 byte-order mark (as some editors save) is not part of the text.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
     JsonParser(*this, text.data(), text.data() + text.size(), what).Document();
 }
 
@@ -383,7 +421,8 @@ std::string JsonValue::Path() const
         if (parent.kind == JsonDocument::Kind::Array) {
             path.append(1, '[').append(std::to_string(offset)).append(1, ']');
         } else {
-            if (!path.empty()) path += '.';
+            if (!path.empty())
+                path += '.';
             path.append(document->TextOf(document->nodes[parent.first + offset - 1]));
         }
     }
@@ -423,15 +462,18 @@ bool JsonValue::IsObject() const { return document->nodes[node].kind == JsonDocu
 double JsonValue::Number() const
 {
     const JsonDocument::Node& n = document->nodes[node];
-    if (n.kind != JsonDocument::Kind::Number) Fail("expected a number, found " + Describe(n.kind));
-    if (!std::isfinite(n.number)) Fail("the number is not finite");
+    if (n.kind != JsonDocument::Kind::Number)
+        Fail("expected a number, found " + Describe(n.kind));
+    if (!std::isfinite(n.number))
+        Fail("the number is not finite");
     return n.number;
 }
 
 Int64 JsonValue::Integer(Int64 min, Int64 max) const
 {
     const double d = Number();
-    if (d != std::floor(d)) Fail("expected a whole number, found " + FormatNumber(d));
+    if (d != std::floor(d))
+        Fail("expected a whole number, found " + FormatNumber(d));
     if (d < double(min) || d > double(max))
         Fail("the number is out of range " + std::to_string(min) + " to " + std::to_string(max));
     return Int64(d);
@@ -440,31 +482,36 @@ Int64 JsonValue::Integer(Int64 min, Int64 max) const
 bool JsonValue::Bool() const
 {
     const JsonDocument::Node& n = document->nodes[node];
-    if (n.kind != JsonDocument::Kind::Bool) Fail("expected true or false, found " + Describe(n.kind));
+    if (n.kind != JsonDocument::Kind::Bool)
+        Fail("expected true or false, found " + Describe(n.kind));
     return n.flag;
 }
 
 std::string JsonValue::String() const
 {
     const JsonDocument::Node& n = document->nodes[node];
-    if (n.kind != JsonDocument::Kind::String) Fail("expected a text, found " + Describe(n.kind));
+    if (n.kind != JsonDocument::Kind::String)
+        Fail("expected a text, found " + Describe(n.kind));
     return std::string(document->TextOf(n));
 }
 
 std::u16string JsonValue::Text(std::size_t maxUnits) const
 {
     std::u16string text = GSText::Utf8ToUtf16(String());
-    if (text.size() > maxUnits) Fail("the text is longer than " + std::to_string(maxUnits) + " characters");
+    if (text.size() > maxUnits)
+        Fail("the text is longer than " + std::to_string(maxUnits) + " characters");
     return text;
 }
 
 std::vector<JsonValue> JsonValue::Items() const
 {
     const JsonDocument::Node& n = document->nodes[node];
-    if (n.kind != JsonDocument::Kind::Array) Fail("expected a list, found " + Describe(n.kind));
+    if (n.kind != JsonDocument::Kind::Array)
+        Fail("expected a list, found " + Describe(n.kind));
     std::vector<JsonValue> items;
     items.reserve(n.count);
-    for (std::uint32_t i = 0; i < n.count; ++i) items.emplace_back(*document, n.first + i);
+    for (std::uint32_t i = 0; i < n.count; ++i)
+        items.emplace_back(*document, n.first + i);
     return items;
 }
 
@@ -472,11 +519,12 @@ std::vector<JsonValue> JsonValue::Numbers(std::size_t minCount, std::size_t maxC
 {
     std::vector<JsonValue> items = Items();
     if (items.size() < minCount || items.size() > maxCount) {
-        Fail(minCount == maxCount ? "expected a list of " + std::to_string(minCount) + " numbers"
-                                  : "expected a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) +
-                                        " numbers");
+        Fail(minCount == maxCount
+                 ? "expected a list of " + std::to_string(minCount) + " numbers"
+                 : "expected a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) + " numbers");
     }
-    for (const JsonValue& item : items) item.Number();
+    for (const JsonValue& item : items)
+        item.Number();
     return items;
 }
 
@@ -486,7 +534,8 @@ namespace {
 bool PlainNumbers(const JsonDocument::Node* first, std::uint32_t count, double* out)
 {
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (first[i].kind != JsonDocument::Kind::Number || !std::isfinite(first[i].number)) return false;
+        if (first[i].kind != JsonDocument::Kind::Number || !std::isfinite(first[i].number))
+            return false;
         out[i] = first[i].number;
     }
     return true;
@@ -516,10 +565,7 @@ API_Coord3D JsonValue::Coord3D() const
     return API_Coord3D{numbers[0].Number(), numbers[1].Number(), numbers.size() > 2 ? numbers[2].Number() : 0.0};
 }
 
-JsonObject JsonValue::Object() const
-{
-    return JsonObject(*this);
-}
+JsonObject JsonValue::Object() const { return JsonObject(*this); }
 
 std::string JsonValue::ToJson() const
 {
@@ -532,7 +578,8 @@ std::string JsonValue::ToJson() const
         case JsonDocument::Kind::Array: {
             std::string out = "[";
             for (std::uint32_t i = 0; i < n.count; ++i) {
-                if (i) out += ',';
+                if (i)
+                    out += ',';
                 out += JsonValue(*document, n.first + i).ToJson();
             }
             return out + "]";
@@ -540,7 +587,8 @@ std::string JsonValue::ToJson() const
         case JsonDocument::Kind::Object: {
             std::string out = "{";
             for (std::uint32_t i = 0; i < n.count; ++i) {
-                if (i) out += ',';
+                if (i)
+                    out += ',';
                 out += JsonValue(*document, n.first + 2 * i).ToJson();
                 out += ':';
                 out += JsonValue(*document, n.first + 2 * i + 1).ToJson();
@@ -554,14 +602,17 @@ std::string JsonValue::ToJson() const
 JsonObject::JsonObject(const JsonValue& value) : value(value)
 {
     const JsonDocument::Node& n = value.document->nodes[value.node];
-    if (n.kind != JsonDocument::Kind::Object) value.Fail("expected an object, found " + Describe(n.kind));
+    if (n.kind != JsonDocument::Kind::Object)
+        value.Fail("expected an object, found " + Describe(n.kind));
     count = n.count;
     if (count > 16) {
         sorted.resize(count);
-        for (std::uint32_t i = 0; i < count; ++i) sorted[i] = i;
+        for (std::uint32_t i = 0; i < count; ++i)
+            sorted[i] = i;
         std::sort(sorted.begin(), sorted.end(), [this](std::uint32_t a, std::uint32_t b) { return KeyAt(a) < KeyAt(b); });
     }
-    if (count > 64) readMore.assign(count - 64, false);
+    if (count > 64)
+        readMore.assign(count - 64, false);
 }
 
 std::string_view JsonObject::KeyAt(std::size_t member) const
@@ -574,7 +625,8 @@ std::size_t JsonObject::IndexOf(std::string_view key) const
 {
     if (sorted.empty()) {
         for (std::size_t i = 0; i < count; ++i) {
-            if (KeyAt(i) == key) return i;
+            if (KeyAt(i) == key)
+                return i;
         }
         return None;
     }
@@ -585,8 +637,10 @@ std::size_t JsonObject::IndexOf(std::string_view key) const
 
 void JsonObject::MarkRead(std::size_t member)
 {
-    if (member < 64) readBits |= std::uint64_t(1) << member;
-    else readMore[member - 64] = true;
+    if (member < 64)
+        readBits |= std::uint64_t(1) << member;
+    else
+        readMore[member - 64] = true;
 }
 
 bool JsonObject::WasRead(std::size_t member) const
@@ -597,21 +651,20 @@ bool JsonObject::WasRead(std::size_t member) const
 std::vector<std::size_t> JsonObject::InKeyOrder() const
 {
     std::vector<std::size_t> order(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = sorted.empty() ? i : sorted[i];
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = sorted.empty() ? i : sorted[i];
     if (sorted.empty())
         std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return KeyAt(a) < KeyAt(b); });
     return order;
 }
 
-bool JsonObject::Has(std::string_view key) const
-{
-    return IndexOf(key) != None;
-}
+bool JsonObject::Has(std::string_view key) const { return IndexOf(key) != None; }
 
 std::optional<JsonValue> JsonObject::Get(std::string_view key)
 {
     const std::size_t member = IndexOf(key);
-    if (member == None) return std::nullopt;
+    if (member == None)
+        return std::nullopt;
     MarkRead(member);
     return JsonValue(*value.document, value.document->nodes[value.node].first + std::uint32_t(2 * member + 1));
 }
@@ -619,30 +672,36 @@ std::optional<JsonValue> JsonObject::Get(std::string_view key)
 JsonValue JsonObject::Need(std::string_view key)
 {
     std::optional<JsonValue> member = Get(key);
-    if (!member) Fail("the member \"" + std::string(key) + "\" is missing");
+    if (!member)
+        Fail("the member \"" + std::string(key) + "\" is missing");
     return *member;
 }
 
 void JsonObject::Skip(std::string_view key)
 {
     const std::size_t member = IndexOf(key);
-    if (member != None) MarkRead(member);
+    if (member != None)
+        MarkRead(member);
 }
 
 void JsonObject::Finish() const
 {
     bool every = true;
-    for (std::size_t i = 0; i < count && every; ++i) every = WasRead(i);
-    if (every) return;
+    for (std::size_t i = 0; i < count && every; ++i)
+        every = WasRead(i);
+    if (every)
+        return;
     for (std::size_t member : InKeyOrder()) {
-        if (!WasRead(member)) Fail("unknown member \"" + std::string(KeyAt(member)) + "\"");
+        if (!WasRead(member))
+            Fail("unknown member \"" + std::string(KeyAt(member)) + "\"");
     }
 }
 
 std::vector<std::string> JsonObject::Keys() const
 {
     std::vector<std::string> keys;
-    for (std::size_t member : InKeyOrder()) keys.emplace_back(KeyAt(member));
+    for (std::size_t member : InKeyOrder())
+        keys.emplace_back(KeyAt(member));
     return keys;
 }
 

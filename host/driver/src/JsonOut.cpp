@@ -22,7 +22,7 @@ void AppendNumber(std::string& out, double value)
         return;
     }
     if (value == 0.0) {
-        out += std::signbit(value) ? "-0" : "0";   // -0.0 reads back as itself
+        out += std::signbit(value) ? "-0" : "0";  // -0.0 reads back as itself
         return;
     }
     // As "%.15g", or "%.16g" or "%.17g" when fewer digits do not read back as
@@ -40,7 +40,8 @@ void AppendNumber(std::string& out, double value)
     char digits[20];
     int count = 0;
     for (const char* c = buffer; c != mark; ++c) {
-        if (*c >= '0' && *c <= '9') digits[count++] = *c;
+        if (*c >= '0' && *c <= '9')
+            digits[count++] = *c;
     }
     if (std::fabs(value) < std::numeric_limits<double>::min()) {
         const std::to_chars_result text =
@@ -52,7 +53,8 @@ void AppendNumber(std::string& out, double value)
         out.append(buffer, shortest.ptr);
         return;
     }
-    if (value < 0.0) out += '-';
+    if (value < 0.0)
+        out += '-';
     if (exponent < 0) {
         out += "0.";
         out.append(std::size_t(-exponent - 1), '0');
@@ -73,7 +75,8 @@ void AppendQuoted(std::string& out, const std::string& utf8)
     std::size_t plain = 0;  // start of the run not yet appended
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
         out.append(utf8, plain, i - plain);
         plain = i + 1;
         switch (c) {
@@ -120,7 +123,8 @@ bool JsonOut::EveryItem(const std::function<bool(const JsonOut&)>& each) const
 {
     if (generator) {
         for (std::size_t i = 0; i < generator->count; ++i) {
-            if (!each(generator->item(i))) return false;
+            if (!each(generator->item(i)))
+                return false;
         }
         return true;
     }
@@ -165,7 +169,8 @@ JsonOut JsonOut::Generated(std::size_t count, std::function<JsonOut(std::size_t)
 JsonOut& JsonOut::Set(const std::string& key, JsonOut value)
 {
     kind = Kind::Object;
-    if (members.empty()) members.reserve(8);
+    if (members.empty())
+        members.reserve(8);
     for (auto& member : members) {
         if (member.first == key) {
             member.second = std::move(value);
@@ -181,7 +186,8 @@ JsonOut& JsonOut::Push(JsonOut value)
     kind = Kind::Array;
     if (generator) {
         // A generated list takes its items first.
-        for (std::size_t i = 0; i < generator->count; ++i) items.push_back(generator->item(i));
+        for (std::size_t i = 0; i < generator->count; ++i)
+            items.push_back(generator->item(i));
         generator.reset();
     }
     items.push_back(std::move(value));
@@ -197,12 +203,14 @@ std::size_t JsonOut::ShortestInline() const
         case Kind::String: return text.size() + 2;
         case Kind::Array: {
             std::size_t length = 2;
-            for (const JsonOut& item : items) length += item.ShortestInline() + 2;
+            for (const JsonOut& item : items)
+                length += item.ShortestInline() + 2;
             return items.empty() ? length : length - 2;
         }
         case Kind::Object: {
             std::size_t length = 2;
-            for (const auto& member : members) length += member.first.size() + 4 + member.second.ShortestInline() + 2;
+            for (const auto& member : members)
+                length += member.first.size() + 4 + member.second.ShortestInline() + 2;
             return members.empty() ? length : length - 2;
         }
     }
@@ -220,21 +228,25 @@ bool JsonOut::InlineTo(std::string& out, std::size_t limit) const
             out += '[';
             bool first = true;
             const auto put = [&](const JsonOut& item) {
-                if (!first) out += ", ";
+                if (!first)
+                    out += ", ";
                 first = false;
                 return item.InlineTo(out, limit);
             };
-            if (generator ? !EveryItem(put) : !std::all_of(items.begin(), items.end(), put)) return false;
+            if (generator ? !EveryItem(put) : !std::all_of(items.begin(), items.end(), put))
+                return false;
             out += ']';
             break;
         }
         case Kind::Object:
             out += '{';
             for (std::size_t i = 0; i < members.size(); ++i) {
-                if (i) out += ", ";
+                if (i)
+                    out += ", ";
                 AppendQuoted(out, members[i].first);
                 out += ": ";
-                if (!members[i].second.InlineTo(out, limit)) return false;
+                if (!members[i].second.InlineTo(out, limit))
+                    return false;
             }
             out += '}';
             break;
@@ -260,7 +272,8 @@ void JsonOut::WriteTo(std::string& out, int indent) const
     if ((IsEmpty() || flat) && ShortestInline() <= width) {
         // The line is given up as soon as it runs past the width.
         const std::size_t start = out.size();
-        if (InlineTo(out, start + width)) return;
+        if (InlineTo(out, start + width))
+            return;
         out.resize(start);
     }
     if (kind == Kind::Array) {
@@ -305,14 +318,16 @@ void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
         JsonOut item = generator->item(i);
         if (oneLine) {
             if (item.IsPlainOrPoint()) {
-                if (i) line += ", ";
+                if (i)
+                    line += ", ";
                 if (item.InlineTo(line, width)) {
                     held.push_back(std::move(item));
                     continue;
                 }
             }
             oneLine = false;
-            for (const JsonOut& h : held) writeItem(h);
+            for (const JsonOut& h : held)
+                writeItem(h);
             held.clear();
         }
         writeItem(item);
@@ -323,7 +338,8 @@ void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
             out += line;
             return;
         }
-        for (const JsonOut& h : held) writeItem(h);
+        for (const JsonOut& h : held)
+            writeItem(h);
     }
     out += first ? "[\n" : "\n";
     out.append(std::size_t(indent), ' ');

@@ -14,14 +14,8 @@ std::optional<headless::AddOnEntryPoints>& Registered()
 
 }  // namespace
 
-const headless::AddOnEntryPoints* LinkedAddOn()
-{
-    return Registered() ? &*Registered() : nullptr;
-}
+const headless::AddOnEntryPoints* LinkedAddOn() { return Registered() ? &*Registered() : nullptr; }
 
-LinkedAddOnRegistration::LinkedAddOnRegistration(const headless::AddOnEntryPoints& addOn)
-{
-    Registered() = addOn;
-}
+LinkedAddOnRegistration::LinkedAddOnRegistration(const headless::AddOnEntryPoints& addOn) { Registered() = addOn; }
 
 }  // namespace driver

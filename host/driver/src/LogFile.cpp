@@ -11,7 +11,8 @@ namespace {
 JsonOut TextList(const std::vector<std::string>& texts)
 {
     JsonOut list = JsonOut::Array();
-    for (const std::string& text : texts) list.Push(text);
+    for (const std::string& text : texts)
+        list.Push(text);
     return list;
 }
 
@@ -21,7 +22,8 @@ JsonOut WriteEntry(const headless::LogEntry& entry)
     out.Set("kind", entry.kind).Set("text", entry.text);
     if (!entry.fields.empty()) {
         JsonOut fields = JsonOut::Object();
-        for (const auto& field : entry.fields) fields.Set(field.first, field.second);
+        for (const auto& field : entry.fields)
+            fields.Set(field.first, field.second);
         out.Set("fields", std::move(fields));
     }
     return out;
@@ -34,7 +36,8 @@ std::string WriteLog(headless::Host& host)
     const headless::Log& log = host.GetLog();
     JsonOut out = JsonOut::Object();
     JsonOut entries = JsonOut::Array();
-    for (const headless::LogEntry& entry : log.Entries()) entries.Push(WriteEntry(entry));
+    for (const headless::LogEntry& entry : log.Entries())
+        entries.Push(WriteEntry(entry));
     out.Set("entries", std::move(entries));
     out.Set("alerts", TextList(log.Texts("alert")));
     out.Set("reports", TextList(log.Texts("report")));

@@ -33,10 +33,12 @@ void ReadStories(const JsonValue& list, headless::Model& model)
         headless::Story story;
         story.index = s.Has("index") ? s.Need("index").Short() : next;
         story.level = s.Has("level") ? s.Need("level").Number() : 0.0;
-        if (std::optional<JsonValue> name = s.Get("name")) story.name = GS::UniString(name->Text(255));
+        if (std::optional<JsonValue> name = s.Get("name"))
+            story.name = GS::UniString(name->Text(255));
         s.Finish();
         for (const headless::Story& other : model.stories) {
-            if (other.index == story.index) item.Fail("two stories have the index " + std::to_string(story.index));
+            if (other.index == story.index)
+                item.Fail("two stories have the index " + std::to_string(story.index));
         }
         model.stories.push_back(story);
         next = short(story.index + 1);
@@ -58,24 +60,30 @@ void ReadAttributes(const JsonValue& list, API_AttrTypeID type, headless::Model&
         headless::AttributeRecord record;
         record.attr.header.typeID = type;
         record.attr.header.index = a.Has("index") ? a.Need("index").Short() : next;
-        if (record.attr.header.index < 1) item.Fail("attribute indices start at 1");
+        if (record.attr.header.index < 1)
+            item.Fail("attribute indices start at 1");
         const std::u16string name = a.Need("name").Text(255);
         record.name = GS::UniString(name);
         const std::string narrow = GSText::CutUtf8(record.name.ToUtf8(), sizeof record.attr.header.name - 1);
         std::copy(narrow.begin(), narrow.end(), record.attr.header.name);
         if (type == API_LayerID) {
-            if (std::optional<JsonValue> v = a.Get("hidden"); v && v->Bool()) record.attr.header.flags |= APILay_Hidden;
-            if (std::optional<JsonValue> v = a.Get("locked"); v && v->Bool()) record.attr.header.flags |= APILay_Locked;
+            if (std::optional<JsonValue> v = a.Get("hidden"); v && v->Bool())
+                record.attr.header.flags |= APILay_Hidden;
+            if (std::optional<JsonValue> v = a.Get("locked"); v && v->Bool())
+                record.attr.header.flags |= APILay_Locked;
         }
         if (type == API_ProfileID) {
-            if (std::optional<JsonValue> v = a.Get("section")) record.profileImage = ReadProfileSection(*v);
+            if (std::optional<JsonValue> v = a.Get("section"))
+                record.profileImage = ReadProfileSection(*v);
         }
         a.Finish();
         for (const headless::AttributeRecord& other : attributes) {
-            if (other.attr.header.typeID != type) continue;
+            if (other.attr.header.typeID != type)
+                continue;
             if (other.attr.header.index == record.attr.header.index)
                 item.Fail("two attributes have the index " + std::to_string(record.attr.header.index));
-            if (other.name == record.name) item.Fail("two attributes are named \"" + record.name.ToUtf8() + "\"");
+            if (other.name == record.name)
+                item.Fail("two attributes are named \"" + record.name.ToUtf8() + "\"");
         }
         next = API_AttributeIndex(record.attr.header.index + 1);
         attributes.push_back(record);
@@ -87,8 +95,10 @@ void ReadAttributes(const JsonValue& list, API_AttrTypeID type, headless::Model&
 std::string LibraryPath(const std::string& path, headless::Host& host)
 {
     const bool windows = path.find('\\') != std::string::npos || (path.size() > 1 && path[1] == ':');
-    if (windows) return host.MapPath(path);
-    if (!path.empty() && path.front() == '/') return path;
+    if (windows)
+        return host.MapPath(path);
+    if (!path.empty() && path.front() == '/')
+        return path;
     return host.Config().sandbox + "/" + path;
 }
 
@@ -101,7 +111,8 @@ std::string RelativeToSandbox(const std::string& path, const headless::Host& hos
 API_Guid ReadElementRef(const JsonValue& value, headless::Model& model, const ElementRefs& refs)
 {
     const API_Guid guid = refs.Read(value);
-    if (model.Find(guid) == nullptr) value.Fail("no element \"" + value.String() + "\" in the model");
+    if (model.Find(guid) == nullptr)
+        value.Fail("no element \"" + value.String() + "\" in the model");
     return guid;
 }
 
@@ -123,25 +134,31 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         JsonObject& m = members.back();
         const JsonValue typeValue = m.Need("type");
         std::optional<API_ElemTypeID> type = ElementTypeFromName(typeValue.String());
-        if (!type) typeValue.Fail("unknown element type \"" + typeValue.String() + "\"");
+        if (!type)
+            typeValue.Fail("unknown element type \"" + typeValue.String() + "\"");
         std::optional<std::string> label;
         if (std::optional<JsonValue> id = m.Get("id")) {
             label = id->String();
-            if (label->empty()) id->Fail("an element label cannot be empty");
-            if (GuidFromText(*label)) id->Fail("the label \"" + *label + "\" is a GUID text");
+            if (label->empty())
+                id->Fail("an element label cannot be empty");
+            if (GuidFromText(*label))
+                id->Fail("the label \"" + *label + "\" is a GUID text");
         }
         API_Guid guid;
         if (std::optional<JsonValue> g = m.Get("guid")) {
             std::optional<API_Guid> parsed = GuidFromText(g->String());
-            if (!parsed || IsNullGuid(*parsed)) g->Fail("\"" + g->String() + "\" is not a GUID");
+            if (!parsed || IsNullGuid(*parsed))
+                g->Fail("\"" + g->String() + "\" is not a GUID");
             guid = *parsed;
         } else {
             guid = StableGuid(label ? "element:" + *label : "element#" + std::to_string(i));
         }
-        if (label && !refs.TryAdd(*label, guid)) items[i].Fail("two elements have the label \"" + *label + "\"");
+        if (label && !refs.TryAdd(*label, guid))
+            items[i].Fail("two elements have the label \"" + *label + "\"");
         // Made in its place in the model, which keeps it there while others are added.
         const auto [placed, fresh] = model.elements.try_emplace(guid);
-        if (!fresh) items[i].Fail("two elements have the GUID " + GuidToText(guid));
+        if (!fresh)
+            items[i].Fail("two elements have the GUID " + GuidToText(guid));
         model.order.push_back(guid);
         headless::StoredElement& stored = placed->second;
         stored.element.header.typeID = *type;
@@ -158,12 +175,16 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         const API_ElemTypeID type = e.header.typeID;
         if ((type == API_ObjectID || type == API_LampID) && (!m.Has("xRatio") || !m.Has("yRatio"))) {
             if (const headless::LibraryPart* part = host.FindPart(e.object.libInd)) {
-                if (!m.Has("xRatio")) e.object.xRatio = part->a;
-                if (!m.Has("yRatio")) e.object.yRatio = part->b;
+                if (!m.Has("xRatio"))
+                    e.object.xRatio = part->a;
+                if (!m.Has("yRatio"))
+                    e.object.yRatio = part->b;
             }
         }
-        if ((type == API_ArcID || type == API_CircleID) && !m.Has("ratio")) e.arc.ratio = 1.0;
-        if (type == API_CircleID && !m.Has("whole")) e.arc.whole = true;
+        if ((type == API_ArcID || type == API_CircleID) && !m.Has("ratio"))
+            e.arc.ratio = 1.0;
+        if (type == API_CircleID && !m.Has("whole"))
+            e.arc.whole = true;
         m.Finish();
     }
 }
@@ -177,24 +198,29 @@ void ReadToolDefaults(const JsonValue& list, headless::Host& host, const Element
         JsonObject m = item.Object();
         const JsonValue typeValue = m.Need("type");
         std::optional<API_ElemTypeID> type = ElementTypeFromName(typeValue.String());
-        if (!type) typeValue.Fail("unknown element type \"" + typeValue.String() + "\"");
+        if (!type)
+            typeValue.Fail("unknown element type \"" + typeValue.String() + "\"");
         // The variation picks the tool; ApplyElementMembers reads it again and
         // refuses a malformed one.
         API_ElemVariationID variation = APIVarId_Generic;
         if (std::optional<JsonValue> v = item.Object().Get("variation")) {
-            if (v->IsNumber()) variation = API_ElemVariationID(v->Integer(0, UINT32_MAX));
+            if (v->IsNumber())
+                variation = API_ElemVariationID(v->Integer(0, UINT32_MAX));
             else if (const std::string code = v->String(); code.size() == 4)
                 variation = GS_FOURCC(code[0], code[1], code[2], code[3]);
         }
         headless::StoredElement defaults = host.ToolDefaults(*type, variation);
         // A part chosen anew comes with its own values: those given here change them.
-        if (m.Has("part")) defaults.paramOverrides.clear();
+        if (m.Has("part"))
+            defaults.paramOverrides.clear();
         ApplyElementMembers(m, defaults, host, refs);
         const API_ElemTypeID t = defaults.element.header.typeID;
         if ((t == API_ObjectID || t == API_LampID) && m.Has("part")) {
             if (const headless::LibraryPart* part = host.FindPart(defaults.element.object.libInd)) {
-                if (!m.Has("xRatio")) defaults.element.object.xRatio = part->a;
-                if (!m.Has("yRatio")) defaults.element.object.yRatio = part->b;
+                if (!m.Has("xRatio"))
+                    defaults.element.object.xRatio = part->a;
+                if (!m.Has("yRatio"))
+                    defaults.element.object.yRatio = part->b;
             }
         }
         m.Finish();
@@ -210,7 +236,8 @@ void ReadLinks(const JsonValue& list, headless::Model& model, const ElementRefs&
         const API_Guid from = ReadElementRef(l.Need("from"), model, refs);
         headless::Link link;
         link.target = ReadElementRef(l.Need("to"), model, refs);
-        if (std::optional<JsonValue> flags = l.Get("flags")) link.flags = GSFlags(flags->Integer(0, UINT32_MAX));
+        if (std::optional<JsonValue> flags = l.Get("flags"))
+            link.flags = GSFlags(flags->Integer(0, UINT32_MAX));
         l.Finish();
         model.links[from].push_back(link);
     }
@@ -225,7 +252,8 @@ void ReadGroups(const JsonValue& list, headless::Model& model, const ElementRefs
         API_Guid group = StableGuid("group#" + std::to_string(n++));
         if (std::optional<JsonValue> v = g.Get("guid")) {
             std::optional<API_Guid> parsed = GuidFromText(v->String());
-            if (!parsed) v->Fail("\"" + v->String() + "\" is not a GUID");
+            if (!parsed)
+                v->Fail("\"" + v->String() + "\" is not a GUID");
             group = *parsed;
         }
         std::vector<API_Guid>& members = model.groups[group];
@@ -256,14 +284,18 @@ JsonOut WriteAttributes(const headless::Model& model, API_AttrTypeID type)
 {
     JsonOut list = JsonOut::Array();
     for (const headless::AttributeRecord& a : model.attributes) {
-        if (a.attr.header.typeID != type) continue;
+        if (a.attr.header.typeID != type)
+            continue;
         JsonOut attribute = JsonOut::Object();
         attribute.Set("index", a.attr.header.index).Set("name", a.name.ToUtf8());
         if (type == API_LayerID) {
-            if (a.attr.header.flags & APILay_Hidden) attribute.Set("hidden", true);
-            if (a.attr.header.flags & APILay_Locked) attribute.Set("locked", true);
+            if (a.attr.header.flags & APILay_Hidden)
+                attribute.Set("hidden", true);
+            if (a.attr.header.flags & APILay_Locked)
+                attribute.Set("locked", true);
         }
-        if (a.profileImage) attribute.Set("section", WriteProfileSection(*a.profileImage));
+        if (a.profileImage)
+            attribute.Set("section", WriteProfileSection(*a.profileImage));
         list.Push(std::move(attribute));
     }
     return list;
@@ -276,9 +308,9 @@ bool HasDefaultBuildingMaterials(const headless::Model& model)
     const std::vector<headless::AttributeRecord> defaults = headless::DefaultBuildingMaterials();
     std::size_t next = 0;
     for (const headless::AttributeRecord& a : model.attributes) {
-        if (a.attr.header.typeID != API_BuildingMaterialID) continue;
-        if (next == defaults.size() || a.attr.header.index != defaults[next].attr.header.index ||
-            a.name != defaults[next].name)
+        if (a.attr.header.typeID != API_BuildingMaterialID)
+            continue;
+        if (next == defaults.size() || a.attr.header.index != defaults[next].attr.header.index || a.name != defaults[next].name)
             return false;
         ++next;
     }
@@ -289,13 +321,15 @@ JsonOut WriteGroups(const headless::Model& model, const ElementRefs& refs)
 {
     const std::vector<API_Guid> order = model.ElementsInOrder();
     std::map<API_Guid, std::size_t> position;
-    for (std::size_t i = 0; i < order.size(); ++i) position[order[i]] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        position[order[i]] = i;
     std::vector<std::pair<std::size_t, API_Guid>> groupOrder;
     for (const auto& group : model.groups) {
         std::size_t first = order.size();
         for (const API_Guid& member : group.second) {
             auto it = position.find(member);
-            if (it != position.end()) first = std::min(first, it->second);
+            if (it != position.end())
+                first = std::min(first, it->second);
         }
         groupOrder.emplace_back(first, group.first);
     }
@@ -305,7 +339,8 @@ JsonOut WriteGroups(const headless::Model& model, const ElementRefs& refs)
     JsonOut groups = JsonOut::Array();
     for (const auto& entry : groupOrder) {
         JsonOut members = JsonOut::Array();
-        for (const API_Guid& member : model.groups.at(entry.second)) members.Push(refs.RefOf(member));
+        for (const API_Guid& member : model.groups.at(entry.second))
+            members.Push(refs.RefOf(member));
         JsonOut group = JsonOut::Object();
         group.Set("guid", GuidToText(entry.second)).Set("members", std::move(members));
         groups.Push(std::move(group));
@@ -336,42 +371,55 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
     model.otherSelections.clear();
     refs.Clear();
 
-    if (std::optional<JsonValue> v = m.Get("stories")) ReadStories(*v, model);
+    if (std::optional<JsonValue> v = m.Get("stories"))
+        ReadStories(*v, model);
     const std::vector<headless::Story> stories = model.EffectiveStories();
     if (std::optional<JsonValue> v = m.Get("current_story")) {
         model.currentStory = v->Short();
-        const bool known = std::any_of(stories.begin(), stories.end(),
-                                       [&](const headless::Story& s) { return s.index == model.currentStory; });
-        if (!known) v->Fail("no story has the index " + std::to_string(model.currentStory));
+        const bool known =
+            std::any_of(stories.begin(), stories.end(), [&](const headless::Story& s) { return s.index == model.currentStory; });
+        if (!known)
+            v->Fail("no story has the index " + std::to_string(model.currentStory));
     } else {
         model.currentStory = stories.front().index;
     }
     for (const AttributeKind& kind : AttributeKinds) {
-        if (std::optional<JsonValue> v = m.Get(kind.key)) ReadAttributes(*v, kind.type, model);
+        if (std::optional<JsonValue> v = m.Get(kind.key))
+            ReadAttributes(*v, kind.type, model);
     }
     if (std::optional<JsonValue> v = m.Get("libraries")) {
         for (const JsonValue& item : v->Items()) {
             const std::string path = LibraryPath(item.String(), host);
-            if (host.LoadLibraryContainer(path) != NoError) item.Fail("cannot load the library container " + path);
+            if (host.LoadLibraryContainer(path) != NoError)
+                item.Fail("cannot load the library container " + path);
         }
     }
-    if (std::optional<JsonValue> v = m.Get("suspend_groups")) model.suspendGroups = v->Bool();
-    if (std::optional<JsonValue> v = m.Get("auto_text")) model.autoTextFlag = v->Bool();
+    if (std::optional<JsonValue> v = m.Get("suspend_groups"))
+        model.suspendGroups = v->Bool();
+    if (std::optional<JsonValue> v = m.Get("auto_text"))
+        model.autoTextFlag = v->Bool();
     if (std::optional<JsonValue> v = m.Get("window")) {
         std::optional<API_WindowTypeID> window = WindowTypeFromName(v->String());
-        if (!window) v->Fail("unknown window type \"" + v->String() + "\"");
+        if (!window)
+            v->Fail("unknown window type \"" + v->String() + "\"");
         model.currentWindow = *window;
     }
-    if (std::optional<JsonValue> v = m.Get("defaults")) ReadToolDefaults(*v, host, refs);
-    if (std::optional<JsonValue> v = m.Get("elements")) ReadElements(*v, host, refs);
-    if (std::optional<JsonValue> v = m.Get("links")) ReadLinks(*v, model, refs);
-    if (std::optional<JsonValue> v = m.Get("groups")) ReadGroups(*v, model, refs);
+    if (std::optional<JsonValue> v = m.Get("defaults"))
+        ReadToolDefaults(*v, host, refs);
+    if (std::optional<JsonValue> v = m.Get("elements"))
+        ReadElements(*v, host, refs);
+    if (std::optional<JsonValue> v = m.Get("links"))
+        ReadLinks(*v, model, refs);
+    if (std::optional<JsonValue> v = m.Get("groups"))
+        ReadGroups(*v, model, refs);
     if (std::optional<JsonValue> v = m.Get("view")) {
         const API_Guid marker = refs.Read(*v);
-        if (host.OpenView(marker) != NoError) v->Fail("\"" + v->String() + "\" is no marker with a cut line");
+        if (host.OpenView(marker) != NoError)
+            v->Fail("\"" + v->String() + "\" is no marker with a cut line");
     }
     if (std::optional<JsonValue> v = m.Get("selection")) {
-        for (const JsonValue& item : v->Items()) model.selection.Add(ReadElementRef(item, model, refs));
+        for (const JsonValue& item : v->Items())
+            model.selection.Add(ReadElementRef(item, model, refs));
     }
     m.Finish();
 }
@@ -384,7 +432,8 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
     const auto present = [&model](const API_Guid& guid) { return model.Find(guid) != nullptr; };
     ElementRefs kept;
     const bool every = allRefs.Every(present);
-    if (!every) kept = allRefs.Only(present);
+    if (!every)
+        kept = allRefs.Only(present);
     const ElementRefs& refs = every ? allRefs : kept;
     JsonOut out = JsonOut::Object();
     out.Set("stories", WriteStories(model));
@@ -392,19 +441,24 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
     for (const AttributeKind& kind : AttributeKinds) {
         if (kind.type == API_BuildingMaterialID) {
             // Left out when unchanged; an emptied list is written, so that reading it back empties it again.
-            if (!HasDefaultBuildingMaterials(model)) out.Set(kind.key, WriteAttributes(model, kind.type));
+            if (!HasDefaultBuildingMaterials(model))
+                out.Set(kind.key, WriteAttributes(model, kind.type));
             continue;
         }
         JsonOut list = WriteAttributes(model, kind.type);
-        if (!list.IsEmpty()) out.Set(kind.key, std::move(list));
+        if (!list.IsEmpty())
+            out.Set(kind.key, std::move(list));
     }
     JsonOut libraries = JsonOut::Array();
     for (const std::string& path : host.LoadedLibraries()) {
-        if (path != host.Config().standardLibrary) libraries.Push(RelativeToSandbox(path, host));
+        if (path != host.Config().standardLibrary)
+            libraries.Push(RelativeToSandbox(path, host));
     }
-    if (!libraries.IsEmpty()) out.Set("libraries", std::move(libraries));
+    if (!libraries.IsEmpty())
+        out.Set("libraries", std::move(libraries));
     out.Set("suspend_groups", model.suspendGroups);
-    if (model.autoTextFlag) out.Set("auto_text", true);
+    if (model.autoTextFlag)
+        out.Set("auto_text", true);
     out.Set("window", WindowTypeName(model.currentWindow));
     if (const headless::StoredElement* marker = headless::MarkerOfDatabase(model, model.currentDatabase))
         out.Set("view", refs.RefOf(marker->element.header.guid));
@@ -413,27 +467,32 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
     std::vector<const headless::StoredElement*> inOrder;
     const std::vector<API_Guid> order = model.ElementsInOrder();
     inOrder.reserve(order.size());
-    for (const API_Guid& guid : order) inOrder.push_back(model.Find(guid));
-    out.Set("elements", JsonOut::Generated(inOrder.size(), [&](std::size_t i) {
-        return WriteElementMembers(*inOrder[i], host, refs);
-    }));
+    for (const API_Guid& guid : order)
+        inOrder.push_back(model.Find(guid));
+    out.Set("elements",
+            JsonOut::Generated(inOrder.size(), [&](std::size_t i) { return WriteElementMembers(*inOrder[i], host, refs); }));
     // The links in the order of the elements they go from.
     JsonOut links = JsonOut::Array();
     for (std::size_t i = 0; i < order.size() && !model.links.empty(); ++i) {
         const API_Guid& guid = order[i];
         auto it = model.links.find(guid);
-        if (it == model.links.end()) continue;
+        if (it == model.links.end())
+            continue;
         for (const headless::Link& link : it->second) {
             JsonOut l = JsonOut::Object();
             l.Set("from", refs.RefOf(guid)).Set("to", refs.RefOf(link.target));
-            if (link.flags != 0) l.Set("flags", link.flags);
+            if (link.flags != 0)
+                l.Set("flags", link.flags);
             links.Push(std::move(l));
         }
     }
-    if (!links.IsEmpty()) out.Set("links", std::move(links));
-    if (!model.groups.empty()) out.Set("groups", WriteGroups(model, refs));
+    if (!links.IsEmpty())
+        out.Set("links", std::move(links));
+    if (!model.groups.empty())
+        out.Set("groups", WriteGroups(model, refs));
     JsonOut selection = JsonOut::Array();
-    for (const API_Guid& guid : model.selection) selection.Push(refs.RefOf(guid));
+    for (const API_Guid& guid : model.selection)
+        selection.Push(refs.RefOf(guid));
     out.Set("selection", std::move(selection));
     return out.Write();
 }

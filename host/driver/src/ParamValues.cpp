@@ -17,10 +17,7 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b)
            });
 }
 
-double ReadNumberOrFlag(const JsonValue& v)
-{
-    return v.IsBool() ? (v.Bool() ? 1.0 : 0.0) : v.Number();
-}
+double ReadNumberOrFlag(const JsonValue& v) { return v.IsBool() ? (v.Bool() ? 1.0 : 0.0) : v.Number(); }
 
 void ReadCell(const JsonValue& cell, const headless::ParamDef& def, headless::ParamValue& out)
 {
@@ -37,7 +34,8 @@ void ReadArray(const JsonValue& value, const headless::ParamDef& def, headless::
         out.dim1 = Int32(dims.Need("dim1").Integer(0, 1 << 20));
         out.dim2 = Int32(dims.Need("dim2").Integer(0, 1 << 20));
         if (std::optional<JsonValue> values = dims.Get("values")) {
-            for (const JsonValue& cell : values->Items()) ReadCell(cell, def, out);
+            for (const JsonValue& cell : values->Items())
+                ReadCell(cell, def, out);
         }
         dims.Finish();
         return;
@@ -45,7 +43,8 @@ void ReadArray(const JsonValue& value, const headless::ParamDef& def, headless::
     std::vector<JsonValue> rows = value.Items();
     const bool nested = !rows.empty() && rows.front().IsArray();
     if (!nested) {
-        for (const JsonValue& cell : rows) ReadCell(cell, def, out);
+        for (const JsonValue& cell : rows)
+            ReadCell(cell, def, out);
         out.dim1 = Int32(rows.size());
         out.dim2 = rows.empty() ? 0 : 1;
         return;
@@ -54,14 +53,17 @@ void ReadArray(const JsonValue& value, const headless::ParamDef& def, headless::
     out.dim2 = Int32(rows.front().Items().size());
     for (const JsonValue& row : rows) {
         std::vector<JsonValue> cells = row.Items();
-        if (Int32(cells.size()) != out.dim2) row.Fail("every row of the array needs " + std::to_string(out.dim2) + " values");
-        for (const JsonValue& cell : cells) ReadCell(cell, def, out);
+        if (Int32(cells.size()) != out.dim2)
+            row.Fail("every row of the array needs " + std::to_string(out.dim2) + " values");
+        for (const JsonValue& cell : cells)
+            ReadCell(cell, def, out);
     }
 }
 
 JsonOut WriteCell(const headless::ParamValue& value, const headless::ParamDef& def, std::size_t i)
 {
-    if (IsTextParam(def)) return i < value.texts.size() ? JsonOut(GSText::Utf16ToUtf8(value.texts[i])) : JsonOut("");
+    if (IsTextParam(def))
+        return i < value.texts.size() ? JsonOut(GSText::Utf16ToUtf8(value.texts[i])) : JsonOut("");
     return i < value.reals.size() ? JsonOut(value.reals[i]) : JsonOut(0.0);
 }
 
@@ -70,18 +72,17 @@ JsonOut WriteCell(const headless::ParamValue& value, const headless::ParamDef& d
 Int32 FindParam(const std::vector<headless::ParamDef>& params, const std::string& name)
 {
     for (std::size_t i = 0; i < params.size(); ++i) {
-        if (params[i].name == name) return Int32(i);
+        if (params[i].name == name)
+            return Int32(i);
     }
     for (std::size_t i = 0; i < params.size(); ++i) {
-        if (SameNameIgnoringCase(params[i].name, name)) return Int32(i);
+        if (SameNameIgnoringCase(params[i].name, name))
+            return Int32(i);
     }
     return -1;
 }
 
-bool IsTextParam(const headless::ParamDef& def)
-{
-    return def.type == APIParT_CString || def.type == APIParT_Title;
-}
+bool IsTextParam(const headless::ParamDef& def) { return def.type == APIParT_CString || def.type == APIParT_Title; }
 
 headless::ParamValue ReadParamValue(const JsonValue& value, const headless::ParamDef& def)
 {
@@ -103,8 +104,10 @@ headless::ParamValue ReadParamValue(const JsonValue& value, const headless::Para
 JsonOut WriteParamValue(const headless::ParamValue& value, const headless::ParamDef& def)
 {
     if (!def.isArray) {
-        if (IsTextParam(def)) return JsonOut(GSText::Utf16ToUtf8(value.text));
-        if (def.type == APIParT_Boolean && (value.real == 0.0 || value.real == 1.0)) return JsonOut(value.real != 0.0);
+        if (IsTextParam(def))
+            return JsonOut(GSText::Utf16ToUtf8(value.text));
+        if (def.type == APIParT_Boolean && (value.real == 0.0 || value.real == 1.0))
+            return JsonOut(value.real != 0.0);
         return JsonOut(value.real);
     }
     const std::size_t cells = IsTextParam(def) ? value.texts.size() : value.reals.size();
@@ -117,7 +120,8 @@ JsonOut WriteParamValue(const headless::ParamValue& value, const headless::Param
                 continue;
             }
             JsonOut row = JsonOut::Array();
-            for (std::size_t c = 0; c < columns; ++c) row.Push(WriteCell(value, def, r * columns + c));
+            for (std::size_t c = 0; c < columns; ++c)
+                row.Push(WriteCell(value, def, r * columns + c));
             list.Push(std::move(row));
         }
         return list;
@@ -126,7 +130,8 @@ JsonOut WriteParamValue(const headless::ParamValue& value, const headless::Param
     dims.Set("dim1", value.dim1).Set("dim2", value.dim2);
     if (cells > 0) {
         JsonOut values = JsonOut::Array();
-        for (std::size_t i = 0; i < cells; ++i) values.Push(WriteCell(value, def, i));
+        for (std::size_t i = 0; i < cells; ++i)
+            values.Push(WriteCell(value, def, i));
         dims.Set("values", std::move(values));
     }
     return dims;

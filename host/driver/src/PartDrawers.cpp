@@ -17,10 +17,7 @@ std::map<std::string, PartDrawer>& Drawers()
 
 }  // namespace
 
-void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer)
-{
-    Drawers()[namePrefix] = std::move(drawer);
-}
+void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer) { Drawers()[namePrefix] = std::move(drawer); }
 
 const PartDrawer* FindPartDrawer(const std::string& partName)
 {

@@ -36,10 +36,7 @@ void PlanCanvas::Path(PlanPath points, PlanArcs arcs, const std::string& style)
     shapes.back().arcs.push_back(std::move(arcs));
 }
 
-void PlanCanvas::Line(const API_Coord& a, const API_Coord& b, const std::string& style)
-{
-    Path({a, b}, style);
-}
+void PlanCanvas::Line(const API_Coord& a, const API_Coord& b, const std::string& style) { Path({a, b}, style); }
 
 void PlanCanvas::Circle(const API_Coord& centre, double radius, const std::string& style)
 {
@@ -53,7 +50,8 @@ void PlanCanvas::Circle(const API_Coord& centre, double radius, const std::strin
 
 void PlanCanvas::Text(const API_Coord& at, const std::string& text, const std::string& style, double angle)
 {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     PlanShape shape;
     shape.kind = PlanShape::Kind::Text;
     shape.at = at;
@@ -66,13 +64,15 @@ void PlanCanvas::Text(const API_Coord& at, const std::string& text, const std::s
 void PlanCanvas::FittedText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double room)
 {
     Text(at, text, style, angle);
-    if (!text.empty()) shapes.back().room = std::isfinite(room) && room > 0.0 ? room : 1e-9;
+    if (!text.empty())
+        shapes.back().room = std::isfinite(room) && room > 0.0 ? room : 1e-9;
 }
 
 void PlanCanvas::Family(const std::string& name, const std::string& symbol)
 {
     for (const PlanFamily& family : families) {
-        if (family.name == name) return;
+        if (family.name == name)
+            return;
     }
     families.push_back(PlanFamily{name, symbol});
 }
@@ -80,7 +80,8 @@ void PlanCanvas::Family(const std::string& name, const std::string& symbol)
 void PlanCanvas::Append(const PlanCanvas& other)
 {
     shapes.insert(shapes.end(), other.shapes.begin(), other.shapes.end());
-    for (const PlanFamily& family : other.families) Family(family.name, family.symbol);
+    for (const PlanFamily& family : other.families)
+        Family(family.name, family.symbol);
 }
 
 std::size_t CountValue(double stored, std::size_t most)
@@ -93,7 +94,8 @@ PlanPath ArcPoints(const API_Coord& from, const API_Coord& to, double arcAngle)
 {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double chord = std::hypot(dx, dy);
-    if (!(chord >= 1e-12) || !(std::fabs(arcAngle) >= 1e-9 && std::fabs(arcAngle) < 2.0 * M_PI)) return {to};
+    if (!(chord >= 1e-12) || !(std::fabs(arcAngle) >= 1e-9 && std::fabs(arcAngle) < 2.0 * M_PI))
+        return {to};
     const double half = chord / 2.0;
     const double toCentre = half / std::tan(arcAngle / 2.0);
     const API_Coord centre{from.x + dx / 2.0 - dy / chord * toCentre, from.y + dy / 2.0 + dx / chord * toCentre};
@@ -113,19 +115,23 @@ PlanRings MemoRings(const headless::StoredElement& element)
 {
     const std::vector<API_Coord>& c = element.coords;
     PlanRings rings;
-    if (c.size() <= 1) return rings;
+    if (c.size() <= 1)
+        return rings;
     std::vector<Int32> ends(element.pends.begin() + (element.pends.empty() ? 0 : 1), element.pends.end());
-    if (ends.empty()) ends.push_back(Int32(c.size() - 1));
+    if (ends.empty())
+        ends.push_back(Int32(c.size() - 1));
     Int32 first = 1;
     for (Int32 last : ends) {
         last = std::min(last, Int32(c.size() - 1));
-        if (last < first) continue;
+        if (last < first)
+            continue;
         PlanPath ring{c[std::size_t(first)]};
         PlanArcs arcs;
         for (Int32 i = first; i < last; ++i) {
             double arc = 0.0;
             for (const API_PolyArc& parc : element.parcs) {
-                if (parc.begIndex == i && parc.endIndex == i + 1) arc = parc.arcAngle;
+                if (parc.begIndex == i && parc.endIndex == i + 1)
+                    arc = parc.arcAngle;
             }
             ring.push_back(c[std::size_t(i + 1)]);
             arcs.push_back(arc);
@@ -139,7 +145,8 @@ PlanRings MemoRings(const headless::StoredElement& element)
 
 API_Coord ObjectPoint(const API_ObjectType& object, double x, double y)
 {
-    if (object.reflected) x = -x;
+    if (object.reflected)
+        x = -x;
     const double cs = std::cos(object.angle), sn = std::sin(object.angle);
     return API_Coord{object.pos.x + x * cs - y * sn, object.pos.y + x * sn + y * cs};
 }

@@ -31,24 +31,28 @@ public:
     PartValue Param(const std::string& name) const override
     {
         const headless::ParamValue* value = Find(name);
-        if (value == nullptr) return {};
+        if (value == nullptr)
+            return {};
         return PartValue{value->real, value->text, value->reals, value->texts};
     }
 
 private:
     const headless::ParamValue* Find(const std::string& name) const
     {
-        if (part == nullptr) return nullptr;
+        if (part == nullptr)
+            return nullptr;
         const Int32 position = FindParam(part->params, name);
-        if (position < 0) return nullptr;
+        if (position < 0)
+            return nullptr;
         for (const auto& entry : stored.paramOverrides) {
-            if (entry.first == position) return &entry.second;
+            if (entry.first == position)
+                return &entry.second;
         }
         return &part->params[std::size_t(position)].value;
     }
 
     const headless::StoredElement& stored;
-    const headless::LibraryPart* part;   // null when the part is not loaded
+    const headless::LibraryPart* part;  // null when the part is not loaded
 };
 
 API_Coord Along(const API_Coord& p, const API_Coord& unit, double distance)
@@ -61,7 +65,8 @@ API_Coord Along(const API_Coord& p, const API_Coord& unit, double distance)
 PlanPath Band(const API_Coord& a, const API_Coord& b, double from, double to)
 {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
-    if (length < 1e-12) return {};
+    if (length < 1e-12)
+        return {};
     const API_Coord left{-(b.y - a.y) / length, (b.x - a.x) / length};
     return {Along(a, left, from), Along(b, left, from), Along(b, left, to), Along(a, left, to)};
 }
@@ -83,12 +88,13 @@ PlanPath WallBand(const API_WallType& wall, double from, double to, PlanArcs* ar
     const double radius = std::hypot(wall.begC.x - centre.x, wall.begC.y - centre.y);
     const double turn = a > 0.0 ? -1.0 : 1.0;
     if (radius + turn * side * from <= 0.0 || radius + turn * side * to <= 0.0)
-        return Band(wall.begC, wall.endC, side * from, side * to);   // thicker than its arc is wide
+        return Band(wall.begC, wall.endC, side * from, side * to);  // thicker than its arc is wide
     auto offset = [&](const API_Coord& p, double by) {
         const double k = (radius + turn * side * by) / radius;
         return API_Coord{centre.x + (p.x - centre.x) * k, centre.y + (p.y - centre.y) * k};
     };
-    if (arcs != nullptr) *arcs = {a, 0.0, -a, 0.0};
+    if (arcs != nullptr)
+        *arcs = {a, 0.0, -a, 0.0};
     return {offset(wall.begC, from), offset(wall.endC, from), offset(wall.endC, to), offset(wall.begC, to)};
 }
 
@@ -98,7 +104,8 @@ std::string KindName(API_ElemTypeID type)
 {
     std::string name = ElementTypeName(type);
     std::replace(name.begin(), name.end(), '_', ' ');
-    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+        name[0] = char(name[0] - 'a' + 'A');
     return name;
 }
 
@@ -108,7 +115,8 @@ std::string MainStyle(const PlanCanvas& canvas)
 {
     const PlanShape* main = nullptr;
     for (const PlanShape& shape : canvas.Shapes()) {
-        if (main == nullptr || LayerOf(shape.style, shape.kind) < LayerOf(main->style, main->kind)) main = &shape;
+        if (main == nullptr || LayerOf(shape.style, shape.kind) < LayerOf(main->style, main->kind))
+            main = &shape;
     }
     return main != nullptr ? main->style : std::string();
 }
@@ -116,10 +124,12 @@ std::string MainStyle(const PlanCanvas& canvas)
 void DrawOpening(PlanCanvas& canvas, headless::Host& host, const API_WindowType& opening, const std::string& style)
 {
     const headless::StoredElement* owner = host.GetModel().Find(opening.owner);
-    if (owner == nullptr || owner->element.header.typeID != API_WallID) return;   // an opening needs its wall
+    if (owner == nullptr || owner->element.header.typeID != API_WallID)
+        return;  // an opening needs its wall
     const API_WallType& wall = owner->element.wall;
     const double length = std::hypot(wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
-    if (length < 1e-12) return;
+    if (length < 1e-12)
+        return;
     const API_Coord unit{(wall.endC.x - wall.begC.x) / length, (wall.endC.y - wall.begC.y) / length};
     const double half = opening.openingBase.width / 2.0;
     API_WallType piece = wall;
@@ -141,7 +151,8 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
             PlanCanvas details;
             (*drawer)(details, view);
             canvas.Append(details);
-            if (canvas.Families().empty() && !canvas.Shapes().empty()) canvas.Family(family, MainStyle(canvas));
+            if (canvas.Families().empty() && !canvas.Shapes().empty())
+                canvas.Family(family, MainStyle(canvas));
             return;
         } catch (const UnreadableValue&) {
             // A stored value no whole number holds: the outline alone.
@@ -150,8 +161,9 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
     canvas.Family(family, "object");
     const double a = object.xRatio, b = object.yRatio;
     if (a > 0.0 && b > 0.0)
-        canvas.Area({{ObjectPoint(object, 0, 0), ObjectPoint(object, a, 0), ObjectPoint(object, a, b), ObjectPoint(object, 0, b)}},
-                    "object");
+        canvas.Area(
+            {{ObjectPoint(object, 0, 0), ObjectPoint(object, a, 0), ObjectPoint(object, a, b), ObjectPoint(object, 0, b)}},
+            "object");
     canvas.Circle(object.pos, 0.0, "marker");
 }
 
@@ -164,8 +176,10 @@ void DrawArc(PlanCanvas& canvas, const API_ArcType& arc, bool circle)
     // The sweep within one turn, so that any angles (1e20 as well) are drawn
     // at once; an arc whose angles are not numbers is left out.
     double sweep = std::fmod(arc.endAng - arc.begAng, 2.0 * M_PI);
-    if (!std::isfinite(sweep)) return;
-    if (sweep <= 0.0) sweep += 2.0 * M_PI;
+    if (!std::isfinite(sweep))
+        return;
+    if (sweep <= 0.0)
+        sweep += 2.0 * M_PI;
     const int steps = std::max(2, int(std::ceil(sweep / (M_PI / 36.0))));
     PlanPath points;
     for (int k = 0; k <= steps; ++k) {
@@ -179,13 +193,16 @@ void DrawContours(PlanCanvas& canvas, const headless::StoredElement& element, co
                   const std::string& lineStyle)
 {
     PlanRings rings = MemoRings(element);
-    if (rings.rings.empty()) return;
+    if (rings.rings.empty())
+        return;
     if (!areaStyle.empty()) {
-        for (std::size_t i = 1; i < rings.rings.size(); ++i) canvas.Path(rings.rings[i], rings.arcs[i], "hole");
+        for (std::size_t i = 1; i < rings.rings.size(); ++i)
+            canvas.Path(rings.rings[i], rings.arcs[i], "hole");
         canvas.Area(std::move(rings.rings), std::move(rings.arcs), areaStyle);
         return;
     }
-    for (std::size_t i = 0; i < rings.rings.size(); ++i) canvas.Path(std::move(rings.rings[i]), std::move(rings.arcs[i]), lineStyle);
+    for (std::size_t i = 0; i < rings.rings.size(); ++i)
+        canvas.Path(std::move(rings.rings[i]), std::move(rings.arcs[i]), lineStyle);
 }
 
 // A linear dimension: a witness line from each point to the dimension line
@@ -213,7 +230,8 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
     const double angle = std::atan2(unit.y, unit.x);
     for (std::size_t i = 1; i < along.size(); ++i) {
         const double span = along[i] - along[i - 1];
-        if (span < 1e-9) continue;
+        if (span < 1e-9)
+            continue;
         char text[32];
         std::snprintf(text, sizeof(text), "%.0f", span * 1000.0);
         canvas.FittedText(Along(dim.refC, unit, (along[i] + along[i - 1]) / 2.0), text, "dimension-text", angle, span);
@@ -241,13 +259,12 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
             frame.pos = e.column.origoPos;
             frame.angle = e.column.axisRotationAngle;
             const double w = e.column.coreWidth / 2.0, d = e.column.coreDepth / 2.0;
-            canvas.Area({{ObjectPoint(frame, -w, -d), ObjectPoint(frame, w, -d), ObjectPoint(frame, w, d), ObjectPoint(frame, -w, d)}},
-                        "column");
+            canvas.Area(
+                {{ObjectPoint(frame, -w, -d), ObjectPoint(frame, w, -d), ObjectPoint(frame, w, d), ObjectPoint(frame, -w, d)}},
+                "column");
             break;
         }
-        case API_BeamID:
-            canvas.Area({Band(e.beam.begC, e.beam.endC, -e.beam.width / 2.0, e.beam.width / 2.0)}, "beam");
-            break;
+        case API_BeamID: canvas.Area({Band(e.beam.begC, e.beam.endC, -e.beam.width / 2.0, e.beam.width / 2.0)}, "beam"); break;
         case API_WindowID: DrawOpening(canvas, host, e.window, "window"); break;
         case API_DoorID: DrawOpening(canvas, host, e.door, "door"); break;
         case API_ObjectID:
@@ -266,16 +283,15 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_ArcID: DrawArc(canvas, e.arc, false); break;
         case API_CircleID: DrawArc(canvas, e.circle, true); break;
         case API_TextID: canvas.Text(e.text.loc, element.textContent.ToUtf8(), "text", e.text.angle); break;
-        case API_HotspotID:
-            canvas.Circle(e.hotspot.pos, 0.0, "marker");
-            break;
+        case API_HotspotID: canvas.Circle(e.hotspot.pos, 0.0, "marker"); break;
         case API_DimensionID: DrawDimension(canvas, element); break;
         case API_LabelID: {
             canvas.Path({e.label.begC, e.label.midC, e.label.endC}, "label");
             std::string text = element.textContent.ToUtf8();
             if (text.empty()) {
                 const headless::LibraryPart* part = host.FindPart(e.label.libInd);
-                if (part != nullptr) text = part->name.ToUtf8();
+                if (part != nullptr)
+                    text = part->name.ToUtf8();
             }
             canvas.Text(e.label.endC, text, "label-text");
             break;
@@ -291,18 +307,22 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
                 const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
                 canvas.Family(part != nullptr ? part->name.ToUtf8() : KindName(shown->element.header.typeID), "section-element");
             }
-            canvas.Area({{e.sectElem.begC, {e.sectElem.endC.x, e.sectElem.begC.y}, e.sectElem.endC,
+            canvas.Area({{e.sectElem.begC,
+                          {e.sectElem.endC.x, e.sectElem.begC.y},
+                          e.sectElem.endC,
                           {e.sectElem.begC.x, e.sectElem.endC.y}}},
-                         "section-element");
+                        "section-element");
             break;
         case API_CutPlaneID:
         case API_ElevationID:
         case API_InteriorElevationID: DrawContours(canvas, element, "", "section"); break;
         default:
-            if (HasContours(e.header.typeID)) DrawContours(canvas, element, "", "outline");
+            if (HasContours(e.header.typeID))
+                DrawContours(canvas, element, "", "outline");
             break;
     }
-    if (canvas.Families().empty() && !canvas.Shapes().empty()) canvas.Family(KindName(e.header.typeID), MainStyle(canvas));
+    if (canvas.Families().empty() && !canvas.Shapes().empty())
+        canvas.Family(KindName(e.header.typeID), MainStyle(canvas));
 }
 
 }  // namespace driver

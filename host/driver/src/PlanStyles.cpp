@@ -51,17 +51,15 @@ std::map<std::string, PlanLook>& Looks()
 
 }  // namespace
 
-void RegisterPlanStyle(const std::string& style, PlanLook look)
-{
-    Looks()[style] = std::move(look);
-}
+void RegisterPlanStyle(const std::string& style, PlanLook look) { Looks()[style] = std::move(look); }
 
 PlanLayer LayerOf(const std::string& style, PlanShape::Kind kind)
 {
     auto it = Looks().find(style);
-    if (it != Looks().end()) return it->second.layer;
-    return kind == PlanShape::Kind::Area   ? PlanLayer::Area
-           : kind == PlanShape::Kind::Path ? PlanLayer::Line
+    if (it != Looks().end())
+        return it->second.layer;
+    return kind == PlanShape::Kind::Area     ? PlanLayer::Area
+           : kind == PlanShape::Kind::Path   ? PlanLayer::Line
            : kind == PlanShape::Kind::Circle ? PlanLayer::Marker
                                              : PlanLayer::Text;
 }
@@ -69,7 +67,8 @@ PlanLayer LayerOf(const std::string& style, PlanShape::Kind kind)
 PlanLook LookOf(const std::string& style, PlanShape::Kind kind)
 {
     auto it = Looks().find(style);
-    if (it != Looks().end()) return it->second;
+    if (it != Looks().end())
+        return it->second;
     switch (kind) {
         case PlanShape::Kind::Area: return Look(PlanLayer::Area, "none", "#000000", 1);
         case PlanShape::Kind::Path: return Look(PlanLayer::Line, "none", "#000000", 1);

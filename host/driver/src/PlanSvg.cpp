@@ -14,7 +14,7 @@ namespace driver {
 
 namespace {
 
-constexpr double PictureSize = 1000.0;   // the longer side of the drawing, in pixels
+constexpr double PictureSize = 1000.0;  // the longer side of the drawing, in pixels
 constexpr double Margin = 40.0;
 constexpr double MarkerRadius = 3.0;
 constexpr double FontSize = 12.0;
@@ -35,7 +35,8 @@ std::string Escape(const std::string& text)
             case '"': out += "&quot;"; break;
             case '\'': out += "&apos;"; break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') out += c;
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n')
+                    out += c;
         }
     }
     return out;
@@ -48,8 +49,10 @@ std::string Number(double value)
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     std::string text(buffer, written.ptr);
     if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
     }
     return text == "-0" ? "0" : text;
 }
@@ -59,7 +62,8 @@ struct Bounds {
     double maxX = std::numeric_limits<double>::lowest(), maxY = std::numeric_limits<double>::lowest();
     void Add(const API_Coord& p)
     {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return;
         minX = std::min(minX, p.x), minY = std::min(minY, p.y);
         maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
     }
@@ -75,7 +79,7 @@ struct Fit {
     double Y(double y) const { return Margin + (bounds.maxY - y) * scale; }
     std::string Point(const API_Coord& p) const { return Number(X(p.x)) + " " + Number(Y(p.y)); }
     double Size() const { return std::clamp(scale / FullSizeScale, 0.1, 1.0); }
-    double FontModel() const { return FontSize * Size() / scale; }   // a text's height in model units
+    double FontModel() const { return FontSize * Size() / scale; }  // a text's height in model units
 };
 
 // A text's width in ems: a wide (CJK) character one em, any other 0.6.
@@ -84,7 +88,8 @@ double TextEms(const std::string& text)
     double ems = 0.0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;   // a continuation byte
+        if ((c & 0xC0) == 0x80)
+            continue;  // a continuation byte
         ems += c >= 0xE2 ? 1.0 : 0.6;
     }
     return ems;
@@ -93,7 +98,8 @@ double TextEms(const std::string& text)
 // The valid arc of an edge, or 0: a straight edge.
 double EdgeArc(const PlanShape& shape, std::size_t path, std::size_t edge)
 {
-    if (path >= shape.arcs.size() || edge >= shape.arcs[path].size()) return 0.0;
+    if (path >= shape.arcs.size() || edge >= shape.arcs[path].size())
+        return 0.0;
     const double arc = shape.arcs[path][edge];
     return std::isfinite(arc) && std::fabs(arc) >= 1e-9 && std::fabs(arc) < 2.0 * M_PI ? arc : 0.0;
 }
@@ -105,7 +111,8 @@ void ForEachEdge(const PlanShape& shape, std::size_t path, Edge edge)
     const PlanPath& points = shape.paths[path];
     const bool closed = shape.kind == PlanShape::Kind::Area;
     const std::size_t edges = points.size() < 2 ? 0 : closed ? points.size() : points.size() - 1;
-    for (std::size_t i = 0; i < edges; ++i) edge(points[i], points[(i + 1) % points.size()], EdgeArc(shape, path, i));
+    for (std::size_t i = 0; i < edges; ++i)
+        edge(points[i], points[(i + 1) % points.size()], EdgeArc(shape, path, i));
 }
 
 // A text as placed: its anchor after any move, and whether it is centred.
@@ -128,7 +135,8 @@ std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
     const double font = fit.FontModel();
     const double gap = font * 0.3;
     for (const PlanShape& shape : canvas.Shapes()) {
-        if (shape.kind != PlanShape::Kind::Text) continue;
+        if (shape.kind != PlanShape::Kind::Text)
+            continue;
         PlacedText text{shape.at, shape.room > 0.0};
         if (text.centred) {
             const API_Coord dir{std::cos(shape.angle), std::sin(shape.angle)};
@@ -144,7 +152,8 @@ std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
             int row = 0;
             if (2.0 * half > shape.room || !clear(0)) {
                 row = 1;
-                while (!clear(row) && row < 1000) ++row;
+                while (!clear(row) && row < 1000)
+                    ++row;
             }
             taken.push_back(Taken{shape.angle, along - half, along + half, row});
             const double lift = row * font * 1.2;
@@ -177,10 +186,12 @@ Bounds Cover(const std::vector<PlanCanvas>& canvases, const Fit& at)
         std::size_t nextText = 0;
         for (const PlanShape& shape : canvas.Shapes()) {
             for (std::size_t p = 0; p < shape.paths.size(); ++p) {
-                for (const API_Coord& point : shape.paths[p]) bounds.Add(point);
+                for (const API_Coord& point : shape.paths[p])
+                    bounds.Add(point);
                 ForEachEdge(shape, p, [&](const API_Coord& from, const API_Coord& to, double arc) {
                     if (arc != 0.0) {
-                        for (const API_Coord& point : ArcPoints(from, to, arc)) bounds.Add(point);
+                        for (const API_Coord& point : ArcPoints(from, to, arc))
+                            bounds.Add(point);
                     }
                 });
             }
@@ -190,7 +201,8 @@ Bounds Cover(const std::vector<PlanCanvas>& canvases, const Fit& at)
                 bounds.Add(API_Coord{shape.at.x + r, shape.at.y + r});
             } else if (shape.kind == PlanShape::Kind::Text) {
                 bounds.Add(shape.at);
-                for (const API_Coord& corner : TextBox(shape, texts[nextText++], at.FontModel())) bounds.Add(corner);
+                for (const API_Coord& corner : TextBox(shape, texts[nextText++], at.FontModel()))
+                    bounds.Add(corner);
             }
         }
     }
@@ -206,10 +218,12 @@ Fit FitTo(const std::vector<PlanCanvas>& canvases)
     for (int round = 0; round < 4; ++round) {
         Fit next;
         next.bounds = Cover(canvases, fit);
-        if (next.bounds.Empty()) next.bounds.Add(API_Coord{0.0, 0.0});
+        if (next.bounds.Empty())
+            next.bounds.Add(API_Coord{0.0, 0.0});
         const double extent = std::max(next.bounds.maxX - next.bounds.minX, next.bounds.maxY - next.bounds.minY);
         next.scale = extent > 1e-9 ? PictureSize / extent : 100.0;
-        if (round > 0 && std::fabs(next.scale - fit.scale) <= 1e-6 * fit.scale) return next;
+        if (round > 0 && std::fabs(next.scale - fit.scale) <= 1e-6 * fit.scale)
+            return next;
         fit = next;
     }
     return fit;
@@ -220,12 +234,14 @@ std::string PathData(const PlanShape& shape, const Fit& fit)
     std::string d;
     for (std::size_t p = 0; p < shape.paths.size(); ++p) {
         const PlanPath& path = shape.paths[p];
-        if (path.empty()) continue;
+        if (path.empty())
+            continue;
         d += "M" + fit.Point(path[0]);
         std::size_t drawn = 0;
         ForEachEdge(shape, p, [&](const API_Coord& from, const API_Coord& to, double arc) {
             ++drawn;
-            if (shape.kind == PlanShape::Kind::Area && drawn == path.size() && arc == 0.0) return;   // Z closes it
+            if (shape.kind == PlanShape::Kind::Area && drawn == path.size() && arc == 0.0)
+                return;  // Z closes it
             if (arc == 0.0) {
                 d += "L" + fit.Point(to);
                 return;
@@ -235,7 +251,8 @@ std::string PathData(const PlanShape& shape, const Fit& fit)
             d += "A" + Number(radius) + " " + Number(radius) + " 0 " + (std::fabs(arc) > M_PI ? "1 " : "0 ") +
                  (arc > 0.0 ? "1 " : "0 ") + fit.Point(to);
         });
-        if (shape.kind == PlanShape::Kind::Area) d += "Z";
+        if (shape.kind == PlanShape::Kind::Area)
+            d += "Z";
     }
     return d;
 }
@@ -244,10 +261,8 @@ std::string ShapeSvg(const PlanShape& shape, const PlacedText* placed, const Fit
 {
     const std::string style = "class=\"" + Escape(shape.style) + "\"";
     switch (shape.kind) {
-        case PlanShape::Kind::Area:
-            return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
-        case PlanShape::Kind::Path:
-            return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
+        case PlanShape::Kind::Area: return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
+        case PlanShape::Kind::Path: return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
         case PlanShape::Kind::Circle: {
             const double r = shape.style == "marker" ? MarkerRadius * fit.Size() : std::max(shape.radius * fit.scale, 0.5);
             return "<circle " + style + " cx=\"" + Number(fit.X(shape.at.x)) + "\" cy=\"" + Number(fit.Y(shape.at.y)) +
@@ -257,8 +272,10 @@ std::string ShapeSvg(const PlanShape& shape, const PlacedText* placed, const Fit
             const API_Coord at = placed != nullptr ? placed->at : shape.at;
             const std::string x = Number(fit.X(at.x)), y = Number(fit.Y(at.y));
             std::string extra;
-            if (placed != nullptr && placed->centred) extra += " text-anchor=\"middle\"";
-            if (shape.angle != 0.0) extra += " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
+            if (placed != nullptr && placed->centred)
+                extra += " text-anchor=\"middle\"";
+            if (shape.angle != 0.0)
+                extra += " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
             return "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + extra + ">" + Escape(shape.text) + "</text>";
         }
     }
@@ -269,28 +286,35 @@ std::string ShapeSvg(const PlanShape& shape, const PlacedText* placed, const Fit
 std::string LookCss(const PlanLook& look, PlanShape::Kind kind, double size)
 {
     std::string css = "fill:" + look.fill;
-    if (look.fillOpacity < 1.0) css += ";fill-opacity:" + Number(look.fillOpacity);
+    if (look.fillOpacity < 1.0)
+        css += ";fill-opacity:" + Number(look.fillOpacity);
     css += ";stroke:" + look.stroke;
-    if (look.stroke != "none") css += ";stroke-width:" + Number(look.strokeWidth * size);
+    if (look.stroke != "none")
+        css += ";stroke-width:" + Number(look.strokeWidth * size);
     if (!look.dash.empty()) {
         std::string dash;
         std::size_t from = 0;
         while (from < look.dash.size()) {
             std::size_t to = look.dash.find(' ', from);
-            if (to == std::string::npos) to = look.dash.size();
-            if (to > from) dash += (dash.empty() ? "" : " ") + Number(std::strtod(look.dash.substr(from, to - from).c_str(), nullptr) * size);
+            if (to == std::string::npos)
+                to = look.dash.size();
+            if (to > from)
+                dash +=
+                    (dash.empty() ? "" : " ") + Number(std::strtod(look.dash.substr(from, to - from).c_str(), nullptr) * size);
             from = to + 1;
         }
         css += ";stroke-dasharray:" + dash;
     }
-    if (kind == PlanShape::Kind::Text) css += ";font-size:" + Number(FontSize * size) + "px";
+    if (kind == PlanShape::Kind::Text)
+        css += ";font-size:" + Number(FontSize * size) + "px";
     return css;
 }
 
 // A style name that can stand as a CSS class selector as it is.
 bool PlainClass(const std::string& style)
 {
-    if (style.empty() || (style[0] >= '0' && style[0] <= '9') || style[0] == '-') return false;
+    if (style.empty() || (style[0] >= '0' && style[0] <= '9') || style[0] == '-')
+        return false;
     return std::all_of(style.begin(), style.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
@@ -304,7 +328,8 @@ std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, con
     css += "path,circle{fill:none;stroke:#000000;stroke-width:" + Number(size) + "}\n";
     css += "text{font-family:sans-serif;font-size:" + Number(FontSize * size) + "px;fill:#000000}\n";
     for (const auto& [style, kind] : styles) {
-        if (PlainClass(style)) css += "." + style + "{" + LookCss(LookOf(style, kind), kind, size) + "}\n";
+        if (PlainClass(style))
+            css += "." + style + "{" + LookCss(LookOf(style, kind), kind, size) + "}\n";
     }
     css += "#legend text{font-size:" + Number(LegendFontSize) + "px;fill:#222222}\n";
     css += "#legend .scale-bar{fill:none;stroke:#222222;stroke-width:1}\n";
@@ -323,10 +348,12 @@ struct LegendEntry {
 // most `most` model units.
 double RoundLength(double most)
 {
-    if (!(most > 0.0) || !std::isfinite(most)) return 1.0;
+    if (!(most > 0.0) || !std::isfinite(most))
+        return 1.0;
     const double power = std::pow(10.0, std::floor(std::log10(most)));
     for (double step : {5.0, 2.0, 1.0}) {
-        if (step * power <= most) return step * power;
+        if (step * power <= most)
+            return step * power;
     }
     return power;
 }
@@ -334,16 +361,18 @@ double RoundLength(double most)
 std::string LengthText(double metres)
 {
     char text[32];
-    if (metres >= 1.0) std::snprintf(text, sizeof text, "%g m", metres);
-    else std::snprintf(text, sizeof text, "%g mm", metres * 1000.0);
+    if (metres >= 1.0)
+        std::snprintf(text, sizeof text, "%g m", metres);
+    else
+        std::snprintf(text, sizeof text, "%g mm", metres * 1000.0);
     return text;
 }
 
 // The legend beside the drawing at x = left: what is shown, each family
 // drawn with its symbol and its count of elements, and a scale bar. Returns
 // its SVG; `width` and `height` grow to hold it.
-std::string Legend(const std::string& shown, const std::vector<LegendEntry>& entries, const Fit& fit, double left,
-                   double& width, double& height)
+std::string Legend(const std::string& shown, const std::vector<LegendEntry>& entries, const Fit& fit, double left, double& width,
+                   double& height)
 {
     std::string svg = "<g id=\"legend\">\n";
     double y = Margin + LegendFontSize;
@@ -353,22 +382,22 @@ std::string Legend(const std::string& shown, const std::vector<LegendEntry>& ent
     for (const LegendEntry& entry : entries) {
         const std::string label = entry.name + " " + std::to_string(entry.count);
         widest = std::max(widest, 24.0 + TextEms(label) * LegendFontSize);
-        svg += "<g class=\"legend-entry\" data-family=\"" + Escape(entry.name) + "\" data-count=\"" + std::to_string(entry.count) + "\">";
+        svg += "<g class=\"legend-entry\" data-family=\"" + Escape(entry.name) + "\" data-count=\"" +
+               std::to_string(entry.count) + "\">";
         const std::string cls = "class=\"" + Escape(entry.symbol) + "\"";
         const double mid = y - LegendFontSize / 3.0;
         switch (entry.kind) {
             case PlanShape::Kind::Area:
-                svg += "<rect " + cls + " x=\"" + Number(left) + "\" y=\"" + Number(mid - 5.0) + "\" width=\"16\" height=\"10\"/>";
+                svg +=
+                    "<rect " + cls + " x=\"" + Number(left) + "\" y=\"" + Number(mid - 5.0) + "\" width=\"16\" height=\"10\"/>";
                 break;
-            case PlanShape::Kind::Path:
-                svg += "<path " + cls + " d=\"M" + Number(left) + " " + Number(mid) + "h16\"/>";
-                break;
+            case PlanShape::Kind::Path: svg += "<path " + cls + " d=\"M" + Number(left) + " " + Number(mid) + "h16\"/>"; break;
             case PlanShape::Kind::Circle:
                 svg += "<circle " + cls + " cx=\"" + Number(left + 8.0) + "\" cy=\"" + Number(mid) + "\" r=\"4\"/>";
                 break;
             case PlanShape::Kind::Text:
-                svg += "<text " + cls + " x=\"" + Number(left) + "\" y=\"" + Number(y) + "\" style=\"font-size:" +
-                       Number(LegendFontSize) + "px\">Aa</text>";
+                svg += "<text " + cls + " x=\"" + Number(left) + "\" y=\"" + Number(y) +
+                       "\" style=\"font-size:" + Number(LegendFontSize) + "px\">Aa</text>";
                 break;
         }
         svg += "<text x=\"" + Number(left + 24.0) + "\" y=\"" + Number(y) + "\">" + Escape(label) + "</text></g>\n";
@@ -378,8 +407,10 @@ std::string Legend(const std::string& shown, const std::vector<LegendEntry>& ent
     const double length = RoundLength(150.0 / fit.scale);
     const double bar = length * fit.scale;
     y += LegendRow / 2.0;
-    svg += "<g id=\"scale\"><path class=\"scale-bar\" d=\"M" + Number(left) + " " + Number(y - 4.0) + "v4h" + Number(bar) + "v-4\"/>";
-    svg += "<text x=\"" + Number(left) + "\" y=\"" + Number(y + LegendFontSize + 2.0) + "\">" + LengthText(length) + "</text></g>\n";
+    svg += "<g id=\"scale\"><path class=\"scale-bar\" d=\"M" + Number(left) + " " + Number(y - 4.0) + "v4h" + Number(bar) +
+           "v-4\"/>";
+    svg +=
+        "<text x=\"" + Number(left) + "\" y=\"" + Number(y + LegendFontSize + 2.0) + "\">" + LengthText(length) + "</text></g>\n";
     widest = std::max(widest, bar);
     svg += "</g>\n";
     width = std::max(width, left + widest + Margin);
@@ -396,7 +427,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     std::vector<const headless::StoredElement*> order;
     for (const API_Guid& guid : model.ElementsInOrder()) {
         const headless::StoredElement* element = model.Find(guid);
-        if (element->database == database) order.push_back(element);
+        if (element->database == database)
+            order.push_back(element);
     }
     const bool plan = IsNullGuid(database);
     auto shownOf = [&](const headless::StoredElement& element) {
@@ -405,7 +437,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     std::vector<PlanCanvas> canvases(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const headless::StoredElement& element = *order[i];
-        if (shownOf(element)) DrawElement(canvases[i], host, element);
+        if (shownOf(element))
+            DrawElement(canvases[i], host, element);
     }
     const Fit fit = FitTo(canvases);
     const double drawingWidth = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
@@ -428,7 +461,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
         }
         std::stable_sort(layered.begin(), layered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         if (shapes.size() > 1) {
-            for (const auto& entry : layered) shapeOrder[i].push_back(entry.second);
+            for (const auto& entry : layered)
+                shapeOrder[i].push_back(entry.second);
         }
         drawOrder.emplace_back(layered.empty() ? 0 : layered.front().first, i);
         for (const PlanFamily& family : canvases[i].Families()) {
@@ -436,7 +470,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
             if (added) {
                 LegendEntry entry{family.name, family.symbol};
                 auto found = styles.find(family.symbol);
-                if (found != styles.end()) entry.kind = found->second;
+                if (found != styles.end())
+                    entry.kind = found->second;
                 entries.push_back(entry);
             }
             ++entries[it->second].count;
@@ -444,8 +479,10 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     }
     std::stable_sort(drawOrder.begin(), drawOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (LegendEntry& entry : entries) {
-        if (auto found = styles.find(entry.symbol); found != styles.end()) entry.kind = found->second;
-        else styles.emplace(entry.symbol, entry.kind);
+        if (auto found = styles.find(entry.symbol); found != styles.end())
+            entry.kind = found->second;
+        else
+            styles.emplace(entry.symbol, entry.kind);
     }
     const std::string legend = Legend(shown, entries, fit, drawingWidth, width, height);
 
@@ -453,7 +490,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
     svg += StyleSheet(styles, fit);
-    svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" + Number(height) + "\"/>\n";
+    svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" +
+           Number(height) + "\"/>\n";
     for (const auto& [layer, i] : drawOrder) {
         const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
@@ -462,10 +500,12 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
         // their group but no shapes, as the plan shows one story.
         std::string cls = "element " + type, look;
         if (const headless::AttributeRecord* layerRecord = model.FindAttribute(API_LayerID, header.layer)) {
-            if (layerRecord->attr.header.flags & APILay_Hidden) cls += " hidden-layer", look += " opacity=\"0.25\"";
+            if (layerRecord->attr.header.flags & APILay_Hidden)
+                cls += " hidden-layer", look += " opacity=\"0.25\"";
         }
         const bool isShown = shownOf(element);
-        if (!isShown) cls += " other-story";
+        if (!isShown)
+            cls += " other-story";
         std::string title = type + " " + refs.RefOf(header.guid);
         const headless::StoredElement* named = &element;
         if (header.typeID == API_SectElemID) {
@@ -474,20 +514,24 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
             title += " of " + refs.RefOf(element.element.sectElem.parentGuid);
         }
         const Int32 partIndex = named != nullptr ? headless::LibraryPartIndexOf(named->element) : 0;
-        if (const headless::LibraryPart* part = host.FindPart(partIndex)) title += ": " + part->name.ToUtf8();
+        if (const headless::LibraryPart* part = host.FindPart(partIndex))
+            title += ": " + part->name.ToUtf8();
         svg += "<g id=\"e" + std::to_string(i + 1) + "\" class=\"" + Escape(cls) + "\" data-ref=\"" +
-               Escape(refs.RefOf(header.guid)) + "\" data-layer=\"" +
-               std::to_string(header.layer) + "\" data-story=\"" + std::to_string(header.floorInd) + "\"" + look + ">";
+               Escape(refs.RefOf(header.guid)) + "\" data-layer=\"" + std::to_string(header.layer) + "\" data-story=\"" +
+               std::to_string(header.floorInd) + "\"" + look + ">";
         svg += "<title>" + Escape(title) + "</title>";
         if (isShown) {
             const std::vector<PlanShape>& shapes = canvases[i].Shapes();
             const std::vector<PlacedText> texts = PlaceTexts(canvases[i], fit);
             std::vector<const PlacedText*> textOf(shapes.size(), nullptr);
             for (std::size_t k = 0, t = 0; k < shapes.size(); ++k) {
-                if (shapes[k].kind == PlanShape::Kind::Text) textOf[k] = &texts[t++];
+                if (shapes[k].kind == PlanShape::Kind::Text)
+                    textOf[k] = &texts[t++];
             }
-            if (shapes.size() == 1) svg += ShapeSvg(shapes[0], textOf[0], fit) + "\n";
-            for (std::size_t k : shapeOrder[i]) svg += ShapeSvg(shapes[k], textOf[k], fit) + "\n";
+            if (shapes.size() == 1)
+                svg += ShapeSvg(shapes[0], textOf[0], fit) + "\n";
+            for (std::size_t k : shapeOrder[i])
+                svg += ShapeSvg(shapes[k], textOf[k], fit) + "\n";
         }
         svg += "</g>\n";
     }
@@ -503,7 +547,8 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
     const headless::Model& model = host.GetModel();
     std::string shown = "Story " + std::to_string(model.currentStory);
     for (const headless::Story& story : model.EffectiveStories()) {
-        if (story.index == model.currentStory && !story.name.IsEmpty()) shown += ": " + story.name.ToUtf8();
+        if (story.index == model.currentStory && !story.name.IsEmpty())
+            shown += ": " + story.name.ToUtf8();
     }
     return WriteSvg(host, refs, API_Guid{}, shown);
 }
@@ -522,7 +567,8 @@ std::string ViewPicturePath(const std::string& planPath, const std::string& view
     }
     const std::size_t slash = planPath.find_last_of('/');
     const std::size_t dot = planPath.rfind(".svg");
-    const bool hasExtension = dot != std::string::npos && dot + 4 == planPath.size() && (slash == std::string::npos || dot > slash);
+    const bool hasExtension =
+        dot != std::string::npos && dot + 4 == planPath.size() && (slash == std::string::npos || dot > slash);
     return (hasExtension ? planPath.substr(0, dot) : planPath) + "." + name + ".svg";
 }
 

@@ -9,7 +9,8 @@ namespace {
 JsonOut Points(const std::vector<API_Coord>& points, std::size_t from, std::size_t to)
 {
     JsonOut list = JsonOut::Array();
-    for (std::size_t i = from; i < to; ++i) list.Push(JsonOut::Point(points[i]));
+    for (std::size_t i = from; i < to; ++i)
+        list.Push(JsonOut::Point(points[i]));
     return list;
 }
 
@@ -21,20 +22,25 @@ JsonOut WriteHatch(const ProfileVectorImage::Hatch& h)
         .Set("contour_pen", h.contourPen.GetIndex())
         .Set("contour_line_type", h.contourLineType)
         .Set("hatch_flags", Int32(h.hatchFlags));
-    if (h.fillPen.IsOverridden()) hatch.Set("fill_pen", h.fillPen.GetPen().GetIndex());
-    if (h.backgroundPen.IsOverridden()) hatch.Set("background_pen", h.backgroundPen.GetPen().GetIndex());
+    if (h.fillPen.IsOverridden())
+        hatch.Set("fill_pen", h.fillPen.GetPen().GetIndex());
+    if (h.backgroundPen.IsOverridden())
+        hatch.Set("background_pen", h.backgroundPen.GetPen().GetIndex());
     if (h.hatchTran.IsGlobal()) {
         hatch.Set("global", true);
     } else {
         hatch.Set("offset", JsonOut::Point(h.hatchTran.GetOffset())).Set("angle", h.hatchTran.GetAngle());
     }
-    if (h.fillAngle != 0.0) hatch.Set("fill_angle", h.fillAngle);
+    if (h.fillAngle != 0.0)
+        hatch.Set("fill_angle", h.fillAngle);
     JsonOut boundaries = JsonOut::Array();
-    for (std::size_t b = 1; b < h.boundaryEnds.size(); ++b) boundaries.Push(Points(h.coords, h.boundaryEnds[b - 1], h.boundaryEnds[b]));
+    for (std::size_t b = 1; b < h.boundaryEnds.size(); ++b)
+        boundaries.Push(Points(h.coords, h.boundaryEnds[b - 1], h.boundaryEnds[b]));
     hatch.Set("boundaries", std::move(boundaries));
     if (!h.arcs.empty()) {
         JsonOut arcs = JsonOut::Array();
-        for (const API_PolyArc& a : h.arcs) arcs.Push(JsonOut::Array().Push(a.begIndex).Push(a.endIndex).Push(a.arcAngle));
+        for (const API_PolyArc& a : h.arcs)
+            arcs.Push(JsonOut::Array().Push(a.begIndex).Push(a.endIndex).Push(a.arcAngle));
         hatch.Set("arcs", std::move(arcs));
     }
     const ProfileItem& item = h.profileItem;
@@ -95,7 +101,8 @@ void ReadHatch(const JsonValue& value, ProfileVectorImage& image)
     std::vector<UInt32> ends{0};
     std::vector<API_Coord> coords;
     for (const JsonValue& boundary : o.Need("boundaries").Items()) {
-        for (const JsonValue& point : boundary.Items()) coords.push_back(point.Coord());
+        for (const JsonValue& point : boundary.Items())
+            coords.push_back(point.Coord());
         ends.push_back(UInt32(coords.size()));
     }
     std::vector<API_PolyArc> arcs;
@@ -107,11 +114,11 @@ void ReadHatch(const JsonValue& value, ProfileVectorImage& image)
     }
     const ProfileItem item = ReadItem(o.Need("item"));
     o.Finish();
-    if (ends.size() < 2 || image.AddHatch(contour, VBAttr::ExtendedPen(contourPen), lineType, material, flags, fillPen, backgroundPen,
-                                          tran, UInt32(ends.size() - 1), ends.data(), UInt32(coords.size()),
-                                          coords.empty() ? nullptr : coords.data(), UInt32(arcs.size()),
-                                          arcs.empty() ? nullptr : arcs.data(), fillAngle ? fillAngle->Number() : 0.0, item,
-                                          nullptr, nullptr) != NoError)
+    if (ends.size() < 2 ||
+        image.AddHatch(contour, VBAttr::ExtendedPen(contourPen), lineType, material, flags, fillPen, backgroundPen, tran,
+                       UInt32(ends.size() - 1), ends.data(), UInt32(coords.size()), coords.empty() ? nullptr : coords.data(),
+                       UInt32(arcs.size()), arcs.empty() ? nullptr : arcs.data(), fillAngle ? fillAngle->Number() : 0.0, item,
+                       nullptr, nullptr) != NoError)
         value.Fail("a hatch needs boundaries of three points or more, and arcs on their edges");
 }
 
@@ -120,7 +127,8 @@ void ReadHatch(const JsonValue& value, ProfileVectorImage& image)
 JsonOut WriteProfileSection(const ProfileVectorImage& image)
 {
     JsonOut hatches = JsonOut::Array();
-    for (USize i = 0; i < image.GetHatchCount(); ++i) hatches.Push(WriteHatch(image.GetHatch(i)));
+    for (USize i = 0; i < image.GetHatchCount(); ++i)
+        hatches.Push(WriteHatch(image.GetHatch(i)));
     return JsonOut::Object()
         .Set("hatches", std::move(hatches))
         .Set("hotspots", Points(image.GetHotspots(), 0, image.GetHotspots().size()));
@@ -131,9 +139,11 @@ ProfileVectorImage ReadProfileSection(const JsonValue& section)
     JsonObject o = section.Object();
     ProfileVectorImage image;
     if (std::optional<JsonValue> hatches = o.Get("hatches"))
-        for (const JsonValue& hatch : hatches->Items()) ReadHatch(hatch, image);
+        for (const JsonValue& hatch : hatches->Items())
+            ReadHatch(hatch, image);
     if (std::optional<JsonValue> hotspots = o.Get("hotspots"))
-        for (const JsonValue& point : hotspots->Items()) image.AddHotspot(point.Coord());
+        for (const JsonValue& point : hotspots->Items())
+            image.AddHotspot(point.Coord());
     o.Finish();
     return image;
 }

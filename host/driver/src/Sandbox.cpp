@@ -22,7 +22,8 @@ std::string MakeTemporaryFolder(const std::string& prefix)
     std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) throw InputError("cannot make a temporary folder in " + fs::temp_directory_path().string());
+    if (::mkdtemp(buffer.data()) == nullptr)
+        throw InputError("cannot make a temporary folder in " + fs::temp_directory_path().string());
     return buffer.data();
 }
 
@@ -36,11 +37,14 @@ std::string FindDataFolder()
 {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) throw InputError("cannot find the running program: " + error.message() + "; name the data folder with --data");
+    if (error)
+        throw InputError("cannot find the running program: " + error.message() + "; name the data folder with --data");
     for (fs::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
         const fs::path data = folder / "zarvo-data";
-        if (fs::is_directory(data / "addon" / "resources", error)) return data.string();
-        if (folder == folder.parent_path()) break;
+        if (fs::is_directory(data / "addon" / "resources", error))
+            return data.string();
+        if (folder == folder.parent_path())
+            break;
     }
     throw InputError("no folder zarvo-data beside " + program.string() + " or above it; name the data folder with --data");
 }
@@ -51,25 +55,31 @@ void InstallAddOnFiles(const std::string& dataFolder, const std::string& program
     const fs::path target = fs::path(programFolder) / "Add-Ons" / "ZARVO-Add-Ons";
     std::error_code error;
     fs::create_directories(target, error);
-    if (error) throw InputError("cannot make the add-on's folder " + target.string() + ": " + error.message());
-    if (!fs::exists(source)) return;
+    if (error)
+        throw InputError("cannot make the add-on's folder " + target.string() + ": " + error.message());
+    if (!fs::exists(source))
+        return;
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    if (error) throw InputError("cannot install the add-on's files into " + target.string() + ": " + error.message());
+    if (error)
+        throw InputError("cannot install the add-on's files into " + target.string() + ": " + error.message());
 }
 
 std::string ReadTextFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError(path + ": cannot be read");
+    if (!in)
+        throw InputError(path + ": cannot be read");
     // Into a text made as long as the file once, without a stream's copy of it.
     std::string text;
     std::error_code error;
     if (fs::is_regular_file(path, error)) {
         const std::uintmax_t size = fs::file_size(path, error);
-        if (!error) text.reserve(std::size_t(size));
+        if (!error)
+            text.reserve(std::size_t(size));
     }
     char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, std::size_t(in.gcount()));
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, std::size_t(in.gcount()));
     return text;
 }
 
@@ -80,15 +90,19 @@ std::string OutputFile(const std::string& path)
     for (int links = 0;; ++links) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(file, error);
-        if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return file.string();
-        if (error) throw InputError(path + ": cannot be written: " + error.message());
+        if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular)
+            return file.string();
+        if (error)
+            throw InputError(path + ": cannot be written: " + error.message());
         if (status.type() != fs::file_type::symlink) {
             throw InputError(file.string() == path ? path + ": not a regular file"
                                                    : path + ": leads to " + file.string() + ", which is not a regular file");
         }
-        if (links == 40) throw InputError(path + ": cannot be written: too many levels of links");
+        if (links == 40)
+            throw InputError(path + ": cannot be written: too many levels of links");
         const fs::path target = fs::read_symlink(file, error);
-        if (error) throw InputError(path + ": cannot be written: " + error.message());
+        if (error)
+            throw InputError(path + ": cannot be written: " + error.message());
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
 }
@@ -102,26 +116,34 @@ void WriteTextFile(const std::string& path, const std::string& text)
     const std::string target = OutputFile(path);
     const fs::path file(target);
     std::error_code ignored;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path(), ignored);
     std::string pattern = target + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) throw InputError(path + ": cannot be written: " + std::strerror(errno));
+    if (fd < 0)
+        throw InputError(path + ": cannot be written: " + std::strerror(errno));
     const std::string temporary = name.data();
     bool ok = true;
     for (std::size_t done = 0; ok && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         ok = n > 0;
-        if (ok) done += std::size_t(n);
+        if (ok)
+            done += std::size_t(n);
     }
     int error = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) ok = false, error = errno;
-    if (::close(fd) != 0 && ok) ok = false, error = errno;
+    if (ok && ::fsync(fd) != 0)
+        ok = false, error = errno;
+    if (::close(fd) != 0 && ok)
+        ok = false, error = errno;
     // mkstemp makes the file for its owner alone; the output is an ordinary file.
-    if (ok) ::chmod(temporary.c_str(), 0644);
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) ok = false, error = errno;
+    if (ok)
+        ::chmod(temporary.c_str(), 0644);
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0)
+        ok = false, error = errno;
     if (!ok) {
         ::unlink(temporary.c_str());
         throw InputError(path + ": cannot be written: " + std::strerror(error));

@@ -16,7 +16,8 @@ std::vector<std::string> ReadRefs(JsonObject& action, const std::string& key)
 {
     std::vector<std::string> refs;
     if (std::optional<JsonValue> list = action.Get(key)) {
-        for (const JsonValue& item : list->Items()) refs.push_back(item.String());
+        for (const JsonValue& item : list->Items())
+            refs.push_back(item.String());
     }
     return refs;
 }
@@ -24,14 +25,12 @@ std::vector<std::string> ReadRefs(JsonObject& action, const std::string& key)
 std::vector<API_Guid> ResolveAll(Session& session, const std::vector<std::string>& refs)
 {
     std::vector<API_Guid> guids;
-    for (const std::string& ref : refs) guids.push_back(session.Element(ref).element.header.guid);
+    for (const std::string& ref : refs)
+        guids.push_back(session.Element(ref).element.header.guid);
     return guids;
 }
 
-API_Coord3D Plus(const API_Coord3D& a, double dx, double dy, double dz)
-{
-    return API_Coord3D{a.x + dx, a.y + dy, a.z + dz};
-}
+API_Coord3D Plus(const API_Coord3D& a, double dx, double dy, double dz) { return API_Coord3D{a.x + dx, a.y + dy, a.z + dz}; }
 
 ActionStep ParseMenu(JsonObject& action)
 {
@@ -48,7 +47,8 @@ ActionStep ParseSelect(JsonObject& action)
     // "at": the elements clicked at these points, as the host resolves a click, after the parts' objects.
     std::vector<API_Coord> clicks;
     if (std::optional<JsonValue> at = action.Get("at")) {
-        for (const JsonValue& point : at->Items()) clicks.push_back(point.Coord());
+        for (const JsonValue& point : at->Items())
+            clicks.push_back(point.Coord());
     }
     const bool add = action.Has("add") && action.Need("add").Bool();
     // "all": the host's select-all, before the rest.
@@ -99,10 +99,12 @@ ActionStep ParsePolygon(JsonObject& action)
     const JsonValue points = action.Need("points");
     for (const JsonValue& point : points.Items()) {
         const std::vector<JsonValue> n = point.Numbers(2, 3);
-        if (n.size() == 3 && n[2].Number() != 0.0) answer.arcs.emplace_back(Int32(answer.coords.size()), n[2].Number());
+        if (n.size() == 3 && n[2].Number() != 0.0)
+            answer.arcs.emplace_back(Int32(answer.coords.size()), n[2].Number());
         answer.coords.push_back(API_Coord{n[0].Number(), n[1].Number()});
     }
-    if (answer.coords.size() < 2) points.Fail("a polygon needs at least 2 points");
+    if (answer.coords.size() < 2)
+        points.Fail("a polygon needs at least 2 points");
     answer.open = action.Has("open") && action.Need("open").Bool();
     return Queue(answer);
 }
@@ -113,9 +115,12 @@ ActionStep ParseElementClick(JsonObject& action)
     answer.kind = headless::InputAnswer::Kind::Element;
     std::optional<JsonValue> at = action.Get("at");
     std::optional<JsonValue> element = action.Get("element");
-    if (!at && !element) action.Fail("an element click needs \"element\" or \"at\"");
-    if (at) answer.point = at->Coord3D();
-    if (!element) return Queue(answer);
+    if (!at && !element)
+        action.Fail("an element click needs \"element\" or \"at\"");
+    if (at)
+        answer.point = at->Coord3D();
+    if (!element)
+        return Queue(answer);
     const std::string ref = element->String();
     return [answer, ref](Session& session) mutable {
         answer.element = session.AsSeen(session.Element(ref).element.header.guid);
@@ -123,16 +128,14 @@ ActionStep ParseElementClick(JsonObject& action)
     };
 }
 
-ActionStep ParseCancel(JsonObject&)
-{
-    return Queue(headless::InputAnswer{});
-}
+ActionStep ParseCancel(JsonObject&) { return Queue(headless::InputAnswer{}); }
 
 ActionStep ParseInputError(JsonObject& action)
 {
     headless::InputAnswer answer;
     answer.kind = headless::InputAnswer::Kind::Error;
-    if (std::optional<JsonValue> code = action.Get("code")) answer.error = GSErrCode(code->Integer(INT32_MIN, UINT32_MAX));
+    if (std::optional<JsonValue> code = action.Get("code"))
+        answer.error = GSErrCode(code->Integer(INT32_MIN, UINT32_MAX));
     return Queue(answer);
 }
 
@@ -145,14 +148,19 @@ ActionStep ParseAlert(JsonObject& action)
 API_EditCmdID ReadEditOp(const JsonValue& value)
 {
     static const std::pair<const char*, API_EditCmdID> ops[] = {
-        {"drag", APIEdit_Drag},          {"rotate", APIEdit_Rotate},
-        {"mirror", APIEdit_Mirror},      {"elevate", APIEdit_Elevate},
-        {"stretch", APIEdit_Stretch},    {"resize", APIEdit_Resize},
-        {"poly_drag", APIEdit_PolyDrag}, {"poly_height_stretch", APIEdit_PolyHeightStretch},
+        {"drag", APIEdit_Drag},
+        {"rotate", APIEdit_Rotate},
+        {"mirror", APIEdit_Mirror},
+        {"elevate", APIEdit_Elevate},
+        {"stretch", APIEdit_Stretch},
+        {"resize", APIEdit_Resize},
+        {"poly_drag", APIEdit_PolyDrag},
+        {"poly_height_stretch", APIEdit_PolyHeightStretch},
         {"vert_stretch", APIEdit_VertStretch},
     };
     for (const auto& op : ops) {
-        if (value.String() == op.first) return op.second;
+        if (value.String() == op.first)
+            return op.second;
     }
     value.Fail("unknown edit \"" + value.String() + "\"");
 }
@@ -169,19 +177,22 @@ ActionStep ParseEdit(JsonObject& action)
         pars.begC = origin;
         pars.endC = Plus(origin, d.x, d.y, d.z);
     } else if (std::optional<JsonValue> angle = action.Get("angle")) {
-        if (pars.typeID != APIEdit_Rotate) angle->Fail("\"angle\" belongs to a rotation");
+        if (pars.typeID != APIEdit_Rotate)
+            angle->Fail("\"angle\" belongs to a rotation");
         const double a = angle->Number();
         pars.begC = Plus(origin, 1.0, 0.0, 0.0);
         pars.endC = Plus(origin, std::cos(a), std::sin(a), 0.0);
     } else if (std::optional<JsonValue> ratio = action.Get("ratio")) {
-        if (pars.typeID != APIEdit_Resize) ratio->Fail("\"ratio\" belongs to a resize");
+        if (pars.typeID != APIEdit_Resize)
+            ratio->Fail("\"ratio\" belongs to a resize");
         pars.begC = origin;
         pars.endC = Plus(origin, 1.0, 0.0, 0.0);
         pars.endC2 = Plus(origin, ratio->Number(), 0.0, 0.0);
     } else {
         pars.begC = action.Need("from").Coord3D();
         pars.endC = action.Need("to").Coord3D();
-        if (std::optional<JsonValue> to2 = action.Get("to2")) pars.endC2 = to2->Coord3D();
+        if (std::optional<JsonValue> to2 = action.Get("to2"))
+            pars.endC2 = to2->Coord3D();
     }
     const std::vector<std::string> refs = ReadRefs(action, "elements");
     return [pars, refs](Session& session) { session.Edit(ResolveAll(session, refs), pars); };
@@ -205,7 +216,8 @@ ActionStep ParseDelete(JsonObject& action)
 ActionStep ParseSuspendGroups(JsonObject& action)
 {
     std::optional<JsonValue> on = action.Get("on");
-    if (!on) return [](Session& session) { session.SetSuspendGroups(!session.Model().suspendGroups); };
+    if (!on)
+        return [](Session& session) { session.SetSuspendGroups(!session.Model().suspendGroups); };
     const bool value = on->Bool();
     return [value](Session& session) { session.SetSuspendGroups(value); };
 }

@@ -35,10 +35,7 @@ std::function<void(const std::string&)>& FaultReporter()
 
 }  // namespace
 
-Session::Session(SessionOptions options)
-{
-    Start(std::move(options));
-}
+Session::Session(SessionOptions options) { Start(std::move(options)); }
 
 Session::Session(const std::string& modelJson, SessionOptions options)
 {
@@ -46,19 +43,18 @@ Session::Session(const std::string& modelJson, SessionOptions options)
     LoadModel(modelJson);
 }
 
-void SetFaultReporter(std::function<void(const std::string& fault)> reporter)
-{
-    FaultReporter() = std::move(reporter);
-}
+void SetFaultReporter(std::function<void(const std::string& fault)> reporter) { FaultReporter() = std::move(reporter); }
 
 Session::~Session()
 {
     if (host) {
         Unload();
-        for (const std::string& fault : TakeFaults()) FaultReporter()(fault);
+        for (const std::string& fault : TakeFaults())
+            FaultReporter()(fault);
     }
     host.reset();
-    if (ownsSandbox) RemoveFolder(sandbox);
+    if (ownsSandbox)
+        RemoveFolder(sandbox);
 }
 
 void Session::Start(SessionOptions options)
@@ -68,11 +64,13 @@ void Session::Start(SessionOptions options)
     sandbox = ownsSandbox ? MakeTemporaryFolder("zarvo-sandbox-") : std::filesystem::absolute(options.sandbox).string();
     std::error_code error;
     std::filesystem::create_directories(sandbox, error);
-    if (error) throw InputError("cannot make the sandbox folder " + sandbox + ": " + error.message());
+    if (error)
+        throw InputError("cannot make the sandbox folder " + sandbox + ": " + error.message());
 
     headless::HostConfig config;
     config.sandbox = sandbox;
-    if (!options.executable.empty()) config.executable = options.executable;
+    if (!options.executable.empty())
+        config.executable = options.executable;
     config.userName = options.userName;
     config.resourceFolder = dataFolder + "/addon/resources";
     config.standardLibrary = dataFolder + "/host/library/standard.lcf";
@@ -87,10 +85,12 @@ void Session::Start(SessionOptions options)
 
     const std::string programFolder = host->MapPath(host->ProgramFolder());
     std::filesystem::create_directories(programFolder, error);
-    if (options.addOnFiles) InstallAddOnFiles(dataFolder, programFolder);
+    if (options.addOnFiles)
+        InstallAddOnFiles(dataFolder, programFolder);
     if (options.loadAddOn) {
         const GSErrCode err = host->LoadAddOn();
-        if (err != NoError) throw std::runtime_error("the add-on did not load: error " + ErrorText(err));
+        if (err != NoError)
+            throw std::runtime_error("the add-on did not load: error " + ErrorText(err));
     }
 }
 
@@ -98,7 +98,8 @@ void Session::Start(SessionOptions options)
 
 void Session::Unload()
 {
-    if (unloaded) return;
+    if (unloaded)
+        return;
     unloaded = true;
     host->UnloadAddOn();
     for (const headless::Allocation& leak : host->LiveAllocations())
@@ -116,37 +117,19 @@ std::vector<std::string> Session::TakeFaults()
 
 // ------------------------------------------------------------- the model ---
 
-void Session::LoadModel(const std::string& modelJson)
-{
-    ReadModel(modelJson, *host, refs);
-}
+void Session::LoadModel(const std::string& modelJson) { ReadModel(modelJson, *host, refs); }
 
-std::string Session::ModelJson()
-{
-    return WriteModel(*host, refs);
-}
+std::string Session::ModelJson() { return WriteModel(*host, refs); }
 
-std::string Session::LogJson()
-{
-    return WriteLog(*host);
-}
+std::string Session::LogJson() { return WriteLog(*host); }
 
-std::string Session::Svg()
-{
-    return WritePlanSvg(*host, refs);
-}
+std::string Session::Svg() { return WritePlanSvg(*host, refs); }
 
-std::string Session::ViewSvg(const std::string& markerRef)
-{
-    return WriteViewSvg(*host, refs, Guid(markerRef));
-}
+std::string Session::ViewSvg(const std::string& markerRef) { return WriteViewSvg(*host, refs, Guid(markerRef)); }
 
 // -------------------------------------------------------------- elements ---
 
-API_Guid Session::Guid(const std::string& ref) const
-{
-    return refs.Resolve(ref);
-}
+API_Guid Session::Guid(const std::string& ref) const { return refs.Resolve(ref); }
 
 bool Session::Exists(const std::string& ref) const
 {
@@ -157,14 +140,16 @@ bool Session::Exists(const std::string& ref) const
 const headless::StoredElement& Session::Element(const std::string& ref)
 {
     const headless::StoredElement* element = Model().Find(Guid(ref));
-    if (element == nullptr) throw InputError("no element \"" + ref + "\" in the model");
+    if (element == nullptr)
+        throw InputError("no element \"" + ref + "\" in the model");
     return *element;
 }
 
 const headless::StoredElement& Session::Element(const API_Guid& guid)
 {
     const headless::StoredElement* element = Model().Find(guid);
-    if (element == nullptr) throw InputError("no element " + GuidToText(guid) + " in the model");
+    if (element == nullptr)
+        throw InputError("no element " + GuidToText(guid) + " in the model");
     return *element;
 }
 
@@ -172,7 +157,8 @@ std::vector<API_Guid> Session::ElementsOfType(API_ElemTypeID type)
 {
     std::vector<API_Guid> result;
     for (const API_Guid& guid : Model().ElementsInOrder()) {
-        if (Model().Find(guid)->element.header.typeID == type) result.push_back(guid);
+        if (Model().Find(guid)->element.header.typeID == type)
+            result.push_back(guid);
     }
     return result;
 }
@@ -182,7 +168,8 @@ std::vector<API_Guid> Session::ObjectsOfPart(const std::string& partName)
     std::vector<API_Guid> result;
     for (const API_Guid& guid : Model().ElementsInOrder()) {
         const API_ElemTypeID type = Model().Find(guid)->element.header.typeID;
-        if ((type == API_ObjectID || type == API_LampID) && PartName(guid) == partName) result.push_back(guid);
+        if ((type == API_ObjectID || type == API_LampID) && PartName(guid) == partName)
+            result.push_back(guid);
     }
     return result;
 }
@@ -196,7 +183,8 @@ std::string Session::PartName(const API_Guid& guid)
 std::map<std::string, headless::ParamValue> Session::ParamsOf(const API_Guid& guid)
 {
     std::map<std::string, headless::ParamValue> params;
-    for (const headless::ParamDef& def : host->ElementParams(guid)) params.emplace(def.name, def.value);
+    for (const headless::ParamDef& def : host->ElementParams(guid))
+        params.emplace(def.name, def.value);
     return params;
 }
 
@@ -204,7 +192,8 @@ headless::ParamValue Session::Param(const std::string& ref, const std::string& n
 {
     const std::vector<headless::ParamDef> params = host->ElementParams(Guid(ref));
     const Int32 position = FindParam(params, name);
-    if (position < 0) throw InputError("the element \"" + ref + "\" has no parameter \"" + name + "\"");
+    if (position < 0)
+        throw InputError("the element \"" + ref + "\" has no parameter \"" + name + "\"");
     return params[std::size_t(position)].value;
 }
 
@@ -215,10 +204,7 @@ std::string Session::ParamText(const std::string& ref, const std::string& name)
 
 // ------------------------------------------------------- the user's actions ---
 
-void Session::Run(const std::string& scriptJson)
-{
-    RunScript(*this, ParseScript(scriptJson));
-}
+void Session::Run(const std::string& scriptJson) { RunScript(*this, ParseScript(scriptJson)); }
 
 GSErrCode Session::Menu(short menuResID, Int32 itemIndex)
 {
@@ -231,24 +217,24 @@ GSErrCode Session::Menu(short menuResID, Int32 itemIndex)
 void Session::Select(const std::vector<std::string>& refList, bool add)
 {
     std::vector<API_Guid> guids;
-    for (const std::string& ref : refList) guids.push_back(Element(ref).element.header.guid);
+    for (const std::string& ref : refList)
+        guids.push_back(Element(ref).element.header.guid);
     Select(guids, add);
 }
 
 void Session::Select(const std::vector<API_Guid>& given, bool add)
 {
     std::vector<API_Guid> guids;
-    for (const API_Guid& guid : given) guids.push_back(AsSeen(guid));
+    for (const API_Guid& guid : given)
+        guids.push_back(AsSeen(guid));
     std::string list;
-    for (const API_Guid& guid : guids) list += (list.empty() ? "" : " ") + refs.RefOf(guid);
+    for (const API_Guid& guid : guids)
+        list += (list.empty() ? "" : " ") + refs.RefOf(guid);
     NoteAction(guids.empty() && !add ? "deselect" : "select", {{"elements", list}, {"add", add ? "true" : "false"}});
     host->UserSelect(guids, add);
 }
 
-void Session::QueueInput(headless::InputAnswer answer)
-{
-    host->QueueInput(std::move(answer));
-}
+void Session::QueueInput(headless::InputAnswer answer) { host->QueueInput(std::move(answer)); }
 
 void Session::QueuePoint(double x, double y, double z)
 {
@@ -266,15 +252,9 @@ void Session::QueueClick(const std::string& ref)
     QueueInput(std::move(answer));
 }
 
-void Session::QueueCancel()
-{
-    QueueInput(headless::InputAnswer{});
-}
+void Session::QueueCancel() { QueueInput(headless::InputAnswer{}); }
 
-void Session::QueueAlertAnswer(Int32 button)
-{
-    host->QueueAlertAnswer(button);
-}
+void Session::QueueAlertAnswer(Int32 button) { host->QueueAlertAnswer(button); }
 
 std::vector<API_Guid> Session::SelectionOr(const std::vector<API_Guid>& guids) const
 {
@@ -288,7 +268,8 @@ GSErrCode Session::Edit(const std::vector<API_Guid>& guids, const API_EditPars& 
     const std::string op{char(code >> 24), char(code >> 16), char(code >> 8), char(code)};
     NoteAction("edit", {{"edit", op}, {"count", std::to_string(targets.size())}});
     const GSErrCode err = host->UserEdit(targets, pars);
-    if (err != NoError) host->GetLog().Add({"refused", "edit " + op + ": error " + ErrorText(err), {}});
+    if (err != NoError)
+        host->GetLog().Add({"refused", "edit " + op + ": error " + ErrorText(err), {}});
     return err;
 }
 
@@ -303,7 +284,8 @@ GSErrCode Session::Change(const std::string& ref, const std::string& membersJson
     members.Finish();
     NoteAction("change", {{"element", refs.RefOf(guid)}});
     const GSErrCode err = host->UserChange(guid, [&changed](headless::StoredElement& element) { element = changed; });
-    if (err != NoError) host->GetLog().Add({"refused", "change of " + refs.RefOf(guid) + ": error " + ErrorText(err), {}});
+    if (err != NoError)
+        host->GetLog().Add({"refused", "change of " + refs.RefOf(guid) + ": error " + ErrorText(err), {}});
     return err;
 }
 
@@ -312,7 +294,8 @@ GSErrCode Session::Delete(const std::vector<API_Guid>& guids)
     const std::vector<API_Guid> targets = SelectionOr(guids);
     NoteAction("delete", {{"count", std::to_string(targets.size())}});
     const GSErrCode err = host->UserDelete(targets);
-    if (err != NoError) host->GetLog().Add({"refused", "delete: error " + ErrorText(err), {}});
+    if (err != NoError)
+        host->GetLog().Add({"refused", "delete: error " + ErrorText(err), {}});
     return err;
 }
 
@@ -337,8 +320,10 @@ void Session::SetSuspendGroups(bool on)
 void Session::GoToStory(short index)
 {
     bool known = false;
-    for (const headless::Story& story : Model().EffectiveStories()) known = known || story.index == index;
-    if (!known) throw InputError("no story has the index " + std::to_string(index));
+    for (const headless::Story& story : Model().EffectiveStories())
+        known = known || story.index == index;
+    if (!known)
+        throw InputError("no story has the index " + std::to_string(index));
     NoteAction("story", {{"index", std::to_string(index)}});
     Model().currentStory = index;
 }
@@ -350,14 +335,16 @@ void Session::OpenView(const std::string& markerRef)
     if (host->OpenView(marker) != NoError)
         throw InputError("\"" + markerRef + "\" is no section, elevation or interior-elevation marker with a cut line");
     const std::string* markerLabel = refs.LabelOf(marker);
-    if (markerLabel == nullptr) return;
+    if (markerLabel == nullptr)
+        return;
     const API_Guid database = headless::ViewDatabaseOf(marker);
     for (const API_Guid& guid : Model().ElementsInOrder()) {
         const headless::StoredElement& element = *Model().Find(guid);
         if (element.database != database || element.element.header.typeID != API_SectElemID || refs.LabelOf(guid) != nullptr)
             continue;
         const std::string* parentLabel = refs.LabelOf(element.element.sectElem.parentGuid);
-        if (parentLabel != nullptr && !refs.Find(*markerLabel + ":" + *parentLabel)) refs.Add(*markerLabel + ":" + *parentLabel, guid);
+        if (parentLabel != nullptr && !refs.Find(*markerLabel + ":" + *parentLabel))
+            refs.Add(*markerLabel + ":" + *parentLabel, guid);
     }
 }
 
@@ -370,7 +357,8 @@ void Session::OpenFloorPlan()
 API_Guid Session::SectionElement(const std::string& markerRef, const std::string& elementRef)
 {
     const API_Guid section = host->SectionElementOf(Guid(markerRef), Guid(elementRef));
-    if (IsNullGuid(section)) throw InputError("the view of \"" + markerRef + "\" does not show \"" + elementRef + "\"");
+    if (IsNullGuid(section))
+        throw InputError("the view of \"" + markerRef + "\" does not show \"" + elementRef + "\"");
     return section;
 }
 
@@ -378,7 +366,8 @@ API_Guid Session::AsSeen(const API_Guid& guid) const
 {
     const API_Guid marker = host->CurrentViewMarker();
     const headless::StoredElement* element = host->GetModel().Find(guid);
-    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->database)) return guid;
+    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->database))
+        return guid;
     const API_Guid section = host->SectionElementOf(marker, guid);
     return IsNullGuid(section) ? guid : section;
 }
@@ -390,7 +379,8 @@ void Session::AskViewPicture(const std::string& markerRef)
     if (element == nullptr || !headless::IsViewMarkerType(element->element.header.typeID))
         throw InputError("\"" + markerRef + "\" is no section, elevation or interior-elevation marker");
     const std::string ref = refs.RefOf(marker);
-    if (std::find(viewPictures.begin(), viewPictures.end(), ref) == viewPictures.end()) viewPictures.push_back(ref);
+    if (std::find(viewPictures.begin(), viewPictures.end(), ref) == viewPictures.end())
+        viewPictures.push_back(ref);
 }
 
 void Session::NoteAction(const std::string& text, std::map<std::string, std::string> fields)
@@ -400,34 +390,16 @@ void Session::NoteAction(const std::string& text, std::map<std::string, std::str
 
 // ---------------------------------------------------------------- the log ---
 
-std::vector<std::string> Session::Alerts() const
-{
-    return host->GetLog().Texts("alert");
-}
+std::vector<std::string> Session::Alerts() const { return host->GetLog().Texts("alert"); }
 
-std::vector<std::string> Session::Reports() const
-{
-    return host->GetLog().Texts("report");
-}
+std::vector<std::string> Session::Reports() const { return host->GetLog().Texts("report"); }
 
-std::string Session::DebugText() const
-{
-    return host->GetLog().DebugText();
-}
+std::string Session::DebugText() const { return host->GetLog().DebugText(); }
 
-std::size_t Session::Beeps() const
-{
-    return host->GetLog().Count("beep");
-}
+std::size_t Session::Beeps() const { return host->GetLog().Count("beep"); }
 
-std::vector<headless::ShellCall> Session::ShellCalls() const
-{
-    return host->ShellCalls();
-}
+std::vector<headless::ShellCall> Session::ShellCalls() const { return host->ShellCalls(); }
 
-std::vector<std::string> Session::UndoSteps() const
-{
-    return host->UndoStepNames();
-}
+std::vector<std::string> Session::UndoSteps() const { return host->UndoStepNames(); }
 
 }  // namespace driver

@@ -17,7 +17,8 @@ bool IsValueKind(const std::string& kind)
 JsonOut Texts(const std::vector<GS::UniString>& texts)
 {
     JsonOut out = JsonOut::Array();
-    for (const GS::UniString& text : texts) out.Push(text.ToUtf8());
+    for (const GS::UniString& text : texts)
+        out.Push(text.ToUtf8());
     return out;
 }
 
@@ -27,18 +28,25 @@ JsonOut ItemJson(short resourceId, const headless::DialogItem& item)
     out.Set("id", item.id).Set("kind", item.kind);
     out.Set("rect", JsonOut::Array().Push(item.rect.left).Push(item.rect.top).Push(item.rect.width).Push(item.rect.height));
     const bool textEdit = item.kind == "textedit" || item.kind == "multilineedit";
-    if (!item.text.IsEmpty() || textEdit) out.Set("text", item.text.ToUtf8());
-    if (IsValueKind(item.kind) && !textEdit) out.Set("value", item.value);
+    if (!item.text.IsEmpty() || textEdit)
+        out.Set("text", item.text.ToUtf8());
+    if (IsValueKind(item.kind) && !textEdit)
+        out.Set("value", item.value);
     out.Set("enabled", item.enabled).Set("visible", item.visible);
-    if (KindHas(item.kind, "check") || KindHas(item.kind, "radio")) out.Set("checked", item.value != 0.0);
-    if (!item.entries.empty()) out.Set("entries", Texts(item.entries));
-    if (!item.header.empty()) out.Set("header", Texts(item.header));
+    if (KindHas(item.kind, "check") || KindHas(item.kind, "radio"))
+        out.Set("checked", item.value != 0.0);
+    if (!item.entries.empty())
+        out.Set("entries", Texts(item.entries));
+    if (!item.header.empty())
+        out.Set("header", Texts(item.header));
     if (KindHas(item.kind, "list")) {
         JsonOut rows = JsonOut::Array();
-        for (const std::vector<GS::UniString>& row : item.rows) rows.Push(Texts(row));
+        for (const std::vector<GS::UniString>& row : item.rows)
+            rows.Push(Texts(row));
         out.Set("rows", std::move(rows));
         JsonOut selection = JsonOut::Array();
-        for (short row : item.selection) selection.Push(row);
+        for (short row : item.selection)
+            selection.Push(row);
         out.Set("selection", std::move(selection));
     }
     if (KindHas(item.kind, "tree")) {
@@ -46,8 +54,10 @@ JsonOut ItemJson(short resourceId, const headless::DialogItem& item)
         for (const headless::DialogTreeItem& node : headless::dialogs::TreeItems(resourceId, item.id)) {
             JsonOut n = JsonOut::Object();
             n.Set("id", node.id).Set("depth", node.depth).Set("text", node.text.ToUtf8());
-            if (node.icon != 0) n.Set("icon", node.icon);
-            if (node.selected) n.Set("selected", true);
+            if (node.icon != 0)
+                n.Set("icon", node.icon);
+            if (node.selected)
+                n.Set("selected", true);
             nodes.Push(std::move(n));
         }
         out.Set("nodes", std::move(nodes));
@@ -62,7 +72,8 @@ std::string Session::UiJson() const
     JsonOut panels = JsonOut::Array();
     for (short resourceId : headless::dialogs::BuiltPanels()) {
         const std::optional<headless::DialogPanel> panel = headless::dialogs::FindPanel(resourceId);
-        if (!panel) continue;
+        if (!panel)
+            continue;
         JsonOut out = JsonOut::Object();
         out.Set("resource", panel->resourceId).Set("kind", panel->kind).Set("class", panel->className);
         out.Set("title", panel->title.ToUtf8());

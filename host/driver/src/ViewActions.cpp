@@ -12,7 +12,8 @@ namespace {
 ActionStep ParseView(JsonObject& action)
 {
     std::optional<JsonValue> marker = action.Get("marker");
-    if (!marker) return [](Session& session) { session.OpenFloorPlan(); };
+    if (!marker)
+        return [](Session& session) { session.OpenFloorPlan(); };
     const std::string ref = marker->String();
     return [ref](Session& session) { session.OpenView(ref); };
 }

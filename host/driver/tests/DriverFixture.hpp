@@ -47,8 +47,9 @@ inline std::unique_ptr<driver::Session> PlainSession()
     box.name = GS::UniString("TestBox");
     box.a = 0.6;
     box.b = 0.4;
-    box.params = {Param("A", APIParT_Length, 0.6), Param("B", APIParT_Length, 0.4), Param("len", APIParT_Length, 1.0),
-                  Param("mat", APIParT_CString, 0.0, u"石膏"), Param("sw", APIParT_Boolean), ArrayParam("pos", 2, 2)};
+    box.params = {Param("A", APIParT_Length, 0.6),   Param("B", APIParT_Length, 0.4),
+                  Param("len", APIParT_Length, 1.0), Param("mat", APIParT_CString, 0.0, u"石膏"),
+                  Param("sw", APIParT_Boolean),      ArrayParam("pos", 2, 2)};
     parts.push_back(box);
     headless::LibraryPart door;
     door.index = Int32(parts.size()) + 1;

@@ -39,25 +39,33 @@ bool StrictJsoncpp(const std::string& text, Json::Value* root)
 std::string Difference(const driver::JsonValue& read, const Json::Value& expected, const std::string& path = "")
 {
     const std::string where = path.empty() ? "document" : path;
-    if (read.Path() != path) return where + ": read as standing at " + read.Path();
-    if (expected.isNull()) return read.IsNull() ? "" : where + ": not null";
-    if (expected.isBool()) return read.IsBool() && read.Bool() == expected.asBool() ? "" : where + ": not the boolean";
+    if (read.Path() != path)
+        return where + ": read as standing at " + read.Path();
+    if (expected.isNull())
+        return read.IsNull() ? "" : where + ": not null";
+    if (expected.isBool())
+        return read.IsBool() && read.Bool() == expected.asBool() ? "" : where + ": not the boolean";
     if (expected.isNumeric())
         return read.IsNumber() && read.Number() == expected.asDouble() ? "" : where + ": not the number";
-    if (expected.isString()) return read.IsString() && read.String() == expected.asString() ? "" : where + ": not the text";
+    if (expected.isString())
+        return read.IsString() && read.String() == expected.asString() ? "" : where + ": not the text";
     if (expected.isArray()) {
-        if (!read.IsArray() || read.Items().size() != expected.size()) return where + ": not the list";
+        if (!read.IsArray() || read.Items().size() != expected.size())
+            return where + ": not the list";
         for (Json::ArrayIndex i = 0; i < expected.size(); ++i) {
             const std::string d = Difference(read.Items()[i], expected[i], path + "[" + std::to_string(i) + "]");
-            if (!d.empty()) return d;
+            if (!d.empty())
+                return d;
         }
         return "";
     }
-    if (!read.IsObject() || read.Object().Keys() != expected.getMemberNames()) return where + ": not the object";
+    if (!read.IsObject() || read.Object().Keys() != expected.getMemberNames())
+        return where + ": not the object";
     driver::JsonObject members = read.Object();
     for (const std::string& key : expected.getMemberNames()) {
         const std::string d = Difference(members.Need(key), expected[key], path.empty() ? key : path + "." + key);
-        if (!d.empty()) return d;
+        if (!d.empty())
+            return d;
     }
     members.Finish();
     return "";
@@ -140,7 +148,8 @@ TEST(JsonReading, GuidTextsAreTheHostsOwn)
     for (int i = 0; i < 2000; ++i) {
         API_Guid guid{};
         unsigned char* bytes = reinterpret_cast<unsigned char*>(&guid);
-        for (std::size_t b = 0; b < sizeof guid; ++b) bytes[b] = static_cast<unsigned char>(random());
+        for (std::size_t b = 0; b < sizeof guid; ++b)
+            bytes[b] = static_cast<unsigned char>(random());
         const std::string text = driver::GuidToText(guid);
         EXPECT_EQ(text, APIGuidToString(guid).ToUtf8());
         EXPECT_EQ(driver::GuidFromText(text), std::optional<API_Guid>(guid));

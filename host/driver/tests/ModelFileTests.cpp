@@ -116,7 +116,7 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     EXPECT_EQ(driver::GuidToText(session->Guid("win1")), "0A1B2C3D-0000-4000-8000-000000000001");
     EXPECT_EQ(session->Element("d1").element.door.owner, session->Guid("w1"));
     EXPECT_EQ(session->Element("w1").element.header.layer, 2);
-    EXPECT_EQ(session->Element("w1").element.header.floorInd, 1);   // the current story when none is given
+    EXPECT_EQ(session->Element("w1").element.header.floorInd, 1);  // the current story when none is given
     EXPECT_EQ(session->Element("r1").element.header.floorInd, 0);
 
     // Polygons: the closing vertex is added where the file leaves it out; arcs by their first vertex.
@@ -128,13 +128,13 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
     EXPECT_EQ(slab.parcs[0].endIndex, 3);
     EXPECT_DOUBLE_EQ(slab.parcs[0].arcAngle, 0.5);
     EXPECT_EQ(slab.element.slab.poly.nSubPolys, 2);
-    EXPECT_EQ(session->Element("p1").coords.size(), 4u);   // a polyline stays open
+    EXPECT_EQ(session->Element("p1").coords.size(), 4u);  // a polyline stays open
 
     // Parameters by name, case ignored; only values that differ from the defaults are written.
     EXPECT_DOUBLE_EQ(session->ParamReal("o1", "len"), 2.5);
     EXPECT_EQ(session->ParamText("o1", "mat"), "橡木");
     EXPECT_EQ(session->Param("o1", "pos").reals, (std::vector<double>{0, 0, 1, 1.5}));
-    EXPECT_DOUBLE_EQ(session->Element("o1").element.object.xRatio, 0.6);   // the part's A when none is given
+    EXPECT_DOUBLE_EQ(session->Element("o1").element.object.xRatio, 0.6);  // the part's A when none is given
     EXPECT_EQ(session->Element("o1").element.object.mat, 7);
     EXPECT_THAT(written, HasSubstr(R"("params": {
         "len": 2.5,
@@ -163,14 +163,17 @@ TEST(ModelFile, TheDefaultBuildingMaterialsAreLeftOutAndAnyOtherListIsWrittenAnd
 {
     using Entries = std::vector<std::pair<int, std::string>>;
     Entries defaults;
-    for (int i = 1; i <= 56; ++i) defaults.emplace_back(i, "Building Material " + std::to_string(i));
+    for (int i = 1; i <= 56; ++i)
+        defaults.emplace_back(i, "Building Material " + std::to_string(i));
     const struct {
         const char* model;
         bool written;
         Entries expected;
     } cases[] = {
         {"{}", false, defaults},
-        {R"({"building_materials": [{"index": 56, "name": "石膏板-白"}, {"name": "木饰面"}]})", true, {{56, "石膏板-白"}, {57, "木饰面"}}},
+        {R"({"building_materials": [{"index": 56, "name": "石膏板-白"}, {"name": "木饰面"}]})",
+         true,
+         {{56, "石膏板-白"}, {57, "木饰面"}}},
         {R"({"building_materials": []})", true, {}},
         {R"({"building_materials": [{"name": "Building Material 1"}]})", true, {{1, "Building Material 1"}}},
     };
@@ -181,7 +184,8 @@ TEST(ModelFile, TheDefaultBuildingMaterialsAreLeftOutAndAnyOtherListIsWrittenAnd
         again->LoadModel(written);
         Entries read;
         for (const headless::AttributeRecord& a : again->Model().attributes) {
-            if (a.attr.header.typeID == API_BuildingMaterialID) read.emplace_back(a.attr.header.index, a.name.ToUtf8());
+            if (a.attr.header.typeID == API_BuildingMaterialID)
+                read.emplace_back(a.attr.header.index, a.name.ToUtf8());
         }
         EXPECT_EQ(read, c.expected) << c.model;
         EXPECT_EQ(again->ModelJson(), written) << c.model;
@@ -191,7 +195,8 @@ TEST(ModelFile, TheDefaultBuildingMaterialsAreLeftOutAndAnyOtherListIsWrittenAnd
 TEST(ModelFile, AnElementNamedTwiceInTheSelectionIsSelectedOnce)
 {
     auto session = PlainSession();
-    session->LoadModel(R"({"elements": [{"type": "line", "id": "a"}, {"type": "line", "id": "b"}], "selection": ["b", "a", "b"]})");
+    session->LoadModel(
+        R"({"elements": [{"type": "line", "id": "a"}, {"type": "line", "id": "b"}], "selection": ["b", "a", "b"]})");
     EXPECT_EQ(session->Model().selection, (std::vector<API_Guid>{session->Guid("b"), session->Guid("a")}));
 }
 
@@ -241,12 +246,14 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
         // pair as an escape, never reach the written model or the picture.
         {"{\"elements\": [{\"type\": \"line\", \"id\": \"l\xff\"}]}", "elements[0].id: not valid UTF-8"},
         {"{\"elements\": [{\"type\": \"text\", \"content\": \"\xe4\xb8\"}]}", "elements[0].content: not valid UTF-8"},
-        {"{\"elements\": [{\"type\": \"line\", \"id\": \"\xc0\xaf\"}]}", "elements[0].id: not valid UTF-8"},     // overlong "/"
-        {"{\"elements\": [{\"type\": \"line\", \"id\": \"\xed\xb0\x80\"}]}", "elements[0].id: not valid UTF-8"},   // a surrogate's bytes
+        {"{\"elements\": [{\"type\": \"line\", \"id\": \"\xc0\xaf\"}]}", "elements[0].id: not valid UTF-8"},  // overlong "/"
+        {"{\"elements\": [{\"type\": \"line\", \"id\": \"\xed\xb0\x80\"}]}",
+         "elements[0].id: not valid UTF-8"},  // a surrogate's bytes
         {"{\"elements\": [{\"type\": \"line\", \"comment\": [\"\", \"\x80\"]}]}", "elements[0].comment[1]: not valid UTF-8"},
         {"{\"elements\": [{\"type\": \"line\", \"\xfe\": 1}]}", "elements[0]: a member name is not valid UTF-8"},
         {R"({"elements": [{"type": "line", "id": "l\udc00"}]})", "model: not valid JSON: line 1, column 40: the second half"},
-        {R"({"elements": [{"type": "line", "id": "l\ud800"}]})", "model: not valid JSON: line 1, column 46: expected the second half"},
+        {R"({"elements": [{"type": "line", "id": "l\ud800"}]})",
+         "model: not valid JSON: line 1, column 46: expected the second half"},
     };
     for (const Case& c : cases) {
         auto session = PlainSession();
@@ -261,7 +268,8 @@ TEST(ModelFile, BadFilesAreRefusedWithThePlaceAndTheFault)
 
 TEST(ModelFile, ADocumentNestedTooDeepIsRefusedAndAByteOrderMarkIsPassedOver)
 {
-    const std::string deep[] = {std::string(100000, '['), "{\"elements\": " + std::string(1001, '[') + std::string(1001, ']') + "}"};
+    const std::string deep[] = {std::string(100000, '['),
+                                "{\"elements\": " + std::string(1001, '[') + std::string(1001, ']') + "}"};
     for (const std::string& model : deep) {
         auto session = PlainSession();
         try {
@@ -344,15 +352,41 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
         char buffer[40];
         for (int precision = 15; precision <= 17; ++precision) {
             std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-            if (std::strtod(buffer, nullptr) == value) break;
+            if (std::strtod(buffer, nullptr) == value)
+                break;
         }
         return std::string(buffer);
     };
-    const double table[] = {1.0, -1.0, 0.1, 0.3, 1.0 / 3.0, 2.0 / 3.0, 1e-5, 0.0001, 123456.0, 1e15, 1e16, 1e17,
-                            123456789012345678.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
-                            0.1 + 0.2, 3.141592653589793, 1e21, 1e-7, 9007199254740993.0, -2.5e-10,
-                            1e-310, -3.5e-320, 1e-5 + 1e-20, 99999.99999999999, 1e14 + 0.5, 0.00012345678901234567};
-    for (double value : table) EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
+    const double table[] = {1.0,
+                            -1.0,
+                            0.1,
+                            0.3,
+                            1.0 / 3.0,
+                            2.0 / 3.0,
+                            1e-5,
+                            0.0001,
+                            123456.0,
+                            1e15,
+                            1e16,
+                            1e17,
+                            123456789012345678.0,
+                            5e-324,
+                            2.2250738585072014e-308,
+                            1.7976931348623157e308,
+                            0.1 + 0.2,
+                            3.141592653589793,
+                            1e21,
+                            1e-7,
+                            9007199254740993.0,
+                            -2.5e-10,
+                            1e-310,
+                            -3.5e-320,
+                            1e-5 + 1e-20,
+                            99999.99999999999,
+                            1e14 + 0.5,
+                            0.00012345678901234567};
+    for (double value : table)
+        EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
     EXPECT_EQ(driver::FormatNumber(0.0), "0");
     EXPECT_EQ(driver::FormatNumber(-0.0), "-0");
     EXPECT_EQ(driver::FormatNumber(std::nan("")), "null");
@@ -385,27 +419,27 @@ TEST(ModelFile, AGeneratedListIsWrittenAsTheSameListPushed)
     };
     const struct {
         const char* items;
-        int depth;   // how deep the list stands, each level two more spaces
+        int depth;  // how deep the list stands, each level two more spaces
     } cases[] = {
-        {"", 0},                          // empty: []
-        {"nnn", 0},                       // short, on one line
-        {"ppp", 1},                       // points on one line
-        {"oo", 1},                        // flat objects that fit the line
-        {"ooo", 1},                       // flat objects past the width: one per line
+        {"", 0},                            // empty: []
+        {"nnn", 0},                         // short, on one line
+        {"ppp", 1},                         // points on one line
+        {"oo", 1},                          // flat objects that fit the line
+        {"ooo", 1},                         // flat objects past the width: one per line
         {"nnnnnnnnnnnnnnnnnnnnnnnnnn", 0},  // plain values past the width
-        {"nnx", 0},                       // a nested list late in the list
-        {"xnn", 0},                       // and first
-        {"", 50},                         // empty, deeper than the width
-        {"n", 49},                        // one value, deeper than the width
-        {"nnnnnnnnnnnnnnnnnn", 1},        // 98 characters at a width of 98
-        {"nnnnnnnnnnnnnnnnnnn", 1},       // one more
+        {"nnx", 0},                         // a nested list late in the list
+        {"xnn", 0},                         // and first
+        {"", 50},                           // empty, deeper than the width
+        {"n", 49},                          // one value, deeper than the width
+        {"nnnnnnnnnnnnnnnnnn", 1},          // 98 characters at a width of 98
+        {"nnnnnnnnnnnnnnnnnnn", 1},         // one more
     };
     for (const auto& c : cases) {
         const std::string kinds = c.items;
         driver::JsonOut pushed = driver::JsonOut::Array();
-        for (std::size_t i = 0; i < kinds.size(); ++i) pushed.Push(item(kinds[i], i));
-        driver::JsonOut generated =
-            driver::JsonOut::Generated(kinds.size(), [&](std::size_t i) { return item(kinds[i], i); });
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            pushed.Push(item(kinds[i], i));
+        driver::JsonOut generated = driver::JsonOut::Generated(kinds.size(), [&](std::size_t i) { return item(kinds[i], i); });
         for (int level = 0; level < c.depth; ++level) {
             pushed = driver::JsonOut::Object().Set("k", std::move(pushed));
             generated = driver::JsonOut::Object().Set("k", std::move(generated));

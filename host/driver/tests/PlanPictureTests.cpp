@@ -24,20 +24,27 @@ std::string XmlFault(const std::string& xml)
     while (i < xml.size()) {
         const std::size_t lt = xml.find('<', i);
         const std::string text = xml.substr(i, lt == std::string::npos ? std::string::npos : lt - i);
-        if (text.find('>') != std::string::npos) return "a raw '>' in text";
+        if (text.find('>') != std::string::npos)
+            return "a raw '>' in text";
         for (std::size_t amp = text.find('&'); amp != std::string::npos; amp = text.find('&', amp + 1)) {
-            if (!std::regex_search(text.substr(amp), std::regex("^&(amp|lt|gt|quot|apos);"))) return "a raw '&' in text";
+            if (!std::regex_search(text.substr(amp), std::regex("^&(amp|lt|gt|quot|apos);")))
+                return "a raw '&' in text";
         }
-        if (lt == std::string::npos) break;
+        if (lt == std::string::npos)
+            break;
         const std::size_t gt = xml.find('>', lt);
-        if (gt == std::string::npos) return "an unclosed tag";
+        if (gt == std::string::npos)
+            return "an unclosed tag";
         const std::string t = xml.substr(lt, gt - lt + 1);
         i = gt + 1;
-        if (t.rfind("<?xml", 0) == 0) continue;
+        if (t.rfind("<?xml", 0) == 0)
+            continue;
         std::smatch m;
-        if (!std::regex_match(t, m, tag)) return "a malformed tag: " + t;
+        if (!std::regex_match(t, m, tag))
+            return "a malformed tag: " + t;
         if (m[1] == "/") {
-            if (open.empty() || open.back() != m[2]) return "a closing tag out of place: " + t;
+            if (open.empty() || open.back() != m[2])
+                return "a closing tag out of place: " + t;
             open.pop_back();
         } else if (m[5] != "/") {
             open.push_back(m[2]);
@@ -49,7 +56,8 @@ std::string XmlFault(const std::string& xml)
 std::size_t Count(const std::string& text, const std::string& what)
 {
     std::size_t n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
+        ++n;
     return n;
 }
 
@@ -84,9 +92,14 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     // Y up: the line at y = 10 is drawn above the wall at y = 0; the hotspot
     // at the lower left is inside the margin.
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<g [^>]*data-ref="l1"[^>]*>\s*<title>[^<]*</title>\s*<path class="line"[^>]* d="M([\d.]+) ([\d.]+))re")));
+    ASSERT_TRUE(std::regex_search(
+        svg, m,
+        std::regex(R"re(<g [^>]*data-ref="l1"[^>]*>\s*<title>[^<]*</title>\s*<path class="line"[^>]* d="M([\d.]+) ([\d.]+))re")));
     const double lineY = std::stod(m[2]);
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(data-ref="h1"[^>]*>\s*<title>[^<]*</title>\s*<circle class="marker"[^>]* cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re")));
+    ASSERT_TRUE(std::regex_search(
+        svg, m,
+        std::regex(
+            R"re(data-ref="h1"[^>]*>\s*<title>[^<]*</title>\s*<circle class="marker"[^>]* cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re")));
     EXPECT_DOUBLE_EQ(std::stod(m[1]), 40.0 + std::stod(m[3]));
     EXPECT_GT(std::stod(m[2]), lineY);
 }
@@ -124,7 +137,8 @@ namespace {
 std::pair<double, double> PictureSize(const std::string& svg)
 {
     std::smatch m;
-    if (!std::regex_search(svg, m, std::regex(R"re(<svg [^>]*width="([\d.]+)" height="([\d.]+)")re"))) return {0.0, 0.0};
+    if (!std::regex_search(svg, m, std::regex(R"re(<svg [^>]*width="([\d.]+)" height="([\d.]+)")re")))
+        return {0.0, 0.0};
     return {std::stod(m[1]), std::stod(m[2])};
 }
 
@@ -133,7 +147,8 @@ std::map<std::string, int> LegendCounts(const std::string& svg)
 {
     std::map<std::string, int> counts;
     static const std::regex entry(R"re(<g class="legend-entry" data-family="([^"]*)" data-count="(\d+)">)re");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), entry), end; it != end; ++it) counts[(*it)[1]] = std::stoi((*it)[2]);
+    for (std::sregex_iterator it(svg.begin(), svg.end(), entry), end; it != end; ++it)
+        counts[(*it)[1]] = std::stoi((*it)[2]);
     return counts;
 }
 
@@ -152,7 +167,8 @@ std::vector<DrawnText> DrawnTexts(const std::string& svg)
         R"re(<text class="([^"]*)" x="([-\d.]+)" y="([-\d.]+)"( text-anchor="middle")?(?: transform="rotate\(([-\d.]+) [^"]*\)")?>([^<]*)</text>)re");
     for (std::sregex_iterator it(drawing.begin(), drawing.end(), text), end; it != end; ++it) {
         const std::smatch& m = *it;
-        texts.push_back(DrawnText{std::stod(m[2]), std::stod(m[3]), m[5].matched ? std::stod(m[5]) : 0.0, m[4].matched, m[6], m[1]});
+        texts.push_back(
+            DrawnText{std::stod(m[2]), std::stod(m[3]), m[5].matched ? std::stod(m[5]) : 0.0, m[4].matched, m[6], m[1]});
     }
     return texts;
 }
@@ -161,7 +177,8 @@ std::vector<DrawnText> DrawnTexts(const std::string& svg)
 double FontSize(const std::string& svg)
 {
     std::smatch m;
-    if (!std::regex_search(svg, m, std::regex(R"re(\ntext\{[^}]*font-size:([\d.]+)px)re"))) return 0.0;
+    if (!std::regex_search(svg, m, std::regex(R"re(\ntext\{[^}]*font-size:([\d.]+)px)re")))
+        return 0.0;
     return std::stod(m[1]);
 }
 
@@ -170,7 +187,8 @@ double TextWidth(const std::string& text, double font)
 {
     double ems = 0.0;
     for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ems += c >= 0xE2 ? 1.0 : 0.6;
+        if ((c & 0xC0) != 0x80)
+            ems += c >= 0xE2 ? 1.0 : 0.6;
     }
     return ems * font;
 }
@@ -213,7 +231,8 @@ TEST(PlanPicture, TheLegendCountsEachFamilyDrawnWithItsSymbol)
     EXPECT_THAT(svg, HasSubstr("<g id=\"scale\">"));
     // The scale bar's length in pixels is its label's length at the picture's scale (10 m over 1000 pixels).
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(class="scale-bar" d="M[\d.]+ [\d.]+v4h([\d.]+)v-4"/><text[^>]*>([\d.]+) m<)re")));
+    ASSERT_TRUE(std::regex_search(
+        svg, m, std::regex(R"re(class="scale-bar" d="M[\d.]+ [\d.]+v4h([\d.]+)v-4"/><text[^>]*>([\d.]+) m<)re")));
     EXPECT_NEAR(std::stod(m[1]), std::stod(m[2]) * 100.0, 3.0);
 }
 
@@ -229,7 +248,8 @@ TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
         {"type": "zone", "id": "z", "roomName": "r", "pos": [2, 2], "contours": [[[0, 0], [4, 0], [4, 4], [0, 4]], [[1, 1], [2, 1], [2, 2]]]}]})");
     const std::string svg = session->Svg();
     std::vector<std::size_t> at;
-    for (const char* ref : {"s", "z", "w", "l", "t"}) at.push_back(svg.find("data-ref=\"" + std::string(ref) + "\""));
+    for (const char* ref : {"s", "z", "w", "l", "t"})
+        at.push_back(svg.find("data-ref=\"" + std::string(ref) + "\""));
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
     // Within the zone, its hole's outline over its area; the groups keep their ids.
     const std::string zone = svg.substr(at[1], svg.find("</g>", at[1]) - at[1]);
@@ -246,11 +266,15 @@ TEST(PlanPicture, EveryTextLiesInsideThePicture)
         auto session = PlainSession();
         const std::string e = extent;
         session->LoadModel(R"({"elements": [
-            {"type": "line", "id": "l", "begC": [0, 0], "endC": [)" + e + ", " + e + R"(]},
-            {"type": "text", "id": "t1", "loc": [)" + e + ", " + e + R"(], "content": "a long text at the upper right corner"},
+            {"type": "line", "id": "l", "begC": [0, 0], "endC": [)" +
+                           e + ", " + e + R"(]},
+            {"type": "text", "id": "t1", "loc": [)" +
+                           e + ", " + e + R"(], "content": "a long text at the upper right corner"},
             {"type": "text", "id": "t2", "loc": [0, 0], "angle": 3.5, "content": "turned below the lower left"},
-            {"type": "text", "id": "t3", "loc": [)" + e + R"(, 0], "angle": -1.5707963, "content": "石膏板吊顶 down the right"},
-            {"type": "zone", "id": "z", "roomName": "会议室 会议室 会议室", "pos": [0, )" + e + R"(], "contours": [[[0, 0], [1, 0], [1, 1]]]}]})");
+            {"type": "text", "id": "t3", "loc": [)" +
+                           e + R"(, 0], "angle": -1.5707963, "content": "石膏板吊顶 down the right"},
+            {"type": "zone", "id": "z", "roomName": "会议室 会议室 会议室", "pos": [0, )" +
+                           e + R"(], "contours": [[[0, 0], [1, 0], [1, 1]]]}]})");
         const std::string svg = session->Svg();
         const auto [width, height] = PictureSize(svg);
         const double font = FontSize(svg);
@@ -258,8 +282,9 @@ TEST(PlanPicture, EveryTextLiesInsideThePicture)
         ASSERT_EQ(texts.size(), 4u) << svg;
         for (const DrawnText& t : texts) {
             const double w = TextWidth(t.text, font), from = t.centred ? -w / 2.0 : 0.0;
-            const double a = t.angle * M_PI / 180.0;   // clockwise on screen, y down
-            for (const auto& [u, v] : std::vector<std::pair<double, double>>{{from, 0.25 * font}, {from + w, 0.25 * font}, {from, -font}, {from + w, -font}}) {
+            const double a = t.angle * M_PI / 180.0;  // clockwise on screen, y down
+            for (const auto& [u, v] : std::vector<std::pair<double, double>>{
+                     {from, 0.25 * font}, {from + w, 0.25 * font}, {from, -font}, {from + w, -font}}) {
                 const double x = t.x + u * std::cos(a) - v * std::sin(a), y = t.y + u * std::sin(a) + v * std::cos(a);
                 EXPECT_TRUE(x >= 0.0 && x <= width && y >= 0.0 && y <= height) << t.text << " at " << x << ", " << y;
             }
@@ -281,14 +306,16 @@ TEST(PlanPicture, DimensionTextsTooLongForTheirSegmentMoveBesideIt)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_TRUE(texts[i].centred);
         for (std::size_t j = 0; j < i; ++j) {
-            const bool apartAlong = std::fabs(texts[i].x - texts[j].x) >= (TextWidth(texts[i].text, font) + TextWidth(texts[j].text, font)) / 2.0;
+            const bool apartAlong =
+                std::fabs(texts[i].x - texts[j].x) >= (TextWidth(texts[i].text, font) + TextWidth(texts[j].text, font)) / 2.0;
             const bool apartAcross = std::fabs(texts[i].y - texts[j].y) >= font;
             EXPECT_TRUE(apartAlong || apartAcross) << texts[i].text << " overlaps " << texts[j].text;
         }
     }
     // The text that fits stays on its line; the moved ones sit above it.
     ASSERT_EQ(texts[3].text, "9000");
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_LT(texts[i].y, texts[3].y) << texts[i].text;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_LT(texts[i].y, texts[3].y) << texts[i].text;
 }
 
 TEST(PlanPicture, AHundredThousandLinesMakeAPictureABrowserOpensAtOnce)
@@ -296,7 +323,8 @@ TEST(PlanPicture, AHundredThousandLinesMakeAPictureABrowserOpensAtOnce)
     std::string model = R"({"elements": [)";
     for (int i = 0; i < 100000; ++i) {
         const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
-        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "begC": [)" + x + ", " + y + "], \"endC\": [" + x + ".5, " + y + ".5]}";
+        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "begC": [)" + x + ", " + y + "], \"endC\": [" + x + ".5, " +
+                 y + ".5]}";
     }
     model += "]}";
     auto session = PlainSession();
@@ -319,7 +347,9 @@ TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
         {"type": "wall", "id": "w", "begC": [0, 0], "endC": [0, 2], "angle": 1.0, "thickness": 0.2}]})");
     const std::string svg = session->Svg();
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 1 [\d.]+ [\d.]+L)re"))) << svg;
+    ASSERT_TRUE(std::regex_search(
+        svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 1 [\d.]+ [\d.]+L)re")))
+        << svg;
     const double left = std::stod(m[1]), radius = std::stod(m[2]);
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<text id="story" x="([\d.]+)")re")));
     // The bulge, three radii right of the zone's west edge, lies within the drawing.

@@ -51,7 +51,7 @@ TEST(Script, ActionsOnUnknownElementsOrMenusStopTheScript)
     auto session = PlainSession();
     session->LoadModel(R"({"elements": [{"type": "line", "id": "l1", "endC": [1, 0]}]})");
     EXPECT_THROW(session->Run(R"([{"action": "select", "elements": ["l2"]}])"), driver::InputError);
-    EXPECT_THROW(session->Run(R"([{"action": "menu", "menu": 32511}])"), driver::InputError);   // no add-on loaded
+    EXPECT_THROW(session->Run(R"([{"action": "menu", "menu": 32511}])"), driver::InputError);  // no add-on loaded
     EXPECT_THROW(session->Run(R"([{"action": "story", "index": 3}])"), driver::InputError);
     EXPECT_THROW(session->Run(R"([{"action": "change", "element": "l1", "set": {"begC": [0]}}])"), driver::InputError);
     EXPECT_DOUBLE_EQ(session->Element("l1").element.line.endC.x, 1.0);

@@ -20,7 +20,7 @@ namespace {
 constexpr short FakeMenu = 32100;
 constexpr short FakePalette = 31500;
 
-GSHandle kept = nullptr;   // what the fake add-on keeps until FreeData
+GSHandle kept = nullptr;  // what the fake add-on keeps until FreeData
 
 // Menu items: 1 leaks a handle, 2 leaks the selection's marquee, 3 keeps a
 // handle until FreeData, 4 addresses an item its palette's layout lacks, 5
@@ -28,34 +28,30 @@ GSHandle kept = nullptr;   // what the fake add-on keeps until FreeData
 GSErrCode FakeMenuCommand(const API_MenuParams* params)
 {
     switch (params->menuItemRef.itemIndex) {
-    case 1:
-        BMAllocateHandle(8);
-        break;
-    case 2: {
-        API_SelectionInfo info;
-        GS::Array<API_Neig> neigs;
-        ACAPI_Selection_Get(&info, &neigs, false);
-        break;
-    }
-    case 3:
-        kept = BMAllocateHandle(4);
-        break;
-    case 5:
-        // A command that runs out of memory part way.
-        return ACAPI_CallUndoableCommand("Create", []() -> GSErrCode {
-            API_Element line{};
-            line.header.typeID = API_LineID;
-            ACAPI_Element_GetDefaults(&line, nullptr);
-            line.line.endC = {1.0, 0.0};
-            ACAPI_Element_Create(&line, nullptr);
-            throw std::bad_alloc();
-        });
-    case 4: {
-        DG::Palette palette(0, FakePalette, 0, GS::Guid("11111111-2222-3333-4444-555555555555"));
-        DGSetItemValLong(FakePalette, 1, 1);
-        DGSetItemValLong(FakePalette, 9, 1);
-        break;
-    }
+        case 1: BMAllocateHandle(8); break;
+        case 2: {
+            API_SelectionInfo info;
+            GS::Array<API_Neig> neigs;
+            ACAPI_Selection_Get(&info, &neigs, false);
+            break;
+        }
+        case 3: kept = BMAllocateHandle(4); break;
+        case 5:
+            // A command that runs out of memory part way.
+            return ACAPI_CallUndoableCommand("Create", []() -> GSErrCode {
+                API_Element line{};
+                line.header.typeID = API_LineID;
+                ACAPI_Element_GetDefaults(&line, nullptr);
+                line.line.endC = {1.0, 0.0};
+                ACAPI_Element_Create(&line, nullptr);
+                throw std::bad_alloc();
+            });
+        case 4: {
+            DG::Palette palette(0, FakePalette, 0, GS::Guid("11111111-2222-3333-4444-555555555555"));
+            DGSetItemValLong(FakePalette, 1, 1);
+            DGSetItemValLong(FakePalette, 9, 1);
+            break;
+        }
     }
     return NoError;
 }
@@ -101,14 +97,15 @@ TEST(StrictSession, WhatTheAddOnLeftAllocatedIsNotedWithWhatMadeIt)
     auto session = FakeSession();
     session->Menu(FakeMenu, 1);
     session->Menu(FakeMenu, 2);
-    session->Menu(FakeMenu, 3);   // freed by FreeData: no leak
+    session->Menu(FakeMenu, 3);  // freed by FreeData: no leak
     EXPECT_TRUE(session->TakeFaults().empty());
     session->Unload();
     const std::vector<std::string> faults = session->TakeFaults();
-    EXPECT_THAT(faults, ElementsAre(StartsWith("the add-on left allocated a handle of 8 bytes from BMAllocateHandle (allocation "),
-                                    StartsWith("the add-on left allocated a handle of 0 bytes from the selection's marquee")));
+    EXPECT_THAT(faults,
+                ElementsAre(StartsWith("the add-on left allocated a handle of 8 bytes from BMAllocateHandle (allocation "),
+                            StartsWith("the add-on left allocated a handle of 0 bytes from the selection's marquee")));
     EXPECT_THAT(session->LogJson(), HasSubstr(R"("fields": {"fault": "leak"})"));
-    session->Unload();   // once only
+    session->Unload();  // once only
     EXPECT_TRUE(session->TakeFaults().empty());
 }
 
@@ -116,8 +113,9 @@ TEST(StrictSession, AnItemTheLayoutLacksIsNotedAtOnce)
 {
     auto session = FakeSession();
     session->Menu(FakeMenu, 4);
-    EXPECT_THAT(session->TakeFaults(),
-                ElementsAre("the add-on addressed item 9 of FakePalette (31500), which its layout does not have: DGSetItemValLong"));
+    EXPECT_THAT(
+        session->TakeFaults(),
+        ElementsAre("the add-on addressed item 9 of FakePalette (31500), which its layout does not have: DGSetItemValLong"));
 }
 
 // A command that ends in an exception is no success: its changes are rolled
@@ -135,7 +133,7 @@ TEST(StrictSession, ACommandEndingInAnExceptionStopsTheScriptWithAnError)
     EXPECT_THAT(session->ModelJson(), HasSubstr(R"("elements": [])"));
     EXPECT_THAT(session->LogJson(), HasSubstr(R"("fields": {"command": "Create", "error": "std::bad_alloc"})"));
     EXPECT_THAT(session->UndoSteps(), ElementsAre());
-    EXPECT_EQ(kept, nullptr);   // the second action did not run
+    EXPECT_EQ(kept, nullptr);  // the second action did not run
 }
 
 // The session's end makes each fault still held a failure of the running test.
@@ -143,7 +141,7 @@ TEST(StrictSession, FaultsStillHeldAtTheEndFailTheTest)
 {
     EXPECT_NONFATAL_FAILURE(FakeSession()->Menu(FakeMenu, 1), "left allocated a handle of 8 bytes from BMAllocateHandle");
     EXPECT_NONFATAL_FAILURE(FakeSession()->Menu(FakeMenu, 4), "which its layout does not have");
-    FakeSession()->Menu(FakeMenu, 3);   // a clean session fails nothing
+    FakeSession()->Menu(FakeMenu, 3);  // a clean session fails nothing
 }
 
 }  // namespace

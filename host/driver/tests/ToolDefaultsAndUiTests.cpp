@@ -31,7 +31,7 @@ TEST(ToolDefaults, TheModelFileSetsThemPerTypeAndVariationAsAUserWould)
     wall.header.typeID = API_WallID;
     ASSERT_EQ(ACAPI_Element_GetDefaults(&wall, nullptr), NoError);
     EXPECT_EQ(wall.wall.thickness, 0.25);
-    EXPECT_EQ(wall.wall.height, 3.0);   // what the file leaves out keeps the host's default
+    EXPECT_EQ(wall.wall.height, 3.0);  // what the file leaves out keeps the host's default
     EXPECT_EQ(wall.header.layer, 2);
 
     API_Element object{};
@@ -41,10 +41,11 @@ TEST(ToolDefaults, TheModelFileSetsThemPerTypeAndVariationAsAUserWould)
     const headless::LibraryPart* box = session->Host().FindPartByName(GS::UniString("TestBox"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(object.object.libInd, box->index);
-    EXPECT_EQ(object.object.xRatio, 0.6);   // the part's A, as a part picked in the settings has
+    EXPECT_EQ(object.object.xRatio, 0.6);  // the part's A, as a part picked in the settings has
     ASSERT_NE(memo.params, nullptr);
     std::map<std::string, API_AddParType> params;
-    for (GSSize i = 0; i < BMTypedCount(memo.params); ++i) params[(*memo.params)[i].name] = (*memo.params)[i];
+    for (GSSize i = 0; i < BMTypedCount(memo.params); ++i)
+        params[(*memo.params)[i].name] = (*memo.params)[i];
     EXPECT_EQ(params.at("len").value.real, 2.5);
     EXPECT_EQ(GS::UniString(params.at("mat").value.uStr).ToUtf8(), "橡木");
     EXPECT_EQ(params.at("B").value.real, 0.4);
@@ -140,7 +141,8 @@ TEST(UiFile, EveryBuiltPanelWithItsItemsAsTheUserSeesThem)
     EXPECT_EQ(items[0]["text"].asString(), "生成");
     EXPECT_FALSE(items[0].isMember("value"));
     EXPECT_FALSE(items[0].isMember("checked"));
-    EXPECT_EQ(text(items[1]), R"({"checked":true,"enabled":true,"id":2,"kind":"checkbox","rect":[10,40,80,20],"text":"check","visible":true})");
+    EXPECT_EQ(text(items[1]),
+              R"({"checked":true,"enabled":true,"id":2,"kind":"checkbox","rect":[10,40,80,20],"text":"check","visible":true})");
     EXPECT_EQ(items[2]["value"].asInt(), 2);
     EXPECT_EQ(items[2]["entries"].size(), 3u);
     EXPECT_EQ(items[3]["value"].asDouble(), 1.25);

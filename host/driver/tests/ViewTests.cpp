@@ -76,13 +76,13 @@ TEST(Views, EachMarkerSeesFromItsSideWithTheHorizontalToTheViewersRight)
     struct Case {
         const char* marker;
         API_WindowTypeID window;
-        double xMin, xMax;   // obj1 across the view
+        double xMin, xMax;  // obj1 across the view
     };
     const Case cases[] = {
-        {"sec1", APIWind_SectionID, 2.0, 2.6},               // looking north: x = model x
-        {"south", APIWind_ElevationID, -2.6, -2.0},          // looking south: x = -model x
-        {"east", APIWind_ElevationID, -0.2, 0.0},            // looking east: x = -model y
-        {"west", APIWind_InteriorElevationID, 0.0, 0.2},     // looking west: x = model y
+        {"sec1", APIWind_SectionID, 2.0, 2.6},            // looking north: x = model x
+        {"south", APIWind_ElevationID, -2.6, -2.0},       // looking south: x = -model x
+        {"east", APIWind_ElevationID, -0.2, 0.0},         // looking east: x = -model y
+        {"west", APIWind_InteriorElevationID, 0.0, 0.2},  // looking west: x = model y
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marker);
@@ -93,11 +93,11 @@ TEST(Views, EachMarkerSeesFromItsSideWithTheHorizontalToTheViewersRight)
         EXPECT_EQ(section.element.header.typeID, API_SectElemID);
         EXPECT_EQ(section.element.sectElem.parentType, API_ObjectID);
         EXPECT_EQ(section.element.sectElem.parentGuid, session->Guid("obj1"));
-        EXPECT_EQ(section.element.header.layer, 2);   // the parent's layer
+        EXPECT_EQ(section.element.header.layer, 2);  // the parent's layer
         EXPECT_NEAR(section.element.sectElem.begC.x, c.xMin, 1e-12);
         EXPECT_NEAR(section.element.sectElem.endC.x, c.xMax, 1e-12);
-        EXPECT_DOUBLE_EQ(section.element.sectElem.begC.y, 3.5);   // absolute heights: story 3 + level 0.5
-        EXPECT_DOUBLE_EQ(section.element.sectElem.endC.y, 4.7);   // + ZZYZX 1.2
+        EXPECT_DOUBLE_EQ(section.element.sectElem.begC.y, 3.5);  // absolute heights: story 3 + level 0.5
+        EXPECT_DOUBLE_EQ(section.element.sectElem.endC.y, 4.7);  // + ZZYZX 1.2
     }
     // The section sees between its cut line and its depth line, along its cut line.
     auto session = ViewSession();
@@ -177,7 +177,7 @@ TEST(Views, DrawingElementsLiveInTheViewAndModelElementsInTheModel)
                                             return ACAPI_Element_Change(&object, &mask, nullptr, 0, true);
                                         }),
               NoError);
-    session->Host().RefreshCurrentView();   // as the user action that ran the command does when it ends
+    session->Host().RefreshCurrentView();  // as the user action that ran the command does when it ends
     EXPECT_DOUBLE_EQ(session->Element("sec1:obj1").element.sectElem.begC.y, 4.0) << "the view follows the model";
 
     // Lists, clicks and the selection are the current database's.
@@ -192,7 +192,7 @@ TEST(Views, DrawingElementsLiveInTheViewAndModelElementsInTheModel)
     ASSERT_EQ(ACAPI_Goodies(APIAny_SearchElementByCoordID, &search, nullptr, nullptr, nullptr), NoError);
     EXPECT_EQ(search.guidOut, session->Guid("sec1:obj1"));
     EXPECT_EQ(search.typeIDOut, API_SectElemID);
-    session->Select(std::vector<std::string>{"obj1"});   // the user picks the object as the view shows it
+    session->Select(std::vector<std::string>{"obj1"});  // the user picks the object as the view shows it
     EXPECT_EQ(session->Model().selection, std::vector<API_Guid>{session->Guid("sec1:obj1")});
 
     session->OpenFloorPlan();
@@ -200,8 +200,7 @@ TEST(Views, DrawingElementsLiveInTheViewAndModelElementsInTheModel)
     ACAPI_Element_GetElemList(API_LineID, &lines, 0);
     EXPECT_EQ(lines.GetSize(), 0u);
     session->Select(std::vector<std::string>{"w1"});
-    EXPECT_EQ(ACAPI_CallUndoableCommand(GS::UniString("delete"),
-                                        [&] { return ACAPI_Element_Delete(GS::Array<API_Guid>{line}); }),
+    EXPECT_EQ(ACAPI_CallUndoableCommand(GS::UniString("delete"), [&] { return ACAPI_Element_Delete(GS::Array<API_Guid>{line}); }),
               APIERR_BADDATABASE);
     session->OpenView("sec1");
     EXPECT_EQ(session->Model().selection, std::vector<API_Guid>{session->Guid("sec1:obj1")});

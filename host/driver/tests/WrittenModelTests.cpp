@@ -27,7 +27,8 @@ const char* const Linked = R"({"elements": [
 std::vector<std::string> Remaining(driver::Session& session)
 {
     std::vector<std::string> refs;
-    for (const API_Guid& guid : session.Model().ElementsInOrder()) refs.push_back(session.Refs().RefOf(guid));
+    for (const API_Guid& guid : session.Model().ElementsInOrder())
+        refs.push_back(session.Refs().RefOf(guid));
     return refs;
 }
 
@@ -40,11 +41,11 @@ TEST(WrittenModel, DeletionDependentsGoOrLetGoAndTheWrittenModelReadsBack)
         std::vector<std::string> remaining;
     };
     const Case cases[] = {
-        {{"w1"}, {"l1", "l2", "l3", "l4", "dm1"}},                       // the door and both labels go with the wall
-        {{"d1"}, {"w1", "lb1", "l1", "l2", "l3", "l4", "dm1"}},           // the door's label goes with it
-        {{"l1"}, {"w1", "d1", "lb1", "lb2", "l2", "l3", "l4", "dm1"}},   // a link target and a group member
-        {{"l3", "l1"}, {"w1", "d1", "lb1", "lb2", "l2", "l4", "dm1"}},   // a nested group emptied
-        {{"l4"}, {"w1", "d1", "lb1", "lb2", "l1", "l2", "l3", "dm1"}},   // a dimension names it by its GUID
+        {{"w1"}, {"l1", "l2", "l3", "l4", "dm1"}},                      // the door and both labels go with the wall
+        {{"d1"}, {"w1", "lb1", "l1", "l2", "l3", "l4", "dm1"}},         // the door's label goes with it
+        {{"l1"}, {"w1", "d1", "lb1", "lb2", "l2", "l3", "l4", "dm1"}},  // a link target and a group member
+        {{"l3", "l1"}, {"w1", "d1", "lb1", "lb2", "l2", "l4", "dm1"}},  // a nested group emptied
+        {{"l4"}, {"w1", "d1", "lb1", "lb2", "l1", "l2", "l3", "dm1"}},  // a dimension names it by its GUID
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deleted.front());
@@ -54,7 +55,8 @@ TEST(WrittenModel, DeletionDependentsGoOrLetGoAndTheWrittenModelReadsBack)
             session->LoadModel(Linked);
             session->SetSuspendGroups(true);
             std::vector<API_Guid> guids;
-            for (const std::string& ref : c.deleted) guids.push_back(session->Guid(ref));
+            for (const std::string& ref : c.deleted)
+                guids.push_back(session->Guid(ref));
             ASSERT_EQ(session->Delete(guids), NoError);
             EXPECT_EQ(Remaining(*session), c.remaining);
             written = session->ModelJson();
@@ -84,7 +86,8 @@ TEST(WrittenModel, AnEditLeavingTheFiniteRangeIsRefusedAndChangesNothing)
         const char* edit;
     };
     const Case cases[] = {
-        {R"({"type": "line", "id": "e", "endC": [1, 0]})", R"({"action": "edit", "op": "drag", "elements": ["e"], "by": [1e308, 0]})"},
+        {R"({"type": "line", "id": "e", "endC": [1, 0]})",
+         R"({"action": "edit", "op": "drag", "elements": ["e"], "by": [1e308, 0]})"},
         {R"({"type": "slab", "id": "e", "contours": [[[0, 0], [1, 0], [1, 1]]]})",
          R"({"action": "edit", "op": "drag", "elements": ["e"], "by": [0, -1e308]})"},
         {R"({"type": "object", "id": "e", "part": "TestBox", "pos": [1, 1]})",
@@ -98,7 +101,7 @@ TEST(WrittenModel, AnEditLeavingTheFiniteRangeIsRefusedAndChangesNothing)
         {
             auto session = PlainSession();
             session->LoadModel(std::string(R"({"elements": [)") + c.element + "]}");
-            session->Run(std::string("[") + c.edit + "]");    // once: still finite (the resize and mirror are not)
+            session->Run(std::string("[") + c.edit + "]");  // once: still finite (the resize and mirror are not)
             const std::string before = session->ModelJson();
             session->Run(std::string("[") + c.edit + "]");
             EXPECT_EQ(session->ModelJson(), before);

@@ -28,9 +28,9 @@ namespace headless {
 struct ParamValue {
     double real = 0.0;
     std::u16string text;
-    std::vector<double> reals;            // numeric array, rows x columns
-    std::vector<std::u16string> texts;    // text array, rows x columns
-    Int32 dim1 = 0, dim2 = 0;             // rows, columns (arrays only)
+    std::vector<double> reals;          // numeric array, rows x columns
+    std::vector<std::u16string> texts;  // text array, rows x columns
+    Int32 dim1 = 0, dim2 = 0;           // rows, columns (arrays only)
     bool operator==(const ParamValue& o) const
     {
         return real == o.real && text == o.text && reals == o.reals && texts == o.texts && dim1 == o.dim1 && dim2 == o.dim2;
@@ -38,27 +38,27 @@ struct ParamValue {
 };
 
 struct ParamDef {
-    std::string name;                     // ASCII, up to 31 characters
+    std::string name;  // ASCII, up to 31 characters
     API_AddParID type = APIParT_RealNum;
     bool isArray = false;
     UInt32 flags = 0;
     std::u16string description;
-    ParamValue value;                     // the default
+    ParamValue value;  // the default
 };
 
 struct LibraryPart {
-    Int32 index = 0;                      // 1-based
+    Int32 index = 0;  // 1-based
     API_LibTypeID type = APILib_ObjectID;
-    GS::UniString name;                   // document name
+    GS::UniString name;  // document name
     std::string ownUnID;
     std::string parentUnID;
     double a = 1.0, b = 1.0;
-    std::vector<ParamDef> params;         // position 0 is the first parameter
-    std::map<UInt32, std::string> sections;   // scripts and other text sections by section type
-    GS::UniString location;               // <its container's location>\<name>.gsm, or the file it was saved as
+    std::vector<ParamDef> params;            // position 0 is the first parameter
+    std::map<UInt32, std::string> sections;  // scripts and other text sections by section type
+    GS::UniString location;                  // <its container's location>\<name>.gsm, or the file it was saved as
     bool placeable = true;
-    bool embedded = false;                // in the project's embedded library
-    std::string password;                 // sections can only be read or rewritten with it, when set; never logged or saved
+    bool embedded = false;  // in the project's embedded library
+    std::string password;   // sections can only be read or rewritten with it, when set; never logged or saved
     bool deleted = false;
 };
 
@@ -107,14 +107,14 @@ union StoredRecord {
 };
 
 struct StoredElement {
-    StoredRecord element{};               // the record; header.guid is the key
+    StoredRecord element{};  // the record; header.guid is the key
     // A zone's room name and number as its record gives them, 256 characters
     // each; empty for other types.
     std::vector<UniChar> zoneNames;
     // Polygon elements (slab, roof, zone, fill, polyline, curtain wall): the
     // polygon as the memo gives it; the record's polygon counts follow it.
-    std::vector<API_Coord> coords;        // polygon, 1-based: entry 0 unused
-    std::vector<Int32> pends;             // entry 0 is 0
+    std::vector<API_Coord> coords;  // polygon, 1-based: entry 0 unused
+    std::vector<Int32> pends;       // entry 0 is 0
     std::vector<API_PolyArc> parcs;
     // Objects: the values that differ from the library part's defaults, by
     // parameter position, sorted. Kept compact: a large ceiling holds tens of
@@ -133,8 +133,8 @@ struct StoredElement {
     Int32 userDataVersion = 0;
     Int32 userDataPlatform = 0;
     GSFlags userDataFlags = 0;
-    GS::UniString elementID;              // the element ID text the user sees in its settings
-    Int32 markerLibInd = 0;               // doors and windows: the library part of their marker; 0 none
+    GS::UniString elementID;  // the element ID text the user sees in its settings
+    Int32 markerLibInd = 0;   // doors and windows: the library part of their marker; 0 none
     // The database the element lives in: null for the model (the floor plan
     // and 3D), else the database of a section, elevation or interior-elevation
     // view, whose coordinates the element's geometry is in.
@@ -167,9 +167,9 @@ struct Story {
 };
 
 struct AttributeRecord {
-    API_Attribute attr{};                 // header.typeID, index, flags, name (narrow)
+    API_Attribute attr{};  // header.typeID, index, flags, name (narrow)
     GS::UniString name;
-    std::optional<ProfileVectorImage> profileImage;   // a profile's section, when one was given
+    std::optional<ProfileVectorImage> profileImage;  // a profile's section, when one was given
 };
 
 // The building materials a model starts with: indices 1 to 56, named
@@ -237,7 +237,7 @@ private:
 // when no record is given for it; the default building materials are there
 // from the start.
 struct Model {
-    std::vector<Story> stories;           // in index order
+    std::vector<Story> stories;  // in index order
     short currentStory = 0;
     std::vector<AttributeRecord> attributes = DefaultBuildingMaterials();  // every type, in creation order
     // Elements in creation order. It keeps the GUIDs of deleted elements, so
@@ -249,7 +249,7 @@ struct Model {
     // is noted in it, a removed one forgotten (see OwnedOpenings).
     OwnedOpenings openings;
     ElementSelection selection;
-    std::unordered_map<API_Guid, std::vector<Link>> links;   // source -> targets in link order
+    std::unordered_map<API_Guid, std::vector<Link>> links;       // source -> targets in link order
     std::unordered_map<API_Guid, std::vector<API_Guid>> groups;  // group -> members
     bool suspendGroups = false;
     API_WindowTypeID currentWindow = APIWind_FloorPlanID;
@@ -257,7 +257,7 @@ struct Model {
     API_Guid currentDatabase{};
     // The selections of the databases that are not current, by database.
     std::unordered_map<API_Guid, ElementSelection> otherSelections;
-    std::vector<API_Guid> lastZoom;       // the elements of the last zoom-to-elements
+    std::vector<API_Guid> lastZoom;  // the elements of the last zoom-to-elements
     bool autoTextFlag = false;
 
     const StoredElement* Find(const API_Guid& guid) const;
@@ -285,10 +285,10 @@ struct Model {
 // without limit.
 struct ViewFrame {
     API_Coord cutBegin{}, cutEnd{};
-    API_Coord direction{};                // unit viewing direction in the plan
-    API_Coord right{};                    // unit horizontal of the view: direction turned clockwise
-    double depth = 0.0;                   // how far beyond the cut line the view sees; 0: without limit
-    double xMin = 0.0, xMax = 0.0;        // the cut line's extent in view x
+    API_Coord direction{};          // unit viewing direction in the plan
+    API_Coord right{};              // unit horizontal of the view: direction turned clockwise
+    double depth = 0.0;             // how far beyond the cut line the view sees; 0: without limit
+    double xMin = 0.0, xMax = 0.0;  // the cut line's extent in view x
 
     API_Coord ToView(const API_Coord& plan, double height) const
     {
@@ -309,9 +309,9 @@ const StoredElement* MarkerOfDatabase(const Model& model, const API_Guid& databa
 // -------------------------------------------------------------- the log ----
 
 struct LogEntry {
-    std::string kind;   // "alert", "report", "debug", "beep", "shell", "undo", "menu", "palette", "dialog", ...
-    std::string text;   // the text as the user or the debugger would see it (UTF-8)
-    std::map<std::string, std::string> fields;   // further details by name
+    std::string kind;  // "alert", "report", "debug", "beep", "shell", "undo", "menu", "palette", "dialog", ...
+    std::string text;  // the text as the user or the debugger would see it (UTF-8)
+    std::map<std::string, std::string> fields;  // further details by name
 };
 
 class Log {
@@ -319,7 +319,7 @@ public:
     void Add(LogEntry entry) { entries.push_back(std::move(entry)); }
     const std::vector<LogEntry>& Entries() const { return entries; }
     std::vector<std::string> Texts(const std::string& kind) const;
-    std::string DebugText() const;        // the debug output as one text
+    std::string DebugText() const;  // the debug output as one text
     std::size_t Count(const std::string& kind) const;
     void Clear() { entries.clear(); }
 
@@ -336,24 +336,24 @@ private:
 struct InputAnswer {
     enum class Kind { Cancel, Point, Line, Polygon, Element, Error };
     Kind kind = Kind::Cancel;
-    API_Coord3D point{};                  // Point, Element clicked at a point; Line's start is taken from the request
-    API_Coord3D end{};                    // Line
+    API_Coord3D point{};  // Point, Element clicked at a point; Line's start is taken from the request
+    API_Coord3D end{};    // Line
     // Polygon: every vertex, the first included, closed (last = first) or not.
     std::vector<API_Coord> coords;
     std::vector<std::pair<Int32, double>> arcs;  // Polygon: (0-based begin vertex, arc angle in radians)
     // Polygon: ended by a double click on its last vertex instead of closing;
     // honoured by the polyline input methods (1 and 3), method 2 always closes.
     bool open = false;
-    std::optional<API_Guid> element;      // Element: the clicked element; else resolved at `point`
-    GSErrCode error = APIERR_GENERAL;     // Error: the input fails with this code
+    std::optional<API_Guid> element;   // Element: the clicked element; else resolved at `point`
+    GSErrCode error = APIERR_GENERAL;  // Error: the input fails with this code
 };
 
 // A scripted answer for a modal dialog or an alert.
 struct DialogAnswer {
-    Int32 resourceId = 0;                 // the dialog it answers; 0 for an alert
-    std::vector<std::function<void()>> actions;   // item changes made before the button
-    Int32 button = 1;                     // the button pressed (1 = the first / OK)
-    std::string folder;                   // the folder chooser's pick
+    Int32 resourceId = 0;                        // the dialog it answers; 0 for an alert
+    std::vector<std::function<void()>> actions;  // item changes made before the button
+    Int32 button = 1;                            // the button pressed (1 = the first / OK)
+    std::string folder;                          // the folder chooser's pick
 };
 
 // ------------------------------------------------------------- the host ----
@@ -390,7 +390,7 @@ struct MenuRegistration {
     APIMenuCodeID position = MenuCode_UserDef;
     GSFlags flags = 0;
     APIMenuCommandProc* handler = nullptr;
-    std::vector<std::string> texts;       // the menu's string list: the title, then the items (UTF-8)
+    std::vector<std::string> texts;  // the menu's string list: the title, then the items (UTF-8)
 };
 
 struct PaletteRegistration {
@@ -430,7 +430,7 @@ public:
     // resolved; nothing when it does not exist or lies outside the sandbox.
     // MapPath gives the same file back.
     std::optional<std::string> WindowsPath(const std::string& diskPath) const;
-    std::string ProgramFolder() const;    // Windows form, with its trailing backslash
+    std::string ProgramFolder() const;  // Windows form, with its trailing backslash
 
     // -- libraries --
     std::vector<LibraryPart>& LibraryParts() { return parts; }
@@ -446,8 +446,8 @@ public:
     const std::vector<std::string>& LoadedLibraries() const { return libraries; }
 
     // -- the add-on --
-    GSErrCode LoadAddOn();                // the configured add-on's CheckEnvironment, RegisterInterface, Initialize
-    void UnloadAddOn();                   // FreeData, palettes released
+    GSErrCode LoadAddOn();  // the configured add-on's CheckEnvironment, RegisterInterface, Initialize
+    void UnloadAddOn();     // FreeData, palettes released
     const API_EnvirParams& AddOnEnvironment() const { return envir; }
     const std::vector<MenuRegistration>& Menus() const { return menus; }
     void AddMenu(const MenuRegistration& menu);
@@ -577,14 +577,14 @@ private:
 
 // One memory handle or pointer allocated through the SDK and not freed yet.
 struct Allocation {
-    bool handle = true;                   // a handle (BMAllocateHandle ...); else a pointer (BMAllocatePtr ...)
-    GSSize size = 0;                      // bytes
-    UInt64 number = 0;                    // the allocation's number in the process, from 1
+    bool handle = true;  // a handle (BMAllocateHandle ...); else a pointer (BMAllocatePtr ...)
+    GSSize size = 0;     // bytes
+    UInt64 number = 0;   // the allocation's number in the process, from 1
     // What made it: the SDK call that handed it to the add-on (an element
     // memo, the selection's marquee, a parameter list, ...), or the
     // allocation call the add-on made itself.
     std::string maker;
-    std::string Describe() const;         // "a handle of 48 bytes from ACAPI_Selection_Get (allocation 12)"
+    std::string Describe() const;  // "a handle of 48 bytes from ACAPI_Selection_Get (allocation 12)"
 };
 
 // Live handles of the process, whatever host made them.

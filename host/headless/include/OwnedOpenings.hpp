@@ -33,8 +33,8 @@ private:
 
     std::unordered_map<API_Guid, std::vector<API_Guid>> byWall;
     std::unordered_map<API_Guid, API_Guid> wallOf;
-    std::unordered_map<API_Guid, std::size_t> position;   // the first place in the creation order
-    std::size_t seen = 0;                                  // how much of the creation order is taken in
+    std::unordered_map<API_Guid, std::size_t> position;  // the first place in the creation order
+    std::size_t seen = 0;                                // how much of the creation order is taken in
 };
 
 }  // namespace headless

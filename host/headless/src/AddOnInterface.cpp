@@ -47,10 +47,7 @@ GSErrCode Host::SendPaletteMessage(Int32 referenceID, API_PaletteMessageID messa
     return callback(sentReferenceID.value_or(referenceID), message, param);
 }
 
-void Host::AddMenu(const MenuRegistration& menu)
-{
-    menus.push_back(menu);
-}
+void Host::AddMenu(const MenuRegistration& menu) { menus.push_back(menu); }
 
 MenuRegistration* Host::FindMenu(short menuResID)
 {
@@ -95,15 +92,9 @@ GSErrCode ACAPI_Install_MenuHandler(short menuStrResID, APIMenuCommandProc* hand
     return NoError;
 }
 
-GSErrCode ACAPI_Register_SupportedService(GSType, Int32)
-{
-    return headless::CurrentHost() != nullptr ? NoError : APIERR_NOTINIT;
-}
+GSErrCode ACAPI_Register_SupportedService(GSType, Int32) { return headless::CurrentHost() != nullptr ? NoError : APIERR_NOTINIT; }
 
-GSErrCode ACAPI_Register_BuiltInLibrary()
-{
-    return headless::CurrentHost() != nullptr ? NoError : APIERR_NOTINIT;
-}
+GSErrCode ACAPI_Register_BuiltInLibrary() { return headless::CurrentHost() != nullptr ? NoError : APIERR_NOTINIT; }
 
 GSErrCode ACAPI_RegisterModelessWindow(Int32 referenceID, APIPaletteControlCallBackProc* callBackProc, GSFlags controlFlags,
                                        const API_Guid& paletteGuid)

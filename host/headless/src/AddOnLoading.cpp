@@ -5,10 +5,7 @@
 namespace headless {
 namespace {
 
-void UnloadLoadedAddOn(Host& host)
-{
-    host.UnloadAddOn();
-}
+void UnloadLoadedAddOn(Host& host) { host.UnloadAddOn(); }
 
 }  // namespace
 

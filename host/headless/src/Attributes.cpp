@@ -25,10 +25,7 @@ AttributeRecord DefaultLayer()
     return record;
 }
 
-bool IsDefaultLayer(API_AttrTypeID type, API_AttributeIndex index)
-{
-    return type == API_LayerID && index == 1;
-}
+bool IsDefaultLayer(API_AttrTypeID type, API_AttributeIndex index) { return type == API_LayerID && index == 1; }
 
 // The record, with layer 1 made real the first time it is needed.
 AttributeRecord* FindForChange(Host& host, API_AttrTypeID type, API_AttributeIndex index)

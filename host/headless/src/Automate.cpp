@@ -31,10 +31,8 @@ GSErrCode ChangeWindow(Host& host, const API_WindowInfo* info)
         case APIWind_3DModelID:
         case APIWind_LayoutID:
         case APIWind_DrawingID:
-        case APIWind_WorksheetID:
-            return SwitchDatabase(host, API_Guid{}, info->typeID);
-        default:
-            return APIERR_BADWINDOW;
+        case APIWind_WorksheetID: return SwitchDatabase(host, API_Guid{}, info->typeID);
+        default: return APIERR_BADWINDOW;
     }
 }
 
@@ -120,21 +118,15 @@ GSErrCode ACAPI_Automate(API_AutomateID code, void* par1, void* par2, void*)
     if (host == nullptr)
         return APIERR_NOTINIT;
     switch (code) {
-        case APIDo_ChangeWindowID:
-            return headless::ChangeWindow(*host, static_cast<const API_WindowInfo*>(par1));
-        case APIDo_ZoomToElementsID:
-            return headless::ZoomToElements(*host, static_cast<const GS::Array<API_Guid>*>(par1));
+        case APIDo_ChangeWindowID: return headless::ChangeWindow(*host, static_cast<const API_WindowInfo*>(par1));
+        case APIDo_ZoomToElementsID: return headless::ZoomToElements(*host, static_cast<const GS::Array<API_Guid>*>(par1));
         case APIDo_SaveID:
             return headless::SaveViewAsPart(*host, static_cast<const API_FileSavePars*>(par1),
                                             static_cast<const API_SavePars_Object*>(par2));
-        case APIDo_ShowSelectionIn3DID:
-            host->GetModel().currentWindow = APIWind_3DModelID;
-            return NoError;
+        case APIDo_ShowSelectionIn3DID: host->GetModel().currentWindow = APIWind_3DModelID; return NoError;
         case APIDo_ZoomID:
         case APIDo_RebuildID:
-        case APIDo_RedrawID:
-            return NoError;
-        default:
-            return APIERR_NOTSUPPORTED;
+        case APIDo_RedrawID: return NoError;
+        default: return APIERR_NOTSUPPORTED;
     }
 }

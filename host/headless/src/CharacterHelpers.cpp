@@ -8,10 +8,7 @@
 
 namespace {
 
-int AsciiLower(int c)
-{
-    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-}
+int AsciiLower(int c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
 template <typename Char>
 Int32 Compare(const Char* a, const Char* b, bool ignoreCase)
@@ -51,10 +48,7 @@ Int32 CHCompareTexts(const char* a, const char* b, Int32 caseMode, Int32)
     return Compare(a, b, caseMode == CS_CaseInsensitive);
 }
 
-Int32 CHCompareASCII(const char* a, const char* b, Int32 caseMode)
-{
-    return Compare(a, b, caseMode == CS_CaseInsensitive);
-}
+Int32 CHCompareASCII(const char* a, const char* b, Int32 caseMode) { return Compare(a, b, caseMode == CS_CaseInsensitive); }
 
 Int32 CHCompareUTexts(const UniChar* a, const UniChar* b, Int32 caseMode)
 {
@@ -81,8 +75,8 @@ void GSUnicodeCopy(UniChar* target, const UniChar* source, USize maxUnitsWithTer
 {
     if (target == nullptr || maxUnitsWithTerminator == 0)
         return;
-    const std::u16string cut = GSText::CutUtf16(source != nullptr ? std::u16string(source) : std::u16string(),
-                                                maxUnitsWithTerminator - 1);
+    const std::u16string cut =
+        GSText::CutUtf16(source != nullptr ? std::u16string(source) : std::u16string(), maxUnitsWithTerminator - 1);
     std::memcpy(target, cut.c_str(), (cut.size() + 1) * sizeof(UniChar));
 }
 

@@ -9,10 +9,12 @@ GSErrCode ACAPI_Element_GetConnectedElements(const API_Guid& guid, API_ElemTypeI
                                              GS::Array<API_Guid>* connectedElements, API_ElemFilterFlags filterBits)
 {
     Host* host = CurrentHost();
-    if (GSErrCode err = EntryError(host, connectedElements)) return err;
+    if (GSErrCode err = EntryError(host, connectedElements))
+        return err;
     Model& model = host->GetModel();
     const StoredElement* element = model.Find(guid);
-    if (element == nullptr) return APIERR_BADID;
+    if (element == nullptr)
+        return APIERR_BADID;
     connectedElements->Clear();
     std::vector<API_Guid> found;
     const API_ElemTypeID type = element->element.header.typeID;
@@ -22,10 +24,12 @@ GSErrCode ACAPI_Element_GetConnectedElements(const API_Guid& guid, API_ElemTypeI
         found = JoinedWalls(model, *element);
     } else if ((type == API_DoorID || type == API_WindowID) && connectedElemType == API_WallID) {
         const StoredElement* owner = model.Find(element->element.window.owner);
-        if (owner != nullptr && owner->element.header.typeID == API_WallID) found.push_back(owner->element.header.guid);
+        if (owner != nullptr && owner->element.header.typeID == API_WallID)
+            found.push_back(owner->element.header.guid);
     }
     for (const API_Guid& g : found) {
-        if (filterBits == 0 || PassesFilter(*host, *model.Find(g), filterBits)) connectedElements->Push(g);
+        if (filterBits == 0 || PassesFilter(*host, *model.Find(g), filterBits))
+            connectedElements->Push(g);
     }
     return NoError;
 }

@@ -107,8 +107,7 @@ GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void* par2, void*)
     if (host == nullptr)
         return APIERR_NOTINIT;
     switch (code) {
-        case APIDb_GetDatabaseInfoID:
-            return headless::DatabaseInfo(*host, static_cast<API_DatabaseInfo*>(par1));
+        case APIDb_GetDatabaseInfoID: return headless::DatabaseInfo(*host, static_cast<API_DatabaseInfo*>(par1));
         case APIDb_GetCurrentDatabaseID:
             if (par1 == nullptr)
                 return APIERR_BADPARS;
@@ -130,11 +129,9 @@ GSErrCode ACAPI_Database(API_DatabaseID code, void* par1, void* par2, void*)
         case APIDb_ChangeElementInfoStringID:
             return headless::ChangeElementInfoString(*host, static_cast<const API_Guid*>(par1),
                                                      static_cast<const GS::UniString*>(par2));
-        case APIDb_ChangeCurrentDatabaseID:
-            return headless::ChangeDatabase(*host, static_cast<const API_DatabaseInfo*>(par1));
+        case APIDb_ChangeCurrentDatabaseID: return headless::ChangeDatabase(*host, static_cast<const API_DatabaseInfo*>(par1));
         case APIDb_CalcBoundsID:
             return headless::CalcBounds(*host, static_cast<const API_Elem_Head*>(par1), static_cast<API_Box3D*>(par2));
-        default:
-            return APIERR_NOTSUPPORTED;
+        default: return APIERR_NOTSUPPORTED;
     }
 }

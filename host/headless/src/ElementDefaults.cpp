@@ -47,15 +47,9 @@ StoredElement InitialDefaults(const Host& host, API_ElemTypeID type, API_ElemVar
                     e.object.libInd = marker->index;
             }
             break;
-        case API_SlabID:
-            e.slab.thickness = 0.2;
-            break;
-        case API_RoofID:
-            e.roof.thickness = 0.2;
-            break;
-        case API_ZoneID:
-            e.zone.roomHeight = 3.0;
-            break;
+        case API_SlabID: e.slab.thickness = 0.2; break;
+        case API_RoofID: e.roof.thickness = 0.2; break;
+        case API_ZoneID: e.zone.roomHeight = 3.0; break;
         case API_TextID:
             e.text.size = 2.5;
             e.text.pen = 1;
@@ -93,8 +87,7 @@ StoredElement InitialDefaults(const Host& host, API_ElemTypeID type, API_ElemVar
             e.hatch.fillPen = 1;
             e.hatch.contPen = 1;
             break;
-        default:
-            break;
+        default: break;
     }
     StoredElement defaults;
     defaults.SetRecord(e);

@@ -65,7 +65,8 @@ std::vector<API_Guid> WithDependents(const Model& model, const std::vector<API_G
     }
     if (anyWall) {
         for (const auto& entry : model.elements)
-            if (IsOpening(entry.second) && taken.count(entry.second.element.window.owner) != 0 && taken.insert(entry.first).second)
+            if (IsOpening(entry.second) && taken.count(entry.second.element.window.owner) != 0 &&
+                taken.insert(entry.first).second)
                 all.push_back(entry.first);
     }
     for (const auto& entry : model.elements)

@@ -13,10 +13,7 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-double Length(double x, double y)
-{
-    return std::sqrt(x * x + y * y);
-}
+double Length(double x, double y) { return std::sqrt(x * x + y * y); }
 
 bool IsTranslation(UInt32 code)
 {
@@ -31,15 +28,9 @@ double NormalAngle(double angle)
 }
 
 // A direction angle after the transformation.
-double TurnedAngle(const PlanTransform& t, double angle)
-{
-    return NormalAngle(t.mirror ? t.angle - angle : angle + t.angle);
-}
+double TurnedAngle(const PlanTransform& t, double angle) { return NormalAngle(t.mirror ? t.angle - angle : angle + t.angle); }
 
-API_Coord LinearPart(const PlanTransform& t, const API_Coord& v)
-{
-    return {t.a * v.x + t.b * v.y, t.c * v.x + t.d * v.y};
-}
+API_Coord LinearPart(const PlanTransform& t, const API_Coord& v) { return {t.a * v.x + t.b * v.y, t.c * v.x + t.d * v.y}; }
 
 void TransformPolygon(StoredElement& element, const PlanTransform& t)
 {
@@ -199,9 +190,7 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
             e.beam.level += t.dz;
             break;
         case API_WindowID:
-        case API_DoorID:
-            TransformOpening(host, e.window, t);
-            break;
+        case API_DoorID: TransformOpening(host, e.window, t); break;
         case API_ObjectID:
         case API_LampID:
             // A reflected object is mirrored across its local y axis: a
@@ -228,17 +217,13 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
             break;
         case API_HatchID:
         case API_PolyLineID:
-        case API_CurtainWallID:
-            TransformPolygon(element, t);
-            break;
+        case API_CurtainWallID: TransformPolygon(element, t); break;
         case API_LineID:
             e.line.begC = t.Apply(e.line.begC);
             e.line.endC = t.Apply(e.line.endC);
             break;
         case API_ArcID:
-        case API_CircleID:
-            TransformArc(e.arc, t);
-            break;
+        case API_CircleID: TransformArc(e.arc, t); break;
         case API_HotspotID:
             e.hotspot.pos = t.Apply(e.hotspot.pos);
             e.hotspot.height += t.dz;
@@ -270,14 +255,14 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
             e.sectElem.origin = {origin.x, origin.y, e.sectElem.origin.z + t.dz};
             break;
         }
-        default:
-            break;
+        default: break;
     }
     for (auto& hotspot : element.hotspots) {
         const API_Coord p = t.Apply({hotspot.second.x, hotspot.second.y});
         hotspot.second = {p.x, p.y, hotspot.second.z + t.dz};
     }
-    for (API_Coord& corner : element.outline) corner = t.Apply(corner);
+    for (API_Coord& corner : element.outline)
+        corner = t.Apply(corner);
     e.header.modiStamp = ++host.Inner().modiStamp;
 }
 
@@ -294,16 +279,29 @@ bool HasFiniteGeometry(const StoredElement& element)
         point(dimElem.pos);
     }
     switch (e.header.typeID) {
-        case API_WallID: point(e.wall.begC); point(e.wall.endC); real(e.wall.bottomOffset); break;
+        case API_WallID:
+            point(e.wall.begC);
+            point(e.wall.endC);
+            real(e.wall.bottomOffset);
+            break;
         case API_ColumnID:
             point(e.column.origoPos);
             real(e.column.coreWidth);
             real(e.column.coreDepth);
             real(e.column.bottomOffset);
             break;
-        case API_BeamID: point(e.beam.begC); point(e.beam.endC); real(e.beam.level); break;
-        case API_WindowID: case API_DoorID: real(e.window.objLoc); real(e.window.lower); break;
-        case API_ObjectID: case API_LampID:
+        case API_BeamID:
+            point(e.beam.begC);
+            point(e.beam.endC);
+            real(e.beam.level);
+            break;
+        case API_WindowID:
+        case API_DoorID:
+            real(e.window.objLoc);
+            real(e.window.lower);
+            break;
+        case API_ObjectID:
+        case API_LampID:
             point(e.object.pos);
             real(e.object.xRatio);
             real(e.object.yRatio);
@@ -312,12 +310,26 @@ bool HasFiniteGeometry(const StoredElement& element)
         case API_SlabID: real(e.slab.level); break;
         case API_RoofID: real(e.roof.level); break;
         case API_ZoneID: point(e.zone.pos); break;
-        case API_LineID: point(e.line.begC); point(e.line.endC); break;
-        case API_ArcID: case API_CircleID: point(e.arc.origC); real(e.arc.r); break;
-        case API_HotspotID: point(e.hotspot.pos); real(e.hotspot.height); break;
+        case API_LineID:
+            point(e.line.begC);
+            point(e.line.endC);
+            break;
+        case API_ArcID:
+        case API_CircleID:
+            point(e.arc.origC);
+            real(e.arc.r);
+            break;
+        case API_HotspotID:
+            point(e.hotspot.pos);
+            real(e.hotspot.height);
+            break;
         case API_TextID: point(e.text.loc); break;
         case API_DimensionID: point(e.dimension.refC); break;
-        case API_LabelID: point(e.label.begC); point(e.label.midC); point(e.label.endC); break;
+        case API_LabelID:
+            point(e.label.begC);
+            point(e.label.midC);
+            point(e.label.endC);
+            break;
         case API_SectElemID:
             point(e.sectElem.begC);
             point(e.sectElem.endC);

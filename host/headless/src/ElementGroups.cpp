@@ -103,11 +103,8 @@ GSErrCode ACAPI_Element_Tool(const GS::Array<API_Guid>& elemGuids, API_ToolCmdID
             members.push_back(guid);
     }
     switch (typeID) {
-        case APITool_Group:
-            return headless::Group(*host, members);
-        case APITool_Ungroup:
-            headless::Ungroup(*host, members);
-            return NoError;
+        case APITool_Group: return headless::Group(*host, members);
+        case APITool_Ungroup: headless::Ungroup(*host, members); return NoError;
         case APITool_Lock:
         case APITool_Unlock:
             for (const API_Guid& guid : members) {
@@ -115,7 +112,6 @@ GSErrCode ACAPI_Element_Tool(const GS::Array<API_Guid>& elemGuids, API_ToolCmdID
                 model.Find(guid)->element.header.locked = typeID == APITool_Lock;
             }
             return NoError;
-        default:
-            return APIERR_BADPARS;
+        default: return APIERR_BADPARS;
     }
 }

@@ -18,7 +18,8 @@ void Add(Hotspots& list, const StoredElement& element, API_NeigID neigId, const 
     neig.guid = element.element.header.guid;
     UInt32 count = 1;
     for (USize i = 0; i < list.GetSize(); ++i)
-        if (list[i].first.neigID == neigId) ++count;
+        if (list[i].first.neigID == neigId)
+            ++count;
     neig.inIndex = count;
     list.Push(GS::Pair<API_Neig, API_Coord3D>{neig, API_Coord3D{p.x, p.y, z}});
 }
@@ -38,8 +39,10 @@ void WallHotspots(const Model& model, const StoredElement& element, Hotspots& li
     Add(list, element, APINeig_Wall, w.begC, bottom);
     Add(list, element, APINeig_Wall, w.endC, bottom);
     const std::vector<API_Coord> outline = WallOutline(model, element);
-    for (const API_Coord& c : outline) Add(list, element, APINeig_WallCorner, c, bottom);
-    for (const API_Coord& c : outline) Add(list, element, APINeig_WallCornerTop, c, top);
+    for (const API_Coord& c : outline)
+        Add(list, element, APINeig_WallCorner, c, bottom);
+    for (const API_Coord& c : outline)
+        Add(list, element, APINeig_WallCornerTop, c, top);
     API_Coord first{}, second{};
     if (WallFaceArcMiddles(w, first, second)) {
         Add(list, element, APINeig_WallArcFirst, first, bottom);
@@ -72,10 +75,12 @@ void OpeningHotspots(const Model& model, const StoredElement& element, Hotspots&
 {
     const API_WindowType& o = element.element.window;
     const StoredElement* owner = model.Find(o.owner);
-    if (owner == nullptr || owner->element.header.typeID != API_WallID) return;
+    if (owner == nullptr || owner->element.header.typeID != API_WallID)
+        return;
     const API_WallType& w = owner->element.wall;
     const double length = std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y);
-    if (length < 1e-9) return;
+    if (length < 1e-9)
+        return;
     const API_Coord u{(w.endC.x - w.begC.x) / length, (w.endC.y - w.begC.y) / length};
     const API_Coord n{-u.y, u.x};
     const double sign = w.flipped ? -1.0 : 1.0;
@@ -97,7 +102,8 @@ void ObjectHotspots(const StoredElement& element, Hotspots& list)
     const API_ObjectType& o = element.element.object;
     const double a = o.reflected ? -o.xRatio : o.xRatio, b = o.yRatio;
     const double xs[4] = {0, a, a, 0}, ys[4] = {0, 0, b, b};
-    for (int k = 0; k < 4; ++k) Add(list, element, OwnNeig(element), Turned(o.pos, o.angle, xs[k], ys[k]), o.level);
+    for (int k = 0; k < 4; ++k)
+        Add(list, element, OwnNeig(element), Turned(o.pos, o.angle, xs[k], ys[k]), o.level);
 }
 
 // The polygon's vertices, every contour in turn without its closing repeat.
@@ -105,13 +111,13 @@ std::vector<API_Coord> PolygonVertices(const StoredElement& element)
 {
     std::vector<API_Coord> vertices;
     Int32 from = 1;
-    const std::vector<Int32> ends =
-        element.pends.size() > 1 ? std::vector<Int32>(element.pends.begin() + 1, element.pends.end())
-                                 : std::vector<Int32>{Int32(element.coords.size()) - 1};
+    const std::vector<Int32> ends = element.pends.size() > 1 ? std::vector<Int32>(element.pends.begin() + 1, element.pends.end())
+                                                             : std::vector<Int32>{Int32(element.coords.size()) - 1};
     for (Int32 end : ends) {
         for (Int32 i = from; i <= end && std::size_t(i) < element.coords.size(); ++i) {
             const bool closing = i == end && i > from && element.coords[std::size_t(i)] == element.coords[std::size_t(from)];
-            if (!closing) vertices.push_back(element.coords[std::size_t(i)]);
+            if (!closing)
+                vertices.push_back(element.coords[std::size_t(i)]);
         }
         from = end + 1;
     }
@@ -130,12 +136,15 @@ void ElementHotspots(const Model& model, const StoredElement& element, Hotspots&
         case API_LampID: ObjectHotspots(element, list); break;
         case API_SlabID: {
             const std::vector<API_Coord> vertices = PolygonVertices(element);
-            for (const API_Coord& v : vertices) Add(list, element, OwnNeig(element), v, e.slab.level);
-            for (const API_Coord& v : vertices) Add(list, element, OwnNeig(element), v, e.slab.level - e.slab.thickness);
+            for (const API_Coord& v : vertices)
+                Add(list, element, OwnNeig(element), v, e.slab.level);
+            for (const API_Coord& v : vertices)
+                Add(list, element, OwnNeig(element), v, e.slab.level - e.slab.thickness);
             break;
         }
         case API_ZoneID:
-            for (const API_Coord& v : PolygonVertices(element)) Add(list, element, OwnNeig(element), v, e.zone.roomBaseLev);
+            for (const API_Coord& v : PolygonVertices(element))
+                Add(list, element, OwnNeig(element), v, e.zone.roomBaseLev);
             Add(list, element, OwnNeig(element), e.zone.pos, e.zone.roomBaseLev);
             break;
         case API_LineID:
@@ -144,7 +153,8 @@ void ElementHotspots(const Model& model, const StoredElement& element, Hotspots&
             break;
         case API_PolyLineID:
         case API_HatchID:
-            for (const API_Coord& v : PolygonVertices(element)) Add(list, element, OwnNeig(element), v, 0.0);
+            for (const API_Coord& v : PolygonVertices(element))
+                Add(list, element, OwnNeig(element), v, 0.0);
             break;
         case API_HotspotID: Add(list, element, OwnNeig(element), e.hotspot.pos, e.hotspot.height); break;
         default: break;
@@ -159,9 +169,11 @@ using namespace headless;
 GSErrCode ACAPI_Element_GetHotspots(const API_Guid& guid, GS::Array<GS::Pair<API_Neig, API_Coord3D>>* hotspotArray)
 {
     Host* host = CurrentHost();
-    if (GSErrCode err = EntryError(host, hotspotArray)) return err;
+    if (GSErrCode err = EntryError(host, hotspotArray))
+        return err;
     const StoredElement* element = host->GetModel().Find(guid);
-    if (element == nullptr) return APIERR_BADID;
+    if (element == nullptr)
+        return APIERR_BADID;
     hotspotArray->Clear();
     if (!element->hotspots.empty()) {
         for (const auto& h : element->hotspots) {

@@ -5,19 +5,24 @@ namespace headless {
 
 GSErrCode GetElementInfoString(Host& host, const API_Guid* guid, GS::UniString* text)
 {
-    if (guid == nullptr || text == nullptr) return APIERR_BADPARS;
+    if (guid == nullptr || text == nullptr)
+        return APIERR_BADPARS;
     const StoredElement* element = host.GetModel().Find(*guid);
-    if (element == nullptr) return APIERR_BADID;
+    if (element == nullptr)
+        return APIERR_BADID;
     *text = element->elementID;
     return NoError;
 }
 
 GSErrCode ChangeElementInfoString(Host& host, const API_Guid* guid, const GS::UniString* text)
 {
-    if (guid == nullptr || text == nullptr) return APIERR_BADPARS;
+    if (guid == nullptr || text == nullptr)
+        return APIERR_BADPARS;
     StoredElement* element = host.GetModel().Find(*guid);
-    if (element == nullptr) return APIERR_BADID;
-    if (const GSErrCode err = CheckElementChange(host, *element); err != NoError) return err;
+    if (element == nullptr)
+        return APIERR_BADID;
+    if (const GSErrCode err = CheckElementChange(host, *element); err != NoError)
+        return err;
     JournalElement(host, *guid);
     element->elementID = *text;
     return NoError;

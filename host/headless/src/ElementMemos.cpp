@@ -36,17 +36,11 @@ void Kill(T**& handle)
     handle = nullptr;
 }
 
-bool HasTextContent(Int32 type)
-{
-    return type == API_TextID || type == API_LabelID;
-}
+bool HasTextContent(Int32 type) { return type == API_TextID || type == API_LabelID; }
 
 // The number of records the caller's count names, or all the handle holds
 // when the count is missing or larger.
-std::size_t Counted(Int32 given, std::size_t held)
-{
-    return given > 0 && std::size_t(given) <= held ? std::size_t(given) : held;
-}
+std::size_t Counted(Int32 given, std::size_t held) { return given > 0 && std::size_t(given) <= held ? std::size_t(given) : held; }
 
 GSErrCode StorePolygon(StoredElement& element, const API_ElementMemo& memo)
 {

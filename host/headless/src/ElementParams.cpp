@@ -10,15 +10,9 @@
 namespace headless {
 namespace {
 
-bool IsTextParamType(API_AddParID type)
-{
-    return type == APIParT_CString || type == APIParT_Title;
-}
+bool IsTextParamType(API_AddParID type) { return type == APIParT_CString || type == APIParT_Title; }
 
-bool SameNameIgnoringCase(const std::string& a, const char* b)
-{
-    return CHCompareASCII(a.c_str(), b, CS_CaseInsensitive) == 0;
-}
+bool SameNameIgnoringCase(const std::string& a, const char* b) { return CHCompareASCII(a.c_str(), b, CS_CaseInsensitive) == 0; }
 
 // The element's size field for parameter A (which 0) or B (which 1); null
 // when the element has none.
@@ -42,10 +36,7 @@ int SizeParamOf(const LibraryPart& part, std::size_t position)
     return part.params[position].name == (position == 0 ? "A" : "B") ? int(position) : -1;
 }
 
-std::size_t Cells(const ParamValue& value)
-{
-    return std::size_t(std::max(value.dim1, 0)) * std::size_t(std::max(value.dim2, 0));
-}
+std::size_t Cells(const ParamValue& value) { return std::size_t(std::max(value.dim1, 0)) * std::size_t(std::max(value.dim2, 0)); }
 
 GSHandle ArrayHandle(const ParamDef& def, const ParamValue& value)
 {

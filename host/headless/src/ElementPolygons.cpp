@@ -19,9 +19,12 @@ std::size_t DistinctCorners(const Geometry::Ring::ContourRing& ring)
     std::vector<Geometry::Ring::Vec> corners;
     for (const Geometry::Ring::Vec& v : ring.vertices) {
         bool known = false;
-        for (const Geometry::Ring::Vec& c : corners) known = known || SameCorner(c, v);
-        if (!known) corners.push_back(v);
-        if (corners.size() >= 3) break;
+        for (const Geometry::Ring::Vec& c : corners)
+            known = known || SameCorner(c, v);
+        if (!known)
+            corners.push_back(v);
+        if (corners.size() >= 3)
+            break;
     }
     return corners.size();
 }

@@ -68,7 +68,6 @@ GSErrCode ACAPI_Element_GetQuantities(API_Guid elemGuid, const API_QuantityPar* 
             q.hatch.surface = m.area;
             q.hatch.perimeter = m.perimeter;
             return NoError;
-        default:
-            return APIERR_BADID;
+        default: return APIERR_BADID;
     }
 }

@@ -104,16 +104,11 @@ Hit HitOf(const StoredElement& element, const API_Coord& p)
         case API_RoofID:
         case API_ZoneID:
         case API_HatchID:
-        case API_CurtainWallID:
-            return InsidePolygon(element, p) ? Hit{HitKind::Area, 0.0} : Hit{};
-        case API_PolyLineID:
-            return edge(PolylineDistance(element, p), HitTolerance);
-        case API_LineID:
-            return edge(SegmentDistance(p, e.line.begC, e.line.endC), HitTolerance);
-        case API_WallID:
-            return edge(SegmentDistance(p, e.wall.begC, e.wall.endC), e.wall.thickness / 2.0 + HitTolerance);
-        case API_BeamID:
-            return edge(SegmentDistance(p, e.beam.begC, e.beam.endC), e.beam.width / 2.0 + HitTolerance);
+        case API_CurtainWallID: return InsidePolygon(element, p) ? Hit{HitKind::Area, 0.0} : Hit{};
+        case API_PolyLineID: return edge(PolylineDistance(element, p), HitTolerance);
+        case API_LineID: return edge(SegmentDistance(p, e.line.begC, e.line.endC), HitTolerance);
+        case API_WallID: return edge(SegmentDistance(p, e.wall.begC, e.wall.endC), e.wall.thickness / 2.0 + HitTolerance);
+        case API_BeamID: return edge(SegmentDistance(p, e.beam.begC, e.beam.endC), e.beam.width / 2.0 + HitTolerance);
         case API_SectElemID:
             // In a view a section element covers its extent; in the plan it is a line.
             if (!IsNullGuid(element.database)) {
@@ -140,15 +135,12 @@ Hit HitOf(const StoredElement& element, const API_Coord& p)
             const double half = std::max(e.column.coreWidth, e.column.coreDepth) / 2.0;
             return edge(std::hypot(p.x - e.column.origoPos.x, p.y - e.column.origoPos.y), half + HitTolerance);
         }
-        case API_TextID:
-            return edge(std::hypot(p.x - e.text.loc.x, p.y - e.text.loc.y), HitTolerance);
-        case API_HotspotID:
-            return edge(std::hypot(p.x - e.hotspot.pos.x, p.y - e.hotspot.pos.y), HitTolerance);
+        case API_TextID: return edge(std::hypot(p.x - e.text.loc.x, p.y - e.text.loc.y), HitTolerance);
+        case API_HotspotID: return edge(std::hypot(p.x - e.hotspot.pos.x, p.y - e.hotspot.pos.y), HitTolerance);
         case API_LabelID:
             return edge(std::min(SegmentDistance(p, e.label.begC, e.label.midC), SegmentDistance(p, e.label.midC, e.label.endC)),
                         HitTolerance);
-        default:
-            return Hit{};
+        default: return Hit{};
     }
 }
 
@@ -199,9 +191,7 @@ bool ElementBox(const StoredElement& element, API_Box& box)
             break;
         case API_TextID: Extend(box, any, e.text.loc); break;
         case API_HotspotID: Extend(box, any, e.hotspot.pos); break;
-        case API_LabelID:
-            Extend(box, any, e.label.begC), Extend(box, any, e.label.midC), Extend(box, any, e.label.endC);
-            break;
+        case API_LabelID: Extend(box, any, e.label.begC), Extend(box, any, e.label.midC), Extend(box, any, e.label.endC); break;
         case API_DimensionID:
             Extend(box, any, e.dimension.refC);
             for (const API_DimElem& point : element.dimElems)

@@ -43,8 +43,7 @@ GSErrCode TakeMemo(Host& host, StoredElement& element, const API_ElementMemo& me
     return NoError;
 }
 
-GSErrCode ChangeElement(Host& host, API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
-                        UInt64 memoMask)
+GSErrCode ChangeElement(Host& host, API_Element* element, const API_Element* mask, const API_ElementMemo* memo, UInt64 memoMask)
 {
     StoredElement* stored = host.GetModel().Find(element->header.guid);
     if (stored == nullptr)
@@ -229,8 +228,7 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
     return NoError;
 }
 
-GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo, UInt64 memoMask,
-                               bool)
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo, UInt64 memoMask, bool)
 {
     headless::Host* host = CurrentHost();
     if (const GSErrCode err = headless::EntryError(host, element); err != NoError)

@@ -105,25 +105,18 @@ GSErrCode ACAPI_Environment(API_EnvironmentID code, void* par1, void* par2, void
     if (host == nullptr)
         return APIERR_NOTINIT;
     switch (code) {
-        case APIEnv_AddLibrariesID:
-            return headless::AddLibrary(*host, static_cast<const IO::Location*>(par1));
+        case APIEnv_AddLibrariesID: return headless::AddLibrary(*host, static_cast<const IO::Location*>(par1));
         case APIEnv_GetLibrariesID:
             return headless::GetLibraries(*host, static_cast<GS::Array<API_LibraryInfo>*>(par1), static_cast<Int32*>(par2));
-        case APIEnv_DeleteEmbeddedLibItemID:
-            return headless::DeleteEmbeddedItem(*host, static_cast<const IO::Location*>(par1));
-        case APIEnv_OverwriteLibPartID:
-            host->Inner().overwriteLibParts = par1 != nullptr;
-            return NoError;
+        case APIEnv_DeleteEmbeddedLibItemID: return headless::DeleteEmbeddedItem(*host, static_cast<const IO::Location*>(par1));
+        case APIEnv_OverwriteLibPartID: host->Inner().overwriteLibParts = par1 != nullptr; return NoError;
         case APIEnv_IsSuspendGroupOnID:
             if (par1 == nullptr)
                 return APIERR_BADPARS;
             *static_cast<bool*>(par1) = host->GetModel().suspendGroups;
             return NoError;
-        case APIEnv_GetStorySettingsID:
-            return headless::GetStories(*host, static_cast<API_StoryInfo*>(par1));
-        case APIEnv_ChangeStorySettingsID:
-            return headless::ChangeStory(*host, static_cast<const API_StoryCmdType*>(par1));
-        default:
-            return APIERR_NOTSUPPORTED;
+        case APIEnv_GetStorySettingsID: return headless::GetStories(*host, static_cast<API_StoryInfo*>(par1));
+        case APIEnv_ChangeStorySettingsID: return headless::ChangeStory(*host, static_cast<const API_StoryCmdType*>(par1));
+        default: return APIERR_NOTSUPPORTED;
     }
 }

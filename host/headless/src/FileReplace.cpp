@@ -15,15 +15,9 @@ std::string Mapped(const char* path)
 
 }  // namespace
 
-int _fileno(std::FILE* file)
-{
-    return file != nullptr ? ::fileno(file) : -1;
-}
+int _fileno(std::FILE* file) { return file != nullptr ? ::fileno(file) : -1; }
 
-int _commit(int fd)
-{
-    return fd >= 0 && ::fsync(fd) == 0 ? 0 : -1;
-}
+int _commit(int fd) { return fd >= 0 && ::fsync(fd) == 0 ? 0 : -1; }
 
 BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags)
 {
@@ -44,7 +38,4 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags)
     return std::rename(Mapped(from).c_str(), target.c_str()) == 0 ? 1 : 0;
 }
 
-BOOL DeleteFileA(LPCSTR path)
-{
-    return path != nullptr && ::unlink(Mapped(path).c_str()) == 0 ? 1 : 0;
-}
+BOOL DeleteFileA(LPCSTR path) { return path != nullptr && ::unlink(Mapped(path).c_str()) == 0 ? 1 : 0; }

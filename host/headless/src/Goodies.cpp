@@ -6,18 +6,53 @@ namespace headless {
 namespace {
 
 const char* const TypeNames[] = {
-    "",                     "Wall",           "Column",           "Beam",
-    "Window",               "Door",           "Object",           "Lamp",
-    "Slab",                 "Roof",           "Mesh",             "Dimension",
-    "Radial Dimension",     "Level Dimension", "Angle Dimension", "Text",
-    "Label",                "Zone",           "Fill",             "Line",
-    "Polyline",             "Arc",            "Circle",           "Spline",
-    "Hotspot",              "Cut Plane",      "Camera",           "Camera Set",
-    "Group",                "Section Element", "Drawing",         "Picture",
-    "Detail",               "Elevation",      "Interior Elevation", "Worksheet",
-    "Hotlink",              "Curtain Wall",   "Curtain Wall Segment", "Curtain Wall Frame",
-    "Curtain Wall Panel",   "Curtain Wall Junction", "Curtain Wall Accessory", "Shell",
-    "Skylight",             "Morph",          "Change Marker",
+    "",
+    "Wall",
+    "Column",
+    "Beam",
+    "Window",
+    "Door",
+    "Object",
+    "Lamp",
+    "Slab",
+    "Roof",
+    "Mesh",
+    "Dimension",
+    "Radial Dimension",
+    "Level Dimension",
+    "Angle Dimension",
+    "Text",
+    "Label",
+    "Zone",
+    "Fill",
+    "Line",
+    "Polyline",
+    "Arc",
+    "Circle",
+    "Spline",
+    "Hotspot",
+    "Cut Plane",
+    "Camera",
+    "Camera Set",
+    "Group",
+    "Section Element",
+    "Drawing",
+    "Picture",
+    "Detail",
+    "Elevation",
+    "Interior Elevation",
+    "Worksheet",
+    "Hotlink",
+    "Curtain Wall",
+    "Curtain Wall Segment",
+    "Curtain Wall Frame",
+    "Curtain Wall Panel",
+    "Curtain Wall Junction",
+    "Curtain Wall Accessory",
+    "Shell",
+    "Skylight",
+    "Morph",
+    "Change Marker",
 };
 
 GSErrCode SearchElement(const Host& host, API_ElemSearchPars* pars)
@@ -88,8 +123,7 @@ GSErrCode ACAPI_Goodies(API_GoodiesID code, void* par1, void* par2, void*, void*
             *static_cast<GS::UniString*>(par2) = headless::ElementTypeName(type);
             return NoError;
         }
-        case APIAny_SearchElementByCoordID:
-            return headless::SearchElement(*host, static_cast<API_ElemSearchPars*>(par1));
+        case APIAny_SearchElementByCoordID: return headless::SearchElement(*host, static_cast<API_ElemSearchPars*>(par1));
         case APIAny_NeigIDToElemTypeID:
             return headless::NeigToType(static_cast<const API_NeigID*>(par1), static_cast<API_ElemTypeID*>(par2));
         case APIAny_RunGDLParScriptID: {
@@ -97,17 +131,12 @@ GSErrCode ACAPI_Goodies(API_GoodiesID code, void* par1, void* par2, void*, void*
             const API_Elem_Head* head = static_cast<const API_Elem_Head*>(par1);
             return head != nullptr && host->GetModel().Find(head->guid) != nullptr ? NoError : APIERR_BADID;
         }
-        case APIAny_OpenParametersID:
-            return headless::OpenParameters(*host, static_cast<const API_ParamOwnerType*>(par1));
-        case APIAny_GetActParametersID:
-            return headless::GetActParameters(*host, static_cast<API_GetParamsType*>(par1));
-        case APIAny_ChangeAParameterID:
-            return headless::ChangeAParameter(*host, static_cast<const API_ChangeParamType*>(par1));
-        case APIAny_CloseParametersID:
-            return headless::CloseParameters(*host);
+        case APIAny_OpenParametersID: return headless::OpenParameters(*host, static_cast<const API_ParamOwnerType*>(par1));
+        case APIAny_GetActParametersID: return headless::GetActParameters(*host, static_cast<API_GetParamsType*>(par1));
+        case APIAny_ChangeAParameterID: return headless::ChangeAParameter(*host, static_cast<const API_ChangeParamType*>(par1));
+        case APIAny_CloseParametersID: return headless::CloseParameters(*host);
         case APIAny_GetLibPartUnIDStrID:
             return headless::UniqueIdOfPart(*host, Int32(reinterpret_cast<GS::IntPtr>(par1)), static_cast<char*>(par2));
-        default:
-            return APIERR_NOTSUPPORTED;
+        default: return APIERR_NOTSUPPORTED;
     }
 }

@@ -73,17 +73,14 @@ Guid Guid::Generate()
     return guid;
 }
 
-bool Guid::IsNull() const
-{
-    return *this == NULLGuid;
-}
+bool Guid::IsNull() const { return *this == NULLGuid; }
 
 UniString Guid::ToUniString() const
 {
     const auto& b = bytes;
     char text[40];
-    std::snprintf(text, sizeof(text), "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", b[3], b[2],
-                  b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    std::snprintf(text, sizeof(text), "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", b[3], b[2], b[1],
+                  b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
     return UniString(text);
 }
 
@@ -130,12 +127,6 @@ API_Guid GSGuid2APIGuid(const GS::Guid& guid)
     return result;
 }
 
-GS::UniString APIGuidToString(const API_Guid& guid)
-{
-    return APIGuid2GSGuid(guid).ToUniString();
-}
+GS::UniString APIGuidToString(const API_Guid& guid) { return APIGuid2GSGuid(guid).ToUniString(); }
 
-API_Guid APIGuidFromString(const char* text)
-{
-    return GSGuid2APIGuid(GS::Guid(text));
-}
+API_Guid APIGuidFromString(const char* text) { return GSGuid2APIGuid(GS::Guid(text)); }

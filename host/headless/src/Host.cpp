@@ -21,15 +21,9 @@ UInt64 SplitMix(UInt64 x)
 
 }  // namespace
 
-Host* CurrentHost()
-{
-    return current;
-}
+Host* CurrentHost() { return current; }
 
-UInt64 CurrentHostSerial()
-{
-    return current != nullptr ? current->Inner().serial : 0;
-}
+UInt64 CurrentHostSerial() { return current != nullptr ? current->Inner().serial : 0; }
 
 Host::Host(HostConfig hostConfig) : config(std::move(hostConfig)), inner(std::make_unique<Internals>())
 {
@@ -62,33 +56,22 @@ Host& Host::Current()
     return *current;
 }
 
-bool Host::Exists()
-{
-    return current != nullptr;
-}
+bool Host::Exists() { return current != nullptr; }
 
 void Host::NoteFault(const std::string& kind, const std::string& text)
 {
     for (const std::string& known : faults)
-        if (known == text) return;
+        if (known == text)
+            return;
     faults.push_back(text);
     LogEntryOf(*this, "note", text, {{"fault", kind}});
 }
 
-std::vector<Allocation> Host::LiveAllocations() const
-{
-    return LiveAllocationsOf(inner->serial);
-}
+std::vector<Allocation> Host::LiveAllocations() const { return LiveAllocationsOf(inner->serial); }
 
-void Host::FreeLiveAllocations()
-{
-    FreeLiveAllocationsOf(inner->serial);
-}
+void Host::FreeLiveAllocations() { FreeLiveAllocationsOf(inner->serial); }
 
-bool Host::IsObserved(const API_Guid& guid) const
-{
-    return inner->observed.count(guid) != 0;
-}
+bool Host::IsObserved(const API_Guid& guid) const { return inner->observed.count(guid) != 0; }
 
 namespace {
 

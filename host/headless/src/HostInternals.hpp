@@ -30,9 +30,9 @@ struct UndoStep {
 
 // The element notification being delivered.
 struct ElementEventContext {
-    const StoredElement* parent = nullptr;   // the element before the change; null when there is none
+    const StoredElement* parent = nullptr;  // the element before the change; null when there is none
     API_ActTranPars tran{};
-    bool changesAllowed = false;             // a user edit: the callback may change elements
+    bool changesAllowed = false;  // a user edit: the callback may change elements
 };
 
 // The library part being built by ACAPI_LibPart_Create ... Save.
@@ -49,20 +49,20 @@ struct Host::Internals {
     std::unordered_set<API_Guid> observed;
 
     // -- notifications --
-    int actionDepth = 0;                     // user actions in progress
+    int actionDepth = 0;  // user actions in progress
     bool selectionChanged = false;
-    API_Guid lastSelected{};                 // the last element added to the selection
-    std::vector<ElementEventContext> events; // element callbacks in progress, innermost last
+    API_Guid lastSelected{};                  // the last element added to the selection
+    std::vector<ElementEventContext> events;  // element callbacks in progress, innermost last
 
     // -- undo --
-    std::vector<UndoStep> openSteps;         // nested undoable commands, innermost last
-    int undoDepth = 0;                       // ACAPI_CallUndoableCommand calls in progress
+    std::vector<UndoStep> openSteps;  // nested undoable commands, innermost last
+    int undoDepth = 0;                // ACAPI_CallUndoableCommand calls in progress
     std::vector<UndoStep> undoStack;
     std::vector<UndoStep> redoStack;
-    std::vector<std::string> commandFailures;   // not taken yet (Host::TakeCommandFailures)
+    std::vector<std::string> commandFailures;  // not taken yet (Host::TakeCommandFailures)
 
     // -- elements --
-    std::map<std::pair<Int32, UInt32>, StoredElement> toolDefaults;   // by type and variation
+    std::map<std::pair<Int32, UInt32>, StoredElement> toolDefaults;  // by type and variation
     UInt64 guidCounter = 0;
     // The GUIDs of the model's creation order seen so far (elements that are
     // or were in the model), for NewGuid to pass over.
@@ -71,15 +71,15 @@ struct Host::Internals {
     UInt32 modiStamp = 0;
 
     // -- libraries --
-    std::unordered_map<std::u16string, Int32> partsByName;   // document name -> index
+    std::unordered_map<std::u16string, Int32> partsByName;  // document name -> index
     std::size_t indexedParts = 0;
     bool overwriteLibParts = false;
     std::optional<PartUnderConstruction> newPart;
-    std::vector<std::string> libraryLocations;   // of the loaded containers, as named when loaded
-    std::string embeddedLibrary;             // folder of the embedded library; empty until a part is made in it
+    std::vector<std::string> libraryLocations;  // of the loaded containers, as named when loaded
+    std::string embeddedLibrary;                // folder of the embedded library; empty until a part is made in it
 
     // -- files --
-    std::map<GS::UIntPtr, std::string> fileHandles;   // open CreateFileA handles: the file's path on disk
+    std::map<GS::UIntPtr, std::string> fileHandles;  // open CreateFileA handles: the file's path on disk
     GS::UIntPtr lastFileHandle = 0;
 
     // -- resources --
@@ -87,9 +87,9 @@ struct Host::Internals {
     std::map<Int32, std::vector<std::string>> strings;
 
     // -- the add-on --
-    void (*unloadAddOn)(Host&) = nullptr;    // set while the add-on is loaded
+    void (*unloadAddOn)(Host&) = nullptr;  // set while the add-on is loaded
 
-    UInt64 serial = 0;                       // CurrentHostSerial while this host lives
+    UInt64 serial = 0;  // CurrentHostSerial while this host lives
 
     // -- databases --
     API_Guid floorPlanDatabase{};
@@ -131,8 +131,7 @@ inline GSErrCode EntryError(const Host* host, const void* argument)
 API_Guid NewGuid(Host& host);
 
 // ---- logging ----
-void LogEntryOf(Host& host, const std::string& kind, const std::string& text,
-                std::map<std::string, std::string> fields = {});
+void LogEntryOf(Host& host, const std::string& kind, const std::string& text, std::map<std::string, std::string> fields = {});
 
 // ---- layers ----
 GSFlags LayerFlags(const Model& model, API_AttributeIndex layer);
@@ -199,8 +198,8 @@ API_Neig NeigOfElement(const StoredElement& element);
 
 struct ElementEventItem {
     API_ElementDBEventID id;
-    API_Elem_Head head;                      // the notified element
-    const StoredElement* parent;             // its state before the change; may be null
+    API_Elem_Head head;           // the notified element
+    const StoredElement* parent;  // its state before the change; may be null
 };
 // Sends begin, the events of observed elements, end. Changes in the callback
 // are allowed when `changesAllowed`.

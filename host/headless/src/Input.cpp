@@ -23,10 +23,7 @@ const char* KindName(InputAnswer::Kind kind)
     return "";
 }
 
-std::string PromptOf(const char (&prompt)[256])
-{
-    return std::string(prompt, strnlen(prompt, sizeof(prompt)));
-}
+std::string PromptOf(const char (&prompt)[256]) { return std::string(prompt, strnlen(prompt, sizeof(prompt))); }
 
 // The next answer, or a cancel when the script is exhausted; logged.
 InputAnswer TakeAnswer(Host& host, const char* request, const std::string& prompt)
@@ -54,8 +51,9 @@ GSErrCode Refusal(Host& host, const InputAnswer& answer, std::initializer_list<I
     std::string expected;
     for (InputAnswer::Kind kind : wanted)
         expected += (expected.empty() ? "" : " or ") + std::string(KindName(kind));
-    LogEntryOf(host, "note", "the scripted answer to \"" + prompt + "\" is a " + KindName(answer.kind) + ", not a " + expected +
-                                 ": taken as a cancel");
+    LogEntryOf(host, "note",
+               "the scripted answer to \"" + prompt + "\" is a " + KindName(answer.kind) + ", not a " + expected +
+                   ": taken as a cancel");
     return APIERR_CANCEL;
 }
 
@@ -70,8 +68,8 @@ API_Neig ClickedNeig(Host& host, const InputAnswer& answer)
         if (element == nullptr)
             LogEntryOf(host, "note", "the clicked element " + APIGuidToString(*answer.element).ToUtf8() + " does not exist");
     } else {
-        element = ElementAt(host, API_Coord{answer.point.x, answer.point.y}, API_ZombieElemID,
-                            APIFilt_OnVisLayer | APIFilt_OnActFloor);
+        element =
+            ElementAt(host, API_Coord{answer.point.x, answer.point.y}, API_ZombieElemID, APIFilt_OnVisLayer | APIFilt_OnActFloor);
     }
     return element != nullptr ? NeigOfElement(*element) : API_Neig{};
 }
@@ -186,12 +184,9 @@ GSErrCode ACAPI_Interface(API_InterfaceID code, void* par1, void* par2, void*, v
     if (host == nullptr)
         return APIERR_NOTINIT;
     switch (code) {
-        case APIIo_GetPointID:
-            return headless::GetPoint(*host, static_cast<API_GetPointType*>(par1));
-        case APIIo_GetLineID:
-            return headless::GetLine(*host, static_cast<API_GetLineType*>(par1));
-        case APIIo_GetPolyID:
-            return headless::GetPolygon(*host, static_cast<API_GetPolyType*>(par1));
+        case APIIo_GetPointID: return headless::GetPoint(*host, static_cast<API_GetPointType*>(par1));
+        case APIIo_GetLineID: return headless::GetLine(*host, static_cast<API_GetLineType*>(par1));
+        case APIIo_GetPolyID: return headless::GetPolygon(*host, static_cast<API_GetPolyType*>(par1));
         case APIIo_SetUserControlCallbackID:
             if (par1 == nullptr)
                 return APIERR_BADPARS;
@@ -199,7 +194,6 @@ GSErrCode ACAPI_Interface(API_InterfaceID code, void* par1, void* par2, void*, v
             return NoError;
         case APIIo_SaveLibPartFileDialogID:
             return headless::LibPartSaveDialog(*host, static_cast<bool*>(par1), static_cast<IO::Location*>(par2));
-        default:
-            return APIERR_NOTSUPPORTED;
+        default: return APIERR_NOTSUPPORTED;
     }
 }

@@ -46,10 +46,7 @@ const std::map<std::string, API_LibTypeID>& PartTypes()
     return types;
 }
 
-bool IsTextType(API_AddParID type)
-{
-    return type == APIParT_CString || type == APIParT_Title;
-}
+bool IsTextType(API_AddParID type) { return type == APIParT_CString || type == APIParT_Title; }
 
 std::string Text(const Json::Value& value, const char* key, const std::string& context, bool required)
 {

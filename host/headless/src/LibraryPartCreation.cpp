@@ -47,10 +47,7 @@ std::string NewUniqueId(Host& host)
     return "{" + APIGuidToString(NewGuid(host)).ToUtf8() + "}-{" + APIGuidToString(NewGuid(host)).ToUtf8() + "}";
 }
 
-std::string EmbeddedLibraryFolder(const Host& host)
-{
-    return host.MapPath("Embedded Library");
-}
+std::string EmbeddedLibraryFolder(const Host& host) { return host.MapPath("Embedded Library"); }
 
 }  // namespace headless
 
@@ -167,8 +164,8 @@ GSErrCode ACAPI_LibPart_AddSection(const API_LibPartSection* section, GSConstHan
     headless::PartUnderConstruction* building = headless::PartInProgress(*host);
     if (building == nullptr || section == nullptr || (sectionHdl == nullptr && sectionStr == nullptr))
         return APIERR_BADPARS;
-    const std::string text = sectionStr != nullptr ? sectionStr->ToUtf8()
-                                                   : std::string(*sectionHdl, std::size_t(BMGetHandleSize(sectionHdl)));
+    const std::string text =
+        sectionStr != nullptr ? sectionStr->ToUtf8() : std::string(*sectionHdl, std::size_t(BMGetHandleSize(sectionHdl)));
     if (section->sectType == API_SectParamDef)
         return headless::ParamsFromText(text, building->part) ? NoError : APIERR_BADPARS;
     building->part.sections[section->sectType] = text;

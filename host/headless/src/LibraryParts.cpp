@@ -72,10 +72,7 @@ const LibraryPart* Host::FindPart(Int32 index) const
     return PartByIndex(*this, index, err);
 }
 
-LibraryPart* Host::FindPart(Int32 index)
-{
-    return const_cast<LibraryPart*>(static_cast<const Host*>(this)->FindPart(index));
-}
+LibraryPart* Host::FindPart(Int32 index) { return const_cast<LibraryPart*>(static_cast<const Host*>(this)->FindPart(index)); }
 
 // The first loaded part of that document name. The index by name is rebuilt
 // when parts were added or renamed behind it.
@@ -118,8 +115,7 @@ GSErrCode ACAPI_LibPart_Search(API_LibPart* ancestor, bool, bool onlyPlaceable)
                 break;
             }
     }
-    if (found == nullptr || (ancestor->typeID != 0 && found->type != ancestor->typeID) ||
-        (onlyPlaceable && !found->placeable))
+    if (found == nullptr || (ancestor->typeID != 0 && found->type != ancestor->typeID) || (onlyPlaceable && !found->placeable))
         return APIERR_BADNAME;
     headless::Describe(*found, *ancestor);
     return NoError;

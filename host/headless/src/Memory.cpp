@@ -19,7 +19,7 @@ namespace {
 constexpr UInt32 BlockMagic = 0x484E444C;  // "HNDL"
 
 struct HandleBlock {
-    char* data;          // first: the handle is the address of this pointer
+    char* data;  // first: the handle is the address of this pointer
     GSSize size;
     UInt32 magic;
 };
@@ -28,12 +28,12 @@ struct Record {
     bool handle;
     GSSize size;
     UInt64 number;
-    UInt64 host;         // CurrentHostSerial at allocation
+    UInt64 host;  // CurrentHostSerial at allocation
     const char* maker;
 };
 
 std::mutex recordsMutex;
-std::unordered_map<const void*, Record> records;   // by handle or pointer
+std::unordered_map<const void*, Record> records;  // by handle or pointer
 UInt64 allocations = 0;
 std::atomic<Int64> liveHandles{0};
 thread_local const char* currentMaker = nullptr;
@@ -43,8 +43,8 @@ std::atomic<GSSize> failNextFrom{-1};
 void Remember(const void* key, bool handle, GSSize size, const char* ownMaker)
 {
     std::lock_guard<std::mutex> lock(recordsMutex);
-    records[key] = Record{handle, size, ++allocations, headless::CurrentHostSerial(),
-                          currentMaker != nullptr ? currentMaker : ownMaker};
+    records[key] =
+        Record{handle, size, ++allocations, headless::CurrentHostSerial(), currentMaker != nullptr ? currentMaker : ownMaker};
 }
 
 // False when the key was not a live allocation of that kind.
@@ -52,7 +52,8 @@ bool Forget(const void* key, bool handle)
 {
     std::lock_guard<std::mutex> lock(recordsMutex);
     auto it = records.find(key);
-    if (it == records.end() || it->second.handle != handle) return false;
+    if (it == records.end() || it->second.handle != handle)
+        return false;
     records.erase(it);
     return true;
 }
@@ -61,7 +62,8 @@ void Resized(const void* key, GSSize size)
 {
     std::lock_guard<std::mutex> lock(recordsMutex);
     auto it = records.find(key);
-    if (it != records.end()) it->second.size = size;
+    if (it != records.end())
+        it->second.size = size;
 }
 
 void NoteBadFree(const char* call, const void* what)
@@ -83,24 +85,15 @@ HandleBlock* BlockOf(GSConstHandle handle)
 }
 
 // Room for at least one byte, so that a handle of size 0 still has data.
-char* AllocateData(GSSize size)
-{
-    return static_cast<char*>(std::calloc(std::size_t(size > 0 ? size : 1), 1));
-}
+char* AllocateData(GSSize size) { return static_cast<char*>(std::calloc(std::size_t(size > 0 ? size : 1), 1)); }
 
 }  // namespace
 
 namespace headless {
 
-HandedOver::HandedOver(const char* maker) : previous(currentMaker)
-{
-    currentMaker = maker;
-}
+HandedOver::HandedOver(const char* maker) : previous(currentMaker) { currentMaker = maker; }
 
-HandedOver::~HandedOver()
-{
-    currentMaker = previous;
-}
+HandedOver::~HandedOver() { currentMaker = previous; }
 
 std::vector<Allocation> LiveAllocationsOf(UInt64 serial)
 {
@@ -109,7 +102,8 @@ std::vector<Allocation> LiveAllocationsOf(UInt64 serial)
         std::lock_guard<std::mutex> lock(recordsMutex);
         for (const auto& entry : records) {
             const Record& r = entry.second;
-            if (r.host == serial) live.push_back(Allocation{r.handle, r.size, r.number, r.maker});
+            if (r.host == serial)
+                live.push_back(Allocation{r.handle, r.size, r.number, r.maker});
         }
     }
     std::sort(live.begin(), live.end(), [](const Allocation& a, const Allocation& b) { return a.number < b.number; });
@@ -143,15 +137,9 @@ std::string Allocation::Describe() const
            " (allocation " + std::to_string(number) + ")";
 }
 
-Int64 LiveHandleCount()
-{
-    return liveHandles.load();
-}
+Int64 LiveHandleCount() { return liveHandles.load(); }
 
-void FailNextHandleAllocation(GSSize minimumSize)
-{
-    failNextFrom = minimumSize;
-}
+void FailNextHandleAllocation(GSSize minimumSize) { failNextFrom = minimumSize; }
 
 }  // namespace headless
 
@@ -179,15 +167,9 @@ GSHandle BMAllocateHandle(GSSize size, GSFlags, GSSize)
     return &block->data;
 }
 
-GSHandle BMhAll(GSSize size)
-{
-    return BMAllocateHandle(size);
-}
+GSHandle BMhAll(GSSize size) { return BMAllocateHandle(size); }
 
-GSHandle BMhAllClear(GSSize size)
-{
-    return BMAllocateHandle(size, ALLOCATE_CLEAR);
-}
+GSHandle BMhAllClear(GSSize size) { return BMAllocateHandle(size, ALLOCATE_CLEAR); }
 
 GSErrCode BMKillHandle(GSHandle* handle)
 {
@@ -207,10 +189,7 @@ GSErrCode BMKillHandle(GSHandle* handle)
     return NoError;
 }
 
-GSErrCode BMhKill(GSHandle* handle)
-{
-    return BMKillHandle(handle);
-}
+GSErrCode BMhKill(GSHandle* handle) { return BMKillHandle(handle); }
 
 GSSize BMGetHandleSize(GSConstHandle handle)
 {
@@ -218,10 +197,7 @@ GSSize BMGetHandleSize(GSConstHandle handle)
     return block != nullptr ? block->size : 0;
 }
 
-GSSize BMhGetSize(GSConstHandle handle)
-{
-    return BMGetHandleSize(handle);
-}
+GSSize BMhGetSize(GSConstHandle handle) { return BMGetHandleSize(handle); }
 
 GSHandle BMReallocHandle(GSHandle handle, GSSize newSize, GSFlags, GSSize)
 {
@@ -267,19 +243,14 @@ GSPtr BMAllocatePtr(GSSize size, GSFlags, GSSize)
     if (size < 0)
         return nullptr;
     GSPtr ptr = AllocateData(size);
-    if (ptr != nullptr) Remember(ptr, false, size, "BMAllocatePtr");
+    if (ptr != nullptr)
+        Remember(ptr, false, size, "BMAllocatePtr");
     return ptr;
 }
 
-GSPtr BMpAll(GSSize size)
-{
-    return BMAllocatePtr(size);
-}
+GSPtr BMpAll(GSSize size) { return BMAllocatePtr(size); }
 
-GSPtr BMpAllClear(GSSize size)
-{
-    return BMAllocatePtr(size, ALLOCATE_CLEAR);
-}
+GSPtr BMpAllClear(GSSize size) { return BMAllocatePtr(size, ALLOCATE_CLEAR); }
 
 void BMKillPtr(GSPtr* ptr)
 {

@@ -80,7 +80,8 @@ std::vector<API_Guid> Model::ElementsInOrder() const
 {
     // Every element stands in the order at least once (the order only
     // grows); when the two are as long, nothing else stands in it.
-    if (order.size() == elements.size()) return order;
+    if (order.size() == elements.size())
+        return order;
     std::vector<API_Guid> result;
     result.reserve(elements.size());
     std::unordered_set<API_Guid> seen;

@@ -13,17 +13,11 @@ namespace {
 // many times in a row.
 constexpr int MaxSelectionRounds = 8;
 
-Host* HostOrNull()
-{
-    return CurrentHost();
-}
+Host* HostOrNull() { return CurrentHost(); }
 
 }  // namespace
 
-UserAction::UserAction(Host& h) : host(h)
-{
-    ++host.Inner().actionDepth;
-}
+UserAction::UserAction(Host& h) : host(h) { ++host.Inner().actionDepth; }
 
 UserAction::~UserAction()
 {
@@ -78,8 +72,7 @@ API_Neig NeigOfElement(const StoredElement& element)
     return neig;
 }
 
-void NotifyElementEvents(Host& host, const std::vector<ElementEventItem>& items, const API_ActTranPars& tran,
-                         bool changesAllowed)
+void NotifyElementEvents(Host& host, const std::vector<ElementEventItem>& items, const API_ActTranPars& tran, bool changesAllowed)
 {
     APIElementEventHandlerProc* handler = host.Inner().elementHandler;
     if (handler == nullptr || items.empty())
@@ -147,8 +140,7 @@ GSErrCode ACAPI_Element_DetachObserver(const API_Guid& elemGuid)
     return NoError;
 }
 
-GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* memo, UInt64 mask,
-                                        API_ElementUserData* userData)
+GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* memo, UInt64 mask, API_ElementUserData* userData)
 {
     headless::HandedOver handedOver("the parent element's memo or user data (ACAPI_Notify_GetParentElement)");
     headless::Host* host = headless::HostOrNull();

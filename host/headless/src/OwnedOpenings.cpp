@@ -17,7 +17,8 @@ void OwnedOpenings::Note(const StoredElement& element)
     const API_Guid& wall = element.element.window.owner;
     auto [it, fresh] = wallOf.try_emplace(head.guid, wall);
     if (!fresh) {
-        if (it->second == wall) return;
+        if (it->second == wall)
+            return;
         Forget(head.guid);
         wallOf.emplace(head.guid, wall);
     }
@@ -27,12 +28,14 @@ void OwnedOpenings::Note(const StoredElement& element)
 void OwnedOpenings::Forget(const API_Guid& guid)
 {
     auto it = wallOf.find(guid);
-    if (it == wallOf.end()) return;
+    if (it == wallOf.end())
+        return;
     auto owned = byWall.find(it->second);
     if (owned != byWall.end()) {
         std::vector<API_Guid>& list = owned->second;
         list.erase(std::remove(list.begin(), list.end(), guid), list.end());
-        if (list.empty()) byWall.erase(owned);
+        if (list.empty())
+            byWall.erase(owned);
     }
     wallOf.erase(it);
 }
@@ -48,11 +51,13 @@ void OwnedOpenings::Clear()
 void OwnedOpenings::CatchUp(const Model& model)
 {
     // The creation order only grows, unless the model was emptied.
-    if (model.order.size() < seen) Clear();
+    if (model.order.size() < seen)
+        Clear();
     for (; seen < model.order.size(); ++seen) {
         const API_Guid& guid = model.order[seen];
         position.try_emplace(guid, seen);
-        if (const StoredElement* element = model.Find(guid)) Note(*element);
+        if (const StoredElement* element = model.Find(guid))
+            Note(*element);
     }
 }
 
@@ -61,7 +66,8 @@ std::vector<API_Guid> OwnedOpenings::Of(const Model& model, const API_Guid& wall
     CatchUp(model);
     std::vector<API_Guid> found;
     auto owned = byWall.find(wall);
-    if (owned == byWall.end()) return found;
+    if (owned == byWall.end())
+        return found;
     for (const API_Guid& guid : owned->second) {
         const StoredElement* element = model.Find(guid);
         if (element != nullptr && element->element.header.typeID == type && element->element.window.owner == wall &&

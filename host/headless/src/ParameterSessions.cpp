@@ -12,7 +12,7 @@ namespace {
 struct ParameterSession {
     const Host* host = nullptr;
     Int32 libInd = 0;
-    StoredElement working;   // an object of the part carrying the edited values
+    StoredElement working;  // an object of the part carrying the edited values
 };
 
 std::optional<ParameterSession>& Session()
@@ -41,9 +41,11 @@ ParamValue ValueOfChange(const ParamDef& def, const API_ChangeParamType& change)
 
 GSErrCode OpenParameters(Host& host, const API_ParamOwnerType* owner)
 {
-    if (owner == nullptr) return APIERR_BADPARS;
+    if (owner == nullptr)
+        return APIERR_BADPARS;
     const LibraryPart* part = host.FindPart(owner->libInd);
-    if (part == nullptr) return APIERR_BADINDEX;
+    if (part == nullptr)
+        return APIERR_BADINDEX;
     ParameterSession session;
     session.host = &host;
     session.libInd = owner->libInd;
@@ -53,7 +55,8 @@ GSErrCode OpenParameters(Host& host, const API_ParamOwnerType* owner)
     session.working.element.object.yRatio = part->b;
     if (!IsNullGuid(owner->guid)) {
         const StoredElement* placed = host.GetModel().Find(owner->guid);
-        if (placed == nullptr || LibraryPartIndexOf(placed->element) != owner->libInd) return APIERR_BADID;
+        if (placed == nullptr || LibraryPartIndexOf(placed->element) != owner->libInd)
+            return APIERR_BADID;
         session.working.paramOverrides = placed->paramOverrides;
     }
     Session() = std::move(session);
@@ -62,11 +65,14 @@ GSErrCode OpenParameters(Host& host, const API_ParamOwnerType* owner)
 
 GSErrCode GetActParameters(Host& host, API_GetParamsType* out)
 {
-    if (out == nullptr) return APIERR_BADPARS;
+    if (out == nullptr)
+        return APIERR_BADPARS;
     ParameterSession* session = OpenSessionOf(host);
-    if (session == nullptr) return APIERR_GENERAL;
+    if (session == nullptr)
+        return APIERR_GENERAL;
     const LibraryPart* part = host.FindPart(session->libInd);
-    if (part == nullptr) return APIERR_BADINDEX;
+    if (part == nullptr)
+        return APIERR_BADINDEX;
     out->params = BuildParamList(*part, &session->working);
     out->a = session->working.element.object.xRatio;
     out->b = session->working.element.object.yRatio;
@@ -75,15 +81,20 @@ GSErrCode GetActParameters(Host& host, API_GetParamsType* out)
 
 GSErrCode ChangeAParameter(Host& host, const API_ChangeParamType* change)
 {
-    if (change == nullptr) return APIERR_BADPARS;
+    if (change == nullptr)
+        return APIERR_BADPARS;
     ParameterSession* session = OpenSessionOf(host);
-    if (session == nullptr) return APIERR_GENERAL;
+    if (session == nullptr)
+        return APIERR_GENERAL;
     const LibraryPart* part = host.FindPart(session->libInd);
-    if (part == nullptr) return APIERR_BADINDEX;
+    if (part == nullptr)
+        return APIERR_BADINDEX;
     const std::string name(change->name, strnlen(change->name, sizeof(change->name)));
     for (const ParamDef& def : part->params) {
-        if (CHCompareASCII(def.name.c_str(), name.c_str(), CS_CaseInsensitive) != 0) continue;
-        if (def.isArray) return APIERR_BADPARS;
+        if (CHCompareASCII(def.name.c_str(), name.c_str(), CS_CaseInsensitive) != 0)
+            continue;
+        if (def.isArray)
+            return APIERR_BADPARS;
         return host.SetElementParam(session->working, def.name, ValueOfChange(def, *change)) ? NoError : APIERR_BADPARS;
     }
     return APIERR_BADPARS;
@@ -91,7 +102,8 @@ GSErrCode ChangeAParameter(Host& host, const API_ChangeParamType* change)
 
 GSErrCode CloseParameters(Host& host)
 {
-    if (OpenSessionOf(host) == nullptr) return APIERR_GENERAL;
+    if (OpenSessionOf(host) == nullptr)
+        return APIERR_GENERAL;
     Session().reset();
     return NoError;
 }

@@ -6,10 +6,10 @@
 GSErrCode ProfileVectorImage::AddHatch(bool contourVisible, const VBAttr::ExtendedPen& contourPen, short contourLineType,
                                        short buildingMaterial, GSFlags hatchFlags, const VBAttr::OverriddenExtendedPen& fillPen,
                                        const VBAttr::OverriddenExtendedPen& backgroundPen,
-                                       const GX::Pattern::HatchTran& hatchTran, UInt32 boundaryCount,
-                                       const UInt32* boundaryEnds, UInt32 coordCount, const API_Coord* coords,
-                                       UInt32 arcCount, const API_PolyArc* arcs, double fillAngle,
-                                       const ProfileItem& profileItem, const API_Guid* component, const API_Guid* guid)
+                                       const GX::Pattern::HatchTran& hatchTran, UInt32 boundaryCount, const UInt32* boundaryEnds,
+                                       UInt32 coordCount, const API_Coord* coords, UInt32 arcCount, const API_PolyArc* arcs,
+                                       double fillAngle, const ProfileItem& profileItem, const API_Guid* component,
+                                       const API_Guid* guid)
 {
     if (boundaryCount == 0 || boundaryEnds == nullptr || coords == nullptr || (arcCount > 0 && arcs == nullptr))
         return APIERR_BADPARS;

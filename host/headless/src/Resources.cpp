@@ -70,10 +70,7 @@ std::vector<std::string> StringList(Int32 listId)
 
 }  // namespace headless
 
-GSResModule ACAPI_GetOwnResModule()
-{
-    return headless::OwnResModule;
-}
+GSResModule ACAPI_GetOwnResModule() { return headless::OwnResModule; }
 
 bool RSGetIndString(GS::UniString* str, Int32 listId, Int32 index, GSResModule)
 {

@@ -134,7 +134,9 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCST
     headless::ShellCall call{text(verb), text(file), text(parameters), text(directory), showCommand};
     host->RecordShellCall(call);
     headless::LogEntryOf(*host, "shell", call.file,
-                         {{"verb", call.verb}, {"parameters", call.parameters}, {"directory", call.directory},
+                         {{"verb", call.verb},
+                          {"parameters", call.parameters},
+                          {"directory", call.directory},
                           {"show", std::to_string(showCommand)}});
     // Values above 32 mean success.
     return reinterpret_cast<HINSTANCE>(GS::IntPtr(42));

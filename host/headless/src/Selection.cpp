@@ -152,10 +152,7 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
     return NoError;
 }
 
-GSErrCode ACAPI_Selection_GetInfo(API_SelectionInfo* selectionInfo)
-{
-    return ACAPI_Selection_Get(selectionInfo, nullptr, false);
-}
+GSErrCode ACAPI_Selection_GetInfo(API_SelectionInfo* selectionInfo) { return ACAPI_Selection_Get(selectionInfo, nullptr, false); }
 
 GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add)
 {

@@ -60,15 +60,9 @@ void AppendText(std::string& out, const Spec& spec, std::string text)
         out += std::string(padding, ' ') + text;
 }
 
-bool IsFlag(char c)
-{
-    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
-}
+bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -133,9 +127,7 @@ std::string VFormat(const char* format, va_list args)
             ++p;
 
         switch (spec.conversion) {
-            case '%':
-                out.push_back('%');
-                break;
+            case '%': out.push_back('%'); break;
             case 'd':
             case 'i':
                 switch (spec.length) {
@@ -158,9 +150,15 @@ std::string VFormat(const char* format, va_list args)
                     case Length::LongLong: AppendNumber(out, spec, "ll", va_arg(ap, unsigned long long)); break;
                     case Length::Size:
                     case Length::PtrDiff:
-                    case Length::IntMax: AppendNumber(out, spec, "ll", static_cast<unsigned long long>(va_arg(ap, std::size_t))); break;
-                    case Length::Short: AppendNumber(out, spec, "", unsigned(static_cast<unsigned short>(va_arg(ap, unsigned)))); break;
-                    case Length::Char: AppendNumber(out, spec, "", unsigned(static_cast<unsigned char>(va_arg(ap, unsigned)))); break;
+                    case Length::IntMax:
+                        AppendNumber(out, spec, "ll", static_cast<unsigned long long>(va_arg(ap, std::size_t)));
+                        break;
+                    case Length::Short:
+                        AppendNumber(out, spec, "", unsigned(static_cast<unsigned short>(va_arg(ap, unsigned))));
+                        break;
+                    case Length::Char:
+                        AppendNumber(out, spec, "", unsigned(static_cast<unsigned char>(va_arg(ap, unsigned))));
+                        break;
                     default: AppendNumber(out, spec, "", va_arg(ap, unsigned)); break;
                 }
                 break;
@@ -177,12 +175,8 @@ std::string VFormat(const char* format, va_list args)
                 else
                     AppendNumber(out, spec, "", va_arg(ap, double));
                 break;
-            case 'c':
-                AppendNumber(out, spec, "", va_arg(ap, int));
-                break;
-            case 'p':
-                AppendNumber(out, spec, "", va_arg(ap, void*));
-                break;
+            case 'c': AppendNumber(out, spec, "", va_arg(ap, int)); break;
+            case 'p': AppendNumber(out, spec, "", va_arg(ap, void*)); break;
             case 's': {
                 const char* text = va_arg(ap, const char*);
                 AppendText(out, spec, text != nullptr ? std::string(text) : std::string("(null)"));
@@ -193,9 +187,7 @@ std::string VFormat(const char* format, va_list args)
                 AppendText(out, spec, text != nullptr ? Utf16ToUtf8(text) : std::string("(null)"));
                 break;
             }
-            case 'n':
-                (void)va_arg(ap, void*);
-                break;
+            case 'n': (void)va_arg(ap, void*); break;
             default:
                 // Not a conversion: the text stands as it is.
                 out.append(start, p);

@@ -192,7 +192,7 @@ GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function
     inner.openSteps.emplace_back();
     inner.openSteps.back().name = name;
     GSErrCode err = NoError;
-    std::string exception;   // what ended the body, when an exception did
+    std::string exception;  // what ended the body, when an exception did
     try {
         err = body();
     } catch (const std::exception& e) {
@@ -221,8 +221,9 @@ GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function
         MergeInto(inner.openSteps.back(), step);
         return NoError;
     }
-    LogEntryOf(host, "undo", name, {{"changes", std::to_string(step.elements.size() + step.links.size() +
-                                                                step.groups.size() + step.attributes.size())}});
+    LogEntryOf(
+        host, "undo", name,
+        {{"changes", std::to_string(step.elements.size() + step.links.size() + step.groups.size() + step.attributes.size())}});
     if (!step.Empty()) {
         inner.undoStack.push_back(std::move(step));
         inner.redoStack.clear();
@@ -253,15 +254,9 @@ GSErrCode CheckElementChange(const Host& host, const StoredElement& element)
     return NoError;
 }
 
-GSErrCode Host::Undo()
-{
-    return UndoOrRedo(*this, inner->undoStack, inner->redoStack, true);
-}
+GSErrCode Host::Undo() { return UndoOrRedo(*this, inner->undoStack, inner->redoStack, true); }
 
-GSErrCode Host::Redo()
-{
-    return UndoOrRedo(*this, inner->redoStack, inner->undoStack, false);
-}
+GSErrCode Host::Redo() { return UndoOrRedo(*this, inner->redoStack, inner->undoStack, false); }
 
 std::vector<std::string> Host::TakeCommandFailures()
 {

@@ -9,20 +9,11 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-bool IsHighSurrogate(char32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-bool IsLowSurrogate(char32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 constexpr char32_t Invalid = 0xFFFFFFFF;
 
@@ -96,7 +87,8 @@ std::u16string Utf8ToUtf16(const std::string& utf8)
     std::size_t at = 0;
     while (at < utf8.size()) {
         char32_t cp = DecodeUtf8(utf8, at);
-        if (cp == Invalid) cp = Replacement;
+        if (cp == Invalid)
+            cp = Replacement;
         if (cp >= 0x10000) {
             out.push_back(char16_t(0xD800 + ((cp - 0x10000) >> 10)));
             out.push_back(char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
@@ -161,36 +153,22 @@ std::u16string CutUtf16(const std::u16string& utf16, std::size_t maxUnits)
 namespace GS {
 namespace {
 
-bool IsBlank(UniChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+bool IsBlank(UniChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-UniChar AsciiLower(UniChar c)
-{
-    return (c >= u'A' && c <= u'Z') ? UniChar(c - u'A' + u'a') : c;
-}
+UniChar AsciiLower(UniChar c) { return (c >= u'A' && c <= u'Z') ? UniChar(c - u'A' + u'a') : c; }
 
-USize Found(std::size_t position)
-{
-    return position == std::u16string::npos ? UniString::MaxIndex : USize(position);
-}
+USize Found(std::size_t position) { return position == std::u16string::npos ? UniString::MaxIndex : USize(position); }
 
 }  // namespace
 
-UniString::UniString(const char* utf8, CharCode) : text(utf8 != nullptr ? GSText::Utf8ToUtf16(utf8) : std::u16string())
-{
-}
+UniString::UniString(const char* utf8, CharCode) : text(utf8 != nullptr ? GSText::Utf8ToUtf16(utf8) : std::u16string()) {}
 
-UniString::UniString(const std::string& utf8, CharCode) : text(GSText::Utf8ToUtf16(utf8))
-{
-}
+UniString::UniString(const std::string& utf8, CharCode) : text(GSText::Utf8ToUtf16(utf8)) {}
 
-UniString::UniString(const UniChar* utf16) : text(utf16 != nullptr ? std::u16string(utf16) : std::u16string())
-{
-}
+UniString::UniString(const UniChar* utf16) : text(utf16 != nullptr ? std::u16string(utf16) : std::u16string()) {}
 
-UniString::UniString(const UniChar* utf16, USize length) : text(utf16 != nullptr ? std::u16string(utf16, length) : std::u16string())
+UniString::UniString(const UniChar* utf16, USize length)
+    : text(utf16 != nullptr ? std::u16string(utf16, length) : std::u16string())
 {
 }
 
@@ -214,10 +192,7 @@ void UniString::Delete(USize from, USize length)
         text.erase(from, length);
 }
 
-void UniString::Insert(USize pos, const UniString& other)
-{
-    text.insert(std::min<std::size_t>(pos, text.size()), other.text);
-}
+void UniString::Insert(USize pos, const UniString& other) { text.insert(std::min<std::size_t>(pos, text.size()), other.text); }
 
 USize UniString::Replace(const UniString& what, const UniString& with)
 {
@@ -233,25 +208,13 @@ USize UniString::Replace(const UniString& what, const UniString& with)
     return count;
 }
 
-USize UniString::FindFirst(const UniString& what, USize from) const
-{
-    return Found(text.find(what.text, from));
-}
+USize UniString::FindFirst(const UniString& what, USize from) const { return Found(text.find(what.text, from)); }
 
-USize UniString::FindFirst(UniChar c, USize from) const
-{
-    return Found(text.find(c, from));
-}
+USize UniString::FindFirst(UniChar c, USize from) const { return Found(text.find(c, from)); }
 
-USize UniString::FindLast(const UniString& what) const
-{
-    return Found(text.rfind(what.text));
-}
+USize UniString::FindLast(const UniString& what) const { return Found(text.rfind(what.text)); }
 
-USize UniString::FindLast(UniChar c) const
-{
-    return Found(text.rfind(c));
-}
+USize UniString::FindLast(UniChar c) const { return Found(text.rfind(c)); }
 
 bool UniString::BeginsWith(const UniString& what) const
 {
@@ -282,15 +245,11 @@ bool UniString::IsEqual(const UniString& other, bool ignoreCase) const
 {
     if (!ignoreCase)
         return text == other.text;
-    return text.size() == other.text.size() &&
-           std::equal(text.begin(), text.end(), other.text.begin(),
-                      [](UniChar a, UniChar b) { return AsciiLower(a) == AsciiLower(b); });
+    return text.size() == other.text.size() && std::equal(text.begin(), text.end(), other.text.begin(),
+                                                          [](UniChar a, UniChar b) { return AsciiLower(a) == AsciiLower(b); });
 }
 
-std::string UniString::ToUtf8() const
-{
-    return GSText::Utf16ToUtf8(text);
-}
+std::string UniString::ToUtf8() const { return GSText::Utf16ToUtf8(text); }
 
 UniString UniString::Printf(const char* format, ...)
 {
@@ -301,10 +260,7 @@ UniString UniString::Printf(const char* format, ...)
     return result;
 }
 
-UniString UniString::VPrintf(const char* format, va_list args)
-{
-    return UniString(GSText::VFormat(format, args));
-}
+UniString UniString::VPrintf(const char* format, va_list args) { return UniString(GSText::VFormat(format, args)); }
 
 UniString UniString::SPrintf(const UniString& format, ...)
 {

@@ -22,8 +22,8 @@ constexpr double Touch = 1e-9;
 struct Extent {
     std::vector<API_Coord> corners;
     double zMin = 0.0, zMax = 0.0;
-    API_Coord origin{};                   // its reference point in the plan
-    double angle = 0.0;                   // its direction in the plan
+    API_Coord origin{};  // its reference point in the plan
+    double angle = 0.0;  // its direction in the plan
 };
 
 double StoryLevel(const Model& model, short story)
@@ -39,7 +39,9 @@ std::vector<API_Coord> Band(const API_Coord& a, const API_Coord& b, double from,
 {
     const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
     const double nx = length > 0.0 ? -dy / length : 0.0, ny = length > 0.0 ? dx / length : 0.0;
-    return {{a.x + nx * from, a.y + ny * from}, {b.x + nx * from, b.y + ny * from}, {b.x + nx * to, b.y + ny * to},
+    return {{a.x + nx * from, a.y + ny * from},
+            {b.x + nx * from, b.y + ny * from},
+            {b.x + nx * to, b.y + ny * to},
             {a.x + nx * to, a.y + ny * to}};
 }
 
@@ -140,7 +142,8 @@ bool ExtentOf(const Model& model, HeightReader& heights, const StoredElement& el
             const API_Coord u{dx / length, dy / length};
             const double half = e.window.openingBase.width / 2.0;
             const API_Coord centre{wall.begC.x + u.x * e.window.objLoc, wall.begC.y + u.y * e.window.objLoc};
-            extent.corners = WallBody(wall, {centre.x - u.x * half, centre.y - u.y * half}, {centre.x + u.x * half, centre.y + u.y * half});
+            extent.corners =
+                WallBody(wall, {centre.x - u.x * half, centre.y - u.y * half}, {centre.x + u.x * half, centre.y + u.y * half});
             extent.zMin = StoryLevel(model, owner->element.header.floorInd) + wall.bottomOffset + e.window.lower;
             extent.zMax = extent.zMin + e.window.openingBase.height;
             extent.origin = centre;
@@ -169,8 +172,7 @@ bool ExtentOf(const Model& model, HeightReader& heights, const StoredElement& el
             extent.zMin = base;
             extent.zMax = base + e.curtainWall.height;
             return PolygonExtent(element, extent);
-        default:
-            return false;
+        default: return false;
     }
 }
 

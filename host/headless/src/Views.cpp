@@ -39,10 +39,7 @@ API_Coord Unit(const API_Coord& v)
 
 }  // namespace
 
-bool IsViewMarkerType(Int32 type)
-{
-    return type == API_CutPlaneID || type == API_ElevationID || type == API_InteriorElevationID;
-}
+bool IsViewMarkerType(Int32 type) { return type == API_CutPlaneID || type == API_ElevationID || type == API_InteriorElevationID; }
 
 API_WindowTypeID ViewWindowOf(Int32 markerType)
 {
@@ -53,10 +50,7 @@ API_WindowTypeID ViewWindowOf(Int32 markerType)
     }
 }
 
-API_Guid ViewDatabaseOf(const API_Guid& marker)
-{
-    return DerivedGuid(marker, API_Guid{}, 0x76696577ull);
-}
+API_Guid ViewDatabaseOf(const API_Guid& marker) { return DerivedGuid(marker, API_Guid{}, 0x76696577ull); }
 
 bool ViewFrameOf(const StoredElement& marker, ViewFrame& frame)
 {
@@ -91,22 +85,29 @@ API_Guid SectionElementGuid(const API_Guid& database, const API_Guid& parent)
     return DerivedGuid(database, parent, 0x73656374ull);
 }
 
-bool InCurrentDatabase(const Model& model, const StoredElement& element)
-{
-    return element.database == model.currentDatabase;
-}
+bool InCurrentDatabase(const Model& model, const StoredElement& element) { return element.database == model.currentDatabase; }
 
 bool CreatableInCurrentDatabase(const Model& model, Int32 type)
 {
     if (IsNullGuid(model.currentDatabase))
         return true;
     switch (type) {
-        case API_DimensionID: case API_RadialDimensionID: case API_LevelDimensionID: case API_AngleDimensionID:
-        case API_TextID: case API_LabelID: case API_HatchID: case API_LineID: case API_PolyLineID: case API_ArcID:
-        case API_CircleID: case API_SplineID: case API_HotspotID: case API_DrawingID: case API_PictureID:
-            return true;
-        default:
-            return false;
+        case API_DimensionID:
+        case API_RadialDimensionID:
+        case API_LevelDimensionID:
+        case API_AngleDimensionID:
+        case API_TextID:
+        case API_LabelID:
+        case API_HatchID:
+        case API_LineID:
+        case API_PolyLineID:
+        case API_ArcID:
+        case API_CircleID:
+        case API_SplineID:
+        case API_HotspotID:
+        case API_DrawingID:
+        case API_PictureID: return true;
+        default: return false;
     }
 }
 

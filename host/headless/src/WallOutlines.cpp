@@ -7,7 +7,7 @@
 namespace headless {
 namespace {
 
-constexpr double JoinTolerance = 1e-4;   // reference-line ends and lines that meet
+constexpr double JoinTolerance = 1e-4;  // reference-line ends and lines that meet
 constexpr double ParallelSine = 1e-6;
 constexpr double Pi = 3.14159265358979323846;
 
@@ -36,9 +36,11 @@ double FaceSign(const API_WallType& w) { return w.flipped ? -1.0 : 1.0; }
 bool FrameOf(const StoredElement& element, Frame& frame)
 {
     const API_WallType& w = element.element.wall;
-    if (w.angle != 0.0) return false;
+    if (w.angle != 0.0)
+        return false;
     const double length = std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y);
-    if (length < 1e-9) return false;
+    if (length < 1e-9)
+        return false;
     frame.wall = &element;
     frame.beg = w.begC;
     frame.end = w.endC;
@@ -56,10 +58,13 @@ std::vector<Frame> OtherStoryWalls(const Model& model, const StoredElement& wall
     std::vector<Frame> frames;
     for (const API_Guid& guid : model.order) {
         const StoredElement* e = model.Find(guid);
-        if (e == nullptr || e == &wall || e->element.header.typeID != API_WallID) continue;
-        if (e->element.header.floorInd != wall.element.header.floorInd) continue;
+        if (e == nullptr || e == &wall || e->element.header.typeID != API_WallID)
+            continue;
+        if (e->element.header.floorInd != wall.element.header.floorInd)
+            continue;
         Frame frame;
-        if (FrameOf(*e, frame)) frames.push_back(frame);
+        if (FrameOf(*e, frame))
+            frames.push_back(frame);
     }
     return frames;
 }
@@ -70,9 +75,11 @@ bool Parallel(const Frame& a, const Frame& b) { return std::fabs(Cross(a.u, b.u)
 const Frame* TJoinAt(const std::vector<Frame>& others, const Frame& self, const API_Coord& p)
 {
     for (const Frame& v : others) {
-        if (Parallel(self, v)) continue;
+        if (Parallel(self, v))
+            continue;
         const double t = v.Along(p);
-        if (std::fabs(v.Across(p)) <= JoinTolerance && t > JoinTolerance && t < v.length - JoinTolerance) return &v;
+        if (std::fabs(v.Across(p)) <= JoinTolerance && t > JoinTolerance && t < v.length - JoinTolerance)
+            return &v;
     }
     return nullptr;
 }
@@ -84,12 +91,15 @@ const Frame* LJoinAt(const std::vector<Frame>& others, const Frame& self, const 
     const Frame* found = nullptr;
     for (const Frame& v : others) {
         const bool atBeg = Near(v.beg, p), atEnd = Near(v.end, p);
-        if (!atBeg && !atEnd) continue;
-        if (found != nullptr) return nullptr;
+        if (!atBeg && !atEnd)
+            continue;
+        if (found != nullptr)
+            return nullptr;
         found = &v;
         partnerAtEnd = !atBeg;
     }
-    if (found != nullptr && Parallel(self, *found)) return nullptr;
+    if (found != nullptr && Parallel(self, *found))
+        return nullptr;
     return found;
 }
 
@@ -110,12 +120,13 @@ EndCut CutAt(const std::vector<Frame>& others, const Frame& w, bool atEnd)
     EndCut cut;
     cut.t[0] = cut.t[1] = atEnd ? w.length : 0.0;
     const API_Coord p = atEnd ? w.end : w.beg;
-    const API_Coord into = atEnd ? Times(w.u, -1.0) : w.u;   // from the end into the wall
+    const API_Coord into = atEnd ? Times(w.u, -1.0) : w.u;  // from the end into the wall
     if (const Frame* v = TJoinAt(others, w, p)) {
         // The near face of the wall it ends on: the one on this wall's side.
         const bool positive = Dot(into, v->n) > 0.0;
         const double near = positive ? std::max(v->face[0], v->face[1]) : std::min(v->face[0], v->face[1]);
-        for (int k = 0; k < 2; ++k) cut.t[k] = CrossingAlong(w, w.face[k], *v, near);
+        for (int k = 0; k < 2; ++k)
+            cut.t[k] = CrossingAlong(w, w.face[k], *v, near);
         cut.tJoin = v;
         return cut;
     }
@@ -140,7 +151,8 @@ struct ArcFrame {
 bool ArcOf(const API_WallType& w, ArcFrame& arc)
 {
     const double length = std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y);
-    if (w.angle == 0.0 || length < 1e-9) return false;
+    if (w.angle == 0.0 || length < 1e-9)
+        return false;
     const API_Coord mid{(w.begC.x + w.endC.x) / 2.0, (w.begC.y + w.endC.y) / 2.0};
     const API_Coord left{-(w.endC.y - w.begC.y) / length, (w.endC.x - w.begC.x) / length};
     const double half = w.angle / 2.0;
@@ -162,12 +174,15 @@ API_Coord ArcFacePoint(const ArcFrame& arc, double angle, double offset)
 std::vector<API_Coord> CurvedOutline(const API_WallType& w)
 {
     ArcFrame arc;
-    if (!ArcOf(w, arc)) return {};
+    if (!ArcOf(w, arc))
+        return {};
     const double face[2] = {FaceSign(w) * w.offset, FaceSign(w) * (w.offset + w.thickness)};
     const int steps = std::max(2, int(std::ceil(std::fabs(arc.sweep) / (Pi / 36.0))));
     std::vector<API_Coord> outline;
-    for (int k = 0; k <= steps; ++k) outline.push_back(ArcFacePoint(arc, arc.startAngle + arc.sweep * k / steps, face[0]));
-    for (int k = steps; k >= 0; --k) outline.push_back(ArcFacePoint(arc, arc.startAngle + arc.sweep * k / steps, face[1]));
+    for (int k = 0; k <= steps; ++k)
+        outline.push_back(ArcFacePoint(arc, arc.startAngle + arc.sweep * k / steps, face[0]));
+    for (int k = steps; k >= 0; --k)
+        outline.push_back(ArcFacePoint(arc, arc.startAngle + arc.sweep * k / steps, face[1]));
     return outline;
 }
 
@@ -175,11 +190,14 @@ std::vector<API_Coord> CurvedOutline(const API_WallType& w)
 
 std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall)
 {
-    if (!wall.outline.empty()) return wall.outline;
+    if (!wall.outline.empty())
+        return wall.outline;
     const API_WallType& w = wall.element.wall;
-    if (w.angle != 0.0) return CurvedOutline(w);
+    if (w.angle != 0.0)
+        return CurvedOutline(w);
     Frame self;
-    if (!FrameOf(wall, self)) return {};
+    if (!FrameOf(wall, self))
+        return {};
     const std::vector<Frame> others = OtherStoryWalls(model, wall);
     const EndCut begin = CutAt(others, self, false), end = CutAt(others, self, true);
 
@@ -193,16 +211,18 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
                 continue;
             std::vector<Frame> xOthers = OtherStoryWalls(model, *x.wall);
             const EndCut cut = CutAt(xOthers, x, atEnd);
-            if (cut.tJoin == nullptr || cut.tJoin->wall != &wall) continue;
+            if (cut.tJoin == nullptr || cut.tJoin->wall != &wall)
+                continue;
             const API_Coord into = atEnd ? Times(x.u, -1.0) : x.u;
-            const double nearOffset = Dot(into, self.n) > 0.0 ? std::max(self.face[0], self.face[1])
-                                                               : std::min(self.face[0], self.face[1]);
+            const double nearOffset =
+                Dot(into, self.n) > 0.0 ? std::max(self.face[0], self.face[1]) : std::min(self.face[0], self.face[1]);
             const int k = nearOffset == self.face[0] ? 0 : 1;
             for (int xk = 0; xk < 2; ++xk) {
                 const API_Coord corner = x.At(cut.t[xk], x.face[xk]);
                 const double t = self.Along(corner);
                 const double from = std::min(begin.t[k], end.t[k]), to = std::max(begin.t[k], end.t[k]);
-                if (t > from + JoinTolerance && t < to - JoinTolerance) onFace[k].push_back({t, corner});
+                if (t > from + JoinTolerance && t < to - JoinTolerance)
+                    onFace[k].push_back({t, corner});
             }
         }
     }
@@ -210,10 +230,12 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
     std::stable_sort(onFace[1].begin(), onFace[1].end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
     std::vector<API_Coord> outline{self.At(begin.t[0], self.face[0])};
-    for (const auto& c : onFace[0]) outline.push_back(c.second);
+    for (const auto& c : onFace[0])
+        outline.push_back(c.second);
     outline.push_back(self.At(end.t[0], self.face[0]));
     outline.push_back(self.At(end.t[1], self.face[1]));
-    for (const auto& c : onFace[1]) outline.push_back(c.second);
+    for (const auto& c : onFace[1])
+        outline.push_back(c.second);
     outline.push_back(self.At(begin.t[1], self.face[1]));
     return outline;
 }
@@ -221,15 +243,18 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
 std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
 {
     Frame self;
-    if (!FrameOf(wall, self)) return {};
+    if (!FrameOf(wall, self))
+        return {};
     const std::vector<Frame> others = OtherStoryWalls(model, wall);
     std::vector<const StoredElement*> joined;
     for (bool atEnd : {false, true}) {
         const EndCut cut = CutAt(others, self, atEnd);
-        if (cut.tJoin != nullptr) joined.push_back(cut.tJoin->wall);
+        if (cut.tJoin != nullptr)
+            joined.push_back(cut.tJoin->wall);
         bool partnerAtEnd = false;
         if (cut.tJoin == nullptr)
-            if (const Frame* v = LJoinAt(others, self, atEnd ? self.end : self.beg, partnerAtEnd)) joined.push_back(v->wall);
+            if (const Frame* v = LJoinAt(others, self, atEnd ? self.end : self.beg, partnerAtEnd))
+                joined.push_back(v->wall);
     }
     for (const Frame& x : others) {
         for (bool atEnd : {false, true}) {
@@ -239,7 +264,8 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
                 continue;
             const std::vector<Frame> xOthers = OtherStoryWalls(model, *x.wall);
             const EndCut cut = CutAt(xOthers, x, atEnd);
-            if (cut.tJoin != nullptr && cut.tJoin->wall == &wall) joined.push_back(x.wall);
+            if (cut.tJoin != nullptr && cut.tJoin->wall == &wall)
+                joined.push_back(x.wall);
         }
     }
     std::vector<API_Guid> result;
@@ -257,7 +283,8 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
 bool WallFaceArcMiddles(const API_WallType& w, API_Coord& first, API_Coord& second)
 {
     ArcFrame arc;
-    if (!ArcOf(w, arc)) return false;
+    if (!ArcOf(w, arc))
+        return false;
     const double middle = arc.startAngle + arc.sweep / 2.0;
     first = ArcFacePoint(arc, middle, FaceSign(w) * w.offset);
     second = ArcFacePoint(arc, middle, FaceSign(w) * (w.offset + w.thickness));

@@ -61,7 +61,7 @@ TEST_F(AddOn, TheHandedEntryPointsAreCalledInOrderAndItsMenusRun)
     EXPECT_EQ(host->AddOnEnvironment().addOnInfo.name.ToUtf8(), "Fake");
     ASSERT_EQ(host->Menus().size(), 1u);
     EXPECT_EQ(host->Menus()[0].texts, (std::vector<std::string>{"Fake", "One", "Two"}));
-    EXPECT_EQ(host->LoadAddOn(), APIERR_GENERAL);   // loaded once
+    EXPECT_EQ(host->LoadAddOn(), APIERR_GENERAL);  // loaded once
     EXPECT_EQ(host->RunMenu(32000, 1), APIERR_BADID);
     EXPECT_EQ(host->RunMenu(32100, 2), NoError);
     host->UnloadAddOn();

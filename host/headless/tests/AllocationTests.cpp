@@ -33,9 +33,9 @@ TEST_F(Allocations, LiveOnesAreListedWithWhatMadeThemUntilFreed)
     GS::Array<API_Neig> neigs;
     ACAPI_Selection_Get(&info, &neigs, false);
     ASSERT_NE(BMReallocHandle(handle, 24), nullptr);
-    EXPECT_EQ(Live(), (std::vector<std::string>{
-                          "handle 24 BMAllocateHandle", "pointer 5 BMAllocatePtr", "handle 96 an element memo",
-                          "handle 8 an element memo", "handle 0 the selection's marquee (ACAPI_Selection_Get)"}));
+    EXPECT_EQ(Live(),
+              (std::vector<std::string>{"handle 24 BMAllocateHandle", "pointer 5 BMAllocatePtr", "handle 96 an element memo",
+                                        "handle 8 an element memo", "handle 0 the selection's marquee (ACAPI_Selection_Get)"}));
 
     ACAPI_DisposeElemMemoHdls(&memo);
     BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
@@ -53,13 +53,13 @@ TEST_F(Allocations, FreeingWhatIsNoLiveAllocationIsAFault)
     GSHandle handle = BMAllocateHandle(4);
     GSHandle again = handle;
     BMKillHandle(&handle);
-    EXPECT_EQ(BMKillHandle(&again), ErrParam);            // killed twice
+    EXPECT_EQ(BMKillHandle(&again), ErrParam);  // killed twice
     void* foreign = std::malloc(4);
-    BMpFree(static_cast<GSPtr>(foreign));                 // not the host's: left alone
+    BMpFree(static_cast<GSPtr>(foreign));  // not the host's: left alone
     std::free(foreign);
     GSPtr pointer = BMAllocatePtr(4);
     GSHandle asHandle = reinterpret_cast<GSHandle>(&pointer);
-    EXPECT_EQ(BMKillHandle(&asHandle), ErrParam);         // a pointer is no handle
+    EXPECT_EQ(BMKillHandle(&asHandle), ErrParam);  // a pointer is no handle
     BMpFree(pointer);
     ASSERT_EQ(host->Faults().size(), 3u);
     EXPECT_NE(host->Faults()[0].find("BMKillHandle of 0x"), std::string::npos);

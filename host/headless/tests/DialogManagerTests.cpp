@@ -105,8 +105,10 @@ public:
     void ButtonClicked(const DG::ButtonClickEvent& ev) override
     {
         Recorder::ButtonClicked(ev);
-        if (ev.GetItemId() == 1) PostCloseRequest(DG::Accept);
-        if (ev.GetItemId() == 2) PostCloseRequest(DG::Cancel);
+        if (ev.GetItemId() == 1)
+            PostCloseRequest(DG::Accept);
+        if (ev.GetItemId() == 2)
+            PostCloseRequest(DG::Cancel);
     }
 };
 
@@ -115,13 +117,15 @@ protected:
     DialogManager()
     {
         static int counter = 0;
-        folder = std::filesystem::temp_directory_path() / ("zarvo-dg-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        folder =
+            std::filesystem::temp_directory_path() / ("zarvo-dg-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(folder / "resources" / "layouts");
         Write("31000-TestPalette.json", PaletteLayout);
         Write("31001-Page.json", PageLayout);
         Write("31002-Modal.json", ModalLayout);
         Write("31003-Broken.json", R"({"resource": 31003, "items": [{"id": 1, "kind": "dial"}]})");
-        Write("31004-Alert.json", R"({"resource": 31004, "kind": "alert", "title": "T", "large": "L", "small": "S", "buttons": ["是", "否"]})");
+        Write("31004-Alert.json",
+              R"({"resource": 31004, "kind": "alert", "title": "T", "large": "L", "small": "S", "buttons": ["是", "否"]})");
         headless::HostConfig config;
         config.sandbox = (folder / "sandbox").string();
         std::filesystem::create_directories(config.sandbox);
@@ -139,7 +143,8 @@ protected:
     {
         std::vector<headless::LogEntry> entries;
         for (const auto& e : host->GetLog().Entries())
-            if (e.kind == kind) entries.push_back(e);
+            if (e.kind == kind)
+                entries.push_back(e);
         return entries;
     }
 
@@ -169,7 +174,7 @@ TEST_F(DialogManager, ItemsComeFromTheLayoutAndAMalformedLayoutIsLeftOut)
 TEST_F(DialogManager, CodeSetsItemsSilentlyAndUserActionsCallEachObserverOnce)
 {
     TestPalette palette;
-    palette.box.Attach(static_cast<DG::CheckItemObserver&>(palette));   // attached twice: still one call
+    palette.box.Attach(static_cast<DG::CheckItemObserver&>(palette));  // attached twice: still one call
     palette.Show();
     palette.box.Check();
     DG::RealEdit(palette, 6).SetValue(1.5);
@@ -178,14 +183,15 @@ TEST_F(DialogManager, CodeSetsItemsSilentlyAndUserActionsCallEachObserverOnce)
 
     ASSERT_TRUE(dialogs::Click(PaletteId, 1));
     ASSERT_TRUE(dialogs::SetCheck(PaletteId, 2, false));
-    ASSERT_TRUE(dialogs::SetCheck(PaletteId, 2, false));   // no change, no event
+    ASSERT_TRUE(dialogs::SetCheck(PaletteId, 2, false));  // no change, no event
     ASSERT_TRUE(dialogs::SelectRadio(PaletteId, 4));
     ASSERT_TRUE(dialogs::SelectPopUp(PaletteId, 5, 1));
     ASSERT_TRUE(dialogs::SetReal(PaletteId, 6, 1.0));
     ASSERT_TRUE(dialogs::SetInt(PaletteId, 13, 7));
     ASSERT_TRUE(dialogs::SetText(PaletteId, 8, "abcdef"));
     ASSERT_TRUE(dialogs::SetUserControl(PaletteId, 12, 9));
-    EXPECT_EQ(palette.events, (std::vector<std::string>{"click 1", "check 2", "radio 4", "popup 5", "real 6", "int 13", "text 8", "uc 12"}));
+    EXPECT_EQ(palette.events,
+              (std::vector<std::string>{"click 1", "check 2", "radio 4", "popup 5", "real 6", "int 13", "text 8", "uc 12"}));
     EXPECT_EQ(DGGetItemValLong(PaletteId, 3), 0);
     EXPECT_EQ(DGGetItemText(PaletteId, 8), GS::UniString("abcd"));
 }
@@ -215,7 +221,7 @@ TEST_F(DialogManager, TheUserReachesOnlyEnabledVisibleItemsOfShownPanels)
     EXPECT_EQ(dialogs::Click(PaletteId, 15).error, "item 31000/15 is hidden");
     EXPECT_EQ(dialogs::Click(PaletteId, 2).error, "item 31000/2 is a checkbox, not a button");
     EXPECT_EQ(dialogs::Click(PaletteId, 99).error, "item 31000/99 does not exist");
-    EXPECT_FALSE(dialogs::SelectPopUp(PaletteId, 5, 2));   // a separator
+    EXPECT_FALSE(dialogs::SelectPopUp(PaletteId, 5, 2));  // a separator
     DGDisableItem(PaletteId, DG_ALL_ITEMS);
     EXPECT_FALSE(dialogs::Click(PaletteId, 1));
     EXPECT_TRUE(palette.events.empty());
@@ -223,7 +229,7 @@ TEST_F(DialogManager, TheUserReachesOnlyEnabledVisibleItemsOfShownPanels)
 
 TEST_F(DialogManager, ItemFunctionsReachTheLatestLivePanelAndNothingElse)
 {
-    DGSetItemValLong(PaletteId, 2, 1);   // not built: nothing happens
+    DGSetItemValLong(PaletteId, 2, 1);  // not built: nothing happens
     EXPECT_EQ(DGGetItemValLong(PaletteId, 2), 0);
     auto first = std::make_unique<TestPalette>();
     {
@@ -234,7 +240,7 @@ TEST_F(DialogManager, ItemFunctionsReachTheLatestLivePanelAndNothingElse)
     }
     DGSetItemValLong(PaletteId, 2, 1);
     EXPECT_TRUE(first->box.IsChecked());
-    DGSetItemValLong(PaletteId, 5, 9);   // no such entry
+    DGSetItemValLong(PaletteId, 5, 9);  // no such entry
     EXPECT_EQ(DGGetItemValLong(PaletteId, 5), 1);
     first.reset();
     EXPECT_FALSE(dialogs::IsBuilt(PaletteId));
@@ -288,7 +294,8 @@ TEST_F(DialogManager, TreesKeepTheirOrderAndSelectInTreeOrder)
     ASSERT_TRUE(dialogs::SelectTreeItem(PaletteId, 10, a1, true));
     EXPECT_EQ(tree.GetSelectedItems(), (GS::Array<Int32>{a1, b}));
     std::vector<Int32> order;
-    for (const auto& item : dialogs::TreeItems(PaletteId, 10)) order.push_back(item.id);
+    for (const auto& item : dialogs::TreeItems(PaletteId, 10))
+        order.push_back(item.id);
     EXPECT_EQ(order, (std::vector<Int32>{top, a, a1, b}));
     tree.DeleteItem(a);
     EXPECT_EQ(tree.GetItemCount(), 2);
@@ -329,12 +336,12 @@ TEST_F(DialogManager, ModalDialogsAreAnsweredByTheirResponderOrCancelled)
         EXPECT_FALSE(dialog.IsVisible());
     }
     {
-        ModalDialogUnderTest dialog;   // no responder
+        ModalDialogUnderTest dialog;  // no responder
         EXPECT_FALSE(dialog.Invoke());
         EXPECT_EQ(dialog.events, (std::vector<std::string>{"closed-cancelled 0"}));
     }
     {
-        ModalDialogUnderTest dialog;   // the close box, refused once by the dialog: left open, so cancelled
+        ModalDialogUnderTest dialog;  // the close box, refused once by the dialog: left open, so cancelled
         dialog.acceptClose = false;
         headless::DialogAnswer answer;
         answer.resourceId = ModalId;
@@ -386,7 +393,7 @@ TEST_F(DialogManager, ThePaletteCloseBoxAsksItsObserversFirst)
 
 TEST_F(DialogManager, AddressingAnItemTheLayoutLacksIsAFaultNotedOncePerOperation)
 {
-    DGSetItemValLong(PaletteId, 40, 1);   // not built: nothing to address, no fault
+    DGSetItemValLong(PaletteId, 40, 1);  // not built: nothing to address, no fault
     {
         TestPalette palette;
         DG::Button missing(palette, 40);
@@ -395,18 +402,17 @@ TEST_F(DialogManager, AddressingAnItemTheLayoutLacksIsAFaultNotedOncePerOperatio
         missing.Hide();
         DGSetItemValLong(PaletteId, 41, 1);
         DGShowItem(PaletteId, 41);
-        EXPECT_FALSE(missing.IsValid());   // asking is no fault
+        EXPECT_FALSE(missing.IsValid());  // asking is no fault
         DGSetItemValLong(PaletteId, 2, 1);
         missing.Detach(static_cast<DG::ButtonItemObserver&>(palette));
     }
     const std::string prefix = "the add-on addressed item ";
     const std::string suffix = " of TestPalette (31000), which its layout does not have: ";
-    EXPECT_EQ(host->Faults(), (std::vector<std::string>{prefix + "40" + suffix + "an item object made for it",
-                                                         prefix + "40" + suffix + "AttachObserver",
-                                                         prefix + "40" + suffix + "SetVisibility",
-                                                         prefix + "41" + suffix + "DGSetItemValLong",
-                                                         prefix + "41" + suffix + "DGShowItem",
-                                                         prefix + "40" + suffix + "DetachObserver"}));
+    EXPECT_EQ(host->Faults(),
+              (std::vector<std::string>{prefix + "40" + suffix + "an item object made for it",
+                                        prefix + "40" + suffix + "AttachObserver", prefix + "40" + suffix + "SetVisibility",
+                                        prefix + "41" + suffix + "DGSetItemValLong", prefix + "41" + suffix + "DGShowItem",
+                                        prefix + "40" + suffix + "DetachObserver"}));
     const std::vector<headless::LogEntry> notes = LogOf("note");
     ASSERT_EQ(notes.size(), 6u);
     EXPECT_EQ(notes[0].fields.at("fault"), "dialog item");

@@ -47,14 +47,17 @@ protected:
         memo.coords = reinterpret_cast<API_Coord**>(BMAllocateHandle(6 * sizeof(API_Coord), ALLOCATE_CLEAR, 0));
         const API_Coord corners[] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}};
         std::copy(std::begin(corners), std::end(corners), *memo.coords + 1);
-        const API_Guid guid = Create(API_ZoneID, [](API_Element& element) {
-            std::fill(std::begin(element.zone.roomName), std::end(element.zone.roomName), UniChar(u'厅'));
-            element.zone.roomNoStr[0] = u'7';
-            element.zone.roomHeight = 2.6;
-            element.zone.pos = {1.0, 1.0};
-            element.zone.poly.nCoords = 5;
-            element.zone.poly.nSubPolys = 1;
-        }, &memo);
+        const API_Guid guid = Create(
+            API_ZoneID,
+            [](API_Element& element) {
+                std::fill(std::begin(element.zone.roomName), std::end(element.zone.roomName), UniChar(u'厅'));
+                element.zone.roomNoStr[0] = u'7';
+                element.zone.roomHeight = 2.6;
+                element.zone.pos = {1.0, 1.0};
+                element.zone.poly.nCoords = 5;
+                element.zone.poly.nSubPolys = 1;
+            },
+            &memo);
         ACAPI_DisposeElemMemoHdls(&memo);
         return guid;
     }
@@ -74,29 +77,33 @@ TEST_F(ElementRecord, AZoneKeepsItsRoomNameAndNumberThroughGetChangeUndoAndRedo)
     EXPECT_EQ(got.zone.poly.nCoords, 5);
 
     // A change of the number alone leaves the name; one of the height alone leaves both.
-    ASSERT_EQ(InCommand([&] {
-                  API_Element element = Get(zone);
-                  API_Element mask;
-                  ACAPI_ELEMENT_MASK_CLEAR(mask);
-                  ACAPI_ELEMENT_MASK_SET(mask, API_ZoneType, roomNoStr);
-                  element.zone.roomName[0] = u'X';
-                  element.zone.roomNoStr[0] = u'8';
-                  element.zone.roomNoStr[1] = u'A';
-                  return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
-              }, "renumber"),
+    ASSERT_EQ(InCommand(
+                  [&] {
+                      API_Element element = Get(zone);
+                      API_Element mask;
+                      ACAPI_ELEMENT_MASK_CLEAR(mask);
+                      ACAPI_ELEMENT_MASK_SET(mask, API_ZoneType, roomNoStr);
+                      element.zone.roomName[0] = u'X';
+                      element.zone.roomNoStr[0] = u'8';
+                      element.zone.roomNoStr[1] = u'A';
+                      return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+                  },
+                  "renumber"),
               NoError);
     got = Get(zone);
     EXPECT_EQ(got.zone.roomName[0], u'厅');
     EXPECT_EQ(got.zone.roomName[255], u'厅');
     EXPECT_EQ(std::u16string(got.zone.roomNoStr), u"8A");
-    ASSERT_EQ(InCommand([&] {
-                  API_Element element = Get(zone);
-                  API_Element mask;
-                  ACAPI_ELEMENT_MASK_CLEAR(mask);
-                  ACAPI_ELEMENT_MASK_SET(mask, API_ZoneType, roomHeight);
-                  element.zone.roomHeight = 3.1;
-                  return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
-              }, "raise"),
+    ASSERT_EQ(InCommand(
+                  [&] {
+                      API_Element element = Get(zone);
+                      API_Element mask;
+                      ACAPI_ELEMENT_MASK_CLEAR(mask);
+                      ACAPI_ELEMENT_MASK_SET(mask, API_ZoneType, roomHeight);
+                      element.zone.roomHeight = 3.1;
+                      return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+                  },
+                  "raise"),
               NoError);
     got = Get(zone);
     EXPECT_EQ(got.zone.roomHeight, 3.1);

@@ -24,7 +24,7 @@ TEST_F(EntryChecks, WithoutAHostEveryCallAnswersNotInitialised)
     element.header.typeID = API_WallID;
     EXPECT_EQ(ACAPI_Element_Get(&element), APIERR_NOTINIT);
     EXPECT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), APIERR_NOTINIT);
-    EXPECT_EQ(ACAPI_Element_GetDefaults(nullptr, nullptr), APIERR_NOTINIT);   // the host is checked first
+    EXPECT_EQ(ACAPI_Element_GetDefaults(nullptr, nullptr), APIERR_NOTINIT);  // the host is checked first
     API_AttributeIndex count = 0;
     EXPECT_EQ(ACAPI_Attribute_GetNum(API_LayerID, &count), APIERR_NOTINIT);
     Int32 parts = 0;

@@ -22,7 +22,8 @@ Geometry::Polygon2DData Polygon(std::initializer_list<std::vector<Vertex>> conto
     Geometry::Polygon2DData polygon;
     Geometry::InitPolygon2DData(&polygon);
     std::size_t count = 0;
-    for (const auto& contour : contours) count += contour.size() + 1;
+    for (const auto& contour : contours)
+        count += contour.size() + 1;
     auto table = [](std::size_t entries, std::size_t size) { return BMAllocateHandle(GSSize(entries * size), ALLOCATE_CLEAR); };
     polygon.nVertices = USize(count);
     polygon.vertices = reinterpret_cast<Geometry::Point2<double>**>(table(count + 1, sizeof(Geometry::Point2<double>)));
@@ -30,7 +31,8 @@ Geometry::Polygon2DData Polygon(std::initializer_list<std::vector<Vertex>> conto
     polygon.contourEnds = reinterpret_cast<Int32**>(table(contours.size() + 1, sizeof(Int32)));
     std::size_t v = 1, c = 1;
     for (const auto& contour : contours) {
-        for (const Vertex& p : contour) new (&(*polygon.vertices)[v++]) Geometry::Point2<double>(p.x, p.y);
+        for (const Vertex& p : contour)
+            new (&(*polygon.vertices)[v++]) Geometry::Point2<double>(p.x, p.y);
         new (&(*polygon.vertices)[v++]) Geometry::Point2<double>(contour[0].x, contour[0].y);
         (*polygon.contourEnds)[c++] = Int32(v - 1);
     }
@@ -38,7 +40,8 @@ Geometry::Polygon2DData Polygon(std::initializer_list<std::vector<Vertex>> conto
         polygon.nArcs = USize(arcs.size());
         polygon.arcs = reinterpret_cast<Geometry::PolyArcRec**>(table(arcs.size() + 1, sizeof(Geometry::PolyArcRec)));
         std::size_t a = 1;
-        for (const auto& arc : arcs) (*polygon.arcs)[a++] = Geometry::PolyArcRec{arc.first, arc.first + 1, arc.second};
+        for (const auto& arc : arcs)
+            (*polygon.arcs)[a++] = Geometry::PolyArcRec{arc.first, arc.first + 1, arc.second};
     }
     return polygon;
 }
@@ -52,7 +55,8 @@ struct Pieces {
     GS::VAArray<Geometry::Polygon2DData> list;
     ~Pieces()
     {
-        for (USize i = 1; i <= list.GetSize(); ++i) Geometry::FreePolygon2DData(&list[i]);
+        for (USize i = 1; i <= list.GetSize(); ++i)
+            Geometry::FreePolygon2DData(&list[i]);
     }
 };
 
@@ -77,16 +81,22 @@ TEST(GeometryPolygonIntersect, PiecesByCase)
         {"cell inside the outline: the cell", Cell(0, 0, 10, 10), Cell(2, 2, 3, 3), {1}, {1}},
         {"outline corner in the cell", Cell(0, 0, 10, 10), Cell(9.5, 9.5, 10.5, 10.5), {0.25}, {1}},
         {"cell outside", Cell(0, 0, 10, 10), Cell(11, 0, 12, 1), {}, {}},
-        {"cell inside a hole", Polygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {2, 6}, {6, 6}, {6, 2}}}),
-         Cell(3, 3, 4, 4), {}, {}},
+        {"cell inside a hole",
+         Polygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {2, 6}, {6, 6}, {6, 2}}}),
+         Cell(3, 3, 4, 4),
+         {},
+         {}},
         {"hole wholly inside the cell stays a hole",
          Polygon({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2.2, 2.2}, {2.2, 2.6}, {2.6, 2.6}, {2.6, 2.2}}}),
-         Cell(2, 2, 3, 3), {1 - 0.16}, {2}},
+         Cell(2, 2, 3, 3),
+         {1 - 0.16},
+         {2}},
         {"a U split by the cell into two pieces, left first",
-         Polygon({{{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}}), Cell(-1, 2, 4, 2.5), {0.5, 0.5},
+         Polygon({{{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}}),
+         Cell(-1, 2, 4, 2.5),
+         {0.5, 0.5},
          {1, 1}},
-        {"clockwise outline is the same region", Polygon({{{0, 0}, {0, 10}, {10, 10}, {10, 0}}}), Cell(2, 2, 3, 3),
-         {1}, {1}},
+        {"clockwise outline is the same region", Polygon({{{0, 0}, {0, 10}, {10, 10}, {10, 0}}}), Cell(2, 2, 3, 3), {1}, {1}},
     };
     for (Case& c : cases) {
         Pieces pieces;

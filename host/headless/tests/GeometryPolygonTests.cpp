@@ -33,21 +33,24 @@ Geometry::Polygon2DData MakePolygon(std::initializer_list<std::vector<Vertex>> c
     Geometry::Polygon2DData polygon;
     Geometry::InitPolygon2DData(&polygon);
     std::size_t count = 0;
-    for (const auto& contour : contours) count += contour.size();
+    for (const auto& contour : contours)
+        count += contour.size();
     polygon.nVertices = USize(count);
     polygon.vertices = Table<Geometry::Point2<double>>(count + 1);
     polygon.nContours = USize(contours.size());
     polygon.contourEnds = Table<Int32>(contours.size() + 1);
     std::size_t v = 1, c = 1;
     for (const auto& contour : contours) {
-        for (const Vertex& p : contour) new (&(*polygon.vertices)[v++]) Geometry::Point2<double>(p.x, p.y);
+        for (const Vertex& p : contour)
+            new (&(*polygon.vertices)[v++]) Geometry::Point2<double>(p.x, p.y);
         (*polygon.contourEnds)[c++] = Int32(v - 1);
     }
     if (arcs.size() > 0) {
         polygon.nArcs = USize(arcs.size());
         polygon.arcs = Table<Geometry::PolyArcRec>(arcs.size() + 1);
         std::size_t a = 1;
-        for (const Arc& arc : arcs) (*polygon.arcs)[a++] = Geometry::PolyArcRec{arc.begIndex, arc.begIndex + 1, arc.angle};
+        for (const Arc& arc : arcs)
+            (*polygon.arcs)[a++] = Geometry::PolyArcRec{arc.begIndex, arc.begIndex + 1, arc.angle};
     }
     return polygon;
 }
@@ -74,8 +77,8 @@ TEST(GeometryPolygon, AreaAndBoundingBoxCountTheArcs)
 
     // A 4 x 4 square with a 2 x 2 hole listed the other way round, and a half
     // circle bulging below its bottom edge (clockwise about (2, 0)).
-    Geometry::Polygon2DData holed = MakePolygon({{{0, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}}},
-                                                {{4, -M_PI}});
+    Geometry::Polygon2DData holed =
+        MakePolygon({{{0, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}}}, {{4, -M_PI}});
     EXPECT_NEAR(Geometry::GetPolygon2DDataArea(holed, true), 16 - 4 + M_PI * 2, 1e-12);
     EXPECT_NEAR(Geometry::GetPolygon2DDataArea(holed, false), -(16 - 4 + M_PI * 2), 1e-12);
     Geometry::GetPolygon2DDataBoundBox(holed, &box);
@@ -86,7 +89,8 @@ TEST(GeometryPolygon, AreaAndBoundingBoxCountTheArcs)
 
 TEST(GeometryPolygon, ResizeMovesOneContourAndKeepsItsVertices)
 {
-    Geometry::Polygon2DData holed = MakePolygon({{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, {{1, 1}, {1, 3}, {3, 3}, {3, 1}, {1, 1}}});
+    Geometry::Polygon2DData holed =
+        MakePolygon({{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, {{1, 1}, {1, 3}, {3, 3}, {3, 1}, {1, 1}}});
     GS::VAArray<Geometry::Polygon2DData> result(50);
     // The hole grows: its edges move away from the region it encloses.
     ASSERT_EQ(Geometry::ResizePolygon2DDataContour(holed, 2, 0.5, &result), NoError);

@@ -26,8 +26,8 @@ TEST(Guids, TextFormsRoundTripAndMalformedTextGivesTheNullGuid)
     EXPECT_EQ(guid.time_mid, 0x3C1Fu);
     EXPECT_EQ(guid.node[5], 0x40);
     EXPECT_EQ(GSGuid2APIGuid(APIGuid2GSGuid(guid)), guid);
-    for (const char* bad : {"", "B69AED35-3C1F-4246-8598", "B69AED35x3C1F-4246-8598-3C5A4013FD40",
-                            "G69AED35-3C1F-4246-8598-3C5A4013FD40"}) {
+    for (const char* bad :
+         {"", "B69AED35-3C1F-4246-8598", "B69AED35x3C1F-4246-8598-3C5A4013FD40", "G69AED35-3C1F-4246-8598-3C5A4013FD40"}) {
         SCOPED_TRACE(bad);
         EXPECT_TRUE(GS::Guid(bad).IsNull());
         EXPECT_TRUE(IsNullGuid(APIGuidFromString(bad)));
@@ -55,7 +55,7 @@ TEST(Handles, KeepTheirContentWhenResizedAndAreCountedWhileAlive)
 
     EXPECT_EQ(BMKillHandle(&handle), NoError);
     EXPECT_EQ(handle, nullptr);
-    EXPECT_EQ(BMKillHandle(&handle), NoError);   // killing nothing is fine
+    EXPECT_EQ(BMKillHandle(&handle), NoError);  // killing nothing is fine
     BMKillHandle(&copy);
     EXPECT_EQ(headless::LiveHandleCount(), before);
 

@@ -37,7 +37,8 @@ std::vector<API_Coord> Outline(driver::Session& session, const std::string& wall
     API_WallRelation relation{};
     EXPECT_EQ(ACAPI_Element_GetRelations(session.Guid(wall), API_WallID, &relation), NoError);
     std::vector<API_Coord> corners;
-    for (Int32 i = 1; i < relation.nCoords; ++i) corners.push_back((*relation.coords)[i]);
+    for (Int32 i = 1; i < relation.nCoords; ++i)
+        corners.push_back((*relation.coords)[i]);
     if (relation.nCoords > 0) {
         EXPECT_EQ((*relation.coords)[relation.nCoords], (*relation.coords)[1]);
     }
@@ -57,7 +58,8 @@ void ExpectPoints(const std::vector<API_Coord>& actual, const std::vector<API_Co
 std::vector<std::string> Labels(driver::Session& session, const GS::Array<API_Guid>& guids)
 {
     std::vector<std::string> labels;
-    for (USize i = 0; i < guids.GetSize(); ++i) labels.push_back(*session.Refs().LabelOf(guids[i]));
+    for (USize i = 0; i < guids.GetSize(); ++i)
+        labels.push_back(*session.Refs().LabelOf(guids[i]));
     return labels;
 }
 
@@ -102,9 +104,8 @@ TEST(Hotspots, WallsListReferenceEndsThenOutlineCornersAtBottomAndTop)
         UInt32 inIndex;
         API_Coord3D at;
     };
-    const Expected expected[] = {{1, 1, {5, 0, 0}},        {1, 2, {5, 8, 0}},        {2, 1, {5.05, 0.1, 0}},
-                                 {2, 2, {5.05, 7.9, 0}},   {2, 3, {4.95, 7.9, 0}},   {2, 4, {4.95, 0.1, 0}},
-                                 {3, 1, {5.05, 0.1, 3}},   {3, 4, {4.95, 0.1, 3}}};
+    const Expected expected[] = {{1, 1, {5, 0, 0}},      {1, 2, {5, 8, 0}},      {2, 1, {5.05, 0.1, 0}}, {2, 2, {5.05, 7.9, 0}},
+                                 {2, 3, {4.95, 7.9, 0}}, {2, 4, {4.95, 0.1, 0}}, {3, 1, {5.05, 0.1, 3}}, {3, 4, {4.95, 0.1, 3}}};
     const USize at[] = {0, 1, 2, 3, 4, 5, 6, 9};
     for (std::size_t k = 0; k < 8; ++k) {
         const auto& h = hotspots[at[k]];
@@ -131,7 +132,8 @@ TEST(Hotspots, OtherElementsAndAGivenListAnswerInTheirOrder)
         GS::Array<GS::Pair<API_Neig, API_Coord3D>> list;
         EXPECT_EQ(ACAPI_Element_GetHotspots(session.Guid(ref), &list), NoError);
         std::vector<API_Coord3D> result;
-        for (USize i = 0; i < list.GetSize(); ++i) result.push_back(list[i].second);
+        for (USize i = 0; i < list.GetSize(); ++i)
+            result.push_back(list[i].second);
         return result;
     };
     const std::vector<API_Coord3D> column = points("c");
@@ -192,7 +194,8 @@ std::vector<API_Guid> Scanned(driver::Session& session, const API_Guid& wall, AP
     std::vector<API_Guid> found;
     for (const API_Guid& guid : session.Model().ElementsInOrder()) {
         const headless::StoredRecord& e = session.Model().Find(guid)->element;
-        if (e.header.typeID == type && e.window.owner == wall) found.push_back(guid);
+        if (e.header.typeID == type && e.window.owner == wall)
+            found.push_back(guid);
     }
     return found;
 }
@@ -216,7 +219,8 @@ TEST(ConnectedElements, AWallsOpeningsAreWhatAScanFindsAfterEveryKindOfChange)
         return InCommand([&]() -> GSErrCode {
             API_Element element{}, mask{};
             element.header.guid = session.Guid(opening);
-            if (GSErrCode err = ACAPI_Element_Get(&element); err != NoError) return err;
+            if (GSErrCode err = ACAPI_Element_Get(&element); err != NoError)
+                return err;
             element.window.owner = wall;
             ACAPI_ELEMENT_MASK_SET(mask, API_WindowType, owner);
             return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
@@ -225,7 +229,7 @@ TEST(ConnectedElements, AWallsOpeningsAreWhatAScanFindsAfterEveryKindOfChange)
     struct Step {
         const char* name;
         std::function<GSErrCode()> change;
-        std::vector<std::string> bottomWindows, bottomDoors, sideWindows;   // what the scan finds, for the reader
+        std::vector<std::string> bottomWindows, bottomDoors, sideWindows;  // what the scan finds, for the reader
     };
     const std::vector<Step> steps = {
         {"read from the file", [] { return NoError; }, {"w1"}, {"d1"}, {"w2"}},
@@ -243,19 +247,30 @@ TEST(ConnectedElements, AWallsOpeningsAreWhatAScanFindsAfterEveryKindOfChange)
                  return ACAPI_Element_Edit(&neigs, pars);
              });
          },
-         {"w1"}, {"d1", "copy"}, {"w2"}},
-        {"a window moved to the wall of a later window (the API)", [&] { return moveTo("w1", side); }, {}, {"d1", "copy"},
+         {"w1"},
+         {"d1", "copy"},
+         {"w2"}},
+        {"a window moved to the wall of a later window (the API)",
+         [&] { return moveTo("w1", side); },
+         {},
+         {"d1", "copy"},
          {"w1", "w2"}},
-        {"a window moved to another wall (the user's change)", [&] { return session.Change("w2", R"({"owner": "bottom"})"); },
-         {"w2"}, {"d1", "copy"}, {"w1"}},
-        {"a door replaced by a window in the other wall", [&] {
+        {"a window moved to another wall (the user's change)",
+         [&] { return session.Change("w2", R"({"owner": "bottom"})"); },
+         {"w2"},
+         {"d1", "copy"},
+         {"w1"}},
+        {"a door replaced by a window in the other wall",
+         [&] {
              headless::StoredElement replaced = *session.Model().Find(session.Guid("d1"));
              replaced.element.header.typeID = API_WindowID;
              replaced.element.window.owner = side;
              session.Model().Add(replaced);
              return NoError;
          },
-         {"w2"}, {"copy"}, {"w1", "d1"}},
+         {"w2"},
+         {"copy"},
+         {"w1", "d1"}},
         {"the side wall deleted with its windows", [&] { return session.Delete({side}); }, {"w2"}, {"copy"}, {}},
         {"the deletion undone", [&] { return session.Undo(); }, {"w2"}, {"copy"}, {"w1", "d1"}},
         {"the user's change undone", [&] { return session.Undo(); }, {}, {"copy"}, {"w1", "d1", "w2"}},
@@ -271,13 +286,15 @@ TEST(ConnectedElements, AWallsOpeningsAreWhatAScanFindsAfterEveryKindOfChange)
             session.Refs().TryAdd("copy", doors[1]);
         }
         for (const API_Guid& wall : {bottom, side}) {
-            if (session.Model().Find(wall) == nullptr) continue;
+            if (session.Model().Find(wall) == nullptr)
+                continue;
             for (API_ElemTypeID type : {API_WindowID, API_DoorID})
                 EXPECT_EQ(Answered(wall, type), Scanned(session, wall, type));
         }
         const auto labels = [&](const API_Guid& wall, API_ElemTypeID type) {
             std::vector<std::string> names;
-            for (const API_Guid& guid : Scanned(session, wall, type)) names.push_back(*session.Refs().LabelOf(guid));
+            for (const API_Guid& guid : Scanned(session, wall, type))
+                names.push_back(*session.Refs().LabelOf(guid));
             return names;
         };
         EXPECT_EQ(labels(bottom, API_WindowID), step.bottomWindows);
@@ -296,7 +313,7 @@ TEST(Hotspots, GivenGeometryFollowsAnEditAndIsWrittenBack)
     API_EditPars drag{};
     drag.typeID = APIEdit_Drag;
     drag.endC = {1, 2, 0};
-    drag.withDelete = true;   // a move, not a copy
+    drag.withDelete = true;  // a move, not a copy
     ASSERT_EQ(session.Edit({session.Guid("w")}, drag), NoError);
     ExpectPoints(Outline(session, "w"), {{1, 2}, {5, 2}, {5, 2.2}, {1, 2.2}});
     const std::string written = session.ModelJson();

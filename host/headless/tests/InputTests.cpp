@@ -41,8 +41,8 @@ protected:
 TEST_F(Input, NtoeIsTheInverseOfTheNeigTable)
 {
     const std::pair<API_NeigID, API_ElemTypeID> rows[] = {
-        {1, API_WallID},     {5, API_ColumnID},   {6, API_BeamID},       {13, API_ObjectID},  {15, API_SlabID},
-        {34, API_ZoneID},    {38, API_HatchID},   {40, API_LineID},      {42, API_PolyLineID}, {55, API_SectElemID},
+        {1, API_WallID},     {5, API_ColumnID},     {6, API_BeamID},         {13, API_ObjectID},    {15, API_SlabID},
+        {34, API_ZoneID},    {38, API_HatchID},     {40, API_LineID},        {42, API_PolyLineID},  {55, API_SectElemID},
         {57, API_PictureID}, {84, API_WorksheetID}, {97, API_CurtainWallID}, {117, API_SkylightID}, {124, API_ChangeMarkerID},
     };
     for (const auto& row : rows) {
@@ -74,10 +74,10 @@ TEST_F(Input, AnElementClickGivesTheElementsNeig)
 {
     PutSlab(1, 0, 0, 10, 10);
     PutLine(2, {2, 2}, {8, 2});
-    Queue(InputAnswer::Kind::Element, {5, 5, 0}, Numbered(2));   // by GUID
-    Queue(InputAnswer::Kind::Element, {5, 2.005, 0});             // on the line, inside the slab
-    Queue(InputAnswer::Kind::Element, {5, 5, 0});                 // inside the slab only
-    Queue(InputAnswer::Kind::Element, {50, 50, 0});               // on nothing
+    Queue(InputAnswer::Kind::Element, {5, 5, 0}, Numbered(2));  // by GUID
+    Queue(InputAnswer::Kind::Element, {5, 2.005, 0});           // on the line, inside the slab
+    Queue(InputAnswer::Kind::Element, {5, 5, 0});               // inside the slab only
+    Queue(InputAnswer::Kind::Element, {50, 50, 0});             // on nothing
     const std::pair<API_NeigID, API_Guid> expected[] = {
         {40, Numbered(2)}, {40, Numbered(2)}, {15, Numbered(1)}, {0, APINULLGuid}};
     for (const auto& e : expected) {
@@ -101,11 +101,8 @@ TEST_F(Input, SelmFindsTheElementOfTheWantedTypeAtAPoint)
         API_Guid found;
     };
     const Case cases[] = {
-        {API_ZombieElemID, {5, 2}, Numbered(2)},
-        {API_SlabID, {5, 2}, Numbered(1)},
-        {API_LineID, {5, 5}, APINULLGuid},
-        {API_SlabID, {21, 1}, Numbered(3)},
-        {API_SlabID, {23, 3}, APINULLGuid},   // in the hole
+        {API_ZombieElemID, {5, 2}, Numbered(2)}, {API_SlabID, {5, 2}, Numbered(1)},  {API_LineID, {5, 5}, APINULLGuid},
+        {API_SlabID, {21, 1}, Numbered(3)},      {API_SlabID, {23, 3}, APINULLGuid},  // in the hole
     };
     for (const Case& c : cases) {
         API_ElemSearchPars search{};
@@ -126,12 +123,12 @@ TEST_F(Input, CancelsErrorsAndAnExhaustedScriptAnswerWithoutAPoint)
     failure.kind = InputAnswer::Kind::Error;
     failure.error = APIERR_BADPARS;
     host->QueueInput(failure);
-    Queue(InputAnswer::Kind::Line);   // the wrong kind for a point
+    Queue(InputAnswer::Kind::Line);  // the wrong kind for a point
     API_GetPointType point;
     EXPECT_EQ(Point(point), APIERR_CANCEL);
     EXPECT_EQ(Point(point), APIERR_BADPARS);
     EXPECT_EQ(Point(point, "click elements to get infomation"), APIERR_CANCEL);
-    EXPECT_EQ(Point(point), APIERR_CANCEL);   // nothing left
+    EXPECT_EQ(Point(point), APIERR_CANCEL);  // nothing left
     ASSERT_EQ(Log().Count("note"), 1u);
     EXPECT_NE(Log().Texts("note")[0].find("click elements to get infomation"), std::string::npos);
 }
@@ -141,7 +138,7 @@ TEST_F(Input, APolygonComesBackOneBasedAndClosedWithItsArcs)
     InputAnswer answer;
     answer.kind = InputAnswer::Kind::Polygon;
     answer.coords = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
-    answer.arcs = {{1, 1.5707963267948966}, {3, -0.5}, {9, 1.0}};   // the last names no edge
+    answer.arcs = {{1, 1.5707963267948966}, {3, -0.5}, {9, 1.0}};  // the last names no edge
     host->QueueInput(answer);
     API_GetPolyType poly{};
     std::strcpy(poly.prompt, "请点击多边形点/多边形闭合结束或者点两下终点结束！");

@@ -13,8 +13,7 @@ using hosttest::HostTest;
 
 std::string Container(const std::string& parts, const std::string& settings = "{}")
 {
-    return R"({"container": "ZARVO library container", "version": 1, "settings": )" + settings + R"(, "parts": [)" + parts +
-           "]}";
+    return R"({"container": "ZARVO library container", "version": 1, "settings": )" + settings + R"(, "parts": [)" + parts + "]}";
 }
 
 const char* const Dispatcher = R"({"name": "ProtectedPanel", "ownUnID": "{K}-{1}", "password": "panelPassword",
@@ -36,7 +35,8 @@ protected:
 
 TEST_F(Library, TheStandardLibraryIsLoadedAtStart)
 {
-    for (const char16_t* name : {u"门 24", u"双扇门 24", u"双扇门，不对称 24", u"滑动门 24", u"窗 24", u"双层窗 24", u"标准轴网标记"}) {
+    for (const char16_t* name :
+         {u"门 24", u"双扇门 24", u"双扇门，不对称 24", u"滑动门 24", u"窗 24", u"双层窗 24", u"标准轴网标记"}) {
         SCOPED_TRACE(GS::UniString(std::u16string(name)).ToUtf8());
         API_LibPart libPart = Named(name);
         ASSERT_EQ(ACAPI_LibPart_Search(&libPart, false), NoError);
@@ -55,15 +55,14 @@ TEST_F(Library, TheStandardLibraryIsLoadedAtStart)
 
 TEST_F(Library, AlibLoadsAContainerAtAWindowsPath)
 {
-    WriteFile("C/Host/Add-Ons/ZARVO图库.lcf",
-              Container(R"({"name": "VersionCheck", "ownUnID": "{A}-{B}",
+    WriteFile("C/Host/Add-Ons/ZARVO图库.lcf", Container(R"({"name": "VersionCheck", "ownUnID": "{A}-{B}",
                   "params": [{"name": "ZARVOversion", "type": "string", "value": "Release 24.3.5.1.33"},
                              {"name": "B", "type": "length", "value": 0.5}]})"));
     const std::size_t before = PartCount();
     IO::Location location(GS::UniString("C:\\Host\\\\Add-Ons\\ZARVO图库.lcf"));
     ASSERT_EQ(ACAPI_Environment(APIEnv_AddLibrariesID, &location), NoError);
     ASSERT_EQ(PartCount(), before + 1);
-    ASSERT_EQ(ACAPI_Environment(APIEnv_AddLibrariesID, &location), NoError);   // once only
+    ASSERT_EQ(ACAPI_Environment(APIEnv_AddLibrariesID, &location), NoError);  // once only
     EXPECT_EQ(PartCount(), before + 1);
 
     API_LibPart libPart = Named(u"VersionCheck", APILib_ObjectID);

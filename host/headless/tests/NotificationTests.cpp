@@ -89,7 +89,7 @@ protected:
 TEST_F(Notifications, LinksListTheirTargetsAndRefuseDuplicates)
 {
     GS::Array<API_Guid> links;
-    EXPECT_EQ(ACAPI_Element_GetLinks(Numbered(2), &links), NoError);   // a fresh source
+    EXPECT_EQ(ACAPI_Element_GetLinks(Numbered(2), &links), NoError);  // a fresh source
     EXPECT_TRUE(links.IsEmpty());
     EXPECT_EQ(ACAPI_Element_GetLinks(Numbered(9), &links), APIERR_BADID);
     EXPECT_EQ(InCommand([] { return ACAPI_Element_Link(Numbered(1), Numbered(2), 0); }), APIERR_LINKEXIST);
@@ -106,7 +106,7 @@ TEST_F(Notifications, AUserEditMovesTheLinkedElementTheSameWay)
     struct Case {
         const char* name;
         API_EditPars pars;
-        API_Coord begin, end;   // of the linked line afterwards
+        API_Coord begin, end;  // of the linked line afterwards
     };
     auto pars = [](API_EditCmdID code, API_Coord3D orig, API_Coord3D beg, API_Coord3D end, API_Coord3D end2) {
         API_EditPars p{};

@@ -111,7 +111,7 @@ TEST_F(Params, AListStartsWithTheSizesAndCopiesItsArrays)
     const Int64 live = headless::LiveHandleCount();
     ACAPI_DisposeAddParHdl(&params);
     EXPECT_EQ(params, nullptr);
-    EXPECT_EQ(headless::LiveHandleCount(), live - 3);   // the list and its two arrays
+    EXPECT_EQ(headless::LiveHandleCount(), live - 3);  // the list and its two arrays
     ASSERT_EQ(ACAPI_LibPart_GetParams(part, &a, &b, &count, &params), NoError);
     EXPECT_EQ(reinterpret_cast<double*>(*(*params)[5].value.array)[0], 1.0);
     ACAPI_DisposeAddParHdl(&params);
@@ -125,7 +125,7 @@ TEST_F(Params, ANewObjectKeepsOnlyWhatDiffersFromTheDefaults)
         SetReals(*Find(params, "xs"), {5.0, 6.0, 7.0}, 3);
     });
     EXPECT_TRUE(Model().Find(plain)->paramOverrides.empty());
-    EXPECT_EQ(Model().Find(plain)->element.object.xRatio, 0.6);   // A and B from the part
+    EXPECT_EQ(Model().Find(plain)->element.object.xRatio, 0.6);  // A and B from the part
     ASSERT_EQ(Model().Find(edited)->paramOverrides.size(), 2u);
 
     API_ElementMemo memo{};
@@ -163,7 +163,7 @@ TEST_F(Params, AChangeWritesTheMemoPartsItsMaskNames)
     EXPECT_EQ(Model().Find(guid)->element.object.pos, (API_Coord{0, 0}));
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true); }), NoError);
     ACAPI_DisposeElemMemoHdls(&memo);
-    EXPECT_EQ(Model().Find(guid)->element.object.xRatio, 2.5);   // A is the object's size
+    EXPECT_EQ(Model().Find(guid)->element.object.xRatio, 2.5);  // A is the object's size
     const std::vector<headless::ParamDef> values = host->ElementParams(guid);
     EXPECT_EQ(values[4].value.text, u"木地板");
     EXPECT_EQ(values[0].value.real, 2.5);

@@ -9,7 +9,7 @@
 namespace {
 
 struct Vertex {
-    double x, y, arc = 0.0;   // arc: the angle of the edge that starts here
+    double x, y, arc = 0.0;  // arc: the angle of the edge that starts here
 };
 using Contour = std::vector<Vertex>;
 
@@ -20,24 +20,31 @@ protected:
         return InCommand([&] {
             API_Element element{};
             element.header.typeID = type;
-            API_Polygon& poly = type == API_SlabID ? element.slab.poly : type == API_ZoneID ? element.zone.poly : element.hatch.poly;
+            API_Polygon& poly = type == API_SlabID   ? element.slab.poly
+                                : type == API_ZoneID ? element.zone.poly
+                                                     : element.hatch.poly;
             Int32 n = 0;
-            for (const Contour& c : contours) n += Int32(c.size());
+            for (const Contour& c : contours)
+                n += Int32(c.size());
             API_ElementMemo memo{};
             memo.coords = reinterpret_cast<API_Coord**>(BMAllocateHandle(GSSize((n + 1) * sizeof(API_Coord)), ALLOCATE_CLEAR, 0));
-            memo.pends = reinterpret_cast<Int32**>(BMAllocateHandle(GSSize((contours.size() + 1) * sizeof(Int32)), ALLOCATE_CLEAR, 0));
+            memo.pends =
+                reinterpret_cast<Int32**>(BMAllocateHandle(GSSize((contours.size() + 1) * sizeof(Int32)), ALLOCATE_CLEAR, 0));
             std::vector<API_PolyArc> arcs;
             Int32 at = 0;
             for (std::size_t c = 0; c < contours.size(); ++c) {
                 for (const Vertex& v : contours[c]) {
                     ++at;
                     (*memo.coords)[at] = API_Coord{v.x, v.y};
-                    if (v.arc != 0.0) arcs.push_back(API_PolyArc{at, at + 1, v.arc});
+                    if (v.arc != 0.0)
+                        arcs.push_back(API_PolyArc{at, at + 1, v.arc});
                 }
                 (*memo.pends)[c + 1] = at;
             }
-            memo.parcs = reinterpret_cast<API_PolyArc**>(BMAllocateHandle(GSSize(arcs.size() * sizeof(API_PolyArc)), ALLOCATE_CLEAR, 0));
-            for (std::size_t i = 0; i < arcs.size(); ++i) (*memo.parcs)[i] = arcs[i];
+            memo.parcs =
+                reinterpret_cast<API_PolyArc**>(BMAllocateHandle(GSSize(arcs.size() * sizeof(API_PolyArc)), ALLOCATE_CLEAR, 0));
+            for (std::size_t i = 0; i < arcs.size(); ++i)
+                (*memo.parcs)[i] = arcs[i];
             poly.nCoords = n;
             poly.nSubPolys = Int32(contours.size());
             poly.nArcs = Int32(arcs.size());
@@ -81,12 +88,13 @@ TEST_F(PolygonCreation, SoundPolygonsWithHolesAndArcsAreCreated)
 {
     const std::vector<std::vector<Contour>> sound = {
         {Square},
-        {{{0, 0}, {1, 0}, {0, 1}, {0, 0}}},                                      // the smallest: a triangle
-        {Square, {{0.5, 0.5}, {1, 0.5}, {1, 1}, {0.5, 1}, {0.5, 0.5}}},          // with a hole
-        {{{0, 0}, {2, 0, 0.5}, {2, 2}, {0, 2}, {0, 0}}},                          // an arc edge
-        {{{0, 0}, {2, 0}, {2, 2}, {2, 2}, {0, 2}, {0, 0}}},                      // a corner given twice
+        {{{0, 0}, {1, 0}, {0, 1}, {0, 0}}},                              // the smallest: a triangle
+        {Square, {{0.5, 0.5}, {1, 0.5}, {1, 1}, {0.5, 1}, {0.5, 0.5}}},  // with a hole
+        {{{0, 0}, {2, 0, 0.5}, {2, 2}, {0, 2}, {0, 0}}},                 // an arc edge
+        {{{0, 0}, {2, 0}, {2, 2}, {2, 2}, {0, 2}, {0, 0}}},              // a corner given twice
     };
     for (API_ElemTypeID type : {API_SlabID, API_ZoneID, API_HatchID})
-        for (const std::vector<Contour>& contours : sound) EXPECT_EQ(Create(type, contours), NoError) << type;
+        for (const std::vector<Contour>& contours : sound)
+            EXPECT_EQ(Create(type, contours), NoError) << type;
     EXPECT_EQ(Model().ElementsInOrder().size(), 15u);
 }

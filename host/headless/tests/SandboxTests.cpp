@@ -24,12 +24,12 @@ TEST_F(Sandbox, MapsWindowsPathsIntoTheSandbox)
     const Case cases[] = {
         {"C:\\Program Files\\Host\\Host.exe", root + "/C/Program Files/Host/Host.exe"},
         {"d:\\ZARVO-Add-Ons\\张工DimensionLayer.json", root + "/D/ZARVO-Add-Ons/张工DimensionLayer.json"},
-        {"C:\\Host\\\\Add-Ons\\listWall.JSON", root + "/C/Host/Add-Ons/listWall.JSON"},   // doubled separator
+        {"C:\\Host\\\\Add-Ons\\listWall.JSON", root + "/C/Host/Add-Ons/listWall.JSON"},  // doubled separator
         {"C:\\Host\\.\\Add-Ons\\", root + "/C/Host/Add-Ons"},
-        {"C:\\..\\..\\etc\\passwd", root + "/C/etc/passwd"},                           // never above the sandbox
+        {"C:\\..\\..\\etc\\passwd", root + "/C/etc/passwd"},  // never above the sandbox
         {"relative\\file.txt", root + "/relative/file.txt"},
         {"/etc/passwd", root + "/etc/passwd"},
-        {root + "/Embedded Library/x.gsm", root + "/Embedded Library/x.gsm"},         // already inside
+        {root + "/Embedded Library/x.gsm", root + "/Embedded Library/x.gsm"},  // already inside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -86,7 +86,8 @@ TEST_F(Sandbox, FileAttributesNameWhatIsAtThePathItself)
         {"D:\\dangling", FILE_ATTRIBUTE_REPARSE_POINT},
         {"D:\\pipe", FILE_ATTRIBUTE_DEVICE},
     };
-    for (const auto& [path, attributes] : cases) EXPECT_EQ(GetFileAttributesA(path), attributes) << path;
+    for (const auto& [path, attributes] : cases)
+        EXPECT_EQ(GetFileAttributesA(path), attributes) << path;
 }
 
 // A handle's final path resolves every link and maps back to a Windows path;
@@ -105,7 +106,8 @@ TEST_F(Sandbox, AHandleGivesTheFinalPathOfWhatItOpened)
 
     auto finalPath = [](const char* path, DWORD flags = 0) -> std::optional<std::string> {
         const HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING, flags, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+        if (handle == INVALID_HANDLE_VALUE)
+            return std::nullopt;
         char buffer[MAX_PATH];
         const DWORD length = GetFinalPathNameByHandleA(handle, buffer, MAX_PATH, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
         EXPECT_EQ(CloseHandle(handle), 1);
@@ -115,20 +117,22 @@ TEST_F(Sandbox, AHandleGivesTheFinalPathOfWhatItOpened)
     const std::tuple<const char*, DWORD, std::optional<std::string>> cases[] = {
         {"C:\\Real\\settings.json", 0, "\\\\?\\C:\\Real\\settings.json"},
         {"D:\\link.json", 0, "\\\\?\\C:\\Real\\settings.json"},
-        {"notes\\a.txt", 0, "notes\\a.txt"},                  // no drive: relative to the sandbox
+        {"notes\\a.txt", 0, "notes\\a.txt"},  // no drive: relative to the sandbox
         {"C:\\Real", FILE_FLAG_BACKUP_SEMANTICS, "\\\\?\\C:\\Real"},
-        {"C:\\Real", 0, std::nullopt},                         // a folder needs backup semantics
+        {"C:\\Real", 0, std::nullopt},  // a folder needs backup semantics
         {"D:\\dangling", 0, std::nullopt},
         {"D:\\none", 0, std::nullopt},
-        {"D:\\out", 0, "(none)"},                              // outside the sandbox
+        {"D:\\out", 0, "(none)"},  // outside the sandbox
     };
-    for (const auto& [path, flags, expected] : cases) EXPECT_EQ(finalPath(path, flags), expected) << path;
+    for (const auto& [path, flags, expected] : cases)
+        EXPECT_EQ(finalPath(path, flags), expected) << path;
     fs::remove(outside);
 
     // Too small a buffer: the size needed, its end mark counted.
     const HANDLE handle = CreateFileA("D:\\link.json", 0, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     char small[8];
-    EXPECT_EQ(GetFinalPathNameByHandleA(handle, small, sizeof(small), 0), DWORD(std::strlen("\\\\?\\C:\\Real\\settings.json") + 1));
+    EXPECT_EQ(GetFinalPathNameByHandleA(handle, small, sizeof(small), 0),
+              DWORD(std::strlen("\\\\?\\C:\\Real\\settings.json") + 1));
     CloseHandle(handle);
     EXPECT_EQ(CreateFileA("C:\\Real\\settings.json", 0, 0, nullptr, 2 /* CREATE_ALWAYS */, 0, nullptr), INVALID_HANDLE_VALUE);
     EXPECT_EQ(host->MapPath(*host->WindowsPath(file)), file);
@@ -136,8 +140,8 @@ TEST_F(Sandbox, AHandleGivesTheFinalPathOfWhatItOpened)
 
 TEST_F(Sandbox, ShellExecuteRecordsTheCallAndStartsNothing)
 {
-    const HINSTANCE result = ShellExecuteA(nullptr, nullptr, "C:\\Host\\updateMod\\Tavrik.exe", "ZARVO24",
-                                           "C:\\Host\\updateMod", SW_SHOW);
+    const HINSTANCE result =
+        ShellExecuteA(nullptr, nullptr, "C:\\Host\\updateMod\\Tavrik.exe", "ZARVO24", "C:\\Host\\updateMod", SW_SHOW);
     EXPECT_GT(reinterpret_cast<GS::IntPtr>(result), 32);
     ASSERT_EQ(host->ShellCalls().size(), 1u);
     const headless::ShellCall& call = host->ShellCalls()[0];

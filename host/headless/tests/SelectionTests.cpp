@@ -23,7 +23,7 @@ GSErrCode SelectingPalette(Int32, API_PaletteMessageID message, GS::IntPtr)
     if (message != APIPalMsg_OpenPalette)
         return NoError;
     ACAPI_Element_Select({API_Neig{0, 0, Numbered(2), APINeigElemPart_None, 0, 0}}, true);
-    EXPECT_TRUE(handled.empty());   // not while the action runs
+    EXPECT_TRUE(handled.empty());  // not while the action runs
     ACAPI_Element_Select({API_Neig{0, 0, Numbered(1), APINeigElemPart_None, 0, 0}}, true);
     return NoError;
 }
@@ -88,14 +88,16 @@ TEST_F(Selection, TheHandlerHearsOnceAfterTheActionWithTheLastElementAdded)
     EXPECT_EQ(handled[0].neigID, 0);
 
     handled.clear();
-    host->UserSelect({});   // no change, no call
+    host->UserSelect({});  // no change, no call
     EXPECT_TRUE(handled.empty());
 }
 
 TEST_F(Selection, AClickTakesTheWholeGroupUnlessGroupsAreSuspended)
 {
     ASSERT_EQ(ACAPI_CallUndoableCommand(GS::UniString("group"),
-                                        [] { return ACAPI_Element_Tool({Numbered(1), Numbered(2)}, APITool_Group, nullptr); }),
+                                        [] {
+                                            return ACAPI_Element_Tool({Numbered(1), Numbered(2)}, APITool_Group, nullptr);
+                                        }),
               NoError);
     ASSERT_EQ(ACAPI_Notify_CatchSelectionChange(RecordSelection), NoError);
     host->UserSelect({Numbered(1)});

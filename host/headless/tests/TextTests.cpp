@@ -18,7 +18,7 @@ TEST(UniStringText, ConvertsBetweenUtf8AndUtf16)
         {"ZARVO", u"ZARVO"},
         {"吊顶系统", u"吊顶系统"},
         {"双扇门，带２侧窗和顶窗 24", u"双扇门，带２侧窗和顶窗 24"},
-        {"\xF0\x9F\x98\x80x", u"\U0001F600x"},   // a surrogate pair
+        {"\xF0\x9F\x98\x80x", u"\U0001F600x"},  // a surrogate pair
     };
     for (const Conversion& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -32,7 +32,7 @@ TEST(UniStringText, ConvertsBetweenUtf8AndUtf16)
 TEST(UniStringText, BrokenUtf8AndLoneSurrogatesBecomeReplacementCharacters)
 {
     EXPECT_EQ(GS::UniString("a\xE5\x90z").GetUtf16(), u"a\uFFFD\uFFFDz");
-    EXPECT_EQ(GS::UniString("\xC0\xAF").GetUtf16(), u"\uFFFD\uFFFD");   // an overlong "/"
+    EXPECT_EQ(GS::UniString("\xC0\xAF").GetUtf16(), u"\uFFFD\uFFFD");  // an overlong "/"
     EXPECT_EQ(GSText::Utf16ToUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
 }
 
@@ -45,13 +45,8 @@ struct Cut {
 TEST(UniStringText, CutsNarrowTextAtCharacterBoundaries)
 {
     const Cut cases[] = {
-        {"abc", 5, "abc"},
-        {"abc", 2, "ab"},
-        {"请点击", 3, "请"},
-        {"请点击", 5, "请"},     // the second character would be split
-        {"请点击", 6, "请点"},
-        {"a请", 2, "a"},
-        {"请", 0, ""},
+        {"abc", 5, "abc"},     {"abc", 2, "ab"}, {"请点击", 3, "请"}, {"请点击", 5, "请"},  // the second character would be split
+        {"请点击", 6, "请点"}, {"a请", 2, "a"},  {"请", 0, ""},
     };
     for (const Cut& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.limit));

@@ -63,11 +63,13 @@ TEST_F(Undo, ElementChangesOutsideACommandAreRefusedAttributeChangesAreNot)
 TEST_F(Undo, ACommandIsOneStepThatUndoesAndRedoes)
 {
     API_Guid first{}, second{};
-    ASSERT_EQ(InCommand([&] {
-                  first = CreateLine(1.0);
-                  second = CreateLine(2.0);
-                  return ACAPI_Element_Link(first, second, 0);
-              }, "create TJ"),
+    ASSERT_EQ(InCommand(
+                  [&] {
+                      first = CreateLine(1.0);
+                      second = CreateLine(2.0);
+                      return ACAPI_Element_Link(first, second, 0);
+                  },
+                  "create TJ"),
               NoError);
     ASSERT_EQ(InCommand([&] { return MoveLine(first, 7.0); }, "change TJ"), NoError);
     EXPECT_EQ(host->UndoStepNames(), (std::vector<std::string>{"create TJ", "change TJ"}));
@@ -124,11 +126,13 @@ TEST_F(Undo, ABodyEndingInAnExceptionIsRolledBackAndReportedAsAFailure)
 {
     PutLine(1, {0, 0}, {1, 0});
     API_Guid created{};
-    EXPECT_EQ(InCommand([&]() -> GSErrCode {
-                  created = CreateLine(3.0);
-                  MoveLine(Numbered(1), 9.0);
-                  throw std::bad_alloc();
-              }, "Create"),
+    EXPECT_EQ(InCommand(
+                  [&]() -> GSErrCode {
+                      created = CreateLine(3.0);
+                      MoveLine(Numbered(1), 9.0);
+                      throw std::bad_alloc();
+                  },
+                  "Create"),
               APIERR_GENERAL);
     EXPECT_EQ(InCommand([&]() -> GSErrCode { throw 42; }, "Other"), APIERR_GENERAL);
     EXPECT_EQ(Model().Find(created), nullptr);
@@ -147,16 +151,18 @@ TEST_F(Undo, ABodyEndingInAnExceptionIsRolledBackAndReportedAsAFailure)
 TEST_F(Undo, ANestedCommandRunsInsideTheOuterStepAndRollsBackAlone)
 {
     API_Guid kept{}, dropped{};
-    ASSERT_EQ(InCommand([&] {
-                  kept = CreateLine(1.0);
-                  EXPECT_EQ(InCommand([&] {
-                                dropped = CreateLine(2.0);
-                                return APIERR_GENERAL;
-                            }),
-                            APIERR_GENERAL);
-                  EXPECT_EQ(InCommand([&] { return MoveLine(kept, 4.0); }), NoError);
-                  return NoError;
-              }, "outer"),
+    ASSERT_EQ(InCommand(
+                  [&] {
+                      kept = CreateLine(1.0);
+                      EXPECT_EQ(InCommand([&] {
+                                    dropped = CreateLine(2.0);
+                                    return APIERR_GENERAL;
+                                }),
+                                APIERR_GENERAL);
+                      EXPECT_EQ(InCommand([&] { return MoveLine(kept, 4.0); }), NoError);
+                      return NoError;
+                  },
+                  "outer"),
               NoError);
     EXPECT_NE(Model().Find(kept), nullptr);
     EXPECT_EQ(Model().Find(dropped), nullptr);
@@ -172,7 +178,7 @@ TEST_F(Undo, UndoingADeletionBringsElementsBackInPlaceWithTheirGroupAndSelection
     PutLine(3, {0, 2}, {1, 2});
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Tool({Numbered(1), Numbered(2)}, APITool_Group, nullptr); }), NoError);
     host->UserSelect({Numbered(2)});
-    ASSERT_EQ(Model().selection.size(), 2u);   // the whole group
+    ASSERT_EQ(Model().selection.size(), 2u);  // the whole group
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Delete({Numbered(1), Numbered(2)}); }), NoError);
     EXPECT_TRUE(Model().groups.empty());
     EXPECT_TRUE(Model().selection.empty());

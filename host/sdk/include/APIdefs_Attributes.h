@@ -74,6 +74,6 @@ class ProfileVectorImage;
 // Extra definitions of an attribute (a profile's drawing and the like). The
 // host copies what they point to; the caller keeps and frees them.
 struct API_AttributeDefExt {
-    ProfileVectorImage* profile_vectorImageItems;   // a profile's section (ProfileVectorImage.hpp)
+    ProfileVectorImage* profile_vectorImageItems;  // a profile's section (ProfileVectorImage.hpp)
     void* profile_vectorImageParameterNames;
 };

@@ -47,7 +47,8 @@ struct std::hash<API_Guid> {
     {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(&g);
         std::size_t h = 1469598103934665603ull;
-        for (std::size_t i = 0; i < sizeof(API_Guid); ++i) h = (h ^ p[i]) * 1099511628211ull;
+        for (std::size_t i = 0; i < sizeof(API_Guid); ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
         return h;
     }
 };

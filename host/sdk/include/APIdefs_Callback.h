@@ -91,10 +91,10 @@ using APIElementEventHandlerProc = GSErrCode(const API_NotifyElementType* elemTy
 //   PDST, PHST, STRE: theOrigo, the begin point, and theDisp, the stretch vector.
 // begC, endC and endC2 hold the points the edit was given.
 struct API_ActTranPars {
-    UInt32 typeID;        // the edit's four-character code, as in API_EditCmdID; 0 for a settings change
+    UInt32 typeID;  // the edit's four-character code, as in API_EditCmdID; 0 for a settings change
     Int32 filler;
-    API_Vector3D theDisp; // dx, dy (and dz)
-    API_Coord theAxeBase; // a point of the mirror axis (the same as theOrigo)
+    API_Vector3D theDisp;    // dx, dy (and dz)
+    API_Coord theAxeBase;    // a point of the mirror axis (the same as theOrigo)
     API_Coord theAxeVector;  // the mirror axis' direction (ax, ay)
     API_Coord theOrigo;
     double theCosA, theSinA;
@@ -107,14 +107,14 @@ struct API_ActTranPars {
 struct API_Marquee {
     Int32 nCoords;
     Int32 filler;
-    API_Coord** coords;    // the marquee's polygon, nCoords long (none without a marquee); the caller kills the handle
+    API_Coord** coords;  // the marquee's polygon, nCoords long (none without a marquee); the caller kills the handle
 };
 struct API_SelectionInfo {
-    Int32 typeID;          // 0 when nothing is selected
+    Int32 typeID;  // 0 when nothing is selected
     Int32 sel_nElem;
     Int32 sel_nElemEdit;
     Int32 filler;
     API_Box3D bounds;
-    API_Marquee marquee;   // the caller kills its handle
+    API_Marquee marquee;  // the caller kills its handle
 };
 enum API_SelTypeID : Int32 { API_SelEmpty = 0, API_SelElems = 1 };

@@ -18,20 +18,20 @@ struct Pair {
 }  // namespace GS
 
 // Neig ids of a wall's hotspots.
-constexpr API_NeigID APINeig_Wall = 1;             // the reference line's two ends
-constexpr API_NeigID APINeig_WallCorner = 2;       // the plan outline's corners at the wall's bottom
-constexpr API_NeigID APINeig_WallCornerTop = 3;    // the same corners at its top
-constexpr API_NeigID APINeig_WallArcFirst = 69;    // a curved wall: the middle of its first face's arc
-constexpr API_NeigID APINeig_WallArcSecond = 70;   // a curved wall: the middle of its second face's arc
+constexpr API_NeigID APINeig_Wall = 1;            // the reference line's two ends
+constexpr API_NeigID APINeig_WallCorner = 2;      // the plan outline's corners at the wall's bottom
+constexpr API_NeigID APINeig_WallCornerTop = 3;   // the same corners at its top
+constexpr API_NeigID APINeig_WallArcFirst = 69;   // a curved wall: the middle of its first face's arc
+constexpr API_NeigID APINeig_WallArcSecond = 70;  // a curved wall: the middle of its second face's arc
 
 using API_ElemFilterFlags = UInt32;
 
 // A wall's relation record (ACAPI_Element_GetRelations with another type of
 // wall): its plan polygon after its joins with the walls of its story.
 struct API_WallRelation {
-    Int32 nCoords;           // corners + 1: the last repeats the first
+    Int32 nCoords;  // corners + 1: the last repeats the first
     char filler[4];
-    API_Coord** coords;      // 1-based, entry 0 unused; the caller kills the handle
+    API_Coord** coords;  // 1-based, entry 0 unused; the caller kills the handle
 };
 
 // The element's hotspots in the host's order, each its neig and its point

@@ -7,19 +7,19 @@
 struct API_WallType {
     API_Elem_Head head;
     API_Coord begC, endC;
-    double angle;            // arc angle of a curved wall, 0 for a straight one
+    double angle;  // arc angle of a curved wall, 0 for a straight one
     double thickness, thickness1;
     double height;
     double bottomOffset;
-    double offset;           // reference line offset
+    double offset;  // reference line offset
     short relativeTopStory;
-    short material;          // building material / surface
+    short material;  // building material / surface
     API_Polygon poly;
     bool flipped;
     char filler[7];
-    Int32 kind;              // the wall's kind number (5000, 5100, ... as the add-on sets it)
-    Int32 structure;         // API_BasicStructure, API_CompositeStructure or API_ProfileStructure
-    short profileInd;        // the profile attribute of a profiled wall
+    Int32 kind;        // the wall's kind number (5000, 5100, ... as the add-on sets it)
+    Int32 structure;   // API_BasicStructure, API_CompositeStructure or API_ProfileStructure
+    short profileInd;  // the profile attribute of a profiled wall
     char filler2[6];
 };
 
@@ -37,10 +37,10 @@ struct API_ColumnType {
     char filler[7];
     short material;
     short relativeTopStory;
-    Int32 structure;         // API_BasicStructure or API_ProfileStructure
-    short profileInd;        // the profile attribute of a profiled column
+    Int32 structure;   // API_BasicStructure or API_ProfileStructure
+    short profileInd;  // the profile attribute of a profiled column
     char filler2[2];
-    Int32 anchorPoint;       // 0 the profile's origin, 4 the middle of the section
+    Int32 anchorPoint;  // 0 the profile's origin, 4 the middle of the section
     char filler3[4];
 };
 
@@ -64,9 +64,9 @@ struct API_OpeningBaseType {
 struct API_WindowType {
     API_Elem_Head head;
     API_OpeningBaseType openingBase;
-    API_Guid owner;          // the wall
-    double objLoc;           // position along the wall's reference line
-    double lower;            // sill height
+    API_Guid owner;  // the wall
+    double objLoc;   // position along the wall's reference line
+    double lower;    // sill height
 };
 using API_DoorType = API_WindowType;
 
@@ -78,8 +78,8 @@ struct API_ObjectType {
     double angle;
     double xRatio, yRatio;
     bool reflected;
-    bool useObjMaterials;      // the part's own materials in place of `mat`
-    API_AttributeIndex mat;    // the object's material override (a building material)
+    bool useObjMaterials;    // the part's own materials in place of `mat`
+    API_AttributeIndex mat;  // the object's material override (a building material)
     char filler[4];
     API_Guid ownerGuid;
 };
@@ -141,7 +141,7 @@ struct API_ArcType {
     API_Elem_Head head;
     API_Coord origC;
     double r;
-    double begAng, endAng;   // radians
+    double begAng, endAng;  // radians
     double ratio;
     bool whole;
     bool reflected;
@@ -160,20 +160,25 @@ struct API_HotspotType {
 
 // Text anchors: the point of the text its location gives.
 enum API_AnchorID : Int32 {
-    APIAnc_LT = 1, APIAnc_MT = 2, APIAnc_RT = 3,
-    APIAnc_MM = 4,                                  // the centre
-    APIAnc_LM = 5, APIAnc_RM = 6,
-    APIAnc_LB = 7, APIAnc_MB = 8, APIAnc_RB = 9,
+    APIAnc_LT = 1,
+    APIAnc_MT = 2,
+    APIAnc_RT = 3,
+    APIAnc_MM = 4,  // the centre
+    APIAnc_LM = 5,
+    APIAnc_RM = 6,
+    APIAnc_LB = 7,
+    APIAnc_MB = 8,
+    APIAnc_RB = 9,
 };
 
 struct API_TextType {
     API_Elem_Head head;
     API_Coord loc;
     double angle;
-    double size;             // character height, mm
+    double size;  // character height, mm
     short pen;
     short font;
-    Int32 anchor;            // API_AnchorID
+    Int32 anchor;  // API_AnchorID
     bool nonBreaking;
     bool usedContent;
     char filler[6];
@@ -181,14 +186,14 @@ struct API_TextType {
 
 // One witness point of a linear dimension.
 struct API_DimElem {
-    API_Neig base;           // element and point the dimension is attached to
-    API_Coord loc;           // position of the point
+    API_Neig base;  // element and point the dimension is attached to
+    API_Coord loc;  // position of the point
     API_Guid elemGuid;
     double witnessVal;
     Int32 witnessForm;
     bool fixedPos;
     char filler[3];
-    API_Coord pos;           // x of the point, y of the reference line
+    API_Coord pos;  // x of the point, y of the reference line
     UniChar note[64];
 };
 
@@ -206,9 +211,9 @@ struct API_DimensionType {
     bool detailedMarker;
     Int32 witnessForm;
     double witnessVal;
-    UniChar defNote[64];     // the note every new witness point starts with
-    double noteSize;         // text size of the default note
-    double markerSize;       // size of the dimension marker
+    UniChar defNote[64];  // the note every new witness point starts with
+    double noteSize;      // text size of the default note
+    double markerSize;    // size of the dimension marker
 };
 
 enum API_LblClassID : Int32 { APILblClass_Text = 1, APILblClass_Symbol = 2 };
@@ -218,7 +223,7 @@ struct API_LabelType {
     API_Elem_Head head;
     API_ElemTypeID parentType;
     API_Guid parent;
-    UInt32 labelClass;       // 'SYMB' for a library-part label, else text
+    UInt32 labelClass;  // 'SYMB' for a library-part label, else text
     Int32 libInd;
     API_Coord begC, midC, endC;
     double angle;
@@ -228,7 +233,7 @@ struct API_LabelType {
     bool independentAnchor;
     bool fixedAngle;
     char filler[3];
-    UInt64 textValue;        // copied from the defaults for a text label
+    UInt64 textValue;  // copied from the defaults for a text label
     Int32 anchorPoint;
     Int32 pen;
 };
@@ -252,7 +257,7 @@ struct API_SectElemType {
 // memo's section segments give its cut line and its depth line.
 struct API_ViewMarkerType {
     API_Elem_Head head;
-    API_Guid databaseUnId;   // the view's database
+    API_Guid databaseUnId;  // the view's database
 };
 
 struct API_CurtainWallType {
@@ -320,7 +325,7 @@ constexpr UInt32 API_UAddParDescLen = 128;
 
 struct API_AddParType {
     API_AddParID typeID;
-    short typeMod;           // API_ParArray for arrays
+    short typeMod;  // API_ParArray for arrays
     short index;
     UInt32 flags;
     char name[API_NameLen];
@@ -328,10 +333,10 @@ struct API_AddParType {
     union {
         double real;
         UniChar uStr[API_UAddParStrLen];
-        GSHandle array;      // rows x columns doubles, or packed UTF-16 texts each ended by 0
+        GSHandle array;  // rows x columns doubles, or packed UTF-16 texts each ended by 0
     } value;
-    Int32 dim1;              // rows
-    Int32 dim2;              // columns
+    Int32 dim1;  // rows
+    Int32 dim2;  // columns
 };
 
 struct API_ElementMemo {
@@ -392,7 +397,7 @@ struct API_EditPars {
     API_Coord3D origC;
     API_Coord3D begC;
     API_Coord3D endC;
-    API_Coord3D endC2;       // resize: the point that gives the new size
+    API_Coord3D endC2;  // resize: the point that gives the new size
 };
 
 // Element tool commands (grouping and the like).
@@ -421,5 +426,4 @@ constexpr UInt32 APIFilt_IsInStructureDisplay = 0x00000020;
 // Marks one field of an element record as changed in a mask.
 #define ACAPI_ELEMENT_MASK_SET(mask, type, field) \
     std::memset(reinterpret_cast<char*>(&(mask)) + offsetof(type, field), 0xFF, sizeof(static_cast<type*>(nullptr)->field))
-#define ACAPI_ELEMENT_MASK_CHECK(mask, type, field) \
-    (*(reinterpret_cast<const char*>(&(mask)) + offsetof(type, field)) != 0)
+#define ACAPI_ELEMENT_MASK_CHECK(mask, type, field) (*(reinterpret_cast<const char*>(&(mask)) + offsetof(type, field)) != 0)

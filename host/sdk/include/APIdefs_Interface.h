@@ -22,7 +22,7 @@ struct API_GetPointType {
     bool changePlane;
     bool enableQuickSelection;
     bool disableDefaultFeedback;
-    Int32 cursorSet;         // the option word before the results
+    Int32 cursorSet;  // the option word before the results
     API_Coord3D pos;
     API_Neig neig;
     API_Coord3D origo;
@@ -43,17 +43,17 @@ struct API_GetPolyType {
     char prompt[256];
     bool changeFilter;
     bool changePlane;
-    bool getZCoords;         // the switch before the method
+    bool getZCoords;  // the switch before the method
     char filler;
     Int32 method;
     API_Coord3D startCoord;
     Int32 nCoords;
     Int32 nArcs;
-    API_Coord** coords;      // 1-based, the first vertex repeated at the end
+    API_Coord** coords;  // 1-based, the first vertex repeated at the end
     API_PolyArc** parcs;
     double** zCoords;
     bool disableDefaultFeedback;
-    bool useStartCoord;      // the switch near the end
+    bool useStartCoord;  // the switch near the end
     char filler2[6];
 };
 
@@ -61,11 +61,12 @@ struct API_GetPolyType {
 // an optional rubber-line callback as par2 and an optional Get3DComponentProc
 // as par3; the host calls the latter only when it has a 3D component to report.
 enum API_InterfaceID : UInt32 {
-    APIIo_GetPointID = GS_FOURCC('I', 'P', 'O', 'I'),               // par1: API_GetPointType*
-    APIIo_GetLineID = GS_FOURCC('I', 'L', 'I', 'N'),                // par1: API_GetLineType*
-    APIIo_GetPolyID = GS_FOURCC('I', 'P', 'O', 'L'),                // par1: API_GetPolyType*; the caller kills its handles
-    APIIo_SetUserControlCallbackID = GS_FOURCC('S', 'U', 'C', 'C'), // par1: const API_UCCallbackType*
-    APIIo_SaveLibPartFileDialogID = GS_FOURCC('S', 'L', 'P', 'D'),  // par1: bool* set on confirmation, par2: IO::Location* (in: default name; out: the file)
+    APIIo_GetPointID = GS_FOURCC('I', 'P', 'O', 'I'),                // par1: API_GetPointType*
+    APIIo_GetLineID = GS_FOURCC('I', 'L', 'I', 'N'),                 // par1: API_GetLineType*
+    APIIo_GetPolyID = GS_FOURCC('I', 'P', 'O', 'L'),                 // par1: API_GetPolyType*; the caller kills its handles
+    APIIo_SetUserControlCallbackID = GS_FOURCC('S', 'U', 'C', 'C'),  // par1: const API_UCCallbackType*
+    APIIo_SaveLibPartFileDialogID =
+        GS_FOURCC('S', 'L', 'P', 'D'),  // par1: bool* set on confirmation, par2: IO::Location* (in: default name; out: the file)
 };
 
 // Polygon input methods ('IPOL').

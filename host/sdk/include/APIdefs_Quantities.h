@@ -4,11 +4,11 @@
 #include "APIdefs_Base.h"
 
 struct API_QuantityPar {
-    double minOpeningSize;   // openings smaller than this (m²) are not subtracted
+    double minOpeningSize;  // openings smaller than this (m²) are not subtracted
 };
 
 struct API_SlabQuantity {
-    double topSurface;       // the polygon's area less its holes, arcs counted
+    double topSurface;  // the polygon's area less its holes, arcs counted
     double bottomSurface;
     double perimeter;
     double volume;
@@ -31,7 +31,7 @@ union API_ElementQuantity {
 };
 
 struct API_Quantities {
-    API_ElementQuantity* elements;   // the caller's record, filled for the element's type
+    API_ElementQuantity* elements;  // the caller's record, filled for the element's type
 };
 
 // Which quantities to compute; set full for every quantity.

@@ -13,7 +13,6 @@ struct API_SubElement {
 };
 
 // The tool defaults of an element and of its sub-elements (subType set by the caller).
-GSErrCode ACAPI_Element_GetDefaultsExt(API_Element* element, API_ElementMemo* memo, UInt32 nSubElems,
-                                       API_SubElement* subElems);
+GSErrCode ACAPI_Element_GetDefaultsExt(API_Element* element, API_ElementMemo* memo, UInt32 nSubElems, API_SubElement* subElems);
 // Creates an element with its sub-elements.
 GSErrCode ACAPI_Element_CreateExt(API_Element* element, API_ElementMemo* memo, UInt32 nSubElems, API_SubElement* subElems);

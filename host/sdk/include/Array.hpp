@@ -24,7 +24,12 @@ public:
 
     void Push(const T& item) { items.push_back(item); }
     void Push(T&& item) { items.push_back(std::move(item)); }
-    T Pop() { T last = std::move(items.back()); items.pop_back(); return last; }
+    T Pop()
+    {
+        T last = std::move(items.back());
+        items.pop_back();
+        return last;
+    }
     void Append(const Array& other) { items.insert(items.end(), other.items.begin(), other.items.end()); }
     void Insert(USize index, const T& item) { items.insert(items.begin() + index, item); }
     void Delete(USize index) { items.erase(items.begin() + index); }
@@ -54,7 +59,8 @@ public:
     bool DeleteFirst(const T& item)
     {
         auto it = std::find(items.begin(), items.end(), item);
-        if (it == items.end()) return false;
+        if (it == items.end())
+            return false;
         items.erase(it);
         return true;
     }

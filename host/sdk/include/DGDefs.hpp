@@ -57,10 +57,10 @@ private:
 }  // namespace DG
 
 // List and tree positions.
-constexpr short DG_ALL_ITEMS = -1;      // every row or every item
-constexpr short DG_LIST_TOP = 0;        // insert before the first row
-constexpr short DG_LIST_BOTTOM = -2;    // insert after the last row
-constexpr Int32 DG_TVI_ROOT = 0;        // the invisible root of a tree
-constexpr Int32 DG_TVI_TOP = -3;        // insert as the first child
-constexpr Int32 DG_TVI_BOTTOM = -2;     // insert as the last child
-constexpr Int32 DG_TVI_NONE = -4;       // no tree item
+constexpr short DG_ALL_ITEMS = -1;    // every row or every item
+constexpr short DG_LIST_TOP = 0;      // insert before the first row
+constexpr short DG_LIST_BOTTOM = -2;  // insert after the last row
+constexpr Int32 DG_TVI_ROOT = 0;      // the invisible root of a tree
+constexpr Int32 DG_TVI_TOP = -3;      // insert as the first child
+constexpr Int32 DG_TVI_BOTTOM = -2;   // insert as the last child
+constexpr Int32 DG_TVI_NONE = -4;     // no tree item

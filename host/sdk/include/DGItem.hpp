@@ -26,7 +26,7 @@ public:
 
     short GetId() const { return id; }
     Panel* GetPanel() const { return panel; }
-    bool IsValid() const;                // the layout has this item
+    bool IsValid() const;  // the layout has this item
 
     void Enable();
     void Disable();

@@ -6,7 +6,7 @@
 #include "DGDefs.hpp"
 #include "Location.hpp"
 
-void DGEnableItem(short dialId, short item);        // DG_ALL_ITEMS: every item
+void DGEnableItem(short dialId, short item);  // DG_ALL_ITEMS: every item
 void DGDisableItem(short dialId, short item);
 void DGShowItem(short dialId, short item);
 void DGHideItem(short dialId, short item);

@@ -16,7 +16,9 @@ public:
 class ListBoxClickEvent : public ItemEvent<ListBox> {
 public:
     ListBoxClickEvent(Item* source, std::unique_ptr<Item> owned, short listItem)
-        : ItemEvent<ListBox>(source, std::move(owned)), listItem(listItem) {}
+        : ItemEvent<ListBox>(source, std::move(owned)), listItem(listItem)
+    {
+    }
     short GetListItem() const { return listItem; }
 
 private:
@@ -62,8 +64,8 @@ public:
     // Rows.
     short GetItemCount() const;
     void AppendItem();
-    void InsertItem(short listItem);               // before row `listItem`; DG_LIST_TOP, DG_LIST_BOTTOM
-    void DeleteItem(short listItem);               // DG_ALL_ITEMS empties the list
+    void InsertItem(short listItem);  // before row `listItem`; DG_LIST_TOP, DG_LIST_BOTTOM
+    void DeleteItem(short listItem);  // DG_ALL_ITEMS empties the list
     void SetTabItemText(short listItem, short field, const GS::UniString& text);
     GS::UniString GetTabItemText(short listItem, short field) const;
     void SetItemText(short listItem, const GS::UniString& text) { SetTabItemText(listItem, 1, text); }
@@ -74,14 +76,14 @@ public:
     GS::IntPtr GetItemValue(short listItem) const;
     void SetItemHeight(short height);
     short GetItemHeight() const;
-    short GetItemWidth() const;                    // the width of a row: the item's width
+    short GetItemWidth() const;  // the width of a row: the item's width
     void DisableDraw() {}
     void EnableDraw() {}
 
     // Selection.
-    void SelectItem(short listItem);               // a single-selection list drops the former row
-    void DeselectItem(short listItem);             // DG_ALL_ITEMS clears the selection
-    short GetSelectedItem() const;                 // the first selected row, 0 when none
+    void SelectItem(short listItem);    // a single-selection list drops the former row
+    void DeselectItem(short listItem);  // DG_ALL_ITEMS clears the selection
+    short GetSelectedItem() const;      // the first selected row, 0 when none
     short GetSelectedCount() const;
     GS::Array<short> GetSelectedItems() const;
     void ScrollTo(short) {}
@@ -89,7 +91,7 @@ public:
     // In-list editors: item `editor` of the same panel sits over `field` of the selected row.
     void SetOnTabItem(short field, const Item& editor);
     void RemoveOnTabItem(short field);
-    short GetOnTabItem(short field) const;         // 0 when none
+    short GetOnTabItem(short field) const;  // 0 when none
 
     void Attach(ListBoxObserver& observer) { AttachObserver(observer); }
     void Detach(ListBoxObserver& observer) { DetachObserver(observer); }

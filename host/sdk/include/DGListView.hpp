@@ -15,7 +15,9 @@ public:
 class ListViewDoubleClickEvent : public ItemEvent<ListView> {
 public:
     ListViewDoubleClickEvent(Item* source, std::unique_ptr<Item> owned, short listItem)
-        : ItemEvent<ListView>(source, std::move(owned)), listItem(listItem) {}
+        : ItemEvent<ListView>(source, std::move(owned)), listItem(listItem)
+    {
+    }
     short GetListItem() const { return listItem; }
 
 private:
@@ -33,8 +35,8 @@ public:
     using Item::Item;
     short GetItemCount() const;
     void AppendItem();
-    void InsertItem(short listItem);               // before `listItem`; DG_LIST_TOP, DG_LIST_BOTTOM
-    void DeleteItem(short listItem);               // DG_ALL_ITEMS empties the view
+    void InsertItem(short listItem);  // before `listItem`; DG_LIST_TOP, DG_LIST_BOTTOM
+    void DeleteItem(short listItem);  // DG_ALL_ITEMS empties the view
     void SetItemText(short listItem, const GS::UniString& text);
     GS::UniString GetItemText(short listItem) const;
     void SetItemIcon(short listItem, const Icon& icon);
@@ -42,8 +44,8 @@ public:
     void SetItemValue(short listItem, GS::IntPtr value);
     GS::IntPtr GetItemValue(short listItem) const;
     void SelectItem(short listItem);
-    void DeselectItem(short listItem);             // DG_ALL_ITEMS clears the selection
-    short GetSelectedItem() const;                 // 0 when none
+    void DeselectItem(short listItem);  // DG_ALL_ITEMS clears the selection
+    short GetSelectedItem() const;      // 0 when none
     short GetSelectedCount() const;
     GS::Array<short> GetSelectedItems() const;
     void DisableDraw() {}

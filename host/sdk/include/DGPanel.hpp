@@ -8,7 +8,7 @@
 
 namespace DG {
 
-struct PanelImpl;     // the dialog manager's own state of one panel
+struct PanelImpl;  // the dialog manager's own state of one panel
 class Panel;
 class TabControl;
 class CompoundItemObserver;
@@ -60,14 +60,14 @@ public:
     Panel& operator=(const Panel&) = delete;
 
     short GetResourceId() const;
-    bool IsValid() const;               // its layout was found
+    bool IsValid() const;  // its layout was found
 
     void SetTitle(const GS::UniString& title);
     GS::UniString GetTitle() const;
     virtual bool IsVisible() const;
 
-    short GetItemCount() const;         // items of the layout
-    void EnableItems();                 // every item
+    short GetItemCount() const;  // items of the layout
+    void EnableItems();          // every item
     void DisableItems();
 
     void SetClientWidth(short width, FixPoint fix = TopLeft, bool keepOld = false);

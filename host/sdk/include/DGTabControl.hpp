@@ -10,7 +10,9 @@ class TabControl;
 class TabControlChangeEvent : public ItemEvent<TabControl> {
 public:
     TabControlChangeEvent(Item* source, std::unique_ptr<Item> owned, short previousTab)
-        : ItemEvent<TabControl>(source, std::move(owned)), previousTab(previousTab) {}
+        : ItemEvent<TabControl>(source, std::move(owned)), previousTab(previousTab)
+    {
+    }
     short GetPreviousTabItem() const { return previousTab; }
 
 private:
@@ -20,7 +22,9 @@ private:
 class TabControlClickEvent : public ItemEvent<TabControl> {
 public:
     TabControlClickEvent(Item* source, std::unique_ptr<Item> owned, short clickedTab)
-        : ItemEvent<TabControl>(source, std::move(owned)), clickedTab(clickedTab) {}
+        : ItemEvent<TabControl>(source, std::move(owned)), clickedTab(clickedTab)
+    {
+    }
     short GetClickedTabItem() const { return clickedTab; }
 
 private:
@@ -46,7 +50,7 @@ public:
     void SetItemText(short tab, const GS::UniString& text);
     GS::UniString GetItemText(short tab) const;
     void SelectItem(short tab);
-    short GetSelectedItem() const;                 // 0 when none
+    short GetSelectedItem() const;  // 0 when none
     void EnableItem(short tab);
     void DisableItem(short tab);
     bool IsItemEnabled(short tab) const;

@@ -16,7 +16,9 @@ public:
 class TreeViewDoubleClickEvent : public ItemEvent<TreeView> {
 public:
     TreeViewDoubleClickEvent(Item* source, std::unique_ptr<Item> owned, Int32 treeItem)
-        : ItemEvent<TreeView>(source, std::move(owned)), treeItem(treeItem) {}
+        : ItemEvent<TreeView>(source, std::move(owned)), treeItem(treeItem)
+    {
+    }
     Int32 GetTreeItem() const { return treeItem; }
 
 private:
@@ -32,11 +34,11 @@ public:
 class TreeView : public Item {
 public:
     using Item::Item;
-    Int32 GetItemCount() const;                    // every item of the tree
+    Int32 GetItemCount() const;  // every item of the tree
     // A new item under `parent`, after `after` (DG_TVI_TOP, DG_TVI_BOTTOM or a child); its number.
     Int32 InsertItem(Int32 parent, Int32 after);
     Int32 AppendItem(Int32 parent) { return InsertItem(parent, DG_TVI_BOTTOM); }
-    void DeleteItem(Int32 treeItem);               // with its children; DG_ALL_ITEMS empties the tree
+    void DeleteItem(Int32 treeItem);  // with its children; DG_ALL_ITEMS empties the tree
     void SetItemText(Int32 treeItem, const GS::UniString& text);
     GS::UniString GetItemText(Int32 treeItem) const;
     void SetItemIcon(Int32 treeItem, const Icon& icon);
@@ -44,16 +46,16 @@ public:
     void SetItemValue(Int32 treeItem, GS::IntPtr value);
     GS::IntPtr GetItemValue(Int32 treeItem) const;
     Int32 GetParentItem(Int32 treeItem) const;
-    Int32 GetFirstItem(Int32 parent) const;        // DG_TVI_NONE when it has no child
-    Int32 GetNextItem(Int32 treeItem) const;       // the next sibling, DG_TVI_NONE after the last
+    Int32 GetFirstItem(Int32 parent) const;   // DG_TVI_NONE when it has no child
+    Int32 GetNextItem(Int32 treeItem) const;  // the next sibling, DG_TVI_NONE after the last
     void ExpandItem(Int32 treeItem);
     void CollapseItem(Int32 treeItem);
     bool IsItemExpanded(Int32 treeItem) const;
-    void SelectItem(Int32 treeItem);               // a single-selection tree drops the former item
-    void DeselectItem(Int32 treeItem);             // DG_ALL_ITEMS clears the selection
-    Int32 GetSelectedItem() const;                 // the first selected in tree order, DG_TVI_NONE when none
+    void SelectItem(Int32 treeItem);    // a single-selection tree drops the former item
+    void DeselectItem(Int32 treeItem);  // DG_ALL_ITEMS clears the selection
+    Int32 GetSelectedItem() const;      // the first selected in tree order, DG_TVI_NONE when none
     Int32 GetSelectedCount() const;
-    GS::Array<Int32> GetSelectedItems() const;     // in tree order
+    GS::Array<Int32> GetSelectedItems() const;  // in tree order
     void DisableDraw() {}
     void EnableDraw() {}
     void Attach(TreeViewObserver& observer) { AttachObserver(observer); }

@@ -24,12 +24,21 @@ void BMpFree(GSPtr ptr);
 inline void BNZeroMemory(void* p, GSSize size) { std::memset(p, 0, std::size_t(size)); }
 inline void BNClear(void* p, GSSize size) { std::memset(p, 0, std::size_t(size)); }
 template <typename T>
-inline void BNZeroMemory(T& record) { std::memset(static_cast<void*>(&record), 0, sizeof(T)); }
+inline void BNZeroMemory(T& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof(T));
+}
 
 constexpr GSFlags ALLOCATE_CLEAR = 1;
 
 // Typed convenience for handles of records.
 template <typename T>
-inline T** BMTypedHandle(GSHandle h) { return reinterpret_cast<T**>(h); }
+inline T** BMTypedHandle(GSHandle h)
+{
+    return reinterpret_cast<T**>(h);
+}
 template <typename T>
-inline GSSize BMTypedCount(T** h) { return h ? BMGetHandleSize(reinterpret_cast<GSConstHandle>(h)) / GSSize(sizeof(T)) : 0; }
+inline GSSize BMTypedCount(T** h)
+{
+    return h ? BMGetHandleSize(reinterpret_cast<GSConstHandle>(h)) / GSSize(sizeof(T)) : 0;
+}

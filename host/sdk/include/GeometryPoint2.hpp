@@ -18,8 +18,14 @@ struct Point2 {
 };
 
 template <typename T>
-inline bool operator==(const Point2<T>& a, const Point2<T>& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const Point2<T>& a, const Point2<T>& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 template <typename T>
-inline bool operator!=(const Point2<T>& a, const Point2<T>& b) { return !(a == b); }
+inline bool operator!=(const Point2<T>& a, const Point2<T>& b)
+{
+    return !(a == b);
+}
 
 }  // namespace Geometry

@@ -21,7 +21,7 @@ enum Boundary { Boundary_Opened = 0, Boundary_Closed = 1 };
 // The stand-in clips against an axis-aligned rectangle: a second polygon of
 // one contour of four corners (with or without the closing repeat) and no
 // arcs. ErrParam for anything else or an ill-formed polygon.
-GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DData& clip,
-                                 GS::VAArray<Polygon2DData>* result, Boundary boundaries, double tolerance);
+GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DData& clip, GS::VAArray<Polygon2DData>* result,
+                                 Boundary boundaries, double tolerance);
 
 }  // namespace Geometry

@@ -44,7 +44,8 @@ struct std::hash<GS::Guid> {
     std::size_t operator()(const GS::Guid& g) const
     {
         std::size_t h = 1469598103934665603ull;
-        for (auto b : g.GetBytes()) h = (h ^ b) * 1099511628211ull;
+        for (auto b : g.GetBytes())
+            h = (h ^ b) * 1099511628211ull;
         return h;
     }
 };

@@ -32,12 +32,17 @@ public:
 
     USize GetSize() const { return USize(pairs.size()); }
     bool IsEmpty() const { return pairs.empty(); }
-    void Clear() { pairs.clear(); index.clear(); }
+    void Clear()
+    {
+        pairs.clear();
+        index.clear();
+    }
 
     // Adds the pair unless the key is present; false when it was.
     bool Add(const K& key, const V& value)
     {
-        if (index.count(key)) return false;
+        if (index.count(key))
+            return false;
         index.emplace(key, pairs.size());
         pairs.push_back(Pair{key, value});
         return true;
@@ -46,7 +51,10 @@ public:
     void Put(const K& key, const V& value)
     {
         auto it = index.find(key);
-        if (it != index.end()) { pairs[it->second].value = value; return; }
+        if (it != index.end()) {
+            pairs[it->second].value = value;
+            return;
+        }
         Add(key, value);
     }
     bool ContainsKey(const K& key) const { return index.count(key) != 0; }
@@ -55,7 +63,8 @@ public:
     bool Get(const K& key, V* value) const
     {
         auto it = index.find(key);
-        if (it == index.end()) return false;
+        if (it == index.end())
+            return false;
         *value = pairs[it->second].value;
         return true;
     }
@@ -71,13 +80,15 @@ public:
     }
     V& operator[](const K& key)
     {
-        if (!ContainsKey(key)) Add(key, V());
+        if (!ContainsKey(key))
+            Add(key, V());
         return Get(key);
     }
     bool Delete(const K& key)
     {
         auto it = index.find(key);
-        if (it == index.end()) return false;
+        if (it == index.end())
+            return false;
         pairs.erase(pairs.begin() + it->second);
         Reindex();
         return true;
@@ -92,7 +103,8 @@ public:
     std::vector<K> Keys() const
     {
         std::vector<K> keys;
-        for (const auto& p : pairs) keys.push_back(p.key);
+        for (const auto& p : pairs)
+            keys.push_back(p.key);
         return keys;
     }
 
@@ -100,7 +112,8 @@ private:
     void Reindex()
     {
         index.clear();
-        for (std::size_t i = 0; i < pairs.size(); ++i) index.emplace(pairs[i].key, i);
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            index.emplace(pairs[i].key, i);
     }
 
     std::vector<Pair> pairs;
@@ -112,10 +125,15 @@ class HashSet {
 public:
     USize GetSize() const { return USize(items.size()); }
     bool IsEmpty() const { return items.empty(); }
-    void Clear() { items.clear(); index.clear(); }
+    void Clear()
+    {
+        items.clear();
+        index.clear();
+    }
     bool Add(const T& item)
     {
-        if (index.count(item)) return false;
+        if (index.count(item))
+            return false;
         index.emplace(item, items.size());
         items.push_back(item);
         return true;
@@ -124,10 +142,12 @@ public:
     bool Delete(const T& item)
     {
         auto it = index.find(item);
-        if (it == index.end()) return false;
+        if (it == index.end())
+            return false;
         items.erase(items.begin() + it->second);
         index.clear();
-        for (std::size_t i = 0; i < items.size(); ++i) index.emplace(items[i], i);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            index.emplace(items[i], i);
         return true;
     }
     auto begin() const { return items.begin(); }

@@ -30,7 +30,11 @@ public:
     GSErrCode GetLastLocalName(Name* name) const;
     GSErrCode DeleteLastLocalName();
     GSErrCode AppendToLocal(const Name& name);
-    GSErrCode ToPath(GS::UniString* result) const { *result = path; return NoError; }
+    GSErrCode ToPath(GS::UniString* result) const
+    {
+        *result = path;
+        return NoError;
+    }
     GS::UniString ToDisplayText() const { return path; }
     const GS::UniString& GetPath() const { return path; }
     bool IsEmpty() const { return path.IsEmpty(); }

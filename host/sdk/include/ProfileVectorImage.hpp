@@ -44,8 +44,18 @@ namespace Pattern {
 // the hatch, moved and turned.
 class HatchTran {
 public:
-    void SetGlobal() { global = true; offset = API_Coord{0.0, 0.0}; angle = 0.0; }
-    void SetLocal(const API_Coord& origin, double rotation) { global = false; offset = origin; angle = rotation; }
+    void SetGlobal()
+    {
+        global = true;
+        offset = API_Coord{0.0, 0.0};
+        angle = 0.0;
+    }
+    void SetLocal(const API_Coord& origin, double rotation)
+    {
+        global = false;
+        offset = origin;
+        angle = rotation;
+    }
     bool IsGlobal() const { return global; }
     const API_Coord& GetOffset() const { return offset; }
     double GetAngle() const { return angle; }
@@ -91,7 +101,7 @@ public:
         VBAttr::OverriddenExtendedPen fillPen;
         VBAttr::OverriddenExtendedPen backgroundPen;
         GX::Pattern::HatchTran hatchTran;
-        std::vector<UInt32> boundaryEnds;     // boundaries + 1 entries, the first 0, the last the point count
+        std::vector<UInt32> boundaryEnds;  // boundaries + 1 entries, the first 0, the last the point count
         std::vector<API_Coord> coords;
         std::vector<API_PolyArc> arcs;
         double fillAngle = 0.0;

@@ -41,8 +41,16 @@ public:
     UniString GetPrefix(USize length) const { return GetSubstring(0, length); }
     UniString GetSuffix(USize length) const;
     void Delete(USize from, USize length);
-    void DeleteLast() { if (!text.empty()) text.pop_back(); }
-    void Truncate(USize length) { if (length < text.size()) text.resize(length); }
+    void DeleteLast()
+    {
+        if (!text.empty())
+            text.pop_back();
+    }
+    void Truncate(USize length)
+    {
+        if (length < text.size())
+            text.resize(length);
+    }
     void Append(const UniString& other) { text += other.text; }
     void Append(UniChar c) { text.push_back(c); }
     void Insert(USize pos, const UniString& other);
@@ -57,9 +65,21 @@ public:
     void Trim();
     void TrimRight();
 
-    UniString& operator+=(const UniString& other) { text += other.text; return *this; }
-    UniString& operator+=(UniChar c) { text.push_back(c); return *this; }
-    friend UniString operator+(UniString a, const UniString& b) { a += b; return a; }
+    UniString& operator+=(const UniString& other)
+    {
+        text += other.text;
+        return *this;
+    }
+    UniString& operator+=(UniChar c)
+    {
+        text.push_back(c);
+        return *this;
+    }
+    friend UniString operator+(UniString a, const UniString& b)
+    {
+        a += b;
+        return a;
+    }
 
     bool operator==(const UniString& other) const { return text == other.text; }
     bool operator!=(const UniString& other) const { return text != other.text; }
@@ -72,6 +92,7 @@ public:
         explicit CStr(std::string s) : str(std::move(s)) {}
         const char* Get() const { return str.c_str(); }
         operator const char*() const { return str.c_str(); }
+
     private:
         std::string str;
     };

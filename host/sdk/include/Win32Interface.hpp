@@ -71,8 +71,8 @@ DWORD GetFileAttributesA(LPCSTR path);
 // INVALID_HANDLE_VALUE. The host opens existing files for querying only:
 // OPEN_EXISTING, with FILE_FLAG_BACKUP_SEMANTICS for a folder; any other
 // disposition fails. Each handle is closed with CloseHandle.
-HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
-                   DWORD flags, HANDLE templateFile);
+HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition, DWORD flags,
+                   HANDLE templateFile);
 // GetFinalPathNameByHandleA(file, buffer, size, flags): the file's own path,
 // every link resolved, as "\\?\C:\folder\file": its length without the
 // terminating NUL; the size needed with it when the buffer is too small; 0

@@ -34,7 +34,7 @@ struct Floor {
 struct WallLine {
     API_Coord beg, end;
     bool outer;
-    std::vector<API_Coord> outline;   // after the joins
+    std::vector<API_Coord> outline;  // after the joins
 };
 
 // The faces' ends at a wall end: where the ends of 0.2 m walls centred on
@@ -42,7 +42,8 @@ struct WallLine {
 // elsewhere three or four walls meet and every end stays square.
 double FaceEnd(double node, double inward, bool corner, bool outerFace)
 {
-    if (!corner) return node;
+    if (!corner)
+        return node;
     return outerFace ? node - inward * 0.1 : node + inward * 0.1;
 }
 
@@ -50,7 +51,8 @@ Floor MakeFloor(int wallCount, int openingCount)
 {
     // A grid of nx x nx rooms with 2 nx (nx + 1) room sides, the rest free-standing garden walls.
     int nx = 1;
-    while (2 * (nx + 1) * (nx + 2) <= wallCount) ++nx;
+    while (2 * (nx + 1) * (nx + 2) <= wallCount)
+        ++nx;
     const int ny = nx;
     const double width = nx * RoomWidth, depth = ny * RoomDepth;
     auto isCorner = [&](double x, double y) { return (x == 0.0 || x == width) && (y == 0.0 || y == depth); };
@@ -67,8 +69,10 @@ Floor MakeFloor(int wallCount, int openingCount)
             const double f0 = y - 0.1, f1 = y + 0.1;
             const bool c0 = isCorner(x0, y), c1 = isCorner(x1, y);
             WallLine w{{x0, y}, {x1, y}, out, {}};
-            w.outline = {{FaceEnd(x0, inwardX(x0), c0, firstIsOuter), f0}, {FaceEnd(x1, inwardX(x1), c1, firstIsOuter), f0},
-                         {FaceEnd(x1, inwardX(x1), c1, !firstIsOuter), f1}, {FaceEnd(x0, inwardX(x0), c0, !firstIsOuter), f1}};
+            w.outline = {{FaceEnd(x0, inwardX(x0), c0, firstIsOuter), f0},
+                         {FaceEnd(x1, inwardX(x1), c1, firstIsOuter), f0},
+                         {FaceEnd(x1, inwardX(x1), c1, !firstIsOuter), f1},
+                         {FaceEnd(x0, inwardX(x0), c0, !firstIsOuter), f1}};
             (out ? outer : inner).push_back(w);
         }
     for (int i = 0; i <= nx; ++i)
@@ -80,15 +84,18 @@ Floor MakeFloor(int wallCount, int openingCount)
             const double f0 = x + 0.1, f1 = x - 0.1;
             const bool c0 = isCorner(x, y0), c1 = isCorner(x, y1);
             WallLine w{{x, y0}, {x, y1}, out, {}};
-            w.outline = {{f0, FaceEnd(y0, inwardY(y0), c0, firstIsOuter)}, {f0, FaceEnd(y1, inwardY(y1), c1, firstIsOuter)},
-                         {f1, FaceEnd(y1, inwardY(y1), c1, !firstIsOuter)}, {f1, FaceEnd(y0, inwardY(y0), c0, !firstIsOuter)}};
+            w.outline = {{f0, FaceEnd(y0, inwardY(y0), c0, firstIsOuter)},
+                         {f0, FaceEnd(y1, inwardY(y1), c1, firstIsOuter)},
+                         {f1, FaceEnd(y1, inwardY(y1), c1, !firstIsOuter)},
+                         {f1, FaceEnd(y0, inwardY(y0), c0, !firstIsOuter)}};
             (out ? outer : inner).push_back(w);
         }
     std::vector<WallLine> lines = outer;
     lines.insert(lines.end(), inner.begin(), inner.end());
     for (int k = 0; int(lines.size()) < wallCount; ++k) {
         const double x0 = k * 2.0, y = -6.0;
-        lines.push_back({{x0, y}, {x0 + 1.5, y}, false, {{x0, y - 0.1}, {x0 + 1.5, y - 0.1}, {x0 + 1.5, y + 0.1}, {x0, y + 0.1}}});
+        lines.push_back(
+            {{x0, y}, {x0 + 1.5, y}, false, {{x0, y - 0.1}, {x0 + 1.5, y - 0.1}, {x0 + 1.5, y + 0.1}, {x0, y + 0.1}}});
     }
 
     Floor floor;
@@ -101,8 +108,10 @@ Floor MakeFloor(int wallCount, int openingCount)
         const std::string id = "w" + std::to_string(k);
         floor.walls.push_back(id);
         std::string outline;
-        for (const API_Coord& p : w.outline) outline += std::string(outline.empty() ? "" : ",") + "[" + Number(p.x) + "," + Number(p.y) + "]";
-        if (!elements.empty()) elements += ",";
+        for (const API_Coord& p : w.outline)
+            outline += std::string(outline.empty() ? "" : ",") + "[" + Number(p.x) + "," + Number(p.y) + "]";
+        if (!elements.empty())
+            elements += ",";
         elements += R"({"type": "wall", "id": ")" + id + R"(", "begC": [)" + Number(w.beg.x) + "," + Number(w.beg.y) +
                     R"(], "endC": [)" + Number(w.end.x) + "," + Number(w.end.y) +
                     R"(], "thickness": 0.2, "offset": -0.1, "height": 3, "outline": [)" + outline + "]}";
@@ -155,7 +164,8 @@ void DimensionFloor(benchmark::State& state)
 
         state.PauseTiming();
         dimensions = session->ElementsOfType(API_DimensionID).size();
-        if (dimensions < 3 || !session->Alerts().empty()) state.SkipWithError("the floor was not dimensioned");
+        if (dimensions < 3 || !session->Alerts().empty())
+            state.SkipWithError("the floor was not dimensioned");
         session.reset();
         state.ResumeTiming();
     }

@@ -29,7 +29,8 @@
 
 namespace {
 
-constexpr const char* ZarvoLibrary = R"(C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf)";
+constexpr const char* ZarvoLibrary =
+    R"(C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf)";
 
 // The furniture parts: desk, chair and meeting table keep their sizes in
 // "Size_A" and "Size_B", the cabinet in its own A and B.
@@ -41,11 +42,14 @@ std::string FurnitureLibrary()
         char id[96];
         std::snprintf(id, sizeof(id), "{5A1B2C3D-0000-4000-8000-0000000D%04d}-{5A1B2C3D-0000-4000-8000-0000000E%04d}", n, n);
         return std::string(R"({"name": ")") + name + R"(", "ownUnID": ")" + id + R"(", "a": 0.6, "b": 0.5, "params": )" +
-               (sized ? R"([{"name": "Size_A", "type": "length", "value": 1.4}, {"name": "Size_B", "type": "length", "value": 0.7}])" : "[]") +
+               (sized
+                    ? R"([{"name": "Size_A", "type": "length", "value": 1.4}, {"name": "Size_B", "type": "length", "value": 0.7}])"
+                    : "[]") +
                "}";
     };
-    std::ofstream(path) << R"({"container": "ZARVO library container", "version": 1, "parts": [)" << part("办公桌", 1, true) << ","
-                        << part("办公椅", 2, true) << "," << part("文件柜", 3, false) << "," << part("会议桌", 4, true) << "]}";
+    std::ofstream(path) << R"({"container": "ZARVO library container", "version": 1, "parts": [)" << part("办公桌", 1, true)
+                        << "," << part("办公椅", 2, true) << "," << part("文件柜", 3, false) << "," << part("会议桌", 4, true)
+                        << "]}";
     return path.string();
 }
 
@@ -53,7 +57,8 @@ std::string FurnishedFloor(int pieces, const std::string& library)
 {
     std::ostringstream model;
     model << R"({"layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "清单"}, {"index": 4, "name": "家具"}],
-      "libraries": [")" << library << R"(", ")" << ZarvoLibrary << R"("], "elements": [)";
+      "libraries": [")"
+          << library << R"(", ")" << ZarvoLibrary << R"("], "elements": [)";
     const int perRow = std::max(1, int(std::sqrt(pieces / 3.2)));
     int placed = 0;
     const auto piece = [&](const char* part, double x, double y, const std::string& more) {
@@ -70,7 +75,8 @@ std::string FurnishedFloor(int pieces, const std::string& library)
         piece("办公桌", x + 0.5, y + 1.0, sizes(1.4 + 0.2 * (office % 3), 0.7));
         piece("办公椅", x + 1.0, y + 2.0, sizes(0.6, 0.6));
         piece("文件柜", x + 2.8, y + 0.2, std::string(R"(, "xRatio": )") + (office % 2 ? "0.9" : "1.2") + R"(, "yRatio": 0.45)");
-        if (office % 5 == 0) piece("会议桌", x + 0.8, y + 3.5, sizes(1.2 + 0.01 * (office / 5 % 1000), 2.4));
+        if (office % 5 == 0)
+            piece("会议桌", x + 0.8, y + 3.5, sizes(1.2 + 0.01 * (office / 5 % 1000), 2.4));
     }
     model << "]}";
     return model.str();
@@ -97,7 +103,7 @@ void FurnitureList(benchmark::State& state)
             session->Run(R"([{"action": "dialog", "dialog": 32526, "button": 1}])");
             Click(AutoDimentionMainPanel::ListCodesButton);
             // A click on one tag selects them all: the tags are one group.
-            session->Select(std::vector<API_Guid>{session->Model().order.back()});   // the last tag placed
+            session->Select(std::vector<API_Guid>{session->Model().order.back()});  // the last tag placed
             session->Run(R"([{"action": "point", "at": [-10, 0]}])");
             Click(AutoDimentionMainPanel::ListTableButton);
         });

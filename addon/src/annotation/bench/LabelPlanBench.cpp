@@ -24,9 +24,12 @@ std::string SlabsInARoom(int slabs)
     model << R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"],
       "elements": [
       {"type": "wall", "id": "w1", "begC": [0, 0], "endC": [100, 0], "thickness": 0.2},
-      {"type": "wall", "id": "w2", "begC": [100, 0], "endC": [100, )" << depth << R"(], "thickness": 0.2},
-      {"type": "wall", "id": "w3", "begC": [100, )" << depth << R"(], "endC": [0, )" << depth << R"(], "thickness": 0.2},
-      {"type": "wall", "id": "w4", "begC": [0, )" << depth << R"(], "endC": [0, 0], "thickness": 0.2})";
+      {"type": "wall", "id": "w2", "begC": [100, 0], "endC": [100, )"
+          << depth << R"(], "thickness": 0.2},
+      {"type": "wall", "id": "w3", "begC": [100, )"
+          << depth << R"(], "endC": [0, )" << depth << R"(], "thickness": 0.2},
+      {"type": "wall", "id": "w4", "begC": [0, )"
+          << depth << R"(], "endC": [0, 0], "thickness": 0.2})";
     for (int i = 0; i < slabs; ++i) {
         const double x = 1.0 + 4.0 * (i % 24), y = 1.0 + 2.4 * (i / 24);
         model << R"(, {"type": "slab", "contours": [[[)" << x << ", " << y << "], [" << x + 3 << ", " << y << "], [" << x + 3

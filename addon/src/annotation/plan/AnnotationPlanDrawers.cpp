@@ -41,8 +41,11 @@ void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
     const PartValue sizes = object.Param("sizeall");
     const PartValue counts = object.Param("numbers");
     const bool letters = object.Param("numtype").real == 1.0;
-    canvas.Path({o.pos, {o.pos.x + width, o.pos.y}, {o.pos.x + width, o.pos.y - height * double(rows)},
-                 {o.pos.x, o.pos.y - height * double(rows)}, o.pos},
+    canvas.Path({o.pos,
+                 {o.pos.x + width, o.pos.y},
+                 {o.pos.x + width, o.pos.y - height * double(rows)},
+                 {o.pos.x, o.pos.y - height * double(rows)},
+                 o.pos},
                 "label");
     for (std::size_t i = 0; i < rows; ++i) {
         const double top = o.pos.y - height * double(i);
@@ -61,4 +64,3 @@ void RegisterAnnotationPlanDrawers()
     RegisterPartDrawer(FurnitureCodeTagPart, DrawCodeTag);
     RegisterPartDrawer(FurnitureListTablePart, DrawListTable);
 }
-

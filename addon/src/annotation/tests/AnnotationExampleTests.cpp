@@ -31,15 +31,16 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
         EXPECT_EQ(IsNullGuid(session.Element(session.ElementsOfType(API_DimensionID)[i]).database), i < 10) << i;
 
     // The plan: four exterior chains with four overall ones, then the partition's run along y and the rooms' along x.
-    ExpectValues(Along(plan[0], false), {2.45, 1.55, 0.1, 4.95, 5.05, 8.9});   // the south wall: the door, the partition
-    ExpectValues(Along(plan[8], true), {-0.1, 0.1, 6.1, 5.9, 5, 4.2});         // the partition's door between the walls
-    ExpectValues(Along(plan[9], false), {9.1, 8.9, -0.1, 0.1, 5.05, 4.95});    // both rooms' widths
+    ExpectValues(Along(plan[0], false), {2.45, 1.55, 0.1, 4.95, 5.05, 8.9});  // the south wall: the door, the partition
+    ExpectValues(Along(plan[8], true), {-0.1, 0.1, 6.1, 5.9, 5, 4.2});        // the partition's door between the walls
+    ExpectValues(Along(plan[9], false), {9.1, 8.9, -0.1, 0.1, 5.05, 4.95});   // both rooms' widths
 
     // One code per kind, the chairs counted together; the list has a row per code.
     const std::vector<API_Guid> tags = session.ObjectsOfPart(FurnitureCodeTagPart);
     ASSERT_EQ(tags.size(), 7u);
     std::vector<std::string> codes;
-    for (const API_Guid& tag : tags) codes.push_back(session.ParamText(APIGuidToString(tag).ToCStr().Get(), "objectnum"));
+    for (const API_Guid& tag : tags)
+        codes.push_back(session.ParamText(APIGuidToString(tag).ToCStr().Get(), "objectnum"));
     EXPECT_EQ(codes, (std::vector<std::string>{"1", "2", "3", "3", "3", "3", "4"}));
     const std::vector<API_Guid> tables = session.ObjectsOfPart(FurnitureListTablePart);
     ASSERT_EQ(tables.size(), 1u);
@@ -64,7 +65,7 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
 
     // The section: below the story, its overall width, above it, and a height chain beside each element.
     ExpectValues(Along(section[1], false), {0.1, 8.9});
-    ExpectValues(Along(section[5], true), {0.9, 2.4, 0});   // the living room's window: sill, head, story
+    ExpectValues(Along(section[5], true), {0.9, 2.4, 0});  // the living room's window: sill, head, story
 }
 
 }  // namespace

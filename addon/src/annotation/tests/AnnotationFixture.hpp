@@ -48,7 +48,8 @@ inline std::vector<Dimension> Dimensions(driver::Session& session)
     for (const API_Guid& guid : session.ElementsOfType(API_DimensionID)) {
         const headless::StoredElement& e = session.Element(guid);
         Dimension d;
-        for (const API_DimElem& point : e.dimElems) d.points.push_back(point.loc);
+        for (const API_DimElem& point : e.dimElems)
+            d.points.push_back(point.loc);
         d.refC = e.element.dimension.refC;
         d.direction = {e.element.dimension.direction.x, e.element.dimension.direction.y};
         d.layer = e.element.header.layer;
@@ -61,14 +62,16 @@ inline std::vector<Dimension> Dimensions(driver::Session& session)
 inline std::vector<double> Along(const Dimension& d, bool byY)
 {
     std::vector<double> values;
-    for (const API_Coord& p : d.points) values.push_back(byY ? p.y : p.x);
+    for (const API_Coord& p : d.points)
+        values.push_back(byY ? p.y : p.x);
     return values;
 }
 
 inline void ExpectValues(const std::vector<double>& actual, const std::vector<double>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-9) << "point " << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-9) << "point " << i;
 }
 
 // The dimension palette open in the floor plan, its tools enabled as the

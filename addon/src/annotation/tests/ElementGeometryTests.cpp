@@ -32,7 +32,8 @@ TEST(ElementGeometry, ARoomsWallsGiveTheirBoxAndTheirSides)
 {
     driver::Session session(RoomModel);
     GS::Array<API_Element> walls;
-    for (const char* ref : {"bottom", "right", "top", "left", "slant"}) walls.Push(Read(session, ref));
+    for (const char* ref : {"bottom", "right", "top", "left", "slant"})
+        walls.Push(Read(session, ref));
     double maxX = 0, minX = 0, maxY = 0, minY = 0;
     ASSERT_TRUE(Auto_Marking::GetWallExtentsByDirection(walls, maxX, minX, maxY, minY));
     EXPECT_NEAR(maxX, 6.1, 1e-9);
@@ -48,7 +49,7 @@ TEST(ElementGeometry, ARoomsWallsGiveTheirBoxAndTheirSides)
     GS::Array<API_Element> horizontalOnly = {walls[0], walls[2]};
     EXPECT_FALSE(Auto_Marking::GetWallExtentsByDirection(horizontalOnly, maxX, minX, maxY, minY));
     ASSERT_TRUE(Auto_Marking::GetOutlineBoundingBox(walls, maxX, minX, maxY, minY));
-    EXPECT_NEAR(maxX, 12.0, 1e-9);   // the slanted wall's far end
+    EXPECT_NEAR(maxX, 12.0, 1e-9);  // the slanted wall's far end
     EXPECT_NEAR(minY, -0.1, 1e-9);
 }
 

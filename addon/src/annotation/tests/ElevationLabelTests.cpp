@@ -19,7 +19,8 @@ std::string TwoStoryModel(const std::string& marker = R"([[[0, -3], [10, -3]], [
       {"type": "object", "id": "chair", "layer": 6, "story": 0, "part": "标准轴网标记", "pos": [0.5, 1], "level": 0.2,
        "xRatio": 1, "yRatio": 1, "params": {"ZZYZX": 0.8}},
       {"type": "column", "id": "post", "layer": 6, "story": 0, "origoPos": [8, 1], "coreWidth": 0.3, "coreDepth": 0.3, "height": 3},
-      {"type": "section", "id": "sec", "contours": )" + marker + "}",
+      {"type": "section", "id": "sec", "contours": )" +
+                          marker + "}",
                       R"("stories": [{"index": 0, "level": 0, "name": "1F"}, {"index": 1, "level": 3, "name": "2F"}],)");
 }
 
@@ -43,12 +44,8 @@ TEST(ElevationLabels, EveryElementIsLabelledInTheRowAStoryAboveItsOwnAndCloseLab
     // story 1's, the top story, at 3 + 3 + 2. The door's wall (0.5 after it
     // in its row) and the window (at its wall's h) climb 0.28.
     const Expected expected[] = {
-        {"chair", 1.0, 0.2 + 0.4, 5},
-        {"door", 3.5, 3 + 2.1 - 0.1, 8},
-        {"w0", 4, 2.8 - 0.1, 5},
-        {"w1", 4, 3 + 2.8 - 0.1, 8.28},
-        {"win", 4, 0.9 + 0.75 - 0.1, 5.28},
-        {"post", 8, -0.1, 5},
+        {"chair", 1.0, 0.2 + 0.4, 5},   {"door", 3.5, 3 + 2.1 - 0.1, 8},    {"w0", 4, 2.8 - 0.1, 5},
+        {"w1", 4, 3 + 2.8 - 0.1, 8.28}, {"win", 4, 0.9 + 0.75 - 0.1, 5.28}, {"post", 8, -0.1, 5},
     };
     const std::vector<Label> labels = Labels(session);
     ASSERT_EQ(labels.size(), std::size(expected));
@@ -97,7 +94,7 @@ TEST(ElevationLabels, AlongXWallsRunningAlongXAreSkippedAndAColumnIsNot)
 
 struct ViewAlertCase {
     const char* boundary;
-    const char* marker;          // section contours
+    const char* marker;  // section contours
     bool openView;
     std::vector<std::string> selection;
     std::vector<short> filter;
@@ -111,10 +108,12 @@ TEST_P(ElevationAlerts, NothingIsPlaced)
 {
     const ViewAlertCase& c = GetParam();
     driver::Session session(TwoStoryModel(c.marker));
-    if (c.openView) session.OpenView("sec");
+    if (c.openView)
+        session.OpenView("sec");
     session.Select(c.selection);
     OpenLabelPalette(session);
-    if (!c.openView) AutoLabelMainPanel::GetInstance().SetMode(AutoLabelMainPanel::ElevationMode);
+    if (!c.openView)
+        AutoLabelMainPanel::GetInstance().SetMode(AutoLabelMainPanel::ElevationMode);
     AutoLabelMainPanel::GetInstance().Settings().InsideElev = Layers(c.filter);
     AutoLabelMainPanel::GetInstance().Settings().OutSideElve = Layers(c.filter);
     Click(c.button);
@@ -127,13 +126,28 @@ const char* const north = R"([[[0, -3], [10, -3]], [[0, 5], [10, 5]]])";
 INSTANTIATE_TEST_SUITE_P(
     Cases, ElevationAlerts,
     ::testing::Values(
-        ViewAlertCase{"in the floor plan", north, false, {"w0"}, {}, AutoLabelMainPanel::InteriorElevationButton, "剖面信息获取失败!"},
-        ViewAlertCase{"an oblique section", R"([[[0, -3], [10, -2]], [[1, 5], [11, 6]]])", true, {"w0"}, {},
+        ViewAlertCase{
+            "in the floor plan", north, false, {"w0"}, {}, AutoLabelMainPanel::InteriorElevationButton, "剖面信息获取失败!"},
+        ViewAlertCase{"an oblique section",
+                      R"([[[0, -3], [10, -2]], [[1, 5], [11, 6]]])",
+                      true,
+                      {"w0"},
+                      {},
                       AutoLabelMainPanel::InteriorElevationButton,
                       "所在立面不是延X轴或者Y轴的立面/剖面，请选择X轴或Y轴平行立面/剖面!"},
-        ViewAlertCase{"nothing selected", north, true, {}, {}, AutoLabelMainPanel::InteriorElevationButton,
-                      "请选择需要放置标签的元素!"},
-        ViewAlertCase{"interior: everything filtered out", north, true, {"w0", "chair"}, {5},
-                      AutoLabelMainPanel::InteriorElevationButton, "没有可放置标签的元素，请检查选择集和图层过滤设置!!"},
-        ViewAlertCase{"exterior: everything filtered out", north, true, {"w0"}, {5}, AutoLabelMainPanel::ExteriorElevationButton,
+        ViewAlertCase{
+            "nothing selected", north, true, {}, {}, AutoLabelMainPanel::InteriorElevationButton, "请选择需要放置标签的元素!"},
+        ViewAlertCase{"interior: everything filtered out",
+                      north,
+                      true,
+                      {"w0", "chair"},
+                      {5},
+                      AutoLabelMainPanel::InteriorElevationButton,
+                      "没有可放置标签的元素，请检查选择集和图层过滤设置!!"},
+        ViewAlertCase{"exterior: everything filtered out",
+                      north,
+                      true,
+                      {"w0"},
+                      {5},
+                      AutoLabelMainPanel::ExteriorElevationButton,
                       "没有可标注的元素，请检查选择集和图层过滤设置!!"}));

@@ -20,14 +20,16 @@ ElevationViewFrame Frame(bool alongX, double sign)
 GS::Array<PickHotspot> Hotspots(std::initializer_list<PickHotspot> list)
 {
     GS::Array<PickHotspot> result;
-    for (const PickHotspot& h : list) result.Push(h);
+    for (const PickHotspot& h : list)
+        result.Push(h);
     return result;
 }
 
 GS::Array<API_Coord> Coords(std::initializer_list<API_Coord> list)
 {
     GS::Array<API_Coord> result;
-    for (const API_Coord& p : list) result.Push(p);
+    for (const API_Coord& p : list)
+        result.Push(p);
     return result;
 }
 
@@ -42,9 +44,9 @@ TEST(ElevationViewFrame, TheViewingDirectionGivesTheAxisAcrossTheViewAndItsSign)
         double sign;
     };
     const Case cases[] = {
-        {21, 0, ViewFrameStatus::Ok, true, -1},        // looking along +X: h = -y
-        {-3, 1e-5, ViewFrameStatus::Ok, true, 1},      // within the tolerance
-        {0, 4, ViewFrameStatus::Ok, false, 1},         // looking along +Y: h = x
+        {21, 0, ViewFrameStatus::Ok, true, -1},    // looking along +X: h = -y
+        {-3, 1e-5, ViewFrameStatus::Ok, true, 1},  // within the tolerance
+        {0, 4, ViewFrameStatus::Ok, false, 1},     // looking along +Y: h = x
         {-1e-5, -4, ViewFrameStatus::Ok, false, -1},
         {5, 0.005, ViewFrameStatus::NotAxisParallel, false, 0},
         {1, 1, ViewFrameStatus::NotAxisParallel, false, 0},
@@ -53,7 +55,8 @@ TEST(ElevationViewFrame, TheViewingDirectionGivesTheAxisAcrossTheViewAndItsSign)
     for (const Case& c : cases) {
         ElevationViewFrame frame;
         EXPECT_EQ(ClassifyViewDirection(c.dx, c.dy, frame), c.status) << c.dx << ", " << c.dy;
-        if (c.status != ViewFrameStatus::Ok) continue;
+        if (c.status != ViewFrameStatus::Ok)
+            continue;
         EXPECT_EQ(frame.looksAlongX, c.alongX) << c.dx << ", " << c.dy;
         EXPECT_EQ(frame.sign, c.sign) << c.dx << ", " << c.dy;
     }
@@ -74,10 +77,12 @@ TEST(ElevationPickPoints, AWallSpansItsCornerAndArcHotspotsFromItsThird)
         double minH, maxH;
     };
     const Case cases[] = {
-        {"corners span y 2 to 5", Hotspots({{1, {0, 2}}, {1, {0, 5}}, {2, {0.1, 2}}, {2, {0.1, 5}}, {3, {-0.1, 5}}}), true, -5, -2},
+        {"corners span y 2 to 5", Hotspots({{1, {0, 2}}, {1, {0, 5}}, {2, {0.1, 2}}, {2, {0.1, 5}}, {3, {-0.1, 5}}}), true, -5,
+         -2},
         // The reference line's ends (neig 1) count only as the third hotspot, the start.
         {"the third starts the range", Hotspots({{2, {0, 3}}, {2, {0, 4}}, {1, {0, 9}}}), true, -9, -3},
-        {"arc middles count", Hotspots({{1, {0, 0}}, {1, {0, 1}}, {2, {0, 0.5}}, {69, {0, 1.5}}, {70, {0, -0.5}}}), true, -1.5, 0.5},
+        {"arc middles count", Hotspots({{1, {0, 0}}, {1, {0, 1}}, {2, {0, 0.5}}, {69, {0, 1.5}}, {70, {0, -0.5}}}), true, -1.5,
+         0.5},
         // Fewer than three: the first corner or arc hotspot starts it, or the wall gives nothing.
         {"two hotspots", Hotspots({{1, {0, 8}}, {3, {0, 6}}}), true, -6, -6},
         {"no corner", Hotspots({{1, {0, 8}}, {1, {0, 6}}}), false, 0, 0},
@@ -114,7 +119,7 @@ TEST(ElevationPickPoints, TheOverallLineLiesTheGapBeyondTheClickAwayFromThePoint
     OverallPickLine line;
     // Click below the points' mean height (1.75): the line goes lower still.
     ASSERT_TRUE(OverallPickDimensionLine(points, API_Coord{0, -1}, true, 0.25, line));
-    EXPECT_EQ(line.first, (API_Coord{-9, 0}));   // the first of the least
+    EXPECT_EQ(line.first, (API_Coord{-9, 0}));  // the first of the least
     EXPECT_EQ(line.last, (API_Coord{-1, 2}));
     EXPECT_EQ(line.reference, (API_Coord{0, -1.25}));
     ASSERT_TRUE(OverallPickDimensionLine(points, API_Coord{0, 6}, true, 0.25, line));

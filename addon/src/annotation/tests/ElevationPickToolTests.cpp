@@ -44,8 +44,10 @@ protected:
     void Pick(const std::string& selection, int directionButton, const std::string& click)
     {
         session.Run(R"([{"action": "select", "elements": [)" + selection + R"(]},
-                        {"action": "dialog", "dialog": 32525, "button": )" + std::to_string(directionButton) + R"(},
-                        {"action": "point", "at": )" + click + "}]");
+                        {"action": "dialog", "dialog": 32525, "button": )" +
+                    std::to_string(directionButton) + R"(},
+                        {"action": "point", "at": )" +
+                    click + "}]");
         ASSERT_TRUE(dialogs::Click(DimensionPalette, AutoDimentionMainPanel::ElevationPickButton));
     }
 
@@ -138,7 +140,8 @@ TEST_F(ElevationPick, RefusalsCreateNothing)
         SCOPED_TRACE(c.name);
         session.Log().Clear();
         Settings().ElevLayerArr.Clear();
-        for (short layer : c.layers) Settings().ElevLayerArr.Push(layer);
+        for (short layer : c.layers)
+            Settings().ElevLayerArr.Push(layer);
         Pick(c.selection, 1, "[0, 0]");
         EXPECT_EQ(session.Alerts(), std::vector<std::string>{c.alert});
         EXPECT_TRUE(Dimensions(session).empty());
@@ -147,10 +150,10 @@ TEST_F(ElevationPick, RefusalsCreateNothing)
 
 TEST_F(ElevationPick, AViewAcrossTheAxesOrNoViewIsRefused)
 {
-    session.Run(R"([{"action": "view", "marker": "diagonal"}, {"action": "palette_message", "palette": "AutoDimentionMainPanel", "message": 5}])");
+    session.Run(
+        R"([{"action": "view", "marker": "diagonal"}, {"action": "palette_message", "palette": "AutoDimentionMainPanel", "message": 5}])");
     Pick(R"("w1")", 1, "[0, 0]");
-    EXPECT_EQ(session.Alerts(),
-              std::vector<std::string>{"所在立面不是延X轴或者Y轴的立面/剖面，请选择X轴或Y轴平行立面/剖面!"});
+    EXPECT_EQ(session.Alerts(), std::vector<std::string>{"所在立面不是延X轴或者Y轴的立面/剖面，请选择X轴或Y轴平行立面/剖面!"});
 
     // The plan has no marker to read (the palette keeps the tool disabled there).
     session.Log().Clear();

@@ -33,11 +33,20 @@ TEST(FurnitureListCodes, DigitsCountFromOneAndLettersGoOnPastZAsSheetColumnsDo)
         const char* code;
     };
     const Case cases[] = {
-        {0, true, "1"}, {9, true, "10"}, {0, false, "a"}, {25, false, "z"},
+        {0, true, "1"},
+        {9, true, "10"},
+        {0, false, "a"},
+        {25, false, "z"},
         // Past the alphabet: two letters, then three.
-        {26, false, "aa"}, {27, false, "ab"}, {51, false, "az"}, {52, false, "ba"}, {701, false, "zz"}, {702, false, "aaa"},
+        {26, false, "aa"},
+        {27, false, "ab"},
+        {51, false, "az"},
+        {52, false, "ba"},
+        {701, false, "zz"},
+        {702, false, "aaa"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utf8(FurnitureCode(c.kind, c.digits)), c.code) << c.kind;
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8(FurnitureCode(c.kind, c.digits)), c.code) << c.kind;
 }
 
 TEST(FurnitureListCodes, SizesAreWholeMillimetresAHairRoundedUp)
@@ -84,7 +93,8 @@ TEST(FurnitureListTable, TheLongerCodeTypeComesFirstAndDigitsWinATie)
     };
     for (const Case& c : cases) {
         GS::Array<codelist> tags;
-        for (int type : c.types) tags.Push(Tag(1, type, "x"));
+        for (int type : c.types)
+            tags.Push(Tag(1, type, "x"));
         GS::Array<codelist> primary, secondary;
         int primaryType = -1;
         SplitFurnitureTags(tags, primary, secondary, primaryType);
@@ -109,24 +119,29 @@ TEST(FurnitureListTable, TheSecondTableGoesBesideTheFirstOrBelowTheRowsItShows)
 namespace {
 
 // Kinds as comparing every piece with every kind finds them.
-FurnitureKinds EveryPairKinds(const GS::Array<API_Coord>& sizes, const GS::Array<GS::UniString>& names, const std::vector<bool>& formsKind)
+FurnitureKinds EveryPairKinds(const GS::Array<API_Coord>& sizes, const GS::Array<GS::UniString>& names,
+                              const std::vector<bool>& formsKind)
 {
     const auto same = [](const API_Coord& a, const GS::UniString& an, const API_Coord& b, const GS::UniString& bn) {
         return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5 && an == bn;
     };
     FurnitureKinds kinds;
     for (USize i = 0; i < sizes.GetSize(); ++i) {
-        if (!formsKind[i]) continue;
+        if (!formsKind[i])
+            continue;
         bool known = false;
-        for (USize k = 0; k < kinds.sizes.GetSize() && !known; ++k) known = same(kinds.sizes[k], kinds.names[k], sizes[i], names[i]);
-        if (known) continue;
+        for (USize k = 0; k < kinds.sizes.GetSize() && !known; ++k)
+            known = same(kinds.sizes[k], kinds.names[k], sizes[i], names[i]);
+        if (known)
+            continue;
         kinds.sizes.Push(sizes[i]);
         kinds.names.Push(names[i]);
     }
     kinds.members.resize(kinds.sizes.GetSize());
     for (USize k = 0; k < kinds.sizes.GetSize(); ++k)
         for (USize i = 0; i < sizes.GetSize(); ++i)
-            if (same(kinds.sizes[k], kinds.names[k], sizes[i], names[i])) kinds.members[k].push_back(i);
+            if (same(kinds.sizes[k], kinds.names[k], sizes[i], names[i]))
+                kinds.members[k].push_back(i);
     return kinds;
 }
 
@@ -145,15 +160,15 @@ TEST(FurnitureKinds, AreWhatComparingEveryPieceWithEveryKindFinds)
         {"椅", {0.6 + 1e-5, 0.45}},             // at the tolerance: a kind of its own
         {"椅", {0.6 + 1.5e-5, 0.45 - 0.5e-5}},  // of the kind before it and not of the first
         {"椅", {0.6 - 0.99e-5, 0.45 + 0.99e-5}},
-        {"桌", {0.6, 0.45}},                    // another part
+        {"桌", {0.6, 0.45}},  // another part
         {"ZARVO道具清单编码", {0.6, 0.45}, false},
         {"椅", {0.59999, 0.45}},
         {"椅", {2e-5, 0.0}},
-        {"椅", {-1e-6, 0.0}},                   // across zero
-        {"椅", {nan, 0.45}},                    // never of any kind, not even its own
+        {"椅", {-1e-6, 0.0}},  // across zero
+        {"椅", {nan, 0.45}},   // never of any kind, not even its own
         {"椅", {inf, 0.45}},
         {"椅", {-inf, inf}},
-        {"椅", {1e9 + 1e-6, 2.0}},              // too large to place, beside one that is not
+        {"椅", {1e9 + 1e-6, 2.0}},  // too large to place, beside one that is not
         {"椅", {1e9 - 5e-6, 2.0}},
         {"椅", {1.7e308, 1.7e308}},
         {"椅", {1e300, -1e300}},
@@ -162,13 +177,13 @@ TEST(FurnitureKinds, AreWhatComparingEveryPieceWithEveryKindFinds)
     GS::Array<API_Coord> sizes;
     GS::Array<GS::UniString> names;
     std::vector<bool> formsKind;
-    for (int round = 0; round < 3; ++round)   // each again a hair further on: members of two kinds
+    for (int round = 0; round < 3; ++round)  // each again a hair further on: members of two kinds
         for (const Piece& p : pieces) {
             sizes.Push({p.size.x + round * 0.6e-5, p.size.y});
             names.Push(GS::UniString(p.name));
             formsKind.push_back(p.formsKind);
         }
-    for (int k = 0; k < 400; ++k) {   // a floor's worth of desks on a coarse grid of sizes
+    for (int k = 0; k < 400; ++k) {  // a floor's worth of desks on a coarse grid of sizes
         sizes.Push({1.2 + 0.5e-5 * (k % 7), 0.6 + 1e-5 * (k % 3)});
         names.Push(GS::UniString(k % 2 ? "桌" : "椅"));
         formsKind.push_back(true);

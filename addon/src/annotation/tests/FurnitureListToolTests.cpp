@@ -14,7 +14,8 @@ using namespace annotationtest;
 
 namespace {
 
-constexpr const char* ZarvoLibrary = R"(C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf)";
+constexpr const char* ZarvoLibrary =
+    R"(C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf)";
 
 // Furniture parts: a chair that keeps its sizes in "Size_A" and "Size_B", a table that does not.
 std::string FurnitureLibrary()
@@ -33,9 +34,11 @@ std::string FurnitureLibrary()
 std::string FurnitureModel(bool withZarvoLibrary = true)
 {
     std::string libraries = "\"" + FurnitureLibrary() + "\"";
-    if (withZarvoLibrary) libraries += std::string(", \"") + ZarvoLibrary + "\"";
+    if (withZarvoLibrary)
+        libraries += std::string(", \"") + ZarvoLibrary + "\"";
     return R"({"layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "清单"}, {"index": 4, "name": "家具"}],
-      "libraries": [)" + libraries + R"(],
+      "libraries": [)" +
+           libraries + R"(],
       "elements": [
       {"type": "object", "id": "c1", "layer": 4, "part": "餐椅", "pos": [0, 0]},
       {"type": "object", "id": "t1", "layer": 4, "part": "餐桌", "pos": [2, 0]},
@@ -91,7 +94,7 @@ TEST_F(FurnitureList, ThreeKindsAreNumberedTaggedAndTabulated)
         const char* name;
         const char* size;
         double count;
-        API_Coord at;   // the centre of the piece's footprint
+        API_Coord at;  // the centre of the piece's footprint
     };
     const Expected expected[] = {
         {"1", 1, "餐椅", "600X450", 3, {0.25, 0.25}}, {"1", 1, "餐椅", "600X450", 3, {0.25, 1.25}},
@@ -117,7 +120,8 @@ TEST_F(FurnitureList, ThreeKindsAreNumberedTaggedAndTabulated)
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(std::vector<API_Guid>(groups.begin()->second), tags);
     for (const API_Guid& tag : tags)
-        EXPECT_NE(std::find(session.Model().selection.begin(), session.Model().selection.end(), tag), session.Model().selection.end());
+        EXPECT_NE(std::find(session.Model().selection.begin(), session.Model().selection.end(), tag),
+                  session.Model().selection.end());
     EXPECT_EQ(session.UndoSteps(), std::vector<std::string>{"create Dim"});
 
     // The list of the tags: one row per code, counting the tags selected.
@@ -197,10 +201,15 @@ TEST_F(FurnitureList, RefusalsPlaceNothing)
     };
     const Case cases[] = {
         {"nothing to number", {}, AutoDimentionMainPanel::ListCodesButton, "请先选择需要创建清单编号的对象!"},
-        {"no object on the filter's layers", {"s1"}, AutoDimentionMainPanel::ListCodesButton,
+        {"no object on the filter's layers",
+         {"s1"},
+         AutoDimentionMainPanel::ListCodesButton,
          "没有可以生成道具清单的对象，请检查选择集和图层过滤设置！!"},
         {"nothing to list", {}, AutoDimentionMainPanel::ListTableButton, "请先选择生成的道具编码对象!"},
-        {"no tag to list", {"c1", "t1"}, AutoDimentionMainPanel::ListTableButton, "没有可以生成道具清单的道具编码对象，请检查选择集"},
+        {"no tag to list",
+         {"c1", "t1"},
+         AutoDimentionMainPanel::ListTableButton,
+         "没有可以生成道具清单的道具编码对象，请检查选择集"},
     };
     AutoDimentionMainPanel::GetInstance().Settings().ObjectMarkLayerArr = GS::Array<short>{4};
     for (const Case& c : cases) {
@@ -218,7 +227,7 @@ TEST_F(FurnitureList, RefusalsPlaceNothing)
 TEST_F(FurnitureList, ClosingTheQuestionOrCancellingTheClickPlacesNothing)
 {
     session.Select(std::vector<std::string>{"c1", "t1"});
-    Click(AutoDimentionMainPanel::ListCodesButton);   // no answer: the question is closed
+    Click(AutoDimentionMainPanel::ListCodesButton);  // no answer: the question is closed
     EXPECT_TRUE(Tags().empty());
     Number({"c1", "t1"}, DigitsAnswer);
     session.Select(Tags());

@@ -40,7 +40,8 @@ inline std::string LabelModel(const std::string& elements, const std::string& ex
     return R"({"libraries": [")" + ObjectLibrary() + R"("],
       "layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "标注"}, {"index": 4, "name": "墙体"},
                  {"index": 5, "name": "楼板"}, {"index": 6, "name": "其他"}],
-      )" + extra + R"("elements": [)" + elements + "]}";
+      )" + extra +
+           R"("elements": [)" + elements + "]}";
 }
 
 // One placed label as the user sees it.
@@ -84,13 +85,11 @@ inline void OpenLabelPalette(driver::Session& session)
 inline GS::Array<short> Layers(const std::vector<short>& layers)
 {
     GS::Array<short> result;
-    for (short layer : layers) result.Push(layer);
+    for (short layer : layers)
+        result.Push(layer);
     return result;
 }
 
-inline void Click(short item)
-{
-    ASSERT_TRUE(dialogs::Click(LabelPalette, item));
-}
+inline void Click(short item) { ASSERT_TRUE(dialogs::Click(LabelPalette, item)); }
 
 }  // namespace labeltest

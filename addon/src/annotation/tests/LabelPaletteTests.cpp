@@ -22,26 +22,26 @@ const short placingButtons[] = {11, 12, 13, 15};
 std::vector<bool> MaterialButtonsEnabled()
 {
     std::vector<bool> enabled;
-    for (short item : materialButtons) enabled.push_back(dialogs::FindItem(LabelPalette, item)->enabled);
+    for (short item : materialButtons)
+        enabled.push_back(dialogs::FindItem(LabelPalette, item)->enabled);
     return enabled;
 }
 
 struct ModeCase {
     const char* window;
-    std::vector<bool> built;          // after building
-    std::vector<bool> afterQuery;     // after a visibility query
-    std::vector<bool> afterEnd;       // after the end of disabling
+    std::vector<bool> built;       // after building
+    std::vector<bool> afterQuery;  // after a visibility query
+    std::vector<bool> afterEnd;    // after the end of disabling
 };
 
 }  // namespace
 
 TEST(LabelPaletteMode, TheWindowAndTheMessagesSwitchTheMaterialLabelButtons)
 {
-    const std::vector<bool> plan{true, true, true, false, false}, views{false, false, false, true, true},
-        none(5, false);
+    const std::vector<bool> plan{true, true, true, false, false}, views{false, false, false, true, true}, none(5, false);
     const ModeCase cases[] = {
-        {"floor_plan", plan, none, plan},   {"section", views, none, views},  {"elevation", views, none, views},
-        {"interior_elevation", views, none, views}, {"3d", none, none, none}, {"detail", none, none, none},
+        {"floor_plan", plan, none, plan},           {"section", views, none, views}, {"elevation", views, none, views},
+        {"interior_elevation", views, none, views}, {"3d", none, none, none},        {"detail", none, none, none},
     };
     for (const ModeCase& c : cases) {
         driver::Session session(std::string(R"({"window": ")") + c.window + "\"}");
@@ -52,7 +52,8 @@ TEST(LabelPaletteMode, TheWindowAndTheMessagesSwitchTheMaterialLabelButtons)
         session.Run(R"([{"action": "palette_message", "palette": "AutoLabelMainPanel", "message": 4},
                         {"action": "palette_message", "palette": "AutoLabelMainPanel", "message": 5}])");
         EXPECT_EQ(MaterialButtonsEnabled(), c.afterEnd) << c.window;
-        for (short item : placingButtons) EXPECT_TRUE(dialogs::FindItem(LabelPalette, item)->enabled) << c.window << " " << item;
+        for (short item : placingButtons)
+            EXPECT_TRUE(dialogs::FindItem(LabelPalette, item)->enabled) << c.window << " " << item;
     }
 }
 
@@ -61,7 +62,7 @@ protected:
     void SetUp() override
     {
         OpenLabelPalette(session);
-        fs::create_directories(fs::path(session.SandboxFolder()) / "D");   // the drive, without the settings folder
+        fs::create_directories(fs::path(session.SandboxFolder()) / "D");  // the drive, without the settings folder
     }
 
     fs::path LabelFile() const { return fs::path(session.SandboxFolder()) / "D/ZARVO-Add-Ons/designerlabelLayer.json"; }
@@ -81,10 +82,9 @@ protected:
         headless::DialogAnswer settings;
         settings.resourceId = 32532;
         settings.button = button;
-        settings.actions = {[] { ASSERT_TRUE(dialogs::SetUserControl(32532, 10, 5)); },
-                            [] { ASSERT_TRUE(dialogs::SetReal(32532, 14, 800)); },
-                            [] { ASSERT_TRUE(dialogs::SetReal(32532, 16, 1500)); },
-                            [] { ASSERT_TRUE(dialogs::Click(32532, 18)); }};
+        settings.actions = {
+            [] { ASSERT_TRUE(dialogs::SetUserControl(32532, 10, 5)); }, [] { ASSERT_TRUE(dialogs::SetReal(32532, 14, 800)); },
+            [] { ASSERT_TRUE(dialogs::SetReal(32532, 16, 1500)); }, [] { ASSERT_TRUE(dialogs::Click(32532, 18)); }};
         session.Host().QueueDialog(settings);
         headless::DialogAnswer list;
         list.resourceId = 32538;

@@ -41,7 +41,8 @@ TEST_F(LabelPlacing, ClickedElementsGetLabelsWithTheirCornersOnAHorizontalLine)
 {
     Settings().m_LengthofLabel = 700;
     Settings().m_WallMatLayer = 6;
-    session.Run(std::string("[") + PickZoneAndChair + R"(, {"action": "point", "at": [0, 9.5]}, {"action": "line", "to": [4, 9.5]}])");
+    session.Run(std::string("[") + PickZoneAndChair +
+                R"(, {"action": "point", "at": [0, 9.5]}, {"action": "line", "to": [4, 9.5]}])");
     Click(AutoLabelMainPanel::PickPlaceButton);
 
     EXPECT_EQ(session.Alerts(), std::vector<std::string>{"选择标签位置！"});
@@ -66,7 +67,8 @@ TEST_F(LabelPlacing, ClickedElementsGetLabelsWithTheirCornersOnAHorizontalLine)
 TEST_F(LabelPlacing, AgainstAVerticalLineTheTailRunsAwayFromTheElement)
 {
     // The zone lies right of x = 4, the chair left of it; a second click on the zone labels it twice.
-    session.Run(R"([{"action": "element", "at": [7, 5]}, {"action": "element", "at": [2.5, 5.5]}, {"action": "element", "at": [6, 6]},
+    session.Run(
+        R"([{"action": "element", "at": [7, 5]}, {"action": "element", "at": [2.5, 5.5]}, {"action": "element", "at": [6, 6]},
                     {"action": "cancel"}, {"action": "point", "at": [4, 1]}, {"action": "line", "to": [4, 6]}])");
     Click(AutoLabelMainPanel::PickPlaceButton);
     const std::vector<Label> labels = Placed();
@@ -83,7 +85,8 @@ TEST_F(LabelPlacing, MaterialLabelsOnSlabsZonesAndObjectsAreAlignedAndMovedWithT
     // A floor label on the slab, labels on the zone and the chair.
     session.Select({"floor", "bottom", "top", "left", "right"});
     Click(AutoLabelMainPanel::FloorLabelsButton);
-    session.Run(std::string("[") + PickZoneAndChair + R"(, {"action": "point", "at": [0, 9.5]}, {"action": "line", "to": [4, 9.5]}])");
+    session.Run(std::string("[") + PickZoneAndChair +
+                R"(, {"action": "point", "at": [0, 9.5]}, {"action": "line", "to": [4, 9.5]}])");
     Click(AutoLabelMainPanel::PickPlaceButton);
     std::vector<Label> before = Placed();
     ASSERT_EQ(before.size(), 3u);
@@ -148,7 +151,8 @@ class PlacingRefusals : public LabelPlacing, public ::testing::WithParamInterfac
 TEST_P(PlacingRefusals, ChangeNothing)
 {
     const PlacingCase& c = GetParam();
-    if (c.selectLabels) session.Select({"plain"});
+    if (c.selectLabels)
+        session.Select({"plain"});
     session.Run(c.script);
     Click(c.button);
     EXPECT_EQ(session.Alerts(), c.alerts) << c.boundary;
@@ -158,21 +162,34 @@ TEST_P(PlacingRefusals, ChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlacingRefusals,
-    ::testing::Values(
-        PlacingCase{"no element clicked", AutoLabelMainPanel::PickPlaceButton, false, R"([{"action": "element", "at": [50, 50]}])",
-                    {"未选择任何构件"}},
-        PlacingCase{"an oblique line", AutoLabelMainPanel::PickPlaceButton, false,
-                    R"([{"action": "element", "at": [7, 5]}, {"action": "cancel"},
+    ::testing::Values(PlacingCase{"no element clicked",
+                                  AutoLabelMainPanel::PickPlaceButton,
+                                  false,
+                                  R"([{"action": "element", "at": [50, 50]}])",
+                                  {"未选择任何构件"}},
+                      PlacingCase{"an oblique line",
+                                  AutoLabelMainPanel::PickPlaceButton,
+                                  false,
+                                  R"([{"action": "element", "at": [7, 5]}, {"action": "cancel"},
                         {"action": "point", "at": [0, 0]}, {"action": "line", "to": [1, 1]}])",
-                    {"选择标签位置！", "请输入水平或竖直线！"}},
-        PlacingCase{"the line cancelled", AutoLabelMainPanel::PickPlaceButton, false,
-                    R"([{"action": "element", "at": [7, 5]}, {"action": "cancel"}, {"action": "cancel"}])", {"选择标签位置！"}},
-        PlacingCase{"align: nothing selected", AutoLabelMainPanel::AlignButton, false, "[]", {"没有选中标签！"}},
-        PlacingCase{"move: nothing selected", AutoLabelMainPanel::MoveButton, false, "[]", {"没有选中标签！"}},
-        PlacingCase{"align: an oblique line", AutoLabelMainPanel::AlignButton, true,
-                    R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [1, 1]}])", {"请输入水平或竖直线！"}},
-        PlacingCase{"move: only a label without a leader", AutoLabelMainPanel::MoveButton, true,
-                    R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [3, 0]}])", {}}));
+                                  {"选择标签位置！", "请输入水平或竖直线！"}},
+                      PlacingCase{"the line cancelled",
+                                  AutoLabelMainPanel::PickPlaceButton,
+                                  false,
+                                  R"([{"action": "element", "at": [7, 5]}, {"action": "cancel"}, {"action": "cancel"}])",
+                                  {"选择标签位置！"}},
+                      PlacingCase{"align: nothing selected", AutoLabelMainPanel::AlignButton, false, "[]", {"没有选中标签！"}},
+                      PlacingCase{"move: nothing selected", AutoLabelMainPanel::MoveButton, false, "[]", {"没有选中标签！"}},
+                      PlacingCase{"align: an oblique line",
+                                  AutoLabelMainPanel::AlignButton,
+                                  true,
+                                  R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [1, 1]}])",
+                                  {"请输入水平或竖直线！"}},
+                      PlacingCase{"move: only a label without a leader",
+                                  AutoLabelMainPanel::MoveButton,
+                                  true,
+                                  R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [3, 0]}])",
+                                  {}}));
 
 TEST_F(LabelPlacing, ALineOfNoLengthIsVertical)
 {

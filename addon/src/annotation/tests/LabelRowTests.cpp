@@ -15,7 +15,7 @@ GS::Array<LabelTag> Row(PlanLabelRow row, const std::vector<API_Coord>& anchors)
     GS::Array<LabelTag> tags;
     for (std::size_t i = 0; i < anchors.size(); ++i) {
         LabelTag tag = PlanRowTag(row, room, anchors[i], 2.0, 0.5, API_WallID, API_Guid{});
-        tag.parent.time_low = UInt32(i);   // which input it was
+        tag.parent.time_low = UInt32(i);  // which input it was
         tags.Push(tag);
     }
     return tags;
@@ -25,8 +25,8 @@ struct RowCase {
     const char* boundary;
     PlanLabelRow row;
     std::vector<API_Coord> anchors;
-    std::vector<UInt32> order;        // inputs in the row's order
-    std::vector<double> cornerYs;     // after staggering
+    std::vector<UInt32> order;     // inputs in the row's order
+    std::vector<double> cornerYs;  // after staggering
 };
 
 class PlanRows : public ::testing::TestWithParam<RowCase> {};
@@ -53,12 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"top: equal x, ascending sort then reversed", PlanLabelRow::Top, {{4, 8}, {4, 8}}, {1, 0}, {10.1, 10.6}},
         RowCase{"bottom: close labels go down", PlanLabelRow::Bottom, {{5, 0}, {5.5, 0}}, {1, 0}, {-2.1, -2.6}},
         RowCase{"right: by y, close ones above", PlanLabelRow::Right, {{10, 3.3}, {10, 3}}, {1, 0}, {3, 3.5}},
-        RowCase{"left: four equal anchors climb in steps", PlanLabelRow::Left, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, {0, 1, 2, 3},
+        RowCase{"left: four equal anchors climb in steps",
+                PlanLabelRow::Left,
+                {{0, 1}, {0, 1}, {0, 1}, {0, 1}},
+                {0, 1, 2, 3},
                 {1, 1.5, 2, 2.5}},
         RowCase{"left: 0.5 apart stays", PlanLabelRow::Left, {{0, 1}, {0, 1.5}}, {0, 1}, {1, 1.5}},
-        RowCase{"right: spaced against the label before as it was moved", PlanLabelRow::Right, {{10, 1}, {10, 1}, {10, 1.6}},
-                {0, 1, 2}, {1, 1.5, 2}},
-        RowCase{"left: 0.5 above the moved label before stays", PlanLabelRow::Left, {{0, 1}, {0, 1}, {0, 2}}, {0, 1, 2},
+        RowCase{"right: spaced against the label before as it was moved",
+                PlanLabelRow::Right,
+                {{10, 1}, {10, 1}, {10, 1.6}},
+                {0, 1, 2},
+                {1, 1.5, 2}},
+        RowCase{"left: 0.5 above the moved label before stays",
+                PlanLabelRow::Left,
+                {{0, 1}, {0, 1}, {0, 2}},
+                {0, 1, 2},
                 {1, 1.5, 2}}));
 
 TEST(PlanRowTag, TheLeftRowsBaseLineRunsLeft)
@@ -82,8 +91,8 @@ TEST(ViewRow, CloseLabelsOfOneRowClimbAndOtherRowsStay)
 {
     struct Case {
         const char* boundary;
-        std::vector<std::pair<double, double>> tags;   // h, row height
-        std::vector<double> heights;                   // after sorting and staggering
+        std::vector<std::pair<double, double>> tags;  // h, row height
+        std::vector<double> heights;                  // after sorting and staggering
     };
     const Case cases[] = {
         {"0.5 apart: the second climbs", {{0, 5}, {0.5, 5}}, {5, 5.28}},
@@ -94,7 +103,8 @@ TEST(ViewRow, CloseLabelsOfOneRowClimbAndOtherRowsStay)
     };
     for (const Case& c : cases) {
         GS::Array<LabelTag> tags;
-        for (const auto& t : c.tags) tags.Push(ViewTag(t.first, t.second));
+        for (const auto& t : c.tags)
+            tags.Push(ViewTag(t.first, t.second));
         ArrangeViewRow(tags);
         for (USize i = 0; i < tags.GetSize(); ++i) {
             if (i > 0) {

@@ -18,7 +18,8 @@ std::string StoolModel()
                  {"index": 5, "name": "楼板"}, {"index": 6, "name": "其他"}],
       "elements": [
       {"type": "wall", "id": "wall", "layer": 4, "begC": [0, 0], "endC": [6, 0], "thickness": 0.2, "offset": -0.1, "height": 3},
-      {"type": "object", "id": "stool", "layer": 6, "part": ")" + std::string(annotationtest::NoHeightPart) + R"(",
+      {"type": "object", "id": "stool", "layer": 6, "part": ")" +
+           std::string(annotationtest::NoHeightPart) + R"(",
        "pos": [2, -1], "level": 0.1, "xRatio": 0.4, "yRatio": 0.4},
       {"type": "elevation", "id": "north", "contours": [[[-2, -3], [8, -3]], [[-2, 20], [8, 20]]]}]})";
 }
@@ -46,7 +47,8 @@ TEST_F(NoHeightPart, TheElevationsHeightChainsTakeItAsZero)
     // height (so not again), the story.
     std::vector<annotationtest::Dimension> beside;
     for (const annotationtest::Dimension& d : annotationtest::Dimensions(session))
-        if (std::fabs(d.refC.x - 2.75) < 1e-9) beside.push_back(d);
+        if (std::fabs(d.refC.x - 2.75) < 1e-9)
+            beside.push_back(d);
     ASSERT_EQ(beside.size(), 1u);
     annotationtest::ExpectValues(annotationtest::Along(beside[0], true), {0.1, 0});
 }

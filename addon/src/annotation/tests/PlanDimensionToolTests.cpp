@@ -146,10 +146,10 @@ TEST_F(PlanTools, ExteriorWallsGetAChainEachAndAnOverallWhereAWallHasMoreThanTwo
     // partition's where it joins; the joining walls' corners repeat them.
     ExpectValues(Along(dims[0], false), {2.45, 1.55, 0.1, 2.95, 3.05, 5.9});
     EXPECT_NEAR(dims[0].refC.y, -0.1 - 0.69, 1e-9);
-    ExpectValues(Along(dims[1], true), {0.1, 3.9});                 // right
-    ExpectValues(Along(dims[2], false), {0.1, 2.95, 3.05, 5.9});    // top
+    ExpectValues(Along(dims[1], true), {0.1, 3.9});               // right
+    ExpectValues(Along(dims[2], false), {0.1, 2.95, 3.05, 5.9});  // top
     EXPECT_NEAR(dims[2].refC.y, 4.1 + 0.69, 1e-9);
-    ExpectValues(Along(dims[3], true), {0.1, 3.9});                 // left
+    ExpectValues(Along(dims[3], true), {0.1, 3.9});  // left
     // Overall dimensions only where a wall gave more than two points: top, then bottom.
     ExpectValues(Along(dims[4], false), {0.1, 5.9});
     EXPECT_NEAR(dims[4].refC.y, 4.1 + 1.07, 1e-9);

@@ -7,10 +7,7 @@ using namespace labeltest;
 
 namespace {
 
-std::string RoomWith(const std::string& more)
-{
-    return LabelModel(RoomWalls() + more);
-}
+std::string RoomWith(const std::string& more) { return LabelModel(RoomWalls() + more); }
 
 class PlanLabels : public ::testing::Test {
 protected:
@@ -36,10 +33,8 @@ TEST_F(PlanLabels, EachWallGetsALabelInTheRowOfItsSideStraightOutOfTheRoom)
     ASSERT_EQ(labels.size(), 4u);
     // Rows top, right, bottom, left; the outlines reach 0.1 past the reference lines.
     const char* parents[] = {"top", "right", "bottom", "left"};
-    const double expected[4][6] = {{5, 8, 5, 10.1, 5.5, 10.1},
-                                   {10, 4, 12.1, 4, 12.6, 4},
-                                   {5, 0, 5, -2.1, 5.5, -2.1},
-                                   {0, 4, -2.1, 4, -2.6, 4}};
+    const double expected[4][6] = {
+        {5, 8, 5, 10.1, 5.5, 10.1}, {10, 4, 12.1, 4, 12.6, 4}, {5, 0, 5, -2.1, 5.5, -2.1}, {0, 4, -2.1, 4, -2.6, 4}};
     for (int i = 0; i < 4; ++i) {
         const std::string what = parents[i];
         ExpectPoint(labels[i].beg, expected[i][0], expected[i][1], what + " anchor");
@@ -115,7 +110,8 @@ TEST_F(PlanLabels, SlabsAndCurtainWallsAreLabelledAboveOrBelowTheMiddleOfTheWall
     EXPECT_EQ(labels[3].parent, session->Guid("low"));
     ExpectPoint(labels[3].beg, 2.5, 2, "low slab");
     ExpectPoint(labels[3].end, 3.0, -2.1, "low slab end");
-    for (const Label& label : labels) EXPECT_EQ(label.layer, 6);
+    for (const Label& label : labels)
+        EXPECT_EQ(label.layer, 6);
     EXPECT_TRUE(session->Alerts().empty());
 }
 
@@ -137,7 +133,7 @@ struct PlanAlertCase {
     const char* boundary;
     short button;
     std::vector<std::string> selection;
-    std::vector<short> filter;   // the tool's layer list
+    std::vector<short> filter;  // the tool's layer list
     const char* alert;
 };
 
@@ -160,13 +156,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlanLabelAlerts,
     ::testing::Values(
         PlanAlertCase{"walls, empty selection", AutoLabelMainPanel::WallLabelsButton, {}, {}, "请选择需要放置标签的墙元素!"},
-        PlanAlertCase{"ceilings, empty selection", AutoLabelMainPanel::CeilingLabelsButton, {}, {},
+        PlanAlertCase{"ceilings, empty selection",
+                      AutoLabelMainPanel::CeilingLabelsButton,
+                      {},
+                      {},
                       "请选择需要放置标签的楼板/幕墙!，及相关定位墙体"},
-        PlanAlertCase{"floors, empty selection", AutoLabelMainPanel::FloorLabelsButton, {}, {},
+        PlanAlertCase{"floors, empty selection",
+                      AutoLabelMainPanel::FloorLabelsButton,
+                      {},
+                      {},
                       "请选择需要放置标签的楼板/幕墙元素!及相关定位墙体"},
-        PlanAlertCase{"walls, all filtered out", AutoLabelMainPanel::WallLabelsButton, {"top"}, {5},
+        PlanAlertCase{"walls, all filtered out",
+                      AutoLabelMainPanel::WallLabelsButton,
+                      {"top"},
+                      {5},
                       "没有可标注的墙，请检查选择集和图层过滤设置!!"},
-        PlanAlertCase{"ceilings, positioning walls filtered out", AutoLabelMainPanel::CeilingLabelsButton, {"top", "slab"}, {5},
+        PlanAlertCase{"ceilings, positioning walls filtered out",
+                      AutoLabelMainPanel::CeilingLabelsButton,
+                      {"top", "slab"},
+                      {5},
                       "没有可用于定位的墙，请检查选择集和图层过滤设置!"},
         PlanAlertCase{"floors, no slab", AutoLabelMainPanel::FloorLabelsButton, {"top", "left"}, {}, "未选中地板或幕墙!"}));
 

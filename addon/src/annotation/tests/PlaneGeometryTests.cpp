@@ -22,9 +22,15 @@ TEST(PlaneGeometry, DirectionAnglesSnapOnlyWhereADifferenceIsZero)
         API_Coord to;
         double angle;
     };
-    const Case cases[] = {{{1, 0}, 0.0},          {{0, 1}, Pi / 2},         {{-1, 0}, Pi},
-                          {{0, -1}, 3 * Pi / 2},  {{1, -1}, 7 * Pi / 4},    {{0, 0}, 0.0},
-                          {{-1, 1}, 3 * Pi / 4},  {{1e-6, -5}, 2 * Pi + std::atan(-5e6)}, {{1e-4, 1}, std::atan(1e4)}};
+    const Case cases[] = {{{1, 0}, 0.0},
+                          {{0, 1}, Pi / 2},
+                          {{-1, 0}, Pi},
+                          {{0, -1}, 3 * Pi / 2},
+                          {{1, -1}, 7 * Pi / 4},
+                          {{0, 0}, 0.0},
+                          {{-1, 1}, 3 * Pi / 4},
+                          {{1e-6, -5}, 2 * Pi + std::atan(-5e6)},
+                          {{1e-4, 1}, std::atan(1e4)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to.x << ", " << c.to.y);
         EXPECT_NEAR(Auto_Marking::GetDirectionAngle({0, 0}, c.to), c.angle, 1e-12);
@@ -108,9 +114,11 @@ TEST(PlaneGeometry, WallCrossingsAreWhatComparingEveryPairFinds)
     std::vector<std::pair<API_Coord, API_Coord>> lines;
     // A grid of 4 x 3 rooms, one wall a side, meeting end to end.
     for (int j = 0; j <= 3; ++j)
-        for (int i = 0; i < 4; ++i) lines.push_back({{i * 4.0, j * 3.0}, {i * 4.0 + 4, j * 3.0}});
+        for (int i = 0; i < 4; ++i)
+            lines.push_back({{i * 4.0, j * 3.0}, {i * 4.0 + 4, j * 3.0}});
     for (int i = 0; i <= 4; ++i)
-        for (int j = 0; j < 3; ++j) lines.push_back({{i * 4.0, j * 3.0}, {i * 4.0, j * 3.0 + 3}});
+        for (int j = 0; j < 3; ++j)
+            lines.push_back({{i * 4.0, j * 3.0}, {i * 4.0, j * 3.0 + 3}});
     // A long diagonal over all of it, a wall lying on another, a point, a far wall, a touch at a corner.
     lines.push_back({{-1, -1}, {17, 10}});
     lines.push_back({{2, 0}, {6, 0}});
@@ -137,7 +145,8 @@ TEST(PlaneGeometry, WallCrossingsAreWhatComparingEveryPairFinds)
             GS::Array<API_Coord> points;
             for (USize m = 0; m < marks.GetSize(); ++m) {
                 API_Coord crossing{};
-                if (m != k && Auto_Marking::GetSegmentCrossing(marks[k].begC, marks[k].endC, marks[m].begC, marks[m].endC, crossing)) {
+                if (m != k &&
+                    Auto_Marking::GetSegmentCrossing(marks[k].begC, marks[k].endC, marks[m].begC, marks[m].endC, crossing)) {
                     indices.Push(Int32(m));
                     points.Push(crossing);
                 }

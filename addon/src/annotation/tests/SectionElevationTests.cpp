@@ -64,15 +64,16 @@ protected:
     {
         std::vector<Dimension> found;
         for (const Dimension& d : dims)
-            if (std::fabs(d.refC.x - ref.x) < 1e-9 && std::fabs(d.refC.y - ref.y) < 1e-9) found.push_back(d);
+            if (std::fabs(d.refC.x - ref.x) < 1e-9 && std::fabs(d.refC.y - ref.y) < 1e-9)
+                found.push_back(d);
         return found;
     }
 
     driver::Session session{BuildingModel()};
 };
 
-const std::vector<std::string> NorthSelection = {"front", "right", "back", "left", "upper", "win", "upperWin", "door",
-                                                 "column", "sofa", "lamp", "slab", "mark", "step"};
+const std::vector<std::string> NorthSelection = {"front", "right",  "back", "left", "upper", "win",  "upperWin",
+                                                 "door",  "column", "sofa", "lamp", "slab",  "mark", "step"};
 
 }  // namespace
 
@@ -83,7 +84,8 @@ TEST_F(SectionDimensions, AnElevationGetsItsChainsBelowAndAboveTheStoryAndTheOve
     EXPECT_TRUE(session.Alerts().empty());
     EXPECT_EQ(session.UndoSteps(), std::vector<std::string>{"create Dim"});
     const std::vector<Dimension> dims = Dimensions(session);
-    for (const Dimension& d : dims) EXPECT_EQ(d.layer, 3);
+    for (const Dimension& d : dims)
+        EXPECT_EQ(d.layer, 3);
 
     // Below the ground story: the end walls' inner faces (their outer faces
     // bound the range), the upper wall's ends, the windows' and the door's
@@ -132,10 +134,12 @@ TEST_F(SectionDimensions, HeightChainsStandBesideEachElementFromItsOwnStory)
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0].direction, (API_Coord{0, 1}));
         ExpectValues(Along(found[0], true), c.heights);
-        for (const API_Coord& p : found[0].points) EXPECT_NEAR(p.x, c.x, 1e-9);
+        for (const API_Coord& p : found[0].points)
+            EXPECT_NEAR(p.x, c.x, 1e-9);
     }
     // The ground walls stand the story's height: no wall-height chain for them.
-    for (double m : {5.0, 10.0, 0.0}) EXPECT_TRUE(At(dims, {m + 0.35, 0}).empty()) << m;
+    for (double m : {5.0, 10.0, 0.0})
+        EXPECT_TRUE(At(dims, {m + 0.35, 0}).empty()) << m;
 }
 
 TEST_F(SectionDimensions, FaceOnWallsWithVerticalLinesAcrossThemGetAWallFaceChain)

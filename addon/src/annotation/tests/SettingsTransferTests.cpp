@@ -68,10 +68,9 @@ protected:
     {
         headless::DialogAnswer settings;
         settings.resourceId = 32531;
-        settings.actions = {[] { ASSERT_TRUE(dialogs::SetReal(32531, 29, 800)); },
-                            [] { ASSERT_TRUE(dialogs::SetCheck(32531, 18, true)); },
-                            [] { ASSERT_TRUE(dialogs::SetUserControl(32531, 11, 4)); },
-                            [] { ASSERT_TRUE(dialogs::Click(32531, 22)); }};
+        settings.actions = {
+            [] { ASSERT_TRUE(dialogs::SetReal(32531, 29, 800)); }, [] { ASSERT_TRUE(dialogs::SetCheck(32531, 18, true)); },
+            [] { ASSERT_TRUE(dialogs::SetUserControl(32531, 11, 4)); }, [] { ASSERT_TRUE(dialogs::Click(32531, 22)); }};
         session.Host().QueueDialog(settings);
         headless::DialogAnswer list;
         list.resourceId = 32538;
@@ -97,7 +96,7 @@ TEST_F(SettingsTransfer, SavedSettingsAreExportedAndImportedBackIntoTheLivePalet
     EXPECT_EQ(saved["m_InsideDoorDimensionLayer"].asInt(), 4);
     EXPECT_EQ(saved["InsideSideDoorLayerArr"].size(), 1u);
     EXPECT_EQ(saved["m_ElelengthOne"].asDouble(), 350.0);
-    EXPECT_FALSE(saved.isMember("ObjectLayerArr"));   // an empty list is no member
+    EXPECT_FALSE(saved.isMember("ObjectLayerArr"));  // an empty list is no member
 
     LabelSettings label;
     label.m_WallMatLayer = 4;
@@ -150,10 +149,11 @@ TEST_F(SettingsTransfer, ABrokenImportChangesNothingAndSaysSo)
         EXPECT_EQ(Live().m_DimlengthOne, 800.0);
     }
     session.Log().Clear();
-    Transfer(1, "");   // the folder choice cancelled
+    Transfer(1, "");  // the folder choice cancelled
     EXPECT_TRUE(session.Alerts().empty());
     Transfer(1, "D:\\nowhere");
-    EXPECT_EQ(session.Alerts(), std::vector<std::string>{"当前目录下不存在配置文件!请确认配置文件是否存在，且名称为:ZARVO_configFile.json"});
+    EXPECT_EQ(session.Alerts(),
+              std::vector<std::string>{"当前目录下不存在配置文件!请确认配置文件是否存在，且名称为:ZARVO_configFile.json"});
     EXPECT_EQ(Text(DimensionFile()), before);
 }
 
@@ -177,7 +177,8 @@ TEST_F(SettingsTransfer, ExportWithoutTheUsersFilesAsksForNoFolder)
 {
     Transfer(2, "D:\\exchange");
     EXPECT_EQ(session.Alerts(),
-              std::vector<std::string>{"插件目录下不存在配置文件!暂不可导出，请先打开设置面板设置相关数据并保存为配置文件再进行导出！"});
+              std::vector<std::string>{
+                  "插件目录下不存在配置文件!暂不可导出，请先打开设置面板设置相关数据并保存为配置文件再进行导出！"});
     EXPECT_FALSE(fs::exists(Sandbox("D/exchange/ZARVO_configFile.json")));
 }
 

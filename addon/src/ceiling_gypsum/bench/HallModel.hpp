@@ -18,8 +18,8 @@ inline std::string HallContours(double width, double depth)
     std::string contours = "[[0,0],[" + n(width) + ",0],[" + n(width) + "," + n(depth) + "],[0," + n(depth) + "]]";
     for (double x = 8.0; x < width - 1.0; x += 8.0)
         for (double y = 8.0; y < depth - 1.0; y += 8.0)
-            contours += ",[[" + n(x) + "," + n(y) + "],[" + n(x + 0.6) + "," + n(y) + "],[" + n(x + 0.6) + "," +
-                        n(y + 0.6) + "],[" + n(x) + "," + n(y + 0.6) + "]]";
+            contours += ",[[" + n(x) + "," + n(y) + "],[" + n(x + 0.6) + "," + n(y) + "],[" + n(x + 0.6) + "," + n(y + 0.6) +
+                        "],[" + n(x) + "," + n(y + 0.6) + "]]";
     return contours;
 }
 
@@ -50,15 +50,15 @@ inline std::string HallWithLevels(double area)
     auto field = [&](const char* id, double share) {
         const double x0 = between(width * (1.0 - share) / 2.0), x1 = between(width * (1.0 + share) / 2.0);
         const double y0 = between(depth * (1.0 - share) / 2.0), y1 = between(depth * (1.0 + share) / 2.0);
-        return std::string(R"({"type": "polyline", "id": ")") + id + R"(", "layer": 2, "contours": [[[)" + n(x0) +
-               "," + n(y0) + "],[" + n(x1) + "," + n(y0) + "],[" + n(x1) + "," + n(y1) + "],[" + n(x0) + "," + n(y1) +
-               "],[" + n(x0) + "," + n(y0) + "]]]}";
+        return std::string(R"({"type": "polyline", "id": ")") + id + R"(", "layer": 2, "contours": [[[)" + n(x0) + "," + n(y0) +
+               "],[" + n(x1) + "," + n(y0) + "],[" + n(x1) + "," + n(y1) + "],[" + n(x0) + "," + n(y1) + "],[" + n(x0) + "," +
+               n(y0) + "]]]}";
     };
     return R"({"layers": [{"index": 2, "name": "结构"}, {"index": 3, "name": "吊顶"}], "elements": [)"
            R"({"type": "slab", "id": "slab", "layer": 2, "level": 3.0, "thickness": 0.12, "contours": [)" +
            HallContours(width, depth) + "]}," + field("drop1", 0.8) + "," + field("drop2", 0.3) +
-           R"(, {"type": "polyline", "id": "trough", "layer": 2, "contours": [[[3,0],[3,0.3],[)" + n(width - 3.0) +
-           ",0.3],[" + n(width - 3.0) + ",0]]]}]}";
+           R"(, {"type": "polyline", "id": "trough", "layer": 2, "contours": [[[3,0],[3,0.3],[)" + n(width - 3.0) + ",0.3],[" +
+           n(width - 3.0) + ",0]]]}]}";
 }
 
 }  // namespace ceilingbench

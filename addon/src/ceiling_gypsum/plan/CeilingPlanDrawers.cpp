@@ -38,10 +38,7 @@ PlanPath PathOfValues(const std::vector<double>& values, std::size_t from, std::
     return path;
 }
 
-PlanPath WholePath(const PartValue& value)
-{
-    return PathOfValues(value.reals, 0, value.reals.size() / 4);
-}
+PlanPath WholePath(const PartValue& value) { return PathOfValues(value.reals, 0, value.reals.size() / 4); }
 
 // A member along the object's own y axis, from its anchor, as long as its "length".
 void DrawMember(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
@@ -75,7 +72,8 @@ void DrawAtAnchor(PlanCanvas& canvas, const PlanObject& object, double radius, c
 
 // A drawer that names its family (the part's kind in the ceiling's own
 // words) with the style its shapes and legend symbol take.
-PartDrawer InFamily(const char* family, const char* style, std::function<void(PlanCanvas&, const PlanObject&, const std::string&)> draw)
+PartDrawer InFamily(const char* family, const char* style,
+                    std::function<void(PlanCanvas&, const PlanObject&, const std::string&)> draw)
 {
     return [family, style, draw = std::move(draw)](PlanCanvas& c, const PlanObject& o) {
         c.Family(family, style);
@@ -124,21 +122,25 @@ void RegisterCeilingPlanDrawers()
     RegisterPartDrawer(CeilPart::Hanger, InFamily("吊件", "ceil-hanger", atAnchor(0.06)));
     RegisterPartDrawer(CeilPart::DropEdgeHanger, InFamily("跌级吊件", "ceil-drop-hanger", atAnchor(0.06)));
     RegisterPartDrawer(CeilPart::Rod, InFamily("吊杆", "ceil-rod", atAnchor(0.02)));
-    RegisterPartDrawer(CeilPart::LedStrip, InFamily("暗藏灯带", "ceil-led", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
-        // A strip lies along its own x axis, centred on its anchor.
-        const API_ObjectType& strip = o.element.object;
-        const double half = o.Param("length").real / 2.0;
-        c.Line(ObjectPoint(strip, -half, 0), ObjectPoint(strip, half, 0), style);
-    }));
-    const auto alongPos = [](PlanCanvas& c, const PlanObject& o, const std::string& style) { c.Path(WholePath(o.Param("pos")), style); };
+    RegisterPartDrawer(CeilPart::LedStrip,
+                       InFamily("暗藏灯带", "ceil-led", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+                           // A strip lies along its own x axis, centred on its anchor.
+                           const API_ObjectType& strip = o.element.object;
+                           const double half = o.Param("length").real / 2.0;
+                           c.Line(ObjectPoint(strip, -half, 0), ObjectPoint(strip, half, 0), style);
+                       }));
+    const auto alongPos = [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+        c.Path(WholePath(o.Param("pos")), style);
+    };
     RegisterPartDrawer(CeilPart::SideKeel, InFamily("边龙骨", "ceil-keel-side", alongPos));
     RegisterPartDrawer(CeilPart::TrimKeel, InFamily("收边龙骨", "ceil-keel-trim", alongPos));
     RegisterPartDrawer(CeilPart::DropEdgeOuterBoard, InFamily("截面外侧木板", "ceil-drop-outer", alongPos));
     RegisterPartDrawer(CeilPart::Section1, InFamily("截面1", "ceil-section1", alongPos));
     RegisterPartDrawer(CeilPart::Section2, InFamily("截面2", "ceil-section2", alongPos));
-    RegisterPartDrawer(CeilPart::TroughBoard, InFamily("灯槽木板", "ceil-trough", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
-        const API_Coord p = o.element.object.pos;
-        const double len = o.Param("len").real, angle = o.Param("angle").real;
-        c.Line(p, API_Coord{p.x + len * std::cos(angle), p.y + len * std::sin(angle)}, style);
-    }));
+    RegisterPartDrawer(CeilPart::TroughBoard,
+                       InFamily("灯槽木板", "ceil-trough", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+                           const API_Coord p = o.element.object.pos;
+                           const double len = o.Param("len").real, angle = o.Param("angle").real;
+                           c.Line(p, API_Coord{p.x + len * std::cos(angle), p.y + len * std::sin(angle)}, style);
+                       }));
 }

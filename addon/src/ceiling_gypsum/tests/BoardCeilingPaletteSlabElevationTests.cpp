@@ -11,7 +11,7 @@ TEST(BoardCeilingSlabElevation, ButtonReadsTheSelectedSlabsBottom)
     struct Case {
         const char* what;
         std::vector<std::string> selection;
-        double topElevation;                 // item 10 afterwards, mm
+        double topElevation;  // item 10 afterwards, mm
         std::vector<std::string> alerts;
     };
     const Case cases[] = {

@@ -14,7 +14,8 @@ using testing::ElementsAre;
 std::vector<std::string> Texts(const std::vector<GS::UniString>& texts)
 {
     std::vector<std::string> utf8;
-    for (const GS::UniString& t : texts) utf8.push_back(t.ToUtf8());
+    for (const GS::UniString& t : texts)
+        utf8.push_back(t.ToUtf8());
     return utf8;
 }
 
@@ -32,9 +33,11 @@ TEST_F(BoardCeilingPalette, OpensOnTheFacePageWithThePaletteDefaults)
     EXPECT_FALSE(Visible(KeelPage));
 
     // Face page: switches, lengths, the area name, the trough pop-up and pictures.
-    for (short check : {4, 31, 34}) EXPECT_EQ(Value(FacePage, check), 1.0) << check;
+    for (short check : {4, 31, 34})
+        EXPECT_EQ(Value(FacePage, check), 1.0) << check;
     const std::pair<short, double> faceEdits[] = {{6, 700}, {10, 0}, {12, 9.5}, {21, 200}, {23, 300}, {25, 500}};
-    for (const auto& [item, value] : faceEdits) EXPECT_EQ(Value(FacePage, item), value) << item;
+    for (const auto& [item, value] : faceEdits)
+        EXPECT_EQ(Value(FacePage, item), value) << item;
     EXPECT_EQ(Item(FacePage, 6).minValue, 0.0);
     EXPECT_EQ(Item(FacePage, 6).maxValue, 1500.0);
     EXPECT_EQ(Item(FacePage, 14).text.ToUtf8(), "项目1");
@@ -58,10 +61,12 @@ TEST_F(BoardCeilingPalette, OpensOnTheFacePageWithThePaletteDefaults)
     EXPECT_EQ(names.tabFields[0], std::make_pair(short(0), short(91)));
 
     // Keel page: every switch on, every pop-up on its first entry, layers 3.
-    for (short check : {2, 7, 60, 20, 30, 40, 62, 52, 56}) EXPECT_EQ(Value(KeelPage, check), 1.0) << check;
-    const std::pair<short, double> keelEdits[] = {{12, 1100}, {14, 200}, {23, 600}, {25, 200}, {32, 500},
+    for (short check : {2, 7, 60, 20, 30, 40, 62, 52, 56})
+        EXPECT_EQ(Value(KeelPage, check), 1.0) << check;
+    const std::pair<short, double> keelEdits[] = {{12, 1100}, {14, 200},  {23, 600}, {25, 200}, {32, 500},
                                                   {34, 200},  {44, 1000}, {46, 200}, {58, 10}};
-    for (const auto& [item, value] : keelEdits) EXPECT_EQ(Value(KeelPage, item), value) << item;
+    for (const auto& [item, value] : keelEdits)
+        EXPECT_EQ(Value(KeelPage, item), value) << item;
     EXPECT_EQ(Item(KeelPage, 44).maxValue, 999999999.0);
     for (short picker : {6, 10, 19, 29, 39, 61, 51, 55}) {
         EXPECT_EQ(Item(KeelPage, picker).boundType, 18) << picker;
@@ -144,14 +149,16 @@ TEST_F(BoardCeilingPalette, FaceSwitchDisablesThePageAndEnablesItAgainWithTheStr
     EXPECT_FALSE(Item(FacePage, 26).enabled);
 
     Run(R"({"action": "check", "dialog": "FirstRollDownTabPage", "item": 4, "checked": false})");
-    for (short item : faceItems) EXPECT_FALSE(Item(FacePage, item).enabled) << item;
+    for (short item : faceItems)
+        EXPECT_FALSE(Item(FacePage, item).enabled) << item;
     EXPECT_FALSE(dialogs::Click(FacePage, 7));
     EXPECT_TRUE(Item(FacePage, 4).enabled);
 
     // On again: everything enabled, the LED layout line layer too though its
     // switch stays off; the LED strips are switched on.
     Run(R"({"action": "check", "dialog": "FirstRollDownTabPage", "item": 4})");
-    for (short item : faceItems) EXPECT_TRUE(Item(FacePage, item).enabled) << item;
+    for (short item : faceItems)
+        EXPECT_TRUE(Item(FacePage, item).enabled) << item;
     EXPECT_EQ(Value(FacePage, 31), 0.0);
     EXPECT_EQ(Value(FacePage, 34), 1.0);
 
@@ -167,15 +174,19 @@ TEST_F(BoardCeilingPalette, KeelBaseSwitchDisablesThePageAndTurnsEveryRowOnAgain
     // A row switch alone disables nothing.
     Run(R"({"action": "check", "dialog": "ThirdRollDownTabPage", "item": 7, "checked": false})");
     Run(R"({"action": "check", "dialog": "ThirdRollDownTabPage", "item": 56, "checked": false})");
-    for (short item : keelItems) EXPECT_TRUE(Item(KeelPage, item).enabled) << item;
+    for (short item : keelItems)
+        EXPECT_TRUE(Item(KeelPage, item).enabled) << item;
 
     Run(R"({"action": "check", "dialog": "ThirdRollDownTabPage", "item": 2, "checked": false})");
-    for (short item : keelItems) EXPECT_FALSE(Item(KeelPage, item).enabled) << item;
+    for (short item : keelItems)
+        EXPECT_FALSE(Item(KeelPage, item).enabled) << item;
     EXPECT_EQ(Value(KeelPage, 7), 0.0);
 
     Run(R"({"action": "check", "dialog": "ThirdRollDownTabPage", "item": 2})");
-    for (short item : keelItems) EXPECT_TRUE(Item(KeelPage, item).enabled) << item;
-    for (short rowSwitch : {7, 60, 20, 30, 40, 62, 52, 56}) EXPECT_EQ(Value(KeelPage, rowSwitch), 1.0) << rowSwitch;
+    for (short item : keelItems)
+        EXPECT_TRUE(Item(KeelPage, item).enabled) << item;
+    for (short rowSwitch : {7, 60, 20, 30, 40, 62, 52, 56})
+        EXPECT_EQ(Value(KeelPage, rowSwitch), 1.0) << rowSwitch;
 }
 
 TEST_F(BoardCeilingPalette, TroughTypeShowsItsPictureAndTheMaterialPickerItsName)
@@ -204,7 +215,7 @@ TEST(BoardCeilingPaletteOnAPlainModel, TheMaterialPickerOffersTheHostsBuildingMa
     const struct {
         Int32 picked;
         bool offered;
-        const char* name;   // in the list beside the picker
+        const char* name;  // in the list beside the picker
     } cases[] = {{1, true, "Building Material 1"}, {56, true, "Building Material 56"}, {57, false, "Building Material 56"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picked);
@@ -238,9 +249,11 @@ TEST_F(BoardCeilingPalette, HostMessagesHideDisableAndAnswerButNeverDestroyIt)
 
     Run(R"({"action": "palette_message", "palette": "BoardCeiling", "message": 6})");
     Run(R"({"action": "palette_message", "palette": "BoardCeiling", "message": 4})");
-    for (short item : {1, 2, 3}) EXPECT_FALSE(Item(Palette, item).enabled) << item;
+    for (short item : {1, 2, 3})
+        EXPECT_FALSE(Item(Palette, item).enabled) << item;
     Run(R"({"action": "palette_message", "palette": "BoardCeiling", "message": 5})");
-    for (short item : {1, 2, 3}) EXPECT_TRUE(Item(Palette, item).enabled) << item;
+    for (short item : {1, 2, 3})
+        EXPECT_TRUE(Item(Palette, item).enabled) << item;
 
     // Message 1 closes it as its close box does: hidden, kept with its values.
     Run(R"({"action": "value", "dialog": "FirstRollDownTabPage", "item": 12, "real": 12})");

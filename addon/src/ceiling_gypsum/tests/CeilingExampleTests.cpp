@@ -65,29 +65,43 @@ TEST_F(CeilingRun, ThePictureNamesEachFamilyOfTheCeilingWithItsCount)
     const std::map<std::string, zarvotest::LegendEntry> legend = zarvotest::LegendOf(svg);
 
     const std::vector<std::pair<const char*, const char*>> families = {
-        {"石膏板", Board},          {"跌级木板", DropWoodBoard}, {"主龙骨", MainKeel},  {"次龙骨", MinorKeel},
-        {"横撑龙骨", CrossKeel},    {"边龙骨", SideKeel},        {"收边龙骨", TrimKeel}, {"截面外侧木板", DropEdgeOuterBoard},
-        {"截面1", Section1},        {"截面2", Section2},         {"灯槽木板", TroughBoard}, {"吊件", Hanger},
-        {"跌级吊件", DropEdgeHanger}, {"吊杆", Rod},
+        {"石膏板", Board},
+        {"跌级木板", DropWoodBoard},
+        {"主龙骨", MainKeel},
+        {"次龙骨", MinorKeel},
+        {"横撑龙骨", CrossKeel},
+        {"边龙骨", SideKeel},
+        {"收边龙骨", TrimKeel},
+        {"截面外侧木板", DropEdgeOuterBoard},
+        {"截面1", Section1},
+        {"截面2", Section2},
+        {"灯槽木板", TroughBoard},
+        {"吊件", Hanger},
+        {"跌级吊件", DropEdgeHanger},
+        {"吊杆", Rod},
     };
     std::set<std::string> symbols;
     for (const auto& [family, part] : families) {
-        if (Count(part) == 0) continue;
+        if (Count(part) == 0)
+            continue;
         ASSERT_TRUE(legend.count(family)) << family;
         EXPECT_EQ(legend.at(family).count, Count(part)) << family;
         symbols.insert(legend.at(family).symbol);
     }
     EXPECT_GE(symbols.size(), 10u);
     for (const auto& [name, entry] : legend)
-        if (std::string(name).rfind("Ceil", 0) == 0 || name.find("_") != std::string::npos) ADD_FAILURE() << "a part's name in the legend: " << name;
+        if (std::string(name).rfind("Ceil", 0) == 0 || name.find("_") != std::string::npos)
+            ADD_FAILURE() << "a part's name in the legend: " << name;
     std::set<std::string> all;
-    for (const auto& [name, entry] : legend) all.insert(entry.symbol);
+    for (const auto& [name, entry] : legend)
+        all.insert(entry.symbol);
     EXPECT_EQ(all.size(), legend.size()) << "two families share a symbol";
     EXPECT_NE(legend.at("石膏板").symbol, "zone");
     EXPECT_NE(zarvotest::StrokeOf(svg, legend.at("次龙骨").symbol), zarvotest::StrokeOf(svg, legend.at("主龙骨").symbol));
     // Cross keels lie in a layer over the main keels: the last main keel is drawn before the first cross keel.
     const std::string drawing = svg.substr(0, svg.find("<g id=\"legend\""));
-    EXPECT_LT(drawing.rfind("class=\"" + legend.at("主龙骨").symbol + "\""), drawing.find("class=\"" + legend.at("横撑龙骨").symbol + "\""));
+    EXPECT_LT(drawing.rfind("class=\"" + legend.at("主龙骨").symbol + "\""),
+              drawing.find("class=\"" + legend.at("横撑龙骨").symbol + "\""));
 }
 
 }  // namespace

@@ -21,17 +21,16 @@ constexpr short LibraryMenu = 32511;
 inline std::string ModelWith(const std::string& elements)
 {
     return R"({"layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "吊顶"}, {"index": 4, "name": "灯带"}],
-               "elements": [)" + elements + "]}";
+               "elements": [)" +
+           elements + "]}";
 }
 
 // A rectangular slab, with optional holes given as JSON contours.
-inline std::string Slab(const std::string& id, double x0, double y0, double x1, double y1,
-                        const std::string& holes = "")
+inline std::string Slab(const std::string& id, double x0, double y0, double x1, double y1, const std::string& holes = "")
 {
     auto n = [](double v) { return std::to_string(v); };
-    return R"({"type": "slab", "id": ")" + id + R"(", "contours": [[[)" + n(x0) + "," + n(y0) + "],[" + n(x1) + "," +
-           n(y0) + "],[" + n(x1) + "," + n(y1) + "],[" + n(x0) + "," + n(y1) + "]]" + (holes.empty() ? "" : "," + holes) +
-           "]}";
+    return R"({"type": "slab", "id": ")" + id + R"(", "contours": [[[)" + n(x0) + "," + n(y0) + "],[" + n(x1) + "," + n(y0) +
+           "],[" + n(x1) + "," + n(y1) + "],[" + n(x0) + "," + n(y1) + "]]" + (holes.empty() ? "" : "," + holes) + "]}";
 }
 
 // An 8 x 6 m slab with a light-trough line along its south side from x = 2 to
@@ -94,8 +93,8 @@ protected:
 public:
     // A click on the element, answered to the next element request.
     void Queue(const std::string& ref) { session->QueueClick(ref); }
-protected:
 
+protected:
     std::unique_ptr<driver::Session> session;
     GS::Array<API_Guid> created;
 };

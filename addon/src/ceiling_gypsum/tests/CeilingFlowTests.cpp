@@ -13,7 +13,7 @@ using namespace CeilPart;
 TEST_F(CeilingRun, PlainSlabGetsBoardsKeelRowsClipsHangersAndRodsLinkedAndGrouped)
 {
     GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4)));
-    const std::size_t before = 1;   // the slab
+    const std::size_t before = 1;  // the slab
 
     // Minor columns at x = 0.2 + 0.6 i and 5.8 (10); main rows at y = 0.2,
     // 1.3, 2.4, 3.5 and 3.8 (5); cross rows at y = 0.2 + 0.5 j and 3.8 (8),

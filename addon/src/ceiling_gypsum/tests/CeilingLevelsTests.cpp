@@ -9,7 +9,6 @@ namespace {
 
 using namespace CeilPart;
 
-
 class CeilingLevels : public CeilingRun {
 protected:
     double Level(const API_Guid& guid) { return Object(guid).level; }
@@ -67,8 +66,7 @@ TEST_F(CeilingLevels, OneDropLevel)
 
 TEST_F(CeilingLevels, TwoNestedDropLevelsStepUpByTheDropHeight)
 {
-    GenerateOn(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," +
-                         Slab("inner", 4, 3.5, 6, 4.5)),
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," + Slab("inner", 4, 3.5, 6, 4.5)),
                {"middle", "inner"});
 
     const std::vector<API_Guid> boards = Objects(Board);

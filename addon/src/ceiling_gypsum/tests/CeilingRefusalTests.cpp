@@ -36,37 +36,49 @@ TEST_F(CeilingRun, RefusalsAlertAndChangeNothing)
         {"two slabs", {"slab", "other"}, nullptr, oneSource},
         {"a wall", {"wall"}, nullptr, oneSource},
         {"no object library", {"slab"}, nullptr, "缺少图库对象", false},
-        {"zero hanger spacing", {"slab"}, [](CeilingRun&, Bone& b) { b.hangerSpacing = 0.0; },
+        {"zero hanger spacing",
+         {"slab"},
+         [](CeilingRun&, Bone& b) { b.hangerSpacing = 0.0; },
          "龙骨、吊件和灯带的间距必须大于零"},
-        {"negative minor spacing", {"slab"}, [](CeilingRun&, Bone& b) { b.minorKeelSpacing = -600.0; },
+        {"negative minor spacing",
+         {"slab"},
+         [](CeilingRun&, Bone& b) { b.minorKeelSpacing = -600.0; },
          "龙骨、吊件和灯带的间距必须大于零"},
         {"a hanger spacing of 1e-300", {"slab"}, [](CeilingRun&, Bone& b) { b.hangerSpacing = 1e-300; }, outOfRange},
         {"a minor spacing of 1e-3 mm", {"slab"}, [](CeilingRun&, Bone& b) { b.minorKeelSpacing = 1e-3; }, tooMany},
-        {"an elevation that is not a number", {"slab"},
-         [](CeilingRun&, Bone& b) { b.topElevation = std::numeric_limits<double>::quiet_NaN(); }, outOfRange},
-        {"an infinite spacing", {"slab"},
-         [](CeilingRun&, Bone& b) { b.mainKeelSpacing = std::numeric_limits<double>::infinity(); }, outOfRange},
+        {"an elevation that is not a number",
+         {"slab"},
+         [](CeilingRun&, Bone& b) { b.topElevation = std::numeric_limits<double>::quiet_NaN(); },
+         outOfRange},
+        {"an infinite spacing",
+         {"slab"},
+         [](CeilingRun&, Bone& b) { b.mainKeelSpacing = std::numeric_limits<double>::infinity(); },
+         outOfRange},
         // Values that move or grow the layout's outlines and rows: out of range
         // or too many objects, whichever way they point.
         {"a board thickness of 1e308", {"slab"}, [](CeilingRun&, Bone& b) { b.boardThickness = 1e308; }, outOfRange},
         {"a board thickness of -1e308", {"slab"}, [](CeilingRun&, Bone& b) { b.boardThickness = -1e308; }, outOfRange},
         {"a board thickness of 10 km", {"slab"}, [](CeilingRun&, Bone& b) { b.boardThickness = 1e7; }, tooMany},
         {"a board inset of -1e308", {"slab"}, [](CeilingRun&, Bone& b) { b.boardInset = -1e308; }, outOfRange},
-        {"a minor keel edge distance of -1 000 km", {"slab"},
-         [](CeilingRun&, Bone& b) { b.minorKeelEdgeDistance = -1e9; }, tooMany},
-        {"a main keel edge distance of 1e308", {"slab"},
-         [](CeilingRun&, Bone& b) { b.mainKeelEdgeDistance = 1e308; }, outOfRange},
-        {"a cross keel edge distance of -10 km", {"slab"},
-         [](CeilingRun&, Bone& b) { b.crossKeelEdgeDistance = -1e7; }, tooMany},
-        {"a hanger end distance of -1e308", {"slab"},
-         [](CeilingRun&, Bone& b) { b.hangerEndDistance = -1e308; }, outOfRange},
+        {"a minor keel edge distance of -1 000 km",
+         {"slab"},
+         [](CeilingRun&, Bone& b) { b.minorKeelEdgeDistance = -1e9; },
+         tooMany},
+        {"a main keel edge distance of 1e308",
+         {"slab"},
+         [](CeilingRun&, Bone& b) { b.mainKeelEdgeDistance = 1e308; },
+         outOfRange},
+        {"a cross keel edge distance of -10 km", {"slab"}, [](CeilingRun&, Bone& b) { b.crossKeelEdgeDistance = -1e7; }, tooMany},
+        {"a hanger end distance of -1e308", {"slab"}, [](CeilingRun&, Bone& b) { b.hangerEndDistance = -1e308; }, outOfRange},
         {"a slab at 1e308", {"at1e308"}, nullptr, outOfRange},
         {"a slab at 1e15", {"at1e15"}, nullptr, outOfRange},
         {"a slab across the finite range", {"endless"}, nullptr, outOfRange},
         {"1.44 million square metres", {"vast"}, nullptr, tooMany},
         {"a drop level too vast", {"slab"}, [](CeilingRun& run, Bone&) { run.Queue("vast"); }, tooMany},
-        {"the source clicked as a level", {"slab"},
-         [](CeilingRun& run, Bone&) { run.Queue("slab"); }, "洞口线与轮廓线不能是同一条线！"},
+        {"the source clicked as a level",
+         {"slab"},
+         [](CeilingRun& run, Bone&) { run.Queue("slab"); },
+         "洞口线与轮廓线不能是同一条线！"},
     };
     for (const Case& c : cases) {
         Start(ModelWith(TwoSlabsAndAWall), c.library);
@@ -101,8 +113,7 @@ TEST_F(CeilingRun, ZoneAndClosedPolylineServeAsSources)
 
 TEST_F(CeilingRun, AClickOnATwoPointLineIsNoLevel)
 {
-    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4) +
-                         R"(, {"type": "polyline", "id": "stroke", "contours": [[[1, 1], [2, 1]]]})"),
+    GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4) + R"(, {"type": "polyline", "id": "stroke", "contours": [[[1, 1], [2, 1]]]})"),
                {"stroke"});
     EXPECT_EQ(Count(Board), 1u);
     EXPECT_EQ(created.GetSize(), 226u);
@@ -173,7 +184,7 @@ TEST_F(CeilingRun, SwitchesGateTheirPartsOnly)
 TEST_F(CeilingRun, UndoRemovesTheWholeRun)
 {
     GenerateOn(ModelWith(Slab("slab", 0, 0, 6, 4)));
-    const std::size_t before = 1;   // the slab
+    const std::size_t before = 1;  // the slab
     ASSERT_GT(ElementCount(), before);
     ASSERT_EQ(session->Undo(), NoError);
     EXPECT_EQ(ElementCount(), before);
@@ -204,15 +215,23 @@ TEST_F(CeilingRun, TheObjectEstimateIsAboveWhatARunPlacesAndNotFarAbove)
     };
     const Case cases[] = {
         {"defaults", nullptr},
-        {"dense keels", [](Bone& b) { b.minorKeelSpacing = 300; b.mainKeelSpacing = 400; b.hangerSpacing = 300; }},
-        {"no cross keels, no face", [](Bone& b) { b.crossKeelOn = false; b.faceOn = false; }},
+        {"dense keels",
+         [](Bone& b) {
+             b.minorKeelSpacing = 300;
+             b.mainKeelSpacing = 400;
+             b.hangerSpacing = 300;
+         }},
+        {"no cross keels, no face",
+         [](Bone& b) {
+             b.crossKeelOn = false;
+             b.faceOn = false;
+         }},
     };
     for (const Case& c : cases) {
         Bone settings = Bone::PaletteDefaults();
         if (c.prepare)
             c.prepare(settings);
-        GenerateOn(ModelWith(Slab("slab", 0, 0, 30, 20, "[[8,8],[8.6,8],[8.6,8.6],[8,8.6]]") + "," +
-                             Slab("level", 5, 5, 25, 15)),
+        GenerateOn(ModelWith(Slab("slab", 0, 0, 30, 20, "[[8,8],[8.6,8],[8.6,8.6],[8,8.6]]") + "," + Slab("level", 5, 5, 25, 15)),
                    {"level"}, settings);
         ASSERT_TRUE(session->Alerts().empty()) << c.what;
         const double estimate =

@@ -23,8 +23,7 @@ protected:
     {
         Bone settings = Bone::PaletteDefaults();
         settings.troughType = troughType;
-        GenerateOn(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," +
-                             Slab("inner", 4, 3.5, 6, 4.5)),
+        GenerateOn(ModelWith(Slab("slab", 0, 0, 10, 8) + "," + Slab("middle", 2, 2, 8, 6) + "," + Slab("inner", 4, 3.5, 6, 4.5)),
                    {"middle", "inner"}, settings);
     }
 
@@ -39,9 +38,9 @@ TEST_F(CreatorValues, BoardEdgeValuesFollowTheKindAndTroughType)
 {
     struct Case {
         const char* troughType;
-        std::vector<double> first, middle, last;   // cut_th, type_JieM1, holeInNum, holeOutNum, cutinside
+        std::vector<double> first, middle, last;  // cut_th, type_JieM1, holeInNum, holeOutNum, cutinside
     };
-    const double E = D - 0.02 - T - 0.015;   // 0.1555
+    const double E = D - 0.02 - T - 0.015;  // 0.1555
     const Case cases[] = {
         {"类型1", {0, 2, 5, 0, 0.015}, {T, 2, 5, 5, 0.015}, {T, 1, 0, 5, 0}},
         {"类型2", {0, 1, 5, 0, 0}, {E, 1, 5, 5, 0}, {E, 1, 0, 5, 0}},
@@ -154,8 +153,9 @@ TEST(NudgeAwayFromPoints, TheIndexOfNearbyClipsGivesTheWholeListsAnswer)
     GS::Array<API_Coord3D> clips;
     std::uint32_t seed = 7;
     const auto next = [&seed] { return double((seed = seed * 1664525u + 1013904223u) >> 8) / double(1u << 24); };
-    for (int i = 0; i < 400; ++i) clips.Push(API_Coord3D{0.04 * (i % 20) + 0.01 * next(), 0.04 * (i / 20) + 0.01 * next(), 0.0});
-    clips.Push(API_Coord3D{1e300, 1e300, 0.0});   // far away and not placeable in a grid
+    for (int i = 0; i < 400; ++i)
+        clips.Push(API_Coord3D{0.04 * (i % 20) + 0.01 * next(), 0.04 * (i / 20) + 0.01 * next(), 0.0});
+    clips.Push(API_Coord3D{1e300, 1e300, 0.0});  // far away and not placeable in a grid
     const NearbyClips index(clips);
     for (int i = 0; i < 2000; ++i) {
         const API_Coord start{next() * 1.0 - 0.1, next() * 1.0 - 0.1};

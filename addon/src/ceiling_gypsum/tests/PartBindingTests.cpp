@@ -35,7 +35,7 @@ TEST_F(CeilingRun, KeelParamsBindByNameWithTheCaseRule)
     EXPECT_GT(record.libPartIndex, 0);
     // A, B and ZZYZX lead the list: the part's own parameters start at 3.
     EXPECT_EQ(record.paramIndex[KeelParam_A], 3);
-    EXPECT_EQ(record.paramIndex[KeelParam_Length], 4);   // the first of two that match
+    EXPECT_EQ(record.paramIndex[KeelParam_Length], 4);  // the first of two that match
     EXPECT_EQ(record.paramIndex[KeelParam_CeilValues], 6);
     EXPECT_EQ(record.paramIndex[KeelParam_Type], -1);
     EXPECT_EQ(record.paramIndex[KeelParam_B], -1);

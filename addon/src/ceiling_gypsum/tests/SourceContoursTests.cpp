@@ -32,12 +32,12 @@ struct Memo {
 TEST(SourceContours, SlabWithHoleGivesClockwiseOutlineAndHoles)
 {
     // Outer boundary counter-clockwise, hole clockwise, a 2-vertex third part.
-    const Memo m({{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {5, 5}, {5, 5}},
-                 {0, 5, 10, 12}, {});
+    const Memo m({{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {5, 5}, {5, 5}}, {0, 5, 10, 12},
+                 {});
     FlatContour outline;
     FlatContourList contours{FlatContour{9, 9, 0, 0}};
     ReadMemoContours(m.memo, outline, contours);
-    ASSERT_EQ(contours.GetSize(), 3u);   // the list is appended to
+    ASSERT_EQ(contours.GetSize(), 3u);  // the list is appended to
     EXPECT_EQ(contours[1], outline);
     EXPECT_EQ(FlatVertexCount(outline), 5u);
     EXPECT_FALSE(IsContourCounterClockwise(contours[1]));

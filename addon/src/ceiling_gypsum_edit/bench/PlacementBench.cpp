@@ -39,8 +39,9 @@ std::string HallWithRevisedOutline(double area)
 {
     const double depth = ceilingbench::HallDepth(area), width = area / depth;
     std::string model = ceilingbench::HallModel(width, depth);
-    model.erase(model.size() - 2);   // the closing "]}"
-    return model + R"(, {"type": "zone", "id": "outline", "contours": [)" + ceilingbench::HallContours(width - 1.2, depth) + "]}]}";
+    model.erase(model.size() - 2);  // the closing "]}"
+    return model + R"(, {"type": "zone", "id": "outline", "contours": [)" + ceilingbench::HallContours(width - 1.2, depth) +
+           "]}]}";
 }
 
 // The ceiling generated on the hall, its group suspended (the user's host
@@ -74,10 +75,10 @@ std::vector<API_Guid> PartsOf(driver::Session& session, const std::vector<const 
 
 struct EditorAction {
     const char* kind;
-    std::function<void(driver::Session&)> prepare;   // what the user does on the page before selecting the keels
+    std::function<void(driver::Session&)> prepare;  // what the user does on the page before selecting the keels
     std::vector<const char*> selectedParts;
     short page, button;
-    const char* resultPart;   // the part whose objects count the result
+    const char* resultPart;  // the part whose objects count the result
 };
 
 // Times the press of the button; "changed" counts the objects of the result
@@ -89,7 +90,8 @@ void RunEditorAction(benchmark::State& state, const EditorAction& action)
     for (auto _ : state) {
         state.PauseTiming();
         auto session = EditorSession(double(state.range(0)), action.kind);
-        if (action.prepare) action.prepare(*session);
+        if (action.prepare)
+            action.prepare(*session);
         const std::vector<API_Guid> keels = PartsOf(*session, action.selectedParts);
         session->Select(keels);
         selected = keels.size();
@@ -115,14 +117,22 @@ void RunEditorAction(benchmark::State& state, const EditorAction& action)
 
 void PlaceClips(benchmark::State& state)
 {
-    RunEditorAction(state, {"挂件", [](driver::Session&) { dialogs::SetText(ClipPage, ClipAreaName, GS::UniString("一层")); },
-                            {CeilPart::MainKeel, CeilPart::MinorKeel}, ClipPage, ClipButton, CeilPart::Clip});
+    RunEditorAction(state, {"挂件",
+                            [](driver::Session&) { dialogs::SetText(ClipPage, ClipAreaName, GS::UniString("一层")); },
+                            {CeilPart::MainKeel, CeilPart::MinorKeel},
+                            ClipPage,
+                            ClipButton,
+                            CeilPart::Clip});
 }
 
 void PlaceHangers(benchmark::State& state)
 {
-    RunEditorAction(state, {"吊件", [](driver::Session&) { dialogs::SetText(HangerPage, HangerAreaName, GS::UniString("一层")); },
-                            {CeilPart::MainKeel}, HangerPage, HangerButton, CeilPart::Hanger});
+    RunEditorAction(state, {"吊件",
+                            [](driver::Session&) { dialogs::SetText(HangerPage, HangerAreaName, GS::UniString("一层")); },
+                            {CeilPart::MainKeel},
+                            HangerPage,
+                            HangerButton,
+                            CeilPart::Hanger});
 }
 
 void CutMinorKeels(benchmark::State& state)
@@ -132,7 +142,10 @@ void CutMinorKeels(benchmark::State& state)
                                 session.Select({"outline"});
                                 dialogs::Click(MinorKeelPage, KeelTabPage::PickButton);
                             },
-                            {CeilPart::MinorKeel}, MinorKeelPage, KeelTabPage::CutButton, CeilPart::MinorKeel});
+                            {CeilPart::MinorKeel},
+                            MinorKeelPage,
+                            KeelTabPage::CutButton,
+                            CeilPart::MinorKeel});
 }
 
 BENCHMARK(PlaceClips)->Arg(200)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);

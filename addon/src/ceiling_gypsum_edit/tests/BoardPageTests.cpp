@@ -14,10 +14,11 @@ using testing::ElementsAre;
 std::string BoardModel()
 {
     return ModelWith(
-        Part("board", CeilPart::Board, 1, 1,
-             R"("layer": 3, "level": 2.7, "params": {"sProjectName": "一层", "polyLineNum": [[2, 0]], "polyLinePos": [[9, 9, 0, 0, 8, 8, 0, 0]],
-                 "polycutnum": [[2, 0]], "polycutpos": [[0, 0, 0, 0, 1, 1, 0, 0]]})") + "," +
-        Part("keel", CeilPart::MainKeel, 0, 0) + R"(,
+        Part(
+            "board", CeilPart::Board, 1, 1,
+            R"("layer": 3, "level": 2.7, "params": {"sProjectName": "一层", "polyLineNum": [[2, 0]], "polyLinePos": [[9, 9, 0, 0, 8, 8, 0, 0]],
+                 "polycutnum": [[2, 0]], "polycutpos": [[0, 0, 0, 0, 1, 1, 0, 0]]})") +
+        "," + Part("keel", CeilPart::MainKeel, 0, 0) + R"(,
         {"type": "line", "id": "line", "begC": [2, 3], "endC": [4, 3]},
         {"type": "polyline", "id": "tri", "contours": [[[0, 0], [1, 0], [1, 1]]]},
         {"type": "polyline", "id": "rect", "contours": [[[0, 0], [0, 3], [4, 3], [4, 0], [0, 0]]]},
@@ -96,7 +97,7 @@ TEST_F(PlasterboardPage, TheOutlineComesFromSelectedZonesWithTheirSummedArea)
     EXPECT_DOUBLE_EQ(BoardParam("Ceil_OuterArea").real, 14.0);
     const std::vector<double> pos = BoardParam("polypos").reals;
     ASSERT_EQ(pos.size(), 40u);
-    EXPECT_EQ(pos[0], 1.0);   // (2, 2) less the board's (1, 1)
+    EXPECT_EQ(pos[0], 1.0);  // (2, 2) less the board's (1, 1)
     EXPECT_EQ(pos[1], 1.0);
 }
 
@@ -116,11 +117,8 @@ TEST_F(PlasterboardPage, RefusalsChangeNothing)
     }
     PickBoard();
     const Case cases[] = {
-        {{"zone"}, 9, "只能选取线段和多义线"},
-        {{"zone"}, 10, "只能选取多义线"},
-        {{"line"}, 21, "只能选取多义线"},
-        {{"line"}, 11, "只能选取多义线或区域"},
-        {{}, 19, "只能选取线段和多义线"},
+        {{"zone"}, 9, "只能选取线段和多义线"},  {{"zone"}, 10, "只能选取多义线"}, {{"line"}, 21, "只能选取多义线"},
+        {{"line"}, 11, "只能选取多义线或区域"}, {{}, 19, "只能选取线段和多义线"},
     };
     for (const Case& c : cases) {
         SelectOnly(c.selection);

@@ -19,7 +19,8 @@ void ExpectSizes(const KEELELEMENTINDEXANDVALUES& record, const Sizes& expected,
     const Sizes got = SizesOf(record);
     const double g[] = {got.typePic, got.a, got.aS, got.b, got.bS, got.c, got.cS, got.th};
     const double e[] = {expected.typePic, expected.a, expected.aS, expected.b, expected.bS, expected.c, expected.cS, expected.th};
-    for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(g[i], e[i]) << what << " field " << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(g[i], e[i]) << what << " field " << i;
 }
 
 // Lookups in sequence on one record: each row writes only its own fields.
@@ -29,7 +30,7 @@ TEST(EditorProfileTable, RowsWriteOnlyTheirFieldsAndKeepTheRest)
         const char* kind;
         const char* model;
         Sizes expected;
-        const char* type;   // the record's type text afterwards
+        const char* type;  // the record's type text afterwards
     };
     const Step steps[] = {
         // a fresh record: DU27 has no picture number, it stays 0
@@ -66,8 +67,8 @@ TEST(EditorProfileTable, RodModels)
         const char* model;
         double radius, type;
     };
-    const Case cases[] = {{"4mm", 0.002, 1}, {"10mm", 0.005, 1}, {"M8", 0.004, 2}, {"M10", 0.005, 2},
-                          {"自定义", -1, -1}, {"m8", -1, -1}};
+    const Case cases[] = {{"4mm", 0.002, 1}, {"10mm", 0.005, 1}, {"M8", 0.004, 2},
+                          {"M10", 0.005, 2}, {"自定义", -1, -1}, {"m8", -1, -1}};
     for (const Case& c : cases) {
         double radius = -1, type = -1;
         LookupRodModel(GS::UniString(c.model), radius, type);

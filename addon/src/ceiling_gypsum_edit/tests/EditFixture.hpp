@@ -28,8 +28,7 @@ inline std::string ModelWith(const std::string& elements, const std::string& ext
 }
 
 // A placed "Ceil_" part as model-file JSON.
-inline std::string Part(const std::string& id, const std::string& part, double x, double y,
-                        const std::string& more = "")
+inline std::string Part(const std::string& id, const std::string& part, double x, double y, const std::string& more = "")
 {
     return R"({"type": "object", "id": ")" + id + R"(", "part": ")" + part + R"(", "pos": [)" + std::to_string(x) + "," +
            std::to_string(y) + "]" + (more.empty() ? "" : ", " + more) + "}";

@@ -27,8 +27,8 @@ TEST(EditorExample, KeelsCutRoundTheColumnWithHangersClipsAndTheirList)
     driver::Session session(ExampleFile("model.json"));
     session.Run(ExampleFile("session.json"));
     EXPECT_TRUE(session.Alerts().empty());
-    EXPECT_THAT(session.UndoSteps(), ElementsAre("Create", "Elevate", "Create", "Create", "Create", "Create", "Create",
-                                                 "Create", "Create"));
+    EXPECT_THAT(session.UndoSteps(),
+                ElementsAre("Create", "Elevate", "Create", "Create", "Create", "Create", "Create", "Create", "Create"));
 
     const std::vector<API_Guid> boards = session.ObjectsOfPart(CeilPart::Board);
     ASSERT_EQ(boards.size(), 1u);
@@ -53,8 +53,8 @@ TEST(EditorExample, KeelsCutRoundTheColumnWithHangersClipsAndTheirList)
     for (const auto* keels : {&mains, &minors}) {
         for (const auto& keel : *keels) {
             for (double t = 0.0; t <= 1.0; t += 0.01)
-                EXPECT_FALSE(InHole({keel.first.x + (keel.second.x - keel.first.x) * t,
-                                     keel.first.y + (keel.second.y - keel.first.y) * t}))
+                EXPECT_FALSE(InHole(
+                    {keel.first.x + (keel.second.x - keel.first.x) * t, keel.first.y + (keel.second.y - keel.first.y) * t}))
                     << keel.first.x << ", " << keel.first.y;
         }
     }

@@ -13,14 +13,16 @@ using testing::ElementsAre;
 std::vector<std::string> Utf8(const std::vector<GS::UniString>& texts)
 {
     std::vector<std::string> out;
-    for (const GS::UniString& t : texts) out.push_back(t.ToUtf8());
+    for (const GS::UniString& t : texts)
+        out.push_back(t.ToUtf8());
     return out;
 }
 
 std::vector<std::vector<std::string>> Rows(short page, short item)
 {
     std::vector<std::vector<std::string>> rows;
-    for (const auto& row : ItemOf(page, item).rows) rows.push_back(Utf8(row));
+    for (const auto& row : ItemOf(page, item).rows)
+        rows.push_back(Utf8(row));
     return rows;
 }
 
@@ -95,10 +97,12 @@ TEST_F(EditorShell, APickedBoardIsHandedOverOnceAtTheNextKindChange)
     EXPECT_EQ(TextOf(BoardPage, 13), "一层");
 
     Choose(EditPalette, 7, "吊杆");
-    for (short page : {MainKeelPage, MinorKeelPage, SideKeelPage, TrimKeelPage}) EXPECT_EQ(TextOf(page, 2), guid) << page;
+    for (short page : {MainKeelPage, MinorKeelPage, SideKeelPage, TrimKeelPage})
+        EXPECT_EQ(TextOf(page, 2), guid) << page;
     const std::pair<short, short> areaEdits[] = {{MainKeelPage, 7}, {MinorKeelPage, 7}, {SideKeelPage, 9}, {TrimKeelPage, 9},
                                                  {HangerPage, 5},   {ClipPage, 5},      {RodPage, 8}};
-    for (const auto& [page, item] : areaEdits) EXPECT_EQ(TextOf(page, item), "一层") << page;
+    for (const auto& [page, item] : areaEdits)
+        EXPECT_EQ(TextOf(page, item), "一层") << page;
 
     // Once only: what the user types afterwards stays.
     Type(RodPage, 8, "二层");
@@ -123,9 +127,9 @@ TEST_F(TypePageTest, ShowsTheChosenModelsSizesKeepingThoseARowLacks)
 {
     EXPECT_EQ(ItemOf(TypePage, 3).entries[ItemOf(TypePage, 3).value - 1].ToUtf8(), "C38x12");
     EXPECT_FALSE(ItemOf(TypePage, 7).enabled);
-    EXPECT_EQ(Rows(TypePage, 7), (std::vector<std::vector<std::string>>{
-                                     {"A", "38.00"}, {"A~", "0.00"}, {"B", "12.00"}, {"B~", "0.00"},
-                                     {"C", "0.00"}, {"C~", "0.00"}, {"T", "1.00"}}));
+    EXPECT_EQ(Rows(TypePage, 7),
+              (std::vector<std::vector<std::string>>{
+                  {"A", "38.00"}, {"A~", "0.00"}, {"B", "12.00"}, {"B~", "0.00"}, {"C", "0.00"}, {"C~", "0.00"}, {"T", "1.00"}}));
     Choose(TypePage, 1, "吊件");
     EXPECT_EQ(TextOf(TypePage, 2), "吊件");
     EXPECT_THAT(Utf8(ItemOf(TypePage, 3).entries),
@@ -133,9 +137,10 @@ TEST_F(TypePageTest, ShowsTheChosenModelsSizesKeepingThoseARowLacks)
     Choose(TypePage, 3, "CS50");
     Choose(TypePage, 1, "主龙骨");
     Choose(TypePage, 3, "C50x20");
-    EXPECT_EQ(Rows(TypePage, 7), (std::vector<std::vector<std::string>>{
-                                     {"A", "50.00"}, {"A~", "78.00"}, {"B", "20.00"}, {"B~", "30.00"},
-                                     {"C", "25.00"}, {"C~", "0.00"}, {"T", "0.60"}}));
+    EXPECT_EQ(
+        Rows(TypePage, 7),
+        (std::vector<std::vector<std::string>>{
+            {"A", "50.00"}, {"A~", "78.00"}, {"B", "20.00"}, {"B~", "30.00"}, {"C", "25.00"}, {"C~", "0.00"}, {"T", "0.60"}}));
 
     SelectOnly({"main1", "main2"});
     Click(TypePage, 8);
@@ -144,7 +149,7 @@ TEST_F(TypePageTest, ShowsTheChosenModelsSizesKeepingThoseARowLacks)
         EXPECT_EQ(session->ParamText(keel, "type"), "C50x20");
         EXPECT_DOUBLE_EQ(session->ParamReal(keel, "_a_s"), 0.078);
         EXPECT_DOUBLE_EQ(session->ParamReal(keel, "_c"), 0.025);
-        EXPECT_EQ(session->ParamReal(keel, "length"), 3.0);   // never touched
+        EXPECT_EQ(session->ParamReal(keel, "length"), 3.0);  // never touched
     }
 }
 

@@ -60,7 +60,8 @@ protected:
     Int32 Node(const std::string& text, int occurrence = 0)
     {
         for (const auto& node : Tree())
-            if (node.text.ToUtf8() == text && occurrence-- == 0) return node.id;
+            if (node.text.ToUtf8() == text && occurrence-- == 0)
+                return node.id;
         ADD_FAILURE() << text;
         return 0;
     }
@@ -70,8 +71,10 @@ protected:
         const std::string type = session->ParamText(ref, "type");
         int occurrence = 0;
         for (const char* other : {"k1", "k2", "k3", "k4", "hanger"}) {
-            if (other == ref) break;
-            if (session->ParamText(other, "type") == type) ++occurrence;
+            if (other == ref)
+                break;
+            if (session->ParamText(other, "type") == type)
+                ++occurrence;
         }
         return Node(type, occurrence);
     }
@@ -88,7 +91,8 @@ protected:
     {
         std::vector<std::string> texts;
         for (const auto& node : Tree())
-            if (node.selected) texts.push_back(node.text.ToUtf8());
+            if (node.selected)
+                texts.push_back(node.text.ToUtf8());
         return texts;
     }
     short LayerOf(const std::string& ref) { return session->Element(ref).element.header.layer; }
@@ -108,7 +112,7 @@ TEST_F(ElementList, ListsAreasSortedWithEveryKindAndPartsByType)
 {
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 3u * 12u + 6u);
-    EXPECT_EQ(lines[0], "0 ");   // the board's empty area name sorts first
+    EXPECT_EQ(lines[0], "0 ");  // the board's empty area name sorts first
     EXPECT_EQ(lines[6], "1 纸面石膏板");
     EXPECT_EQ(lines[7], "2  31801");
     EXPECT_EQ(lines[13], "0 项目1");
@@ -161,15 +165,16 @@ TEST_F(ElementList, HideAndShowRoundTripsKeepingEveryLayersState)
     Pick({NodeOfPart("k1"), NodeOfPart("k3"), NodeOfPart("k4")});
     Click(Ceil_ListDialogMain::HideButton);
     const short hidden = LayerIndex(HiddenLayer);
-    for (const char* part : {"k1", "k3", "k4"}) EXPECT_EQ(LayerOf(part), hidden) << part;
+    for (const char* part : {"k1", "k3", "k4"})
+        EXPECT_EQ(LayerOf(part), hidden) << part;
     EXPECT_EQ(LayerOf("k2"), LayerIndex("龙骨"));
     EXPECT_EQ(LayerFlags("隐藏"), APILay_Hidden);
     EXPECT_EQ(LayerFlags("锁定"), APILay_Locked);
     EXPECT_EQ(LayerFlags(HiddenLayer), APILay_Hidden);
     EXPECT_EQ(session->UndoSteps().back(), "HideElem");
-    EXPECT_EQ(Lines()[15], "2 C38x12 31802");   // k4
+    EXPECT_EQ(Lines()[15], "2 C38x12 31802");  // k4
     EXPECT_THAT(session->UiJson(), testing::HasSubstr(R"("text": "C38x12", "icon": 31802)")) << "the UI file shows the icons";
-    EXPECT_EQ(Lines()[29], "2 C50x20 31801");   // k2 stays
+    EXPECT_EQ(Lines()[29], "2 C50x20 31801");  // k2 stays
 
     // Hiding again changes nothing.
     Click(Ceil_ListDialogMain::HideButton);
@@ -218,8 +223,8 @@ TEST_F(ElementList, ABadOrMissingRecordLeavesThePartHiddenAndARenamedLayerSendsI
     Click(Ceil_ListDialogMain::ShowAllButton);
     EXPECT_EQ(LayerOf("k1"), LayerIndex(HiddenLayer));
     EXPECT_EQ(LayerOf("k2"), 1);
-    EXPECT_EQ(Lines()[29], "2 C50x20 31801");   // k2
-    EXPECT_EQ(Lines()[31], "2 C60x27 31802");   // k1, still hidden
+    EXPECT_EQ(Lines()[29], "2 C50x20 31801");  // k2
+    EXPECT_EQ(Lines()[31], "2 C60x27 31802");  // k1, still hidden
     EXPECT_EQ(LayerFlags(HiddenLayer), APILay_Hidden);
 }
 

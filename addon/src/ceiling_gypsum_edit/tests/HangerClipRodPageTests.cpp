@@ -34,7 +34,8 @@ std::string Keel(const std::string& id, const char* part, double x, double y, do
 std::vector<double> Along(const std::vector<const API_Element*>& parts, API_Coord from, API_Coord dir)
 {
     std::vector<double> d;
-    for (const API_Element* p : parts) d.push_back((p->object.pos.x - from.x) * dir.x + (p->object.pos.y - from.y) * dir.y);
+    for (const API_Element* p : parts)
+        d.push_back((p->object.pos.x - from.x) * dir.x + (p->object.pos.y - from.y) * dir.y);
     return d;
 }
 
@@ -44,7 +45,8 @@ protected:
     std::vector<const API_Element*> Placed(const char* part)
     {
         std::vector<const API_Element*> out;
-        for (const API_Guid& g : Objects(part)) out.push_back(&read.emplace_back(Element(g)));
+        for (const API_Guid& g : Objects(part))
+            out.push_back(&read.emplace_back(Element(g)));
         return out;
     }
     std::deque<API_Element> read;
@@ -103,7 +105,7 @@ TEST_F(GeometryPages, HangersPastTheBoundAreRefusedWithOneAlert)
     const char* tooMany = "将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象";
     struct Case {
         const char* what;
-        double length, endDistance, spacing;   // metres; millimetres in the edits
+        double length, endDistance, spacing;  // metres; millimetres in the edits
         const char* alert;
     };
     const Case cases[] = {
@@ -131,11 +133,9 @@ TEST_F(GeometryPages, ClipsAtEveryCrossingOfSelectedMainAndMinorKeels)
     // Main keel along +y from (1, 0); minor keels along -x crossing it at y = 2
     // and 3, one ending exactly on it, one stopping short, one parallel.
     Open(ModelWith(Keel("main", CeilPart::MainKeel, 1, 0, 0, 4, R"("level": 2.8)") + "," +
-                   Keel("m1", CeilPart::MinorKeel, 3, 2, Pi / 2, 4) + "," +
-                   Keel("m2", CeilPart::MinorKeel, 3, 3, Pi / 2, 2) + "," +
-                   Keel("short", CeilPart::MinorKeel, 3, 1, Pi / 2, 1.5) + "," +
-                   Keel("parallel", CeilPart::MinorKeel, 2, 0, 0, 4) + "," +
-                   Part("hanger", CeilPart::Hanger, 9, 9)));
+                   Keel("m1", CeilPart::MinorKeel, 3, 2, Pi / 2, 4) + "," + Keel("m2", CeilPart::MinorKeel, 3, 3, Pi / 2, 2) +
+                   "," + Keel("short", CeilPart::MinorKeel, 3, 1, Pi / 2, 1.5) + "," +
+                   Keel("parallel", CeilPart::MinorKeel, 2, 0, 0, 4) + "," + Part("hanger", CeilPart::Hanger, 9, 9)));
     GeometryPage("挂件");
     Type(ClipPage, 5, "一层");
     SelectOnly({"main", "m1", "hanger"});

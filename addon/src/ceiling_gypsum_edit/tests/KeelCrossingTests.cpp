@@ -42,7 +42,8 @@ TEST(KeelCrossings, AreWhatComparingEveryMainWithEveryMinorKeelFinds)
     // keels or stop a hair short of or past them.
     std::vector<KeelAxis> mains, minors;
     for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 4; ++j) mains.push_back({{1.2 * i, 4.0 * j}, {1.2 * i, 4.0 * j + 4.0}});
+        for (int j = 0; j < 4; ++j)
+            mains.push_back({{1.2 * i, 4.0 * j}, {1.2 * i, 4.0 * j + 4.0}});
     const double hairs[] = {0.0, 1e-7, -1e-7, 3.6e-6, -3.6e-6, 1e-3};
     for (int j = 0; j < 40; ++j)
         for (int i = 0; i < 4; ++i) {
@@ -62,7 +63,8 @@ TEST(KeelCrossings, AreWhatComparingEveryMainWithEveryMinorKeelFinds)
     minors.push_back({{2.4, 2}, {2.4, 2}});
     // Coordinates beyond any grid: endless, undefined, at the end of the doubles.
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<KeelAxis> odd{{{-inf, 1.3}, {inf, 1.3}}, {{nan, 0}, {4, 4}}, {{2, -1.7e308}, {2, 1.7e308}}, {{1e15, 1e15}, {1e15, 1e15 + 5}}};
+    const std::vector<KeelAxis> odd{
+        {{-inf, 1.3}, {inf, 1.3}}, {{nan, 0}, {4, 4}}, {{2, -1.7e308}, {2, 1.7e308}}, {{1e15, 1e15}, {1e15, 1e15 + 5}}};
     for (bool withOdd : {false, true}) {
         SCOPED_TRACE(withOdd);
         std::vector<KeelAxis> m = mains, n = minors;

@@ -26,16 +26,17 @@ std::string KeelModel()
         std::snprintf(more, sizeof(more), R"("params": {"length": %g, "type": "C50x20"}, "layer": 4)", length);
         return Part(id, CeilPart::MainKeel, x, y, more);
     };
-    return ModelWith(R"({"type": "zone", "id": "zone", "contours": [[[0, 0], [3, 0], [3, 2], [0, 2]]]},
+    return ModelWith(
+        R"({"type": "zone", "id": "zone", "contours": [[[0, 0], [3, 0], [3, 2], [0, 2]]]},
         {"type": "zone", "id": "small", "contours": [[[0, 0.5], [3, 0.5], [3, 1], [0, 1]]]},
         {"type": "polyline", "id": "wide", "contours": [[[0, -1], [3, -1], [3, 4], [0, 4], [0, -1]]]},
         {"type": "wall", "id": "wall", "begC": [0, 0], "endC": [1, 0], "thickness": 0.2, "height": 3},)" +
-                     Part("board", CeilPart::Board, 5, 3,
-                          R"("level": 2.7, "params": {"sProjectName": "一层", "polynum": [5], "polypos": [[0, 0, 0, 0, 0, 1, 0, 0, 2, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0]], "polywidth": [0.0095]})") +
-                     "," + keel("p1", 1, 0, 0.5) + "," + keel("p2", 1, 0.6, 0.5) + "," + keel("p3", 1, 1.2, 0.5) + "," +
-                     keel("q1", 2, 0, 0.3) + "," +
-                     Part("side", CeilPart::SideKeel, 9, 9, R"("params": {"posnum": 1}, "level": 0.3)") + "," +
-                     Part("side2", CeilPart::SideKeel, 8, 8));
+        Part(
+            "board", CeilPart::Board, 5, 3,
+            R"("level": 2.7, "params": {"sProjectName": "一层", "polynum": [5], "polypos": [[0, 0, 0, 0, 0, 1, 0, 0, 2, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0]], "polywidth": [0.0095]})") +
+        "," + keel("p1", 1, 0, 0.5) + "," + keel("p2", 1, 0.6, 0.5) + "," + keel("p3", 1, 1.2, 0.5) + "," +
+        keel("q1", 2, 0, 0.3) + "," + Part("side", CeilPart::SideKeel, 9, 9, R"("params": {"posnum": 1}, "level": 0.3)") + "," +
+        Part("side2", CeilPart::SideKeel, 8, 8));
 }
 
 class KeelPages : public EditorPalette {
@@ -50,7 +51,8 @@ protected:
     std::vector<const API_Element*> Keels(const char* part)
     {
         std::vector<const API_Element*> out;
-        for (const API_Guid& g : Objects(part)) out.push_back(&read.emplace_back(Element(g)));
+        for (const API_Guid& g : Objects(part))
+            out.push_back(&read.emplace_back(Element(g)));
         return out;
     }
     std::deque<API_Element> read;
@@ -68,19 +70,19 @@ TEST_F(KeelPages, MainKeelsAreSweptOverAZoneBothWaysFromTheStartPoint)
     EXPECT_EQ(TextOf(MainKeelPage, 2), "NULL");
 
     Pick(MainKeelPage, "zone");
-    SetValue(MainKeelPage, 13, 1000);   // start x = 1 m; angle 90, spacing 600
+    SetValue(MainKeelPage, 13, 1000);  // start x = 1 m; angle 90, spacing 600
     session->ClearSelection();
     Click(MainKeelPage, 15);
     const std::size_t before = 4;
     std::vector<const API_Element*> keels = Keels(CeilPart::MainKeel);
-    ASSERT_EQ(keels.size(), before + 5);   // x = 1, 1.6, 2.2, 2.8, then 0.4
+    ASSERT_EQ(keels.size(), before + 5);  // x = 1, 1.6, 2.2, 2.8, then 0.4
     const double xs[] = {1.0, 1.6, 2.2, 2.8, 0.4};
     for (std::size_t i = 0; i < 5; ++i) {
         const API_Element& k = *keels[before + i];
         EXPECT_NEAR(k.object.pos.x, xs[i], 1e-9);
         EXPECT_NEAR(k.object.pos.y, 0.0, 1e-9);
         EXPECT_NEAR(k.object.angle, 0.0, 1e-9);
-        EXPECT_NEAR(k.object.level, 0.058, 1e-12);   // 0.02 + C38x12's _a over a zone
+        EXPECT_NEAR(k.object.level, 0.058, 1e-12);  // 0.02 + C38x12's _a over a zone
         EXPECT_NEAR(Real(Objects(CeilPart::MainKeel)[before + i], "length"), 2.0, 1e-9);
     }
     // Mirror flags: true, false, true, false on the first sweep; the second goes on from there.
@@ -98,7 +100,7 @@ TEST_F(KeelPages, MainKeelsOverABoardStandAboveItsLevel)
     SetValue(MainKeelPage, 13, 5500);
     Click(MainKeelPage, 15);
     const std::vector<const API_Element*> keels = Keels(CeilPart::MainKeel);
-    ASSERT_EQ(keels.size(), 4u + 3u);   // x = 5.5, 6.1, 6.7; 7.3 and 4.9 miss the board
+    ASSERT_EQ(keels.size(), 4u + 3u);  // x = 5.5, 6.1, 6.7; 7.3 and 4.9 miss the board
     EXPECT_NEAR(keels[4]->object.level, 2.7 + 0.02 + 0.05, 1e-12);
     EXPECT_NEAR(keels[4]->object.pos.y, 3.0, 1e-9);
 }
@@ -141,17 +143,17 @@ TEST_F(KeelPages, MinorKeelsWithCrossKeelsBetweenNeighbours)
     SetValue(MinorKeelPage, 14, 300);
     Click(MinorKeelPage, 15);
     const std::vector<const API_Element*> minors = Keels(CeilPart::MinorKeel);
-    ASSERT_EQ(minors.size(), 5u);   // x = 0.3, 0.9, 1.5, 2.1, 2.7
+    ASSERT_EQ(minors.size(), 5u);  // x = 0.3, 0.9, 1.5, 2.1, 2.7
     EXPECT_EQ(minors[0]->object.level, 0.0);
     // Cross lines at y = 0.3, 0.9, 1.5: four keels each between five minor keels.
     const std::vector<const API_Element*> cross = Keels(CeilPart::CrossKeel);
     ASSERT_EQ(cross.size(), 12u);
     for (const API_Element* c : cross) {
         EXPECT_TRUE(c->object.reflected);
-        EXPECT_NEAR(std::fmod(c->object.pos.x - 0.3 - 0.025 + 1e-9, 0.6), 0.0, 1e-6);   // shortened by half of _a
+        EXPECT_NEAR(std::fmod(c->object.pos.x - 0.3 - 0.025 + 1e-9, 0.6), 0.0, 1e-6);  // shortened by half of _a
     }
     EXPECT_NEAR(Real(Objects(CeilPart::CrossKeel)[0], "length"), 0.55, 1e-9);
-    EXPECT_EQ(Element(Objects(CeilPart::CrossKeel)[0]).header.layer, 3);   // the page's layer pop-up
+    EXPECT_EQ(Element(Objects(CeilPart::CrossKeel)[0]).header.layer, 3);  // the page's layer pop-up
 }
 
 TEST_F(KeelPages, SideKeelsFollowTheZoneOrTheBoard)
@@ -167,7 +169,7 @@ TEST_F(KeelPages, SideKeelsFollowTheZoneOrTheBoard)
     EXPECT_EQ(session->Param("side", "pos").reals,
               (std::vector<double>{0, 0, 0, 0, 0, 2, 0, 0, 3, 2, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_DOUBLE_EQ(session->ParamReal("side", "Ceil_Values"), 10.0);
-    EXPECT_EQ(Element(session->Guid("side2")).object.pos.x, 8.0);   // only the first is changed
+    EXPECT_EQ(Element(session->Guid("side2")).object.pos.x, 8.0);  // only the first is changed
 
     SelectOnly({"p1"});
     Click(SideKeelPage, 4);
@@ -215,10 +217,12 @@ TEST_F(EditSession, CutDeletesEveryLinesSurplusAndALockedPieceKeepsOnlyItsOwn)
         std::snprintf(more, sizeof(more), R"("params": {"length": 0.5, "type": "C50x20"}, "layer": %d)", layer);
         return Part(id, CeilPart::MainKeel, x, y, more);
     };
-    Start(R"({"libraries": [")" + std::string(ObjectLibrary) +
-          R"("], "layers": [{"index": 1, "name": "默认"}, {"index": 4, "name": "龙骨"}, {"index": 5, "name": "锁定", "locked": true}],
-          "elements": [)" + keel("a1", 1, 0, 4) + "," + keel("a2", 1, 0.6, 4) + "," + keel("b1", 2, 0, 4) + "," +
-          keel("b2", 2, 0.6, 5) + "," + keel("c1", 3, 0, 4) + "," + keel("c2", 3, 0.6, 4) + "," + keel("c3", 3, 1.2, 4) + "]}");
+    Start(
+        R"({"libraries": [")" + std::string(ObjectLibrary) +
+        R"("], "layers": [{"index": 1, "name": "默认"}, {"index": 4, "name": "龙骨"}, {"index": 5, "name": "锁定", "locked": true}],
+          "elements": [)" +
+        keel("a1", 1, 0, 4) + "," + keel("a2", 1, 0.6, 4) + "," + keel("b1", 2, 0, 4) + "," + keel("b2", 2, 0.6, 5) + "," +
+        keel("c1", 3, 0, 4) + "," + keel("c2", 3, 0.6, 4) + "," + keel("c3", 3, 1.2, 4) + "]}");
     const Int32 part = GetLibPartIndexByName(CeilPart::MainKeel);
     KEELELEMENTINDEXANDVALUES record;
     ASSERT_TRUE(BindKeelParams(part, record));

@@ -26,7 +26,8 @@ protected:
     bool Take(const std::vector<std::string>& refs)
     {
         GS::Array<API_Guid> guids;
-        for (const std::string& ref : refs) guids.Push(session->Guid(ref));
+        for (const std::string& ref : refs)
+            guids.Push(session->Guid(ref));
         counts = GS::Array<Int32>{99};
         vertices = GS::Array<double>{-1};
         const std::size_t before = counts.GetSize();
@@ -45,12 +46,12 @@ TEST_F(Outlines, ElementsGiveTheirOutlinesInInputOrder)
     // two-vertex polyline count; the rest add nothing.
     ASSERT_TRUE(Take({"short", "slab", "zone", "arc", "line", "two"}));
     EXPECT_EQ(counts, (GS::Array<Int32>{99, 5, 2, 2}));
-    ExpectAllNear(vertices.Std(), {-1,
-                                   // the zone, clockwise from its rightmost vertex's turn, closing vertex kept
-                                   0, 0, 0, 0, 0, 3, 0, 0, 4, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0,
-                                   5, 5, 0, 0, 5.001, 5, 0, 0,
-                                   0, 0, 0, 0, 1, 1, 0, 0},
-                  "vertices");
+    ExpectAllNear(
+        vertices.Std(),
+        {-1,
+         // the zone, clockwise from its rightmost vertex's turn, closing vertex kept
+         0, 0, 0, 0, 0, 3, 0, 0, 4, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 5, 5, 0, 0, 5.001, 5, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0},
+        "vertices");
 
     EXPECT_FALSE(Take({"short", "slab", "arc"}));
     EXPECT_EQ(counts, GS::Array<Int32>{99});

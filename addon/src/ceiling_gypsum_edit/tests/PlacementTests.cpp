@@ -55,7 +55,7 @@ TEST_F(Placement, KeelsPerSegmentAreShortenedMirroredAndSkipShortPairs)
     EXPECT_NEAR(keel.object.angle, -Pi / 2, 1e-12);
     EXPECT_EQ(keel.object.level, 2.7);
     EXPECT_TRUE(keel.object.reflected);
-    EXPECT_EQ(keel.header.layer, 1);   // an unknown layer falls back to layer 1 here
+    EXPECT_EQ(keel.header.layer, 1);  // an unknown layer falls back to layer 1 here
     EXPECT_NEAR(Real(keels[0], "length"), 0.95, 1e-12);
     EXPECT_EQ(Text(keels[0], "type"), "C50x20");
     EXPECT_EQ(Text(keels[0], "sProjectName"), "一层");
@@ -97,7 +97,7 @@ TEST_F(Placement, KeelAlongAClosedPathCountsTheRepeatedVertexAndThePerimeter)
 TEST_F(Placement, PartAtPointAndRodTakeTheChosenLayerElseTheDefaultOne)
 {
     KEELELEMENTINDEXANDVALUES record = Bound(CeilPart::Hanger, "吊件", "CK38");
-    record.paramIndex[KeelParam_BS] = -1;   // a parameter the part lacks keeps its default
+    record.paramIndex[KeelParam_BS] = -1;  // a parameter the part lacks keeps its default
     InCommand([&] {
         EXPECT_TRUE(PlacePartAtPoint(Chosen("龙骨"), API_Coord3D{1, 2, 2.9}, Pi, true, record));
         EXPECT_TRUE(PlacePartAtPoint(Chosen("已改名"), API_Coord3D{3, 2, 2.9}, 0, false, record));
@@ -113,7 +113,7 @@ TEST_F(Placement, PartAtPointAndRodTakeTheChosenLayerElseTheDefaultOne)
     EXPECT_EQ(Real(hangers[0], "_b_s"), 0.0);
     const API_Guid rod = Objects(CeilPart::Rod).at(0);
     EXPECT_EQ(Element(rod).header.layer, 3);
-    EXPECT_EQ(Real(rod, "_lengthup"), 0.5);   // the part's defaults
+    EXPECT_EQ(Real(rod, "_lengthup"), 0.5);  // the part's defaults
     EXPECT_EQ(Real(rod, "_rad"), 0.002);
 }
 
@@ -127,7 +127,7 @@ TEST_F(Placement, ElementLengthMovesTheKeelAndWritesItsLengthOnly)
     API_Element keel = Element(session->Guid("keel"));
     keel.object.pos = API_Coord{2, 3};
     keel.object.angle = 1.0;
-    keel.object.level = 9.0;   // not marked: stays
+    keel.object.level = 9.0;  // not marked: stays
     bool done = false;
     InCommand([&] { done = SetElementLength(keel, record); });
     EXPECT_TRUE(done);

@@ -24,8 +24,8 @@ std::string OfficeModel(double width, double depth)
     std::string contours = "[[0,0],[" + N(width) + ",0,0.5],[" + N(width) + "," + N(depth) + "],[0," + N(depth) + "]]";
     for (double x = 8.0; x < width - 1.0; x += 8.0)
         for (double y = 8.0; y < depth - 1.0; y += 8.0)
-            contours += ",[[" + N(x - 0.3) + "," + N(y - 0.3) + "],[" + N(x + 0.3) + "," + N(y - 0.3) + "],[" +
-                        N(x + 0.3) + "," + N(y + 0.3) + "],[" + N(x - 0.3) + "," + N(y + 0.3) + "]]";
+            contours += ",[[" + N(x - 0.3) + "," + N(y - 0.3) + "],[" + N(x + 0.3) + "," + N(y - 0.3) + "],[" + N(x + 0.3) + "," +
+                        N(y + 0.3) + "],[" + N(x - 0.3) + "," + N(y + 0.3) + "]]";
     return R"({"layers": [{"index": 1, "name": "默认"}, {"index": 3, "name": "吊顶"}, {"index": 4, "name": "吊顶面板"}],
                "elements": [{"type": "zone", "id": "office", "contours": [)" +
            contours + "]}]}";

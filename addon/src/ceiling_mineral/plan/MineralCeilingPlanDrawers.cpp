@@ -20,8 +20,8 @@ namespace {
 
 // A ring of plan points from x and y lists, the edge from point i bent by
 // sweeps[i] (radians, counter-clockwise positive).
-PlanPath Ring(const std::vector<double>& xs, const std::vector<double>& ys, std::size_t count,
-              const std::vector<double>& sweeps, API_Coord offset = {0, 0})
+PlanPath Ring(const std::vector<double>& xs, const std::vector<double>& ys, std::size_t count, const std::vector<double>& sweeps,
+              API_Coord offset = {0, 0})
 {
     PlanPath path;
     count = std::min({count, xs.size(), ys.size()});
@@ -44,7 +44,8 @@ std::vector<double> Sweeps(std::size_t count, const std::vector<double>& starts,
     std::vector<double> sweeps(count, 0.0);
     for (std::size_t a = 0; a < std::min({arcs, starts.size(), angles.size()}); ++a) {
         const double at = starts[a];
-        if (at >= 1 && at <= double(count)) sweeps[std::size_t(at) - 1] = angles[a];
+        if (at >= 1 && at <= double(count))
+            sweeps[std::size_t(at) - 1] = angles[a];
     }
     return sweeps;
 }
@@ -60,11 +61,13 @@ std::vector<std::pair<double, double>> RunsInside(const PlanPath& ring, double a
         const double ua = vertical ? a.x : a.y, ub = vertical ? b.x : b.y;
         const double va = vertical ? a.y : a.x, vb = vertical ? b.y : b.x;
         // Half-open, so that a line through a vertex counts it once.
-        if ((ua <= at) != (ub <= at)) crossings.push_back(va + (at - ua) / (ub - ua) * (vb - va));
+        if ((ua <= at) != (ub <= at))
+            crossings.push_back(va + (at - ua) / (ub - ua) * (vb - va));
     }
     std::sort(crossings.begin(), crossings.end());
     std::vector<std::pair<double, double>> runs;
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) runs.emplace_back(crossings[i], crossings[i + 1]);
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        runs.emplace_back(crossings[i], crossings[i + 1]);
     return runs;
 }
 
@@ -78,7 +81,8 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
     const API_Coord pos = object.element.object.pos;
     const std::vector<double> point = object.Param(kmbparam::Point).reals;
     const std::size_t k = Count(object, kmbparam::TotalPoint, point.size() / 2);
-    if (k < 2) return;
+    if (k < 2)
+        return;
     std::vector<double> xs, ys;
     for (std::size_t i = 0; i <= k && 2 * i + 1 < point.size(); ++i) {
         xs.push_back(point[2 * i]);
@@ -98,7 +102,8 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
     // Lines by their index from the grid start, so that a start far off or a
     // gap below the coordinates' precision cannot stall the loop.
     const double columns = std::ceil((xMax - x0) / xGap) - 1.0, rows = std::ceil((yMax - y0) / yGap) - 1.0;
-    if (!(xGap > 0.01) || !(yGap > 0.01) || !(columns <= 2000.0) || !(rows <= 2000.0)) return;
+    if (!(xGap > 0.01) || !(yGap > 0.01) || !(columns <= 2000.0) || !(rows <= 2000.0))
+        return;
     for (double k = 1.0; k <= columns; k += 1.0)
         if (const double x = x0 + k * xGap; x > xMin && x < xMax)
             for (const auto& [from, to] : RunsInside(outline, pos.x + x, true))
@@ -113,10 +118,12 @@ void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& s
 {
     const std::vector<double> xs = object.Param(KMBExplodeParam::CellX).reals, ys = object.Param(KMBExplodeParam::CellY).reals;
     const std::size_t n = Count(object, KMBExplodeParam::CellCount, xs.size());
-    const std::vector<double> sweeps = Sweeps(n, object.Param(KMBExplodeParam::ArcStarts).reals, object.Param(KMBExplodeParam::ArcAngles).reals,
-                                              Count(object, KMBExplodeParam::ArcCount, 1000));
+    const std::vector<double> sweeps =
+        Sweeps(n, object.Param(KMBExplodeParam::ArcStarts).reals, object.Param(KMBExplodeParam::ArcAngles).reals,
+               Count(object, KMBExplodeParam::ArcCount, 1000));
     const PlanPath ring = Ring(xs, ys, n, sweeps);
-    if (ring.size() >= 3) canvas.Area({ring}, style);
+    if (ring.size() >= 3)
+        canvas.Area({ring}, style);
 }
 
 // A keel along the object's own y axis between the two parameters' values, or from 0 to the second's.
@@ -138,17 +145,20 @@ void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object, const std::strin
     std::vector<double> xs = object.Param(KMBExplodeParam::PathX).reals, ys = object.Param(KMBExplodeParam::PathY).reals,
                         angles = object.Param(KMBExplodeParam::PathAngles).reals;
     const std::size_t n = Count(object, KMBExplodeParam::PathCount, xs.size()) + 1;
-    if (xs.size() < n + 1 || ys.size() < n + 1) return;
+    if (xs.size() < n + 1 || ys.size() < n + 1)
+        return;
     // Element 0 stays 0; the path is elements 1 .. n.
     xs.erase(xs.begin());
     ys.erase(ys.begin());
-    if (!angles.empty()) angles.erase(angles.begin());
+    if (!angles.empty())
+        angles.erase(angles.begin());
     canvas.Path(Ring(xs, ys, n, angles), style);
 }
 
 // A drawer that names its family (the part's kind in the ceiling's own
 // words) with the style its shapes and legend symbol take.
-PartDrawer InFamily(const char* family, const char* style, std::function<void(PlanCanvas&, const PlanObject&, const std::string&)> draw)
+PartDrawer InFamily(const char* family, const char* style,
+                    std::function<void(PlanCanvas&, const PlanObject&, const std::string&)> draw)
 {
     return [family, style, draw = std::move(draw)](PlanCanvas& c, const PlanObject& o) {
         c.Family(family, style);
@@ -182,9 +192,9 @@ void RegisterMineralCeilingPlanDrawers()
     RegisterPlanStyle("kmb-hanger", Look(L::Marker, "#ffffff", "#b5651d", 1.5));
     RegisterPlanStyle("kmb-dt-hanger", Look(L::Marker, "#6a1b9a", "none", 0));
 
-    RegisterPartDrawer(KMBCeilingPartName, InFamily("矿棉板吊顶", "kmb-ceiling", [](PlanCanvas& c, const PlanObject& o, const std::string&) {
-        DrawCeiling(c, o);
-    }));
+    RegisterPartDrawer(
+        KMBCeilingPartName,
+        InFamily("矿棉板吊顶", "kmb-ceiling", [](PlanCanvas& c, const PlanObject& o, const std::string&) { DrawCeiling(c, o); }));
     const auto cell = [](PlanCanvas& c, const PlanObject& o, const std::string& style) { DrawCell(c, o, style); };
     RegisterPartDrawer(KMBExplodePart::Panel, InFamily("矿棉板面板", "kmb-panel", cell));
     RegisterPartDrawer(KMBExplodePart::Lamp, InFamily("面灯", "kmb-lamp", cell));
@@ -195,16 +205,19 @@ void RegisterMineralCeilingPlanDrawers()
     };
     RegisterPartDrawer(KMBExplodePart::MinorKeel, InFamily("次龙骨", "kmb-keel-minor", keelRun));
     RegisterPartDrawer(KMBExplodePart::MainKeel, InFamily("主龙骨", "kmb-keel-main", keelRun));
-    RegisterPartDrawer(KMBExplodePart::CarryingKeel, InFamily("承载龙骨", "kmb-keel-carrying", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
-        DrawKeel(c, o, nullptr, KMBExplodeParam::Length, style);
-    }));
+    RegisterPartDrawer(KMBExplodePart::CarryingKeel, InFamily("承载龙骨", "kmb-keel-carrying",
+                                                              [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+                                                                  DrawKeel(c, o, nullptr, KMBExplodeParam::Length, style);
+                                                              }));
     RegisterPartDrawer(KMBExplodePart::CarryingKeelAcross, InFamily("承载龙骨", "kmb-keel-carrying", DrawCarryingAcross));
-    RegisterPartDrawer(KMBExplodePart::Hanger, InFamily("吊件", "kmb-hanger", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
-        c.Circle(o.element.object.pos, 0.05, style);
-    }));
-    RegisterPartDrawer(KMBExplodePart::DTHanger, InFamily("DT-吊件", "kmb-dt-hanger", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
-        c.Circle(o.element.object.pos, 0.03, style);
-    }));
+    RegisterPartDrawer(KMBExplodePart::Hanger,
+                       InFamily("吊件", "kmb-hanger", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+                           c.Circle(o.element.object.pos, 0.05, style);
+                       }));
+    RegisterPartDrawer(KMBExplodePart::DTHanger,
+                       InFamily("DT-吊件", "kmb-dt-hanger", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
+                           c.Circle(o.element.object.pos, 0.03, style);
+                       }));
     RegisterPartDrawer(KMBExplodePart::OuterSideKeel, InFamily("外边龙骨", "kmb-keel-side-outer", DrawSideKeel));
     RegisterPartDrawer(KMBExplodePart::InnerSideKeel, InFamily("内边龙骨", "kmb-keel-side-inner", DrawSideKeel));
 }

@@ -54,8 +54,10 @@ Pieces Cut(const Geometry::Polygon2DData& polygon, const API_Coord& at, double w
     rect.nVertices = 5;
     rect.nContours = 1;
     (*rect.contourEnds)[1] = 5;
-    const Geometry::Point2<double> corners[] = {{at.x, at.y}, {at.x + w, at.y}, {at.x + w, at.y + h}, {at.x, at.y + h}, {at.x, at.y}};
-    for (int i = 0; i < 5; ++i) (*rect.vertices)[i + 1] = corners[i];
+    const Geometry::Point2<double> corners[] = {
+        {at.x, at.y}, {at.x + w, at.y}, {at.x + w, at.y + h}, {at.x, at.y + h}, {at.x, at.y}};
+    for (int i = 0; i < 5; ++i)
+        (*rect.vertices)[i + 1] = corners[i];
     GS::VAArray<Geometry::Polygon2DData> found;
     Geometry::IntersectPolygon2DData(polygon, rect, &found, Geometry::Boundary_Closed, 1e-5);
     Pieces result;
@@ -65,7 +67,8 @@ Pieces Cut(const Geometry::Polygon2DData& polygon, const API_Coord& at, double w
             piece.push_back((*found[i].vertices)[v].x);
             piece.push_back((*found[i].vertices)[v].y);
         }
-        for (USize a = 1; a <= found[i].nArcs; ++a) piece.push_back((*found[i].arcs)[a].arcAngle);
+        for (USize a = 1; a <= found[i].nArcs; ++a)
+            piece.push_back((*found[i].arcs)[a].arcAngle);
         result.pieces.push_back(piece);
         Geometry::FreePolygon2DData(&found[i]);
     }
@@ -113,7 +116,8 @@ TEST(KMBCellContours, AClearHoleIsCutOnlyNearItAndAnyOtherAlways)
         {"near the round column's bulge", {9.6, 3.5, 10.0, 3.75}, {0, 5, 6, 7, 8}},
         {"outside the outline", {20, 20, 20.6, 20.6}, {0, 5, 6, 7}},
     };
-    for (const Case& c : cases) EXPECT_EQ(near.For(c.cell), c.contours) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(near.For(c.cell), c.contours) << c.name;
 }
 
 TEST(KMBCellContours, AnOutlineWithAPointThatIsNotANumberIsCutWhole)

@@ -17,8 +17,10 @@ KMBSourcePolygon Source(const std::vector<std::vector<API_Coord>>& rings, const 
     source.coords.push_back(API_Coord{0, 0});
     source.pends.push_back(0);
     for (const auto& ring : rings) {
-        for (const API_Coord& p : ring) source.coords.push_back(p);
-        if (closeRings) source.coords.push_back(ring[0]);
+        for (const API_Coord& p : ring)
+            source.coords.push_back(p);
+        if (closeRings)
+            source.coords.push_back(ring[0]);
         source.pends.push_back(Int32(source.coords.size()) - 1);
     }
     source.nSubPolys = Int32(rings.size());
@@ -40,7 +42,8 @@ std::vector<double> Flat(const GS::Array<API_Coord>& points)
 void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, const std::string& what)
 {
     ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " #" << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " #" << i;
 }
 
 struct ContourCase {
@@ -54,18 +57,60 @@ struct ContourCase {
 TEST(KMBContour, OutlinesRunCounterClockwiseFromTheirFirstVertex)
 {
     const ContourCase cases[] = {
-        {"clockwise rectangle is turned, first vertex kept", Source({{{0, 0}, {0, 4}, {6, 4}, {6, 0}}}),
-         {0, 0, 6, 0, 6, 4, 0, 4}, {0, 0}, 0, 6, 0, 4, 24},
-        {"moved rectangle: same values, anchored at its first vertex", Source({{{10, 5}, {10, 9}, {16, 9}, {16, 5}}}),
-         {0, 0, 6, 0, 6, 4, 0, 4}, {10, 5}, 0, 6, 0, 4, 24},
-        {"counter-clockwise source keeps its order", Source({{{2, 1}, {5, 1}, {5, 3}, {2, 3}}}),
-         {0, 0, 3, 0, 3, 2, 0, 2}, {2, 1}, 0, 3, 0, 2, 6},
-        {"L shape from a vertex whose fan leaves the outline", Source({{{4, 1}, {1, 1}, {1, 4}, {0, 4}, {0, 0}, {4, 0}}}),
-         {0, 0, -3, 0, -3, 3, -4, 3, -4, -1, 0, -1}, {4, 1}, -4, 0, -1, 3, 7},
-        {"open polyline keeps its last vertex", Source({{{0, 0}, {4, 0}, {4, 3}}}, {}, true, false),
-         {0, 0, 4, 0, 4, 3}, {0, 0}, 0, 4, 0, 3, 6},
-        {"closed polyline drops only the closing repeat", Source({{{0, 0}, {4, 0}, {4, 3}}}, {}, true, true),
-         {0, 0, 4, 0, 4, 3}, {0, 0}, 0, 4, 0, 3, 6},
+        {"clockwise rectangle is turned, first vertex kept",
+         Source({{{0, 0}, {0, 4}, {6, 4}, {6, 0}}}),
+         {0, 0, 6, 0, 6, 4, 0, 4},
+         {0, 0},
+         0,
+         6,
+         0,
+         4,
+         24},
+        {"moved rectangle: same values, anchored at its first vertex",
+         Source({{{10, 5}, {10, 9}, {16, 9}, {16, 5}}}),
+         {0, 0, 6, 0, 6, 4, 0, 4},
+         {10, 5},
+         0,
+         6,
+         0,
+         4,
+         24},
+        {"counter-clockwise source keeps its order",
+         Source({{{2, 1}, {5, 1}, {5, 3}, {2, 3}}}),
+         {0, 0, 3, 0, 3, 2, 0, 2},
+         {2, 1},
+         0,
+         3,
+         0,
+         2,
+         6},
+        {"L shape from a vertex whose fan leaves the outline",
+         Source({{{4, 1}, {1, 1}, {1, 4}, {0, 4}, {0, 0}, {4, 0}}}),
+         {0, 0, -3, 0, -3, 3, -4, 3, -4, -1, 0, -1},
+         {4, 1},
+         -4,
+         0,
+         -1,
+         3,
+         7},
+        {"open polyline keeps its last vertex",
+         Source({{{0, 0}, {4, 0}, {4, 3}}}, {}, true, false),
+         {0, 0, 4, 0, 4, 3},
+         {0, 0},
+         0,
+         4,
+         0,
+         3,
+         6},
+        {"closed polyline drops only the closing repeat",
+         Source({{{0, 0}, {4, 0}, {4, 3}}}, {}, true, true),
+         {0, 0, 4, 0, 4, 3},
+         {0, 0},
+         0,
+         4,
+         0,
+         3,
+         6},
     };
     for (const ContourCase& c : cases) {
         const KMBContour contour = ComputeKMBContour(c.source);
@@ -81,8 +126,7 @@ TEST(KMBContour, OutlinesRunCounterClockwiseFromTheirFirstVertex)
 TEST(KMBContour, ArcsFollowTheOrientationAndWidenTheExtent)
 {
     // Clockwise pentagon with an arc from vertex 2: it begins at 4 after turning, the other way round.
-    const KMBContour turned = ComputeKMBContour(
-        Source({{{0, 0}, {0, 4}, {3, 5}, {6, 4}, {6, 0}}}, {API_PolyArc{2, 3, 0.3}}));
+    const KMBContour turned = ComputeKMBContour(Source({{{0, 0}, {0, 4}, {3, 5}, {6, 4}, {6, 0}}}, {API_PolyArc{2, 3, 0.3}}));
     EXPECT_EQ(turned.arcBegins, std::vector<Int32>{4});
     ExpectNear(turned.arcAngles, {-0.3}, "turned arc");
 
@@ -99,8 +143,8 @@ TEST(KMBContour, ArcsFollowTheOrientationAndWidenTheExtent)
 
 TEST(KMBContour, HolesRunCounterClockwiseWithTheirClosingRepeat)
 {
-    const KMBContour contour = ComputeKMBContour(
-        Source({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {2, 4}, {4, 4}, {4, 2}}}));
+    const KMBContour contour =
+        ComputeKMBContour(Source({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {2, 4}, {4, 4}, {4, 2}}}));
     EXPECT_EQ(contour.subPolygons, 2);
     EXPECT_EQ(contour.holeEnds, (std::vector<Int32>{1, 5}));
     ExpectNear(Flat(contour.holePoints), {2, 2, 4, 2, 4, 4, 2, 4, 2, 2}, "hole");

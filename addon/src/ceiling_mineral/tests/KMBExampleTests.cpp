@@ -25,7 +25,7 @@ TEST(KMBExample, TheBundledExampleLaysAndExplodesItsCeiling)
 {
     driver::Session session(ExampleFile("model.json"));
     session.Run(ExampleFile("session.json"));
-    EXPECT_EQ(session.Alerts().size(), 1u);   // the explode's confirmation
+    EXPECT_EQ(session.Alerts().size(), 1u);  // the explode's confirmation
     EXPECT_EQ(session.UndoSteps(), (std::vector<std::string>{"create TJ", "change Ceiling", "create TJ", "create TJ"}));
 
     const std::vector<API_Guid> ceilings = session.ObjectsOfPart(KMBCeilingPartName);
@@ -35,7 +35,7 @@ TEST(KMBExample, TheBundledExampleLaysAndExplodesItsCeiling)
 
     using namespace KMBExplodePart;
     EXPECT_EQ(session.ObjectsOfPart(OuterSideKeel).size(), 1u);
-    EXPECT_EQ(session.ObjectsOfPart(InnerSideKeel).size(), 1u);   // the column
+    EXPECT_EQ(session.ObjectsOfPart(InnerSideKeel).size(), 1u);  // the column
     for (const char* part : {Panel, CarryingKeel, Hanger, DTHanger, MinorKeel, MainKeel})
         EXPECT_GT(session.ObjectsOfPart(part).size(), 10u) << part;
     // The panels stand on the chosen layer; every exploded part is in one group.
@@ -56,15 +56,21 @@ TEST(KMBExample, ThePictureNamesEachFamilyOfTheCeilingWithItsCount)
 
     using namespace KMBExplodePart;
     const std::vector<std::pair<const char*, std::vector<const char*>>> families = {
-        {"矿棉板吊顶", {KMBCeilingPartName}}, {"矿棉板面板", {Panel}},           {"外边龙骨", {OuterSideKeel}},
-        {"内边龙骨", {InnerSideKeel}},       {"承载龙骨", {CarryingKeel, CarryingKeelAcross}},
-        {"吊件", {Hanger}},                  {"DT-吊件", {DTHanger}},          {"次龙骨", {MinorKeel}},
+        {"矿棉板吊顶", {KMBCeilingPartName}},
+        {"矿棉板面板", {Panel}},
+        {"外边龙骨", {OuterSideKeel}},
+        {"内边龙骨", {InnerSideKeel}},
+        {"承载龙骨", {CarryingKeel, CarryingKeelAcross}},
+        {"吊件", {Hanger}},
+        {"DT-吊件", {DTHanger}},
+        {"次龙骨", {MinorKeel}},
         {"主龙骨", {MainKeel}},
     };
     std::set<std::string> symbols;
     for (const auto& [family, parts] : families) {
         std::size_t count = 0;
-        for (const char* part : parts) count += session.ObjectsOfPart(part).size();
+        for (const char* part : parts)
+            count += session.ObjectsOfPart(part).size();
         ASSERT_TRUE(legend.count(family)) << family;
         EXPECT_EQ(legend.at(family).count, count) << family;
         symbols.insert(legend.at(family).symbol);

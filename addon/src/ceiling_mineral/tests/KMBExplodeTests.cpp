@@ -16,11 +16,13 @@ const std::string Confirmation = "执行此操作后将炸开矿棉板GDL，此�
 std::string CellKinds(const std::vector<std::tuple<int, int, int>>& cells)
 {
     std::vector<std::vector<int>> kinds(60, std::vector<int>(60, 1));
-    for (const auto& [c, r, k] : cells) kinds[c][r] = k;
+    for (const auto& [c, r, k] : cells)
+        kinds[c][r] = k;
     std::string json = "[";
     for (int c = 0; c < 60; ++c) {
         json += c ? ",[" : "[";
-        for (int r = 0; r < 60; ++r) json += (r ? "," : "") + std::to_string(kinds[c][r]);
+        for (int r = 0; r < 60; ++r)
+            json += (r ? "," : "") + std::to_string(kinds[c][r]);
         json += "]";
     }
     return json + "]";
@@ -40,7 +42,8 @@ protected:
         const API_Guid ceiling = Generate({source}, 2.8, 3).back();
         session.Change(Ref(ceiling), R"({"params": {"x_gap": 0.5, "y_gap": 0.5, "type_LG": 1, "dd_type": 0, "lg_gap": 1.0,
                                                      "dj_gap": 0.7, "lg_h": 0.05, "dg_l": 0.8, "czlg_type": 0, "czlg_type1": 1}})");
-        if (!params.empty()) session.Change(Ref(ceiling), R"({"params": {)" + params.substr(2) + "}}");
+        if (!params.empty())
+            session.Change(Ref(ceiling), R"({"params": {)" + params.substr(2) + "}}");
         return ceiling;
     }
 
@@ -120,7 +123,8 @@ TEST_F(KMBExplode, ACellCutByAnArcGetsAnArcAndASplitCellOnePanelPerPiece)
     const API_Guid arched = Ceiling("arched");
     Explode({arched});
     bool anyArc = false;
-    for (const API_Guid& panel : session.ObjectsOfPart(KMBExplodePart::Panel)) anyArc = anyArc || Real(panel, "narc") >= 1.0;
+    for (const API_Guid& panel : session.ObjectsOfPart(KMBExplodePart::Panel))
+        anyArc = anyArc || Real(panel, "narc") >= 1.0;
     EXPECT_TRUE(anyArc);
 }
 
@@ -132,7 +136,8 @@ TEST_F(KMBExplode, AFortyMetreCeilingIsExplodedWhole)
     // 40 / 0.6: 67 columns meet the hall, beyond the 60 the cell kinds hold; 5 rows.
     EXPECT_EQ(Count(KMBExplodePart::Panel), 67u * 5u);
     double east = 0.0;
-    for (const API_Guid& panel : session.ObjectsOfPart(KMBExplodePart::Panel)) east = std::max(east, Real(panel, "posx"));
+    for (const API_Guid& panel : session.ObjectsOfPart(KMBExplodePart::Panel))
+        east = std::max(east, Real(panel, "posx"));
     EXPECT_NEAR(east, 200 + 66 * 0.6 + 0.004, 1e-9);
 }
 
@@ -157,8 +162,8 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
 {
     const API_Guid ceiling = Ceiling("room");
     const API_Guid second = Ceiling("zone");
-    const API_Guid custom = Ceiling("fill", ", \"type_panel\": " + CellKinds({{0, 0, 6}}) +
-                                                ", \"custom_panel_names\": [\"不存在的面板\"]");
+    const API_Guid custom =
+        Ceiling("fill", ", \"type_panel\": " + CellKinds({{0, 0, 6}}) + ", \"custom_panel_names\": [\"不存在的面板\"]");
     const API_Guid flat = Ceiling("open", ", \"x_gap\": 0");
     // Cells of half a millimetre: some 24 million of them.
     const API_Guid fine = Ceiling("room", ", \"x_gap\": 0.0005, \"y_gap\": 0.0005");
@@ -166,7 +171,8 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
     const API_Guid countless = Ceiling("room", ", \"total_point\": 1e308");
     const API_Guid choiceless = Ceiling("room", ", \"type_LG\": 2147483648, \"dd_type\": -1e308");
     // A stored outline far beyond the grid: its runs are what the keels follow.
-    const API_Guid farOutline = Ceiling("room", ", \"total_point\": 4, \"point\": [[0, 0], [1e300, 0], [1e300, 2], [0, 2], [0, 0]]");
+    const API_Guid farOutline =
+        Ceiling("room", ", \"total_point\": 4, \"point\": [[0, 0], [1e300, 0], [1e300, 2], [0, 2], [0, 0]]");
     const API_Guid vastOutline = Ceiling("room", ", \"total_point\": 4, \"point\": [[0, 0], [1e7, 0], [1e7, 2], [0, 2], [0, 0]]");
     struct Case {
         const char* name;
@@ -186,7 +192,11 @@ TEST_F(KMBExplode, RefusalsPlaceNothing)
         {"a point count no integer holds", {countless}, 1, 1, {"矿棉板吊顶的参数无效！"}},
         {"choices no integer holds", {choiceless}, 1, 1, {"矿棉板吊顶的参数无效！"}},
         {"a stored outline at 1e300", {farOutline}, 1, 1, {"轮廓或参数超出可计算的范围，未生成任何对象"}},
-        {"a stored outline 10 000 km long", {vastOutline}, 1, 1, {"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"}},
+        {"a stored outline 10 000 km long",
+         {vastOutline},
+         1,
+         1,
+         {"将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

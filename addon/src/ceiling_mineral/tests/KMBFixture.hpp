@@ -43,7 +43,8 @@ protected:
 
     void SetUp() override
     {
-        if (loadLibrary) session.Menu(LibraryMenu, 1);
+        if (loadLibrary)
+            session.Menu(LibraryMenu, 1);
         CeilingModelPanelMain::GetInstance().Show(PaletteShowPosition);
     }
 
@@ -79,7 +80,8 @@ protected:
         std::vector<API_Guid> targets;
         auto it = session.Model().links.find(session.Guid(source));
         if (it != session.Model().links.end())
-            for (const headless::Link& link : it->second) targets.push_back(link.target);
+            for (const headless::Link& link : it->second)
+                targets.push_back(link.target);
         return targets;
     }
 

@@ -90,8 +90,11 @@ TEST_F(KMBGenerate, RefusalsChangeNothing)
         {"nothing selected, the click cancelled", {}, false, {"请点击或选中'区域'、'楼板'、'填充'、'多义线'以生成矿棉板吊顶"}, 0},
         {"only a wall", {"wall"}, false, {"请点击或选中'区域'、'楼板'、'填充'、'多义线'以生成矿棉板吊顶"}, 0},
         {"dialog cancelled", {"zone"}, false, {}, 0},
-        {"an arc on a hole ends the run; earlier sources keep theirs", {"zone", "archedHole", "fill"}, true,
-         {"轮廓内部孔洞不能有弧形！"}, 1},
+        {"an arc on a hole ends the run; earlier sources keep theirs",
+         {"zone", "archedHole", "fill"},
+         true,
+         {"轮廓内部孔洞不能有弧形！"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +104,8 @@ TEST_F(KMBGenerate, RefusalsChangeNothing)
         session.Log().Clear();
         const std::size_t before = ElementCount();
         session.Select(c.selection);
-        if (c.answerDialog) AnswerElevation(2.8, 3);
+        if (c.answerDialog)
+            AnswerElevation(2.8, 3);
         Click(2);
         EXPECT_EQ(session.Alerts(), c.alerts);
         EXPECT_EQ(Ceilings().size(), c.ceilings);
@@ -165,7 +169,7 @@ TEST_F(KMBGenerate, UpdateMovesACeilingOntoAnotherSource)
     EXPECT_EQ(Element(ceiling).object.pos.x, 40.0);
     EXPECT_EQ(Leading(Param(ceiling, "point").reals, 8), (std::vector<double>{0, 0, 3, 0, 3, 2, 0, 2}));
     EXPECT_EQ(LinkedFrom("fill"), std::vector<API_Guid>{ceiling});
-    EXPECT_EQ(LinkedFrom("zone"), std::vector<API_Guid>{ceiling});   // the old link stays
+    EXPECT_EQ(LinkedFrom("zone"), std::vector<API_Guid>{ceiling});  // the old link stays
 
     const API_Guid other = Generate({"holed"}).at(1);
     struct Case {

@@ -84,13 +84,13 @@ TEST(KMBContourRecords, RecordsCloseEachContourAndCarryTheirArcs)
 TEST(KMBContourRecords, CountsPastTheArraysAreClamped)
 {
     KMBContourParams params = Rectangle(6, 4);
-    params.totalPoint = 40;                  // more than "point" holds
-    params.pends = 3;                        // no hole ends stored
-    params.arcP = {99, 0, -3};               // no such records
+    params.totalPoint = 40;     // more than "point" holds
+    params.pends = 3;           // no hole ends stored
+    params.arcP = {99, 0, -3};  // no such records
     params.polyAngle = {1, 1, 1};
     params.totalArcp = 3;
     const KMBContourRecords records = BuildKMBContourRecords(params);
-    EXPECT_EQ(records.records.size(), 6u);   // the five stored pairs, then the missing row read as the position
+    EXPECT_EQ(records.records.size(), 6u);  // the five stored pairs, then the missing row read as the position
     EXPECT_EQ(records.closings, std::vector<Int32>{6});
     EXPECT_TRUE(records.arcs.empty());
 }
@@ -101,7 +101,7 @@ TEST(KMBContourRecords, TheBoxHoldsTheArcsAndNoMore)
 {
     KMBContourParams params = Rectangle(10, 4);
     params.polyAngle = {0.001};
-    params.arcP = {1};   // the edge along y = 0, bowed
+    params.arcP = {1};  // the edge along y = 0, bowed
     params.totalArcp = 1;
     API_Coord min, max;
     ASSERT_TRUE(KMBRecordsBox(BuildKMBContourRecords(params), min, max));
@@ -140,14 +140,16 @@ KMBExplodeValues Explodable(double w, double h)
 std::map<std::string, std::vector<const KMBPlacement*>> ByPart(const std::vector<KMBPlacement>& placements)
 {
     std::map<std::string, std::vector<const KMBPlacement*>> parts;
-    for (const KMBPlacement& p : placements) parts[p.part.ToCStr().Get()].push_back(&p);
+    for (const KMBPlacement& p : placements)
+        parts[p.part.ToCStr().Get()].push_back(&p);
     return parts;
 }
 
 double Real(const KMBPlacement& p, const char* name)
 {
     for (const auto& entry : p.reals)
-        if (std::string(entry.first) == name) return entry.second;
+        if (std::string(entry.first) == name)
+            return entry.second;
     ADD_FAILURE() << "no " << name;
     return NAN;
 }
@@ -182,11 +184,12 @@ TEST(KMBExplodeKeels, RectangleWithCarryingKeelsAlongY)
         EXPECT_NEAR(hangers[i]->pos.y, hy[i], 1e-9);
         EXPECT_EQ(Real(*hangers[i], "bol"), bol[i]);
     }
-    EXPECT_NEAR(hangers[0]->level, 0.05 + 0.04424, 1e-12);   // hanger type 1: U profile 2
+    EXPECT_NEAR(hangers[0]->level, 0.05 + 0.04424, 1e-12);  // hanger type 1: U profile 2
     // DT hangers at y = 0.5, 1.0, 1.5 and 2.0 on each line.
     const auto& dt = parts[KMBExplodePart::DTHanger];
     ASSERT_EQ(dt.size(), 16u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(dt[i]->pos.y, 0.5 * double(i + 1), 1e-9);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(dt[i]->pos.y, 0.5 * double(i + 1), 1e-9);
 
     // Minor lines x = 0.5 .. 3.0 (3.0 runs along the edge); four pieces of 0.5 each, no piece of length 0.
     const auto& minors = parts[KMBExplodePart::MinorKeel];
@@ -210,8 +213,8 @@ TEST(KMBExplodeKeels, KeelLinesOnTheOutlineBelongToTheCeilingOnEverySide)
     struct Case {
         const char* name;
         double typeLG;
-        const char* acrossX;   // the part laid on the lines x = const
-        const char* acrossY;   // the part laid on the lines y = const
+        const char* acrossX;  // the part laid on the lines x = const
+        const char* acrossY;  // the part laid on the lines y = const
     };
     const Case cases[] = {
         {"carrying keels along y: minor keels on x, main keels on y", 1, KMBExplodePart::MinorKeel, KMBExplodePart::MainKeel},
@@ -225,10 +228,14 @@ TEST(KMBExplodeKeels, KeelLinesOnTheOutlineBelongToTheCeilingOnEverySide)
         LayKMBKeels(BuildKMBContourRecords(Rectangle(4, 3)), v, placed);
         auto parts = ByPart(placed);
         std::set<double> xs, ys;
-        for (const KMBPlacement* p : parts[c.acrossX]) xs.insert(std::round(p->pos.x * 1e6) / 1e6);
-        for (const KMBPlacement* p : parts[c.acrossY]) ys.insert(std::round(p->pos.y * 1e6) / 1e6);
-        for (double edge : {0.0, 4.0}) EXPECT_EQ(xs.count(edge), 1u) << c.name << ": x = " << edge;
-        for (double edge : {0.0, 3.0}) EXPECT_EQ(ys.count(edge), 1u) << c.name << ": y = " << edge;
+        for (const KMBPlacement* p : parts[c.acrossX])
+            xs.insert(std::round(p->pos.x * 1e6) / 1e6);
+        for (const KMBPlacement* p : parts[c.acrossY])
+            ys.insert(std::round(p->pos.y * 1e6) / 1e6);
+        for (double edge : {0.0, 4.0})
+            EXPECT_EQ(xs.count(edge), 1u) << c.name << ": x = " << edge;
+        for (double edge : {0.0, 3.0})
+            EXPECT_EQ(ys.count(edge), 1u) << c.name << ": y = " << edge;
         EXPECT_EQ(xs.size(), 9u) << c.name;
         EXPECT_EQ(ys.size(), 7u) << c.name;
     }
@@ -285,7 +292,8 @@ TEST(KMBExplodeKeels, PassThroughVertexKeepsKeelsInsideTheOutline)
     LayKMBKeels(BuildKMBContourRecords(diamond), v, placed);
     const KMBOutline outline = MakeOutline(BuildKMBContourRecords(diamond));
     for (const KMBPlacement& p : placed) {
-        if (p.part != GS::UniString(KMBExplodePart::MainKeel)) continue;
+        if (p.part != GS::UniString(KMBExplodePart::MainKeel))
+            continue;
         const double len = Real(p, "x_2");
         const API_Coord middle{p.pos.x + len / 2, p.pos.y};
         EXPECT_TRUE(IsInsideKMBOutline(outline, middle)) << middle.x << ", " << middle.y;
@@ -299,10 +307,10 @@ TEST(KMBPanelCells, GridBeyondSixtyModulesIsLaidWhole)
     v.xGap = v.yGap = 0.6;
     v.panelColumns = v.panelRows = 60;
     v.typePanel.assign(3600, 1.0);
-    v.typePanel[1 * 60 + 0] = 2;     // column 1, row 0: a lamp
-    v.typePanel[2 * 60 + 0] = 5;     // nothing
-    v.typePanel[3 * 60 + 0] = 6;     // the first custom panel
-    v.typePanel[4 * 60 + 0] = 7;     // past the custom names: nothing
+    v.typePanel[1 * 60 + 0] = 2;  // column 1, row 0: a lamp
+    v.typePanel[2 * 60 + 0] = 5;  // nothing
+    v.typePanel[3 * 60 + 0] = 6;  // the first custom panel
+    v.typePanel[4 * 60 + 0] = 7;  // past the custom names: nothing
     v.typePanel[5 * 60 + 0] = -2;
     v.customNames = {GS::UniString("我的面板")};
     const std::vector<KMBPanelCell> cells = KMBPanelCells(v);
@@ -315,13 +323,13 @@ TEST(KMBPanelCells, GridBeyondSixtyModulesIsLaidWhole)
     EXPECT_TRUE(cells[5].part.IsEmpty());
     EXPECT_EQ(cells[67].part, GS::UniString(KMBExplodePart::Panel));
     EXPECT_NEAR(cells[67].x, 67 * 0.6 + 0.004, 1e-9);
-    EXPECT_NEAR(cells[68].y, 0.6 + 0.004, 1e-9);   // the second row starts
+    EXPECT_NEAR(cells[68].y, 0.6 + 0.004, 1e-9);  // the second row starts
 }
 
 TEST(KMBExplodeValues, ZeroOrNegativeSpacingsAreRefused)
 {
-    double KMBExplodeValues::*const fields[] = {&KMBExplodeValues::xGap, &KMBExplodeValues::yGap,
-                                               &KMBExplodeValues::lgGap, &KMBExplodeValues::djGap};
+    double KMBExplodeValues::*const fields[] = {&KMBExplodeValues::xGap, &KMBExplodeValues::yGap, &KMBExplodeValues::lgGap,
+                                                &KMBExplodeValues::djGap};
     EXPECT_EQ(CheckKMBExplodeValues(Explodable(3, 2)), "");
     for (auto field : fields)
         for (double bad : {0.0, -0.5, double(NAN)}) {

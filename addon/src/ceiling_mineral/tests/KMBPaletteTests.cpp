@@ -52,9 +52,11 @@ TEST_F(KMBPalette, BuildingThePaletteLeavesTheCharacterCodeAsItIs)
 
 TEST_F(KMBPalette, WithoutASelectedCeilingOnlyGenerateAndUpdateWork)
 {
-    for (short item : {4, 5, 7, 8, 9, 11, 12, 14, 25, 27, 35, 40, 42, 44}) EXPECT_FALSE(Enabled(Page, item)) << item;
-    for (short item : {2, 3, 43, 45}) EXPECT_TRUE(Enabled(Page, item)) << item;
-    Click(45);   // "同步规格" does nothing
+    for (short item : {4, 5, 7, 8, 9, 11, 12, 14, 25, 27, 35, 40, 42, 44})
+        EXPECT_FALSE(Enabled(Page, item)) << item;
+    for (short item : {2, 3, 43, 45})
+        EXPECT_TRUE(Enabled(Page, item)) << item;
+    Click(45);  // "同步规格" does nothing
     EXPECT_TRUE(session.UndoSteps().empty());
 }
 
@@ -69,13 +71,14 @@ TEST_F(KMBPalette, ASelectedCeilingLoadsIntoThePage)
     EXPECT_EQ(record.dd_type, 2);
     EXPECT_EQ(record.czlg_type, 2);
     EXPECT_EQ(record.czlg_type1, 1);
-    EXPECT_EQ(record.sw_panel, 0);   // 0.6 cut to 0
-    EXPECT_EQ(record.sw_blg, 1);     // 1.4 cut to 1
+    EXPECT_EQ(record.sw_panel, 0);  // 0.6 cut to 0
+    EXPECT_EQ(record.sw_blg, 1);    // 1.4 cut to 1
     EXPECT_EQ(record.custom_panel_names.GetSize(), 2u);
     EXPECT_EQ(Value(Page, 27), 0.5);
     EXPECT_EQ(Value(Page, 7), 2.0);
     // "无 ": the carrying keel controls stay grey; pop-up 9 holds the C profile alone.
-    for (short item : {8, 9, 11, 12}) EXPECT_FALSE(Enabled(Page, item)) << item;
+    for (short item : {8, 9, 11, 12})
+        EXPECT_FALSE(Enabled(Page, item)) << item;
     EXPECT_TRUE(Enabled(Page, 5));
     EXPECT_EQ(dialogs::FindItem(Page, 9)->entries.size(), 1u);
     // Loading ran no change handler.
@@ -113,8 +116,10 @@ TEST_F(KMBPalette, ChangesGoIntoEverySelectedCeilingAndNothingElse)
     session.Select({ceilings[2]});
     Run(R"({"action": "check", "dialog": 32420, "item": 35})");
     EXPECT_EQ(Real(ceilings[2], "hotspot_switch"), 1.0);
-    for (const char* name : {"sw_blg", "sw_clg", "sw_zlg", "sw_czlg"}) EXPECT_EQ(Real(ceilings[2], name), 0.0) << name;
-    for (short item : {15, 21, 18, 12}) EXPECT_EQ(Value(Page, item), 0.0) << item;
+    for (const char* name : {"sw_blg", "sw_clg", "sw_zlg", "sw_czlg"})
+        EXPECT_EQ(Real(ceilings[2], name), 0.0) << name;
+    for (short item : {15, 21, 18, 12})
+        EXPECT_EQ(Value(Page, item), 0.0) << item;
     EXPECT_EQ(session.UndoSteps().size(), 1u + 4u + 5u);
 }
 
@@ -156,8 +161,8 @@ TEST_F(KMBPalette, StartPointShiftsTheGridToTheClick)
     Click(4);
     EXPECT_EQ(session.Alerts(), std::vector<std::string>{"矿棉板尺寸必须大于零！"});
     session.Select({"zone"});
-    EXPECT_FALSE(Enabled(Page, 4));   // no ceiling selected: the selection handler greys the button out
-    session.Select({std::string("zone"), Ref(ceiling)});   // the last selected counts: the page is on
+    EXPECT_FALSE(Enabled(Page, 4));                       // no ceiling selected: the selection handler greys the button out
+    session.Select({std::string("zone"), Ref(ceiling)});  // the last selected counts: the page is on
     Click(4);
     EXPECT_EQ(session.Alerts(), (std::vector<std::string>{"矿棉板尺寸必须大于零！", "请选中矿棉板吊顶!"}));
     EXPECT_NEAR(Real(ceiling, "x_lg_min"), -0.3, 1e-9);
@@ -179,7 +184,7 @@ TEST_F(KMBPalette, ACustomPanelSaveStopsAtItsFirstFailedStepAndNamesIt)
     std::ofstream(taken) << "";
     struct Case {
         const char* file;
-        const char* leftPart;   // the picture the user saved, when the step after it failed
+        const char* leftPart;  // the picture the user saved, when the step after it failed
         std::vector<std::string> alerts;
     };
     const Case cases[] = {
@@ -262,7 +267,8 @@ TEST_F(KMBPalette, EverySettingLoadsIntoItsControlAndWritesItsOwnParameter)
     for (auto field = std::rbegin(kmbfield::Settings); field != std::rend(kmbfield::Settings); ++field) {
         SCOPED_TRACE(field->name);
         std::map<std::string, double> expected;
-        for (const KMBSettingField& other : kmbfield::Settings) expected[other.name] = Real(ceiling, other.name);
+        for (const KMBSettingField& other : kmbfield::Settings)
+            expected[other.name] = Real(ceiling, other.name);
         const std::string control = R"("dialog": 32420, "item": )" + std::to_string(field->item);
         const std::size_t steps = session.UndoSteps().size();
         double written = 0.0;
@@ -285,10 +291,12 @@ TEST_F(KMBPalette, EverySettingLoadsIntoItsControlAndWritesItsOwnParameter)
         expected[field->name] = written;
         std::size_t newSteps = 1;
         if (field->item == kmbfield::Hotspot.item) {
-            for (const KMBSettingField& keel : kmbfield::HiddenByHotspots) expected[keel.name] = written != 0.0 ? 0.0 : 1.0;
+            for (const KMBSettingField& keel : kmbfield::HiddenByHotspots)
+                expected[keel.name] = written != 0.0 ? 0.0 : 1.0;
             newSteps += std::size(kmbfield::HiddenByHotspots);
         }
-        for (const auto& [name, value] : expected) EXPECT_DOUBLE_EQ(Real(ceiling, name.c_str()), value) << name;
+        for (const auto& [name, value] : expected)
+            EXPECT_DOUBLE_EQ(Real(ceiling, name.c_str()), value) << name;
         EXPECT_EQ(session.UndoSteps().size(), steps + newSteps);
     }
     // "无 " greyed out the carrying keels' controls.

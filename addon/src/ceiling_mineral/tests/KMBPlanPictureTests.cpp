@@ -25,9 +25,11 @@ std::vector<std::vector<Point>> PathsOf(const std::string& group, const std::str
     for (auto it = std::sregex_iterator(group.begin(), group.end(), path); it != std::sregex_iterator(); ++it) {
         const std::string d = (*it)[1];
         std::vector<double> values;
-        for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n) values.push_back(std::stod((*n)[0]));
+        for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n)
+            values.push_back(std::stod((*n)[0]));
         std::vector<Point> points;
-        for (std::size_t i = 0; i + 1 < values.size(); i += 2) points.push_back({values[i], values[i + 1]});
+        for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+            points.push_back({values[i], values[i + 1]});
         paths.push_back(points);
     }
     return paths;
@@ -45,7 +47,7 @@ bool Inside(const std::vector<Point>& ring, Point p)
 
 struct OutlineCase {
     const char* boundary;
-    const char* outline;   // the ceiling's params: its points and arcs
+    const char* outline;  // the ceiling's params: its points and arcs
 };
 
 const OutlineCase Outlines[] = {
@@ -53,8 +55,7 @@ const OutlineCase Outlines[] = {
      R"("point": [0, 0, 6, 0, 0, 6, 0, 0], "total_point": 3, "total_arcp": 0)"},
     {"a wall bowed inward: the grid ends at the bow",
      R"("point": [0, 0, 6, 0, 6, 4, 0, 4, 0, 0], "total_point": 4, "arc_p": [2], "poly_angle": [-1.2], "total_arcp": 1)"},
-    {"an L: the notch gets no grid",
-     R"("point": [0, 0, 6, 0, 6, 2, 3, 2, 3, 4, 0, 4, 0, 0], "total_point": 6, "total_arcp": 0)"},
+    {"an L: the notch gets no grid", R"("point": [0, 0, 6, 0, 6, 2, 3, 2, 3, 4, 0, 4, 0, 0], "total_point": 6, "total_arcp": 0)"},
 };
 
 TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
@@ -62,7 +63,8 @@ TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
     for (const OutlineCase& c : Outlines) {
         SCOPED_TRACE(c.boundary);
         driver::Session session(zarvotest::OneObjectModel(
-            KMBCeilingPartName, std::string("{") + c.outline +
+            KMBCeilingPartName,
+            std::string("{") + c.outline +
                 R"(, "x_gap": 0.6, "y_gap": 0.6, "x_lg_min": 0, "y_lg_min": 0, "default_min_x": 0, "default_min_y": 0, "x_lg_max": 6, "y_lg_max": 6})"));
         const std::string group = zarvotest::PictureGroup(session.Svg(), "o");
         const std::vector<std::vector<Point>> outline = PathsOf(group, "kmb-ceiling");
@@ -76,7 +78,8 @@ TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
             ASSERT_GT(length, 1.0);
             for (const double t : {1.0 / length, 0.5, 1.0 - 1.0 / length})
                 EXPECT_TRUE(Inside(outline[0], {line[0].x + t * dx, line[0].y + t * dy}))
-                    << "a grid line from (" << line[0].x << ", " << line[0].y << ") to (" << line[1].x << ", " << line[1].y << ")";
+                    << "a grid line from (" << line[0].x << ", " << line[0].y << ") to (" << line[1].x << ", " << line[1].y
+                    << ")";
         }
     }
 }

@@ -23,10 +23,7 @@ namespace {
 
 constexpr short LibraryMenu = 32511;
 
-UInt32 Section(const char* type)
-{
-    return GS_FOURCC(type[0], type[1], type[2], type[3]);
-}
+UInt32 Section(const char* type) { return GS_FOURCC(type[0], type[1], type[2], type[3]); }
 
 class CustomLibraryParts : public ::testing::Test {
 protected:
@@ -172,7 +169,15 @@ TEST_F(CustomLibraryParts, WithoutTheDispatcherLoadedTheSaveStopsWithAnAlertAndS
 TEST_F(CustomLibraryParts, NamesThatWouldBreakTheDispatcherScriptAreRefusedAndAskedAgain)
 {
     LoadObjectLibrary();
-    const char* const refused[] = {"a'b", "a\"b", "a`b", "a\xC2\xB4" "b", "c:d", "x..y", "tab\tname", ""};
+    const char* const refused[] = {"a'b",
+                                   "a\"b",
+                                   "a`b",
+                                   "a\xC2\xB4"
+                                   "b",
+                                   "c:d",
+                                   "x..y",
+                                   "tab\tname",
+                                   ""};
     std::vector<std::optional<std::string>> answers;
     for (const char* name : refused)
         answers.push_back(std::string("D:\\面板\\") + name + ".gsm");
@@ -189,12 +194,13 @@ TEST_F(CustomLibraryParts, TheDispatcherLeavesOutNamesItCannotCallAndAnEmptyList
     WriteSubtypeDispatcher("KMBPanel", {"甲", "bad' then\nend", "乙", "..\\x"});
     EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"甲", "乙"}));
     EXPECT_EQ(SectionOf("KMBPanel", "1DSC"), "\ndim pt[2]\npt[1]='甲'\npt[2]='乙'\n");
-    EXPECT_NE(env.Debug().find("Custom panel left out of the dispatcher, its name is refused: bad' then\nend"), std::string::npos);
+    EXPECT_NE(env.Debug().find("Custom panel left out of the dispatcher, its name is refused: bad' then\nend"),
+              std::string::npos);
 
     WriteSubtypeDispatcher("KMBPanel", {});
     for (const char* section : {"3DSC", "2DSC", "1DSC"})
         EXPECT_EQ(SectionOf("KMBPanel", section), "") << section;
-    WriteSubtypeDispatcher("NoSuchDispatcher", {"甲"});   // not loaded: nothing happens
+    WriteSubtypeDispatcher("NoSuchDispatcher", {"甲"});  // not loaded: nothing happens
 }
 
 TEST_F(CustomLibraryParts, TheDispatcherIsOpenedWithTheLibrarysPasswordWhichIsWrittenNowhere)
@@ -229,7 +235,7 @@ TEST_F(CustomLibraryParts, MissingPartsAndNamesAreAlerted)
     EXPECT_EQ(env.Alerts(), (std::vector<std::string>{"构件不存在", "缺少构件名称输入名称"}));
 
     GS::Array<GS::UniString> names;
-    CollectSubtypeNames("", names);   // parts of no parent are no custom panels
+    CollectSubtypeNames("", names);  // parts of no parent are no custom panels
     EXPECT_TRUE(names.IsEmpty());
 }
 

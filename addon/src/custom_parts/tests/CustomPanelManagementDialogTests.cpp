@@ -124,9 +124,9 @@ TEST_F(CustomPanelManagement, SaveWithoutARemovalAsksNothingAndLeavesTheDispatch
 {
     SubtypeDeletePanel dialog;
     std::vector<std::vector<std::string>> rows;
-    EXPECT_TRUE(Run(dialog, {[] { ASSERT_TRUE(dialogs::Click(Dialog, SubtypeDeletePanel::DeleteButton)); }, [&] { rows = Rows(); }},
-                    1));
-    EXPECT_EQ(rows.size(), 4u);   // delete with no row selected does nothing
+    EXPECT_TRUE(
+        Run(dialog, {[] { ASSERT_TRUE(dialogs::Click(Dialog, SubtypeDeletePanel::DeleteButton)); }, [&] { rows = Rows(); }}, 1));
+    EXPECT_EQ(rows.size(), 4u);  // delete with no row selected does nothing
     EXPECT_TRUE(Confirmations().empty());
     EXPECT_EQ(Script("KMBPanel", API_Sect3DScript), DispatcherCallText({"面板1", "面板2", "面板3", "面板4"}));
 }

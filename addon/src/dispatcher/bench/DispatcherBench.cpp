@@ -23,8 +23,8 @@ std::string SelectionModel(long lines)
 {
     std::string elements;
     for (long i = 0; i < lines; ++i)
-        elements += R"({"type": "line", "begC": [)" + std::to_string(i % 100) + "," + std::to_string(i / 100) + R"(], "endC": [)" +
-                    std::to_string(i % 100) + ".5," + std::to_string(i / 100) + "]},";
+        elements += R"({"type": "line", "begC": [)" + std::to_string(i % 100) + "," + std::to_string(i / 100) +
+                    R"(], "endC": [)" + std::to_string(i % 100) + ".5," + std::to_string(i / 100) + "]},";
     return R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"],
                "elements": [)" +
            elements + R"({"type": "object", "id": "floor", "part": "ZARVO_地面石材", "pos": [0, -2]}]})";
@@ -36,9 +36,9 @@ std::unique_ptr<driver::Session> SelectedSession(long selected, bool floorLast)
     auto session = std::make_unique<driver::Session>(SelectionModel(selected));
     std::vector<API_Guid> guids = session->Model().ElementsInOrder();
     if (!floorLast)
-        guids.erase(guids.end() - 1);   // the floor
+        guids.erase(guids.end() - 1);  // the floor
     else
-        guids.erase(guids.begin());     // one line, to keep the count
+        guids.erase(guids.begin());  // one line, to keep the count
     session->Select(guids);
     return session;
 }
@@ -60,7 +60,7 @@ void OnSelectionChangedBench(benchmark::State& state)
 void SelectionClickBench(benchmark::State& state)
 {
     auto session = SelectedSession(state.range(0), state.range(1) != 0);
-    InstallSelectionDispatcher();   // as the palettes do when they are built
+    InstallSelectionDispatcher();  // as the palettes do when they are built
     std::vector<API_Guid> others = session->Model().selection.Items();
     const API_Guid clicked = others.back();
     others.pop_back();
@@ -72,10 +72,21 @@ void SelectionClickBench(benchmark::State& state)
         first.Time([&] { session->Select({clicked}, true); });
     }
 }
-BENCHMARK(OnSelectionChangedBench)->Name("OnSelectionChanged")->Args({1, 0})->Args({1, 1})->Args({10000, 0})->Args({10000, 1})
+BENCHMARK(OnSelectionChangedBench)
+    ->Name("OnSelectionChanged")
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(SelectionClickBench)->Name("SelectionClick")->Args({1, 0})->Args({1, 1})->Args({10000, 0})->Args({10000, 1})
-    ->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionClickBench)
+    ->Name("SelectionClick")
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -78,7 +78,7 @@ struct Page {
     short resource;
     short probe;
 };
-const Page Pages[] = {{OtherPage, 6}, {StonePage, 10}, {WoodPage, 10},   {WavePage, 4},    {KMBPage, 5},
+const Page Pages[] = {{OtherPage, 6},   {StonePage, 10}, {WoodPage, 10},  {WavePage, 4},  {KMBPage, 5},
                       {PavingPage, 20}, {PanelPage, 31}, {FabricPage, 5}, {VeneerPage, 5}};
 
 bool Enabled(short resource, short item) { return dialogs::FindItem(resource, item)->enabled; }
@@ -87,7 +87,8 @@ double Value(short resource, short item) { return dialogs::FindItem(resource, it
 std::vector<std::string> Texts(const GS::Array<GS::UniString>& names)
 {
     std::vector<std::string> texts;
-    for (const GS::UniString& name : names) texts.push_back(name.ToCStr().Get());
+    for (const GS::UniString& name : names)
+        texts.push_back(name.ToCStr().Get());
     return texts;
 }
 
@@ -96,15 +97,18 @@ std::vector<short> EnabledPages()
 {
     std::vector<short> on;
     for (const Page& page : Pages)
-        if (Enabled(page.resource, page.probe)) on.push_back(page.resource);
+        if (Enabled(page.resource, page.probe))
+            on.push_back(page.resource);
     return on;
 }
 
 const FloorPaving& FloorRecord(short page)
 {
     FloorModelPanel& floor = FloorModelPanel::GetInstance();
-    if (page == StonePage) return floor.StonePage().Record();
-    if (page == WoodPage) return floor.WoodPage().Record();
+    if (page == StonePage)
+        return floor.StonePage().Record();
+    if (page == WoodPage)
+        return floor.WoodPage().Record();
     return floor.WaveLinePage().Record();
 }
 
@@ -131,7 +135,7 @@ protected:
 struct Recognised {
     const char* ref;
     short page;
-    short palette;   // 0: the sweep controls of the other-tools tab
+    short palette;  // 0: the sweep controls of the other-tools tab
     short tab;
     short height;
 };
@@ -150,7 +154,8 @@ const Recognised Objects[] = {
 void ExpectLoaded(const Recognised& object)
 {
     EXPECT_EQ(EnabledPages(), std::vector<short>{object.page}) << "only its page's object controls are on";
-    if (object.palette == 0) return;
+    if (object.palette == 0)
+        return;
     EXPECT_EQ(Value(object.palette, 1), object.tab);
     EXPECT_EQ(dialogs::FindPanel(object.palette)->height, object.height);
 }

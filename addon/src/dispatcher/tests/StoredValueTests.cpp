@@ -14,8 +14,8 @@ namespace {
 struct StoredCase {
     const char* name;
     const char* part;
-    const char* params;   // the object's "params" member
-    bool outline;         // the picture shows its outline in place of its details
+    const char* params;  // the object's "params" member
+    bool outline;        // the picture shows its outline in place of its details
 };
 
 const StoredCase Cases[] = {

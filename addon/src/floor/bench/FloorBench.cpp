@@ -37,8 +37,8 @@ std::string RoomsModel(int rooms, std::vector<std::string>& ids)
         std::string contours;
         switch (i % 4) {
             case 0:  // a bay on the right side
-                contours = "[" + at(x, y) + ",[" + N(x + 4) + "," + N(y) + ",3.141592653589793]," + at(x + 4, y + 3) +
-                           "," + at(x, y + 3) + "]";
+                contours = "[" + at(x, y) + ",[" + N(x + 4) + "," + N(y) + ",3.141592653589793]," + at(x + 4, y + 3) + "," +
+                           at(x, y + 3) + "]";
                 break;
             case 1:  // an L
                 contours = "[" + at(x, y) + "," + at(x + 5, y) + "," + at(x + 5, y + 2) + "," + at(x + 2.5, y + 2) + "," +
@@ -54,8 +54,7 @@ std::string RoomsModel(int rooms, std::vector<std::string>& ids)
                            at(x, y + 4) + "]";
                 break;
         }
-        elements += (i ? "," : "") + std::string(R"({"type": "zone", "id": ")") + id + R"(", "contours": [)" + contours +
-                    "]}";
+        elements += (i ? "," : "") + std::string(R"({"type": "zone", "id": ")") + id + R"(", "contours": [)" + contours + "]}";
     }
     return R"({"layers": [{"index": 4, "name": "地面"}], "elements": [)" + elements + "]}";
 }
@@ -133,8 +132,8 @@ void FloorKeels(benchmark::State& state)
     const double area = double(state.range(0));
     const double depth = 20.0, width = area / depth;
     const std::string model = R"({"layers": [{"index": 4, "name": "地面"}, {"index": 5, "name": "龙骨"}],
-        "elements": [{"type": "slab", "id": "hall", "contours": [[[0, 0], [)" + N(width) + ", 0], [" + N(width) + "," +
-                              N(depth) + "], [0, " + N(depth) + "]]]}]}";
+        "elements": [{"type": "slab", "id": "hall", "contours": [[[0, 0], [)" +
+                              N(width) + ", 0], [" + N(width) + "," + N(depth) + "], [0, " + N(depth) + "]]]}]}";
     double keels = 0;
     benchsupport::FirstRun first(state);
     for (auto _ : state) {
@@ -163,7 +162,13 @@ void FloorKeels(benchmark::State& state)
 }
 
 BENCHMARK(PaveRooms)->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ChangeFloorValueOnAll)->Name("ChangeFloorValue")->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ChangeFloorValueOnAll)
+    ->Name("ChangeFloorValue")
+    ->Arg(8)
+    ->Arg(80)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(FloorKeels)->Arg(60)->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

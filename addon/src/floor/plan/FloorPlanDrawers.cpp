@@ -207,4 +207,3 @@ void RegisterFloorPlanDrawers()
     RegisterPartDrawer(FloorPart::Keel, DrawKeels);
     RegisterPartDrawer(FloorPart::WaveLine, DrawWaveLine);
 }
-

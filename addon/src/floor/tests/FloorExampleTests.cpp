@@ -12,7 +12,10 @@
 
 namespace {
 
-std::string ExampleFile(const char* name) { return driver::ReadTextFile(std::string(ZARVO_SOURCE_DIR) + "/examples/floor/" + name); }
+std::string ExampleFile(const char* name)
+{
+    return driver::ReadTextFile(std::string(ZARVO_SOURCE_DIR) + "/examples/floor/" + name);
+}
 
 // How far the value lies from the nearest whole number of modules.
 double OffModule(double value, double module) { return std::fabs(value / module - std::round(value / module)) * module; }

@@ -34,7 +34,8 @@ inline std::string ModelWith(const std::string& elements)
     return R"({"layers": [{"index": 1, "name": "默认"}, {"index": 4, "name": "地面"}, {"index": 5, "name": "龙骨"},
                          {"index": 6, "name": "铺装"}],
                "building_materials": [{"index": 3, "name": "石材"}, {"index": 5, "name": "砂浆"}, {"index": 24, "name": "木材"}],
-               "elements": [)" + elements + "]}";
+               "elements": [)" +
+           elements + "]}";
 }
 
 // An element of that type with rings given as JSON contours ("[[x, y], ...]" each).
@@ -48,14 +49,14 @@ inline std::string Polygon(const std::string& type, const std::string& id, const
 
 inline std::string Rect(double x0, double y0, double x1, double y1)
 {
-    return "[[" + Num(x0) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y1) + "],[" +
-           Num(x0) + "," + Num(y1) + "]]";
+    return "[[" + Num(x0) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y1) + "],[" + Num(x0) +
+           "," + Num(y1) + "]]";
 }
 
 inline std::string ClosedRect(double x0, double y0, double x1, double y1)
 {
-    return "[[" + Num(x0) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y1) + "],[" +
-           Num(x0) + "," + Num(y1) + "],[" + Num(x0) + "," + Num(y0) + "]]";
+    return "[[" + Num(x0) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y0) + "],[" + Num(x1) + "," + Num(y1) + "],[" + Num(x0) +
+           "," + Num(y1) + "],[" + Num(x0) + "," + Num(y0) + "]]";
 }
 
 class FloorRun : public ::testing::Test {
@@ -114,7 +115,7 @@ protected:
     void Open(const std::string& model)
     {
         Start(model);
-        session->Menu(32505, 1);   // the hub palette
+        session->Menu(32505, 1);  // the hub palette
         Run(R"({"action": "check", "dialog": "ZarvoMainPanel", "item": 4})");
         ASSERT_TRUE(dialogs::FindPanel(Palette)->visible);
     }
@@ -122,8 +123,8 @@ protected:
     void Click(short page, short item) { Run(Action("click", page, item, "")); }
     static std::string Action(const char* name, short page, short item, const std::string& rest)
     {
-        return R"({"action": ")" + std::string(name) + R"(", "dialog": )" + std::to_string(page) +
-               R"(, "item": )" + std::to_string(item) + rest + "}";
+        return R"({"action": ")" + std::string(name) + R"(", "dialog": )" + std::to_string(page) + R"(, "item": )" +
+               std::to_string(item) + rest + "}";
     }
     headless::DialogItem Item(short page, short item) { return dialogs::FindItem(page, item).value(); }
     FloorModelPanel& Panel() { return FloorModelPanel::GetInstance(); }

@@ -18,8 +18,7 @@ class FloorPalette : public FloorPaletteRun {};
 std::string ThreeZones()
 {
     return ModelWith(Polygon("zone", "z1", {Rect(0, 0, 4, 3)}) + "," + Polygon("zone", "z2", {Rect(5, 0, 9, 3)}) + "," +
-                     Polygon("zone", "z3", {Rect(10, 0, 14, 3)}) + "," +
-                     Polygon("slab", "slab", {Rect(0, 5, 4, 8)}) + "," +
+                     Polygon("zone", "z3", {Rect(10, 0, 14, 3)}) + "," + Polygon("slab", "slab", {Rect(0, 5, 4, 8)}) + "," +
                      Polygon("polyline", "open", {"[[20, 0], [22, 0], [22, 1]]"}) +
                      R"(, {"type": "object", "id": "marker", "part": "标准轴网标记", "pos": [30, 30]})");
 }
@@ -93,10 +92,10 @@ TEST_F(FloorPalette, AValueGoesIntoEverySelectedPavingOneStepEach)
     EXPECT_EQ(Real(woods[0], "type"), 2.0);
     // "人字" on the wood page: type 2 in the wood paving; "十字" takes the unit length away.
     ASSERT_TRUE(dialogs::SelectTab(Palette, 1, 2));
-    Run(Action("popup", Wood, 18, R"(, "entry": 2)"));   // from the selected wood paving's own choice 1
+    Run(Action("popup", Wood, 18, R"(, "entry": 2)"));  // from the selected wood paving's own choice 1
     Run(Action("popup", Wood, 18, R"(, "entry": 1)"));
     EXPECT_EQ(Real(woods[0], "type"), 1.0);
-    EXPECT_EQ(Real(stones[0], "type"), 1.0 + 6.0);   // the stone pavings take the wood page's choice + 6
+    EXPECT_EQ(Real(stones[0], "type"), 1.0 + 6.0);  // the stone pavings take the wood page's choice + 6
     Run(Action("popup", Wood, 18, R"(, "entry": 3)"));
     EXPECT_FALSE(Item(Wood, 10).enabled);
     Run(Action("popup", Wood, 18, R"(, "entry": 2)"));
@@ -195,10 +194,10 @@ TEST_F(FloorPalette, ListRowsBeyondTheRecordAreNoRows)
     // A loaded object replaces the record's lists and leaves the rows until "获取".
     Panel().StonePage().LoadParams(FloorPavingValues());
     Run(Action("row", Stone, 26, R"(, "row": 2)"));
-    EXPECT_FALSE(Item(Stone, 25).visible);   // no editor on a row without an entry
-    Click(Stone, 27);                        // appends to the record
+    EXPECT_FALSE(Item(Stone, 25).visible);  // no editor on a row without an entry
+    Click(Stone, 27);                       // appends to the record
     EXPECT_EQ(Panel().StonePage().Record().widths, (GS::Array<double>{0.5}));
-    Click(Stone, 28);                        // row 2 has no entry: the last one goes
+    Click(Stone, 28);  // row 2 has no entry: the last one goes
     EXPECT_TRUE(Panel().StonePage().Record().widths.IsEmpty());
     Click(Stone, 29);
     EXPECT_TRUE(Item(Stone, 26).rows.empty());
@@ -223,7 +222,7 @@ TEST_F(FloorPalette, LoadingAPavingShowsItsValues)
     EXPECT_EQ(Item(Stone, 53).entries, (std::vector<GS::UniString>{"面板A", "面板B"}));
     EXPECT_EQ(Item(Stone, 53).value, 2.0);
     EXPECT_TRUE(Item(Stone, 53).enabled);
-    EXPECT_TRUE(Item(Stone, 26).rows.empty());   // the lists show it after "获取"
+    EXPECT_TRUE(Item(Stone, 26).rows.empty());  // the lists show it after "获取"
     Click(Stone, 29);
     EXPECT_EQ(Item(Stone, 26).rows, (std::vector<std::vector<GS::UniString>>{{"1", "0.300"}, {"2", "0.200"}}));
     // The wave-line page shows direction and corner join by their choices.
@@ -240,8 +239,7 @@ TEST_F(FloorPalette, StartPointDirectionAndSyncFromTheButtons)
     Open(ThreeZones());
     const std::vector<API_Guid> stones = Pave(Stone, {"z1", "z2"});
     const API_Guid p = stones[0];
-    Run(R"({"action": "change", "element": ")" + Ref(p) +
-        R"(", "set": {"params": {"type": 3, "length": 0.6, "dist_gap": 0}}})");
+    Run(R"({"action": "change", "element": ")" + Ref(p) + R"(", "set": {"params": {"type": 3, "length": 0.6, "dist_gap": 0}}})");
     session->Select(std::vector<API_Guid>{p});
     Panel().StonePage().EnableItems(true);
     Panel().StonePage().Record().jointGap = 0.003;
@@ -261,7 +259,7 @@ TEST_F(FloorPalette, StartPointDirectionAndSyncFromTheButtons)
     EXPECT_NEAR(Object(p).angle, Pi / 2.0, 1e-12);
     EXPECT_EQ(Object(p).pos.x, 0.0);
     const std::vector<double> c = Reals(p, "polyCoords");
-    EXPECT_NEAR(c[4], 0.0, 1e-9);    // (4, 0) turned by -90 degrees
+    EXPECT_NEAR(c[4], 0.0, 1e-9);  // (4, 0) turned by -90 degrees
     EXPECT_NEAR(c[5], -4.0, 1e-9);
     ExpectNear(Reals(p, "edge_"), {0, -4, 3, 0}, "box afresh");
     // The same direction again changes nothing.
@@ -302,12 +300,18 @@ TEST_F(FloorPalette, CommandRefusals)
         std::vector<std::string> alerts;
     } cases[] = {
         {"start point, nothing selected", {}, R"([{"action": "dialog", "dialog": 32433, "button": 1}])", 5, {"没有选中元素"}},
-        {"start point on a zone", {"z1"}, R"([{"action": "dialog", "dialog": 32433, "button": 1}])", 5,
+        {"start point on a zone",
+         {"z1"},
+         R"([{"action": "dialog", "dialog": 32433, "button": 1}])",
+         5,
          {"选中的元素不是指定GDL对象(石材/木地板/地砖)"}},
         {"direction on a zone", {"z1"}, "[]", 6, {"选中的元素不是指定GDL对象(石材/木地板/地砖)"}},
         {"sync, a click on nothing", {Ref(stones[0])}, R"([{"action": "element", "at": [50, 50]}])", 7, {"没有点击到元素"}},
         {"sync, a click on a zone", {Ref(stones[0])}, R"([{"action": "element", "element": "z2"}])", 7, {"没有点击到元素"}},
-        {"sync, a click on another object", {Ref(stones[0])}, R"([{"action": "element", "element": "marker"}])", 7,
+        {"sync, a click on another object",
+         {Ref(stones[0])},
+         R"([{"action": "element", "element": "marker"}])",
+         7,
          {"点击的构件和选中的元素不是同一种GDL"}},
     };
     for (const Case& c : cases) {
@@ -358,10 +362,11 @@ TEST_F(FloorPalette, WaveLineFromASelectedSlabAndItsValues)
     EXPECT_EQ(Object(w).pos.y, 5.0);
     EXPECT_EQ(session->Element(w).element.header.layer, 6);
     EXPECT_DOUBLE_EQ(Object(w).level, 0.1);
-    EXPECT_DOUBLE_EQ(Real(w, "ZRV_length"), 0.6);   // the part's default
+    EXPECT_DOUBLE_EQ(Real(w, "ZRV_length"), 0.6);  // the part's default
     // An open polyline drawn: its end vectors.
     session->ClearSelection();
-    session->Run(R"([{"action": "point", "at": [30, 0]}, {"action": "polygon", "points": [[30, 0], [32, 0], [32, 1]], "open": true}])");
+    session->Run(
+        R"([{"action": "point", "at": [30, 0]}, {"action": "polygon", "points": [[30, 0], [32, 0], [32, 1]], "open": true}])");
     AnswerLayerElev(6, 0.1);
     Click(Wave, 2);
     waves = Pavings(FloorPart::WaveLine);
@@ -430,7 +435,7 @@ TEST_F(FloorPalette, FloorKeelsCountedAndRefused)
     answerKeels(0.4, false);
     Click(Wood, 39);
     answerKeels(0.4);
-    Click(Wood, 39);   // no line answered: the input is cancelled
+    Click(Wood, 39);  // no line answered: the input is cancelled
     EXPECT_EQ(Pavings(FloorPart::Keel).size(), 2u);
 }
 
@@ -457,7 +462,8 @@ TEST_F(FloorPalette, CustomPanelsSavedAndManaged)
     ASSERT_NE(session->Host().FindPartByName(GS::UniString("木地板1")), nullptr) << ::testing::PrintToString(session->Alerts());
     // The wood page's management dialog with nothing removed rewrites nothing.
     Panel().WoodPage().EnableItems(true);
-    const std::string before = session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->sections.at(GS_FOURCC('3', 'D', 'S', 'C'));
+    const std::string before =
+        session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->sections.at(GS_FOURCC('3', 'D', 'S', 'C'));
     session->Run(R"([{"action": "dialog", "dialog": 32432, "button": 1}])");
     Click(Wood, 38);
     EXPECT_EQ(session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->sections.at(GS_FOURCC('3', 'D', 'S', 'C')), before);

@@ -27,7 +27,7 @@ TEST_F(FloorRun, ZonesSlabsAndFillsEachGetOnePaving)
     EXPECT_EQ(record.layerElev.layer, 6);
     EXPECT_DOUBLE_EQ(record.layerElev.elevation, 0.05);
     const char* sources[] = {"zone", "slab", "fill"};
-    const double areas[] = {12.0, 47.0, 8.0 + Pi / 2.0};   // the fill's right side bulges out by a half circle
+    const double areas[] = {12.0, 47.0, 8.0 + Pi / 2.0};  // the fill's right side bulges out by a half circle
     const API_Coord origins[] = {{0, 0}, {10, 0}, {20, 0}};
     for (std::size_t i = 0; i < 3; ++i) {
         const API_Guid p = pavings[i];
@@ -121,7 +121,7 @@ TEST_F(FloorRun, TooManyPointsSkipsThatSourceOnly)
         const double a = 2.0 * Pi * i / 200.0;
         ring += (i ? "," : "") + std::string("[") + Num(30 + 2 * std::cos(a)) + "," + Num(2 * std::sin(a)) + "]";
     }
-    ring += "]";   // 200 vertices and the closing repeat: 201
+    ring += "]";  // 200 vertices and the closing repeat: 201
     Start(ModelWith(Polygon("zone", "big", {ring}) + "," + Polygon("zone", "small", {Rect(0, 0, 2, 2)})));
     session->Select(std::vector<std::string>{"big", "small"});
     record.kind = StoneKind;
@@ -139,7 +139,7 @@ TEST_F(FloorRun, RefusalsChangeNothing)
         std::vector<std::string> selection;
         bool library;
         bool dialogOk;
-        const char* alert;   // empty: none
+        const char* alert;  // empty: none
         bool polylines = false;
     } cases[] = {
         {"nothing selected, an empty click", {}, true, true, "请点击或选中'区域'、'楼板'、'填充'以生成铺装"},
@@ -150,18 +150,18 @@ TEST_F(FloorRun, RefusalsChangeNothing)
         {"two outlines", {"line1", "line2"}, true, true, "外轮廓多义线只能选择一个！", true},
     };
     for (const Case& c : cases) {
-        Start(ModelWith(Polygon("zone", "zone", {Rect(0, 0, 4, 3)}) + "," +
-                        Polygon("polyline", "line1", {ClosedRect(0, 0, 1, 1)}) + "," +
-                        Polygon("polyline", "line2", {ClosedRect(2, 0, 3, 1)}) +
-                        R"(, {"type": "wall", "id": "wall", "begC": [0, -1], "endC": [6, -1], "thickness": 0.2, "height": 3})"),
-              c.library);
+        Start(
+            ModelWith(Polygon("zone", "zone", {Rect(0, 0, 4, 3)}) + "," + Polygon("polyline", "line1", {ClosedRect(0, 0, 1, 1)}) +
+                      "," + Polygon("polyline", "line2", {ClosedRect(2, 0, 3, 1)}) +
+                      R"(, {"type": "wall", "id": "wall", "begC": [0, -1], "endC": [6, -1], "thickness": 0.2, "height": 3})"),
+            c.library);
         session->Select(c.selection);
         const std::size_t before = ElementCount();
         record.kind = WoodKind;
         AnswerLayerElev(4, 0, c.dialogOk);
         Command([&] { c.polylines ? record.CreateFromPolylines() : record.CreateFromSources(); });
-        EXPECT_EQ(session->Alerts(), std::string(c.alert).empty() ? std::vector<std::string>{}
-                                                                   : std::vector<std::string>{c.alert})
+        EXPECT_EQ(session->Alerts(),
+                  std::string(c.alert).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert})
             << c.what;
         EXPECT_EQ(ElementCount(), before) << c.what;
     }
@@ -184,7 +184,7 @@ TEST_F(FloorRun, PolylineOutlineWithClickedHoles)
     ASSERT_EQ(pavings.size(), 1u);
     const API_Guid p = pavings[0];
     EXPECT_EQ(Real(p, "type"), 1.0);
-    EXPECT_EQ(Real(p, "total_point"), 15.0);   // the outline, then the first hole, then the second
+    EXPECT_EQ(Real(p, "total_point"), 15.0);  // the outline, then the first hole, then the second
     EXPECT_DOUBLE_EQ(Real(p, "PolyArea"), 60.0 - 4.0 - 1.0);
     const std::vector<double> coords = Reals(p, "polyCoords");
     ExpectNear(coords, {0, 0, 0, 0, 10, 0, 0, 0, 10, 6, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 1, 1}, "list");

@@ -14,9 +14,9 @@ class PavingFieldTable : public FloorPaletteRun {
 protected:
     void SetUp() override
     {
-        Open(ModelWith(Polygon("zone", "z1", {Rect(0, 0, 4, 3)}) + "," + Polygon("zone", "z2", {Rect(5, 0, 9, 3)}) +
-                       "," + Polygon("zone", "z3", {Rect(0, 5, 4, 8)}) + "," +
-                       Polygon("zone", "z4", {Rect(5, 5, 9, 8)}) + "," + Polygon("slab", "s", {Rect(0, 10, 4, 13)})));
+        Open(ModelWith(Polygon("zone", "z1", {Rect(0, 0, 4, 3)}) + "," + Polygon("zone", "z2", {Rect(5, 0, 9, 3)}) + "," +
+                       Polygon("zone", "z3", {Rect(0, 5, 4, 8)}) + "," + Polygon("zone", "z4", {Rect(5, 5, 9, 8)}) + "," +
+                       Polygon("slab", "s", {Rect(0, 10, 4, 13)})));
         stones = Pave(Stone, {"z1", "z2"});
         ASSERT_TRUE(dialogs::SelectTab(Palette, 1, 2));
         woods = Pave(Wood, {"z3", "z4"});
@@ -43,9 +43,7 @@ protected:
                 // Halved: the stone page's stagger distance stays within its halved length.
                 value = shown > 0.01 ? shown / 2 : 0.005;
                 return Action("value", page, item, R"(, "length": )" + Num(value));
-            case PavingControl::Count:
-                value = shown + 1;
-                return Action("value", page, item, R"(, "int": )" + Num(value));
+            case PavingControl::Count: value = shown + 1; return Action("value", page, item, R"(, "int": )" + Num(value));
             case PavingControl::Choice:
             case PavingControl::PanelChoice:
                 value = shown == 2 ? 1 : 2;

@@ -24,7 +24,8 @@ std::vector<Ring> Subpaths(const std::string& d)
     std::vector<Ring> rings;
     static const std::regex step(R"(([ML]) ?(-?[0-9.]+) (-?[0-9.]+))");
     for (std::sregex_iterator it(d.begin(), d.end(), step), end; it != end; ++it) {
-        if ((*it)[1] == "M") rings.emplace_back();
+        if ((*it)[1] == "M")
+            rings.emplace_back();
         rings.back().push_back(Point{std::stod((*it)[2]), std::stod((*it)[3])});
     }
     return rings;
@@ -46,8 +47,10 @@ bool InsideOrOn(const Point& p, const std::vector<Ring>& rings, double tolerance
         for (std::size_t i = 0; i < ring.size(); ++i) {
             const Point& a = ring[i];
             const Point& b = ring[(i + 1) % ring.size()];
-            if (DistanceToSegment(p, a, b) <= tolerance) return true;
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+            if (DistanceToSegment(p, a, b) <= tolerance)
+                return true;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+                inside = !inside;
         }
     }
     return inside;
@@ -67,8 +70,8 @@ std::string LShapedPaving(const std::string& gridOrigin)
     return R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"],)"
            R"( "elements": [{"type": "object", "id": "o", "part": "ZARVO_地面石材", "pos": [5, 1], "angle": 0.5235987755982988,)"
            R"( "params": {"polyCoords": [)" +
-           coords + R"(], "total_point": 10, "angle": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0], "hole": [)" + holes +
-           R"(], "edge_": [)" + gridOrigin + R"(, 4, 3], "length": 0.6, "ZARVO_Width": [0.6], "dist_gap": 0}}]})";
+           coords + R"(], "total_point": 10, "angle": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0], "hole": [)" + holes + R"(], "edge_": [)" +
+           gridOrigin + R"(, 4, 3], "length": 0.6, "ZARVO_Width": [0.6], "dist_gap": 0}}]})";
 }
 
 }  // namespace

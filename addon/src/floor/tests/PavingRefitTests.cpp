@@ -52,8 +52,8 @@ TEST_F(PavingRefit, ARotatedPavingKeepsItsRotation)
 {
     const API_Guid p = PaveOn(ModelWith(Polygon("slab", "slab", {Rect(0, 0, 4, 3)})), "slab");
     const double turn = Pi / 6.0;
-    Run(R"({"action": "change", "element": ")" + std::string(APIGuidToString(p).ToCStr().Get()) +
-        R"(", "set": {"angle": )" + Num(turn) + "}}");
+    Run(R"({"action": "change", "element": ")" + std::string(APIGuidToString(p).ToCStr().Get()) + R"(", "set": {"angle": )" +
+        Num(turn) + "}}");
     Run(R"({"action": "change", "element": "slab", "set": {"contours": [[[1, 0], [5, 0], [5, 2], [1, 2]]]}})");
     EXPECT_DOUBLE_EQ(Object(p).angle, turn);
     EXPECT_DOUBLE_EQ(Object(p).pos.x, 1.0);
@@ -100,9 +100,8 @@ TEST_F(PavingRefit, PolylineHolesStayWhereTheyAreWhenTheOutlineStretches)
 
 TEST_F(PavingRefit, UpdateRelinksToAnotherSource)
 {
-    const API_Guid p = PaveOn(ModelWith(Polygon("slab", "slab", {Rect(0, 0, 4, 3)}) + "," +
-                                        Polygon("zone", "zone", {Rect(10, 0, 12, 2)})),
-                              "slab");
+    const API_Guid p = PaveOn(
+        ModelWith(Polygon("slab", "slab", {Rect(0, 0, 4, 3)}) + "," + Polygon("zone", "zone", {Rect(10, 0, 12, 2)})), "slab");
     session->Select(std::vector<std::string>{"zone", APIGuidToString(p).ToCStr().Get()});
     record.setBackJoint = 0.02;
     Command([&] { record.UpdateContour(); });
@@ -120,10 +119,10 @@ TEST_F(PavingRefit, UpdateRelinksToAnotherSource)
 
 TEST_F(PavingRefit, UpdateRefusals)
 {
-    const API_Guid p = PaveOn(ModelWith(Polygon("slab", "slab", {Rect(0, 0, 4, 3)}) + "," +
-                                        Polygon("polyline", "line", {ClosedRect(10, 0, 12, 2)}) + "," +
-                                        Polygon("zone", "zone", {Rect(20, 0, 22, 2)})),
-                              "slab");
+    const API_Guid p = PaveOn(
+        ModelWith(Polygon("slab", "slab", {Rect(0, 0, 4, 3)}) + "," + Polygon("polyline", "line", {ClosedRect(10, 0, 12, 2)}) +
+                  "," + Polygon("zone", "zone", {Rect(20, 0, 22, 2)})),
+        "slab");
     const std::string paving = APIGuidToString(p).ToCStr().Get();
     struct Case {
         const char* what;

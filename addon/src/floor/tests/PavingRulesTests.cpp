@@ -92,7 +92,7 @@ TEST(PavingContour, EndFlagsAndOriginOfRingsWithHoles)
     ContourBoundsAndOrigin(holed, 10, min, max, origin);
     EXPECT_EQ(origin.x, 0.0);
     EXPECT_EQ(origin.y, 0.0);
-    EXPECT_EQ(min.x, -1.0);   // the box holds every entry
+    EXPECT_EQ(min.x, -1.0);  // the box holds every entry
 }
 
 TEST(PavingContour, HalfCircleArcData)
@@ -117,11 +117,10 @@ TEST(PavingContour, AxisCrossingsOfSweeps)
         double from, to;
         std::vector<int> passed;
     } cases[] = {
-        {80, 100, {1}},          // up only
-        {350, 10, {0}},          // right only
-        {50, 40, {0, 1, 2, 3}},  // same quadrant, all the way round
-        {10, 40, {}},
-        {100, 10, {2, 3, 0}},    // quadrant 1 to 0
+        {80, 100, {1}},                                // up only
+        {350, 10, {0}},                                // right only
+        {50, 40, {0, 1, 2, 3}},                        // same quadrant, all the way round
+        {10, 40, {}},           {100, 10, {2, 3, 0}},  // quadrant 1 to 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(ArcAxisCrossings(c.from * deg, c.to * deg), c.passed) << c.from << " -> " << c.to;
@@ -131,7 +130,7 @@ TEST(PavingContour, AnInwardArcWidensTheBoxOnlyWhereItReaches)
 {
     // A clockwise 4 x 4 square whose top side is a half circle bulging into it
     // (down to y = 2): the box stays the square, on every side.
-    const double inward = Pi;   // counter-clockwise about (2, 4) from (0, 4) to (4, 4): bulging down
+    const double inward = Pi;  // counter-clockwise about (2, 4) from (0, 4) to (4, 4): bulging down
     ContourList list = ListOf(Polygon({{{0, 0}, {0, 4}, {4, 4}, {4, 0}}}, {{2, 3, inward}}));
     ASSERT_TRUE(IsContourClockwise(list));
     API_Coord min, max, origin;
@@ -179,7 +178,7 @@ TEST(PavingContour, RotationTurnsVerticesAndArcsAboutTheCentre)
     RotateContour(list, Pi / 2.0, API_Coord{0, 0});
     EXPECT_NEAR(list[1].x, 0.0, 1e-12);
     EXPECT_NEAR(list[1].y, 2.0, 1e-12);
-    EXPECT_NEAR(list[1].centreX, -0.5, 1e-12);   // (2, 0.5) turned
+    EXPECT_NEAR(list[1].centreX, -0.5, 1e-12);  // (2, 0.5) turned
     EXPECT_NEAR(list[1].centreY, 2.0, 1e-12);
     EXPECT_NEAR(list[1].arcEndX, list[2].x, 1e-12);
     EXPECT_NEAR(list[1].arcEndY, list[2].y, 1e-12);
@@ -192,7 +191,7 @@ TEST(PavingStartPoint, ModulesOfEachPattern)
         const char* what;
         PavingPattern pattern;
         API_Coord click;
-        API_Coord expected;   // the new origin, from (0, 0)
+        API_Coord expected;  // the new origin, from (0, 0)
     } cases[] = {
         // Type 3, 0.6 modules, a click 1.0 right and 0.5 up: 0.2 left and 0.1 down.
         {"square module", {3, 0.6, 0.6, 0, 0, 1, 0, {}}, {11.0, 20.5}, {-0.2, -0.1}},
@@ -215,11 +214,10 @@ TEST(PavingStartPoint, ModulesOfEachPattern)
 TEST(PavingStartPoint, ZeroDivisorsLeaveTheOriginUnchanged)
 {
     const PavingPattern refused[] = {
-        {3, 0, 0.6, 0, 0, 1, 0, {}},              // zero module length
-        {1, 0.6, 0.6, 0, 0, 0, 0, {}},            // a stagger count below 1
-        {7, 0.6, 0, 0, 0.2, 0, 1, {0.3}},
-        {7, 0.6, 0, 0, 0.2, 2, 0, {}},            // no widths: an empty cycle
-        {2, 0.6, 0, 0, 0, 1, 0, {}},              // zero width module
+        {3, 0, 0.6, 0, 0, 1, 0, {}},                                      // zero module length
+        {1, 0.6, 0.6, 0, 0, 0, 0, {}},                                    // a stagger count below 1
+        {7, 0.6, 0, 0, 0.2, 0, 1, {0.3}}, {7, 0.6, 0, 0, 0.2, 2, 0, {}},  // no widths: an empty cycle
+        {2, 0.6, 0, 0, 0, 1, 0, {}},                                      // zero width module
     };
     for (const PavingPattern& p : refused) {
         API_Coord origin{0.25, 0.5};
@@ -270,8 +268,12 @@ TEST(FloorKeelLayout, PiecesOnRectanglesNotchesAndHoles)
         {"vertical: the last line on the edge", rect, 0.4, {0, 0}, {0, 1}, 9},
         // y = 3 crosses the notch's sides: four crossings, two pieces.
         {"a notch", Polygon({{{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}}), 1.0, {0, 0}, {1, 0}, 4},
-        {"a hole: two pieces a line across it", Polygon({{{0, 0}, {6, 0}, {6, 4}, {0, 4}}, {{2, 1}, {4, 1}, {4, 3}, {2, 3}}}),
-         1.0, {0, 0}, {1, 0}, 4},
+        {"a hole: two pieces a line across it",
+         Polygon({{{0, 0}, {6, 0}, {6, 4}, {0, 4}}, {{2, 1}, {4, 1}, {4, 3}, {2, 3}}}),
+         1.0,
+         {0, 0},
+         {1, 0},
+         4},
         // 45 degrees: the extent across is 3.5 sqrt 2, nine lines from the corner (4, 0).
         {"oblique", rect, 0.5, {0, 0}, {1, 1}, 9},
         // A half-circle side: the vertical lines meet the arc within its sweep.
@@ -343,7 +345,7 @@ TEST(PavingContourParams, RectangleHoleAndArcOrder)
     ASSERT_EQ(ccw.backlineNum, 5.0);
     EXPECT_DOUBLE_EQ(ccw.backPolyCoords[12], 4.0);
     EXPECT_DOUBLE_EQ(ccw.backPolyCoords[13], 0.0);
-    EXPECT_DOUBLE_EQ(ccw.backPolyCoords[14], 2.0);    // the quarter circle's centre (2, -2)
+    EXPECT_DOUBLE_EQ(ccw.backPolyCoords[14], 2.0);  // the quarter circle's centre (2, -2)
     EXPECT_DOUBLE_EQ(ccw.backPolyCoords[15], -2.0);
     EXPECT_NEAR(ccw.backAngle[3], Pi / 2.0, 1e-12);
     for (std::size_t i = 0; i < 5; ++i)

@@ -28,7 +28,8 @@ public:
         GS::Array<lines> drawing;
         drawing.EnsureCapacity(USize(count) + 4000);
         int wing = 0;
-        while (int(drawing.GetSize()) < count) AddWing(drawing, wing++);
+        while (int(drawing.GetSize()) < count)
+            AddWing(drawing, wing++);
         drawing.SetSize(USize(count));
         return drawing;
     }
@@ -119,7 +120,8 @@ private:
     // that no two wings share an orientation.
     double WingAngle(int index) const
     {
-        if (!distinctOrientations) return 0.0;
+        if (!distinctOrientations)
+            return 0.0;
         return std::fmod(index * 0.6180339887498949 * Pi / 2, Pi / 2);
     }
 
@@ -138,17 +140,21 @@ private:
         }
         for (int j = 0; j <= cells; ++j) {
             for (int i = 0; i < cells; ++i) {
-                if (Chance(0.7)) AddWall(drawing, f, us[i] + 0.25, us[i + 1] - 0.25, vs[j], true);
-                if (Chance(0.7)) AddWall(drawing, f, vs[i] + 0.25, vs[i + 1] - 0.25, us[j], false);
+                if (Chance(0.7))
+                    AddWall(drawing, f, us[i] + 0.25, us[i + 1] - 0.25, vs[j], true);
+                if (Chance(0.7))
+                    AddWall(drawing, f, vs[i] + 0.25, vs[i + 1] - 0.25, us[j], false);
             }
         }
         for (int j = 0; j <= cells; ++j) {
             for (int i = 0; i <= cells; ++i) {
-                if (Chance(0.5)) AddColumn(drawing, f, us[i], vs[j]);
+                if (Chance(0.5))
+                    AddColumn(drawing, f, us[i], vs[j]);
             }
         }
         for (int j = 0; j < cells; ++j) {
-            for (int i = 0; i < cells; ++i) AddNoise(drawing, f, us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]);
+            for (int i = 0; i < cells; ++i)
+                AddNoise(drawing, f, us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]);
         }
     }
 

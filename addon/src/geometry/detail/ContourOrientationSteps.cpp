@@ -12,7 +12,8 @@ double ArcSegmentSignedArea(const API_Coord& from, const API_Coord& to, double s
 {
     const double chordSquared = (to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y);
     const double halfSine = std::sin(sweep / 2.0);
-    if (chordSquared == 0.0 || halfSine == 0.0) return 0.0;
+    if (chordSquared == 0.0 || halfSine == 0.0)
+        return 0.0;
     const double radiusSquared = chordSquared / (4.0 * halfSine * halfSine);
     return radiusSquared / 2.0 * (sweep - std::sin(sweep));
 }
@@ -28,7 +29,8 @@ double ContourSignedArea(const FlatContour& contour)
         const API_Coord to = FlatVertexAt(contour, (k + 1) % n);
         area += (from.x * to.y - to.x * from.y) / 2.0;
         const double arcValue = contour[4 * k + 3];
-        if (IsArcValue(arcValue)) area += ArcSegmentSignedArea(from, to, ArcValueToRadians(arcValue));
+        if (IsArcValue(arcValue))
+            area += ArcSegmentSignedArea(from, to, ArcValueToRadians(arcValue));
     }
     return area;
 }
@@ -47,7 +49,8 @@ FlatContour ReverseContour(const FlatContour& contour)
     }
     if (n > 1) {
         const bool repeatsFirst = FlatVertexAt(contour, 0) == FlatVertexAt(contour, n - 1);
-        if (!repeatsFirst) reversed[4 * (n - 1) + 3] = -contour[4 * (n - 1) + 3];
+        if (!repeatsFirst)
+            reversed[4 * (n - 1) + 3] = -contour[4 * (n - 1) + 3];
     }
     return reversed;
 }

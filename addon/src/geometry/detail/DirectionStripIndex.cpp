@@ -34,8 +34,10 @@ Int32 BucketOf(double angle) { return std::clamp(Int32(std::floor(angle / Bucket
 double LineDirectionModPi(const lines& line)
 {
     double angle = std::atan2(line.end.y - line.begin.y, line.end.x - line.begin.x);
-    if (angle < 0.0) angle += Pi;
-    if (angle >= Pi) angle -= Pi;
+    if (angle < 0.0)
+        angle += Pi;
+    if (angle >= Pi)
+        angle -= Pi;
     return angle;
 }
 
@@ -54,7 +56,8 @@ DirectionStripIndex::DirectionStripIndex(const lines* list, const std::vector<In
         for (const API_Coord& c : {line.begin, line.end, line.middle})
             magnitude = std::max({magnitude, std::fabs(c.x), std::fabs(c.y)});
     }
-    if (positions.empty()) return;
+    if (positions.empty())
+        return;
     origin = API_Coord{(box.xMin + box.xMax) / 2.0, (box.yMin + box.yMax) / 2.0};
     slack = 1e-7 + 1e-14 * magnitude;
 
@@ -66,7 +69,8 @@ DirectionStripIndex::DirectionStripIndex(const lines* list, const std::vector<In
     std::vector<Placed> all, verticalOnly;
     for (Int32 b = 0; b < BucketCount; ++b) {
         auto& members = byBucket[b];
-        if (members.empty()) continue;
+        if (members.empty())
+            continue;
         Bucket& bucket = buckets[b];
         auto median = members.begin() + std::ptrdiff_t(members.size() / 2);
         std::nth_element(members.begin(), median, members.end());
@@ -79,17 +83,20 @@ DirectionStripIndex::DirectionStripIndex(const lines* list, const std::vector<In
             const lines& line = list[member.second];
             const FrameCoords f = ToFrame(line.middle, origin, bucket.frameCos, bucket.frameSin);
             all.push_back(Placed{f.u, f.v, member.second});
-            if (IsNearlyVertical(line)) verticalOnly.push_back(Placed{f.u, f.v, member.second});
+            if (IsNearlyVertical(line))
+                verticalOnly.push_back(Placed{f.u, f.v, member.second});
         }
         AddMembers(bucket.all, all, list);
         AddMembers(bucket.verticalOnly, verticalOnly, list);
-        if (!verticalOnly.empty()) bucketsWithVertical.push_back(b);
+        if (!verticalOnly.empty())
+            bucketsWithVertical.push_back(b);
     }
 }
 
 void DirectionStripIndex::AddMembers(Members& members, std::vector<Placed>& placed, const lines* list)
 {
-    if (placed.empty()) return;
+    if (placed.empty())
+        return;
     std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.v < b.v; });
     double uMin = placed.front().u, uMax = uMin;
     members.entries.reserve(placed.size());
@@ -102,18 +109,20 @@ void DirectionStripIndex::AddMembers(Members& members, std::vector<Placed>& plac
         members.copies.push_back(list[p.position]);
     }
     members.whole = Slice{uMin, uMax, 0, std::uint32_t(placed.size())};
-    if (uMax - uMin <= PieceLength) return;
+    if (uMax - uMin <= PieceLength)
+        return;
 
     // The pieces refer to the copies made in the whole slice's order.
     std::vector<std::uint32_t> order(placed.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     auto pieceOf = [&](std::uint32_t i) { return std::int64_t(std::floor((placed[i].u - uMin) / PieceLength)); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return pieceOf(a) < pieceOf(b); });
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return pieceOf(a) < pieceOf(b); });
     for (std::size_t k = 0; k < order.size(); ++k) {
         const std::uint32_t i = order[k];
         const std::uint32_t at = std::uint32_t(members.entries.size());
-        if (k == 0 || pieceOf(i) != pieceOf(order[k - 1])) members.pieces.push_back(Slice{placed[i].u, placed[i].u, at, at});
+        if (k == 0 || pieceOf(i) != pieceOf(order[k - 1]))
+            members.pieces.push_back(Slice{placed[i].u, placed[i].u, at, at});
         Slice& piece = members.pieces.back();
         piece.uMin = std::min(piece.uMin, placed[i].u);
         piece.uMax = std::max(piece.uMax, placed[i].u);
@@ -138,10 +147,10 @@ DirectionStripIndex::FrameLine DirectionStripIndex::InFrame(const Bucket& bucket
 {
     const double delta = query.angle - bucket.frameAngle;
     const double cosine = std::fabs(std::cos(delta));
-    if (cosine < SteepStrip) return FrameLine{true, 0.0, 0.0, 0.0, 0.0};
+    if (cosine < SteepStrip)
+        return FrameLine{true, 0.0, 0.0, 0.0, 0.0};
     const FrameCoords q = ToFrame(query.begin, origin, bucket.frameCos, bucket.frameSin);
-    const double reach =
-        query.halfWidth / cosine + slack + 1e-14 * (std::fabs(query.begin.x) + std::fabs(query.begin.y));
+    const double reach = query.halfWidth / cosine + slack + 1e-14 * (std::fabs(query.begin.x) + std::fabs(query.begin.y));
     return FrameLine{false, q.u, q.v, std::tan(delta), reach};
 }
 

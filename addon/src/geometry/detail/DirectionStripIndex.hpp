@@ -39,9 +39,11 @@ public:
             const Bucket& bucket = buckets[WrapBucket(query.bucket + k)];
             VisitStrip(bucket, bucket.all, query, visit);
         }
-        if (!query.vertical) return;
+        if (!query.vertical)
+            return;
         for (Int32 b : bucketsWithVertical) {
-            if (IsInWindow(query.bucket, b)) continue;
+            if (IsInWindow(query.bucket, b))
+                continue;
             VisitStrip(buckets[b], buckets[b].verticalOnly, query, visit);
         }
     }
@@ -99,8 +101,7 @@ private:
 
     // The entries of a slice whose v lies in the strip's range over the
     // slice's extent along u.
-    static std::pair<const Entry*, const Entry*> SliceRange(const Members& members, const Slice& slice,
-                                                            const FrameLine& line)
+    static std::pair<const Entry*, const Entry*> SliceRange(const Members& members, const Slice& slice, const FrameLine& line)
     {
         const double atMin = line.slope * (slice.uMin - line.u0);
         const double atMax = line.slope * (slice.uMax - line.u0);
@@ -108,8 +109,10 @@ private:
         const double hi = line.v0 + std::max(atMin, atMax) + line.reach;
         const Entry* first = members.entries.data() + slice.from;
         const Entry* last = members.entries.data() + slice.to;
-        if (hi < first->v || lo > (last - 1)->v) return {first, first};  // the strip passes beside the slice
-        if (!(lo <= hi)) return {first, last};
+        if (hi < first->v || lo > (last - 1)->v)
+            return {first, first};  // the strip passes beside the slice
+        if (!(lo <= hi))
+            return {first, last};
         first = std::lower_bound(first, last, lo, [](const Entry& e, double value) { return e.v < value; });
         last = std::upper_bound(first, last, hi, [](double value, const Entry& e) { return value < e.v; });
         return {first, last};
@@ -118,17 +121,18 @@ private:
     template <typename Visit>
     static void VisitRange(const Members& members, std::pair<const Entry*, const Entry*> range, Visit& visit)
     {
-        for (const Entry* e = range.first; e != range.second; ++e) visit(e->position, members.copies[e->copy]);
+        for (const Entry* e = range.first; e != range.second; ++e)
+            visit(e->position, members.copies[e->copy]);
     }
 
     template <typename Visit>
     void VisitStrip(const Bucket& bucket, const Members& members, const Query& query, Visit& visit) const
     {
-        if (members.whole.from == members.whole.to) return;
+        if (members.whole.from == members.whole.to)
+            return;
         const FrameLine line = InFrame(bucket, query);
         if (line.steep) {
-            VisitRange(members, {members.entries.data() + members.whole.from, members.entries.data() + members.whole.to},
-                       visit);
+            VisitRange(members, {members.entries.data() + members.whole.from, members.entries.data() + members.whole.to}, visit);
             return;
         }
         const auto whole = SliceRange(members, members.whole, line);
@@ -140,7 +144,8 @@ private:
             VisitRange(members, whole, visit);
             return;
         }
-        for (const Slice& piece : members.pieces) VisitRange(members, SliceRange(members, piece, line), visit);
+        for (const Slice& piece : members.pieces)
+            VisitRange(members, SliceRange(members, piece, line), visit);
     }
 
     API_Coord origin{0.0, 0.0};

@@ -19,12 +19,14 @@ bool BuildHostPolygon(const FlatContour& contour, Geometry::Polygon2DData& polyg
 
     USize arcCount = 0;
     for (USize k = 0; k + 1 < n; ++k) {
-        if (IsArcValue(contour[4 * k + 3])) ++arcCount;
+        if (IsArcValue(contour[4 * k + 3]))
+            ++arcCount;
     }
 
     polygon.vertices = AllocateTable<Geometry::Point2<double>>(n + 1);
     polygon.contourEnds = AllocateTable<Int32>(2);
-    if (arcCount > 0) polygon.arcs = AllocateTable<Geometry::PolyArcRec>(arcCount + 1);
+    if (arcCount > 0)
+        polygon.arcs = AllocateTable<Geometry::PolyArcRec>(arcCount + 1);
     if (polygon.vertices == nullptr || polygon.contourEnds == nullptr || (arcCount > 0 && polygon.arcs == nullptr)) {
         Geometry::FreePolygon2DData(&polygon);
         return false;
@@ -32,12 +34,14 @@ bool BuildHostPolygon(const FlatContour& contour, Geometry::Polygon2DData& polyg
 
     polygon.nVertices = n;
     new (&(*polygon.vertices)[0]) Geometry::Point2<double>();
-    for (USize k = 0; k < n; ++k) new (&(*polygon.vertices)[k + 1]) Geometry::Point2<double>(contour[4 * k], contour[4 * k + 1]);
+    for (USize k = 0; k < n; ++k)
+        new (&(*polygon.vertices)[k + 1]) Geometry::Point2<double>(contour[4 * k], contour[4 * k + 1]);
 
     polygon.nArcs = arcCount;
     USize arc = 1;
     for (USize k = 0; k + 1 < n && arcCount > 0; ++k) {
-        if (!IsArcValue(contour[4 * k + 3])) continue;
+        if (!IsArcValue(contour[4 * k + 3]))
+            continue;
         (*polygon.arcs)[arc++] = Geometry::PolyArcRec{Int32(k + 1), Int32(k + 2), ArcValueToRadians(contour[4 * k + 3])};
     }
 
@@ -50,7 +54,8 @@ bool BuildHostPolygon(const FlatContour& contour, Geometry::Polygon2DData& polyg
 FlatContour ReadHostPolygon(const Geometry::Polygon2DData& polygon)
 {
     FlatContour contour;
-    if (polygon.vertices == nullptr) return contour;
+    if (polygon.vertices == nullptr)
+        return contour;
     const USize n = polygon.nVertices;
     contour.SetSize(n * 4);
     for (USize k = 0; k < n; ++k) {
@@ -62,7 +67,8 @@ FlatContour ReadHostPolygon(const Geometry::Polygon2DData& polygon)
     }
     for (USize a = 1; a <= polygon.nArcs && polygon.arcs != nullptr; ++a) {
         const Geometry::PolyArcRec& arc = (*polygon.arcs)[a];
-        if (arc.begIndex >= 1 && USize(arc.begIndex) <= n) contour[4 * (arc.begIndex - 1) + 3] = RadiansToArcValue(arc.arcAngle);
+        if (arc.begIndex >= 1 && USize(arc.begIndex) <= n)
+            contour[4 * (arc.begIndex - 1) + 3] = RadiansToArcValue(arc.arcAngle);
     }
     return contour;
 }

@@ -10,10 +10,7 @@ constexpr double CellSize = 2.0;
 
 }  // namespace
 
-int LineSampleGrid::PieceCount(double length)
-{
-    return std::max(1, int(std::ceil(std::min(length, LongestLine) / PieceLength)));
-}
+int LineSampleGrid::PieceCount(double length) { return std::max(1, int(std::ceil(std::min(length, LongestLine) / PieceLength))); }
 
 PointGrid LineSampleGrid::MakeGrid(const lines* list, const std::vector<Int32>& positions, std::vector<Int32>& owners)
 {
@@ -27,7 +24,6 @@ PointGrid LineSampleGrid::MakeGrid(const lines* list, const std::vector<Int32>& 
     return PointGrid(middles, CellSize);
 }
 
-LineSampleGrid::LineSampleGrid(const lines* list, const std::vector<Int32>& positions)
-    : grid(MakeGrid(list, positions, owners))
+LineSampleGrid::LineSampleGrid(const lines* list, const std::vector<Int32>& positions) : grid(MakeGrid(list, positions, owners))
 {
 }

@@ -27,14 +27,10 @@ API_Coord MiddleFoot(const lines& e, const lines& q) { return PerpendicularFoot(
 bool HasOpeningLengths(const lines& e, const lines& q, double maxLength)
 {
     const double lengthE = LineLength(e);
-    return std::fabs(lengthE - LineLength(q)) <= OpeningLengthDifference && lengthE > OpeningMinLength &&
-           lengthE <= maxLength;
+    return std::fabs(lengthE - LineLength(q)) <= OpeningLengthDifference && lengthE > OpeningMinLength && lengthE <= maxLength;
 }
 
-bool HasOpeningDistance(double middleDistance)
-{
-    return middleDistance > 0.399 && middleDistance <= OpeningMaxDistance;
-}
+bool HasOpeningDistance(double middleDistance) { return middleDistance > 0.399 && middleDistance <= OpeningMaxDistance; }
 
 }  // namespace
 
@@ -85,33 +81,42 @@ ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double
 bool PassesFaceTest(const lines& e, const lines& q, double maximumWidth, double& width)
 {
     const double middleDistance = DistanceBetweenPoints(e.middle, MiddleFoot(e, q));
-    if (!IsWholeCentimetre(middleDistance)) return false;
+    if (!IsWholeCentimetre(middleDistance))
+        return false;
     const double w = PairWidth(e, q);
-    if (!(IsWholeCentimetre(w) && std::fabs(w - middleDistance) <= 0.001 && w <= maximumWidth + 0.00001)) return false;
+    if (!(IsWholeCentimetre(w) && std::fabs(w - middleDistance) <= 0.001 && w <= maximumWidth + 0.00001))
+        return false;
     const double lengthDifference = std::fabs(LineLength(e) - LineLength(q));
     const double limit = lengthDifference < 0.5 ? 2.0 * w + 0.001 : 3.0 * w + 0.001;
-    if (!(lengthDifference < limit)) return false;
+    if (!(lengthDifference < limit))
+        return false;
     width = w;
     return true;
 }
 
 bool PassesPairLoopOpeningTest(const lines& e, const lines& q, double& width)
 {
-    if (!HasOpeningLengths(e, q, PairLoopOpeningMaxLength)) return false;
+    if (!HasOpeningLengths(e, q, PairLoopOpeningMaxLength))
+        return false;
     const API_Coord foot = MiddleFoot(e, q);
-    if (!(DistanceBetweenPoints(foot, q.middle) <= OpeningPairLoopFootTolerance)) return false;
+    if (!(DistanceBetweenPoints(foot, q.middle) <= OpeningPairLoopFootTolerance))
+        return false;
     const double middleDistance = DistanceBetweenPoints(e.middle, foot);
-    if (!HasOpeningDistance(middleDistance)) return false;
+    if (!HasOpeningDistance(middleDistance))
+        return false;
     width = middleDistance;
     return true;
 }
 
 bool PassesOpeningLoopTest(const lines& e, const lines& q, double& width)
 {
-    if (!HasOpeningLengths(e, q, OpeningLoopMaxLength)) return false;
+    if (!HasOpeningLengths(e, q, OpeningLoopMaxLength))
+        return false;
     const API_Coord foot = MiddleFoot(e, q);
-    if (!EqualWithinPointTolerance(foot, q.middle)) return false;
-    if (!HasOpeningDistance(DistanceBetweenPoints(e.middle, foot))) return false;
+    if (!EqualWithinPointTolerance(foot, q.middle))
+        return false;
+    if (!HasOpeningDistance(DistanceBetweenPoints(e.middle, foot)))
+        return false;
     width = PairWidth(e, q);
     return true;
 }

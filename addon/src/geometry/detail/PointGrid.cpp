@@ -31,13 +31,15 @@ PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize) : co
         }
         GrowBoxToHold(bounds, p);
     }
-    if (unplaced.size() == points.size()) return;
+    if (unplaced.size() == points.size())
+        return;
 
     const double extent = std::max(bounds.xMax - bounds.xMin, bounds.yMax - bounds.yMin);
     cell = std::max({cellSize, extent / MaxCellsPerAxis, 1e-9});
     entries.reserve(points.size() - unplaced.size());
     for (Int32 id = 0; id < Int32(points.size()); ++id) {
-        if (IsPlaceable(points[id])) entries.push_back(Entry{Key(CellX(points[id].x), CellY(points[id].y)), id});
+        if (IsPlaceable(points[id]))
+            entries.push_back(Entry{Key(CellX(points[id].x), CellY(points[id].y)), id});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }

@@ -18,16 +18,21 @@ public:
     template <typename Visit>
     void ForEachInBox(double xMin, double yMin, double xMax, double yMax, Visit&& visit) const
     {
-        for (Int32 id : unplaced) visit(id);
-        if (entries.empty() || !(xMin <= xMax) || !(yMin <= yMax)) return;
-        if (xMax < bounds.xMin || xMin > bounds.xMax || yMax < bounds.yMin || yMin > bounds.yMax) return;
+        for (Int32 id : unplaced)
+            visit(id);
+        if (entries.empty() || !(xMin <= xMax) || !(yMin <= yMax))
+            return;
+        if (xMax < bounds.xMin || xMin > bounds.xMax || yMax < bounds.yMin || yMin > bounds.yMax)
+            return;
         const std::int64_t ix0 = CellX(xMin), ix1 = CellX(xMax), iy0 = CellY(yMin), iy1 = CellY(yMax);
         auto visitIfInside = [&](const Entry& entry) {
             const API_Coord& p = coordinates[entry.id];
-            if (p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax) visit(entry.id);
+            if (p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax)
+                visit(entry.id);
         };
         if (double(ix1 - ix0 + 1) * double(iy1 - iy0 + 1) > double(entries.size())) {
-            for (const Entry& entry : entries) visitIfInside(entry);
+            for (const Entry& entry : entries)
+                visitIfInside(entry);
             return;
         }
         for (std::int64_t ix = ix0; ix <= ix1; ++ix) {

@@ -13,7 +13,8 @@ double Length(const lines& l) { return DistanceBetweenPoints(l.begin, l.end); }
 bool WholeCentimetre(double x)
 {
     for (int k = 0; k <= 100; ++k) {
-        if (std::fabs(x - k * 0.01) <= 0.003) return true;
+        if (std::fabs(x - k * 0.01) <= 0.003)
+            return true;
     }
     return false;
 }
@@ -24,13 +25,17 @@ API_Coord ShortEnd(const lines& l) { return {l.end.x - 0.05 * l.direction.x, l.e
 double W(const lines& e, const lines& q)
 {
     const double distances[7] = {
-        DistancePointToSegment(e, ShortBegin(q)), DistancePointToSegment(e, ShortEnd(q)),
-        DistancePointToSegment(e, q.middle),      DistancePointToSegment(q, ShortBegin(e)),
-        DistancePointToSegment(q, ShortEnd(e)),   DistancePointToSegment(q, e.middle),
+        DistancePointToSegment(e, ShortBegin(q)),
+        DistancePointToSegment(e, ShortEnd(q)),
+        DistancePointToSegment(e, q.middle),
+        DistancePointToSegment(q, ShortBegin(e)),
+        DistancePointToSegment(q, ShortEnd(e)),
+        DistancePointToSegment(q, e.middle),
         DistanceBetweenPoints(e.begin, PerpendicularFoot(e.begin, q.begin, q.end)),
     };
     double least = distances[0];
-    for (double d : distances) least = std::min(least, d);
+    for (double d : distances)
+        least = std::min(least, d);
     return least;
 }
 
@@ -73,9 +78,8 @@ bool LineCoincides(const lines& line, const lines& x)
 
 }  // namespace
 
-void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
-                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
-                       double maximumWidth)
+void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
+                       GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth)
 {
     faces.Clear();
     Int32 counter = 0;
@@ -83,12 +87,14 @@ void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& se
         for (Int32 k = a + 1; k < n && k < Int32(second.GetSize()); ++k) {
             const lines& e = first[a];
             const lines& q = second[k];
-            if (!AreLinesParallel(e, q)) continue;
+            if (!AreLinesParallel(e, q))
+                continue;
             const double w = W(e, q);
             const double m = M(e, q);
             if (WholeCentimetre(w) && WholeCentimetre(m) && std::fabs(w - m) <= 0.001 && w <= maximumWidth + 0.00001) {
                 const double d = std::fabs(Length(e) - Length(q));
-                if ((d < 0.5 && d < 2 * w + 0.001) || (d >= 0.5 && d < 3 * w + 0.001)) faces.Push(Record(e, q, -1, w));
+                if ((d < 0.5 && d < 2 * w + 0.001) || (d >= 0.5 && d < 3 * w + 0.001))
+                    faces.Push(Record(e, q, -1, w));
             }
             if (std::fabs(Length(e) - Length(q)) <= 0.001 && Length(e) > 0.049 && Length(e) <= 0.351 &&
                 DistanceBetweenPoints(F(e, q), q.middle) <= 0.001 && m > 0.399 && m <= 10)
@@ -99,7 +105,8 @@ void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& se
         for (Int32 j = i + 1; j < Int32(third.GetSize()); ++j) {
             const lines& e = third[i];
             const lines& q = third[j];
-            if (!AreLinesParallel(e, q)) continue;
+            if (!AreLinesParallel(e, q))
+                continue;
             const API_Coord f = F(e, q);
             const double m = M(e, q);
             if (std::fabs(Length(e) - Length(q)) <= 0.001 && Length(e) > 0.049 && Length(e) <= 0.301 &&
@@ -118,28 +125,33 @@ void RefineParallelLines(GS::Array<ParallelLines>& pairs)
             if (r != p && (IsLineBetweenPair(pairs[r].first, pairs[p]) || IsLineBetweenPair(pairs[r].second, pairs[p])))
                 keep = false;
         }
-        if (keep) enclosed.Push(pairs[p]);
+        if (keep)
+            enclosed.Push(pairs[p]);
     }
     GS::Array<ParallelLines> bridged;
     for (USize p = 0; p < enclosed.GetSize(); ++p) {
         bool firstCoincides = false, secondCoincides = false;
         for (USize r = 0; r < enclosed.GetSize(); ++r) {
-            if (r == p) continue;
+            if (r == p)
+                continue;
             for (const lines* x : {&enclosed[r].first, &enclosed[r].second}) {
                 firstCoincides = firstCoincides || LineCoincides(enclosed[p].first, *x);
                 secondCoincides = secondCoincides || LineCoincides(enclosed[p].second, *x);
             }
         }
-        if (!(firstCoincides && secondCoincides)) bridged.Push(enclosed[p]);
+        if (!(firstCoincides && secondCoincides))
+            bridged.Push(enclosed[p]);
     }
     for (USize c = 0; c < bridged.GetSize(); ++c) {
         for (USize i = c + 1; i < bridged.GetSize(); ++i) {
             ParallelLines& p = bridged[c];
             ParallelLines& r = bridged[i];
-            if (CountSharedCorners(p, r) != 1) continue;
+            if (CountSharedCorners(p, r) != 1)
+                continue;
             const API_Coord u{p.centreEnd.x - p.centreBegin.x, p.centreEnd.y - p.centreBegin.y};
             const API_Coord v{r.centreEnd.x - r.centreBegin.x, r.centreEnd.y - r.centreBegin.y};
-            if (!(std::fabs(u.x * v.y - u.y * v.x) > 0.00001)) continue;
+            if (!(std::fabs(u.x * v.y - u.y * v.x) > 0.00001))
+                continue;
             lines pl{}, rl{};
             pl.begin = p.centreBegin;
             pl.end = p.centreEnd;

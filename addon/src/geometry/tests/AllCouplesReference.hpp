@@ -7,9 +7,8 @@
 
 namespace reference {
 
-void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
-                       Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
-                       double maximumWidth);
+void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
+                       GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth);
 
 void RefineParallelLines(GS::Array<ParallelLines>& pairs);
 

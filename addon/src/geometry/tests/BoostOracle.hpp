@@ -20,7 +20,8 @@ using MultiPolygon = bg::model::multi_polygon<Polygon>;
 inline Polygon FromContour(const FlatContour& contour)
 {
     Polygon polygon;
-    for (USize v = 0; v < FlatVertexCount(contour); ++v) bg::append(polygon.outer(), Point(contour[4 * v], contour[4 * v + 1]));
+    for (USize v = 0; v < FlatVertexCount(contour); ++v)
+        bg::append(polygon.outer(), Point(contour[4 * v], contour[4 * v + 1]));
     bg::correct(polygon);
     return polygon;
 }
@@ -29,9 +30,8 @@ inline Polygon FromContour(const FlatContour& contour)
 inline MultiPolygon MitredBuffer(const Polygon& polygon, double distance)
 {
     MultiPolygon result;
-    bg::buffer(polygon, result, bg::strategy::buffer::distance_symmetric<double>(distance),
-               bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(1000.0),
-               bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_circle(8));
+    bg::buffer(polygon, result, bg::strategy::buffer::distance_symmetric<double>(distance), bg::strategy::buffer::side_straight(),
+               bg::strategy::buffer::join_miter(1000.0), bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_circle(8));
     return result;
 }
 

@@ -85,7 +85,8 @@ ArcPoints Distribute(double radius, double length, bool reversed = false)
 std::vector<double> ArcLengthsOf(const ArcPoints& arc, double radius)
 {
     std::vector<double> lengths;
-    for (const API_Coord& p : arc.points) lengths.push_back(std::atan2(p.y, p.x) * radius);
+    for (const API_Coord& p : arc.points)
+        lengths.push_back(std::atan2(p.y, p.x) * radius);
     return lengths;
 }
 
@@ -105,7 +106,8 @@ TEST(DistributePointsOnArc, SpacingRule)
         const std::vector<double> lengths = ArcLengthsOf(arc, 2.0);
         ASSERT_EQ(lengths.size(), c.at.size()) << c.length;
         ASSERT_EQ(arc.angles.GetSize(), arc.points.GetSize());
-        for (std::size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], c.at[i], 1e-9) << c.length << " #" << i;
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            EXPECT_NEAR(lengths[i], c.at[i], 1e-9) << c.length << " #" << i;
     }
 }
 

@@ -113,7 +113,8 @@ TEST(IntersectSegmentLists, CrossingsAndCounts)
     EXPECT_FALSE(IntersectSegmentListsCounted(rows, {}, points, zeros));
     EXPECT_TRUE(points.IsEmpty());
     ASSERT_EQ(zeros.GetSize(), 3u);
-    for (int count : zeros) EXPECT_EQ(count, 0);
+    for (int count : zeros)
+        EXPECT_EQ(count, 0);
 }
 
 }  // namespace

@@ -69,8 +69,19 @@ TEST(OffsetContour, FailsUnchangedWhenNoSinglePolygonResults)
          Clockwise(MakeContour({{0, 0, 0}, {4, 0, 0}, {4, 0.2, 0}, {0, 0.2, 0}, {0, 0, 0}})), 0.15},
         {"a circle inset beyond its radius", Clockwise(UnitCircle()), 1.5},
         {"two rooms whose narrow passage closes",
-         Clockwise(MakeContour({{0, 0, 0}, {4, 0, 0}, {4, 1.9, 0}, {6, 1.9, 0}, {6, 0, 0}, {10, 0, 0}, {10, 4, 0},
-                                {6, 4, 0}, {6, 2.1, 0}, {4, 2.1, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}})),
+         Clockwise(MakeContour({{0, 0, 0},
+                                {4, 0, 0},
+                                {4, 1.9, 0},
+                                {6, 1.9, 0},
+                                {6, 0, 0},
+                                {10, 0, 0},
+                                {10, 4, 0},
+                                {6, 4, 0},
+                                {6, 2.1, 0},
+                                {4, 2.1, 0},
+                                {4, 4, 0},
+                                {0, 4, 0},
+                                {0, 0, 0}})),
          0.12},
     };
     for (const auto& c : cases) {
@@ -85,14 +96,15 @@ TEST(OffsetContour, ArcsKeepTheirCentres)
     FlatContour circle = Clockwise(UnitCircle());
     ASSERT_TRUE(OffsetContour(circle, 0.25));
     ASSERT_EQ(FlatVertexCount(circle), 4u);
-    for (USize v = 0; v < 4; ++v) EXPECT_NEAR(std::hypot(circle[4 * v], circle[4 * v + 1]), 0.75, 1e-9);
+    for (USize v = 0; v < 4; ++v)
+        EXPECT_NEAR(std::hypot(circle[4 * v], circle[4 * v + 1]), 0.75, 1e-9);
     EXPECT_NEAR(ContourAreaOrLength(circle, 1), Pi * 0.75 * 0.75, 1e-9);
     EXPECT_NEAR(std::fabs(circle[3]), 120.0, 1e-9);
 
     // A 6 x 4 rectangle with quarter-circle corners of radius 1.
     const double r = 1.0;
-    FlatContour rounded = Clockwise(MakeContour({{1, 0, 0}, {5, 0, -90}, {6, 1, 0}, {6, 3, -90}, {5, 4, 0},
-                                                {1, 4, -90}, {0, 3, 0}, {0, 1, -90}, {1, 0, 0}}));
+    FlatContour rounded = Clockwise(
+        MakeContour({{1, 0, 0}, {5, 0, -90}, {6, 1, 0}, {6, 3, -90}, {5, 4, 0}, {1, 4, -90}, {0, 3, 0}, {0, 1, -90}, {1, 0, 0}}));
     const double d = 0.3;
     ASSERT_TRUE(OffsetContour(rounded, d));
     EXPECT_EQ(FlatVertexCount(rounded), 9u);
@@ -130,9 +142,11 @@ TEST(OffsetContour, MatchesBoostMitredBufferOnRandomOutlines)
         for (int k = 0; k < n; ++k) {
             const double angle = (k + jitter(random)) * 2 * Pi / n;
             const double rr = radius(random);
-            for (double value : {rr * std::cos(angle), rr * std::sin(angle), 0.0, 0.0}) contour.Push(value);
+            for (double value : {rr * std::cos(angle), rr * std::sin(angle), 0.0, 0.0})
+                contour.Push(value);
         }
-        for (int i = 0; i < 4; ++i) contour.Push(contour[USize(i)]);  // repeat the first vertex
+        for (int i = 0; i < 4; ++i)
+            contour.Push(contour[USize(i)]);  // repeat the first vertex
         contour = Clockwise(contour);
         const double distance = round % 2 == 0 ? 0.2 : -0.35;
 
@@ -145,13 +159,15 @@ TEST(OffsetContour, MatchesBoostMitredBufferOnRandomOutlines)
         oracle::Point centroid;
         oracle::bg::centroid(expected, centroid);
         GS::Array<API_Coord> points;
-        for (USize v = 0; v < FlatVertexCount(offset); ++v) points.Push(FlatVertexAt(offset, v));
+        for (USize v = 0; v < FlatVertexCount(offset); ++v)
+            points.Push(FlatVertexAt(offset, v));
         const API_Coord ours = PolygonCentroid(points);
         EXPECT_NEAR(ours.x, centroid.x(), 1e-7) << round;
         EXPECT_NEAR(ours.y, centroid.y(), 1e-7) << round;
         // Every moved vertex lies on the buffer's outline.
         oracle::bg::model::linestring<oracle::Point> outline(expected[0].outer().begin(), expected[0].outer().end());
-        for (const API_Coord& p : points) EXPECT_LT(oracle::bg::distance(oracle::Point(p.x, p.y), outline), 1e-7) << round;
+        for (const API_Coord& p : points)
+            EXPECT_LT(oracle::bg::distance(oracle::Point(p.x, p.y), outline), 1e-7) << round;
         ++compared;
     }
     EXPECT_EQ(compared, 120);

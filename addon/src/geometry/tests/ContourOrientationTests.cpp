@@ -9,7 +9,8 @@ namespace {
 void ExpectVertices(const FlatContour& actual, const FlatContour& expected)
 {
     ASSERT_EQ(actual.GetSize(), expected.GetSize());
-    for (USize i = 0; i < actual.GetSize(); ++i) EXPECT_DOUBLE_EQ(actual[i], expected[i]) << "value " << i;
+    for (USize i = 0; i < actual.GetSize(); ++i)
+        EXPECT_DOUBLE_EQ(actual[i], expected[i]) << "value " << i;
 }
 
 TEST(ContourOrientation, CounterClockwiseTest)
@@ -27,7 +28,8 @@ TEST(ContourOrientation, CounterClockwiseTest)
         {"circle, clockwise arcs", MakeContour({{1, 0, 180}, {-1, 0, 180}, {1, 0, 0}}), false},
         {"empty", FlatContour(), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsContourCounterClockwise(c.contour), c.counterClockwise) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(IsContourCounterClockwise(c.contour), c.counterClockwise) << c.name;
 }
 
 TEST(ContourOrientation, ReversalMovesEachArcToTheVertexThatStartsItsEdge)
@@ -50,8 +52,8 @@ TEST(ContourOrientation, MakeClockwise)
         FlatContour contour;
         bool reversed;
     } cases[] = {
-        {"counter-clockwise, rightmost vertex first and repeated",
-         MakeContour({{2, 0, 0}, {0, 1, 0}, {0, -1, 0}, {2, 0, 0}}), true},
+        {"counter-clockwise, rightmost vertex first and repeated", MakeContour({{2, 0, 0}, {0, 1, 0}, {0, -1, 0}, {2, 0, 0}}),
+         true},
         // The first rightmost vertex has a straight turn.
         {"counter-clockwise, straight turn at the rightmost vertex",
          MakeContour({{1, 0.5, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0.5, 0}}), true},

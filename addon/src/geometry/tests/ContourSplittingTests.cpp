@@ -7,10 +7,7 @@ namespace {
 
 const FlatContour Outline = MakeContour({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}});
 
-FlatContour Trough(double x, double y)
-{
-    return MakeContour({{x, y, 0}, {x - 0.5, y, 0}, {x - 0.5, y + 1, 0}, {x, y + 1, 0}});
-}
+FlatContour Trough(double x, double y) { return MakeContour({{x, y, 0}, {x - 0.5, y, 0}, {x - 0.5, y + 1, 0}, {x, y + 1, 0}}); }
 
 TEST(InsertPiecesIntoContour, SplicesAfterTheEdgeWhereEachPieceStarts)
 {

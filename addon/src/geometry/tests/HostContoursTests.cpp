@@ -14,7 +14,8 @@ template <typename T>
 T** Table(const std::vector<T>& entries)
 {
     T** handle = reinterpret_cast<T**>(BMAllocateHandle(GSSize(entries.size() * sizeof(T)), ALLOCATE_CLEAR));
-    for (std::size_t i = 0; i < entries.size(); ++i) (*handle)[i] = entries[i];
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        (*handle)[i] = entries[i];
     return handle;
 }
 
@@ -32,8 +33,7 @@ struct Tables {
 
 // A 4 x 3 outer square whose edge from vertex 2 is a half circle bulging
 // outwards (clockwise in the format: positive), and a triangular hole.
-const std::vector<API_Coord> SquareAndHole = {{0, 0}, {0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0},
-                                              {1, 1}, {2, 1}, {1, 2}, {1, 1}};
+const std::vector<API_Coord> SquareAndHole = {{0, 0}, {0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}, {1, 1}, {2, 1}, {1, 2}, {1, 1}};
 
 TEST(HostContours, EachContourRunsToItsClosingVertexWithItsArcsInDegrees)
 {
@@ -48,7 +48,7 @@ TEST(HostContours, EachContourRunsToItsClosingVertexWithItsArcsInDegrees)
 struct EndsCase {
     const char* name;
     std::vector<Int32> ends;
-    std::vector<USize> sizes;   // vertices of each contour read
+    std::vector<USize> sizes;  // vertices of each contour read
 };
 
 TEST(HostContours, EndsOutOfOrderOrPastTheCoordinatesStopTheReading)
@@ -66,7 +66,8 @@ TEST(HostContours, EndsOutOfOrderOrPastTheCoordinatesStopTheReading)
         Tables t{Table(SquareAndHole), Table(c.ends), nullptr};
         const FlatContourList contours = ReadHostContours(t.coords, t.pends, t.parcs);
         std::vector<USize> sizes;
-        for (const FlatContour& contour : contours) sizes.push_back(FlatVertexCount(contour));
+        for (const FlatContour& contour : contours)
+            sizes.push_back(FlatVertexCount(contour));
         EXPECT_EQ(sizes, c.sizes);
     }
     Tables none{nullptr, Table<Int32>({0, 5}), nullptr};

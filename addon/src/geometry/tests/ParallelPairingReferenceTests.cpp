@@ -49,8 +49,10 @@ private:
     void Push(GS::Array<lines>& drawing, double x1, double y1, double x2, double y2)
     {
         lines line = Pick(0, 1) ? MakeLine(x1, y1, x2, y2) : MakeLine(x2, y2, x1, y1);
-        if (Pick(0, 40) == 0) line.middle.x += Uniform(-0.5, 0.5);
-        if (Pick(0, 40) == 0) line.direction = API_Coord{Uniform(-1, 1), Uniform(-1, 1)};
+        if (Pick(0, 40) == 0)
+            line.middle.x += Uniform(-0.5, 0.5);
+        if (Pick(0, 40) == 0)
+            line.direction = API_Coord{Uniform(-1, 1), Uniform(-1, 1)};
         drawing.Push(line);
     }
 
@@ -125,8 +127,7 @@ private:
         const double dx = Uniform(-0.001, 0.001);
         const double dy = Pick(0, 2) == 0 ? Uniform(-0.003, 0.003) : Snap(Uniform(0.05, 6));
         Push(drawing, x, y, x + dx, y + dy);
-        Push(drawing, x + 0.01 * Pick(0, 60), y + Snap(Uniform(-2, 2)), x + 0.01 * Pick(0, 60) + Uniform(-0.001, 0.001),
-             y + dy);
+        Push(drawing, x + 0.01 * Pick(0, 60), y + Snap(Uniform(-2, 2)), x + 0.01 * Pick(0, 60) + Uniform(-0.001, 0.001), y + dy);
     }
 
     void AddNoise(GS::Array<lines>& drawing, double extent)
@@ -163,18 +164,19 @@ bool SameLine(const lines& a, const lines& b)
 
 bool SamePair(const ParallelLines& a, const ParallelLines& b)
 {
-    return a.index == b.index && SameLine(a.first, b.first) && SameLine(a.second, b.second) &&
-           SameBits(a.width, b.width) && SameBits(a.centreBegin.x, b.centreBegin.x) &&
-           SameBits(a.centreBegin.y, b.centreBegin.y) && SameBits(a.centreEnd.x, b.centreEnd.x) &&
-           SameBits(a.centreEnd.y, b.centreEnd.y) && SameBits(a.centreMiddle.x, b.centreMiddle.x) &&
-           SameBits(a.centreMiddle.y, b.centreMiddle.y) && SameBits(a.centreDirection.x, b.centreDirection.x) &&
-           SameBits(a.centreDirection.y, b.centreDirection.y) && a.rebuildFlag == b.rebuildFlag;
+    return a.index == b.index && SameLine(a.first, b.first) && SameLine(a.second, b.second) && SameBits(a.width, b.width) &&
+           SameBits(a.centreBegin.x, b.centreBegin.x) && SameBits(a.centreBegin.y, b.centreBegin.y) &&
+           SameBits(a.centreEnd.x, b.centreEnd.x) && SameBits(a.centreEnd.y, b.centreEnd.y) &&
+           SameBits(a.centreMiddle.x, b.centreMiddle.x) && SameBits(a.centreMiddle.y, b.centreMiddle.y) &&
+           SameBits(a.centreDirection.x, b.centreDirection.x) && SameBits(a.centreDirection.y, b.centreDirection.y) &&
+           a.rebuildFlag == b.rebuildFlag;
 }
 
 void ExpectSameList(const GS::Array<ParallelLines>& actual, const GS::Array<ParallelLines>& expected, const char* what)
 {
     ASSERT_EQ(actual.GetSize(), expected.GetSize()) << what;
-    for (USize i = 0; i < actual.GetSize(); ++i) ASSERT_TRUE(SamePair(actual[i], expected[i])) << what << " #" << i;
+    for (USize i = 0; i < actual.GetSize(); ++i)
+        ASSERT_TRUE(SamePair(actual[i], expected[i])) << what << " #" << i;
 }
 
 // What a caller of the overlapping search might keep besides overlap: the
@@ -182,7 +184,7 @@ void ExpectSameList(const GS::Array<ParallelLines>& actual, const GS::Array<Para
 bool KeepsWallFace(const ParallelLines& pair)
 {
     return pair.width >= 0.01 && std::fabs(DistanceBetweenPoints(pair.first.begin, pair.first.end) -
-                                            DistanceBetweenPoints(pair.second.begin, pair.second.end)) <= 0.5;
+                                           DistanceBetweenPoints(pair.second.begin, pair.second.end)) <= 0.5;
 }
 
 // The overlapping search gives the reference's faces that overlap and that
@@ -194,7 +196,8 @@ void ExpectOverlappingFacesOfReference(const GS::Array<lines>& first, const GS::
 {
     GS::Array<ParallelLines> expected;
     for (const ParallelLines& face : expectedFaces)
-        if (DoFacesOverlap(face) && KeepsWallFace(face)) expected.Push(face);
+        if (DoFacesOverlap(face) && KeepsWallFace(face))
+            expected.Push(face);
     GS::Array<ParallelLines> faces, openings;
     PairOverlappingParallelLines(first, second, third, n, faces, openings, maximumWidth, KeepsWallFace);
     ExpectSameList(faces, expected, what);
@@ -212,10 +215,8 @@ struct Scenario {
 TEST(ParallelPairingAgainstAllCouples, RandomDrawingsGiveExactlyTheAllCouplesResult)
 {
     const Scenario scenarios[] = {
-        {"dense, walls up to 0.3", 11, 40.0, 0.3, false},
-        {"dense, any width", 12, 40.0, 1.5, false},
-        {"sparse, walls up to 0.5", 13, 150.0, 0.5, false},
-        {"three different lists, short count", 14, 40.0, 0.4, true},
+        {"dense, walls up to 0.3", 11, 40.0, 0.3, false},   {"dense, any width", 12, 40.0, 1.5, false},
+        {"sparse, walls up to 0.5", 13, 150.0, 0.5, false}, {"three different lists, short count", 14, 40.0, 0.4, true},
         {"no face can pass", 15, 40.0, -1.0, false},
     };
     for (const Scenario& s : scenarios) {
@@ -234,12 +235,12 @@ TEST(ParallelPairingAgainstAllCouples, RandomDrawingsGiveExactlyTheAllCouplesRes
         EXPECT_GT(expectedOpenings.GetSize(), 50u) << s.name;
         ExpectSameList(faces, expectedFaces, s.name);
         ExpectSameList(openings, expectedOpenings, s.name);
-        ExpectOverlappingFacesOfReference(first, second, third, n, s.maximumWidth, expectedFaces, expectedOpenings,
-                                          s.name);
+        ExpectOverlappingFacesOfReference(first, second, third, n, s.maximumWidth, expectedFaces, expectedOpenings, s.name);
 
         // The reference cleaning visits every couple of pairs: a few thousand.
         GS::Array<ParallelLines> sample = expectedFaces;
-        if (sample.GetSize() > 2000) sample.SetSize(2000);
+        if (sample.GetSize() > 2000)
+            sample.SetSize(2000);
         GS::Array<ParallelLines> refined = sample, expectedRefined = sample;
         RefineParallelLines(refined);
         reference::RefineParallelLines(expectedRefined);
@@ -268,8 +269,8 @@ TEST(ParallelPairingAgainstAllCouples, IllFormedLinesAreComparedWithEveryLine)
     reference::PairParallelLines(drawing, drawing, drawing, Int32(drawing.GetSize()), expectedFaces, expectedOpenings, 0.5);
     ExpectSameList(faces, expectedFaces, "faces");
     ExpectSameList(openings, expectedOpenings, "openings");
-    ExpectOverlappingFacesOfReference(drawing, drawing, drawing, Int32(drawing.GetSize()), 0.5, expectedFaces,
-                                      expectedOpenings, "overlapping faces");
+    ExpectOverlappingFacesOfReference(drawing, drawing, drawing, Int32(drawing.GetSize()), 0.5, expectedFaces, expectedOpenings,
+                                      "overlapping faces");
 
     GS::Array<ParallelLines> refined = faces, expectedRefined = faces;
     refined[0].first.begin.y = nan;

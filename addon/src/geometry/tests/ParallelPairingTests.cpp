@@ -67,17 +67,14 @@ TEST(PairParallelLines, FaceWidthAndLengthRules)
         double maximumWidth;
         bool paired;
     } cases[] = {
-        {"not a whole centimetre", 0.2035, 10, 1.0, false},
-        {"above one metre", 1.004, 10, 5.0, false},
-        {"just within the maximum width", 0.200005, 10, 0.2, true},
-        {"beyond the maximum width", 0.2001, 10, 0.2, false},
-        {"length difference 0.3 of 0.401", 0.2, 9.7, 0.3, true},
-        {"length difference 0.5 of 0.601", 0.2, 9.5, 0.3, true},
-        {"length difference 0.7 of 0.601", 0.2, 9.3, 0.3, false},
-        {"collinear lines of equal length", 0.0, 10, 0.3, true},
+        {"not a whole centimetre", 0.2035, 10, 1.0, false},         {"above one metre", 1.004, 10, 5.0, false},
+        {"just within the maximum width", 0.200005, 10, 0.2, true}, {"beyond the maximum width", 0.2001, 10, 0.2, false},
+        {"length difference 0.3 of 0.401", 0.2, 9.7, 0.3, true},    {"length difference 0.5 of 0.601", 0.2, 9.5, 0.3, true},
+        {"length difference 0.7 of 0.601", 0.2, 9.3, 0.3, false},   {"collinear lines of equal length", 0.0, 10, 0.3, true},
     };
     for (const auto& c : cases) {
-        const Pairing result = Pair({MakeLine(0, 0, 10, 0), MakeLine(20, c.offset, 20 + c.secondLength, c.offset)}, c.maximumWidth);
+        const Pairing result =
+            Pair({MakeLine(0, 0, 10, 0), MakeLine(20, c.offset, 20 + c.secondLength, c.offset)}, c.maximumWidth);
         EXPECT_EQ(result.faces.GetSize(), c.paired ? 1u : 0u) << c.name;
     }
 }
@@ -125,7 +122,8 @@ TEST(PairParallelLines, OpeningNumberingContinuesAcrossLoopsAndListsAreKept)
     EXPECT_TRUE(faces.IsEmpty());
     ASSERT_GT(openings.GetSize(), 2u);
     EXPECT_EQ(openings[0].index, 77);
-    for (USize i = 1; i < openings.GetSize(); ++i) EXPECT_EQ(openings[i].index, Int32(i - 1));
+    for (USize i = 1; i < openings.GetSize(); ++i)
+        EXPECT_EQ(openings[i].index, Int32(i - 1));
 }
 
 TEST(PairParallelLines, EmptyShortAndOversizedCounts)
@@ -195,10 +193,10 @@ TEST(RefineParallelLines, LineBetweenPair)
 {
     const ParallelLines pair = FacePair(MakeLine(0, 0, 10, 0), MakeLine(0, 0.4, 10, 0.4));
     EXPECT_TRUE(IsLineBetweenPair(MakeLine(2, 0.2, 4, 0.2), pair));
-    EXPECT_FALSE(IsLineBetweenPair(MakeLine(2, 0.5, 4, 0.5), pair));   // outside the band
-    EXPECT_FALSE(IsLineBetweenPair(MakeLine(2, 0.4, 4, 0.4), pair));   // on a face
-    EXPECT_FALSE(IsLineBetweenPair(MakeLine(11, 0.2, 13, 0.2), pair)); // beyond its ends
-    EXPECT_FALSE(IsLineBetweenPair(MakeLine(3, 0.1, 3, 0.3), pair));   // not parallel
+    EXPECT_FALSE(IsLineBetweenPair(MakeLine(2, 0.5, 4, 0.5), pair));    // outside the band
+    EXPECT_FALSE(IsLineBetweenPair(MakeLine(2, 0.4, 4, 0.4), pair));    // on a face
+    EXPECT_FALSE(IsLineBetweenPair(MakeLine(11, 0.2, 13, 0.2), pair));  // beyond its ends
+    EXPECT_FALSE(IsLineBetweenPair(MakeLine(3, 0.1, 3, 0.3), pair));    // not parallel
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(DirectionAngles, RangesAndSnapping)
         {"EdgeAngle2Pi a hair below the axis", EdgeAngle2Pi, o, {1.0, -0.000001}, 2 * Pi - 0.000001},
         {"DirectionAtan2 straight left", DirectionAtan2, o, {-1.0, 0.0}, Pi},
     };
-    for (const AngleCase& c : cases) EXPECT_NEAR(c.operation(c.from, c.to), c.expected, 1e-12) << c.name;
+    for (const AngleCase& c : cases)
+        EXPECT_NEAR(c.operation(c.from, c.to), c.expected, 1e-12) << c.name;
 }
 
 TEST(PointsAndVectors, DegenerateVectorsGiveZeroInsteadOfNaN)

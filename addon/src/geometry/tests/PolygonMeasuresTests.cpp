@@ -46,9 +46,10 @@ TEST(PolygonMeasures, InsideTestOnTheUnitSquare)
     const struct {
         API_Coord point;
         bool inside;
-    } cases[] = {{{0.5, 0}, true}, {{0, 0.5}, true}, {{0.5, 1}, false}, {{1, 0.5}, false},
+    } cases[] = {{{0.5, 0}, true},   {{0, 0.5}, true},  {{0.5, 1}, false},   {{1, 0.5}, false},
                  {{0.5, 0.5}, true}, {{2, 0.5}, false}, {{-0.1, 0.5}, false}};
-    for (const auto& c : cases) EXPECT_EQ(IsPointInPolygon(c.point, square, 4), c.inside) << c.point.x << "," << c.point.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPointInPolygon(c.point, square, 4), c.inside) << c.point.x << "," << c.point.y;
     // Only the first n points count; a count beyond the list reads no further.
     EXPECT_FALSE(IsPointInPolygon({0.2, 0.9}, square, 3));
     EXPECT_TRUE(IsPointInPolygon({0.5, 0.5}, square, 40));
@@ -68,7 +69,8 @@ TEST(PolygonMeasures, AreaAndCentroidMatchBoostOnRandomPolygons)
             const double angle = (k + 0.5 + jitter(random)) * 2 * Pi / n;
             const double r = radius(random);
             points.Push(API_Coord{cx + r * std::cos(angle), cy + r * std::sin(angle)});
-            for (double value : {points.GetLast().x, points.GetLast().y, 0.0, 0.0}) contour.Push(value);
+            for (double value : {points.GetLast().x, points.GetLast().y, 0.0, 0.0})
+                contour.Push(value);
         }
         const oracle::Polygon polygon = oracle::FromContour(contour);
         oracle::Point centroid;

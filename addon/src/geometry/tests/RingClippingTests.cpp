@@ -21,7 +21,7 @@ TEST(RingClipping, PiecesInsideTheRings)
         const char* boundary;
         const Rings& rings;
         API_Coord a, b;
-        std::vector<std::pair<double, double>> pieces;   // along x, or along y for a vertical segment
+        std::vector<std::pair<double, double>> pieces;  // along x, or along y for a vertical segment
     } cases[] = {
         {"from outside to outside, across the hole", SquareWithHole, {-5, 5}, {15, 5}, {{0, 4}, {6, 10}}},
         {"missing the hole", SquareWithHole, {-5, 2}, {15, 2}, {{0, 10}}},

@@ -13,7 +13,8 @@ TEST(SegmentTests, DistanceToSegmentAndFoot)
         API_Coord point;
         double distance;
     } cases[] = {{{5, 3}, 3.0}, {{-4, 3}, 5.0}, {{13, 4}, 5.0}, {{10, 0}, 0.0}};
-    for (const auto& c : cases) EXPECT_NEAR(DistancePointToSegment(segment, c.point), c.distance, 1e-12);
+    for (const auto& c : cases)
+        EXPECT_NEAR(DistancePointToSegment(segment, c.point), c.distance, 1e-12);
     EXPECT_NEAR(DistancePointToSegment(MakeLine(1, 1, 1, 1), API_Coord{4, 5}), 5.0, 1e-12);
 
     const API_Coord foot = PerpendicularFoot({5, 5}, {0, 0}, {0, 0.000005});
@@ -49,12 +50,8 @@ TEST(SegmentTests, PointOnAndBeyondSegment)
         bool notBeyond;
     } cases[] = {
         {{0.0001, 0.0001}, true, false},  // an end within 0.0002
-        {{0, 0}, true, false},
-        {{5, 0}, true, true},
-        {{11, 0}, false, false},
-        {{-3, 0}, false, false},
-        {{5, 0.01}, false, true},
-        {{5, 3}, false, true},
+        {{0, 0}, true, false},           {{5, 0}, true, true},     {{11, 0}, false, false},
+        {{-3, 0}, false, false},         {{5, 0.01}, false, true}, {{5, 3}, false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsPointOnSegment(c.point, segment), c.on) << c.point.x << "," << c.point.y;
@@ -75,12 +72,12 @@ TEST(SegmentTests, ParallelByVerticalExtentOrSlope)
         bool parallel;
     } cases[] = {
         {MakeLine(0, 0, 0.0005, 1), MakeLine(3, 0, 3, 5), true},  // both vertical within 0.001
-        {MakeLine(0, 0, 1, 1), MakeLine(0, 1, 1, 2.009), true},
-        {MakeLine(0, 0, 1, 1), MakeLine(0, 1, 1, 2.02), false},
+        {MakeLine(0, 0, 1, 1), MakeLine(0, 1, 1, 2.009), true},  {MakeLine(0, 0, 1, 1), MakeLine(0, 1, 1, 2.02), false},
         {MakeLine(0, 0, 0, 1), MakeLine(0, 0, 0.01, 1), false},  // vertical against steep
-        {MakeLine(0, 0, 10, 0), MakeLine(5, 1, 0, 1), true},    // direction does not matter
+        {MakeLine(0, 0, 10, 0), MakeLine(5, 1, 0, 1), true},     // direction does not matter
     };
-    for (const auto& c : cases) EXPECT_EQ(AreLinesParallel(c.a, c.b), c.parallel);
+    for (const auto& c : cases)
+        EXPECT_EQ(AreLinesParallel(c.a, c.b), c.parallel);
 }
 
 TEST(SegmentTests, ClassifySegmentIntersection)

@@ -25,7 +25,8 @@ void ImportHatchOfSquares(benchmark::State& state)
     const driver::ChildRun made =
         driver::RunChild({"/usr/bin/python3", "-I", script, "--squares", std::to_string(state.range(0)), drawing},
                          (folder / "make.out").string(), (folder / "make.err").string(), 600);
-    if (!made.exited || made.exitCode != 0) state.SkipWithError("make_drawings.py --squares failed");
+    if (!made.exited || made.exitCode != 0)
+        state.SkipWithError("make_drawings.py --squares failed");
     std::size_t fills = 0;
     for (auto _ : state) {
         const driver::DxfImport imported = driver::ImportDxf(drawing);
@@ -39,4 +40,11 @@ void ImportHatchOfSquares(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ImportHatchOfSquares)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(ImportHatchOfSquares)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();

@@ -69,13 +69,15 @@ public:
                               {"index": 7, "name": "剪力墙"}, {"index": 8, "name": "FURN"}, {"index": 9, "name": "DIM"},
                               {"index": 10, "name": "ROOM"}, {"index": 11, "name": "HATCH"}],
                    "building_materials": [{"index": 2, "name": "砖"}, {"index": 5, "name": "混凝土"}],
-                   "elements": [)" + out.str() + "]}";
+                   "elements": [)" +
+               out.str() + "]}";
     }
 
 private:
     std::ostringstream& Begin(const char* type, short layer)
     {
-        if (entities++ > 0) out << ",\n";
+        if (entities++ > 0)
+            out << ",\n";
         out << R"({"type": ")" << type << R"(", "layer": )" << layer;
         return out;
     }
@@ -108,13 +110,17 @@ std::string FloorDrawing(int entities, int& drawn)
         d.Arc(DoorLayer, x + 1.75, y + 0.2, 0.9, 0, Pi / 2);
         d.Line(DoorLayer, x + 1.75, y + 0.2, x + 1.75, y + 1.1);
         d.Text(TextLayer, x + 2.2, y + 0.7, "M0921");
-        if (r % 4 == 0) d.Box("fill", ConcreteLayer, x - 0.1, y - 0.1, x + 0.3, y + 0.3);
+        if (r % 4 == 0)
+            d.Box("fill", ConcreteLayer, x - 0.1, y - 0.1, x + 0.3, y + 0.3);
         // A table with four chairs.
         d.Box("polyline", FurnitureLayer, x + 1.5, y + 1.4, x + 3.0, y + 2.2);
-        for (int c = 0; c < 4; ++c) d.Box("polyline", FurnitureLayer, x + 1.6 + 0.8 * (c % 2), y + 1.0 + 1.3 * (c / 2), x + 2.0 + 0.8 * (c % 2), y + 1.3 + 1.3 * (c / 2));
+        for (int c = 0; c < 4; ++c)
+            d.Box("polyline", FurnitureLayer, x + 1.6 + 0.8 * (c % 2), y + 1.0 + 1.3 * (c / 2), x + 2.0 + 0.8 * (c % 2),
+                  y + 1.3 + 1.3 * (c / 2));
         // Dimension lines with their ticks along the top.
         d.Line(DimensionLayer, x, y + 2.7, x + 4.0, y + 2.7);
-        for (double t : {0.0, 0.2, 1.75, 2.65, 4.0}) d.Line(DimensionLayer, t + x, y + 2.6, t + x, y + 2.8);
+        for (double t : {0.0, 0.2, 1.75, 2.65, 4.0})
+            d.Line(DimensionLayer, t + x, y + 2.6, t + x, y + 2.8);
         d.Text(DimensionLayer, x + 1.0, y + 2.75, "1550");
         d.Text(DimensionLayer, x + 3.3, y + 2.75, "1350");
         d.Text(NameLayer, x + 2.0, y + 1.8, "办公室");
@@ -142,7 +148,8 @@ RebuildSettings FloorSettings()
 void SelectAll(driver::Session& session)
 {
     std::vector<API_Guid> all;
-    for (const API_Guid& g : session.Model().ElementsInOrder()) all.push_back(g);
+    for (const API_Guid& g : session.Model().ElementsInOrder())
+        all.push_back(g);
     session.Select(all);
 }
 
@@ -227,21 +234,25 @@ public:
     void Arc(const char* layer, double cx, double cy, double r, double fromDegrees, double toDegrees)
     {
         Entity("ARC", layer);
-        out << "10\n" << cx << "\n20\n" << cy << "\n30\n0\n40\n" << r << "\n50\n" << fromDegrees << "\n51\n"
-            << toDegrees << "\n";
+        out << "10\n" << cx << "\n20\n" << cy << "\n30\n0\n40\n" << r << "\n50\n" << fromDegrees << "\n51\n" << toDegrees << "\n";
     }
     // A text centred on its point.
     void Text(const char* layer, double x, double y, const char* content)
     {
         Entity("TEXT", layer);
-        out << "10\n" << x << "\n20\n" << y << "\n30\n0\n40\n0.3\n1\n" << content << "\n72\n1\n11\n" << x << "\n21\n"
+        out << "10\n"
+            << x << "\n20\n"
+            << y << "\n30\n0\n40\n0.3\n1\n"
+            << content << "\n72\n1\n11\n"
+            << x << "\n21\n"
             << y << "\n31\n0\n73\n2\n";
     }
     void Rectangle(const char* layer, double x0, double y0, double x1, double y1)
     {
         Entity("LWPOLYLINE", layer);
         out << "100\nAcDbEntity\n100\nAcDbPolyline\n90\n4\n70\n1\n";
-        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) out << "10\n" << x << "\n20\n" << y << "\n";
+        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+            out << "10\n" << x << "\n20\n" << y << "\n";
     }
     int Entities() const { return entities; }
     std::string Text() const
@@ -313,7 +324,8 @@ void AddOffice(DxfDrawing& d, double x, double bandY, bool north, int number)
     d.Arc("DOOR", x + 2.55, leafY, 0.9, north ? 270.0 : 0.0, north ? 360.0 : 90.0);
     d.Line("DOOR", x + 2.55, leafY, x + 2.55, leafY + (north ? -0.9 : 0.9));
     d.Text("TEXT", x + 3.0, y(5.7), "M0921");
-    if (number % 4 == 0) d.Rectangle("COLU", x - 0.25, y(6.15) - 0.25, x + 0.25, y(6.15) + 0.25);
+    if (number % 4 == 0)
+        d.Rectangle("COLU", x - 0.25, y(6.15) - 0.25, x + 0.25, y(6.15) + 0.25);
 
     d.Rectangle("FURN", x + 0.6, y(2.5) - 0.4, x + 2.2, y(2.5) + 0.4);
     d.Line("DIM", x, y(-1.0), x + Office, y(-1.0));
@@ -369,7 +381,8 @@ void Click(driver::Session& session, short dialog, short item)
 short LayerNamed(driver::Session& session, const char* name)
 {
     for (const headless::AttributeRecord& a : session.Model().attributes)
-        if (a.attr.header.typeID == API_LayerID && a.name.ToUtf8() == name) return a.attr.header.index;
+        if (a.attr.header.typeID == API_LayerID && a.name.ToUtf8() == name)
+            return a.attr.header.index;
     return 0;
 }
 
@@ -379,7 +392,8 @@ void PickLayer(driver::Session& session, const char* layer, short pickButton)
     const short index = LayerNamed(session, layer);
     std::vector<API_Guid> on;
     for (const API_Guid& g : session.Model().ElementsInOrder())
-        if (session.Element(g).element.header.layer == index) on.push_back(g);
+        if (session.Element(g).element.header.layer == index)
+            on.push_back(g);
     session.Select(on);
     Click(session, WallPage, pickButton);
 }
@@ -390,7 +404,8 @@ void PrepareWallTab(driver::Session& session)
 {
     session.Menu(LibraryMenu, 1);
     session.Menu(HubMenu, 1);
-    Run(session, R"({"action": "check", "dialog": )" + std::to_string(Hub) + R"(, "item": )" + std::to_string(HubRebuildItem) + "}");
+    Run(session,
+        R"({"action": "check", "dialog": )" + std::to_string(Hub) + R"(, "item": )" + std::to_string(HubRebuildItem) + "}");
     Run(session, R"({"action": "tab", "dialog": )" + std::to_string(Palette) + R"(, "item": 1, "tab": 1})");
     Run(session, R"({"action": "check", "dialog": )" + std::to_string(WallPage) + R"(, "item": )" +
                      std::to_string(HideNewLayersBox) + R"(, "checked": false})");
@@ -419,7 +434,8 @@ void RebuildWallsOnOfficeFloor(benchmark::State& state)
         state.PauseTiming();
         walls = session->ElementsOfType(API_WallID).size();
         openings = session->ElementsOfType(API_DoorID).size() + session->ElementsOfType(API_WindowID).size();
-        if (session->UndoSteps() != std::vector<std::string>{"speedcreate wall"}) state.SkipWithError("no undo step of the command");
+        if (session->UndoSteps() != std::vector<std::string>{"speedcreate wall"})
+            state.SkipWithError("no undo step of the command");
         session.reset();
         state.ResumeTiming();
     }

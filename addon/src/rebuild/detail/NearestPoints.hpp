@@ -17,7 +17,8 @@ public:
     // Points with a coordinate that is not finite are left out.
     void Add(const API_Coord& p, std::size_t item)
     {
-        if (std::isfinite(p.x) && std::isfinite(p.y)) nodes.push_back(Node{p, item});
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            nodes.push_back(Node{p, item});
     }
 
     // Call once after the last Add.
@@ -30,7 +31,8 @@ public:
     template <typename Distance>
     void Nearest(const API_Coord& q, Distance&& distance, double& bestDistance, std::size_t& bestItem) const
     {
-        if (!(bestDistance >= 0.0)) return;  // nothing is nearer than NaN
+        if (!(bestDistance >= 0.0))
+            return;  // nothing is nearer than NaN
         Search(0, nodes.size(), 0, q, distance, bestDistance, bestItem);
     }
 
@@ -44,9 +46,11 @@ private:
 
     void Split(std::size_t lo, std::size_t hi, int axis)
     {
-        if (hi - lo < 2) return;
+        if (hi - lo < 2)
+            return;
         const std::size_t mid = lo + (hi - lo) / 2;
-        std::nth_element(nodes.begin() + std::ptrdiff_t(lo), nodes.begin() + std::ptrdiff_t(mid), nodes.begin() + std::ptrdiff_t(hi),
+        std::nth_element(nodes.begin() + std::ptrdiff_t(lo), nodes.begin() + std::ptrdiff_t(mid),
+                         nodes.begin() + std::ptrdiff_t(hi),
                          [axis](const Node& a, const Node& b) { return Coordinate(a.p, axis) < Coordinate(b.p, axis); });
         Split(lo, mid, 1 - axis);
         Split(mid + 1, hi, 1 - axis);
@@ -56,7 +60,8 @@ private:
     void Search(std::size_t lo, std::size_t hi, int axis, const API_Coord& q, Distance& distance, double& bestDistance,
                 std::size_t& bestItem) const
     {
-        if (lo >= hi) return;
+        if (lo >= hi)
+            return;
         const std::size_t mid = lo + (hi - lo) / 2;
         const Node& node = nodes[mid];
         const double d = distance(node.item);

@@ -26,9 +26,11 @@ public:
         for (std::int64_t dx = -1; dx <= 1; ++dx)
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
                 const auto found = cells.find(Key(cx + dx, cy + dy));
-                if (found == cells.end()) continue;
+                if (found == cells.end())
+                    continue;
                 for (const Entry& e : found->second)
-                    if (std::fabs(e.point.x - p.x) <= tolerance && std::fabs(e.point.y - p.y) <= tolerance) visit(e.item);
+                    if (std::fabs(e.point.x - p.x) <= tolerance && std::fabs(e.point.y - p.y) <= tolerance)
+                        visit(e.item);
             }
     }
 

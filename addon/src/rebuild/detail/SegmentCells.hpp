@@ -40,19 +40,23 @@ public:
             return;
         }
         for (std::int64_t x = Cell(box.xMin); x <= Cell(box.xMax); ++x)
-            for (std::int64_t y = Cell(box.yMin); y <= Cell(box.yMax); ++y) cells[Key(x, y)].push_back(box);
+            for (std::int64_t y = Cell(box.yMin); y <= Cell(box.yMax); ++y)
+                cells[Key(x, y)].push_back(box);
     }
 
     // Appends the items whose widened box holds p, each once, in no order.
     void Containing(const API_Coord& p, std::vector<std::size_t>& out) const
     {
-        if (!(std::isfinite(p.x) && std::isfinite(p.y))) return;
+        if (!(std::isfinite(p.x) && std::isfinite(p.y)))
+            return;
         const auto found = cells.find(Key(Cell(p.x), Cell(p.y)));
         if (found != cells.end())
             for (const Box& b : found->second)
-                if (b.Holds(p)) out.push_back(b.item);
+                if (b.Holds(p))
+                    out.push_back(b.item);
         for (const Box& b : wide)
-            if (b.Holds(p)) out.push_back(b.item);
+            if (b.Holds(p))
+                out.push_back(b.item);
     }
 
 private:

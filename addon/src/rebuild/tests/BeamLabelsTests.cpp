@@ -17,14 +17,15 @@ TEST(BeamNames, ConcentratedAndInPlaceReading)
     const Case cases[] = {
         {"KL12(3) 300x700", true, true, "KL"},
         {"L5 250x500", true, true, "L"},
-        {"KL 12", true, false, ""},      // the keyword is not directly followed by the number
+        {"KL 12", true, false, ""},           // the keyword is not directly followed by the number
         {"WKL3 200x400", true, true, "WKL"},  // the longest keyword found, KL, runs into the number
-        {"300x600", false, false, ""},   // in place: no name
+        {"300x600", false, false, ""},        // in place: no name
         {"B7 200x400", false, true, "B"},
     };
     for (const Case& c : cases) {
         GS::UniString name;
-        const bool taken = c.concentrated ? ParseConcentratedBeamName(c.text, keywords, name) : ParseInPlaceBeamName(c.text, name);
+        const bool taken =
+            c.concentrated ? ParseConcentratedBeamName(c.text, keywords, name) : ParseInPlaceBeamName(c.text, name);
         EXPECT_EQ(taken, c.taken) << c.text;
         if (c.taken) {
             EXPECT_EQ(name, GS::UniString(c.name)) << c.text;
@@ -44,9 +45,9 @@ TEST(BeamNames, SizesAndIds)
     const Case cases[] = {
         {"KL12(3) 300x700", "KL", true, 0.3, 0.7, "KL12"},
         {"L5 250X500", "L", true, 0.25, 0.5, "L5"},
-        {"KL1 1200x800", "KL", true, 0.2, 0.8, "KL1"},   // only the three characters before the separator
+        {"KL1 1200x800", "KL", true, 0.2, 0.8, "KL1"},  // only the three characters before the separator
         {"KL2", "KL", false, 0, 0, "KL2"},
-        {"x5", "", false, 0, 0, "0"},                     // the separator too early: no size read before the text
+        {"x5", "", false, 0, 0, "0"},  // the separator too early: no size read before the text
     };
     for (const Case& c : cases) {
         double w = 0, h = 0;

@@ -8,10 +8,7 @@
 
 namespace {
 
-GS::Array<API_Coord> Rectangle(double w, double d)
-{
-    return {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}};
-}
+GS::Array<API_Coord> Rectangle(double w, double d) { return {{0, 0}, {w, 0}, {w, d}, {0, d}, {0, 0}}; }
 
 TEST(JudgeColumnOutline, RectanglesByRatioAndOtherShapesByTheSpecialFlag)
 {
@@ -29,10 +26,13 @@ TEST(JudgeColumnOutline, RectanglesByRatioAndOtherShapesByTheSpecialFlag)
         {"ratio 3.5 with special is a rectangle, not a profile", Rectangle(0.2, 0.7), true, ColumnShape::Rectangle},
         {"an L is nothing", lShape, false, ColumnShape::Nothing},
         {"an L with special is profiled", lShape, true, ColumnShape::Profiled},
-        {"a triangle with its closing point goes straight to the profile", {{0, 0}, {1, 0}, {0, 1}, {0, 0}}, true,
+        {"a triangle with its closing point goes straight to the profile",
+         {{0, 0}, {1, 0}, {0, 1}, {0, 0}},
+         true,
          ColumnShape::Profiled},
     };
-    for (const Case& c : cases) EXPECT_EQ(JudgeColumnOutline(c.outline, c.special).kind, c.kind) << c.rule;
+    for (const Case& c : cases)
+        EXPECT_EQ(JudgeColumnOutline(c.outline, c.special).kind, c.kind) << c.rule;
 }
 
 TEST(JudgeColumnOutline, RectangleSizePositionAndRotation)

@@ -35,7 +35,8 @@ TEST(CheckConfigurationName, RefusesNamesUnsafeForAFileName)
         {"lpt9", NameCheck::Unsafe},
         {"CONSOLE", NameCheck::Fine},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckConfigurationName(GS::UniString(c.name.c_str())), c.check) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckConfigurationName(GS::UniString(c.name.c_str())), c.check) << c.name;
 }
 
 }  // namespace

@@ -33,11 +33,13 @@ LayerList LayersNamed(driver::Session& session, std::initializer_list<const char
 {
     LayerList all, named;
     for (const headless::AttributeRecord& a : session.Model().attributes) {
-        if (a.attr.header.typeID != API_LayerID || a.attr.header.index <= 1) continue;
+        if (a.attr.header.typeID != API_LayerID || a.attr.header.index <= 1)
+            continue;
         std::string name = a.name.ToUtf8();
         all.Push(Lineinfo_geted{a.attr.header.index, a.name});
         std::string upper = name;
-        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : upper)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
         for (const char* w : words)
             if (upper.find(w) != std::string::npos) {
                 named.Push(Lineinfo_geted{a.attr.header.index, a.name});
@@ -110,8 +112,8 @@ TEST(DrawingImport, TheSmallPlanFromItsDxfGivesTheSameWallsAndOpenings)
         doorsFromModel = session.ElementsOfType(API_DoorID).size() + session.ElementsOfType(API_WindowID).size();
     }
     const driver::DxfImport drawing = driver::ImportDxf(SmallPlanDxf);
-    EXPECT_NE(drawing.counts.find(R"("unmapped": {"DIMENSION": 1})"), std::string::npos) << "what it cannot map is counted: "
-                                                                                        << drawing.counts;
+    EXPECT_NE(drawing.counts.find(R"("unmapped": {"DIMENSION": 1})"), std::string::npos)
+        << "what it cannot map is counted: " << drawing.counts;
     driver::Session session(drawing.model);
     session.Menu(LibraryMenu, 1);
     SelectAll(session);
@@ -170,7 +172,8 @@ TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
         const API_ColumnType& c = session.Element(g).element.column;
         columns.push_back(Column{c.origoPos.x, c.origoPos.y, c.coreWidth, c.coreDepth, c.circular});
     }
-    const Column expected[] = {{8, 0, 0.4, 0.4, false}, {8, 4, 0.4, 0.4, false}, {12, 2, 0.5, 0.5, true}, {10, 2, 0.5, 0.3, false}};
+    const Column expected[] = {
+        {8, 0, 0.4, 0.4, false}, {8, 4, 0.4, 0.4, false}, {12, 2, 0.5, 0.5, true}, {10, 2, 0.5, 0.3, false}};
     ASSERT_EQ(columns.size(), std::size(expected));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         SCOPED_TRACE(i);
@@ -186,7 +189,8 @@ TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
     ASSERT_EQ(slabs.size(), 1u);
     std::set<std::pair<long, long>> corners;
     const std::vector<API_Coord>& coords = session.Element(slabs[0]).coords;  // 1-based
-    for (std::size_t i = 1; i < coords.size(); ++i) corners.insert({std::lround(coords[i].x * 1000), std::lround(coords[i].y * 1000)});
+    for (std::size_t i = 1; i < coords.size(); ++i)
+        corners.insert({std::lround(coords[i].x * 1000), std::lround(coords[i].y * 1000)});
     EXPECT_EQ(corners, (std::set<std::pair<long, long>>{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
     EXPECT_TRUE(session.Alerts().empty());
 }
@@ -200,7 +204,8 @@ TEST(DrawingImport, EachKindOfEntityIsMappedAsTheHostImportsIt)
     Json::Value model;
     std::istringstream(drawing.model) >> model;
     std::map<std::string, Json::Value> layers;
-    for (const Json::Value& layer : model["layers"]) layers[layer["name"].asString()] = layer;
+    for (const Json::Value& layer : model["layers"])
+        layers[layer["name"].asString()] = layer;
     EXPECT_TRUE(layers["OFF"]["hidden"].asBool());
     EXPECT_TRUE(layers["FROZEN"]["hidden"].asBool());
     EXPECT_TRUE(layers["LOCKED"]["locked"].asBool());
@@ -209,7 +214,8 @@ TEST(DrawingImport, EachKindOfEntityIsMappedAsTheHostImportsIt)
     std::map<std::string, std::vector<Json::Value>> on;
     for (const Json::Value& e : model["elements"])
         for (const auto& [name, layer] : layers)
-            if (layer["index"] == e["layer"]) on[name].push_back(e);
+            if (layer["index"] == e["layer"])
+                on[name].push_back(e);
     const auto point = [](const Json::Value& p) { return std::make_pair(p[0].asDouble(), p[1].asDouble()); };
 
     EXPECT_EQ(point(on["OFF"].at(0)["endC"]), std::make_pair(1.0, 0.0)) << "centimetres to metres";
@@ -239,7 +245,8 @@ TEST(DrawingImport, EachKindOfEntityIsMappedAsTheHostImportsIt)
     // The array's four copies of the block's line, on the insert's layer.
     ASSERT_EQ(on["ARRAY"].size(), 4u);
     std::set<std::pair<double, double>> starts;
-    for (const Json::Value& line : on["ARRAY"]) starts.insert(point(line["begC"]));
+    for (const Json::Value& line : on["ARRAY"])
+        starts.insert(point(line["begC"]));
     EXPECT_EQ(starts, (std::set<std::pair<double, double>>{{0, 4}, {1, 4}, {0, 4.5}, {1, 4.5}}));
     ASSERT_EQ(on["SHAPES"].size(), 3u);
     const Json::Value& circle = on["SHAPES"][0];
@@ -269,12 +276,16 @@ TEST(DrawingImport, AFileThatIsNoDrawingIsRefused)
 bool SelfCrossing(const std::vector<API_Coord>& c)
 {
     const size_t n = c.size() - 1;
-    const auto cross = [](API_Coord o, API_Coord a, API_Coord b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    const auto cross = [](API_Coord o, API_Coord a, API_Coord b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     for (size_t i = 1; i < n; ++i)
         for (size_t j = i + 2; j <= n; ++j) {
-            if (i == 1 && j == n) continue;
+            if (i == 1 && j == n)
+                continue;
             const API_Coord a = c[i], b = c[i + 1], p = c[j], q = c[j % n + 1];
-            if (cross(a, b, p) * cross(a, b, q) < -1e-12 && cross(p, q, a) * cross(p, q, b) < -1e-12) return true;
+            if (cross(a, b, p) * cross(a, b, q) < -1e-12 && cross(p, q, a) * cross(p, q, b) < -1e-12)
+                return true;
         }
     return false;
 }
@@ -284,12 +295,15 @@ TEST(DrawingImport, EveryDrawingOfTheFolderRebuildsSoundly)
     const char* given = std::getenv("ZARVO_DRAWINGS");
     const std::string folder = given != nullptr && *given != 0 ? given : Drawings;
     const char* outFolder = std::getenv("ZARVO_DRAWINGS_OUT");
-    const std::filesystem::path out = outFolder != nullptr ? outFolder : std::filesystem::temp_directory_path() / "zarvo-drawings";
+    const std::filesystem::path out =
+        outFolder != nullptr ? outFolder : std::filesystem::temp_directory_path() / "zarvo-drawings";
     std::filesystem::create_directories(out);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string ext = entry.path().extension().string();
-        for (char& ch : ext) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        if (ext != ".dxf") continue;
+        for (char& ch : ext)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (ext != ".dxf")
+            continue;
         SCOPED_TRACE(entry.path().string());
         const driver::DxfImport drawing = driver::ImportDxf(entry.path().string());
         driver::Session session(drawing.model);

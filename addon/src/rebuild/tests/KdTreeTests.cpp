@@ -12,7 +12,8 @@ std::vector<int> Hits(KdTree* tree, double x, double y, double range, bool order
     const double q[2] = {x, y};
     KdResult* r = ordered ? KdTreeInRangeOrdered(tree, q, range) : KdTreeInRange(tree, q, range);
     std::vector<int> hits;
-    for (; !KdResultEnd(r); KdResultNext(r)) hits.push_back(*static_cast<int*>(KdResultItem(r, nullptr)));
+    for (; !KdResultEnd(r); KdResultNext(r))
+        hits.push_back(*static_cast<int*>(KdResultItem(r, nullptr)));
     EXPECT_EQ(KdResultSize(r), int(hits.size()));
     KdResultFree(r);
     return hits;
@@ -72,7 +73,8 @@ TEST(KdTree, FarSideAtExactlyTheRangeIsNotSearched)
 TEST(KdTree, LongSortedChainsAreQueriedAndFreed)
 {
     std::vector<std::vector<double>> pts;
-    for (int i = 0; i < 20000; ++i) pts.push_back({double(i), double(i)});
+    for (int i = 0; i < 20000; ++i)
+        pts.push_back({double(i), double(i)});
     Points p(pts);
     EXPECT_EQ(Hits(p.tree, 1000, 1000, 1.5).size(), 3u);
 }

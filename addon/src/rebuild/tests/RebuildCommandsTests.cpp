@@ -21,8 +21,8 @@ void Command(const char* name, const std::function<void()>& body)
 
 std::string Wall(short layer, double x1, double y1, double x2, double y2)
 {
-    return R"({"type": "wall", "layer": )" + std::to_string(layer) + R"(, "begC": [)" + Num(x1) + "," + Num(y1) + "], \"endC\": [" +
-           Num(x2) + "," + Num(y2) + "], \"thickness\": 0.2}";
+    return R"({"type": "wall", "layer": )" + std::to_string(layer) + R"(, "begC": [)" + Num(x1) + "," + Num(y1) +
+           "], \"endC\": [" + Num(x2) + "," + Num(y2) + "], \"thickness\": 0.2}";
 }
 
 std::vector<double> SlabAreas(driver::Session& session)
@@ -41,9 +41,9 @@ std::vector<double> SlabAreas(driver::Session& session)
 
 TEST(SlabRebuild, TwoRoomsOfWallsMakeThreeSlabsAndOtherLayersAreLeftOut)
 {
-    driver::Session session(ModelWith(Join({Wall(BrickTarget, 0, 0, 8, 0), Wall(BrickTarget, 8, 0, 8, 3),
-                                             Wall(ConcreteTarget, 8, 3, 0, 3), Wall(BrickTarget, 0, 3, 0, 0),
-                                             Wall(BrickTarget, 4, -1, 4, 4), Wall(WallLayer, 20, 0, 24, 0)})));
+    driver::Session session(
+        ModelWith(Join({Wall(BrickTarget, 0, 0, 8, 0), Wall(BrickTarget, 8, 0, 8, 3), Wall(ConcreteTarget, 8, 3, 0, 3),
+                        Wall(BrickTarget, 0, 3, 0, 0), Wall(BrickTarget, 4, -1, 4, 4), Wall(WallLayer, 20, 0, 24, 0)})));
     RebuildSettings settings;
     settings.wallBrick_Line.Push(Layer(BrickTarget, "砖墙"));
     settings.wallRC_Line.Push(Layer(ConcreteTarget, "剪力墙"));
@@ -59,13 +59,14 @@ TEST(SlabRebuild, ARegionTheHostRefusesIsReportedAndTheNextOneIsStillMade)
     driver::Session session(ModelWith(""));
     const auto region = [](std::vector<API_Coord> points) {
         Poly poly;
-        for (const API_Coord& p : points) poly.points.Push(p);
+        for (const API_Coord& p : points)
+            poly.points.Push(p);
         return poly;
     };
     Command("speedcreate column", [&] {
-        CreateSlabFromRegion(region({{0, 0}, {4, 0}, {0, 0}}));                    // two corners
-        CreateSlabFromRegion(region({{0, 0}, {4, 0}, {4, 3}, {0, 3}}));            // not closed
-        CreateSlabFromRegion(region({{0, 0}, {4, 3}, {4, 0}, {0, 3}, {0, 0}}));    // crossing itself
+        CreateSlabFromRegion(region({{0, 0}, {4, 0}, {0, 0}}));                  // two corners
+        CreateSlabFromRegion(region({{0, 0}, {4, 0}, {4, 3}, {0, 3}}));          // not closed
+        CreateSlabFromRegion(region({{0, 0}, {4, 3}, {4, 0}, {0, 3}, {0, 0}}));  // crossing itself
         CreateSlabFromRegion(region({{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}}));
     });
     EXPECT_EQ(SlabAreas(session), (std::vector<double>{12}));
@@ -89,7 +90,8 @@ protected:
     void Run(const std::vector<std::string>& elements, bool special, const std::function<void()>& before = {})
     {
         session = std::make_unique<driver::Session>(ModelWith(Join(elements)));
-        if (before) before();
+        if (before)
+            before();
         RebuildSettings settings;
         settings.listColumnLine.Push(Layer(ColumnLayer, "COLUMN"));
         settings.special = special;
@@ -100,7 +102,8 @@ protected:
     std::vector<API_ColumnType> Columns()
     {
         std::vector<API_ColumnType> out;
-        for (const API_Guid& g : session->ElementsOfType(API_ColumnID)) out.push_back(session->Element(g).element.column);
+        for (const API_Guid& g : session->ElementsOfType(API_ColumnID))
+            out.push_back(session->Element(g).element.column);
         return out;
     }
     std::unique_ptr<driver::Session> session;
@@ -108,10 +111,9 @@ protected:
 
 TEST_F(ColumnRebuild, FillsArcsAndLineOutlines)
 {
-    Run({Box("fill", ColumnLayer, 0, 0, 0.4, 0.6), Arc(ColumnLayer, 5, 5, 0.25, 0, Pi / 2),
-         Line(ColumnLayer, 10, 0, 10.5, 0), Line(ColumnLayer, 10.5, 0, 10.5, 0.5), Line(ColumnLayer, 10.5, 0.5, 10, 0.5),
-         Line(ColumnLayer, 10, 0.5, 10, 0), Line(ColumnLayer, 10.5, 0, 10, 0) /* drawn twice */,
-         Box("fill", WallLayer, 20, 20, 20.4, 20.4) /* another layer */},
+    Run({Box("fill", ColumnLayer, 0, 0, 0.4, 0.6), Arc(ColumnLayer, 5, 5, 0.25, 0, Pi / 2), Line(ColumnLayer, 10, 0, 10.5, 0),
+         Line(ColumnLayer, 10.5, 0, 10.5, 0.5), Line(ColumnLayer, 10.5, 0.5, 10, 0.5), Line(ColumnLayer, 10, 0.5, 10, 0),
+         Line(ColumnLayer, 10.5, 0, 10, 0) /* drawn twice */, Box("fill", WallLayer, 20, 20, 20.4, 20.4) /* another layer */},
         false);
     const std::vector<API_ColumnType> c = Columns();
     ASSERT_EQ(c.size(), 3u);
@@ -131,10 +133,8 @@ TEST_F(ColumnRebuild, FillsArcsAndLineOutlines)
 
 TEST_F(ColumnRebuild, ProfiledColumnsTakeFreeProfileNamesAndNeverReshapeOldOnes)
 {
-    const std::string lShape =
-        R"({"type": "fill", "layer": 9, "contours": [[[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]]]})";
-    const std::string lShape2 =
-        R"({"type": "fill", "layer": 9, "contours": [[[5, 0], [7, 0], [7, 1], [6, 1], [6, 2], [5, 2]]]})";
+    const std::string lShape = R"({"type": "fill", "layer": 9, "contours": [[[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]]]})";
+    const std::string lShape2 = R"({"type": "fill", "layer": 9, "contours": [[[5, 0], [7, 0], [7, 1], [6, 1], [6, 2], [5, 2]]]})";
     Run({lShape, lShape2, Line(ColumnLayer, 10, 0, 12, 0), Line(ColumnLayer, 12, 0, 10, 2), Line(ColumnLayer, 10, 2, 10, 0)},
         true);
     const std::vector<API_ColumnType> c = Columns();
@@ -150,8 +150,7 @@ TEST_F(ColumnRebuild, ProfiledColumnsTakeFreeProfileNamesAndNeverReshapeOldOnes)
 
 TEST_F(ColumnRebuild, AProfileHoldsItsOutlineAsOneHatchOfTheDialogsBuildingMaterial)
 {
-    const std::string lShape =
-        R"({"type": "fill", "layer": 9, "contours": [[[3, 1], [5, 1], [5, 2], [4, 2], [4, 3], [3, 3]]]})";
+    const std::string lShape = R"({"type": "fill", "layer": 9, "contours": [[[3, 1], [5, 1], [5, 2], [4, 2], [4, 3], [3, 3]]]})";
     // The dialog's building material 5 cuts with material 11 and pen 3.
     Run({lShape}, true, [] {
         API_Attribute concrete;
@@ -263,8 +262,8 @@ TEST(BeamRebuild, EmptySelectionAlerts)
 
 TEST(LayerPicks, SelectedElementsOfPickableKindsAboveLayerOne)
 {
-    driver::Session session(ModelWith(Join({Line(WallLayer, 0, 0, 1, 0), Line(WallLayer, 0, 1, 1, 1), Line(1, 0, 2, 1, 2),
-                                            Text(TextLayer, 0, 0, "M0921")})));
+    driver::Session session(ModelWith(
+        Join({Line(WallLayer, 0, 0, 1, 0), Line(WallLayer, 0, 1, 1, 1), Line(1, 0, 2, 1, 2), Text(TextLayer, 0, 0, "M0921")})));
     SelectAll(session);
     LayerList list;
     ASSERT_TRUE(PickElementLayers(list));

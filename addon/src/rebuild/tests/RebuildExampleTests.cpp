@@ -18,12 +18,14 @@ TEST(RebuildExample, WallsOpeningsColumnsBeamsAndTheSlabFromTheDrawing)
     driver::Session session(driver::ImportDxf(Example + "plan.dxf").model);
     session.Run(driver::ReadTextFile(Example + "session.json"));
     EXPECT_TRUE(session.Alerts().empty());
-    EXPECT_THAT(session.UndoSteps(), ElementsAre("speedcreate wall", "speedcreate column", "speedcreate beam", "speedcreate column"));
+    EXPECT_THAT(session.UndoSteps(),
+                ElementsAre("speedcreate wall", "speedcreate column", "speedcreate beam", "speedcreate column"));
 
     // Four exterior walls round the faces' middle lines and the partition between the inner faces, on layer 砖墙.
     const std::vector<API_Guid> walls = session.ElementsOfType(API_WallID);
     ASSERT_EQ(walls.size(), 5u);
-    const API_AttributeIndex brickLayer = session.Model().FindAttributeByName(API_LayerID, GS::UniString("砖墙"))->attr.header.index;
+    const API_AttributeIndex brickLayer =
+        session.Model().FindAttributeByName(API_LayerID, GS::UniString("砖墙"))->attr.header.index;
     double length = 0;
     for (const API_Guid& guid : walls) {
         const API_WallType& wall = session.Element(guid).element.wall;
@@ -68,7 +70,8 @@ TEST(RebuildExample, WallsOpeningsColumnsBeamsAndTheSlabFromTheDrawing)
     ASSERT_EQ(slabs.size(), 1u);
     const std::vector<API_Coord>& outline = session.Element(slabs[0]).coords;
     double twiceArea = 0;
-    for (std::size_t i = 1; i + 1 < outline.size(); ++i) twiceArea += outline[i].x * outline[i + 1].y - outline[i + 1].x * outline[i].y;
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i)
+        twiceArea += outline[i].x * outline[i + 1].y - outline[i + 1].x * outline[i].y;
     EXPECT_NEAR(std::fabs(twiceArea) / 2, 8.0 * 6.0, 1e-9);
 }
 

@@ -34,14 +34,14 @@ inline std::string Num(double v)
 
 inline std::string Line(short layer, double x1, double y1, double x2, double y2)
 {
-    return R"({"type": "line", "layer": )" + std::to_string(layer) + R"(, "begC": [)" + Num(x1) + "," + Num(y1) + "], \"endC\": [" +
-           Num(x2) + "," + Num(y2) + "]}";
+    return R"({"type": "line", "layer": )" + std::to_string(layer) + R"(, "begC": [)" + Num(x1) + "," + Num(y1) +
+           "], \"endC\": [" + Num(x2) + "," + Num(y2) + "]}";
 }
 
 inline std::string Arc(short layer, double cx, double cy, double r, double a1, double a2)
 {
-    return R"({"type": "arc", "layer": )" + std::to_string(layer) + R"(, "origC": [)" + Num(cx) + "," + Num(cy) + "], \"r\": " +
-           Num(r) + ", \"begAng\": " + Num(a1) + ", \"endAng\": " + Num(a2) + "}";
+    return R"({"type": "arc", "layer": )" + std::to_string(layer) + R"(, "origC": [)" + Num(cx) + "," + Num(cy) +
+           "], \"r\": " + Num(r) + ", \"begAng\": " + Num(a1) + ", \"endAng\": " + Num(a2) + "}";
 }
 
 inline std::string Text(short layer, double x, double y, const std::string& content, int anchor = 4)
@@ -60,7 +60,8 @@ inline std::string Box(const char* type, short layer, double x0, double y0, doub
 inline std::string Join(const std::vector<std::string>& parts)
 {
     std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : ",\n") + p;
+    for (const std::string& p : parts)
+        out += (out.empty() ? "" : ",\n") + p;
     return out;
 }
 
@@ -71,7 +72,8 @@ inline std::string ModelWith(const std::string& elements)
                           {"index": 7, "name": "剪力墙"}, {"index": 8, "name": "BEAM"}, {"index": 9, "name": "COLUMN"},
                           {"index": 10, "name": "LEADER"}, {"index": 11, "name": "BEAMTEXT"}],
                "building_materials": [{"index": 2, "name": "砖"}, {"index": 5, "name": "混凝土"}],
-               "elements": [)" + elements + "]}";
+               "elements": [)" +
+           elements + "]}";
 }
 
 // A 10 m brick wall 0.2 thick along y = 0 .. 0.2 with gaps for a door M0921
@@ -137,7 +139,8 @@ inline std::string GetAttributeNameOf(short profileIndex)
 inline void SelectAll(driver::Session& session)
 {
     std::vector<API_Guid> all;
-    for (const API_Guid& g : session.Model().ElementsInOrder()) all.push_back(g);
+    for (const API_Guid& g : session.Model().ElementsInOrder())
+        all.push_back(g);
     session.Select(all);
 }
 

@@ -21,7 +21,8 @@ std::vector<std::string> RowTexts(short page, short list)
 {
     std::vector<std::string> texts;
     const headless::DialogItem item = *dialogs::FindItem(page, list);
-    for (const auto& row : item.rows) texts.push_back(row.size() > 1 ? row[1].ToUtf8() : "");
+    for (const auto& row : item.rows)
+        texts.push_back(row.size() > 1 ? row[1].ToUtf8() : "");
     return texts;
 }
 
@@ -51,7 +52,8 @@ protected:
     {
         std::vector<API_Guid> on;
         for (const API_Guid& g : session.Model().ElementsInOrder())
-            if (session.Element(g).element.header.layer == layer) on.push_back(g);
+            if (session.Element(g).element.header.layer == layer)
+                on.push_back(g);
         session.Select(on);
         Click(WallPage, pickButton);
     }
@@ -124,7 +126,7 @@ TEST_F(RebuildPalette, WallConfigurationsAreSavedLoadedAndDeleted)
     ASSERT_TRUE(ReadConfigurationList(ConfigKind::Wall, listed));
     EXPECT_EQ(listed, (GS::Array<GS::UniString>{"未命名", "户型A"}));
 
-    Click(WallPage, 2);   // 清空拾取
+    Click(WallPage, 2);  // 清空拾取
     EXPECT_TRUE(RowTexts(WallPage, 18).empty());
     EXPECT_EQ(SelectedEntry(WallPage, 9), "未命名");
     Run(R"({"action": "popup", "dialog": 32402, "item": 9, "entry": 2})");
@@ -186,7 +188,7 @@ struct PresetTab {
     short tab, page, saveButton, configPopUp;
     short lengthAdd, lengthList, lengthEditor;
     short codeDelete, codeList, codeEditor;
-    size_t lengths, codes;   // the rows a new palette shows
+    size_t lengths, codes;  // the rows a new palette shows
 };
 
 const PresetTab Tabs[] = {
@@ -206,8 +208,8 @@ TEST(RebuildPaletteLists, AddAndDeleteRowsAndDropToTheUnnamedConfiguration)
         const std::string page = std::to_string(tab.page);
         auto run = [&](const std::string& actions) { session.Run("[" + actions + "]"); };
         auto item = [&](const char* action, short id, const std::string& rest = "") {
-            return R"({"action": ")" + std::string(action) + R"(", "dialog": )" + page + R"(, "item": )" +
-                   std::to_string(id) + rest + "}";
+            return R"({"action": ")" + std::string(action) + R"(", "dialog": )" + page + R"(, "item": )" + std::to_string(id) +
+                   rest + "}";
         };
         run(R"({"action": "palette_message", "palette": "VurezudoRebuildMainPanel", "message": 6})");
         run(R"({"action": "tab", "dialog": 32401, "item": 1, "tab": )" + std::to_string(tab.tab) + "}");
@@ -252,7 +254,6 @@ TEST(RebuildPaletteLists, AddAndDeleteRowsAndDropToTheUnnamedConfiguration)
     }
 }
 
-
 TEST(RebuildPaletteFiles, ListFileNamesUnsafeForAFileNameAreNotOffered)
 {
     driver::Session session(SmallPlan());
@@ -262,7 +263,8 @@ TEST(RebuildPaletteFiles, ListFileNamesUnsafeForAFileNameAreNotOffered)
     VurezudoRebuildMainPanel::GetInstance();
     std::vector<std::string> entries;
     const headless::DialogItem popUp = *dialogs::FindItem(SlabPage, 7);
-    for (const GS::UniString& e : popUp.entries) entries.push_back(e.ToUtf8());
+    for (const GS::UniString& e : popUp.entries)
+        entries.push_back(e.ToUtf8());
     EXPECT_EQ(entries, (std::vector<std::string>{"未命名", "ok"}));
 }
 

@@ -16,8 +16,10 @@ GS::Array<Poly> SlabRegionsOf(const std::vector<Segment>& segments, size_t* edge
     Int32 number = 0;
     size_t taken = 0;
     for (const Segment& s : segments)
-        if (graph.AddEdge(API_Guid{}, {s[0], s[1]}, {s[2], s[3]}, number++)) ++taken;
-    if (edgesTaken != nullptr) *edgesTaken = taken;
+        if (graph.AddEdge(API_Guid{}, {s[0], s[1]}, {s[2], s[3]}, number++))
+            ++taken;
+    if (edgesTaken != nullptr)
+        *edgesTaken = taken;
     return FindSlabRegions(graph, number);
 }
 
@@ -31,21 +33,25 @@ TEST(FindSlabRegions, RoomsOfWallReferenceLines)
     const Case cases[] = {
         {"four walls around a rectangle", {{0, 0, 4, 0}, {4, 0, 4, 3}, {4, 3, 0, 3}, {0, 3, 0, 0}}, {12}},
         {"two rooms sharing a wall: each room and their joint outline",
-         {{0, 0, 8, 0}, {8, 0, 8, 3}, {8, 3, 0, 3}, {0, 3, 0, 0}, {4, 0, 4, 3}}, {12, 24, 12}},
+         {{0, 0, 8, 0}, {8, 0, 8, 3}, {8, 3, 0, 3}, {0, 3, 0, 0}, {4, 0, 4, 3}},
+         {12, 24, 12}},
         {"a wall through another's middle is cut, so both rooms close",
-         {{0, 0, 8, 0}, {8, 0, 8, 3}, {8, 3, 0, 3}, {0, 3, 0, 0}, {4, -1, 4, 4}}, {12, 24, 12}},
+         {{0, 0, 8, 0}, {8, 0, 8, 3}, {8, 3, 0, 3}, {0, 3, 0, 0}, {4, -1, 4, 4}},
+         {12, 24, 12}},
         {"a wall ending at another's end is not cut", {{0, 0, 4, 0}, {4, 0, 4, 3}, {4, 3, 0, 3}, {0, 3, 0, 0}}, {12}},
         {"nothing", {}, {}},
     };
     for (const Case& c : cases) {
         const GS::Array<Poly> regions = SlabRegionsOf(c.walls);
         std::vector<double> areas;
-        for (const Poly& r : regions) areas.push_back(r.area);
+        for (const Poly& r : regions)
+            areas.push_back(r.area);
         std::sort(areas.begin(), areas.end());
         std::vector<double> expected = c.areas;
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(areas.size(), expected.size()) << c.rule;
-        for (size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], expected[i], 1e-9) << c.rule;
+        for (size_t i = 0; i < areas.size(); ++i)
+            EXPECT_NEAR(areas[i], expected[i], 1e-9) << c.rule;
     }
 }
 
@@ -83,7 +89,8 @@ TEST(CutEdgesAtCrossings, CrossingsAtOnePointGiveNoZeroLengthPiece)
     size_t piecesOfFirst = 0;
     for (const EdgeInfo& e : graph.Edges()) {
         EXPECT_FALSE(ArePointsEqual(e.begin, e.end));
-        if (e.begin.y == 0 && e.end.y == 0) ++piecesOfFirst;
+        if (e.begin.y == 0 && e.end.y == 0)
+            ++piecesOfFirst;
     }
     EXPECT_EQ(piecesOfFirst, 2u);
 }

@@ -16,7 +16,8 @@ using Segment = std::vector<double>;
 GS::Array<lines> Lines(const std::vector<Segment>& segments)
 {
     GS::Array<lines> out;
-    for (const Segment& s : segments) out.Push(MakeDrawingLine({s[0], s[1]}, {s[2], s[3]}));
+    for (const Segment& s : segments)
+        out.Push(MakeDrawingLine({s[0], s[1]}, {s[2], s[3]}));
     return out;
 }
 
@@ -30,8 +31,8 @@ ColumnPolyinfo Box(double x0, double y0, double x1, double y1)
 // A 7 m straight wall 0.2 thick along y = 0 .. 0.2 with a 0.9 gap from x = 3 to 3.9.
 std::vector<Segment> WallWithGap()
 {
-    return {{0, 0, 3, 0}, {0, 0.2, 3, 0.2}, {3.9, 0, 7, 0}, {3.9, 0.2, 7, 0.2},
-            {0, 0, 0, 0.2}, {3, 0, 3, 0.2}, {3.9, 0, 3.9, 0.2}, {7, 0, 7, 0.2}};
+    return {{0, 0, 3, 0},   {0, 0.2, 3, 0.2}, {3.9, 0, 7, 0},     {3.9, 0.2, 7, 0.2},
+            {0, 0, 0, 0.2}, {3, 0, 3, 0.2},   {3.9, 0, 3.9, 0.2}, {7, 0, 7, 0.2}};
 }
 
 WinDoorInfo Door(double x, double y, double width)
@@ -117,9 +118,19 @@ TEST(MergeWallsAcrossOpenings, NearlyMeetingEndsMoveToACornerWithinTheirReach)
     const Case cases[] = {
         {"a corner 0.1 from both ends: both move there", {0.1, 0}, {5, 0}, {0, 0.1}, {0, 5}, {0, 0}, {0, 0}},
         {"nearly parallel mid-lines meeting 10 m away: no corner, the ends stay",
-         {10, 0}, {0, 0}, {10.1, 0.1}, {20, 0.05}, {10, 0}, {10.1, 0.1}},
+         {10, 0},
+         {0, 0},
+         {10.1, 0.1},
+         {20, 0.05},
+         {10, 0},
+         {10.1, 0.1}},
         {"a corner 0.05 from one end and 0.215 from the other: the ends stay",
-         {0.3, 0}, {5, 0}, {0.35, 0.19}, {1.35, 2.09}, {0.3, 0}, {0.35, 0.19}},
+         {0.3, 0},
+         {5, 0},
+         {0.35, 0.19},
+         {1.35, 2.09},
+         {0.3, 0},
+         {0.35, 0.19}},
     };
     for (const Case& c : cases) {
         ParallelLines a{}, b{};
@@ -153,9 +164,9 @@ ColumnPolyinfo ShallowExit()
 
 struct PieceCase {
     const char* rule;
-    double begin, end;                 // the mid-line along y = 0
+    double begin, end;  // the mid-line along y = 0
     std::vector<ColumnPolyinfo> concrete;
-    std::vector<std::vector<double>> pieces;   // begin x, end x, concrete (0/1), thickness
+    std::vector<std::vector<double>> pieces;  // begin x, end x, concrete (0/1), thickness
 };
 
 class ConcretePieces : public ::testing::TestWithParam<PieceCase> {};
@@ -178,21 +189,39 @@ INSTANTIATE_TEST_SUITE_P(
     Outlines, ConcretePieces,
     ::testing::Values(
         PieceCase{"no concrete: one brick wall", 0, 5, {}, {{0, 5, 0, 0.25}}},
-        PieceCase{"ends 0.1 inside two outlines: one brick wall", -0.1, 5.1, {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
+        PieceCase{"ends 0.1 inside two outlines: one brick wall",
+                  -0.1,
+                  5.1,
+                  {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
                   {{-0.1, 5.1, 0, 0.25}}},
-        PieceCase{"ends 0.5 inside: concrete, brick, concrete", -0.5, 5.5, {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
+        PieceCase{"ends 0.5 inside: concrete, brick, concrete",
+                  -0.5,
+                  5.5,
+                  {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
                   {{-0.5, 0, 1, 0.25}, {0, 5, 0, 0.25}, {5, 5.5, 1, 0.25}}},
-        PieceCase{"an end exactly 0.155 inside counts as near", -0.155, 5.5, {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
+        PieceCase{"an end exactly 0.155 inside counts as near",
+                  -0.155,
+                  5.5,
+                  {Box(-1, -1, 0, 1), Box(5, -1, 6, 1)},
                   {{-0.155, 5, 0, 0.25}, {5, 5.5, 1, 0.25}}},
-        PieceCase{"begin in concrete leaving it 1.0 later: a 0.2 concrete piece, then brick", -1, 4, {Box(-2, -1, 0, 1)},
+        PieceCase{"begin in concrete leaving it 1.0 later: a 0.2 concrete piece, then brick",
+                  -1,
+                  4,
+                  {Box(-2, -1, 0, 1)},
                   {{-1, 0, 1, 0.2}, {0, 4, 0, 0.25}}},
-        PieceCase{"end in concrete: brick, then a 0.2 concrete piece", 0, 5, {Box(4, -1, 6, 1)},
-                  {{0, 4, 0, 0.25}, {4, 5, 1, 0.2}}},
-        PieceCase{"crossing an outline in the middle: brick, concrete, brick", 0, 6, {Box(2, -1, 3, 1)},
+        PieceCase{
+            "end in concrete: brick, then a 0.2 concrete piece", 0, 5, {Box(4, -1, 6, 1)}, {{0, 4, 0, 0.25}, {4, 5, 1, 0.2}}},
+        PieceCase{"crossing an outline in the middle: brick, concrete, brick",
+                  0,
+                  6,
+                  {Box(2, -1, 3, 1)},
                   {{0, 2, 0, 0.25}, {2, 3, 1, 0.25}, {3, 6, 0, 0.25}}},
         PieceCase{"both ends in one outline: one concrete wall", 1, 2.5, {Box(0, -1, 3, 1)}, {{1, 2.5, 1, 0.25}}},
         PieceCase{"the begin in concrete and no crossing found (it leaves along a shallow edge): a wall, no failure",
-                  0, 0.012, {ShallowExit()}, {{0, 0.012, 0, 0.25}}}),
+                  0,
+                  0.012,
+                  {ShallowExit()},
+                  {{0, 0.012, 0, 0.25}}}),
     [](const ::testing::TestParamInfo<PieceCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(OpeningGapIndex, NearestGapOfTheWantedWidthWithinTheRadius)

@@ -10,7 +10,7 @@ namespace rebuildtest {
 namespace {
 
 struct BuiltWall {
-    double from, to;   // along the wall's axis
+    double from, to;  // along the wall's axis
     double thickness;
     Int32 kind;
     short layer;
@@ -35,9 +35,11 @@ protected:
             const API_WallType& w = session->Element(g).element.wall;
             const bool vertical = std::fabs(w.begC.x - w.endC.x) < 1e-9;
             const double a = vertical ? w.begC.y : w.begC.x, b = vertical ? w.endC.y : w.endC.x;
-            walls.push_back(BuiltWall{std::min(a, b), std::max(a, b), w.thickness, w.kind, session->Element(g).element.header.layer});
+            walls.push_back(
+                BuiltWall{std::min(a, b), std::max(a, b), w.thickness, w.kind, session->Element(g).element.header.layer});
         }
-        std::sort(walls.begin(), walls.end(), [](const BuiltWall& x, const BuiltWall& y) { return x.from < y.from || (x.from == y.from && x.to < y.to); });
+        std::sort(walls.begin(), walls.end(),
+                  [](const BuiltWall& x, const BuiltWall& y) { return x.from < y.from || (x.from == y.from && x.to < y.to); });
         return walls;
     }
 
@@ -101,9 +103,9 @@ TEST_F(WallRebuild, NothingSelectedAlertsAndBuildsNothing)
 TEST_F(WallRebuild, OffCentreTextStopsTheReadingWithOneAlert)
 {
     session.reset();
-    driver::Session off(ModelWith(Join({Line(WallLayer, 0, 0, 4, 0), Line(WallLayer, 0, 0.2, 4, 0.2),
-                                        Text(TextLayer, 1, 1, "M0921", 1), Line(WallLayer, 0, 5, 4, 5),
-                                        Line(WallLayer, 0, 5.2, 4, 5.2)})));
+    driver::Session off(
+        ModelWith(Join({Line(WallLayer, 0, 0, 4, 0), Line(WallLayer, 0, 0.2, 4, 0.2), Text(TextLayer, 1, 1, "M0921", 1),
+                        Line(WallLayer, 0, 5, 4, 5), Line(WallLayer, 0, 5.2, 4, 5.2)})));
     SelectAll(off);
     ACAPI_CallUndoableCommand("speedcreate wall", [&]() -> GSErrCode {
         RebuildWalls(SmallPlanSettings());

@@ -31,21 +31,19 @@ TEST(ParseWinDoorNames, CodeBeforeTheFirstDigitAndSizesInDecimetres)
     RebuildSettings settings;
     settings.wall.listWindoorKeyword.Push("DK");
     const Case cases[] = {
-        {"M0921", true, "M", 0.9, 2.1, true},
-        {"TLM1824", true, "TLM", 1.8, 2.4, true},
-        {"C1515", true, "C", 1.5, 1.5, true},
-        {"DK", true, "DK", 0.0, 1.5, false},        // no digits: unsized
-        {"FM甲1021", true, "FM甲", 1.0, 2.1, true},  // listed by default
-        {"FX1021", false, "", 0, 0, false},          // code not listed
-        {"M1", true, "M", 0.0, 1.5, false},          // digits run short: unsized, nothing read past the end
-        {"C15", true, "C", 0.0, 1.5, false},
-        {"0921", false, "", 0, 0, false},            // no code before the digits
+        {"M0921", true, "M", 0.9, 2.1, true},       {"TLM1824", true, "TLM", 1.8, 2.4, true},
+        {"C1515", true, "C", 1.5, 1.5, true},       {"DK", true, "DK", 0.0, 1.5, false},  // no digits: unsized
+        {"FM甲1021", true, "FM甲", 1.0, 2.1, true},                                       // listed by default
+        {"FX1021", false, "", 0, 0, false},                                               // code not listed
+        {"M1", true, "M", 0.0, 1.5, false},  // digits run short: unsized, nothing read past the end
+        {"C15", true, "C", 0.0, 1.5, false},        {"0921", false, "", 0, 0, false},  // no code before the digits
     };
     for (const Case& c : cases) {
         GS::Array<WinDoorNameInfo> texts{Text(c.content)};
         ParseWinDoorNames(settings, texts);
         ASSERT_EQ(texts.GetSize(), c.kept ? 1u : 0u) << c.content;
-        if (!c.kept) continue;
+        if (!c.kept)
+            continue;
         EXPECT_EQ(texts[0].code, c.code) << c.content;
         EXPECT_NEAR(texts[0].width, c.width, 1e-6) << c.content;
         EXPECT_NEAR(texts[0].height, c.height, 1e-6) << c.content;
@@ -70,8 +68,7 @@ TEST(JoinDoubleLeafArcs, LeavesSharingAnEndBecomeOneDoubleLeafSymbol)
     };
     for (const Case& c : {Case{0.45, 0.45, 0.9, 0}, Case{0.6, 0.3, 0.9, 1}}) {
         // Two quarter arcs hinged at x = 0 and x = r1 + r2, closing at x = r1.
-        GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, c.r1, 0, Pi / 2),
-                                            ShapeOfArc({c.r1 + c.r2, 0}, c.r2, Pi / 2, Pi)};
+        GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, c.r1, 0, Pi / 2), ShapeOfArc({c.r1 + c.r2, 0}, c.r2, Pi / 2, Pi)};
         JoinDoubleLeafArcs(symbols);
         ASSERT_EQ(symbols.GetSize(), 1u);
         EXPECT_EQ(symbols[0].twoLeaves, 1);
@@ -110,10 +107,10 @@ TEST(MatchWinDoorNames, WindowTakesTheNearestLineOfItsWidthDoorTheNearestLeaf)
     RebuildSettings settings;
     GS::Array<WinDoorNameInfo> texts{Text("C1515", {10, 1}), Text("M0921", {0.5, 1})};
     ParseWinDoorNames(settings, texts);
-    GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, 0.9, 0, Pi / 2),      // the door leaf, hinged at 0
-                                        ShapeOfLine({9.8, 0.5}, {10.8, 0.5}),     // nearer the window, wrong length
-                                        ShapeOfLine({9.5, 0}, {11, 0}),           // 1.5 long
-                                        ShapeOfLine({20, 0}, {21.5, 0})};         // 1.5 long, far
+    GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({0, 0}, 0.9, 0, Pi / 2),    // the door leaf, hinged at 0
+                                        ShapeOfLine({9.8, 0.5}, {10.8, 0.5}),  // nearer the window, wrong length
+                                        ShapeOfLine({9.5, 0}, {11, 0}),        // 1.5 long
+                                        ShapeOfLine({20, 0}, {21.5, 0})};      // 1.5 long, far
     GS::Array<WinDoorInfo> openings;
     MatchWinDoorNames(settings, openings, texts, symbols);
     ASSERT_EQ(openings.GetSize(), 2u);
@@ -149,7 +146,8 @@ TEST(MatchWinDoorNames, EachTextTakesTheSymbolAScanOfTheListKeeps)
             s.twoLeaves = 1;
             symbols.Push(s);
         }
-        if (round == 0) symbols[0].anchor = API_Coord{1e300 * 1e300, 0.0};  // nothing is nearer than infinitely far
+        if (round == 0)
+            symbols[0].anchor = API_Coord{1e300 * 1e300, 0.0};  // nothing is nearer than infinitely far
         RebuildSettings settings;
         GS::Array<WinDoorNameInfo> texts;
         for (int t = 0; t < 60; ++t) {
@@ -168,7 +166,8 @@ TEST(MatchWinDoorNames, EachTextTakesTheSymbolAScanOfTheListKeeps)
             double bestDistance = DistanceBetweenPoints(listed[0].anchor, parsed[t].loc);
             for (USize i = 1; i < listed.GetSize(); ++i) {
                 const WinDoorShapeInfo& s = listed[i];
-                if (straight ? s.kind != 0 || std::fabs(s.size - parsed[t].width) > 1e-5 : s.kind != 1) continue;
+                if (straight ? s.kind != 0 || std::fabs(s.size - parsed[t].width) > 1e-5 : s.kind != 1)
+                    continue;
                 const double d = DistanceBetweenPoints(s.anchor, parsed[t].loc);
                 if (d < bestDistance) {
                     bestDistance = d;

@@ -91,7 +91,8 @@ TEST_F(DimensionLabelCreation, AStaticDimensionThroughThePointsTiedToOneElementE
 TEST_F(DimensionLabelCreation, AGuidListOfAnotherLengthTiesNoWitnessPointAndTheOutGuidMayBeNull)
 {
     const API_Guid w1 = env.Session().Guid("w1"), w2 = env.Session().Guid("w2");
-    for (const GS::Array<API_Guid>& guids : {GS::Array<API_Guid>{w1, w2}, GS::Array<API_Guid>{w1, w2, w1, w2}, GS::Array<API_Guid>{}}) {
+    for (const GS::Array<API_Guid>& guids :
+         {GS::Array<API_Guid>{w1, w2}, GS::Array<API_Guid>{w1, w2, w1, w2}, GS::Array<API_Guid>{}}) {
         ASSERT_EQ(InCommand([&] { return CreateStaticDimension(points, {0, 1}, {1, 0}, guids, 1, nullptr); }), NoError);
         const headless::StoredElement& stored = env.Session().Element(Elements(API_DimensionID).back());
         ASSERT_EQ(stored.dimElems.size(), 3u);
@@ -147,11 +148,15 @@ TEST_F(DimensionLabelCreation, TheAutoTextFlagIsRestoredWhetherTheLabelIsMadeOrR
     for (const bool autoText : {true, false}) {
         SCOPED_TRACE(autoText);
         env.Model().autoTextFlag = autoText;
-        EXPECT_EQ(InCommand([&] { return CreateAssociativeLabel(labelPart, {1, 1}, {2, 2}, {3, 2}, API_SlabID, slab, 1); }),
+        EXPECT_EQ(InCommand([&] {
+                      return CreateAssociativeLabel(labelPart, {1, 1}, {2, 2}, {3, 2}, API_SlabID, slab, 1);
+                  }),
                   NoError);
         EXPECT_EQ(env.Model().autoTextFlag, autoText);
         env.Log().Clear();
-        EXPECT_EQ(InCommand([&] { return CreateAssociativeLabel(9999, {1, 1}, {2, 2}, {3, 2}, API_SlabID, slab, 1); }),
+        EXPECT_EQ(InCommand([&] {
+                      return CreateAssociativeLabel(9999, {1, 1}, {2, 2}, {3, 2}, API_SlabID, slab, 1);
+                  }),
                   APIERR_BADINDEX);
         EXPECT_EQ(env.Model().autoTextFlag, autoText);
         EXPECT_EQ(env.Debug(), "ACAPI_Element_Create (Associative Label): APIERR_BADINDEX");

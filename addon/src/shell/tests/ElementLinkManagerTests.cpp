@@ -54,11 +54,12 @@ protected:
         set.source = Guid(source);
         for (const char* target : targets)
             set.targets.Push(Guid(target));
-        ASSERT_EQ(ACAPI_CallUndoableCommand(GS::UniString("create TJ"), [&]() -> GSErrCode {
-                      LinkElementsToSource(set);
-                      ObserveSourceElement(set.source, true);
-                      return NoError;
-                  }),
+        ASSERT_EQ(ACAPI_CallUndoableCommand(GS::UniString("create TJ"),
+                                            [&]() -> GSErrCode {
+                                                LinkElementsToSource(set);
+                                                ObserveSourceElement(set.source, true);
+                                                return NoError;
+                                            }),
                   NoError);
     }
 
@@ -111,15 +112,30 @@ TEST_F(SlabWithLinkedObjects, EditingTheSlabMovesItsLinkedObjectsOnceByTheSameTr
     };
     const double r2 = std::sqrt(0.5);
     const Case cases[] = {
-        {"drag", EditOf(APIEdit_Drag, {}, {0, 0, 0}, {1, 2, 0}), [](Point p) { return Point{p.x + 1, p.y + 2}; }},
+        {"drag", EditOf(APIEdit_Drag, {}, {0, 0, 0}, {1, 2, 0}),
+         [](Point p) {
+             return Point{p.x + 1, p.y + 2};
+         }},
         {"rotation by 90 degrees about (1, 0)", EditOf(APIEdit_Rotate, {1, 0, 0}, {2, 0, 0}, {1, 1, 0}),
-         [](Point p) { return Point{1 - p.y, p.x - 1}; }},
+         [](Point p) {
+             return Point{1 - p.y, p.x - 1};
+         }},
         {"rotation by 45 degrees about the origin", EditOf(APIEdit_Rotate, {0, 0, 0}, {1, 0, 0}, {r2, r2, 0}),
-         [r2](Point p) { return Point{r2 * (p.x - p.y), r2 * (p.x + p.y)}; }},
-        {"mirror across x = 3", EditOf(APIEdit_Mirror, {}, {3, 0, 0}, {3, 1, 0}), [](Point p) { return Point{6 - p.x, p.y}; }},
-        {"mirror across y = x", EditOf(APIEdit_Mirror, {}, {0, 0, 0}, {1, 1, 0}), [](Point p) { return Point{p.y, p.x}; }},
+         [r2](Point p) {
+             return Point{r2 * (p.x - p.y), r2 * (p.x + p.y)};
+         }},
+        {"mirror across x = 3", EditOf(APIEdit_Mirror, {}, {3, 0, 0}, {3, 1, 0}),
+         [](Point p) {
+             return Point{6 - p.x, p.y};
+         }},
+        {"mirror across y = x", EditOf(APIEdit_Mirror, {}, {0, 0, 0}, {1, 1, 0}),
+         [](Point p) {
+             return Point{p.y, p.x};
+         }},
         {"resize by 2 about (1, 1)", EditOf(APIEdit_Resize, {}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}),
-         [](Point p) { return Point{1 + 2 * (p.x - 1), 1 + 2 * (p.y - 1)}; }},
+         [](Point p) {
+             return Point{1 + 2 * (p.x - 1), 1 + 2 * (p.y - 1)};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -349,7 +365,7 @@ TEST(EditParsFromTransform, GivesTheEditThatRepeatsEachTransformation)
         expectPoint(edit.endC, c.end);
         expectPoint(edit.endC2, c.end2);
     }
-    tran.typeID = 0;   // a settings change
+    tran.typeID = 0;  // a settings change
     API_EditPars edit;
     EXPECT_FALSE(EditParsFromTransform(tran, edit));
     EXPECT_EQ(UInt32(edit.typeID), 0u);

@@ -28,8 +28,8 @@ protected:
 TEST_F(EnvironmentServices, MakeLayerUsableShowsAndUnlocksAHiddenLockedLayerWithTwoAlerts)
 {
     MakeLayerUsable(3, true);
-    EXPECT_EQ(env.Alerts(), (std::vector<std::string>{"所选图层是隐藏图层，此操作将显示此图层",
-                                                      "所选图层是锁定图层，此操作将解锁此图层"}));
+    EXPECT_EQ(env.Alerts(),
+              (std::vector<std::string>{"所选图层是隐藏图层，此操作将显示此图层", "所选图层是锁定图层，此操作将解锁此图层"}));
     EXPECT_EQ(env.Layer(3).header.flags & (APILay_Hidden | APILay_Locked), 0u);
     EXPECT_EQ(env.Debug(), "\nOK\n");
 }

@@ -23,8 +23,8 @@ protected:
 // The slab's polygon: a closed outline of four corners, from index 1.
 bool ReadsTheOutline(const HeldMemo& memo)
 {
-    return memo.Error() == NoError && memo->coords != nullptr && BMTypedCount(memo->coords) >= 5 &&
-           (*memo->coords)[3].x == 2.0 && (*memo->coords)[3].y == 1.0;
+    return memo.Error() == NoError && memo->coords != nullptr && BMTypedCount(memo->coords) >= 5 && (*memo->coords)[3].x == 2.0 &&
+           (*memo->coords)[3].y == 1.0;
 }
 
 }  // namespace

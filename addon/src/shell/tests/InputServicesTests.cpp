@@ -69,10 +69,10 @@ TEST_F(InputServices, ClickElementWantedTypes)
 {
     struct Case {
         const char* what;
-        UInt32 clicked;          // 0: a click on nothing
+        UInt32 clicked;  // 0: a click on nothing
         API_ElemTypeID wanted;
         bool result;
-        API_ElemTypeID type;     // the type written out
+        API_ElemTypeID type;  // the type written out
     };
     const Case cases[] = {
         {"section of an object, object wanted", 3, API_ObjectID, true, API_SectElemID},
@@ -193,12 +193,11 @@ TEST(NeigFromElemHead, TypesWithAndWithoutANeig)
         UInt32 inIndex;
     };
     const Case cases[] = {
-        {API_WallID, true, 1, 1},      {API_ColumnID, true, 5, 0},       {API_ObjectID, true, 13, 1},
-        {API_SlabID, true, 15, 1},     {API_ZoneID, true, 34, 1},        {API_SectElemID, true, 55, 1},
-        {API_DrawingID, true, 77, 1},  {API_CurtainWallID, true, 97, 1}, {API_SkylightID, true, 117, 0},
-        {API_ChangeMarkerID, true, 124, 1},
-        {API_CamSetID, false, 0, 0},   {API_GroupID, false, 0, 0},       {API_HotlinkID, false, 0, 0},
-        {API_ElemTypeID(47), false, 0, 0}, {API_ElemTypeID(-3), false, 0, 0},
+        {API_WallID, true, 1, 1},           {API_ColumnID, true, 5, 0},        {API_ObjectID, true, 13, 1},
+        {API_SlabID, true, 15, 1},          {API_ZoneID, true, 34, 1},         {API_SectElemID, true, 55, 1},
+        {API_DrawingID, true, 77, 1},       {API_CurtainWallID, true, 97, 1},  {API_SkylightID, true, 117, 0},
+        {API_ChangeMarkerID, true, 124, 1}, {API_CamSetID, false, 0, 0},       {API_GroupID, false, 0, 0},
+        {API_HotlinkID, false, 0, 0},       {API_ElemTypeID(47), false, 0, 0}, {API_ElemTypeID(-3), false, 0, 0},
     };
     for (const Case& c : cases) {
         API_Elem_Head head;
@@ -233,8 +232,8 @@ TEST_F(InputServices, CollectSelectedOrClicked)
     struct Case {
         const char* what;
         std::vector<UInt32> selected;
-        UInt32 clicked;                     // 0: the click is cancelled
-        std::vector<UInt32> before;         // already in the array
+        UInt32 clicked;              // 0: the click is cancelled
+        std::vector<UInt32> before;  // already in the array
         bool result;
         std::vector<UInt32> after;
         bool beeped;

@@ -85,30 +85,30 @@ TEST_F(JsonSettings, KindsFollowTypeAndRangeNotTheReadersLooseTests)
 {
     struct Case {
         std::string json;
-        const char* where;   // "int", "double", "short", "none"
+        const char* where;  // "int", "double", "short", "none"
         double value;
     };
     const Case cases[] = {
         {R"({"v": 2147483647})", "int", 2147483647.0},
         {R"({"v": -2147483648})", "int", -2147483648.0},
-        {R"({"v": 2147483648})", "none", 0},        // typed unsigned by the reader
+        {R"({"v": 2147483648})", "none", 0},  // typed unsigned by the reader
         {R"({"v": 3000000000})", "none", 0},
-        {R"({"v": -3000000000})", "none", 0},       // signed, but beyond 32 bits
-        {R"({"v": 2.0})", "double", 2.0},           // a whole real stays a real
+        {R"({"v": -3000000000})", "none", 0},  // signed, but beyond 32 bits
+        {R"({"v": 2.0})", "double", 2.0},      // a whole real stays a real
         {R"({"v": 1e2})", "double", 100.0},
         {R"({"v": -0.25})", "double", -0.25},
-        {R"({"v": [70000]})", "short", 4464.0},     // cut to 16 bits
+        {R"({"v": [70000]})", "short", 4464.0},  // cut to 16 bits
         {R"({"v": [-1, 40000]})", "short", -1.0},
         {R"({"v": [3000000000]})", "none", 0},
         {R"({"v": null})", "none", 0},
         {R"({"v": []})", "none", 0},
-        {R"({"v": {"w": 1}})", "none", 0},          // an object at the root is passed over
-        {R"([1, 2])", "none", 0},                    // a root that is no object
+        {R"({"v": {"w": 1}})", "none", 0},  // an object at the root is passed over
+        {R"([1, 2])", "none", 0},           // a root that is no object
         {R"(null)", "none", 0},
-        {R"({"v": 1,)", "none", 0},                  // not JSON
+        {R"({"v": 1,)", "none", 0},  // not JSON
         {"", "none", 0},
-        {"\xEF\xBB\xBF{\"v\": 2.5}", "double", 2.5},                       // a byte-order mark before the text
-        {"{\"v\": " + std::string(5000, '[') + std::string(5000, ']') + "}", "none", 0},   // nested too deep
+        {"\xEF\xBB\xBF{\"v\": 2.5}", "double", 2.5},                                      // a byte-order mark before the text
+        {"{\"v\": " + std::string(5000, '[') + std::string(5000, ']') + "}", "none", 0},  // nested too deep
         {std::string(5000, '[') + std::string(5000, ']'), "none", 0},
     };
     for (const Case& c : cases) {
@@ -190,7 +190,7 @@ TEST_F(JsonSettings, WritingAndReadingBackGivesTheSameTables)
     EXPECT_EQ(read.shorts.Get(U("pens")), (GS::Array<short>{1, -2, 32767}));
     EXPECT_EQ(read.reals.Get(U("widths")), (GS::Array<double>{0.5, 3.0}));
     EXPECT_EQ(read.strings.Get(U("layers")), (GS::Array<GS::UniString>{U("A"), U("乙")}));
-    EXPECT_EQ(read.Count(), 8u);   // the empty array wrote nothing
+    EXPECT_EQ(read.Count(), 8u);  // the empty array wrote nothing
 }
 
 TEST_F(JsonSettings, WritingNothingGivesTheStyledEmptyValue)
@@ -292,9 +292,11 @@ TEST_F(JsonSettings, RealsAndTextsReadBackAsWritten)
     const double reals[] = {2.0, -0.0, 0.1, 1e300, -1e-300, 5e-324, 123456789012345678.0, 1.0 / 3.0};
     const char* texts[] = {"tab\tline\nend", "\"quoted\" \\ back", "\x01\x1f", "吊顶 — 石膏板", "\xF0\x9F\x98\x80 emoji", ""};
     Tables written;
-    for (std::size_t i = 0; i < std::size(reals); ++i) written.doubles.Add(U(("r" + std::to_string(i)).c_str()), reals[i]);
+    for (std::size_t i = 0; i < std::size(reals); ++i)
+        written.doubles.Add(U(("r" + std::to_string(i)).c_str()), reals[i]);
     written.reals.Add(U("list"), GS::Array<double>{2.0, -0.0, 3.5});
-    for (std::size_t i = 0; i < std::size(texts); ++i) written.texts.Add(U(("t" + std::to_string(i)).c_str()), U(texts[i]));
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        written.texts.Add(U(("t" + std::to_string(i)).c_str()), U(texts[i]));
     Put("");
     ASSERT_TRUE(written.Write(SettingsPath));
 

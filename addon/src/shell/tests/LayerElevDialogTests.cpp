@@ -16,7 +16,8 @@ class LayerElevDialog : public testing::Test {
 protected:
     LayerElevDialog()
     {
-        session.LoadModel(R"({"layers": [{"index": 1, "name": "默认"}, {"index": 5, "name": "吊顶"}, {"index": 7, "name": "地面"}]})");
+        session.LoadModel(
+            R"({"layers": [{"index": 1, "name": "默认"}, {"index": 5, "name": "吊顶"}, {"index": 7, "name": "地面"}]})");
         shown.title = "设置标高与图层";
         shown.layer = 5;
         shown.elevation = 2.8;
@@ -44,8 +45,7 @@ TEST_F(LayerElevDialog, ShowsTheCallersValuesAndOkWithoutChangesReturnsThem)
     LayerElevInputPanel dialog(shown);
     GS::UniString title;
     double elevation = 0.0, layer = 0.0;
-    ASSERT_TRUE(Run(dialog,
-                    {[&] {
+    ASSERT_TRUE(Run(dialog, {[&] {
                         title = dialogs::FindPanel(Dialog)->title;
                         elevation = dialogs::FindItem(Dialog, 3)->value;
                         layer = dialogs::FindItem(Dialog, 6)->value;
@@ -77,11 +77,12 @@ TEST_F(LayerElevDialog, OkTakesThePickedLayerAndKeepsTheTitleShown)
     LayerElevInputPanel dialog(shown);
     dialog.SetTitle("设置墙板标高/图层");
     Int32 boundType = 0;
-    ASSERT_TRUE(Run(dialog,
-                    {[&] { boundType = dialogs::FindItem(Dialog, 6)->boundType; },
-                     [] { EXPECT_FALSE(dialogs::SetUserControl(Dialog, 6, 42)); },   // no such layer
-                     [] { ASSERT_TRUE(dialogs::SetUserControl(Dialog, 6, 7)); }, [] { ASSERT_TRUE(dialogs::SetReal(Dialog, 3, 0.5)); }},
-                    1));
+    ASSERT_TRUE(
+        Run(dialog,
+            {[&] { boundType = dialogs::FindItem(Dialog, 6)->boundType; },
+             [] { EXPECT_FALSE(dialogs::SetUserControl(Dialog, 6, 42)); },  // no such layer
+             [] { ASSERT_TRUE(dialogs::SetUserControl(Dialog, 6, 7)); }, [] { ASSERT_TRUE(dialogs::SetReal(Dialog, 3, 0.5)); }},
+            1));
     EXPECT_EQ(boundType, APIUserControlType_Layer);
     EXPECT_EQ(dialog.GetResult().layer, 7);
     EXPECT_DOUBLE_EQ(dialog.GetResult().elevation, 0.5);

@@ -41,10 +41,7 @@ protected:
     }
 
     // Parameters are written inside an undoable command, as the add-on's commands do.
-    GSErrCode InCommand(const std::function<GSErrCode()>& body)
-    {
-        return ACAPI_CallUndoableCommand(GS::UniString("test"), body);
-    }
+    GSErrCode InCommand(const std::function<GSErrCode()>& body) { return ACAPI_CallUndoableCommand(GS::UniString("test"), body); }
 
     GS::Array<GS::Array<double>> ReadRows(const char* name)
     {
@@ -183,11 +180,9 @@ TEST_F(ObjectParams, WritesArrayRowsClampedToTheColumnCount)
         GS::Array<GS::Array<double>> read;
     };
     const Case cases[] = {
-        {"one row for a one-column array gives a row per value", "pos", Rows({{1, 2, 3, 4, 5}}),
-         Rows({{1}, {2}, {3}, {4}, {5}})},
+        {"one row for a one-column array gives a row per value", "pos", Rows({{1, 2, 3, 4, 5}}), Rows({{1}, {2}, {3}, {4}, {5}})},
         {"three rows of two columns", "grid", Rows({{1, 2}, {3, 4}, {5, 6}}), Rows({{1, 2}, {3, 4}, {5, 6}})},
-        {"a row longer than the columns is cut, a short one filled", "grid", Rows({{1, 2, 9, 9}, {3}}),
-         Rows({{1, 2}, {3, 0}})},
+        {"a row longer than the columns is cut, a short one filled", "grid", Rows({{1, 2, 9, 9}, {3}}), Rows({{1, 2}, {3, 0}})},
         {"one row for two columns keeps whole rows only", "grid", Rows({{7, 8, 9}}), Rows({{7, 8}})},
         {"no rows give an array with no rows", "grid", Rows({}), Rows({})},
         {"rows again after none", "grid", Rows({{7, 8}}), Rows({{7, 8}})},
@@ -234,7 +229,7 @@ TEST_F(ObjectParams, LongTextsAreCutTo255UnitsAtACharacterBoundary)
         std::u16string written;
         std::u16string read;
     };
-    const std::u16string pair = u"\U0001F600";   // two UTF-16 units
+    const std::u16string pair = u"\U0001F600";  // two UTF-16 units
     const Case cases[] = {
         {"300 units", std::u16string(300, u'字'), std::u16string(255, u'字')},
         {"a pair across the limit", std::u16string(254, u'a') + pair + u"b", std::u16string(254, u'a')},

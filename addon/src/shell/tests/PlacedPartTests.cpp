@@ -34,10 +34,7 @@ protected:
         env.AddSlab(20, 0, 0, 1, 1);
     }
 
-    GSErrCode InCommand(const std::function<GSErrCode()>& body)
-    {
-        return ACAPI_CallUndoableCommand(GS::UniString("test"), body);
-    }
+    GSErrCode InCommand(const std::function<GSErrCode()>& body) { return ACAPI_CallUndoableCommand(GS::UniString("test"), body); }
 
     AddOnHost env;
     Int32 libInd = 0;

@@ -131,25 +131,31 @@ TEST_F(WholeFileWrite, ASettingsFileThatIsALinkIsWrittenThroughOrRefused)
     const fs::path outside = fs::temp_directory_path() / ("zarvo-outside-" + std::to_string(::getpid()) + ".json");
     struct Case {
         const char* name;
-        std::function<void()> make;   // makes the link at Target
-        bool written;                 // whether the settings reach the real file
+        std::function<void()> make;  // makes the link at Target
+        bool written;                // whether the settings reach the real file
     };
     const std::vector<Case> cases = {
         {"a link by its full path", [&] { fs::create_symlink(File(real), link); }, true},
         {"a link relative to its folder", [&] { fs::create_symlink("../Shared/settings.json", link); }, true},
-        {"a link to a link", [&] {
+        {"a link to a link",
+         [&] {
              fs::create_symlink(File(real), File("D:\\Shared\\middle.json"));
              fs::create_symlink(File("D:\\Shared\\middle.json"), link);
-         }, true},
+         },
+         true},
         {"a dangling link", [&] { fs::create_symlink(File("D:\\Shared\\gone.json"), link); }, false},
-        {"a link to a folder", [&] {
+        {"a link to a folder",
+         [&] {
              fs::create_directories(File("D:\\Shared\\folder.json"));
              fs::create_symlink(File("D:\\Shared\\folder.json"), link);
-         }, false},
-        {"a link out of the sandbox", [&] {
+         },
+         false},
+        {"a link out of the sandbox",
+         [&] {
              std::ofstream(outside) << R"({"kept": 1})";
              fs::create_symlink(outside, link);
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +178,8 @@ TEST_F(WholeFileWrite, ASettingsFileThatIsALinkIsWrittenThroughOrRefused)
         EXPECT_EQ(read.Get(GS::UniString("kept")), c.written ? 2 : 1);
         if (c.written) {
             JsonIntTable throughLink;
-            ASSERT_TRUE(ReadJsonSettings(Target, &throughLink, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, GS::UniString()));
+            ASSERT_TRUE(
+                ReadJsonSettings(Target, &throughLink, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, GS::UniString()));
             EXPECT_EQ(throughLink.Get(GS::UniString("kept")), 2);
         }
     }

@@ -25,8 +25,8 @@ std::string Walls(int count)
         const double at = 3.0 * (i / 2);
         const bool horizontal = i % 2 == 0;
         elements += std::string(i ? "," : "") + R"({"type": "wall", "id": "w)" + std::to_string(i) + R"(", "begC": [)" +
-                    (horizontal ? "0," + n(at) : n(at) + ",0") + R"(], "endC": [)" +
-                    (horizontal ? "6," + n(at) : n(at) + ",6") + R"(], "thickness": 0.2})";
+                    (horizontal ? "0," + n(at) : n(at) + ",0") + R"(], "endC": [)" + (horizontal ? "6," + n(at) : n(at) + ",6") +
+                    R"(], "thickness": 0.2})";
     }
     return R"({"elements": [)" + elements + "]}";
 }
@@ -82,7 +82,13 @@ void HideShowBench(benchmark::State& state)
         });
 }
 
-BENCHMARK(GridsFromWallsBench)->Name("GridsFromWalls")->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GridsFromWallsBench)
+    ->Name("GridsFromWalls")
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(HideShowBench)->Name("HideShow")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,7 +40,13 @@ TEST(GridRecords, GroupsEndsAndCrossingsByRotation)
         {"mirrored at 0 runs backwards", {2, 1}, 0.0, 3, true, true, 1, {-1, 1}},
         {"at π", {5, 0}, Pi, 5, false, true, 1, {0, 0}},
         {"at π/2", {3, 0}, Pi / 2, 4, false, false, 1, {3, 4}},
-        {"80° is horizontal, ahead of its origin", {0, 0}, 80 * Pi / 180, 1, false, true, 0,
+        {"80° is horizontal, ahead of its origin",
+         {0, 0},
+         80 * Pi / 180,
+         1,
+         false,
+         true,
+         0,
          {std::cos(80 * Pi / 180), std::sin(80 * Pi / 180)}},
         {"100° is vertical", {0, 0}, 100 * Pi / 180, 1, false, false, 0, {std::cos(100 * Pi / 180), std::sin(100 * Pi / 180)}},
         {"a negative rotation is brought into range", {0, 0}, -Pi / 2, 2, false, false, 1, {0, -2}},
@@ -55,7 +61,7 @@ TEST(GridRecords, GroupsEndsAndCrossingsByRotation)
         EXPECT_NEAR(r.end.y, c.end.y, 1e-12);
     }
     bool horizontal = false;
-    EXPECT_EQ(Record({3, 2}, 0.0, 0.0, false, horizontal).crossing.y, 2.0);   // no length: its begin point
+    EXPECT_EQ(Record({3, 2}, 0.0, 0.0, false, horizontal).crossing.y, 2.0);  // no length: its begin point
     EXPECT_EQ(Record({3, 2}, Pi / 4, std::sqrt(2.0), false, horizontal).crossing.y, -1.0);
 }
 
@@ -66,7 +72,7 @@ TEST(GridRecords, AlignAndStretchMoveTheNearerEnd)
         API_Coord origin;
         double angle, length;
         bool stretch;
-        double first, second;   // align: the click; stretch: the line's two x
+        double first, second;  // align: the click; stretch: the line's two x
         double beginX, newLength;
     };
     const Case cases[] = {
@@ -128,7 +134,7 @@ TEST(GridRecords, LabelsFollowTheCrossingsWithTheirStartOrderAndPrefix)
     // Only the codes of 'I' and 'O' are passed over, whatever the start.
     struct LetterCase {
         const char* start;
-        std::vector<std::string> expected;   // on grids at y = 0, 1, 2, ...
+        std::vector<std::string> expected;  // on grids at y = 0, 1, 2, ...
     };
     const LetterCase letterCases[] = {
         {"h", {"h", "i", "j"}},
@@ -150,7 +156,7 @@ TEST(GridRecords, LabelsFollowTheCrossingsWithTheirStartOrderAndPrefix)
     cut.startText = "10";
     cut.prefix = "ABCDEFGH";
     EXPECT_EQ(labels(cut, {0})[0], "ABCDEFGH1");
-    cut.prefix = "轴号轴";   // nine bytes of UTF-8: the number does not fit
+    cut.prefix = "轴号轴";  // nine bytes of UTF-8: the number does not fit
     EXPECT_EQ(labels(cut, {0})[0], "轴号轴");
     cut.prefix = "AB轴号轴";
     EXPECT_EQ(labels(cut, {0})[0], "AB轴号");
@@ -159,8 +165,8 @@ TEST(GridRecords, LabelsFollowTheCrossingsWithTheirStartOrderAndPrefix)
 TEST(GridRecords, LetterLabelsGoOnWithTwoLetters)
 {
     EXPECT_EQ(LetterLabel(0, false), "A");
-    EXPECT_EQ(LetterLabel(8, false), "J");    // no I
-    EXPECT_EQ(LetterLabel(13, false), "O");   // O kept for grids from walls
+    EXPECT_EQ(LetterLabel(8, false), "J");   // no I
+    EXPECT_EQ(LetterLabel(13, false), "O");  // O kept for grids from walls
     EXPECT_EQ(LetterLabel(24, false), "Z");
     EXPECT_EQ(LetterLabel(25, false), "AA");
     EXPECT_EQ(LetterLabel(23, true), "Z");

@@ -38,7 +38,8 @@ protected:
     void ClickAxis(short item)
     {
         session->Run(R"([{"action": "tab", "dialog": "OtherModelPanel", "item": 1, "tab": 2},
-                         {"action": "click", "dialog": "HeaderTabPageAxis", "item": )" + std::to_string(item) + "}]");
+                         {"action": "click", "dialog": "HeaderTabPageAxis", "item": )" +
+                     std::to_string(item) + "}]");
     }
 
     // The grid elements, in creation order.
@@ -82,8 +83,8 @@ TEST_F(GridTools, FourWallsOfARectangleGiveTwoLetteredAndTwoNumberedGrids)
 
 TEST_F(GridTools, ObliqueAndCurvedWallsGiveTheirOwnGridsAndTheAlert)
 {
-    Start(ToolsModel(Wall("oblique", 0, 0, 3 * std::cos(Pi / 6), 3 * std::sin(Pi / 6)) + "," +
-                     Wall("curved", 0, 5, 4, 5, Pi / 2)));
+    Start(
+        ToolsModel(Wall("oblique", 0, 0, 3 * std::cos(Pi / 6), 3 * std::sin(Pi / 6)) + "," + Wall("curved", 0, 5, 4, 5, Pi / 2)));
     Select({"oblique", "curved"});
     ClickAxis(12);
     const std::vector<PlacedGrid> grids = Grids();
@@ -91,7 +92,7 @@ TEST_F(GridTools, ObliqueAndCurvedWallsGiveTheirOwnGridsAndTheAlert)
     EXPECT_NEAR(grids[0].angle, Pi / 6, 1e-6);
     EXPECT_NEAR(grids[0].length, 3, 1e-6);
     EXPECT_EQ(grids[0].text, "");
-    EXPECT_NEAR(grids[1].x, 2, 1e-6);   // the arc's centre, left of the chord
+    EXPECT_NEAR(grids[1].x, 2, 1e-6);  // the arc's centre, left of the chord
     EXPECT_NEAR(grids[1].y, 7, 1e-6);
     EXPECT_EQ(grids[1].text, " ");
     const std::string arcGrid = APIGuidToString(session->ObjectsOfPart(GridMarkerPartName)[1]).ToCStr().Get();
@@ -102,15 +103,15 @@ TEST_F(GridTools, ObliqueAndCurvedWallsGiveTheirOwnGridsAndTheAlert)
 
 TEST_F(GridTools, AlignStretchAndRenumberRewriteTheSelectedGrids)
 {
-    Start(ToolsModel(GridObject("g1", 0, 0, 0, 5) + "," + GridObject("g2", 0, 6, 0, 5) + "," + GridObject("g3", 0, 3, 0, 5) + "," +
-                     GridObject("v1", 2, 0, Pi / 2, 4)));
+    Start(ToolsModel(GridObject("g1", 0, 0, 0, 5) + "," + GridObject("g2", 0, 6, 0, 5) + "," + GridObject("g3", 0, 3, 0, 5) +
+                     "," + GridObject("v1", 2, 0, Pi / 2, 4)));
     Select({"g1", "g2", "g3", "v1"});
     session->Run(R"([{"action": "point", "at": [7, 1]}])");
     ClickAxis(15);
     std::vector<PlacedGrid> grids = Grids();
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_NEAR(grids[i].length, 7, 1e-9);
-    EXPECT_NEAR(grids[3].length, 4, 1e-9);   // only the horizontal group is aligned
+    EXPECT_NEAR(grids[3].length, 4, 1e-9);  // only the horizontal group is aligned
 
     session->Run(R"([{"action": "tab", "dialog": "OtherModelPanel", "item": 1, "tab": 2},
                      {"action": "value", "dialog": "HeaderTabPageAxis", "item": 19, "text": "1"}])");
@@ -150,7 +151,8 @@ TEST_F(GridTools, NothingSelectedAlertsEachCommand)
 
 TEST_F(GridTools, GridDimensionsMeasureTheSortedRowNearTheClickedEnd)
 {
-    Start(ToolsModel(GridObject("a", 0, 0, Pi / 2, 20) + "," + GridObject("b", 6, 0, Pi / 2, 20) + "," + GridObject("c", 3, 0, Pi / 2, 20)));
+    Start(ToolsModel(GridObject("a", 0, 0, Pi / 2, 20) + "," + GridObject("b", 6, 0, Pi / 2, 20) + "," +
+                     GridObject("c", 3, 0, Pi / 2, 20)));
     Select({"a", "b", "c"});
     session->Run(R"([{"action": "point", "at": [1, -1]}])");
     ClickAxis(16);
@@ -189,7 +191,9 @@ TEST(DrawingGridPairing, LeadersAndNumbersJoinTheGridsTheyContinue)
         grid.placement = b;
         return grid;
     };
-    auto leader = [](API_Coord b, API_Coord e) { return line{b, e, std::atan2(e.y - b.y, e.x - b.x), std::hypot(e.x - b.x, e.y - b.y)}; };
+    auto leader = [](API_Coord b, API_Coord e) {
+        return line{b, e, std::atan2(e.y - b.y, e.x - b.x), std::hypot(e.x - b.x, e.y - b.y)};
+    };
 
     std::vector<::Grid> grids{straight({0, 0}, {0, 20})};
     std::vector<Label> labels{Label{{0, 22}, "3", {}, false}};

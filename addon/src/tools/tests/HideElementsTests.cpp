@@ -99,6 +99,6 @@ TEST_F(HideElements, ADeletedElementIsDroppedAndTheUndoStepPutsTheLayersBack)
     Click(ShowAllButton);
     EXPECT_EQ(LayerOf("wall"), 2);
     EXPECT_TRUE(OtherModelPanel::GetInstance().GetOtherPage().GetHideHistory().IsEmpty());
-    session->Undo();   // the show
+    session->Undo();  // the show
     EXPECT_EQ(LayerOf("wall"), HideLayer());
 }

@@ -26,7 +26,8 @@ inline std::string ToolsModel(const std::string& elements)
     return R"({"layers": [{"index": 1, "name": "默认"}, {"index": 2, "name": "墙体"},
                          {"index": 3, "name": "家具", "hidden": true}, {"index": 4, "name": "锁定", "locked": true}],
                "profiles": [{"index": 3, "name": "线脚A"}, {"index": 5, "name": "线脚B"}],
-               "elements": [)" + elements + "]}";
+               "elements": [)" +
+           elements + "]}";
 }
 
 class OtherTools : public ::testing::Test {

@@ -202,10 +202,10 @@ TEST_F(ProfileSweep, EachSweepControlGoesIntoTheSweepAsEnteredAndComesBackWhenIt
     const std::string sweep = Sweep();
     struct Case {
         const char* what;
-        const char* action;   // the user's change on the tab
+        const char* action;  // the user's change on the tab
         short item;
         const char* param;
-        double value;         // what the control then holds
+        double value;  // what the control then holds
     };
     const Case cases[] = {
         {"the profile", R"("action": "user_control", "item": 5, "value": 3)", 5, "myProfileIdx", 3.0},

@@ -16,17 +16,19 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string ExampleFile(const char* name) { return driver::ReadTextFile(std::string(ZARVO_SOURCE_DIR) + "/examples/tools/" + name); }
+std::string ExampleFile(const char* name)
+{
+    return driver::ReadTextFile(std::string(ZARVO_SOURCE_DIR) + "/examples/tools/" + name);
+}
 
 TEST(ToolsExample, GridsFromTheWallsRenumberedAndDimensionedASweepRoundTheCanopyAndHiddenElementsBack)
 {
     driver::Session session(ExampleFile("model.json"));
     session.Run(ExampleFile("session.json"));
     EXPECT_TRUE(session.Alerts().empty());
-    EXPECT_THAT(session.UndoSteps(),
-                ElementsAre("create TJ", "Drag", "create TJ", "create TJ", "create TJ", "create TJ", "Hide elements / Unhide elements All",
-                            "Hide elements / Unhide elements All", "Hide elements / Unhide elements All",
-                            "Hide elements / Unhide elements All"));
+    EXPECT_THAT(session.UndoSteps(), ElementsAre("create TJ", "Drag", "create TJ", "create TJ", "create TJ", "create TJ",
+                                                 "Hide elements / Unhide elements All", "Hide elements / Unhide elements All",
+                                                 "Hide elements / Unhide elements All", "Hide elements / Unhide elements All"));
 
     // Each grid's marker text by where its line lies: y for the lettered ones, x for the numbered ones.
     std::map<double, std::string> lettered, numbered;
@@ -64,7 +66,8 @@ TEST(ToolsExample, GridsFromTheWallsRenumberedAndDimensionedASweepRoundTheCanopy
     EXPECT_EQ(session.Element(sweeps[0]).element.header.layer, 4);
 
     // Shown again: the canopy and the columns are back on their layer; the hide layer stays, hidden.
-    for (const char* shown : {"canopy", "column1", "column2"}) EXPECT_EQ(session.Element(shown).element.header.layer, 3) << shown;
+    for (const char* shown : {"canopy", "column1", "column2"})
+        EXPECT_EQ(session.Element(shown).element.header.layer, 3) << shown;
     const headless::AttributeRecord* hideLayer = session.Model().FindAttributeByName(API_LayerID, GS::UniString(HideLayerName));
     ASSERT_NE(hideLayer, nullptr);
     EXPECT_TRUE(hideLayer->attr.header.flags & APILay_Hidden);

@@ -20,10 +20,7 @@ namespace {
 const std::string Library =
     R"("libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"], "suspend_groups": true)";
 
-std::string Number(double v)
-{
-    return std::to_string(v);
-}
+std::string Number(double v) { return std::to_string(v); }
 
 void RunCommand(const std::function<void()>& body)
 {
@@ -48,8 +45,9 @@ void PanelsAlongPolyline(benchmark::State& state)
         points += ",[" + Number(x) + "," + Number(y) + "]";
     }
     points += "]";
-    const std::string model = "{" + Library +
-                              R"(, "elements": [{"type": "elevation", "id": "el", "contours": [[[-1, -5], [201, -5]], [[-1, 50], [201, 50]]]}]})";
+    const std::string model =
+        "{" + Library +
+        R"(, "elements": [{"type": "elevation", "id": "el", "contours": [[[-1, -5], [201, -5]], [[-1, 50], [201, 50]]]}]})";
     std::size_t placed = 0;
     benchsupport::FirstRun first(state);
     for (auto _ : state) {
@@ -67,7 +65,8 @@ void PanelsAlongPolyline(benchmark::State& state)
 
         state.PauseTiming();
         placed = session->ObjectsOfPart("ZARVO_护墙板").size();
-        if (placed != std::size_t(segments)) state.SkipWithError("the panels were not placed");
+        if (placed != std::size_t(segments))
+            state.SkipWithError("the panels were not placed");
         session.reset();
         state.ResumeTiming();
     }
@@ -80,13 +79,14 @@ void WallPaving(benchmark::State& state)
     const std::string length = Number(std::max(60.0, openings * 1.5)), end = Number(std::max(61.0, openings * 1.5 + 1.0));
     std::string elements = R"([{"type": "object", "id": "wp", "part": "ZARVO_墙面铺装", "pos": [0, 0], "xRatio": )" + length +
                            R"(, "params": {"wall_length": )" + length + R"(, "GDL_C": 3}},
-            {"type": "section", "id": "sec", "contours": [[[-1, -2], [)" + end + R"(, -2]], [[-1, 1], [)" + end + ", 1]]]}";
+            {"type": "section", "id": "sec", "contours": [[[-1, -2], [)" +
+                           end + R"(, -2]], [[-1, 1], [)" + end + ", 1]]]}";
     std::string selection = R"(["wp")";
     for (int k = 0; k < openings; ++k) {
         const double x = 0.3 + k * 1.45;
         elements += R"(, {"type": "polyline", "id": "o)" + std::to_string(k) + R"(", "view": "sec", "contours": [[[)" +
-                    Number(x) + ",0.9],[" + Number(x + 0.9) + ",0.9],[" + Number(x + 0.9) + ",2.1],[" + Number(x) +
-                    ",2.1],[" + Number(x) + ",0.9]]]}";
+                    Number(x) + ",0.9],[" + Number(x + 0.9) + ",0.9],[" + Number(x + 0.9) + ",2.1],[" + Number(x) + ",2.1],[" +
+                    Number(x) + ",0.9]]]}";
         selection += R"(, "o)" + std::to_string(k) + "\"";
     }
     const std::string model = "{" + Library + R"(, "elements": )" + elements + "]}";
@@ -103,7 +103,8 @@ void WallPaving(benchmark::State& state)
         });
 
         state.PauseTiming();
-        if (session->Param("wp", "holepolynum").dim1 != openings + 1) state.SkipWithError("the openings were not written");
+        if (session->Param("wp", "holepolynum").dim1 != openings + 1)
+            state.SkipWithError("the openings were not written");
         session.reset();
         state.ResumeTiming();
     }

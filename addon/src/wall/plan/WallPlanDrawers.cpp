@@ -16,7 +16,7 @@ using namespace driver;
 
 namespace {
 
-constexpr double CornerTick = 0.05;   // how far a corner tick runs past the band, metres
+constexpr double CornerTick = 0.05;  // how far a corner tick runs past the band, metres
 
 struct BandEnds {
     bool startCorner = false;
@@ -26,12 +26,14 @@ struct BandEnds {
 void Band(PlanCanvas& canvas, const PlanObject& object, double length, double depth, BandEnds corners, const char* style)
 {
     const API_ObjectType& o = object.element.object;
-    const double side = object.Param("ac_refside").real != 0.0 ? 1.0 : -1.0;   // +1: left
+    const double side = object.Param("ac_refside").real != 0.0 ? 1.0 : -1.0;  // +1: left
     const double far = side * depth;
     canvas.Area({{ObjectPoint(o, 0, 0), ObjectPoint(o, length, 0), ObjectPoint(o, length, far), ObjectPoint(o, 0, far)}}, style);
     const double from = -side * CornerTick, to = side * (depth + CornerTick);
-    if (corners.startCorner) canvas.Line(ObjectPoint(o, 0, from), ObjectPoint(o, 0, to), "line");
-    if (corners.endCorner) canvas.Line(ObjectPoint(o, length, from), ObjectPoint(o, length, to), "line");
+    if (corners.startCorner)
+        canvas.Line(ObjectPoint(o, 0, from), ObjectPoint(o, 0, to), "line");
+    if (corners.endCorner)
+        canvas.Line(ObjectPoint(o, length, from), ObjectPoint(o, length, to), "line");
     canvas.Circle(o.pos, 0.0, "marker");
 }
 

@@ -10,7 +10,10 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string ExampleFile(const char* name) { return driver::ReadTextFile(std::string(ZARVO_SOURCE_DIR) + "/examples/walls/" + name); }
+std::string ExampleFile(const char* name)
+{
+    return driver::ReadTextFile(std::string(ZARVO_SOURCE_DIR) + "/examples/walls/" + name);
+}
 
 TEST(WallExample, PavingPanelsAndFabricAlongTheWallsWithTheWindowCutOut)
 {
@@ -33,7 +36,8 @@ TEST(WallExample, PavingPanelsAndFabricAlongTheWallsWithTheWindowCutOut)
     const std::vector<double> hole = session.ParamsOf(pavings[1])["holepoly"].reals;
     const std::vector<double> window{1.4, 0.9, 2.6, 0.9, 2.6, 2.4, 1.4, 2.4, 1.4, 0.9};
     ASSERT_GE(hole.size(), window.size());
-    for (std::size_t i = 0; i < window.size(); ++i) EXPECT_NEAR(hole[i], window[i], 1e-9) << i;
+    for (std::size_t i = 0; i < window.size(); ++i)
+        EXPECT_NEAR(hole[i], window[i], 1e-9) << i;
     EXPECT_TRUE(session.ParamsOf(pavings[0])["holepolynum"].reals.empty() ||
                 session.ParamsOf(pavings[0])["holepolynum"].reals == std::vector<double>{0})
         << "the north paving has no opening";

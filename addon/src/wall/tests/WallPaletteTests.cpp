@@ -83,7 +83,8 @@ TEST(WallPalette, InAnElevationASelectedPanelLoadsAndAValueGoesIntoBothPanels)
     EXPECT_THAT(session->UndoSteps(), ElementsAre("Change", "create slab", "create slab", "create slab"));
 
     // The lower list dialog: two rows added to the one the panel has.
-    session->Run(R"([{"action": "dialog", "dialog": 32445, "steps": [{"action": "click", "item": 6}, {"action": "click", "item": 6}], "button": 1},
+    session->Run(
+        R"([{"action": "dialog", "dialog": 32445, "steps": [{"action": "click", "item": 6}, {"action": "click", "item": 6}], "button": 1},
                      {"action": "click", "dialog": "HeaderTabPageHQB", "item": 21}])");
     EXPECT_EQ(session->Param("p1", "X1").dim1, 3);
     EXPECT_DOUBLE_EQ(session->ParamReal("p2", "number_down"), 3.0);
@@ -176,7 +177,8 @@ TEST(WallPalette, TheBaseLayerDialogAddsEditsAndDeletesRows)
     EXPECT_EQ(session->Param("wp1", "basic_thick").reals, (std::vector<double>{0.02, 0.05, 0.02}));
     EXPECT_EQ(session->Param("wp1", "basic_bmat").reals, (std::vector<double>{2, 2, 2}));
     // Without a selected row the last one goes; the last row is never deleted.
-    session->Run(R"([{"action": "dialog", "dialog": 32446, "steps": [{"action": "click", "item": 7}, {"action": "click", "item": 7}],
+    session->Run(
+        R"([{"action": "dialog", "dialog": 32446, "steps": [{"action": "click", "item": 7}, {"action": "click", "item": 7}],
                       "button": 1},
                      {"action": "click", "dialog": "HeaderTabPageSC", "item": 100}])");
     EXPECT_EQ(session->Param("wp1", "basic_thick").reals, (std::vector<double>{0.02}));
@@ -207,7 +209,8 @@ TEST(WallPalette, PanelManagementOffersAndDeletesOnlyTheDispatchersOwnPanels)
         headless::LibraryPart part;
         part.index = Int32(parts.size()) + 1;
         part.name = GS::UniString(name);
-        part.ownUnID = "{00000000-0000-4000-8000-00000000000" + std::to_string(parts.size() % 10) + "}-{00000000-0000-0000-0000-000000000000}";
+        part.ownUnID = "{00000000-0000-4000-8000-00000000000" + std::to_string(parts.size() % 10) +
+                       "}-{00000000-0000-0000-0000-000000000000}";
         part.parentUnID = std::string(name) == "瓷砖A" ? dispatcherId : std::string();
         part.embedded = true;
         part.location = GS::UniString(std::string("Embedded\\") + name + ".gsm");

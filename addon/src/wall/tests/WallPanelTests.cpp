@@ -44,11 +44,15 @@ TEST(PanelJoints, CodesFollowTheTurnAtEachInnerVertex)
         {"collinear", WallPanelFamily, {{0, 0}, {1, 0}, {2, 0}}, {{2, 2}, {2, 2}}},
         {"left turn, outside corner", WallPanelFamily, {{0, 0}, {3, 0}, {3, 2}}, {{2, 1}, {1, 2}}},
         {"right turn, inside corner", WallPanelFamily, {{3, 2}, {3, 0}, {0, 0}}, {{2, 3}, {3, 2}}},
-        {"91 degrees is flush", WallPanelFamily, {{0, 0}, {3, 0}, {3 - 2 * std::sin(Pi / 180), 2 * std::cos(Pi / 180)}},
+        {"91 degrees is flush",
+         WallPanelFamily,
+         {{0, 0}, {3, 0}, {3 - 2 * std::sin(Pi / 180), 2 * std::cos(Pi / 180)}},
          {{2, 2}, {2, 2}}},
         {"fabric right turn", FabricFamily, {{3, 2}, {3, 0}, {0, 0}}, {{0, -1}, {-1, 0}}},
         {"veneer left turn", VeneerFamily, {{0, 0}, {3, 0}, {3, 2}}, {{0, 1}, {1, 0}}},
-        {"closed rectangle: the ends stay flush", WallPanelFamily, {{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}},
+        {"closed rectangle: the ends stay flush",
+         WallPanelFamily,
+         {{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}},
          {{2, 1}, {1, 1}, {1, 1}, {1, 2}}},
         {"repeated point", WallPanelFamily, {{0, 0}, {2, 0}, {2, 0}, {2, 1}}, {{2, 2}, {2, 2}, {2, 2}}},
         {"a single point", WallPanelFamily, {{1, 1}}, {}},
@@ -65,7 +69,8 @@ TEST(PanelJoints, CodesFollowTheTurnAtEachInnerVertex)
 TEST(PanelPlacement, AnLDrawnInThePlanGivesTwoGroupedPanelsWithTheirCorner)
 {
     auto session = WallSession("[]");
-    session->Run(R"([{"action": "point", "at": [0, 0]}, {"action": "polygon", "points": [[0, 0], [3, 0], [3, 2]], "open": true}])");
+    session->Run(
+        R"([{"action": "point", "at": [0, 0]}, {"action": "polygon", "points": [[0, 0], [3, 0], [3, 2]], "open": true}])");
     walltest::AnswerLayerElevation(*session, 5, 0.3);
     HuqiangbanSettings settings;
     ASSERT_EQ(AsCommand("create slab", [&] { CreateHuqiangbanAlongPolyline(settings); }), NoError);
@@ -96,7 +101,8 @@ TEST(PanelPlacement, TheToolsFlippedDefaultsTurnTheCodesAndFabricWritesItsJointD
 {
     auto session = WallSession("[]");
     // The object tool holds the fabric panel with "ac_refside" on.
-    session->Run(R"([{"action": "point", "at": [3, 2]}, {"action": "polygon", "points": [[3, 2], [3, 0], [0, 0]], "open": true}])");
+    session->Run(
+        R"([{"action": "point", "at": [3, 2]}, {"action": "polygon", "points": [[3, 2], [3, 0], [0, 0]], "open": true}])");
     walltest::AnswerLayerElevation(*session, 1, 0.0);
     MenbuSettings fabric;
     ASSERT_EQ(AsCommand("create slab", [&] { CreateMenbuAlongPolyline(fabric); }), NoError);
@@ -106,23 +112,25 @@ TEST(PanelPlacement, TheToolsFlippedDefaultsTurnTheCodesAndFabricWritesItsJointD
     EXPECT_DOUBLE_EQ(session->Param(driver::GuidToText(panels[0]), "end_jiao_dist").real, -0.025);
     EXPECT_DOUBLE_EQ(session->Param(driver::GuidToText(panels[1]), "start_jiao").real, -1.0);
 
-    ASSERT_EQ(AsCommand("defaults", [] {
-                  API_Element defaults;
-                  API_ElementMemo memo;
-                  BNZeroMemory(defaults);
-                  BNZeroMemory(memo);
-                  defaults.header.typeID = API_ObjectID;
-                  ACAPI_Element_GetDefaults(&defaults, &memo);
-                  for (Int32 i = 0; i < Int32(BMTypedCount(memo.params)); ++i)
-                      if (GS::UniString((*memo.params)[i].name) == GS::UniString("ac_refside"))
-                          (*memo.params)[i].value.real = 1.0;
-                  API_Element mask;
-                  ACAPI_ELEMENT_MASK_CLEAR(mask);
-                  ACAPI_Element_ChangeDefaults(&defaults, &memo, &mask);
-                  ACAPI_DisposeElemMemoHdls(&memo);
-              }),
+    ASSERT_EQ(AsCommand("defaults",
+                        [] {
+                            API_Element defaults;
+                            API_ElementMemo memo;
+                            BNZeroMemory(defaults);
+                            BNZeroMemory(memo);
+                            defaults.header.typeID = API_ObjectID;
+                            ACAPI_Element_GetDefaults(&defaults, &memo);
+                            for (Int32 i = 0; i < Int32(BMTypedCount(memo.params)); ++i)
+                                if (GS::UniString((*memo.params)[i].name) == GS::UniString("ac_refside"))
+                                    (*memo.params)[i].value.real = 1.0;
+                            API_Element mask;
+                            ACAPI_ELEMENT_MASK_CLEAR(mask);
+                            ACAPI_Element_ChangeDefaults(&defaults, &memo, &mask);
+                            ACAPI_DisposeElemMemoHdls(&memo);
+                        }),
               NoError);
-    session->Run(R"([{"action": "point", "at": [3, 2]}, {"action": "polygon", "points": [[3, 2], [3, 0], [0, 0]], "open": true}])");
+    session->Run(
+        R"([{"action": "point", "at": [3, 2]}, {"action": "polygon", "points": [[3, 2], [3, 0], [0, 0]], "open": true}])");
     walltest::AnswerLayerElevation(*session, 1, 0.0);
     ASSERT_EQ(AsCommand("create slab", [&] { CreateMenbuAlongPolyline(fabric); }), NoError);
     panels = session->ObjectsOfPart("ZARVO_扪布");
@@ -269,7 +277,8 @@ TEST(PanelSync, TheClickedPanelsValuesGoIntoTheSelectedOnesButTheirPlace)
 TEST(PanelRecords, LoadingKeepsTheListsWithinTheirCountsAndTruncatesIntegers)
 {
     auto session = WallSession(PanelsInAnElevation);
-    session->Run(R"([{"action": "change", "element": "p2", "set": {"params": {"number_up": 0, "profile_top": 2.7, "mat_in": -1.5}}}])");
+    session->Run(
+        R"([{"action": "change", "element": "p2", "set": {"params": {"number_up": 0, "profile_top": 2.7, "mat_in": -1.5}}}])");
     HuqiangbanSettings settings;
     LoadHuqiangbanFromObject(settings, session->Guid("p1"));
     EXPECT_EQ(settings.X1.GetSize(), 2u);

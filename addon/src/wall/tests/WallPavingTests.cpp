@@ -71,8 +71,8 @@ TEST(WallCorners, SharedEndsOrderThePairAndGiveTheCornerCode)
         {"straight run", Segment(0, 0, 3, 0), Segment(3, 0, 5, 0), true, 1, -1, 0, 0.0},
         {"meeting at their starts", Segment(3, 0, 0, 0), Segment(3, 0, 3, 2), true, -1, -1, -1, q},
         {"meeting at their ends", Segment(0, 0, 3, 0), Segment(3, 2, 3, 0), true, 1, 1, 1, q},
-        {"120 degrees inside", Segment(0, 0, 3, 0), Segment(3, 0, 3 + std::cos(-Pi / 3), std::sin(-Pi / 3)), true,
-         1, -1, -2, Pi / 6},
+        {"120 degrees inside", Segment(0, 0, 3, 0), Segment(3, 0, 3 + std::cos(-Pi / 3), std::sin(-Pi / 3)), true, 1, -1, -2,
+         Pi / 6},
         {"within 2e-4", Segment(0, 0, 3, 0), Segment(3.0002, 0.0002, 3.0002, 2), true, 1, -1, 1, q},
         {"apart", Segment(0, 0, 3, 0), Segment(3.001, 0, 3, 2), false, 0, 0, 0, 0.0},
     };
@@ -82,7 +82,8 @@ TEST(WallCorners, SharedEndsOrderThePairAndGiveTheCornerCode)
         solver.SetFirst(c.a);
         solver.SetSecond(c.b);
         ASSERT_EQ(solver.FindSharedEnd(), c.shared);
-        if (!c.shared) continue;
+        if (!c.shared)
+            continue;
         int code = 9;
         solver.ComputeCorner(code);
         EXPECT_EQ(solver.FirstSide(), c.firstSide);
@@ -101,9 +102,9 @@ TEST(WallCorners, TreatmentsFollowTheKindTheChosenTypeAndTheFlip)
         double gap;
     };
     const Case cases[] = {
-        {1, 1, 1, 1, false, 11, 1, 0.01},  {1, 2, 2, 1, true, 9, 8, 0.01},  {1, 1, 7, 1, false, 3, 3, 0.01},
-        {1, -1, 1, 2, false, 5, 1, 0.02},  {2, 1, 3, 1, false, 4, 4, 0.01}, {2, -2, 1, 1, false, 7, 1, 0.02},
-        {1, 1, 9, 1, false, 0, 0, 0.01},   {3, 1, 1, 1, false, 0, 0, 0.0},  {1, 0, 1, 1, false, 0, 0, 0.0},
+        {1, 1, 1, 1, false, 11, 1, 0.01}, {1, 2, 2, 1, true, 9, 8, 0.01},  {1, 1, 7, 1, false, 3, 3, 0.01},
+        {1, -1, 1, 2, false, 5, 1, 0.02}, {2, 1, 3, 1, false, 4, 4, 0.01}, {2, -2, 1, 1, false, 7, 1, 0.02},
+        {1, 1, 9, 1, false, 0, 0, 0.01},  {3, 1, 1, 1, false, 0, 0, 0.0},  {1, 0, 1, 1, false, 0, 0, 0.0},
     };
     for (const Case& c : cases) {
         CornerJoinSettings choices;
@@ -198,7 +199,8 @@ const char* const PavingModel = R"([
 std::vector<double> Column(const headless::ParamValue& value, Int32 column)
 {
     std::vector<double> out;
-    for (Int32 r = 0; r < value.dim1; ++r) out.push_back(value.reals[std::size_t(r * value.dim2 + column)]);
+    for (Int32 r = 0; r < value.dim1; ++r)
+        out.push_back(value.reals[std::size_t(r * value.dim2 + column)]);
     return out;
 }
 
@@ -240,7 +242,8 @@ TEST(WallPavingSync, TargetsTakeTheClickedPavingValuesButKeepTheirSegmentValues)
     // The clicked paving's lists are empty: the targets' lists get no rows.
     for (const char* list : {"H_dist", "A_distCuo", "H_Bmat", "basic_bmat", "basic_thick"})
         EXPECT_EQ(session->Param("wp3", list).dim1, 0) << list;
-    for (const char* count : {"A_distCuo_num", "H_Bmat_num", "basic_num"}) EXPECT_DOUBLE_EQ(session->ParamReal("wp3", count), 0.0) << count;
+    for (const char* count : {"A_distCuo_num", "H_Bmat_num", "basic_num"})
+        EXPECT_DOUBLE_EQ(session->ParamReal("wp3", count), 0.0) << count;
     EXPECT_THAT(session->UndoSteps(), ElementsAre("Change", "create TJ"));
 
     session->Log().Clear();
@@ -332,8 +335,9 @@ TEST(WallPavingOpenings, RefusalsAndTheConfirmationChangeNothingUntilAgreed)
     cut();
     session->Run(R"([{"action": "select", "elements": ["wp2", "h1"]}])");
     cut();
-    EXPECT_THAT(session->Alerts(), ElementsAre("请在立面图/剖面图执行此操作！", "请选中需要开洞的ZARVO石材墙板和多义线!",
-                                               "一次只能选中一个墙面石材开洞", "墙面石材对象与剖面/立面不平行，请重新定义剖面/立面"));
+    EXPECT_THAT(session->Alerts(),
+                ElementsAre("请在立面图/剖面图执行此操作！", "请选中需要开洞的ZARVO石材墙板和多义线!",
+                            "一次只能选中一个墙面石材开洞", "墙面石材对象与剖面/立面不平行，请重新定义剖面/立面"));
     EXPECT_EQ(session->Param("wp1", "holepolynum").reals, (std::vector<double>{0}));
 
     session->Run(R"([{"action": "select", "elements": ["wp1", "h1"]}])");

@@ -17,10 +17,12 @@ std::vector<double> PathYs(const std::string& group, const std::string& style)
     std::vector<double> ys;
     const std::regex path("<path class=\"" + style + "\"[^>]*d=\"([^\"]*)\"");
     std::smatch found;
-    if (!std::regex_search(group, found, path)) return ys;
+    if (!std::regex_search(group, found, path))
+        return ys;
     const std::string d = found[1];
     static const std::regex point(R"([ML] ?(-?[0-9.]+) (-?[0-9.]+))");
-    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it) ys.push_back(std::stod((*it)[2]));
+    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it)
+        ys.push_back(std::stod((*it)[2]));
     return ys;
 }
 
@@ -34,7 +36,8 @@ double MarkerY(const std::string& group)
 std::size_t Count(const std::string& text, const std::string& what)
 {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -47,16 +50,17 @@ TEST(WallPicture, BandsLieOnTheObjectsSideWithTheirCornersMarked)
         const char* part;
         const char* params;
         const char* style;
-        bool right;              // the band lies right of the object's direction (ac_refside off)
-        std::size_t corners;     // ticks drawn
+        bool right;           // the band lies right of the object's direction (ac_refside off)
+        std::size_t corners;  // ticks drawn
     } cases[] = {
-        {"a wall panel, outside corner at its start", "ZARVO_护墙板", R"({"start_TYPE": 1, "end_TYPE": 2})", "wall-panel", true, 1},
-        {"a wall panel on the other side, inside corners", "ZARVO_护墙板",
-         R"({"ac_refside": 1, "start_TYPE": 3, "end_TYPE": 3})", "wall-panel", false, 2},
-        {"a fabric panel, an inside corner at its end", "ZARVO_扪布", R"({"start_jiao": 0, "end_jiao": -1})", "wall-fabric",
-         true, 1},
-        {"veneer on the other side, flush", "ZARVO_木饰面", R"({"ac_refside": 1, "start_jiao": 0, "end_jiao": 0})",
-         "wall-veneer", false, 0},
+        {"a wall panel, outside corner at its start", "ZARVO_护墙板", R"({"start_TYPE": 1, "end_TYPE": 2})", "wall-panel", true,
+         1},
+        {"a wall panel on the other side, inside corners", "ZARVO_护墙板", R"({"ac_refside": 1, "start_TYPE": 3, "end_TYPE": 3})",
+         "wall-panel", false, 2},
+        {"a fabric panel, an inside corner at its end", "ZARVO_扪布", R"({"start_jiao": 0, "end_jiao": -1})", "wall-fabric", true,
+         1},
+        {"veneer on the other side, flush", "ZARVO_木饰面", R"({"ac_refside": 1, "start_jiao": 0, "end_jiao": 0})", "wall-veneer",
+         false, 0},
         {"wall paving, free corner at its start", "ZARVO_墙面铺装",
          R"({"wall_length": 2, "CZ_TH": 0.05, "left_jiao": -2, "right_jiao": 0})", "wall-paving", true, 1},
         {"wall paving on the other side", "ZARVO_墙面铺装",
@@ -71,8 +75,10 @@ TEST(WallPicture, BandsLieOnTheObjectsSideWithTheirCornersMarked)
         const double origin = MarkerY(group);
         // The picture's y runs down: a band on the left of an eastward object lies above its origin.
         for (double y : ys) {
-            if (c.right) EXPECT_GE(y, origin - 0.01) << group;
-            else EXPECT_LE(y, origin + 0.01) << group;
+            if (c.right)
+                EXPECT_GE(y, origin - 0.01) << group;
+            else
+                EXPECT_LE(y, origin + 0.01) << group;
         }
         EXPECT_EQ(Count(group, "class=\"line\""), c.corners) << group;
     }

@@ -23,7 +23,8 @@ inline std::string WallModel(const std::string& elements, bool suspendGroups = t
     return std::string(R"({"stories": [{"index": 0, "level": 0}, {"index": 1, "level": 3}],
         "layers": [{"index": 1, "name": "默认"}, {"index": 5, "name": "墙面"}, {"index": 6, "name": "锁定", "locked": true}],
         "building_materials": [{"index": 49, "name": "基层板"}, {"index": 53, "name": "布艺"}, {"index": 7, "name": "木饰面"}],
-        "libraries": [")") + "C:\\\\Program Files\\\\GRAPHISOFT\\\\ARCHICAD 24\\\\Add-Ons\\\\ZARVO-Add-Ons\\\\ZARVO24图库\\\\ZARVO图库.lcf" +
+        "libraries": [")") +
+           "C:\\\\Program Files\\\\GRAPHISOFT\\\\ARCHICAD 24\\\\Add-Ons\\\\ZARVO-Add-Ons\\\\ZARVO24图库\\\\ZARVO图库.lcf" +
            R"("], "suspend_groups": )" + (suspendGroups ? "true" : "false") + R"(, "elements": )" + elements + "}";
 }
 

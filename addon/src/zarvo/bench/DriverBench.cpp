@@ -48,9 +48,9 @@ void DriverRoundTrip(benchmark::State& state)
 {
     const fs::path folder = driver::MakeTemporaryFolder("zarvo-roundtrip-");
     std::ofstream(folder / "in.json", std::ios::binary) << LinesModel(state.range(0));
-    const std::vector<std::string> arguments = {"--model", (folder / "in.json").string(),    "--out-model",
-                                                (folder / "out.json").string(), "--log", (folder / "log.json").string(),
-                                                "--svg", (folder / "plan.svg").string()};
+    const std::vector<std::string> arguments = {
+        "--model", (folder / "in.json").string(),  "--out-model", (folder / "out.json").string(),
+        "--log",   (folder / "log.json").string(), "--svg",       (folder / "plan.svg").string()};
     std::ostringstream out, err;
     int code = 0;
     benchsupport::FirstRun first(state);

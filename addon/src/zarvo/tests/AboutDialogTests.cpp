@@ -21,7 +21,8 @@ std::vector<std::string> DialogLog(driver::Session& session, const std::string& 
 {
     std::vector<std::string> values;
     for (const headless::LogEntry& e : session.Log().Entries())
-        if (e.kind == "dialog") values.push_back(e.fields.at(field));
+        if (e.kind == "dialog")
+            values.push_back(e.fields.at(field));
     return values;
 }
 
@@ -65,13 +66,15 @@ TEST(AboutDialog, AScriptTakesTheUiFileWhileTheDialogIsOpen)
     std::istringstream(session.KeptUis()[0].second) >> ui;
     const Json::Value* about = nullptr;
     for (const Json::Value& panel : ui["panels"])
-        if (panel["resource"].asInt() == About) about = &panel;
+        if (panel["resource"].asInt() == About)
+            about = &panel;
     ASSERT_NE(about, nullptr);
     EXPECT_EQ((*about)["kind"].asString(), "dialog");
     EXPECT_EQ((*about)["title"].asString(), "关于ZARVO");
     const Json::Value* list = nullptr;
     for (const Json::Value& item : (*about)["items"])
-        if (item["id"].asInt() == 11) list = &item;
+        if (item["id"].asInt() == 11)
+            list = &item;
     ASSERT_NE(list, nullptr);
     EXPECT_EQ((*list)["rows"][1][1].asString(), "Release 24.3.5.1.33");
     // After the script the dialog is gone from the UI file.
@@ -84,7 +87,8 @@ TEST(AboutDialog, VersionRowIgnoresTheLoadedLibrarysVersion)
     session.Menu(32511, 1);
     for (headless::LibraryPart& part : session.Host().LibraryParts())
         for (headless::ParamDef& p : part.params)
-            if (p.name == "ZARVOversion") p.value.text = u"Release 1";
+            if (p.name == "ZARVOversion")
+                p.value.text = u"Release 1";
     GS::UniString version;
     session.Run(R"([{"action": "dialog", "dialog": "AddonsInfoPanel", "button": 1}])");
     session.Host().PendingDialogs().front().actions.push_back([&] { version = dialogs::FindItem(About, 11)->rows[1][1]; });

@@ -27,9 +27,10 @@ namespace {
 const std::map<std::string, std::vector<std::string>>& AlertsOnPurpose()
 {
     static const std::map<std::string, std::vector<std::string>> alerts = {
-        {"annotation", {"选择标签位置！"}},   // the label picking asks where the labels go
-        {"basic", {"3d-2D"}},                  // the 3D-2D tool reports its run
-        {"mineral_ceiling", {"执行此操作后将炸开矿棉板GDL，此操作不可逆请\n确定是否真的炸开此矿棉板？"}},   // the explode's question
+        {"annotation", {"选择标签位置！"}},  // the label picking asks where the labels go
+        {"basic", {"3d-2D"}},                // the 3D-2D tool reports its run
+        {"mineral_ceiling",
+         {"执行此操作后将炸开矿棉板GDL，此操作不可逆请\n确定是否真的炸开此矿棉板？"}},  // the explode's question
     };
     return alerts;
 }
@@ -38,7 +39,8 @@ std::vector<std::string> ExampleNames()
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fs::path(ZARVO_SOURCE_DIR) / "examples"))
-        if (entry.is_directory()) names.push_back(entry.path().filename().string());
+        if (entry.is_directory())
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -57,7 +59,8 @@ Json::Value ParsedJson(const std::string& path)
 std::string ViewPictureName(const std::string& label)
 {
     std::string name;
-    for (char c : label) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    for (char c : label)
+        name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     return "plan." + name + ".svg";
 }
 
@@ -66,7 +69,8 @@ std::vector<std::string> PromisedViewPictures(const Json::Value& script)
 {
     std::vector<std::string> names;
     for (const Json::Value& action : script)
-        if (action["action"].asString() == "picture") names.push_back(ViewPictureName(action["view"].asString()));
+        if (action["action"].asString() == "picture")
+            names.push_back(ViewPictureName(action["view"].asString()));
     return names;
 }
 
@@ -79,7 +83,8 @@ protected:
 TEST_F(BundledExamples, EachRunsThroughTheDriverWithItsOwnAlertsAndWritesItsOutputs)
 {
     const std::vector<std::string> names = ExampleNames();
-    for (const char* bundled : {"basic", "ceiling", "mineral_ceiling", "floor", "walls", "ceiling_edit", "annotation", "rebuild", "tools"})
+    for (const char* bundled :
+         {"basic", "ceiling", "mineral_ceiling", "floor", "walls", "ceiling_edit", "annotation", "rebuild", "tools"})
         EXPECT_NE(std::find(names.begin(), names.end(), bundled), names.end()) << bundled;
 
     for (const std::string& name : names) {
@@ -100,14 +105,16 @@ TEST_F(BundledExamples, EachRunsThroughTheDriverWithItsOwnAlertsAndWritesItsOutp
 
         const Json::Value log = ParsedJson(out + "log.json");
         std::vector<std::string> alerts;
-        for (const Json::Value& alert : log["alerts"]) alerts.push_back(alert.asString());
+        for (const Json::Value& alert : log["alerts"])
+            alerts.push_back(alert.asString());
         const auto onPurpose = AlertsOnPurpose().find(name);
         EXPECT_EQ(alerts, onPurpose == AlertsOnPurpose().end() ? std::vector<std::string>{} : onPurpose->second);
 
         EXPECT_TRUE(ParsedJson(out + "model.json").isMember("elements"));
         EXPECT_TRUE(ParsedJson(out + "ui.json").isMember("panels"));
         std::vector<std::string> pictures{"plan.svg"};
-        for (const std::string& view : PromisedViewPictures(ParsedJson(example + "session.json"))) pictures.push_back(view);
+        for (const std::string& view : PromisedViewPictures(ParsedJson(example + "session.json")))
+            pictures.push_back(view);
         for (const std::string& picture : pictures) {
             ASSERT_TRUE(fs::exists(out + picture)) << picture;
             EXPECT_THAT(driver::ReadTextFile(out + picture), testing::HasSubstr("</svg>")) << picture;

@@ -29,7 +29,8 @@ struct Outcome {
 std::string Quoted(const std::string& text)
 {
     std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -65,8 +66,8 @@ protected:
     // Runs the driver in the test's folder.
     Outcome Run(const std::string& arguments)
     {
-        const std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted(ZARVO_DRIVER_PROGRAM) + " " +
-                                    arguments + " >stdout.txt 2>stderr.txt";
+        const std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted(ZARVO_DRIVER_PROGRAM) + " " + arguments +
+                                    " >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
         Outcome outcome;
         outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -88,12 +89,13 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
     const std::string drawing = Quoted(drawingPath);
     const std::string withDrawing = "--dxf " + drawing, twoModels = "--model model.json --dxf " + drawing;
     const std::string pastTimeLimit = withDrawing + " --dxf-time-limit 0.001";
-    const std::string stopped = "zarvo-driver: " + drawingPath +
-                                ": the drawing could not be converted: the converter ran past the time limit of 0.001 s and was stopped\n";
+    const std::string stopped =
+        "zarvo-driver: " + drawingPath +
+        ": the drawing could not be converted: the converter ran past the time limit of 0.001 s and was stopped\n";
     struct Case {
         const char* arguments;
         int code;
-        const char* message;   // the start of stderr; empty: stderr is empty
+        const char* message;  // the start of stderr; empty: stderr is empty
     };
     const Case cases[] = {
         {"--help", 0, ""},
@@ -102,8 +104,7 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
         {"--model", 2, "zarvo-driver: --model needs a value\nusage:"},
         {"--model missing.json", 1, "zarvo-driver: missing.json: cannot be read"},
         {"--model bad-model.json", 1, "zarvo-driver: bad-model.json: "},
-        {"--model model.json --script bad-script.json", 1,
-         "zarvo-driver: bad-script.json: [0].action: unknown action \"jump\""},
+        {"--model model.json --script bad-script.json", 1, "zarvo-driver: bad-script.json: [0].action: unknown action \"jump\""},
         {"--data no-such-folder", 1, "zarvo-driver: the add-on did not load"},
         {withDrawing.c_str(), 0, ""},
         {twoModels.c_str(), 2, "zarvo-driver: give either --model or --dxf\nusage:"},
@@ -169,8 +170,8 @@ TEST_F(DriverCommandLine, AnOutputThroughALinkReplacesItsTargetAndOneThatIsNoReg
     struct Case {
         const char* output;
         int code;
-        const char* message;       // the start of stderr; empty: none
-        const char* written;       // the file that then holds the model; empty: none
+        const char* message;  // the start of stderr; empty: none
+        const char* written;  // the file that then holds the model; empty: none
     };
     const Case cases[] = {
         {"link.json", 0, "", "old.json"},
@@ -222,14 +223,15 @@ TEST_F(DriverCommandLine, TheUiFileShowsThePalettesTheScriptOpened)
     Json::Value ui;
     std::istringstream(FileText(folder / "ui.json")) >> ui;
     std::map<std::string, Json::Value> panels;
-    for (const Json::Value& panel : ui["panels"]) panels[panel["class"].asString()] = panel;
+    for (const Json::Value& panel : ui["panels"])
+        panels[panel["class"].asString()] = panel;
     for (const char* shown : {"ZarvoMainPanel", "CeilingModelPanelMain", "HeaderTabPageSGB", "BoardCeiling"})
         EXPECT_EQ(panels.count(shown), 1u) << shown;
     const Json::Value hubCeiling = panels["ZarvoMainPanel"]["items"][2];
     EXPECT_EQ(hubCeiling["kind"].asString(), "pushcheck");
     EXPECT_EQ(hubCeiling["text"].asString(), "吊顶系统");
     EXPECT_TRUE(hubCeiling["checked"].asBool());
-    EXPECT_EQ(panels["CeilingModelPanelMain"]["items"][0]["value"].asInt(), 2);   // its gypsum page
+    EXPECT_EQ(panels["CeilingModelPanelMain"]["items"][0]["value"].asInt(), 2);  // its gypsum page
     EXPECT_EQ(panels["HeaderTabPageSGB"]["kind"].asString(), "tabpage");
     EXPECT_THAT(Run("--ui").err, StartsWith("zarvo-driver: --ui needs a value"));
 }

@@ -49,7 +49,8 @@ double Value(short resource, short item) { return dialogs::FindItem(resource, it
 void SetLibraryVersion(driver::Session& session, const std::u16string* version)
 {
     for (headless::LibraryPart& part : session.Host().LibraryParts()) {
-        if (part.name != GS::UniString("ZARVOversioncheck")) continue;
+        if (part.name != GS::UniString("ZARVOversioncheck"))
+            continue;
         auto& params = part.params;
         for (auto it = params.begin(); it != params.end(); ++it)
             if (it->name == "ZARVOversion") {
@@ -91,17 +92,24 @@ TEST(HubCommand, ChecksTheLibraryVersionAndAlwaysShowsTheHub)
     const std::string notLoaded = "ZARVO图库未加载，请使用菜单命令“加载图库”加载图库";
     const Case cases[] = {
         {"same version", true, false, false, {}},
-        {"other version", true, true, false,
-         {"ZARVO图库版本与软件不匹配  \n当前图库版本是：Release 24.3.5.1.20\n当前软件版本是：Release 24.3.5.1.33\n请注意检查图库"}},
+        {"other version",
+         true,
+         true,
+         false,
+         {"ZARVO图库版本与软件不匹配  \n当前图库版本是：Release 24.3.5.1.20\n当前软件版本是：Release "
+          "24.3.5.1.33\n请注意检查图库"}},
         {"library not loaded", false, false, false, {notLoaded}},
         {"version part without its parameter", true, false, true, {notLoaded}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         driver::Session fresh;
-        if (c.loadLibrary) fresh.Menu(LibraryMenu, 1);
-        if (c.changeVersion) SetLibraryVersion(fresh, &other);
-        if (c.dropParameter) SetLibraryVersion(fresh, nullptr);
+        if (c.loadLibrary)
+            fresh.Menu(LibraryMenu, 1);
+        if (c.changeVersion)
+            SetLibraryVersion(fresh, &other);
+        if (c.dropParameter)
+            SetLibraryVersion(fresh, nullptr);
         fresh.Menu(HubMenu, 1);
         EXPECT_EQ(fresh.Alerts(), c.alerts);
         EXPECT_TRUE(Visible(Hub));
@@ -178,7 +186,8 @@ TEST_F(HubPalette, EveryPaletteRegistersUnderTheSumOfItsGuidWords)
         SCOPED_TRACE(text);
         const GS::Guid guid(text);
         UInt32 sum = 0;
-        for (int i = 0; i < 4; ++i) sum += guid.GetWord(i);
+        for (int i = 0; i < 4; ++i)
+            sum += guid.GetWord(i);
         auto it = registered.find(Int32(sum));
         ASSERT_NE(it, registered.end());
         EXPECT_EQ(it->second.flags, 1015u);
@@ -202,7 +211,8 @@ TEST_F(HubPalette, ClosingTheHubHidesEveryPaletteAndBuildsThoseNeverOpened)
         EXPECT_TRUE(dialogs::IsBuilt(resource));
         EXPECT_FALSE(Visible(resource));
     }
-    for (const ModuleRow& m : Modules) EXPECT_EQ(Value(Hub, m.item), 0.0);
+    for (const ModuleRow& m : Modules)
+        EXPECT_EQ(Value(Hub, m.item), 0.0);
 
     // The hub command shows it again, its items unchecked.
     session.Menu(HubMenu, 1);
@@ -243,7 +253,8 @@ TEST_F(HubPalette, HidingTheHubDisablesItsItemsUntilTheHidingEnds)
 {
     OpenHub();
     session.Run(R"([{"action": "palette_message", "palette": 32400, "message": 2}])");
-    for (const ModuleRow& m : Modules) EXPECT_FALSE(dialogs::FindItem(Hub, m.item)->enabled);
+    for (const ModuleRow& m : Modules)
+        EXPECT_FALSE(dialogs::FindItem(Hub, m.item)->enabled);
     EXPECT_FALSE(dialogs::SetCheck(Hub, 1, true));
     EXPECT_FALSE(Visible(32401));
     session.Run(R"([{"action": "palette_message", "palette": 32400, "message": 3}])");
@@ -258,11 +269,13 @@ TEST_F(HubPalette, HidingFoldsTheTabbedPalettesWithADisabledCollapseBox)
         const char* palette;
         short resource;
         short hubItem;
-        short width, height;   // expanded
+        short width, height;  // expanded
         bool setsWidth;
     };
-    const Fold folds[] = {{"VurezudoRebuildMainPanel", 32401, 1, 455, 520, false}, {"WallModelPanel", 32416, 2, 545, 670, true},
-                          {"CeilingModelPanelMain", 32419, 3, 450, 535, true}, {"FloorModelPanel", 32409, 4, 410, 530, true},
+    const Fold folds[] = {{"VurezudoRebuildMainPanel", 32401, 1, 455, 520, false},
+                          {"WallModelPanel", 32416, 2, 545, 670, true},
+                          {"CeilingModelPanelMain", 32419, 3, 450, 535, true},
+                          {"FloorModelPanel", 32409, 4, 410, 530, true},
                           {"OtherModelPanel", 32412, 6, 450, 200, true}};
     for (const Fold& f : folds) {
         SCOPED_TRACE(f.palette);
@@ -318,7 +331,7 @@ TEST_F(HubPalette, GypsumCeilingPaletteAnswersMessageOneWithItsCloseBox)
 TEST_F(HubPalette, ScriptActionsTheUserCannotDoStopTheScript)
 {
     OpenHub();
-    EXPECT_THROW(session.Run(R"([{"action": "click", "dialog": 32400, "item": 1}])"), driver::InputError);   // a push check
+    EXPECT_THROW(session.Run(R"([{"action": "click", "dialog": 32400, "item": 1}])"), driver::InputError);  // a push check
     EXPECT_THROW(session.Run(R"([{"action": "check", "dialog": "NoSuchPanel", "item": 1}])"), driver::InputError);
     EXPECT_THROW(session.Run(R"([{"action": "dialog", "dialog": 32422, "steps": [{"action": "menu", "menu": 32505}]}])"),
                  driver::InputError);

@@ -53,7 +53,7 @@ TEST(AddOnLoading, NameMenusAndHandlers)
     ASSERT_EQ(menus.back().texts.size(), 5u);
     EXPECT_EQ(menus.back().texts[0], "ZARVO小工具 ");
     EXPECT_EQ(env.Log().Count("menu"), 6u);
-    EXPECT_EQ(env.Host().LoadAddOn(), APIERR_GENERAL);   // loaded once
+    EXPECT_EQ(env.Host().LoadAddOn(), APIERR_GENERAL);  // loaded once
 }
 
 TEST(LibraryMenu, MissingLibraryFileIsAlerted)
@@ -83,8 +83,7 @@ TEST(LibraryMenu, RefusedLibraryIsAlertedWithTheErrorCode)
     std::ofstream(env.AddOnFolder() / "ZARVO24图库" / "ZARVO图库.lcf") << "not a library container";
     EXPECT_EQ(env.Menu(32511), NoError);
     ASSERT_EQ(env.Alerts().size(), 1u);
-    EXPECT_EQ(env.Alerts()[0].rfind("library  has been failured added to the active libraries:0x8106", 0), 0u)
-        << env.Alerts()[0];
+    EXPECT_EQ(env.Alerts()[0].rfind("library  has been failured added to the active libraries:0x8106", 0), 0u) << env.Alerts()[0];
 }
 
 TEST(ManualAndUpdaterMenus, RecordTheProgramItsParametersAndFolder)
@@ -107,8 +106,7 @@ TEST(ManualAndUpdaterMenus, RecordTheProgramItsParametersAndFolder)
         ASSERT_EQ(calls.size(), 2u) << c.executable;
 
         EXPECT_EQ(calls[0].verb, "open");
-        EXPECT_EQ(calls[0].file,
-                  c.programFolder + "Add-Ons\\ZARVO-Add-Ons\\ZARVO-Add-Ons24\\ZARVO3.5使用手册R24.pdf");
+        EXPECT_EQ(calls[0].file, c.programFolder + "Add-Ons\\ZARVO-Add-Ons\\ZARVO-Add-Ons24\\ZARVO3.5使用手册R24.pdf");
         EXPECT_EQ(calls[0].parameters, "");
         EXPECT_EQ(calls[0].directory, "");
         EXPECT_EQ(calls[0].show, SW_SHOW);
@@ -151,10 +149,8 @@ TEST(MenuHandlers, AnotherMenusIdDoesNothing)
             API_MenuParams params{};
             params.menuItemRef.menuResID = menu;
             params.menuItemRef.itemIndex = 3;
-            const bool own = (handler == ManualMenuCommand && menu == 32507) ||
-                             (handler == UpdateMenuCommand && menu == 32510) ||
-                             (handler == LibraryMenuCommand && menu == 32511) ||
-                             (handler == ToolsMenuCommand && menu == 32555);
+            const bool own = (handler == ManualMenuCommand && menu == 32507) || (handler == UpdateMenuCommand && menu == 32510) ||
+                             (handler == LibraryMenuCommand && menu == 32511) || (handler == ToolsMenuCommand && menu == 32555);
             if (own)
                 continue;
             EXPECT_EQ(handler(&params), NoError);
@@ -226,8 +222,9 @@ TEST_F(ToolsMenu, GridCommandsNeedGroupSuspension)
             env.Log().Clear();
             env.Model().suspendGroups = true;
             EXPECT_EQ(env.Menu(32555, item), NoError);
-            EXPECT_EQ(env.Alerts(), (std::vector<std::string>{item == 3 ? "请先选中要对齐的可编辑轴网！当前无可编辑轴网"
-                                                                        : "请先选中多个同向可编辑轴网进行拉伸，当前无可编辑轴网"}))
+            EXPECT_EQ(env.Alerts(),
+                      (std::vector<std::string>{item == 3 ? "请先选中要对齐的可编辑轴网！当前无可编辑轴网"
+                                                          : "请先选中多个同向可编辑轴网进行拉伸，当前无可编辑轴网"}))
                 << item;
             EXPECT_EQ(env.Model().elements.size(), 2u);
         }

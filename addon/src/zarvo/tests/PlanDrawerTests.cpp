@@ -12,8 +12,8 @@ namespace {
 struct DrawnPart {
     const char* module;
     const char* part;
-    const char* params;   // the object's "params" member
-    const char* shape;    // what only the module's drawer draws for it
+    const char* params;  // the object's "params" member
+    const char* shape;   // what only the module's drawer draws for it
 };
 
 const DrawnPart Parts[] = {

@@ -30,7 +30,8 @@ protected:
     std::vector<std::string> Files() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -45,7 +46,8 @@ protected:
     std::string folder = driver::MakeTemporaryFolder("zarvo-program-");
 };
 
-const char* const Model = R"({"elements": [{"type": "line", "id": "l1", "endC": [1, 0]}, {"type": "line", "id": "l2", "endC": [2, 0]}]})";
+const char* const Model =
+    R"({"elements": [{"type": "line", "id": "l1", "endC": [1, 0]}, {"type": "line", "id": "l2", "endC": [2, 0]}]})";
 
 }  // namespace
 
@@ -71,9 +73,10 @@ TEST_F(Program, AFailedWriteOverItsOwnInputKeepsTheInput)
 TEST_F(Program, AnErrorWhileTheScriptRunsNamesTheFileAndTheActionAndTheLogIsWritten)
 {
     Put("model.json", Model);
-    Put("session.json", R"([{"action": "select", "elements": ["l1"]}, {"action": "delete"}, {"action": "select", "elements": ["l1"]}])");
-    const Outcome run = Start("--model " + Path("model.json") + " --script " + Path("session.json") + " --log " + Path("log.json") +
-                          " --out-model " + Path("out.json"));
+    Put("session.json",
+        R"([{"action": "select", "elements": ["l1"]}, {"action": "delete"}, {"action": "select", "elements": ["l1"]}])");
+    const Outcome run = Start("--model " + Path("model.json") + " --script " + Path("session.json") + " --log " +
+                              Path("log.json") + " --out-model " + Path("out.json"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.errors, HasSubstr(Path("session.json") + ": [2]: no element \"l1\" in the model"));
     const std::string log = Contents("log.json");

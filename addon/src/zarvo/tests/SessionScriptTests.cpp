@@ -26,7 +26,8 @@ TEST(Script, AWholeSessionOfMenusSelectionEditsAndUndo)
 
     EXPECT_THAT(session.Alerts(), ElementsAre("3d-2D"));
     bool libraryLoaded = false;
-    for (const std::string& path : session.Host().LoadedLibraries()) libraryLoaded = libraryLoaded || path.find("ZARVO图库.lcf") != std::string::npos;
+    for (const std::string& path : session.Host().LoadedLibraries())
+        libraryLoaded = libraryLoaded || path.find("ZARVO图库.lcf") != std::string::npos;
     EXPECT_TRUE(libraryLoaded);
     const std::vector<headless::ShellCall> calls = session.ShellCalls();
     ASSERT_EQ(calls.size(), 2u);

@@ -18,15 +18,33 @@
 namespace DG {
 
 enum class ItemKind {
-    Button, IconButton,
-    CheckBox, PushCheck, IconPushCheck,
-    RadioButton, PushRadio, IconPushRadio,
+    Button,
+    IconButton,
+    CheckBox,
+    PushCheck,
+    IconPushCheck,
+    RadioButton,
+    PushRadio,
+    IconPushRadio,
     PopUp,
-    RealEdit, LengthEdit, AngleEdit, MMEdit, IntEdit, TextEdit, MultiLineEdit,
-    StaticText, GroupBox, Separator, Icon,
-    ListBox, ListView, TreeView,
-    NormalTab, SimpleTab,
-    UserControl, UserItem,
+    RealEdit,
+    LengthEdit,
+    AngleEdit,
+    MMEdit,
+    IntEdit,
+    TextEdit,
+    MultiLineEdit,
+    StaticText,
+    GroupBox,
+    Separator,
+    Icon,
+    ListBox,
+    ListView,
+    TreeView,
+    NormalTab,
+    SimpleTab,
+    UserControl,
+    UserItem,
 };
 
 // One entry of a pop-up, one tab of a tab control, one item of a list view.
@@ -50,7 +68,7 @@ struct HeaderItemState {
 };
 
 struct ListRowState {
-    std::map<short, GS::UniString> texts;   // by tab field
+    std::map<short, GS::UniString> texts;  // by tab field
     std::map<short, short> icons;
     GS::IntPtr value = 0;
 };
@@ -67,7 +85,7 @@ struct TreeNodeState {
 struct ItemState {
     short id = 0;
     ItemKind kind = ItemKind::StaticText;
-    std::string kindName;                    // as the layout names it
+    std::string kindName;  // as the layout names it
     Rect rect;
     GS::UniString text;
     bool enabled = true, visible = true;
@@ -77,18 +95,18 @@ struct ItemState {
     double value = 0.0;
     double minValue = -std::numeric_limits<double>::infinity();
     double maxValue = std::numeric_limits<double>::infinity();
-    short group = 0;                         // radio items
-    Int32 maxLength = 0;                     // text edits; 0 = no limit
-    bool multiSelection = false;             // lists and trees
-    std::vector<EntryState> entries;         // pop-up entries, tabs
+    short group = 0;                  // radio items
+    Int32 maxLength = 0;              // text edits; 0 = no limit
+    bool multiSelection = false;      // lists and trees
+    std::vector<EntryState> entries;  // pop-up entries, tabs
     // List boxes and list views.
     std::vector<TabFieldState> tabFields;
     std::vector<HeaderItemState> header;
     bool headerSynchron = true;
     short rowHeight = 0;
-    std::vector<ListRowState> rows;          // list-box rows, list-view items (field 1)
-    std::vector<short> selection;            // selected rows (list box, list view), ascending
-    std::map<short, short> onTabItems;       // tab field -> editor item
+    std::vector<ListRowState> rows;     // list-box rows, list-view items (field 1)
+    std::vector<short> selection;       // selected rows (list box, list view), ascending
+    std::map<short, short> onTabItems;  // tab field -> editor item
     // Trees: node 0 is the root. The selected nodes as a set: a tree lists
     // them in tree order when asked (TreeSelectionInOrder).
     std::unordered_map<Int32, TreeNodeState> tree{{DG_TVI_ROOT, TreeNodeState{}}};
@@ -96,12 +114,19 @@ struct ItemState {
     std::unordered_set<Int32> treeSelection;
     std::vector<ItemObserver*> observers;
 
-    bool IsCheckItem() const { return kind == ItemKind::CheckBox || kind == ItemKind::PushCheck || kind == ItemKind::IconPushCheck; }
-    bool IsRadioItem() const { return kind == ItemKind::RadioButton || kind == ItemKind::PushRadio || kind == ItemKind::IconPushRadio; }
+    bool IsCheckItem() const
+    {
+        return kind == ItemKind::CheckBox || kind == ItemKind::PushCheck || kind == ItemKind::IconPushCheck;
+    }
+    bool IsRadioItem() const
+    {
+        return kind == ItemKind::RadioButton || kind == ItemKind::PushRadio || kind == ItemKind::IconPushRadio;
+    }
     bool IsButton() const { return kind == ItemKind::Button || kind == ItemKind::IconButton; }
     bool IsRealEdit() const
     {
-        return kind == ItemKind::RealEdit || kind == ItemKind::LengthEdit || kind == ItemKind::AngleEdit || kind == ItemKind::MMEdit;
+        return kind == ItemKind::RealEdit || kind == ItemKind::LengthEdit || kind == ItemKind::AngleEdit ||
+               kind == ItemKind::MMEdit;
     }
     bool IsTextEdit() const { return kind == ItemKind::TextEdit || kind == ItemKind::MultiLineEdit; }
     bool IsTabControl() const { return kind == ItemKind::NormalTab || kind == ItemKind::SimpleTab; }
@@ -111,11 +136,11 @@ struct ItemState {
 // A layout resource: a panel with its items, or an alert.
 struct Layout {
     short resourceId = 0;
-    std::string kind;                        // "palette", "dialog", "tabpage", "alert"
+    std::string kind;  // "palette", "dialog", "tabpage", "alert"
     std::string className;
     GS::UniString title;
     short width = 0, height = 0;
-    std::vector<ItemState> items;            // ascending ids
+    std::vector<ItemState> items;  // ascending ids
     // Alerts.
     GS::UniString largeText, smallText;
     std::vector<GS::UniString> buttons;
@@ -141,7 +166,7 @@ struct PanelImpl {
     bool visible = false;
     bool eventProcessing = false;
     std::vector<ItemState> items;
-    std::map<short, std::vector<Item*>> handles;     // the item objects of each item, oldest first
+    std::map<short, std::vector<Item*>> handles;  // the item objects of each item, oldest first
     std::vector<PanelObserver*> panelObservers;
     std::vector<CompoundItemObserver*> compoundObservers;
     // Modal dialogs.
@@ -156,7 +181,7 @@ struct PanelImpl {
 // Live panels, in the order they were built.
 void RegisterLivePanel(Panel* panel);
 void UnregisterLivePanel(Panel* panel);
-Panel* FindLivePanel(short resourceId);              // the latest one built
+Panel* FindLivePanel(short resourceId);  // the latest one built
 const std::vector<Panel*>& LivePanels();
 
 // The state of item `id` of the latest live panel of `resourceId`.
@@ -176,16 +201,20 @@ void ForEachObserver(PanelImpl& panel, ItemState& item, const std::function<void
 {
     std::vector<Observer*> seen;
     auto deliver = [&](Observer* observer) {
-        if (observer == nullptr) return;
+        if (observer == nullptr)
+            return;
         for (Observer* s : seen)
-            if (s == observer) return;
+            if (s == observer)
+                return;
         seen.push_back(observer);
         call(*observer);
     };
     const std::vector<ItemObserver*> attached = item.observers;
-    for (ItemObserver* o : attached) deliver(dynamic_cast<Observer*>(o));
+    for (ItemObserver* o : attached)
+        deliver(dynamic_cast<Observer*>(o));
     const std::vector<CompoundItemObserver*> compounds = panel.compoundObservers;
-    for (CompoundItemObserver* c : compounds) deliver(dynamic_cast<Observer*>(c));
+    for (CompoundItemObserver* c : compounds)
+        deliver(dynamic_cast<Observer*>(c));
 }
 
 // The item object an event shows as its source: the panel's own handle, else
@@ -194,7 +223,8 @@ template <typename T>
 std::pair<Item*, std::unique_ptr<Item>> EventSource(PanelImpl& panel, short id)
 {
     auto it = panel.handles.find(id);
-    if (it != panel.handles.end() && !it->second.empty()) return {it->second.front(), nullptr};
+    if (it != panel.handles.end() && !it->second.empty())
+        return {it->second.front(), nullptr};
     auto owned = std::make_unique<T>(*panel.self, id);
     Item* raw = owned.get();
     return {raw, std::move(owned)};

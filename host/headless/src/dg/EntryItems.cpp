@@ -13,22 +13,28 @@ bool InRange(const ItemState* s, short index) { return s != nullptr && index >= 
 // and keeps the selected entry selected.
 void InsertEntry(ItemState* s, short index, EntryState entry)
 {
-    if (s == nullptr) return;
-    if (index == DG_LIST_TOP) index = 1;
-    if (index == DG_LIST_BOTTOM || index < 1 || index > short(s->entries.size())) index = short(s->entries.size() + 1);
+    if (s == nullptr)
+        return;
+    if (index == DG_LIST_TOP)
+        index = 1;
+    if (index == DG_LIST_BOTTOM || index < 1 || index > short(s->entries.size()))
+        index = short(s->entries.size() + 1);
     s->entries.insert(s->entries.begin() + (index - 1), std::move(entry));
-    if (s->value >= index) s->value += 1;
+    if (s->value >= index)
+        s->value += 1;
 }
 
 void DeleteEntry(ItemState* s, short index)
 {
-    if (s == nullptr) return;
+    if (s == nullptr)
+        return;
     if (index == DG_ALL_ITEMS) {
         s->entries.clear();
         s->value = 0;
         return;
     }
-    if (!InRange(s, index)) return;
+    if (!InRange(s, index))
+        return;
     s->entries.erase(s->entries.begin() + (index - 1));
     if (s->value == index)
         s->value = s->entries.empty() ? 0 : std::min<double>(index, double(s->entries.size()));
@@ -57,7 +63,8 @@ void PopUp::AppendSeparator()
 
 void PopUp::SetItemText(short index, const GS::UniString& text)
 {
-    if (InRange(State(), index)) State()->entries[index - 1].text = text;
+    if (InRange(State(), index))
+        State()->entries[index - 1].text = text;
 }
 
 GS::UniString PopUp::GetItemText(short index) const
@@ -67,14 +74,19 @@ GS::UniString PopUp::GetItemText(short index) const
 
 void PopUp::SetItemIcon(short index, const Icon& icon)
 {
-    if (InRange(State(), index)) State()->entries[index - 1].icon = icon.GetResourceId();
+    if (InRange(State(), index))
+        State()->entries[index - 1].icon = icon.GetResourceId();
 }
 
-Icon PopUp::GetItemIcon(short index) const { return InRange(State(), index) ? Icon(0, State()->entries[index - 1].icon) : Icon(); }
+Icon PopUp::GetItemIcon(short index) const
+{
+    return InRange(State(), index) ? Icon(0, State()->entries[index - 1].icon) : Icon();
+}
 
 void PopUp::SelectItem(short index)
 {
-    if (InRange(State(), index) && !State()->entries[index - 1].separator) State()->value = index;
+    if (InRange(State(), index) && !State()->entries[index - 1].separator)
+        State()->value = index;
 }
 
 short PopUp::GetSelectedItem() const
@@ -93,14 +105,19 @@ short TabControl::GetItemCount() const
 
 void TabControl::SetItemText(short tab, const GS::UniString& text)
 {
-    if (InRange(State(), tab)) State()->entries[tab - 1].text = text;
+    if (InRange(State(), tab))
+        State()->entries[tab - 1].text = text;
 }
 
-GS::UniString TabControl::GetItemText(short tab) const { return InRange(State(), tab) ? State()->entries[tab - 1].text : GS::UniString(); }
+GS::UniString TabControl::GetItemText(short tab) const
+{
+    return InRange(State(), tab) ? State()->entries[tab - 1].text : GS::UniString();
+}
 
 void TabControl::SelectItem(short tab)
 {
-    if (InRange(State(), tab)) State()->value = tab;
+    if (InRange(State(), tab))
+        State()->value = tab;
 }
 
 short TabControl::GetSelectedItem() const
@@ -111,12 +128,14 @@ short TabControl::GetSelectedItem() const
 
 void TabControl::EnableItem(short tab)
 {
-    if (InRange(State(), tab)) State()->entries[tab - 1].enabled = true;
+    if (InRange(State(), tab))
+        State()->entries[tab - 1].enabled = true;
 }
 
 void TabControl::DisableItem(short tab)
 {
-    if (InRange(State(), tab)) State()->entries[tab - 1].enabled = false;
+    if (InRange(State(), tab))
+        State()->entries[tab - 1].enabled = false;
 }
 
 bool TabControl::IsItemEnabled(short tab) const { return InRange(State(), tab) && State()->entries[tab - 1].enabled; }

@@ -41,7 +41,8 @@ std::vector<short> BuiltPanels()
     std::vector<short> ids;
     for (const DG::Panel* panel : DG::LivePanels()) {
         const short id = panel->Impl().resourceId;
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
     }
     return ids;
 }
@@ -49,7 +50,8 @@ std::vector<short> BuiltPanels()
 std::optional<DialogPanel> FindPanel(short resourceId)
 {
     DG::Panel* panel = DG::FindLivePanel(resourceId);
-    if (panel == nullptr) return std::nullopt;
+    if (panel == nullptr)
+        return std::nullopt;
     const DG::PanelImpl& s = panel->Impl();
     DialogPanel view;
     view.resourceId = resourceId;
@@ -59,15 +61,18 @@ std::optional<DialogPanel> FindPanel(short resourceId)
     view.visible = panel->IsVisible();
     view.width = s.width;
     view.height = s.height;
-    if (auto* palette = dynamic_cast<DG::Palette*>(panel)) view.guid = palette->GetPaletteGuid();
-    for (const DG::ItemState& item : s.items) view.items.push_back(item.id);
+    if (auto* palette = dynamic_cast<DG::Palette*>(panel))
+        view.guid = palette->GetPaletteGuid();
+    for (const DG::ItemState& item : s.items)
+        view.items.push_back(item.id);
     return view;
 }
 
 std::optional<DialogItem> FindItem(short resourceId, short item)
 {
     const DG::ItemState* s = DG::FindLiveItem(resourceId, item);
-    if (s == nullptr) return std::nullopt;
+    if (s == nullptr)
+        return std::nullopt;
     DialogItem view;
     view.id = s->id;
     view.kind = s->kindName;
@@ -88,11 +93,14 @@ std::optional<DialogItem> FindItem(short resourceId, short item)
     for (const DG::ListRowState& row : s->rows) {
         std::vector<GS::UniString> texts(static_cast<std::size_t>(fields));
         for (const auto& [field, text] : row.texts)
-            if (field >= 1 && field <= fields) texts[std::size_t(field - 1)] = text;
+            if (field >= 1 && field <= fields)
+                texts[std::size_t(field - 1)] = text;
         view.rows.push_back(texts);
     }
-    for (const DG::HeaderItemState& h : s->header) view.header.push_back(h.text);
-    for (const DG::TabFieldState& f : s->tabFields) view.tabFields.emplace_back(f.begin, f.end);
+    for (const DG::HeaderItemState& h : s->header)
+        view.header.push_back(h.text);
+    for (const DG::TabFieldState& f : s->tabFields)
+        view.tabFields.emplace_back(f.begin, f.end);
     view.selection = s->selection;
     view.onTabItems = s->onTabItems;
     return view;
@@ -102,7 +110,8 @@ std::vector<DialogTreeItem> TreeItems(short resourceId, short item)
 {
     std::vector<DialogTreeItem> items;
     const DG::ItemState* s = DG::FindLiveItem(resourceId, item);
-    if (s != nullptr && s->kind == DG::ItemKind::TreeView) CollectTree(*s, DG_TVI_ROOT, 0, items);
+    if (s != nullptr && s->kind == DG::ItemKind::TreeView)
+        CollectTree(*s, DG_TVI_ROOT, 0, items);
     return items;
 }
 
@@ -111,10 +120,12 @@ short ResourceIdOfClass(const std::string& className) { return DG::FindLayoutOfC
 std::optional<Int32> PaletteReferenceId(short resourceId)
 {
     auto* palette = dynamic_cast<DG::Palette*>(DG::FindLivePanel(resourceId));
-    if (palette == nullptr || !Host::Exists()) return std::nullopt;
+    if (palette == nullptr || !Host::Exists())
+        return std::nullopt;
     const API_Guid guid = GSGuid2APIGuid(palette->GetPaletteGuid());
     for (const auto& [refId, registration] : Host::Current().Palettes())
-        if (registration.guid == guid) return refId;
+        if (registration.guid == guid)
+            return refId;
     return std::nullopt;
 }
 

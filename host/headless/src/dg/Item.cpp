@@ -18,12 +18,14 @@ bool IsLive(const Panel* panel)
 Item::Item(const Panel& panel, short id) : panel(const_cast<Panel*>(&panel)), id(id)
 {
     this->panel->Impl().handles[id].push_back(this);
-    if (this->panel->Impl().Find(id) == nullptr) NoteMissingItem(this->panel->Impl(), id, "an item object made for it");
+    if (this->panel->Impl().Find(id) == nullptr)
+        NoteMissingItem(this->panel->Impl(), id, "an item object made for it");
 }
 
 Item::~Item()
 {
-    if (!IsLive(panel)) return;
+    if (!IsLive(panel))
+        return;
     auto& handles = panel->Impl().handles[id];
     handles.erase(std::remove(handles.begin(), handles.end(), this), handles.end());
 }
@@ -31,7 +33,8 @@ Item::~Item()
 ItemState* Item::State(const char* what) const
 {
     ItemState* state = panel->Impl().Find(id);
-    if (state == nullptr) NoteMissingItem(panel->Impl(), id, what);
+    if (state == nullptr)
+        NoteMissingItem(panel->Impl(), id, what);
     return state;
 }
 
@@ -40,12 +43,14 @@ bool Item::IsValid() const { return panel->Impl().Find(id) != nullptr; }
 void Item::AttachObserver(ItemObserver& observer)
 {
     if (ItemState* s = State())
-        if (std::find(s->observers.begin(), s->observers.end(), &observer) == s->observers.end()) s->observers.push_back(&observer);
+        if (std::find(s->observers.begin(), s->observers.end(), &observer) == s->observers.end())
+            s->observers.push_back(&observer);
 }
 
 void Item::DetachObserver(ItemObserver& observer)
 {
-    if (ItemState* s = State()) s->observers.erase(std::remove(s->observers.begin(), s->observers.end(), &observer), s->observers.end());
+    if (ItemState* s = State())
+        s->observers.erase(std::remove(s->observers.begin(), s->observers.end(), &observer), s->observers.end());
 }
 
 void Item::Enable() { SetStatus(true); }
@@ -53,7 +58,8 @@ void Item::Disable() { SetStatus(false); }
 
 void Item::SetStatus(bool enabled)
 {
-    if (ItemState* s = State()) s->enabled = enabled;
+    if (ItemState* s = State())
+        s->enabled = enabled;
 }
 
 bool Item::IsEnabled() const
@@ -67,7 +73,8 @@ void Item::Hide() { SetVisibility(false); }
 
 void Item::SetVisibility(bool visible)
 {
-    if (ItemState* s = State()) s->visible = visible;
+    if (ItemState* s = State())
+        s->visible = visible;
 }
 
 bool Item::IsVisible() const
@@ -78,7 +85,8 @@ bool Item::IsVisible() const
 
 void Item::SetText(const GS::UniString& text)
 {
-    if (ItemState* s = State()) s->text = FitText(*s, text);
+    if (ItemState* s = State())
+        s->text = FitText(*s, text);
 }
 
 GS::UniString Item::GetText() const
@@ -89,7 +97,8 @@ GS::UniString Item::GetText() const
 
 void Item::SetIcon(const Icon& icon)
 {
-    if (ItemState* s = State()) s->icon = icon.GetResourceId();
+    if (ItemState* s = State())
+        s->icon = icon.GetResourceId();
 }
 
 Icon Item::GetIcon() const
@@ -106,7 +115,8 @@ Rect Item::GetRect() const
 
 void Item::SetRect(const Rect& rect)
 {
-    if (ItemState* s = State()) s->rect = rect;
+    if (ItemState* s = State())
+        s->rect = rect;
 }
 
 void Item::Move(short dx, short dy)
@@ -141,12 +151,14 @@ CompoundItemObserver::~CompoundItemObserver() = default;
 void CompoundItemObserver::AttachToAllItems(const Panel& panel)
 {
     auto& list = panel.Impl().compoundObservers;
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end())
+        list.push_back(this);
 }
 
 void CompoundItemObserver::DetachFromAllItems(const Panel& panel)
 {
-    if (!IsLive(&panel)) return;
+    if (!IsLive(&panel))
+        return;
     auto& list = panel.Impl().compoundObservers;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }

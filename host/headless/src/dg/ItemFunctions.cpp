@@ -13,9 +13,11 @@ using DG::ItemState;
 ItemState* Addressed(short dialId, short item, const char* what = __builtin_FUNCTION())
 {
     DG::Panel* panel = DG::FindLivePanel(dialId);
-    if (panel == nullptr) return nullptr;
+    if (panel == nullptr)
+        return nullptr;
     ItemState* s = panel->Impl().Find(item);
-    if (s == nullptr) DG::NoteMissingItem(panel->Impl(), item, what);
+    if (s == nullptr)
+        DG::NoteMissingItem(panel->Impl(), item, what);
     return s;
 }
 
@@ -23,21 +25,28 @@ template <typename F>
 void ForItems(short dialId, short item, F f, const char* what = __builtin_FUNCTION())
 {
     DG::Panel* panel = DG::FindLivePanel(dialId);
-    if (panel == nullptr) return;
+    if (panel == nullptr)
+        return;
     if (item == DG_ALL_ITEMS) {
-        for (ItemState& s : panel->Impl().items) f(panel->Impl(), s);
+        for (ItemState& s : panel->Impl().items)
+            f(panel->Impl(), s);
         return;
     }
-    if (ItemState* s = Addressed(dialId, item, what)) f(panel->Impl(), *s);
+    if (ItemState* s = Addressed(dialId, item, what))
+        f(panel->Impl(), *s);
 }
 
 void SetValue(short dialId, short item, double value, const char* what = __builtin_FUNCTION())
 {
-    ForItems(dialId, item, [value](DG::PanelImpl& panel, ItemState& s) {
-        const bool hasEntries = s.kind == DG::ItemKind::PopUp || s.IsTabControl();
-        if (hasEntries && (value < 1 || value > double(s.entries.size()))) return;
-        DG::SetItemValue(panel, s, value);
-    }, what);
+    ForItems(
+        dialId, item,
+        [value](DG::PanelImpl& panel, ItemState& s) {
+            const bool hasEntries = s.kind == DG::ItemKind::PopUp || s.IsTabControl();
+            if (hasEntries && (value < 1 || value > double(s.entries.size())))
+                return;
+            DG::SetItemValue(panel, s, value);
+        },
+        what);
 }
 
 }  // namespace
@@ -92,9 +101,7 @@ double DGGetItemValDouble(short dialId, short item)
 
 void DGSetItemText(short dialId, short item, const GS::UniString& text)
 {
-    ForItems(dialId, item, [&text](DG::PanelImpl&, ItemState& s) {
-        s.text = DG::FitText(s, text);
-    });
+    ForItems(dialId, item, [&text](DG::PanelImpl&, ItemState& s) { s.text = DG::FitText(s, text); });
 }
 
 GS::UniString DGGetItemText(short dialId, short item)

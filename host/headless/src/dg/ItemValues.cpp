@@ -9,18 +9,23 @@ namespace DG {
 
 void SetItemValue(PanelImpl& panel, ItemState& item, double value)
 {
-    if (item.IsCheckItem() || item.IsRadioItem()) value = value != 0.0 ? 1.0 : 0.0;
-    if (item.HasLimits()) value = std::clamp(value, item.minValue, std::max(item.minValue, item.maxValue));
-    if (item.kind == ItemKind::IntEdit || item.kind == ItemKind::UserControl) value = std::round(value);
+    if (item.IsCheckItem() || item.IsRadioItem())
+        value = value != 0.0 ? 1.0 : 0.0;
+    if (item.HasLimits())
+        value = std::clamp(value, item.minValue, std::max(item.minValue, item.maxValue));
+    if (item.kind == ItemKind::IntEdit || item.kind == ItemKind::UserControl)
+        value = std::round(value);
     item.value = value;
     if (item.IsRadioItem() && value != 0.0)
         for (ItemState& other : panel.items)
-            if (&other != &item && other.IsRadioItem() && other.group == item.group) other.value = 0.0;
+            if (&other != &item && other.IsRadioItem() && other.group == item.group)
+                other.value = 0.0;
 }
 
 GS::UniString FitText(const ItemState& item, const GS::UniString& text)
 {
-    if (item.maxLength <= 0) return text;
+    if (item.maxLength <= 0)
+        return text;
     return GS::UniString(GSText::CutUtf16(text.GetUtf16(), std::size_t(item.maxLength)));
 }
 
@@ -28,14 +33,16 @@ namespace {
 
 void SetValueOf(const Item& handle, ItemState* state, double value)
 {
-    if (state != nullptr) SetItemValue(handle.GetPanel()->Impl(), *state, value);
+    if (state != nullptr)
+        SetItemValue(handle.GetPanel()->Impl(), *state, value);
 }
 
 double ValueOf(const ItemState* state) { return state != nullptr ? state->value : 0.0; }
 
 void SetLimit(ItemState* state, double value, bool isMax)
 {
-    if (state == nullptr) return;
+    if (state == nullptr)
+        return;
     (isMax ? state->maxValue : state->minValue) = value;
     state->value = std::clamp(state->value, state->minValue, std::max(state->minValue, state->maxValue));
 }

@@ -28,25 +28,39 @@ namespace {
 const std::map<std::string, ItemKind>& KindsByName()
 {
     static const std::map<std::string, ItemKind> kinds = {
-        {"button", ItemKind::Button},           {"iconbutton", ItemKind::IconButton},
-        {"checkbox", ItemKind::CheckBox},       {"pushcheck", ItemKind::PushCheck},
+        {"button", ItemKind::Button},
+        {"iconbutton", ItemKind::IconButton},
+        {"checkbox", ItemKind::CheckBox},
+        {"pushcheck", ItemKind::PushCheck},
         {"iconpushcheck", ItemKind::IconPushCheck},
-        {"radiobutton", ItemKind::RadioButton}, {"pushradio", ItemKind::PushRadio},
+        {"radiobutton", ItemKind::RadioButton},
+        {"pushradio", ItemKind::PushRadio},
         {"iconpushradio", ItemKind::IconPushRadio},
         {"popup", ItemKind::PopUp},
-        {"realedit", ItemKind::RealEdit},       {"lengthedit", ItemKind::LengthEdit},
-        {"angleedit", ItemKind::AngleEdit},     {"mmedit", ItemKind::MMEdit},
-        {"intedit", ItemKind::IntEdit},         {"textedit", ItemKind::TextEdit},
+        {"realedit", ItemKind::RealEdit},
+        {"lengthedit", ItemKind::LengthEdit},
+        {"angleedit", ItemKind::AngleEdit},
+        {"mmedit", ItemKind::MMEdit},
+        {"intedit", ItemKind::IntEdit},
+        {"textedit", ItemKind::TextEdit},
         {"multilineedit", ItemKind::MultiLineEdit},
-        {"statictext", ItemKind::StaticText},   {"lefttext", ItemKind::StaticText},
-        {"centertext", ItemKind::StaticText},   {"righttext", ItemKind::StaticText},
-        {"groupbox", ItemKind::GroupBox},       {"separator", ItemKind::Separator},
+        {"statictext", ItemKind::StaticText},
+        {"lefttext", ItemKind::StaticText},
+        {"centertext", ItemKind::StaticText},
+        {"righttext", ItemKind::StaticText},
+        {"groupbox", ItemKind::GroupBox},
+        {"separator", ItemKind::Separator},
         {"icon", ItemKind::Icon},
-        {"listbox", ItemKind::ListBox},         {"multilistbox", ItemKind::ListBox},
-        {"listview", ItemKind::ListView},       {"multilistview", ItemKind::ListView},
-        {"treeview", ItemKind::TreeView},       {"multitreeview", ItemKind::TreeView},
-        {"normaltab", ItemKind::NormalTab},     {"simpletab", ItemKind::SimpleTab},
-        {"usercontrol", ItemKind::UserControl}, {"useritem", ItemKind::UserItem},
+        {"listbox", ItemKind::ListBox},
+        {"multilistbox", ItemKind::ListBox},
+        {"listview", ItemKind::ListView},
+        {"multilistview", ItemKind::ListView},
+        {"treeview", ItemKind::TreeView},
+        {"multitreeview", ItemKind::TreeView},
+        {"normaltab", ItemKind::NormalTab},
+        {"simpletab", ItemKind::SimpleTab},
+        {"usercontrol", ItemKind::UserControl},
+        {"useritem", ItemKind::UserItem},
     };
     return kinds;
 }
@@ -60,14 +74,17 @@ ItemState ParseItem(const Json::Value& j)
 {
     ItemState item;
     item.id = Short(j["id"]);
-    if (item.id <= 0) throw std::runtime_error("an item without a positive id");
+    if (item.id <= 0)
+        throw std::runtime_error("an item without a positive id");
     item.kindName = j["kind"].asString();
     auto kind = KindsByName().find(item.kindName);
-    if (kind == KindsByName().end()) throw std::runtime_error("item " + std::to_string(item.id) + ": unknown kind \"" + item.kindName + "\"");
+    if (kind == KindsByName().end())
+        throw std::runtime_error("item " + std::to_string(item.id) + ": unknown kind \"" + item.kindName + "\"");
     item.kind = kind->second;
     item.multiSelection = item.kindName.rfind("multi", 0) == 0 && item.kind != ItemKind::MultiLineEdit;
     const Json::Value& r = j["rect"];
-    if (r.isArray() && r.size() == 4) item.rect = Rect{Short(r[0]), Short(r[1]), Short(r[2]), Short(r[3])};
+    if (r.isArray() && r.size() == 4)
+        item.rect = Rect{Short(r[0]), Short(r[1]), Short(r[2]), Short(r[3])};
     item.text = Text(j["text"]);
     item.enabled = j.get("enabled", true).asBool();
     item.visible = j.get("visible", true).asBool();
@@ -76,23 +93,28 @@ ItemState ParseItem(const Json::Value& j)
     item.maxLength = j.get("maxLength", 0).asInt();
     item.rowHeight = Short(j["rowHeight"]);
     const double scale = item.kind == ItemKind::AngleEdit ? std::acos(-1.0) / 180.0 : 1.0;
-    if (j["min"].isNumeric()) item.minValue = j["min"].asDouble() * scale;
-    if (j["max"].isNumeric()) item.maxValue = j["max"].asDouble() * scale;
+    if (j["min"].isNumeric())
+        item.minValue = j["min"].asDouble() * scale;
+    if (j["max"].isNumeric())
+        item.maxValue = j["max"].asDouble() * scale;
     for (const Json::Value& e : j["entries"]) {
         EntryState entry;
         entry.separator = e.isNull();
         entry.text = Text(e);
         item.entries.push_back(entry);
     }
-    if (item.IsTabControl() && !item.entries.empty()) item.value = 1;
-    if (j["value"].isNumeric()) item.value = j["value"].asDouble() * scale;
+    if (item.IsTabControl() && !item.entries.empty())
+        item.value = 1;
+    if (j["value"].isNumeric())
+        item.value = j["value"].asDouble() * scale;
     for (const Json::Value& f : j["tabFields"]) {
         TabFieldState field;
         field.begin = Short(f[0]);
         field.end = Short(f[1]);
         item.tabFields.push_back(field);
     }
-    for (const Json::Value& h : j["header"]) item.header.push_back(HeaderItemState{Text(h[0]), Short(h[1])});
+    for (const Json::Value& h : j["header"])
+        item.header.push_back(HeaderItemState{Text(h[0]), Short(h[1])});
     return item;
 }
 
@@ -108,14 +130,16 @@ Layout ParseLayout(const Json::Value& root)
         layout.width = Short(size[0]);
         layout.height = Short(size[1]);
     }
-    for (const Json::Value& j : root["items"]) layout.items.push_back(ParseItem(j));
+    for (const Json::Value& j : root["items"])
+        layout.items.push_back(ParseItem(j));
     std::sort(layout.items.begin(), layout.items.end(), [](const ItemState& a, const ItemState& b) { return a.id < b.id; });
     for (std::size_t i = 1; i < layout.items.size(); ++i)
         if (layout.items[i].id == layout.items[i - 1].id)
             throw std::runtime_error("item " + std::to_string(layout.items[i].id) + " twice");
     layout.largeText = Text(root["large"]);
     layout.smallText = Text(root["small"]);
-    for (const Json::Value& b : root["buttons"]) layout.buttons.push_back(Text(b));
+    for (const Json::Value& b : root["buttons"])
+        layout.buttons.push_back(Text(b));
     return layout;
 }
 
@@ -127,17 +151,21 @@ LayoutTable ReadLayoutFolder(const std::string& folder)
 {
     LayoutTable table;
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return table;
+    if (!std::filesystem::is_directory(folder, ec))
+        return table;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() != ".json") continue;
+        if (entry.path().extension() != ".json")
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         Json::Value root;
         Json::CharReaderBuilder builder;
         std::string errors;
         try {
-            if (!Json::parseFromStream(builder, in, &root, &errors)) throw std::runtime_error(errors);
+            if (!Json::parseFromStream(builder, in, &root, &errors))
+                throw std::runtime_error(errors);
             Layout layout = ParseLayout(root);
-            if (layout.resourceId <= 0) throw std::runtime_error("no resource id");
+            if (layout.resourceId <= 0)
+                throw std::runtime_error("no resource id");
             table[layout.resourceId] = std::move(layout);
         } catch (const std::exception& e) {
             if (headless::Host::Exists())
@@ -152,10 +180,12 @@ const LayoutTable& CurrentLayouts()
 {
     static std::map<std::string, LayoutTable> byFolder;
     static const LayoutTable none;
-    if (!headless::Host::Exists()) return none;
+    if (!headless::Host::Exists())
+        return none;
     const std::string folder = headless::Host::Current().Config().resourceFolder + "/layouts";
     auto it = byFolder.find(folder);
-    if (it == byFolder.end()) it = byFolder.emplace(folder, ReadLayoutFolder(folder)).first;
+    if (it == byFolder.end())
+        it = byFolder.emplace(folder, ReadLayoutFolder(folder)).first;
     return it->second;
 }
 
@@ -171,7 +201,8 @@ const Layout* FindLayout(short resourceId)
 short FindLayoutOfClass(const std::string& className)
 {
     for (const auto& [id, layout] : CurrentLayouts())
-        if (layout.className == className) return id;
+        if (layout.className == className)
+            return id;
     return 0;
 }
 

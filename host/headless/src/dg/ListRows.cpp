@@ -11,37 +11,46 @@ bool RowInRange(const ItemState* s, short row) { return s != nullptr && row >= 1
 
 void InsertRow(ItemState* s, short row)
 {
-    if (s == nullptr) return;
-    if (row == DG_LIST_TOP) row = 1;
-    if (row == DG_LIST_BOTTOM || row < 1 || row > short(s->rows.size())) row = short(s->rows.size() + 1);
+    if (s == nullptr)
+        return;
+    if (row == DG_LIST_TOP)
+        row = 1;
+    if (row == DG_LIST_BOTTOM || row < 1 || row > short(s->rows.size()))
+        row = short(s->rows.size() + 1);
     s->rows.insert(s->rows.begin() + (row - 1), ListRowState{});
     for (short& selected : s->selection)
-        if (selected >= row) ++selected;
+        if (selected >= row)
+            ++selected;
 }
 
 void DeleteRow(ItemState* s, short row)
 {
-    if (s == nullptr) return;
+    if (s == nullptr)
+        return;
     if (row == DG_ALL_ITEMS) {
         s->rows.clear();
         s->selection.clear();
         return;
     }
-    if (!RowInRange(s, row)) return;
+    if (!RowInRange(s, row))
+        return;
     s->rows.erase(s->rows.begin() + (row - 1));
     s->selection.erase(std::remove(s->selection.begin(), s->selection.end(), row), s->selection.end());
     for (short& selected : s->selection)
-        if (selected > row) --selected;
+        if (selected > row)
+            --selected;
 }
 
 void SetCell(ItemState* s, short row, short field, const GS::UniString& text)
 {
-    if (RowInRange(s, row)) s->rows[row - 1].texts[field] = text;
+    if (RowInRange(s, row))
+        s->rows[row - 1].texts[field] = text;
 }
 
 GS::UniString Cell(const ItemState* s, short row, short field)
 {
-    if (!RowInRange(s, row)) return GS::UniString();
+    if (!RowInRange(s, row))
+        return GS::UniString();
     const auto& texts = s->rows[row - 1].texts;
     auto it = texts.find(field);
     return it == texts.end() ? GS::UniString() : it->second;
@@ -49,12 +58,14 @@ GS::UniString Cell(const ItemState* s, short row, short field)
 
 void SetCellIcon(ItemState* s, short row, short field, const Icon& icon)
 {
-    if (RowInRange(s, row)) s->rows[row - 1].icons[field] = icon.GetResourceId();
+    if (RowInRange(s, row))
+        s->rows[row - 1].icons[field] = icon.GetResourceId();
 }
 
 Icon CellIcon(const ItemState* s, short row, short field)
 {
-    if (!RowInRange(s, row)) return Icon();
+    if (!RowInRange(s, row))
+        return Icon();
     const auto& icons = s->rows[row - 1].icons;
     auto it = icons.find(field);
     return it == icons.end() ? Icon() : Icon(0, it->second);
@@ -62,22 +73,27 @@ Icon CellIcon(const ItemState* s, short row, short field)
 
 void SetRowValue(ItemState* s, short row, GS::IntPtr value)
 {
-    if (RowInRange(s, row)) s->rows[row - 1].value = value;
+    if (RowInRange(s, row))
+        s->rows[row - 1].value = value;
 }
 
 GS::IntPtr RowValue(const ItemState* s, short row) { return RowInRange(s, row) ? s->rows[row - 1].value : 0; }
 
 void Select(ItemState* s, short row)
 {
-    if (!RowInRange(s, row)) return;
-    if (!s->multiSelection) s->selection.clear();
-    if (std::find(s->selection.begin(), s->selection.end(), row) == s->selection.end()) s->selection.push_back(row);
+    if (!RowInRange(s, row))
+        return;
+    if (!s->multiSelection)
+        s->selection.clear();
+    if (std::find(s->selection.begin(), s->selection.end(), row) == s->selection.end())
+        s->selection.push_back(row);
     std::sort(s->selection.begin(), s->selection.end());
 }
 
 void Deselect(ItemState* s, short row)
 {
-    if (s == nullptr) return;
+    if (s == nullptr)
+        return;
     if (row == DG_ALL_ITEMS)
         s->selection.clear();
     else
@@ -91,7 +107,8 @@ GS::Array<short> Selected(const ItemState* s)
 {
     GS::Array<short> rows;
     if (s != nullptr)
-        for (short r : s->selection) rows.Push(r);
+        for (short r : s->selection)
+            rows.Push(r);
     return rows;
 }
 
@@ -103,7 +120,8 @@ short RowCount(const ItemState* s) { return s != nullptr ? short(s->rows.size())
 
 void ListBox::SetTabFieldCount(short count)
 {
-    if (ItemState* s = State()) s->tabFields.resize(std::size_t(std::max<short>(count, 0)));
+    if (ItemState* s = State())
+        s->tabFields.resize(std::size_t(std::max<short>(count, 0)));
 }
 
 short ListBox::GetTabFieldCount() const
@@ -116,7 +134,8 @@ void ListBox::SetTabFieldProperties(short field, short begin, short end, Justifi
                                     bool hasSeparator, bool enabled)
 {
     ItemState* s = State();
-    if (s == nullptr || field < 1 || field > short(s->tabFields.size())) return;
+    if (s == nullptr || field < 1 || field > short(s->tabFields.size()))
+        return;
     s->tabFields[field - 1] = TabFieldState{begin, end, short(justification), short(truncation), hasSeparator, enabled};
 }
 
@@ -134,12 +153,14 @@ short ListBox::GetTabFieldEndPosition(short field) const
 
 void ListBox::SetHeaderSynchron(bool synchron)
 {
-    if (ItemState* s = State()) s->headerSynchron = synchron;
+    if (ItemState* s = State())
+        s->headerSynchron = synchron;
 }
 
 void ListBox::SetHeaderItemCount(short count)
 {
-    if (ItemState* s = State()) s->header.resize(std::size_t(std::max<short>(count, 0)));
+    if (ItemState* s = State())
+        s->header.resize(std::size_t(std::max<short>(count, 0)));
 }
 
 short ListBox::GetHeaderItemCount() const
@@ -151,19 +172,22 @@ short ListBox::GetHeaderItemCount() const
 void ListBox::SetHeaderItemText(short headerItem, const GS::UniString& text)
 {
     ItemState* s = State();
-    if (s != nullptr && headerItem >= 1 && headerItem <= short(s->header.size())) s->header[headerItem - 1].text = text;
+    if (s != nullptr && headerItem >= 1 && headerItem <= short(s->header.size()))
+        s->header[headerItem - 1].text = text;
 }
 
 GS::UniString ListBox::GetHeaderItemText(short headerItem) const
 {
     const ItemState* s = State();
-    return s != nullptr && headerItem >= 1 && headerItem <= short(s->header.size()) ? s->header[headerItem - 1].text : GS::UniString();
+    return s != nullptr && headerItem >= 1 && headerItem <= short(s->header.size()) ? s->header[headerItem - 1].text
+                                                                                    : GS::UniString();
 }
 
 void ListBox::SetHeaderItemSize(short headerItem, short size)
 {
     ItemState* s = State();
-    if (s != nullptr && headerItem >= 1 && headerItem <= short(s->header.size())) s->header[headerItem - 1].size = size;
+    if (s != nullptr && headerItem >= 1 && headerItem <= short(s->header.size()))
+        s->header[headerItem - 1].size = size;
 }
 
 short ListBox::GetHeaderItemSize(short headerItem) const
@@ -185,7 +209,8 @@ GS::IntPtr ListBox::GetItemValue(short listItem) const { return RowValue(State()
 
 void ListBox::SetItemHeight(short height)
 {
-    if (ItemState* s = State()) s->rowHeight = height;
+    if (ItemState* s = State())
+        s->rowHeight = height;
 }
 
 short ListBox::GetItemHeight() const
@@ -203,18 +228,21 @@ GS::Array<short> ListBox::GetSelectedItems() const { return Selected(State()); }
 
 void ListBox::SetOnTabItem(short field, const Item& editor)
 {
-    if (ItemState* s = State()) s->onTabItems[field] = editor.GetId();
+    if (ItemState* s = State())
+        s->onTabItems[field] = editor.GetId();
 }
 
 void ListBox::RemoveOnTabItem(short field)
 {
-    if (ItemState* s = State()) s->onTabItems.erase(field);
+    if (ItemState* s = State())
+        s->onTabItems.erase(field);
 }
 
 short ListBox::GetOnTabItem(short field) const
 {
     const ItemState* s = State();
-    if (s == nullptr) return 0;
+    if (s == nullptr)
+        return 0;
     auto it = s->onTabItems.find(field);
     return it == s->onTabItems.end() ? 0 : it->second;
 }

@@ -30,7 +30,8 @@ Panel* FindLivePanel(short resourceId)
 {
     const auto& panels = Panels();
     for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-        if ((*it)->GetResourceId() == resourceId) return *it;
+        if ((*it)->GetResourceId() == resourceId)
+            return *it;
     return nullptr;
 }
 
@@ -43,7 +44,8 @@ ItemState* FindLiveItem(short resourceId, short id)
 void NoteMissingItem(const PanelImpl& panel, short id, const std::string& what)
 {
     headless::Host* host = headless::CurrentHost();
-    if (host == nullptr) return;
+    if (host == nullptr)
+        return;
     host->NoteFault("dialog item", "the add-on addressed item " + std::to_string(id) + " of " + panel.className + " (" +
                                        std::to_string(panel.resourceId) + "), which its layout does not have: " + what);
 }

@@ -13,10 +13,13 @@ namespace {
 std::string Respond(ModalDialog& dialog, const headless::DialogAnswer& answer)
 {
     for (const auto& action : answer.actions) {
-        if (dialog.Impl().closePosted) return "closed before all of its actions ran";
-        if (action) action();
+        if (dialog.Impl().closePosted)
+            return "closed before all of its actions ran";
+        if (action)
+            action();
     }
-    if (dialog.Impl().closePosted) return {};
+    if (dialog.Impl().closePosted)
+        return {};
     if (answer.button == 0) {
         dialog.SendCloseRequest();
         return {};
@@ -34,7 +37,8 @@ ModalDialog::ModalDialog(GSResModule module, short resourceId, GSResModule) : Di
 void ModalDialog::PostCloseRequest(DialogResponse response)
 {
     PanelImpl& state = Impl();
-    if (!state.running || state.closePosted) return;
+    if (!state.running || state.closePosted)
+        return;
     state.closePosted = true;
     state.response = response;
 }
@@ -42,7 +46,8 @@ void ModalDialog::PostCloseRequest(DialogResponse response)
 bool ModalDialog::Invoke()
 {
     PanelImpl& state = Impl();
-    if (state.running || !headless::Host::Exists()) return false;
+    if (state.running || !headless::Host::Exists())
+        return false;
     state.running = true;
     state.closePosted = false;
     state.response = Cancel;
@@ -55,7 +60,8 @@ bool ModalDialog::Invoke()
     else
         note = "no responder";
     if (!state.closePosted) {
-        if (note.empty()) note = "left open by its responder";
+        if (note.empty())
+            note = "left open by its responder";
         state.closePosted = true;
         state.response = Cancel;
     }
@@ -65,12 +71,14 @@ bool ModalDialog::Invoke()
     const bool accepted = state.response == Accept;
     PanelCloseEvent ev(this, accepted);
     const auto observers = state.panelObservers;
-    for (PanelObserver* o : observers) o->PanelClosed(ev);
+    for (PanelObserver* o : observers)
+        o->PanelClosed(ev);
 
     headless::LogEntry entry{"dialog", state.title.ToUtf8(), {}};
     entry.fields["resource"] = std::to_string(GetResourceId());
     entry.fields["response"] = accepted ? "accept" : "cancel";
-    if (!note.empty()) entry.fields["note"] = note;
+    if (!note.empty())
+        entry.fields["note"] = note;
     headless::Host::Current().GetLog().Add(std::move(entry));
     return accepted;
 }

@@ -38,12 +38,14 @@ short Panel::GetItemCount() const { return short(impl->items.size()); }
 
 void Panel::EnableItems()
 {
-    for (ItemState& item : impl->items) item.enabled = true;
+    for (ItemState& item : impl->items)
+        item.enabled = true;
 }
 
 void Panel::DisableItems()
 {
-    for (ItemState& item : impl->items) item.enabled = false;
+    for (ItemState& item : impl->items)
+        item.enabled = false;
 }
 
 void Panel::SetClientWidth(short width, FixPoint, bool) { impl->width = width; }
@@ -61,7 +63,8 @@ short Panel::GetClientHeight() const { return impl->height; }
 void Panel::Attach(PanelObserver& observer)
 {
     auto& list = impl->panelObservers;
-    if (std::find(list.begin(), list.end(), &observer) == list.end()) list.push_back(&observer);
+    if (std::find(list.begin(), list.end(), &observer) == list.end())
+        list.push_back(&observer);
 }
 
 void Panel::Detach(PanelObserver& observer)
@@ -76,11 +79,13 @@ void Panel::EndEventProcessing() { impl->eventProcessing = false; }
 void Dialog::Show(Int32)
 {
     PanelImpl& state = Impl();
-    if (state.visible) return;
+    if (state.visible)
+        return;
     state.visible = true;
     PanelOpenEvent ev(this);
     const auto observers = state.panelObservers;
-    for (PanelObserver* o : observers) o->PanelOpened(ev);
+    for (PanelObserver* o : observers)
+        o->PanelOpened(ev);
 }
 
 void Dialog::Hide() { Impl().visible = false; }
@@ -90,8 +95,10 @@ void Dialog::SendCloseRequest()
     bool accepted = true;
     PanelCloseRequestEvent ev(this);
     const auto observers = Impl().panelObservers;
-    for (PanelObserver* o : observers) o->PanelCloseRequested(ev, &accepted);
-    if (!accepted) return;
+    for (PanelObserver* o : observers)
+        o->PanelCloseRequested(ev, &accepted);
+    if (!accepted)
+        return;
     if (Impl().kind == PanelKind::ModalDialog)
         static_cast<ModalDialog*>(this)->PostCloseRequest(Cancel);
     else
@@ -104,7 +111,9 @@ Palette::Palette(GSResModule module, short resourceId, GSResModule, const GS::Gu
 }
 
 TabPage::TabPage(const TabControl& tabControl, short tabIndex, GSResModule module, short resourceId, GSResModule)
-    : Panel(PanelKind::TabPage, module, resourceId), owner(tabControl.GetPanel()), tabControlId(tabControl.GetId()),
+    : Panel(PanelKind::TabPage, module, resourceId),
+      owner(tabControl.GetPanel()),
+      tabControlId(tabControl.GetId()),
       tabIndex(tabIndex)
 {
 }

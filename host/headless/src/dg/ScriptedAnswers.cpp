@@ -8,8 +8,10 @@ namespace DG {
 std::optional<headless::DialogAnswer> TakeScriptedAnswer(Int32 resourceId)
 {
     auto& queue = headless::Host::Current().PendingDialogs();
-    auto it = std::find_if(queue.begin(), queue.end(), [&](const headless::DialogAnswer& a) { return a.resourceId == resourceId; });
-    if (it == queue.end()) return std::nullopt;
+    auto it =
+        std::find_if(queue.begin(), queue.end(), [&](const headless::DialogAnswer& a) { return a.resourceId == resourceId; });
+    if (it == queue.end())
+        return std::nullopt;
     headless::DialogAnswer answer = std::move(*it);
     queue.erase(it);
     return answer;
@@ -23,7 +25,8 @@ Int32 TakeAlertAnswer()
         answers.pop_front();
         return button;
     }
-    if (auto answer = TakeScriptedAnswer(0)) return answer->button;
+    if (auto answer = TakeScriptedAnswer(0))
+        return answer->button;
     return 1;
 }
 

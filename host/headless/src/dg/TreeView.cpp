@@ -10,7 +10,8 @@ namespace {
 
 TreeNodeState* Node(ItemState* s, Int32 id)
 {
-    if (s == nullptr || id == DG_TVI_ROOT) return nullptr;
+    if (s == nullptr || id == DG_TVI_ROOT)
+        return nullptr;
     auto it = s->tree.find(id);
     return it == s->tree.end() ? nullptr : &it->second;
 }
@@ -29,9 +30,11 @@ void WalkInTreeOrder(const ItemState& s, Visit visit)
             continue;
         }
         const Int32 id = (*children)[next++];
-        if (!visit(id)) return;
+        if (!visit(id))
+            return;
         const std::vector<Int32>& grandChildren = s.tree.at(id).children;
-        if (!grandChildren.empty()) stack.emplace_back(&grandChildren, 0);
+        if (!grandChildren.empty())
+            stack.emplace_back(&grandChildren, 0);
     }
 }
 
@@ -54,10 +57,12 @@ std::vector<Int32> TreeSelectionInOrder(const ItemState& s, std::size_t limit)
 {
     std::vector<Int32> selected;
     const std::size_t wanted = std::min(limit, s.treeSelection.size());
-    if (wanted == 0) return selected;
+    if (wanted == 0)
+        return selected;
     selected.reserve(wanted);
     WalkInTreeOrder(s, [&](Int32 id) {
-        if (s.treeSelection.count(id) != 0) selected.push_back(id);
+        if (s.treeSelection.count(id) != 0)
+            selected.push_back(id);
         return selected.size() < wanted;
     });
     return selected;
@@ -72,7 +77,8 @@ Int32 TreeView::GetItemCount() const
 Int32 TreeView::InsertItem(Int32 parent, Int32 after)
 {
     ItemState* s = State();
-    if (s == nullptr || s->tree.count(parent) == 0) return DG_TVI_NONE;
+    if (s == nullptr || s->tree.count(parent) == 0)
+        return DG_TVI_NONE;
     const Int32 id = s->nextTreeItem++;
     TreeNodeState node;
     node.parent = parent;
@@ -92,14 +98,16 @@ Int32 TreeView::InsertItem(Int32 parent, Int32 after)
 void TreeView::DeleteItem(Int32 treeItem)
 {
     ItemState* s = State();
-    if (s == nullptr) return;
+    if (s == nullptr)
+        return;
     if (treeItem == DG_ALL_ITEMS) {
         s->tree = {{DG_TVI_ROOT, TreeNodeState{}}};
         s->treeSelection.clear();
         return;
     }
     TreeNodeState* node = Node(s, treeItem);
-    if (node == nullptr) return;
+    if (node == nullptr)
+        return;
     auto& siblings = s->tree[node->parent].children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), treeItem), siblings.end());
     Erase(*s, treeItem);
@@ -107,7 +115,8 @@ void TreeView::DeleteItem(Int32 treeItem)
 
 void TreeView::SetItemText(Int32 treeItem, const GS::UniString& text)
 {
-    if (TreeNodeState* n = Node(State(), treeItem)) n->text = text;
+    if (TreeNodeState* n = Node(State(), treeItem))
+        n->text = text;
 }
 
 GS::UniString TreeView::GetItemText(Int32 treeItem) const
@@ -118,7 +127,8 @@ GS::UniString TreeView::GetItemText(Int32 treeItem) const
 
 void TreeView::SetItemIcon(Int32 treeItem, const Icon& icon)
 {
-    if (TreeNodeState* n = Node(State(), treeItem)) n->icon = icon.GetResourceId();
+    if (TreeNodeState* n = Node(State(), treeItem))
+        n->icon = icon.GetResourceId();
 }
 
 Icon TreeView::GetItemIcon(Int32 treeItem) const
@@ -129,7 +139,8 @@ Icon TreeView::GetItemIcon(Int32 treeItem) const
 
 void TreeView::SetItemValue(Int32 treeItem, GS::IntPtr value)
 {
-    if (TreeNodeState* n = Node(State(), treeItem)) n->value = value;
+    if (TreeNodeState* n = Node(State(), treeItem))
+        n->value = value;
 }
 
 GS::IntPtr TreeView::GetItemValue(Int32 treeItem) const
@@ -147,7 +158,8 @@ Int32 TreeView::GetParentItem(Int32 treeItem) const
 Int32 TreeView::GetFirstItem(Int32 parent) const
 {
     const ItemState* s = State();
-    if (s == nullptr || s->tree.count(parent) == 0 || s->tree.at(parent).children.empty()) return DG_TVI_NONE;
+    if (s == nullptr || s->tree.count(parent) == 0 || s->tree.at(parent).children.empty())
+        return DG_TVI_NONE;
     return s->tree.at(parent).children.front();
 }
 
@@ -155,7 +167,8 @@ Int32 TreeView::GetNextItem(Int32 treeItem) const
 {
     const ItemState* s = State();
     const TreeNodeState* n = Node(s, treeItem);
-    if (n == nullptr) return DG_TVI_NONE;
+    if (n == nullptr)
+        return DG_TVI_NONE;
     const auto& siblings = s->tree.at(n->parent).children;
     auto it = std::find(siblings.begin(), siblings.end(), treeItem);
     return it + 1 == siblings.end() ? DG_TVI_NONE : *(it + 1);
@@ -163,12 +176,14 @@ Int32 TreeView::GetNextItem(Int32 treeItem) const
 
 void TreeView::ExpandItem(Int32 treeItem)
 {
-    if (TreeNodeState* n = Node(State(), treeItem)) n->expanded = true;
+    if (TreeNodeState* n = Node(State(), treeItem))
+        n->expanded = true;
 }
 
 void TreeView::CollapseItem(Int32 treeItem)
 {
-    if (TreeNodeState* n = Node(State(), treeItem)) n->expanded = false;
+    if (TreeNodeState* n = Node(State(), treeItem))
+        n->expanded = false;
 }
 
 bool TreeView::IsItemExpanded(Int32 treeItem) const
@@ -180,15 +195,18 @@ bool TreeView::IsItemExpanded(Int32 treeItem) const
 void TreeView::SelectItem(Int32 treeItem)
 {
     ItemState* s = State();
-    if (Node(s, treeItem) == nullptr) return;
-    if (!s->multiSelection) s->treeSelection.clear();
+    if (Node(s, treeItem) == nullptr)
+        return;
+    if (!s->multiSelection)
+        s->treeSelection.clear();
     s->treeSelection.insert(treeItem);
 }
 
 void TreeView::DeselectItem(Int32 treeItem)
 {
     ItemState* s = State();
-    if (s == nullptr) return;
+    if (s == nullptr)
+        return;
     if (treeItem == DG_ALL_ITEMS)
         s->treeSelection.clear();
     else
@@ -198,7 +216,8 @@ void TreeView::DeselectItem(Int32 treeItem)
 Int32 TreeView::GetSelectedItem() const
 {
     const ItemState* s = State();
-    if (s == nullptr || s->treeSelection.empty()) return DG_TVI_NONE;
+    if (s == nullptr || s->treeSelection.empty())
+        return DG_TVI_NONE;
     return TreeSelectionInOrder(*s, 1).front();
 }
 
@@ -212,7 +231,8 @@ GS::Array<Int32> TreeView::GetSelectedItems() const
 {
     GS::Array<Int32> items;
     if (const ItemState* s = State())
-        for (Int32 id : TreeSelectionInOrder(*s)) items.Push(id);
+        for (Int32 id : TreeSelectionInOrder(*s))
+            items.Push(id);
     return items;
 }
 

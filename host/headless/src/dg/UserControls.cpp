@@ -5,10 +5,12 @@ namespace DG {
 
 Int32 BoundUserControlType(short dialogId, short item)
 {
-    if (!headless::Host::Exists()) return 0;
+    if (!headless::Host::Exists())
+        return 0;
     const auto& bindings = headless::Host::Current().UserControlBindings();
     for (auto it = bindings.rbegin(); it != bindings.rend(); ++it)
-        if (it->dialogID == dialogId && it->itemID == item) return it->type;
+        if (it->dialogID == dialogId && it->itemID == item)
+            return it->type;
     return 0;
 }
 
@@ -21,7 +23,8 @@ bool AttributeExists(Int32 boundType, Int32 index)
         case APIUserControlType_BuildingMaterial: attrType = API_BuildingMaterialID; break;
         default: return true;
     }
-    return headless::Host::Exists() && headless::Host::Current().GetModel().FindAttribute(attrType, API_AttributeIndex(index)) != nullptr;
+    return headless::Host::Exists() &&
+           headless::Host::Current().GetModel().FindAttribute(attrType, API_AttributeIndex(index)) != nullptr;
 }
 
 }  // namespace DG

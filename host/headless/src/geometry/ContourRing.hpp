@@ -23,10 +23,10 @@ double Length(Vec a);
 // leaves it. The last vertex's edge closes the contour back to the first; it
 // has no length when the contour repeats its first vertex.
 struct ContourRing {
-    USize firstVertex = 0;              // 1-based index of the contour's first vertex in the polygon
+    USize firstVertex = 0;  // 1-based index of the contour's first vertex in the polygon
     std::vector<Vec> vertices;
-    std::vector<double> sweeps;         // radians, counter-clockwise positive; 0 for a straight edge
-    std::vector<Int32> arcRecords;      // the arc record of each edge, 0 for none
+    std::vector<double> sweeps;     // radians, counter-clockwise positive; 0 for a straight edge
+    std::vector<Int32> arcRecords;  // the arc record of each edge, 0 for none
     bool repeatsFirst = false;
 };
 

@@ -23,7 +23,8 @@ bool ArcPassesAngle(double startAngle, double sweep, double angle)
 {
     double along = sweep > 0.0 ? angle - startAngle : startAngle - angle;
     along = std::fmod(along, 2.0 * M_PI);
-    if (along < 0.0) along += 2.0 * M_PI;
+    if (along < 0.0)
+        along += 2.0 * M_PI;
     return along <= std::fabs(sweep);
 }
 
@@ -34,7 +35,8 @@ void IncludeArc(Box2DData& box, Ring::Vec from, Ring::Vec to, double sweep)
     const double startAngle = std::atan2(r.y, r.x);
     const Ring::Vec extremes[4] = {{circle.radius, 0.0}, {0.0, circle.radius}, {-circle.radius, 0.0}, {0.0, -circle.radius}};
     for (int quarter = 0; quarter < 4; ++quarter) {
-        if (ArcPassesAngle(startAngle, sweep, quarter * M_PI / 2.0)) Include(box, circle.centre + extremes[quarter]);
+        if (ArcPassesAngle(startAngle, sweep, quarter * M_PI / 2.0))
+            Include(box, circle.centre + extremes[quarter]);
     }
 }
 
@@ -42,11 +44,13 @@ void IncludeArc(Box2DData& box, Ring::Vec from, Ring::Vec to, double sweep)
 
 void GetPolygon2DDataBoundBox(const Polygon2DData& polygon, Box2DData* box)
 {
-    if (box == nullptr) return;
+    if (box == nullptr)
+        return;
     Box2DData bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (USize c = 1; c <= polygon.nContours; ++c) {
         Ring::ContourRing ring;
-        if (!Ring::ReadContour(polygon, c, ring)) break;
+        if (!Ring::ReadContour(polygon, c, ring))
+            break;
         const std::size_t n = ring.vertices.size();
         for (std::size_t k = 0; k < n; ++k) {
             Include(bounds, ring.vertices[k]);

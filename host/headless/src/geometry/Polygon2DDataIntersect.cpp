@@ -21,7 +21,7 @@ constexpr double Pi = 3.14159265358979323846;
 
 struct Edge {
     Vec a, b;
-    double sweep = 0.0;   // radians, counter-clockwise positive; 0 straight
+    double sweep = 0.0;  // radians, counter-clockwise positive; 0 straight
     Vec centre{0.0, 0.0};
     double radius = 0.0;
 
@@ -29,14 +29,16 @@ struct Edge {
     double StartAngle() const { return std::atan2(a.y - centre.y, a.x - centre.x); }
     Vec At(double t) const
     {
-        if (!IsArc()) return a + t * (b - a);
+        if (!IsArc())
+            return a + t * (b - a);
         const double angle = StartAngle() + t * sweep;
         return Vec{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
     }
     // Direction of travel at t.
     Vec Tangent(double t) const
     {
-        if (!IsArc()) return b - a;
+        if (!IsArc())
+            return b - a;
         const Vec p = At(t) - centre;
         return sweep > 0.0 ? Vec{-p.y, p.x} : Vec{p.y, -p.x};
     }
@@ -80,7 +82,8 @@ std::vector<Vec> Sampled(const EdgeRing& ring)
     std::vector<Vec> points;
     for (const Edge& e : ring) {
         const int steps = e.IsArc() ? 32 : 1;
-        for (int i = 0; i < steps; ++i) points.push_back(e.At(double(i) / steps));
+        for (int i = 0; i < steps; ++i)
+            points.push_back(e.At(double(i) / steps));
     }
     return points;
 }
@@ -91,7 +94,8 @@ bool InsideSampled(const std::vector<Vec>& ring, Vec p)
     const std::size_t n = ring.size();
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vec a = ring[i], b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -101,7 +105,8 @@ double RingArea(const EdgeRing& ring)
     double area = 0.0;
     for (const Edge& e : ring) {
         area += Ring::Cross(e.a, e.b) / 2.0;
-        if (e.IsArc()) area += Ring::ArcSegmentArea(e.a, e.b, e.sweep);
+        if (e.IsArc())
+            area += Ring::ArcSegmentArea(e.a, e.b, e.sweep);
     }
     return area;
 }
@@ -121,22 +126,28 @@ EdgeRing Reversed(const EdgeRing& ring)
 bool ReadClipRect(const Polygon2DData& clip, Rect& rect)
 {
     Ring::ContourRing ring;
-    if (clip.nContours != 1 || !Ring::ReadContour(clip, 1, ring)) return false;
+    if (clip.nContours != 1 || !Ring::ReadContour(clip, 1, ring))
+        return false;
     for (double sweep : ring.sweeps)
-        if (std::fabs(sweep) > Ring::StraightSweep) return false;
+        if (std::fabs(sweep) > Ring::StraightSweep)
+            return false;
     std::vector<Vec> corners = ring.vertices;
-    if (ring.repeatsFirst) corners.pop_back();
-    if (corners.size() != 4) return false;
+    if (ring.repeatsFirst)
+        corners.pop_back();
+    if (corners.size() != 4)
+        return false;
     rect = Rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const Vec& c : corners) {
-        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return false;
+        if (!std::isfinite(c.x) || !std::isfinite(c.y))
+            return false;
         rect.xMin = std::min(rect.xMin, c.x);
         rect.yMin = std::min(rect.yMin, c.y);
         rect.xMax = std::max(rect.xMax, c.x);
         rect.yMax = std::max(rect.yMax, c.y);
     }
     for (const Vec& c : corners)
-        if ((c.x != rect.xMin && c.x != rect.xMax) || (c.y != rect.yMin && c.y != rect.yMax)) return false;
+        if ((c.x != rect.xMin && c.x != rect.xMax) || (c.y != rect.yMin && c.y != rect.yMax))
+            return false;
     return rect.W() > 0.0 && rect.H() > 0.0;
 }
 
@@ -146,8 +157,10 @@ void LineCuts(const Edge& e, bool vertical, double v, double tolerance, std::vec
 {
     auto coord = [&](Vec p) { return vertical ? p.x : p.y; };
     auto keep = [&](double t, Vec p) {
-        if (t <= 0.0 || t >= 1.0) return;
-        if (Ring::Length(p - e.a) <= tolerance || Ring::Length(p - e.b) <= tolerance) return;
+        if (t <= 0.0 || t >= 1.0)
+            return;
+        if (Ring::Length(p - e.a) <= tolerance || Ring::Length(p - e.b) <= tolerance)
+            return;
         cuts.push_back(t);
     };
     if (!e.IsArc()) {
@@ -159,18 +172,23 @@ void LineCuts(const Edge& e, bool vertical, double v, double tolerance, std::vec
         return;
     }
     const double offset = v - (vertical ? e.centre.x : e.centre.y);
-    if (std::fabs(offset) >= e.radius) return;
+    if (std::fabs(offset) >= e.radius)
+        return;
     const double half = std::sqrt(e.radius * e.radius - offset * offset);
     const double start = e.StartAngle();
     for (double side : {-1.0, 1.0}) {
         const Vec p = vertical ? Vec{v, e.centre.y + side * half} : Vec{e.centre.x + side * half, v};
         double turn = std::atan2(p.y - e.centre.y, p.x - e.centre.x) - start;
         if (e.sweep > 0.0) {
-            while (turn < 0.0) turn += 2.0 * Pi;
-            while (turn >= 2.0 * Pi) turn -= 2.0 * Pi;
+            while (turn < 0.0)
+                turn += 2.0 * Pi;
+            while (turn >= 2.0 * Pi)
+                turn -= 2.0 * Pi;
         } else {
-            while (turn > 0.0) turn -= 2.0 * Pi;
-            while (turn <= -2.0 * Pi) turn += 2.0 * Pi;
+            while (turn > 0.0)
+                turn -= 2.0 * Pi;
+            while (turn <= -2.0 * Pi)
+                turn += 2.0 * Pi;
         }
         keep(turn / e.sweep, p);
     }
@@ -189,13 +207,15 @@ void CutEdge(const Edge& e, const Rect& rect, double tolerance, std::vector<Edge
     for (const auto& line : lines) {
         std::vector<double> ts;
         LineCuts(e, line.first, line.second, tolerance, ts);
-        for (double t : ts) cuts.push_back(Cut{t, line.first, line.second});
+        for (double t : ts)
+            cuts.push_back(Cut{t, line.first, line.second});
     }
     std::sort(cuts.begin(), cuts.end(), [](const Cut& x, const Cut& y) { return x.t < y.t; });
     double t0 = 0.0;
     Vec from = e.a;
     for (const Cut& cut : cuts) {
-        if (cut.t - t0 <= 1e-12) continue;
+        if (cut.t - t0 <= 1e-12)
+            continue;
         Vec to = e.At(cut.t);
         (cut.vertical ? to.x : to.y) = cut.v;
         pieces.push_back(SubEdge(e, t0, cut.t, from, to));
@@ -216,13 +236,14 @@ bool StrictlyInside(const Rect& rect, Vec p, double tolerance)
 bool Keeps(const Edge& e, const Rect& rect, double tolerance)
 {
     const Vec m = e.At(0.5);
-    if (StrictlyInside(rect, m, tolerance)) return true;
-    if (m.x < rect.xMin - tolerance || m.x > rect.xMax + tolerance || m.y < rect.yMin - tolerance ||
-        m.y > rect.yMax + tolerance)
+    if (StrictlyInside(rect, m, tolerance))
+        return true;
+    if (m.x < rect.xMin - tolerance || m.x > rect.xMax + tolerance || m.y < rect.yMin - tolerance || m.y > rect.yMax + tolerance)
         return false;
     const Vec d = e.Tangent(0.5);
     const double length = Ring::Length(d);
-    if (length == 0.0) return false;
+    if (length == 0.0)
+        return false;
     const double step = std::min(rect.W(), rect.H()) * 1e-3 + tolerance;
     const Vec left{-d.y / length, d.x / length};
     return StrictlyInside(rect, m + step * left, 0.0);
@@ -240,9 +261,12 @@ double BoundaryPosition(const Rect& rect, Vec p)
     p = Clamped(rect, p);
     const double toBottom = p.y - rect.yMin, toRight = rect.xMax - p.x, toTop = rect.yMax - p.y, toLeft = p.x - rect.xMin;
     const double nearest = std::min(std::min(toBottom, toRight), std::min(toTop, toLeft));
-    if (nearest == toBottom) return p.x - rect.xMin;
-    if (nearest == toRight) return rect.W() + (p.y - rect.yMin);
-    if (nearest == toTop) return rect.W() + rect.H() + (rect.xMax - p.x);
+    if (nearest == toBottom)
+        return p.x - rect.xMin;
+    if (nearest == toRight)
+        return rect.W() + (p.y - rect.yMin);
+    if (nearest == toTop)
+        return rect.W() + rect.H() + (rect.xMax - p.x);
     return 2.0 * rect.W() + rect.H() + (rect.yMax - p.y);
 }
 
@@ -260,7 +284,8 @@ GSErrCode ToPolygon(const std::vector<EdgeRing>& contours, Polygon2DData& out)
     USize vertices = 0, arcs = 0;
     for (const EdgeRing& ring : contours) {
         vertices += USize(ring.size() + 1);
-        for (const Edge& e : ring) arcs += e.IsArc() ? 1 : 0;
+        for (const Edge& e : ring)
+            arcs += e.IsArc() ? 1 : 0;
     }
     auto allocate = [](USize entries, GSSize size) { return BMAllocateHandle(GSSize(entries + 1) * size, ALLOCATE_CLEAR); };
     GSHandle v = allocate(vertices, sizeof(Point2<double>));
@@ -285,7 +310,8 @@ GSErrCode ToPolygon(const std::vector<EdgeRing>& contours, Polygon2DData& out)
         for (const Edge& e : ring) {
             ++at;
             (*out.vertices)[at] = Point2<double>(e.a.x, e.a.y);
-            if (e.IsArc()) (*out.arcs)[++arcAt] = PolyArcRec{at, at + 1, e.sweep};
+            if (e.IsArc())
+                (*out.arcs)[++arcAt] = PolyArcRec{at, at + 1, e.sweep};
         }
         ++at;
         (*out.vertices)[at] = (*out.vertices)[first];
@@ -298,8 +324,8 @@ GSErrCode ToPolygon(const std::vector<EdgeRing>& contours, Polygon2DData& out)
 
 }  // namespace
 
-GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DData& clip,
-                                 GS::VAArray<Polygon2DData>* result, Boundary, double tolerance)
+GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DData& clip, GS::VAArray<Polygon2DData>* result,
+                                 Boundary, double tolerance)
 {
     Rect rect{};
     if (result == nullptr || !ReadClipRect(clip, rect) || !Ring::IsWellFormed(polygon) || !(tolerance >= 0.0))
@@ -309,25 +335,32 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
     std::vector<EdgeRing> rings;
     for (USize c = 1; c <= polygon.nContours; ++c) {
         Ring::ContourRing contour;
-        if (!Ring::ReadContour(polygon, c, contour)) return ErrParam;
+        if (!Ring::ReadContour(polygon, c, contour))
+            return ErrParam;
         EdgeRing ring;
         const std::size_t n = contour.vertices.size();
         for (std::size_t k = 0; k < n; ++k) {
             const Vec a = contour.vertices[k], b = contour.vertices[(k + 1) % n];
-            if (!std::isfinite(a.x) || !std::isfinite(a.y)) return ErrParam;
-            if (a.x == b.x && a.y == b.y) continue;
+            if (!std::isfinite(a.x) || !std::isfinite(a.y))
+                return ErrParam;
+            if (a.x == b.x && a.y == b.y)
+                continue;
             ring.push_back(MakeEdge(a, b, contour.sweeps[k]));
         }
-        if (ring.size() >= 2) rings.push_back(ring);
+        if (ring.size() >= 2)
+            rings.push_back(ring);
     }
     std::vector<std::vector<Vec>> samples;
-    for (const EdgeRing& ring : rings) samples.push_back(Sampled(ring));
+    for (const EdgeRing& ring : rings)
+        samples.push_back(Sampled(ring));
     for (std::size_t r = 0; r < rings.size(); ++r) {
         int depth = 0;
         const Vec probe = rings[r][0].At(0.5);
         for (std::size_t o = 0; o < rings.size(); ++o)
-            if (o != r && InsideSampled(samples[o], probe)) ++depth;
-        if ((RingArea(rings[r]) > 0.0) != (depth % 2 == 0)) rings[r] = Reversed(rings[r]);
+            if (o != r && InsideSampled(samples[o], probe))
+                ++depth;
+        if ((RingArea(rings[r]) > 0.0) != (depth % 2 == 0))
+            rings[r] = Reversed(rings[r]);
     }
 
     // Chains of kept cut edges from boundary to boundary, and whole loops inside.
@@ -335,9 +368,11 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
     std::vector<EdgeRing> loops;
     for (const EdgeRing& ring : rings) {
         std::vector<Edge> cut;
-        for (const Edge& e : ring) CutEdge(e, rect, tolerance, cut);
+        for (const Edge& e : ring)
+            CutEdge(e, rect, tolerance, cut);
         std::vector<bool> kept;
-        for (const Edge& e : cut) kept.push_back(Keeps(e, rect, tolerance));
+        for (const Edge& e : cut)
+            kept.push_back(Keeps(e, rect, tolerance));
         const std::size_t n = cut.size();
         std::size_t start = n;
         for (std::size_t i = 0; i < n; ++i)
@@ -346,13 +381,16 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
                 break;
             }
         if (start == n) {
-            if (kept[0]) loops.push_back(cut);
+            if (kept[0])
+                loops.push_back(cut);
             continue;
         }
         for (std::size_t step = 0; step < n; ++step) {
             const std::size_t i = (start + step) % n;
-            if (!kept[i]) continue;
-            if (step == 0 || !kept[(i + n - 1) % n]) chains.push_back(Chain{});
+            if (!kept[i])
+                continue;
+            if (step == 0 || !kept[(i + n - 1) % n])
+                chains.push_back(Chain{});
             chains.back().edges.push_back(cut[i]);
         }
     }
@@ -372,7 +410,8 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
     std::vector<EdgeRing> outers;
     std::vector<bool> used(chains.size(), false);
     for (std::size_t first = 0; first < chains.size(); ++first) {
-        if (used[first]) continue;
+        if (used[first])
+            continue;
         EdgeRing ring;
         std::size_t at = first;
         while (!used[at]) {
@@ -381,7 +420,8 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
             std::size_t next = at;
             double best = perimeter * 2.0;
             for (std::size_t j = 0; j < chains.size(); ++j) {
-                if (used[j] && j != first) continue;
+                if (used[j] && j != first)
+                    continue;
                 const double d = ahead(chains[at].exit, chains[j].entry);
                 if (d < best) {
                     best = d;
@@ -392,7 +432,8 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
             std::vector<std::pair<double, Vec>> passed;
             for (int k = 0; k < 4; ++k) {
                 const double d = ahead(chains[at].exit, cornerAt[k]);
-                if (d > 0.0 && d < best) passed.emplace_back(d, corners[k]);
+                if (d > 0.0 && d < best)
+                    passed.emplace_back(d, corners[k]);
             }
             std::sort(passed.begin(), passed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
             for (const auto& corner : passed) {
@@ -400,18 +441,21 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
                 from = corner.second;
             }
             const Vec to = chains[next].edges.front().a;
-            if (Ring::Length(to - from) > 0.0) ring.push_back(Straight(from, to));
+            if (Ring::Length(to - from) > 0.0)
+                ring.push_back(Straight(from, to));
             at = next;
         }
         outers.push_back(ring);
     }
     std::vector<EdgeRing> holes;
-    for (const EdgeRing& loop : loops) (RingArea(loop) > 0.0 ? outers : holes).push_back(loop);
+    for (const EdgeRing& loop : loops)
+        (RingArea(loop) > 0.0 ? outers : holes).push_back(loop);
     if (chains.empty()) {
         bool inside = false;
         const Vec corner{rect.xMin, rect.yMin};
         for (const auto& sample : samples)
-            if (InsideSampled(sample, corner)) inside = !inside;
+            if (InsideSampled(sample, corner))
+                inside = !inside;
         if (inside) {
             EdgeRing whole;
             Vec from = corners[3];
@@ -436,13 +480,16 @@ GSErrCode IntersectPolygon2DData(const Polygon2DData& polygon, const Polygon2DDa
             if (InsideSampled(outerSamples[p], hole[0].a) &&
                 (best == pieces.size() || RingArea(outers[p]) < RingArea(outers[best])))
                 best = p;
-        if (best < pieces.size()) pieces[best].push_back(hole);
+        if (best < pieces.size())
+            pieces[best].push_back(hole);
     }
     for (const std::vector<EdgeRing>& piece : pieces) {
-        if (RingArea(piece[0]) <= tolerance * tolerance) continue;
+        if (RingArea(piece[0]) <= tolerance * tolerance)
+            continue;
         Polygon2DData out;
         const GSErrCode err = ToPolygon(piece, out);
-        if (err != NoError) return err;
+        if (err != NoError)
+            return err;
         result->Push(out);
     }
     return NoError;

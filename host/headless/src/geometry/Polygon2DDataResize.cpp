@@ -13,11 +13,13 @@ GSErrCode WithContourReplaced(const Polygon2DData& polygon, const Ring::ContourR
 {
     InitPolygon2DData(&resized);
     const GSErrCode err = CopyPolygon2DData(&resized, polygon);
-    if (err != NoError) return err;
+    if (err != NoError)
+        return err;
     for (std::size_t k = 0; k < moved.vertices.size(); ++k)
         (*resized.vertices)[moved.firstVertex + k] = Point2<double>(moved.vertices[k].x, moved.vertices[k].y);
     for (std::size_t e = 0; e < moved.arcRecords.size(); ++e) {
-        if (moved.arcRecords[e] != 0) (*resized.arcs)[moved.arcRecords[e]].arcAngle = moved.sweeps[e];
+        if (moved.arcRecords[e] != 0)
+            (*resized.arcs)[moved.arcRecords[e]].arcAngle = moved.sweeps[e];
     }
     GetPolygon2DDataBoundBox(resized, &resized.boundBox);
     resized.status |= Polygon2DDataStatus_BoundBoxValid;
@@ -29,17 +31,22 @@ GSErrCode WithContourReplaced(const Polygon2DData& polygon, const Ring::ContourR
 GSErrCode ResizePolygon2DDataContour(const Polygon2DData& polygon, USize contourIdx, double offset,
                                      GS::VAArray<Polygon2DData>* result)
 {
-    if (result == nullptr || !std::isfinite(offset)) return ErrParam;
+    if (result == nullptr || !std::isfinite(offset))
+        return ErrParam;
     Ring::ContourRing ring;
-    if (!Ring::ReadContour(polygon, contourIdx, ring)) return ErrParam;
+    if (!Ring::ReadContour(polygon, contourIdx, ring))
+        return ErrParam;
     Ring::ContourRing moved;
     GSErrCode err = Ring::OffsetRing(ring, offset, moved);
-    if (err != NoError) return err;
-    if (offset != 0.0 && Ring::CrossesItself(moved)) return ErrPolygonCollapsed;
+    if (err != NoError)
+        return err;
+    if (offset != 0.0 && Ring::CrossesItself(moved))
+        return ErrPolygonCollapsed;
 
     Polygon2DData resized;
     err = WithContourReplaced(polygon, moved, resized);
-    if (err != NoError) return err;
+    if (err != NoError)
+        return err;
     result->Push(resized);
     return NoError;
 }

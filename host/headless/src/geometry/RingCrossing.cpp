@@ -23,7 +23,8 @@ std::vector<Chord> FollowRing(const ContourRing& ring)
     for (std::size_t e = 0; e < count; ++e) {
         const Vec from = ring.vertices[e];
         const Vec to = ring.vertices[(e + 1) % count];
-        if (Length(to - from) == 0.0) continue;
+        if (Length(to - from) == 0.0)
+            continue;
         const double sweep = ring.sweeps[e];
         if (std::fabs(sweep) <= StraightSweep) {
             chords.push_back(Chord{from, to});
@@ -37,7 +38,8 @@ std::vector<Chord> FollowRing(const ContourRing& ring)
             if (k < pieces) {
                 const double turn = sweep * k / pieces;
                 const Vec r = from - circle.centre;
-                next = circle.centre + Vec{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)};
+                next =
+                    circle.centre + Vec{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)};
             }
             chords.push_back(Chord{previous, next});
             previous = next;
@@ -58,8 +60,10 @@ bool ChordsMeet(const Chord& p, const Chord& q)
     const double o2 = Orientation(p.a, p.b, q.b);
     const double o3 = Orientation(q.a, q.b, p.a);
     const double o4 = Orientation(q.a, q.b, p.b);
-    if ((o1 > 0.0 && o2 > 0.0) || (o1 < 0.0 && o2 < 0.0)) return false;
-    if ((o3 > 0.0 && o4 > 0.0) || (o3 < 0.0 && o4 < 0.0)) return false;
+    if ((o1 > 0.0 && o2 > 0.0) || (o1 < 0.0 && o2 < 0.0))
+        return false;
+    if ((o3 > 0.0 && o4 > 0.0) || (o3 < 0.0 && o4 < 0.0))
+        return false;
     return true;  // crossing, touching, or collinear with overlapping boxes
 }
 
@@ -71,8 +75,10 @@ bool CrossesItself(const ContourRing& ring)
     const std::size_t count = chords.size();
     for (std::size_t i = 0; i < count; ++i) {
         for (std::size_t j = i + 2; j < count; ++j) {
-            if (i == 0 && j == count - 1) continue;  // they follow each other round the ring
-            if (ChordsMeet(chords[i], chords[j])) return true;
+            if (i == 0 && j == count - 1)
+                continue;  // they follow each other round the ring
+            if (ChordsMeet(chords[i], chords[j]))
+                return true;
         }
     }
     return false;
