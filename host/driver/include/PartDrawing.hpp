@@ -100,6 +100,9 @@ struct PlanLook {
 // style nobody registered is drawn in black, in the layer its shape's kind
 // suggests. Register before the first picture is drawn.
 void RegisterPlanStyle(const std::string& style, PlanLook look);
+// A look by its parts, in the order a style table reads best (a null text is
+// taken as empty).
+PlanLook Look(PlanLayer layer, const char* fill, const char* stroke, double width, const char* dash = "", double opacity = 1.0);
 
 // The points of an arc edge from `from` to `to` (arc angle in radians,
 // counter-clockwise positive), `to` included, `from` not.
@@ -131,6 +134,10 @@ public:
     virtual PartValue Param(const std::string& name) const = 0;
 };
 using PartDrawer = std::function<void(PlanCanvas& canvas, const PlanObject& object)>;
+// A drawer of one family: it names the family (the part's kind in the
+// add-on's own words) with its style, then draws the object in that style.
+using StyledPartDrawer = std::function<void(PlanCanvas& canvas, const PlanObject& object, const std::string& style)>;
+PartDrawer InFamily(const char* family, const char* style, StyledPartDrawer draw);
 
 // A stored value a drawer cannot take as a whole number: not finite, or out
 // of the integer's range. A drawer that meets one throws it, and the object is

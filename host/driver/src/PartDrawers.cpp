@@ -19,6 +19,14 @@ std::map<std::string, PartDrawer>& Drawers()
 
 void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer) { Drawers()[namePrefix] = std::move(drawer); }
 
+PartDrawer InFamily(const char* family, const char* style, StyledPartDrawer draw)
+{
+    return [family, style, draw = std::move(draw)](PlanCanvas& canvas, const PlanObject& object) {
+        canvas.Family(family, style);
+        draw(canvas, object, style);
+    };
+}
+
 const PartDrawer* FindPartDrawer(const std::string& partName)
 {
     const PartDrawer* best = nullptr;

@@ -6,13 +6,13 @@
 
 namespace driver {
 
-namespace {
-
-PlanLook Look(PlanLayer layer, std::string fill, std::string stroke, double strokeWidth, std::string dash = {},
-              double fillOpacity = 1.0)
+PlanLook Look(PlanLayer layer, const char* fill, const char* stroke, double width, const char* dash, double opacity)
 {
-    return PlanLook{layer, std::move(fill), fillOpacity, std::move(stroke), strokeWidth, std::move(dash)};
+    auto text = [](const char* value) { return std::string(value != nullptr ? value : ""); };
+    return PlanLook{layer, text(fill), opacity, text(stroke), width, text(dash)};
 }
+
+namespace {
 
 std::map<std::string, PlanLook>& Looks()
 {
@@ -22,9 +22,9 @@ std::map<std::string, PlanLook>& Looks()
         {"roof", Look(L::Ground, "#eadbc8", "#877766", 1)},
         {"mesh", Look(L::Ground, "#dde8d0", "#778877", 1)},
         {"fill", Look(L::Ground, "#f2e3c4", "#a0804a", 0.8)},
-        {"zone", Look(L::Ground, "#cfe3f7", "#3a78b5", 1, {}, 0.6)},
-        {"section-element", Look(L::Ground, "#e8e1d5", "#6d4c41", 1, {}, 0.6)},
-        {"object", Look(L::Area, "#fdf3d0", "#b38b00", 1, {}, 0.7)},
+        {"zone", Look(L::Ground, "#cfe3f7", "#3a78b5", 1, "", 0.6)},
+        {"section-element", Look(L::Ground, "#e8e1d5", "#6d4c41", 1, "", 0.6)},
+        {"object", Look(L::Area, "#fdf3d0", "#b38b00", 1, "", 0.7)},
         {"wall", Look(L::Band, "#6b6b6b", "#222222", 1)},
         {"column", Look(L::Band, "#444444", "#111111", 1)},
         {"door", Look(L::Band, "#ffffff", "#b5651d", 1.5)},

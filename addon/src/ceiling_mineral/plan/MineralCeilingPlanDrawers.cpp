@@ -155,22 +155,6 @@ void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object, const std::strin
     canvas.Path(Ring(xs, ys, n, angles), style);
 }
 
-// A drawer that names its family (the part's kind in the ceiling's own
-// words) with the style its shapes and legend symbol take.
-PartDrawer InFamily(const char* family, const char* style,
-                    std::function<void(PlanCanvas&, const PlanObject&, const std::string&)> draw)
-{
-    return [family, style, draw = std::move(draw)](PlanCanvas& c, const PlanObject& o) {
-        c.Family(family, style);
-        draw(c, o, style);
-    };
-}
-
-PlanLook Look(PlanLayer layer, const char* fill, const char* stroke, double width, const char* dash = "", double opacity = 1.0)
-{
-    return PlanLook{layer, fill, opacity, stroke, width, dash};
-}
-
 }  // namespace
 
 void RegisterMineralCeilingPlanDrawers()
