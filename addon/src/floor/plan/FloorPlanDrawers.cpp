@@ -17,7 +17,7 @@ using namespace driver;
 namespace {
 
 constexpr std::size_t MaxGridLines = 400;
-constexpr const char* PavingJointStyle = "dimension";
+constexpr const char* PavingJointStyle = "floor-joint";
 
 double At(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
 
@@ -121,7 +121,7 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
     canvas.Circle(ObjectPoint(o, start.x, start.y), 0.0, "marker");
 }
 
-void DrawPaving(PlanCanvas& canvas, const PlanObject& object)
+void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
     const std::vector<PlanPath> rings = PavingRings(object);
@@ -134,12 +134,12 @@ void DrawPaving(PlanCanvas& canvas, const PlanObject& object)
         for (API_Coord& p : ring)
             p = ObjectPoint(o, p.x, p.y);
     }
-    canvas.Area(plan, "fill");
+    canvas.Area(plan, style);
     DrawGrid(canvas, object, rings);
 }
 
 // Lines at the spacing along the direction, cut to the ring (even-odd).
-void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, double spacing)
+void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, double spacing, const std::string& style)
 {
     if (ring.size() < 3 || !(spacing > 1e-3))
         return;
@@ -157,11 +157,11 @@ void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, d
     for (double k = 1.0; k <= lines; k += 1.0) {
         const double y = minY + k * spacing;
         for (const SegmentEnds& piece : SegmentInsideRings(toPlan(minX - 1.0, y), toPlan(maxX + 1.0, y), {ring}))
-            canvas.Line(piece.begin, piece.end, "beam");
+            canvas.Line(piece.begin, piece.end, style);
     }
 }
 
-void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
+void DrawKeels(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
     const std::vector<double> coords = object.Param(KeelParam::Coords).reals;
@@ -179,12 +179,12 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object)
         }
     }
     if (ring.size() > 1)
-        canvas.Path(ring, "beam");
-    DrawKeelLines(canvas, ring, object.Param(KeelParam::Direction).real, object.Param(KeelParam::Spacing).real);
+        canvas.Path(ring, style);
+    DrawKeelLines(canvas, ring, object.Param(KeelParam::Direction).real, object.Param(KeelParam::Spacing).real, style);
     canvas.Text(o.pos, "地龙骨 " + std::to_string(WholeValue<long>(object.Param(KeelParam::Pieces).real)), "label-text");
 }
 
-void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
+void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
     const std::vector<double> xs = object.Param(WaveLineParam::PathX).reals;
@@ -194,16 +194,25 @@ void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object)
     for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
         path.push_back(API_Coord{o.pos.x + xs[i], o.pos.y + ys[i]});
     if (path.size() > 1)
-        canvas.Path(path, "curtain-wall");
+        canvas.Path(path, style);
 }
 
 }  // namespace
 
 void RegisterFloorPlanDrawers()
 {
-    RegisterPartDrawer(FloorPart::Stone, DrawPaving);
-    RegisterPartDrawer(FloorPart::Tile, DrawPaving);
-    RegisterPartDrawer(FloorPart::Wood, DrawPaving);
-    RegisterPartDrawer(FloorPart::Keel, DrawKeels);
-    RegisterPartDrawer(FloorPart::WaveLine, DrawWaveLine);
+    using L = PlanLayer;
+    // Each paving its own ground colour under its thin joints; keels and the
+    // wave line as lines over them.
+    RegisterPlanStyle("floor-stone", Look(L::Area, "#e9e4da", "#7d7468", 1.2, "", 0.8));
+    RegisterPlanStyle("floor-tile", Look(L::Area, "#dfeaf0", "#5d7a89", 1.2, "", 0.8));
+    RegisterPlanStyle("floor-wood", Look(L::Area, "#f1dcc0", "#8a5a2b", 1.2, "", 0.8));
+    RegisterPlanStyle(PavingJointStyle, Look(L::Line, "none", "#9e9e9e", 0.6));
+    RegisterPlanStyle("floor-keel", Look(L::Line, "none", "#6d4c41", 1, "6 3"));
+    RegisterPlanStyle("floor-waveline", Look(L::Line, "none", "#c2185b", 2.2));
+    RegisterPartDrawer(FloorPart::Stone, InFamily("地面石材", "floor-stone", DrawPaving));
+    RegisterPartDrawer(FloorPart::Tile, InFamily("地砖", "floor-tile", DrawPaving));
+    RegisterPartDrawer(FloorPart::Wood, InFamily("木地板", "floor-wood", DrawPaving));
+    RegisterPartDrawer(FloorPart::Keel, InFamily("地龙骨", "floor-keel", DrawKeels));
+    RegisterPartDrawer(FloorPart::WaveLine, InFamily("波打线", "floor-waveline", DrawWaveLine));
 }

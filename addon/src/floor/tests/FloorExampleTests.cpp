@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
+#include "PlanLegend.hpp"
 #include "Sandbox.hpp"
 #include "Session.hpp"
 #include "floor/FloorElements.hpp"
@@ -55,6 +58,21 @@ TEST(FloorExample, StoneTurnedThroughTheStartPointWoodOnKeelsAndABorder)
     EXPECT_EQ(session.ParamsOf(borders[0])["numbersofpoint"].real, 4.0);
     EXPECT_EQ(session.ParamsOf(borders[0])["closed"].real, 1.0);
     EXPECT_EQ(session.Element(borders[0]).element.header.layer, 6);
+
+    // The picture's legend names each floor part with its count and a symbol
+    // of its own, apart from the zones and slabs the pavings were made from.
+    const std::map<std::string, zarvotest::LegendEntry> legend = zarvotest::LegendOf(session.Svg());
+    const std::pair<const char*, std::size_t> families[] = {
+        {"地面石材", stones.size()}, {"木地板", woods.size()}, {"地龙骨", keels.size()}, {"波打线", borders.size()}};
+    std::set<std::string> symbols;
+    for (const auto& [family, count] : families) {
+        const auto entry = legend.find(family);
+        ASSERT_NE(entry, legend.end()) << family;
+        EXPECT_EQ(entry->second.count, count) << family;
+        EXPECT_TRUE(symbols.insert(entry->second.symbol).second) << family << " shares its symbol";
+        EXPECT_NE(entry->second.symbol, "zone") << family;
+        EXPECT_NE(entry->second.symbol, "slab") << family;
+    }
 }
 
 }  // namespace

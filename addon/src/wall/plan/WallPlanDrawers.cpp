@@ -39,30 +39,36 @@ void Band(PlanCanvas& canvas, const PlanObject& object, double length, double de
 
 // The wall panel's joints are 1 outside, 2 flush, 3 inside; the fabric's and
 // veneer's +1, 0, -1.
-PartDrawer PanelDrawer(const char* style, const char* startParam, const char* endParam, double flush)
+StyledPartDrawer PanelDrawer(const char* startParam, const char* endParam, double flush)
 {
-    return [=](PlanCanvas& canvas, const PlanObject& object) {
+    return [=](PlanCanvas& canvas, const PlanObject& object, const std::string& style) {
         const API_ObjectType& o = object.element.object;
         const BandEnds corners{object.Param(startParam).real != flush, object.Param(endParam).real != flush};
-        Band(canvas, object, o.xRatio, o.yRatio, corners, style);
+        Band(canvas, object, o.xRatio, o.yRatio, corners, style.c_str());
     };
 }
 
 // The paving's corners are 1 outside, 0 flush, -1 inside, -2 free.
-void DrawPaving(PlanCanvas& canvas, const PlanObject& object)
+void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const double length = object.Param("wall_length").real;
     const double depth = object.Param("CZ_TH").real;
     const BandEnds corners{object.Param("left_jiao").real != 0.0, object.Param("right_jiao").real != 0.0};
-    Band(canvas, object, length, depth > 0.0 ? depth : object.element.object.yRatio, corners, "wall-paving");
+    Band(canvas, object, length, depth > 0.0 ? depth : object.element.object.yRatio, corners, style.c_str());
 }
 
 }  // namespace
 
 void RegisterWallPlanDrawers()
 {
-    RegisterPartDrawer(WallPanelFamily.partName, PanelDrawer("wall-panel", "start_TYPE", "end_TYPE", 2.0));
-    RegisterPartDrawer(FabricFamily.partName, PanelDrawer("wall-fabric", "start_jiao", "end_jiao", 0.0));
-    RegisterPartDrawer(VeneerFamily.partName, PanelDrawer("wall-veneer", "start_jiao", "end_jiao", 0.0));
-    RegisterPartDrawer(WallPavingPartName, DrawPaving);
+    using L = PlanLayer;
+    // Four families along the walls, told apart by their colour.
+    RegisterPlanStyle("wall-panel", Look(L::Area, "#d7b98e", "#7a5526", 1));
+    RegisterPlanStyle("wall-fabric", Look(L::Area, "#c9b6d9", "#5e3f7a", 1));
+    RegisterPlanStyle("wall-veneer", Look(L::Area, "#e3c9a3", "#a0522d", 1, "3 1"));
+    RegisterPlanStyle("wall-paving", Look(L::Area, "#cfd6d9", "#455a64", 1));
+    RegisterPartDrawer(WallPanelFamily.partName, InFamily("护墙板", "wall-panel", PanelDrawer("start_TYPE", "end_TYPE", 2.0)));
+    RegisterPartDrawer(FabricFamily.partName, InFamily("扪布", "wall-fabric", PanelDrawer("start_jiao", "end_jiao", 0.0)));
+    RegisterPartDrawer(VeneerFamily.partName, InFamily("木饰面", "wall-veneer", PanelDrawer("start_jiao", "end_jiao", 0.0)));
+    RegisterPartDrawer(WallPavingPartName, InFamily("墙面铺装", "wall-paving", DrawPaving));
 }

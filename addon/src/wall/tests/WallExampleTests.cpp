@@ -3,6 +3,10 @@
 // elevation, wall panels round a corner, and fabric, each run one group.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
+#include "PlanLegend.hpp"
 #include "Sandbox.hpp"
 #include "Session.hpp"
 
@@ -48,6 +52,22 @@ TEST(WallExample, PavingPanelsAndFabricAlongTheWallsWithTheWindowCutOut)
     EXPECT_EQ(session.ParamsOf(panels[1])["start_TYPE"].real, 3.0);
     EXPECT_EQ(groupOf(panels[0]), groupOf(panels[1]));
     EXPECT_EQ(session.ObjectsOfPart("ZARVO_扪布").size(), 1u);
+
+    // The picture's legend names each finish with its count and a symbol of its own.
+    const std::map<std::string, zarvotest::LegendEntry> legend = zarvotest::LegendOf(session.Svg());
+    const std::pair<const char*, std::size_t> families[] = {
+        {"墙面铺装", pavings.size()}, {"护墙板", panels.size()}, {"扪布", 1}, {"木饰面", 0}};
+    std::set<std::string> symbols;
+    for (const auto& [family, count] : families) {
+        const auto entry = legend.find(family);
+        if (count == 0) {
+            EXPECT_EQ(entry, legend.end()) << family;
+            continue;
+        }
+        ASSERT_NE(entry, legend.end()) << family;
+        EXPECT_EQ(entry->second.count, count) << family;
+        EXPECT_TRUE(symbols.insert(entry->second.symbol).second) << family << " shares its symbol";
+    }
 }
 
 }  // namespace
