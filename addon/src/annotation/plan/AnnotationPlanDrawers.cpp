@@ -17,11 +17,11 @@ constexpr std::size_t MaxTableRows = 500;
 
 std::string Utf8(const std::u16string& text) { return GS::UniString(text).ToUtf8(); }
 
-void DrawCodeTag(PlanCanvas& canvas, const PlanObject& object)
+void DrawCodeTag(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
     const double radius = std::max(0.05, object.Param("A").real / 2.0);
-    canvas.Circle(o.pos, radius, "label");
+    canvas.Circle(o.pos, radius, style);
     canvas.Text(o.pos, Utf8(object.Param("objectnum").text), "label-text");
 }
 
@@ -30,7 +30,7 @@ std::string RowText(const PartValue& values, std::size_t row)
     return row < values.texts.size() ? Utf8(values.texts[row]) : std::string();
 }
 
-void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
+void DrawListTable(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
     const double listnum = object.Param("listnum").real;
@@ -46,10 +46,10 @@ void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
                  {o.pos.x + width, o.pos.y - height * double(rows)},
                  {o.pos.x, o.pos.y - height * double(rows)},
                  o.pos},
-                "label");
+                style);
     for (std::size_t i = 0; i < rows; ++i) {
         const double top = o.pos.y - height * double(i);
-        canvas.Line({o.pos.x, top - height}, {o.pos.x + width, top - height}, "label");
+        canvas.Line({o.pos.x, top - height}, {o.pos.x + width, top - height}, style);
         const std::string code = letters && i < 26 ? std::string(1, char('a' + i)) : std::to_string(i + 1);
         const long count = i < counts.reals.size() ? WholeValue<long>(counts.reals[i]) : 0;
         canvas.Text({o.pos.x + 0.05, top - height * 0.7},
@@ -61,6 +61,9 @@ void DrawListTable(PlanCanvas& canvas, const PlanObject& object)
 
 void RegisterAnnotationPlanDrawers()
 {
-    RegisterPartDrawer(FurnitureCodeTagPart, DrawCodeTag);
-    RegisterPartDrawer(FurnitureListTablePart, DrawListTable);
+    using L = PlanLayer;
+    RegisterPlanStyle("furniture-tag", Look(L::Line, "#ffffff", "#8e44ad", 1));
+    RegisterPlanStyle("furniture-table", Look(L::Line, "none", "#8e44ad", 0.8));
+    RegisterPartDrawer(FurnitureCodeTagPart, InFamily("道具清单编码", "furniture-tag", DrawCodeTag));
+    RegisterPartDrawer(FurnitureListTablePart, InFamily("道具清单列表", "furniture-table", DrawListTable));
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "AnnotationFixture.hpp"
+#include "PlanLegend.hpp"
 #include "Sandbox.hpp"
 #include "annotation/FurnitureList.hpp"
 
@@ -66,6 +67,12 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
     // The section: below the story, its overall width, above it, and a height chain beside each element.
     ExpectValues(Along(section[1], false), {0.1, 8.9});
     ExpectValues(Along(section[5], true), {0.9, 2.4, 0});  // the living room's window: sill, head, story
+
+    // The plan picture's legend names the furniture list's tags and table with their counts.
+    const std::map<std::string, zarvotest::LegendEntry> legend = zarvotest::LegendOf(session.Svg());
+    ASSERT_TRUE(legend.count("道具清单编码") && legend.count("道具清单列表"));
+    EXPECT_EQ(legend.at("道具清单编码").count, tags.size());
+    EXPECT_EQ(legend.at("道具清单列表").count, tables.size());
 }
 
 }  // namespace

@@ -15,7 +15,11 @@ using namespace driver;
 
 void RegisterToolsPlanDrawers()
 {
+    using L = PlanLayer;
+    RegisterPlanStyle("tools-sweep", Look(L::Line, "none", "#6a1b9a", 2.4));
+    RegisterPlanStyle("tools-grid", Look(L::Line, "none", "#c0392b", 1, "10 3 2 3"));
     RegisterPartDrawer(SweepPartName, [](PlanCanvas& c, const PlanObject& o) {
+        c.Family("放样", "tools-sweep");
         const API_ObjectType& placed = o.element.object;
         const std::vector<double> xs = o.Param(sweep::X).reals, ys = o.Param(sweep::Y).reals;
         const std::size_t n = CountValue(o.Param(sweep::PointCount).real + 1.0, std::min(xs.size(), ys.size()));
@@ -23,10 +27,11 @@ void RegisterToolsPlanDrawers()
         for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
             path.push_back(API_Coord{placed.pos.x + xs[i], placed.pos.y + ys[i]});
         if (path.size() >= 2)
-            c.Path(path, "outline");
+            c.Path(path, "tools-sweep");
         c.Circle(placed.pos, 0.0, "marker");
     });
     RegisterPartDrawer("标准轴网标记", [](PlanCanvas& c, const PlanObject& o) {
+        c.Family("轴网标记", "tools-grid");
         const API_ObjectType& grid = o.element.object;
         const std::u16string& u16 = o.Param("AC_MarkerText_1").text;
         const std::string text = GS::UniString(u16).ToUtf8();
@@ -43,10 +48,10 @@ void RegisterToolsPlanDrawers()
             }
             begin = path.front();
             end = path.back();
-            c.Path(path, "section");
+            c.Path(path, "tools-grid");
         } else {
             end = ObjectPoint(grid, o.Param("AC_Length").real, 0.0);
-            c.Line(begin, end, "section");
+            c.Line(begin, end, "tools-grid");
         }
         for (const API_Coord& at : {begin, end}) {
             c.Circle(at, 0.4, "outline");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "PlanLegend.hpp"
 #include "Sandbox.hpp"
 #include "Session.hpp"
 #include "geometry/Pi.hpp"
@@ -71,6 +72,13 @@ TEST(ToolsExample, GridsFromTheWallsRenumberedAndDimensionedASweepRoundTheCanopy
     const headless::AttributeRecord* hideLayer = session.Model().FindAttributeByName(API_LayerID, GS::UniString(HideLayerName));
     ASSERT_NE(hideLayer, nullptr);
     EXPECT_TRUE(hideLayer->attr.header.flags & APILay_Hidden);
+
+    // The picture's legend names the grid markers and the sweep with their counts.
+    const std::map<std::string, zarvotest::LegendEntry> legend = zarvotest::LegendOf(session.Svg());
+    ASSERT_TRUE(legend.count("轴网标记") && legend.count("放样"));
+    EXPECT_EQ(legend.at("轴网标记").count, session.ObjectsOfPart(GridMarkerPartName).size());
+    EXPECT_EQ(legend.at("放样").count, sweeps.size());
+    EXPECT_NE(legend.at("轴网标记").symbol, legend.at("放样").symbol);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const DrawnPart Parts[] = {
     {"floor", "ZARVO_地龙骨", R"({"numbers": 7})", ">地龙骨 7</text>"},
     {"wall", "ZARVO_墙面铺装", R"({"wall_length": 2, "left_jiao": 1})", R"(class="line")"},
     {"annotation", "ZARVO道具清单编码", R"({"objectnum": "A7"})", ">A7</text>"},
-    {"tools", "ZARVO_放样", R"({"numbersofpoint": 1, "x": [0, 0, 1], "y": [0, 0, 0]})", R"(class="outline")"},
+    {"tools", "ZARVO_放样", R"({"numbersofpoint": 1, "x": [0, 0, 1], "y": [0, 0, 0]})", R"(class="tools-sweep")"},
 };
 
 }  // namespace
