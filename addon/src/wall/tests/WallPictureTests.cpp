@@ -3,6 +3,8 @@
 // family.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 
@@ -81,5 +83,114 @@ TEST(WallPicture, BandsLieOnTheObjectsSideWithTheirCornersMarked)
                 EXPECT_LE(y, origin + 0.01) << group;
         }
         EXPECT_EQ(Count(group, "class=\"line\""), c.corners) << group;
+    }
+}
+
+namespace {
+
+// A picture path's subpaths, each its points (picture coordinates).
+std::vector<std::vector<std::pair<double, double>>> Subpaths(const std::string& d)
+{
+    std::vector<std::vector<std::pair<double, double>>> subpaths;
+    static const std::regex point(R"(([MLZ]) ?(-?[0-9.]+)? ?(-?[0-9.]+)?)");
+    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it) {
+        if ((*it)[1] == "M")
+            subpaths.emplace_back();
+        if ((*it)[1] != "Z" && !subpaths.empty())
+            subpaths.back().emplace_back(std::stod((*it)[2]), std::stod((*it)[3]));
+    }
+    return subpaths;
+}
+
+std::vector<std::string> PathsOf(const std::string& group, const std::string& style)
+{
+    std::vector<std::string> paths;
+    const std::regex path("<path class=\"" + style + "\" d=\"([^\"]*)\"");
+    for (std::sregex_iterator it(group.begin(), group.end(), path), end; it != end; ++it)
+        paths.push_back((*it)[1]);
+    return paths;
+}
+
+}  // namespace
+
+TEST(WallPicture, TheElevationShowsEachFinishsJointsAndTheOpeningsCutFromIt)
+{
+    // A 4 m wall with a 1 x 1.2 m window from x 1.5 and 0.9 m up; a finish on
+    // its south face, seen by a section looking north (view x = model x).
+    const struct {
+        const char* what;
+        const char* part;
+        double length;  // the object's A size
+        const char* params;
+        std::size_t across, up;  // joints drawn
+        bool cut;                // the window is cut out of the finish
+    } cases[] = {
+        {"wall paving in 0.6 m rows of 1 m units, the window cut out", "ZARVO_墙面铺装", 1,
+         R"({"wall_length": 4, "GDL_C": 2.4, "h_down": 0, "average_sp": 1, "CZ_W": 0.6, "CZ_w_s": 0, "average_ss": 1,
+             "CZ_L": 1, "CZ_l_s": 0, "start_midle": 1, "CZ_start": 0, "A_distCuo": [0],
+             "holepoly": [[1.5, 0.9], [2.5, 0.9], [2.5, 2.1], [1.5, 2.1], [1.5, 0.9]], "holepolyArc": [0, 0, 0, 0, 0],
+             "holepolynum": [0, 5]})",
+         // rows at 0.6, 1.2 and 1.8, the two in the window in two; in each row joints at x 1, 2 and 3, less
+         // those in the window (x 2 between 0.9 and 2.1)
+         1 + 2 + 2, 4 + 4 + 3, true},
+        {"wall paving in 3 equal rows and columns from the top, staggered rows ignored", "ZARVO_墙面铺装", 1,
+         R"({"wall_length": 3, "GDL_C": 2.4, "h_down": 0.3, "average_sp": 2, "number_sp": 3, "average_ss": 2, "number_ss": 3,
+             "start_type": 2, "A_distCuo": [0.5], "holepolynum": [0]})",
+         2, 3 * 2, false},
+        {"a wall panel: its rails and the panels of its lower and upper lists", "ZARVO_护墙板", 4,
+         R"({"A": 4, "ZZYZX": 2.4, "h": 0.1, "H1": 0.9, "H_midle": 0.1, "H2": 1.2, "number_down": 2, "X1": [0.2, 0.3],
+             "X1_A": [0.6, 0.6], "number_up": 1, "X2": [0.5, 0.2], "X2_A": [1, 0.5]})",
+         4, 4 + 2, false},
+        {"fabric in four panels along and two up", "ZARVO_扪布", 2,
+         R"({"A": 2, "ZZYZX": 2.4, "averagenum": 4, "numbers_each": 2})", 1, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver::Session session(
+            std::string() +
+            R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"], "elements": [
+            {"type": "wall", "id": "w", "begC": [0, 0], "endC": [4, 0], "thickness": 0.2, "height": 3},
+            {"type": "window", "id": "win", "part": "窗 24", "owner": "w", "objLoc": 2, "width": 1, "height": 1.2, "lower": 0.9},
+            {"type": "object", "id": "o", "part": ")" +
+            c.part + R"(", "pos": [0, -0.02], "xRatio": )" + std::to_string(c.length) + R"(, "params": )" + c.params + R"(},
+            {"type": "section", "id": "sec", "contours": [[[-1, -1], [5, -1]], [[-1, 1], [5, 1]]]}]})");
+        session.OpenView("sec");
+        const std::string svg = session.ViewSvg("sec");
+        const std::string finish = zarvotest::PictureGroup(svg, "sec:o");
+        std::size_t across = 0, up = 0;
+        std::vector<std::vector<std::pair<double, double>>> joints;
+        for (const std::string& d : PathsOf(finish, "wall-joint")) {
+            const auto line = Subpaths(d).at(0);
+            ASSERT_EQ(line.size(), 2u) << d;
+            joints.push_back(line);
+            across += std::fabs(line[0].second - line[1].second) < 0.01;
+            up += std::fabs(line[0].first - line[1].first) < 0.01;
+        }
+        EXPECT_EQ(across, c.across) << finish;
+        EXPECT_EQ(up, c.up) << finish;
+
+        // The wall has the window cut out of it, and the finish too when it stores the outline.
+        const std::vector<std::string> wall = PathsOf(zarvotest::PictureGroup(svg, "sec:w"), "view-wall");
+        ASSERT_EQ(wall.size(), 1u) << svg;
+        const auto wallRings = Subpaths(wall[0]);
+        ASSERT_EQ(wallRings.size(), 2u) << wall[0];
+        const std::vector<std::string> faces = PathsOf(finish, "[a-z-]+");
+        ASSERT_FALSE(faces.empty()) << finish;
+        const auto faceRings = Subpaths(faces[0]);
+        ASSERT_EQ(faceRings.size(), c.cut ? 2u : 1u) << faces[0];
+        if (!c.cut)
+            continue;
+        // The same opening in both, and no joint runs through it.
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const auto& [x, y] : faceRings[1])
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        for (const auto& [x, y] : wallRings[1]) {
+            EXPECT_NEAR(std::min(std::fabs(x - left), std::fabs(x - right)), 0.0, 0.02);
+            EXPECT_NEAR(std::min(std::fabs(y - top), std::fabs(y - bottom)), 0.0, 0.02);
+        }
+        for (const auto& line : joints) {
+            const double x = (line[0].first + line[1].first) / 2.0, y = (line[0].second + line[1].second) / 2.0;
+            EXPECT_FALSE(x > left + 0.01 && x < right - 0.01 && y > top + 0.01 && y < bottom - 0.01) << x << ", " << y;
+        }
     }
 }
