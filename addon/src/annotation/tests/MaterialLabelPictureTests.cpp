@@ -41,7 +41,8 @@ TEST(MaterialLabelPicture, EachLabelShowsTheMaterialOfWhatItLabelsOnItsBaseLine)
 {
     // The bottom and right walls of gypsum and veneer, the others of none;
     // one more label on the bottom wall hides its material.
-    driver::Session session(LabelModel(R"(
+    driver::Session session(
+        LabelModel(R"(
       {"type": "wall", "id": "bottom", "layer": 4, "begC": [0, 0], "endC": [10, 0], "thickness": 0.2, "offset": -0.1, "height": 3, "material": 7},
       {"type": "wall", "id": "right", "layer": 4, "begC": [10, 0], "endC": [10, 8], "thickness": 0.2, "offset": -0.1, "height": 3, "material": 8},
       {"type": "wall", "id": "top", "layer": 4, "begC": [10, 8], "endC": [0, 8], "thickness": 0.2, "offset": -0.1, "height": 3},
@@ -49,7 +50,7 @@ TEST(MaterialLabelPicture, EachLabelShowsTheMaterialOfWhatItLabelsOnItsBaseLine)
       {"type": "label", "id": "quiet", "labelClass": "SYMB", "part": "ZARVO_材料标签", "parentType": "wall", "parent": "bottom",
        "begC": [3, 0], "midC": [3, -1], "endC": [4, -1], "params": {"ShowMat": 0}},
       {"type": "section", "id": "sec", "contours": [[[0, -3], [10, -3]], [[0, 5], [10, 5]]]})",
-                                   R"("building_materials": [{"index": 7, "name": "石膏板"}, {"index": 8, "name": "木饰面板"}],)"));
+                   R"("building_materials": [{"index": 7, "name": "石膏板"}, {"index": 8, "name": "木饰面板"}],)"));
     session.Select({"left", "bottom", "top", "right"});
     OpenLabelPalette(session);
     Click(AutoLabelMainPanel::WallLabelsButton);
@@ -88,5 +89,6 @@ TEST(MaterialLabelPicture, EachLabelShowsTheMaterialOfWhatItLabelsOnItsBaseLine)
             viewLabels.push_back(guid);
     }
     ASSERT_EQ(viewLabels.size(), 1u);
-    EXPECT_EQ(DrawnLabelOf(session.ViewSvg("sec"), APIGuidToString(viewLabels[0]).ToUtf8()).texts, std::vector<std::string>{"石膏板"});
+    EXPECT_EQ(DrawnLabelOf(session.ViewSvg("sec"), APIGuidToString(viewLabels[0]).ToUtf8()).texts,
+              std::vector<std::string>{"石膏板"});
 }

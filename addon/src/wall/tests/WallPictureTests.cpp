@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AddOnFixture.hpp"
+#include "PlanPaths.hpp"
 #include "Session.hpp"
 
 namespace {
@@ -86,33 +87,6 @@ TEST(WallPicture, BandsLieOnTheObjectsSideWithTheirCornersMarked)
     }
 }
 
-namespace {
-
-// A picture path's subpaths, each its points (picture coordinates).
-std::vector<std::vector<std::pair<double, double>>> Subpaths(const std::string& d)
-{
-    std::vector<std::vector<std::pair<double, double>>> subpaths;
-    static const std::regex point(R"(([MLZ]) ?(-?[0-9.]+)? ?(-?[0-9.]+)?)");
-    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it) {
-        if ((*it)[1] == "M")
-            subpaths.emplace_back();
-        if ((*it)[1] != "Z" && !subpaths.empty())
-            subpaths.back().emplace_back(std::stod((*it)[2]), std::stod((*it)[3]));
-    }
-    return subpaths;
-}
-
-std::vector<std::string> PathsOf(const std::string& group, const std::string& style)
-{
-    std::vector<std::string> paths;
-    const std::regex path("<path class=\"" + style + "\" d=\"([^\"]*)\"");
-    for (std::sregex_iterator it(group.begin(), group.end(), path), end; it != end; ++it)
-        paths.push_back((*it)[1]);
-    return paths;
-}
-
-}  // namespace
-
 TEST(WallPicture, TheElevationShowsEachFinishsJointsAndTheOpeningsCutFromIt)
 {
     // A 4 m wall with a 1 x 1.2 m window from x 1.5 and 0.9 m up; a finish on
@@ -158,38 +132,38 @@ TEST(WallPicture, TheElevationShowsEachFinishsJointsAndTheOpeningsCutFromIt)
         const std::string svg = session.ViewSvg("sec");
         const std::string finish = zarvotest::PictureGroup(svg, "sec:o");
         std::size_t across = 0, up = 0;
-        std::vector<std::vector<std::pair<double, double>>> joints;
-        for (const std::string& d : PathsOf(finish, "wall-joint")) {
-            const auto line = Subpaths(d).at(0);
-            ASSERT_EQ(line.size(), 2u) << d;
-            joints.push_back(line);
-            across += std::fabs(line[0].second - line[1].second) < 0.01;
-            up += std::fabs(line[0].first - line[1].first) < 0.01;
+        std::vector<zarvotest::PictureEdge> joints;
+        for (const std::string& d : zarvotest::PathDataOf(finish, "wall-joint")) {
+            const std::vector<zarvotest::PictureSubpath> line = zarvotest::SubpathsOf(d);
+            ASSERT_TRUE(line.size() == 1 && line[0].size() == 1) << d;
+            joints.push_back(line[0][0]);
+            across += std::fabs(line[0][0].from.y - line[0][0].to.y) < 0.01;
+            up += std::fabs(line[0][0].from.x - line[0][0].to.x) < 0.01;
         }
         EXPECT_EQ(across, c.across) << finish;
         EXPECT_EQ(up, c.up) << finish;
 
         // The wall has the window cut out of it, and the finish too when it stores the outline.
-        const std::vector<std::string> wall = PathsOf(zarvotest::PictureGroup(svg, "sec:w"), "view-wall");
+        const std::vector<std::string> wall = zarvotest::PathDataOf(zarvotest::PictureGroup(svg, "sec:w"), "view-wall");
         ASSERT_EQ(wall.size(), 1u) << svg;
-        const auto wallRings = Subpaths(wall[0]);
+        const std::vector<zarvotest::PictureSubpath> wallRings = zarvotest::SubpathsOf(wall[0]);
         ASSERT_EQ(wallRings.size(), 2u) << wall[0];
-        const std::vector<std::string> faces = PathsOf(finish, "[a-z-]+");
+        const std::vector<std::string> faces = zarvotest::PathDataOf(finish, "[a-z-]+");
         ASSERT_FALSE(faces.empty()) << finish;
-        const auto faceRings = Subpaths(faces[0]);
+        const std::vector<zarvotest::PictureSubpath> faceRings = zarvotest::SubpathsOf(faces[0]);
         ASSERT_EQ(faceRings.size(), c.cut ? 2u : 1u) << faces[0];
         if (!c.cut)
             continue;
         // The same opening in both, and no joint runs through it.
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
-        for (const auto& [x, y] : faceRings[1])
-            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-        for (const auto& [x, y] : wallRings[1]) {
-            EXPECT_NEAR(std::min(std::fabs(x - left), std::fabs(x - right)), 0.0, 0.02);
-            EXPECT_NEAR(std::min(std::fabs(y - top), std::fabs(y - bottom)), 0.0, 0.02);
+        for (const zarvotest::PicturePoint& p : zarvotest::PointsOf(faceRings[1]))
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        for (const zarvotest::PicturePoint& p : zarvotest::PointsOf(wallRings[1])) {
+            EXPECT_NEAR(std::min(std::fabs(p.x - left), std::fabs(p.x - right)), 0.0, 0.02);
+            EXPECT_NEAR(std::min(std::fabs(p.y - top), std::fabs(p.y - bottom)), 0.0, 0.02);
         }
-        for (const auto& line : joints) {
-            const double x = (line[0].first + line[1].first) / 2.0, y = (line[0].second + line[1].second) / 2.0;
+        for (const zarvotest::PictureEdge& joint : joints) {
+            const double x = (joint.from.x + joint.to.x) / 2.0, y = (joint.from.y + joint.to.y) / 2.0;
             EXPECT_FALSE(x > left + 0.01 && x < right - 0.01 && y > top + 0.01 && y < bottom - 0.01) << x << ", " << y;
         }
     }
