@@ -3,6 +3,7 @@
 // zarvo_addon_entry draws this add-on's library parts in its pictures.
 #include "annotation/plan/AnnotationPlanDrawers.hpp"
 #include "ceiling_gypsum/plan/CeilingPlanDrawers.hpp"
+#include "ceiling_gypsum_edit/plan/EditorPlanDrawers.hpp"
 #include "ceiling_mineral/plan/MineralCeilingPlanDrawers.hpp"
 #include "floor/plan/FloorPlanDrawers.hpp"
 #include "tools/plan/ToolsPlanDrawers.hpp"
@@ -15,6 +16,7 @@ struct PlanDrawersRegistration {
     PlanDrawersRegistration()
     {
         RegisterCeilingPlanDrawers();
+        RegisterEditorPlanDrawers();
         RegisterMineralCeilingPlanDrawers();
         RegisterFloorPlanDrawers();
         RegisterWallPlanDrawers();
