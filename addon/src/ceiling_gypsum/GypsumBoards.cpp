@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/PolygonMeasures.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/PlacedPart.hpp"
 
 namespace {
 
@@ -61,7 +61,7 @@ std::vector<const char*> BoardParamNames(const BoardCall& call)
     return names;
 }
 
-BoundPart BindBoardPart(const BoardCall& call) { return BindPart(call.partName, BoardParamNames(call)); }
+PartParamLayout BindBoardPart(const BoardCall& call) { return PartParamLayout(call.partName, BoardParamNames(call)); }
 
 struct EdgeValues {
     double cutTh, jieM1, cutInside;
@@ -138,26 +138,25 @@ double LightLength(const FlatContourList& region, const FlatContour& edgePath)
     return ContourAreaOrLength(region[0], LengthMode) / 1000.0;
 }
 
-void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardCall& call, const FlatContourList& region,
-                      const Bone& settings)
+void WriteBoardParams(const PartParams& out, const BoardCall& call, const FlatContourList& region, const Bone& settings)
 {
     const double k = call.wood ? 1.0 : 2.0;
     const double T = settings.boardThickness / 1000.0;
     const FlatContour& outline = region[0];
 
-    out.Text(part("sProjectName"), settings.areaName);
-    out.Real(part("PlasterboardNum"), k);
-    out.Real(part("pylyLineWidth"), 0.01);
-    out.Real(part("pylyLineAngle"), HalfPi);
-    out.Real(part("nizi"), double(settings.faceMaterial));
-    out.Real(part("Ceil_OuterArea"), k * ContourAreaOrLength(outline, AreaMode));
-    out.Real(part("Ceil_HoleArea"), k * HoleAreas(region));
+    out.SetText("sProjectName", settings.areaName);
+    out.SetReal("PlasterboardNum", k);
+    out.SetReal("pylyLineWidth", 0.01);
+    out.SetReal("pylyLineAngle", HalfPi);
+    out.SetReal("nizi", double(settings.faceMaterial));
+    out.SetReal("Ceil_OuterArea", k * ContourAreaOrLength(outline, AreaMode));
+    out.SetReal("Ceil_HoleArea", k * HoleAreas(region));
 
-    out.Array(part("polymat"), {call.wood ? 49.0 : 31.0}, 1, -1);
-    out.Array(part("polywidth"), {call.wood ? 0.015 : T}, 1, -1);
+    out.SetArray("polymat", {call.wood ? 49.0 : 31.0}, 1, -1);
+    out.SetArray("polywidth", {call.wood ? 0.015 : T}, 1, -1);
     const FlatContour& counted = call.wood ? (*call.nizi)[0] : outline;
-    out.Array(part("polynum"), {double(FlatVertexCount(counted))}, 1, -1);
-    out.Array(part("polypos"), outline.Std(), 1, Int32(outline.GetSize()));
+    out.SetArray("polynum", {double(FlatVertexCount(counted))}, 1, -1);
+    out.SetArray("polypos", outline.Std(), 1, Int32(outline.GetSize()));
 
     std::vector<double> holeCounts, holeValues;
     for (USize h = 1; h < region.GetSize(); ++h) {
@@ -165,40 +164,39 @@ void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardC
         holeValues.insert(holeValues.end(), region[h].begin(), region[h].end());
     }
     holeCounts.push_back(0.0);
-    out.Array(part("polycutnum"), holeCounts, 1, Int32(holeCounts.size()));
-    out.Array(part("polycutpos"), holeValues, 1, Int32(holeValues.size()));
-    out.Array(part("polyLineNum"), {0.0, 0.0}, 1, 2);
-    out.Array(part("polyLinePos"), {0.0, 0.0}, 1, 2);
+    out.SetArray("polycutnum", holeCounts, 1, Int32(holeCounts.size()));
+    out.SetArray("polycutpos", holeValues, 1, Int32(holeValues.size()));
+    out.SetArray("polyLineNum", {0.0, 0.0}, 1, 2);
+    out.SetArray("polyLinePos", {0.0, 0.0}, 1, 2);
 
     if (call.edgeSet) {
-        out.Real(part("type_Board"), double(call.kind));
-        out.Real(part("LightOuter"), double(call.lightOuter));
+        out.SetReal("type_Board", double(call.kind));
+        out.SetReal("LightOuter", double(call.lightOuter));
         if (call.inside)
-            out.Array(part("polyInside"), call.inner->Std(), 1, Int32(call.inner->GetSize()));
+            out.SetArray("polyInside", call.inner->Std(), 1, Int32(call.inner->GetSize()));
         if (call.outside)
-            out.Array(part("polyOutside"), call.outer->Std(), 1, Int32(call.outer->GetSize()));
+            out.SetArray("polyOutside", call.outer->Std(), 1, Int32(call.outer->GetSize()));
         EdgeValues edge;
         if (EdgeValuesFor(call, settings, edge)) {
-            out.Real(part("cut_th"), edge.cutTh);
-            out.Real(part("type_JieM1"), edge.jieM1);
-            out.Real(part("cutinside"), edge.cutInside);
+            out.SetReal("cut_th", edge.cutTh);
+            out.SetReal("type_JieM1", edge.jieM1);
+            out.SetReal("cutinside", edge.cutInside);
             if (call.edgeRule != EdgeRule::WithTroughs)
-                out.Real(part("holeInNum"), edge.holeIn ? double(FlatVertexCount(*call.inner)) : 0.0);
-            out.Real(part("holeOutNum"), edge.holeOut ? double(FlatVertexCount(*call.outer)) : 0.0);
+                out.SetReal("holeInNum", edge.holeIn ? double(FlatVertexCount(*call.inner)) : 0.0);
+            out.SetReal("holeOutNum", edge.holeOut ? double(FlatVertexCount(*call.outer)) : 0.0);
         }
     }
     if (call.troughSet) {
         const FlatContourList& lines = *call.troughLines;
-        out.Real(part("line_num"), double(lines.GetSize()));
-        out.Real(part("line_th"), call.lineValue);
-        out.Array(part("line_cut"), TroughLineCells(lines), Int32(lines.GetSize()),
-                  lines.IsEmpty() ? 0 : Int32(lines[0].GetSize()));
+        out.SetReal("line_num", double(lines.GetSize()));
+        out.SetReal("line_th", call.lineValue);
+        out.SetArray("line_cut", TroughLineCells(lines), Int32(lines.GetSize()), lines.IsEmpty() ? 0 : Int32(lines[0].GetSize()));
     }
     if (call.wood) {
         const FlatContour& niziFirst = (*call.nizi)[0];
-        out.Array(part("nizipos"), niziFirst.Std(), 1, Int32(niziFirst.GetSize()));
-        out.Real(part("niziarea"), ContourAreaOrLength(niziFirst, AreaMode) - HoleAreas(region));
-        out.Real(part("lightlength"), LightLength(region, *call.edgePath));
+        out.SetArray("nizipos", niziFirst.Std(), 1, Int32(niziFirst.GetSize()));
+        out.SetReal("niziarea", ContourAreaOrLength(niziFirst, AreaMode) - HoleAreas(region));
+        out.SetReal("lightlength", LightLength(region, *call.edgePath));
     }
 }
 
@@ -207,16 +205,15 @@ bool PlaceBoard(BoardCeilingJob& job, const FlatContourList& region, const API_C
 {
     if (region.IsEmpty())
         return false;
-    const BoundPart part = BindBoardPart(call);
-    if (part.libPartIndex < 0 || !part.anyBound)
+    const PartParamLayout part = BindBoardPart(call);
+    if (part.LibPartIndex() < 0 || !part.AnyBound())
         return false;
     API_Coord3D anchor = position;
     if (call.wood)
         anchor.z += 0.015;
-    return PlaceCeilObject(job, part.libPartIndex, anchor, 0.0, false, settings.boardLayer,
-                           [&](API_AddParType** params, Int32 count) {
-                               WriteBoardParams(CeilParams{params, count}, part, call, region, settings);
-                           });
+    return PlaceCeilObject(
+        job, part.LibPartIndex(), anchor, 0.0, false, settings.boardLayer,
+        [&](API_AddParType** params, Int32 count) { WriteBoardParams(PartParams(params, count, part), call, region, settings); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "DGModule.hpp"
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
+#include "shell/PlacedPart.hpp"
 
 class Ceil_EditGeoTab_Plasterboard : public DG::TabPage,
                                      public DG::PopUpObserver,
@@ -51,8 +52,7 @@ private:
     void RunBoardCommand(BoardCommand command);
     void NewBoardFromOutline();
     // The body of a board command on the board's parameters; false when it writes nothing.
-    bool WriteBoardCommand(BoardCommand command, API_AddParType** params, Int32 count,
-                           const GS::HashTable<GS::UniString, Int32>& names, const API_Coord& origin, OutlineArrays picked);
+    bool WriteBoardCommand(BoardCommand command, const PartParams& at, const API_Coord& origin, OutlineArrays picked);
 
     DG::Button pickButton;
     DG::LeftText pickedText;

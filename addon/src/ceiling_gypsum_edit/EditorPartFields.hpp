@@ -1,8 +1,8 @@
 // The GDL parameters the ceiling editor reads and writes in the "Ceil_" parts,
 // by family: the profile sizes of keels, hangers and clips with the part type
 // page's rows, the rods with what an update rewrites, the boards' outlines,
-// seams, grooves and holes, and the keels that follow a path. The editor binds
-// these names to positions (BindPart, BindKeelParams) and writes by position.
+// seams, grooves and holes, and the keels that follow a path. The editor reads
+// and writes them by name (PartParams), with each part's names bound once.
 #pragma once
 
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
