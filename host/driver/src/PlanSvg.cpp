@@ -246,10 +246,10 @@ std::string PathData(const PlanShape& shape, const Fit& fit)
                 d += "L" + fit.Point(to);
                 return;
             }
-            // y turns down in the picture: a counter-clockwise arc sweeps the positive way there.
+            // y turns down in the picture: a counter-clockwise arc sweeps the negative way there.
             const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(std::fabs(arc) / 2.0)) * fit.scale;
             d += "A" + Number(radius) + " " + Number(radius) + " 0 " + (std::fabs(arc) > M_PI ? "1 " : "0 ") +
-                 (arc > 0.0 ? "1 " : "0 ") + fit.Point(to);
+                 (arc > 0.0 ? "0 " : "1 ") + fit.Point(to);
         });
         if (shape.kind == PlanShape::Kind::Area)
             d += "Z";

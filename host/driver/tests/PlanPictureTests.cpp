@@ -347,8 +347,10 @@ TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
         {"type": "wall", "id": "w", "begC": [0, 0], "endC": [0, 2], "angle": 1.0, "thickness": 0.2}]})");
     const std::string svg = session->Svg();
     std::smatch m;
+    // North is up in the picture, whose y runs down: the counter-clockwise
+    // half circle sweeps the picture's negative way (flag 0), round the east.
     ASSERT_TRUE(std::regex_search(
-        svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 1 [\d.]+ [\d.]+L)re")))
+        svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 0 [\d.]+ [\d.]+L)re")))
         << svg;
     const double left = std::stod(m[1]), radius = std::stod(m[2]);
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<text id="story" x="([\d.]+)")re")));
