@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/DropEdgeSections.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
@@ -32,22 +33,23 @@ double OuterBoardLength(const FlatContourList& contours, const std::vector<doubl
 
 bool BoardCeilingJob::PlaceDropEdgeHanger(API_Coord3D position, double rotation, Bone settings, API_Guid& guid)
 {
-    const PartParamLayout part(CeilPart::DropEdgeHanger, {"anglez", "sProjectName"});
+    const PartParamLayout part(CeilPart::DropEdgeHanger, {edgeparam::HangerTurn, ceilparam::AreaName});
     if (part.LibPartIndex() < 0 || !part.AnyBound())
         return false;
     return PlaceCeilObject(
         *this, part.LibPartIndex(), position, rotation, false, settings.clipLayer,
         [&](API_AddParType** params, Int32 count) {
             const PartParams out(params, count, part);
-            out.SetText("sProjectName", settings.areaName);
-            out.SetReal("anglez", 0.0);
+            out.SetText(ceilparam::AreaName, settings.areaName);
+            out.SetReal(edgeparam::HangerTurn, 0.0);
         },
         &guid);
 }
 
 bool BoardCeilingJob::PlaceDropEdgeOuterBoard(FlatContourList contours, API_Coord3D position, double d, Bone settings)
 {
-    const PartParamLayout part(CeilPart::DropEdgeOuterBoard, {"posnum", "pos", "height", "sProjectName", "area"});
+    const PartParamLayout part(CeilPart::DropEdgeOuterBoard, {pathparam::Count, pathparam::Points, ceilparam::Height,
+                                                              ceilparam::AreaName, edgeparam::OuterBoardArea});
     if (part.LibPartIndex() < 0 || !part.AnyBound())
         return false;
     const std::vector<double> values = ConcatenatedValues(contours);
@@ -56,24 +58,24 @@ bool BoardCeilingJob::PlaceDropEdgeOuterBoard(FlatContourList contours, API_Coor
     return PlaceCeilObject(*this, part.LibPartIndex(), position, 0.0, false, settings.boardLayer,
                            [&](API_AddParType** params, Int32 count) {
                                const PartParams out(params, count, part);
-                               out.SetText("sProjectName", settings.areaName);
-                               out.SetReal("height", height);
-                               out.SetReal("area", height * length);
-                               out.SetReal("posnum", double(values.size() / FlatVertexSize));
-                               out.SetPath("pos", values);
+                               out.SetText(ceilparam::AreaName, settings.areaName);
+                               out.SetReal(ceilparam::Height, height);
+                               out.SetReal(edgeparam::OuterBoardArea, height * length);
+                               out.SetReal(pathparam::Count, double(values.size() / FlatVertexSize));
+                               out.SetPath(pathparam::Points, values);
                            });
 }
 
 bool BoardCeilingJob::PlaceLedStrip(API_Coord planPosition, double rotation, Bone settings, double z)
 {
-    const PartParamLayout part(CeilPart::LedStrip, {"sProjectName", "length"});
+    const PartParamLayout part(CeilPart::LedStrip, {ceilparam::AreaName, ceilparam::Length});
     if (part.LibPartIndex() < 0)
         return false;
     return PlaceCeilObject(*this, part.LibPartIndex(), API_Coord3D{planPosition.x, planPosition.y, z}, rotation, false,
                            settings.ledStripLayer, [&](API_AddParType** params, Int32 count) {
                                const PartParams out(params, count, part);
-                               out.SetText("sProjectName", settings.areaName);
-                               out.SetReal("length", settings.ledStripLength / 1000.0);
+                               out.SetText(ceilparam::AreaName, settings.areaName);
+                               out.SetReal(ceilparam::Length, settings.ledStripLength / 1000.0);
                            });
 }
 
@@ -81,7 +83,9 @@ bool BoardCeilingJob::PlaceTroughBoard(FlatContourList contours, API_Coord3D pos
                                        KEELELEMENTINDEXANDVALUES record, Bone settings)
 {
     const PartParamLayout part(CeilPart::TroughBoard,
-                               {"len", "_th", "height", "angle", "cut_len", "cut_h", "con", "sProjectName", "nizi", "niziarea"});
+                               {edgeparam::TroughBoardLength, edgeparam::TroughBoardThickness, ceilparam::Height,
+                                edgeparam::TroughBoardAngle, edgeparam::TroughBoardCutLength, edgeparam::TroughBoardCutHeight,
+                                edgeparam::TroughBoardSide, ceilparam::AreaName, ceilparam::FaceMaterial, ceilparam::FaceArea});
     if (part.LibPartIndex() < 0 || !part.AnyBound() || contours.IsEmpty() || FlatVertexCount(contours[0]) < 2)
         return false;
     const FlatContour& first = contours[0];
@@ -91,15 +95,15 @@ bool BoardCeilingJob::PlaceTroughBoard(FlatContourList contours, API_Coord3D pos
     return PlaceCeilObject(*this, part.LibPartIndex(), API_Coord3D{p0.x, p0.y, position.z}, 0.0, false, settings.boardLayer,
                            [&](API_AddParType** params, Int32 count) {
                                const PartParams out(params, count, part);
-                               out.SetText("sProjectName", settings.areaName);
-                               out.SetReal("nizi", double(settings.faceMaterial));
-                               out.SetReal("len", DistanceBetweenPoints(p0, p1));
-                               out.SetReal("angle", EdgeAngle2Pi(p0, p1));
-                               out.SetReal("_th", thickness);
-                               out.SetReal("height", height);
-                               out.SetReal("cut_len", 0.2);
-                               out.SetReal("cut_h", 2.0 * thickness + record.bValue + 0.015);
-                               out.SetReal("con", double(side));
-                               out.SetReal("niziarea", ContourAreaOrLength(first, LengthMode));
+                               out.SetText(ceilparam::AreaName, settings.areaName);
+                               out.SetReal(ceilparam::FaceMaterial, double(settings.faceMaterial));
+                               out.SetReal(edgeparam::TroughBoardLength, DistanceBetweenPoints(p0, p1));
+                               out.SetReal(edgeparam::TroughBoardAngle, EdgeAngle2Pi(p0, p1));
+                               out.SetReal(edgeparam::TroughBoardThickness, thickness);
+                               out.SetReal(ceilparam::Height, height);
+                               out.SetReal(edgeparam::TroughBoardCutLength, 0.2);
+                               out.SetReal(edgeparam::TroughBoardCutHeight, 2.0 * thickness + record.bValue + 0.015);
+                               out.SetReal(edgeparam::TroughBoardSide, double(side));
+                               out.SetReal(ceilparam::FaceArea, ContourAreaOrLength(first, LengthMode));
                            });
 }

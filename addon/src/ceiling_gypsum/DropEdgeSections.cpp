@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/PointsAndVectors.hpp"
@@ -24,14 +25,14 @@ double SectionPathLength(const FlatContourList& path, const std::vector<double>&
 void WriteSectionPath(const PartParams& out, const std::vector<double>& values, double length, UInt8 direction,
                       const Bone& settings)
 {
-    out.SetText("sProjectName", settings.areaName);
-    out.SetReal("direction", double(direction));
-    out.SetReal("nizi", double(settings.faceMaterial));
-    out.SetReal("type_pic", SectionTypePicture(settings.troughType));
-    out.SetReal("posnum", double(values.size() / FlatVertexSize));
-    out.SetPath("pos", values);
-    out.SetReal("niziwidth", length);
-    out.SetReal("length", length);
+    out.SetText(ceilparam::AreaName, settings.areaName);
+    out.SetReal(pathparam::Direction, double(direction));
+    out.SetReal(ceilparam::FaceMaterial, double(settings.faceMaterial));
+    out.SetReal(ceilparam::ModelPicture, SectionTypePicture(settings.troughType));
+    out.SetReal(pathparam::Count, double(values.size() / FlatVertexSize));
+    out.SetPath(pathparam::Points, values);
+    out.SetReal(sectionparam::FaceWidth, length);
+    out.SetReal(ceilparam::Length, length);
 }
 
 // One section object along the path: the values both parts share, then its own.
@@ -71,21 +72,25 @@ double SectionTypePicture(const GS::UniString& troughType)
 
 bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, UInt8 direction, Bone settings)
 {
-    const PartParamLayout part(CeilPart::Section1, {"_b", "board_th", "wooden_th", "posnum", "pos", "type_pic", "direction",
-                                                    "sProjectName", "nizi", "niziwidth", "length"});
+    const PartParamLayout part(CeilPart::Section1,
+                               {sectionparam::Width, sectionparam::BoardThickness, sectionparam::WoodThickness, pathparam::Count,
+                                pathparam::Points, ceilparam::ModelPicture, pathparam::Direction, ceilparam::AreaName,
+                                ceilparam::FaceMaterial, sectionparam::FaceWidth, ceilparam::Length});
     return PlaceSection(job, part, path, position, direction, settings, [&](const PartParams& out) {
-        out.SetReal("_b", 0.061);
-        out.SetReal("board_th", settings.boardThickness / 1000.0);
-        out.SetReal("wooden_th", 0.015);
+        out.SetReal(sectionparam::Width, 0.061);
+        out.SetReal(sectionparam::BoardThickness, settings.boardThickness / 1000.0);
+        out.SetReal(sectionparam::WoodThickness, 0.015);
     });
 }
 
 bool PlaceDropEdgeSection2(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, double heightAllowance,
                            UInt8 direction, Bone settings)
 {
-    const PartParamLayout part(CeilPart::Section2, {"_b", "posnum", "pos", "type_pic", "height", "direction", "sProjectName",
-                                                    "nizi", "niziwidth", "length"});
+    const PartParamLayout part(
+        CeilPart::Section2,
+        {sectionparam::Width, pathparam::Count, pathparam::Points, ceilparam::ModelPicture, ceilparam::Height,
+         pathparam::Direction, ceilparam::AreaName, ceilparam::FaceMaterial, sectionparam::FaceWidth, ceilparam::Length});
     return PlaceSection(job, part, path, position, direction, settings, [&](const PartParams& out) {
-        out.SetReal("height", settings.dropHeight / 1000.0 - 0.015 - heightAllowance);
+        out.SetReal(ceilparam::Height, settings.dropHeight / 1000.0 - 0.015 - heightAllowance);
     });
 }

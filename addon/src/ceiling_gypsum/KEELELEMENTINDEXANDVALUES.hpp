@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "shell/PlacedPart.hpp"
 
 constexpr int KeelParamCount = 12;
@@ -28,7 +29,9 @@ enum KeelParam {
 };
 
 inline constexpr const char* KeelParamNames[KeelParamCount] = {
-    "type", "type_pic", "_a", "_a_s", "_b", "_b_s", "_c", "_c_s", "_th", "length", "sProjectName", "Ceil_Values",
+    ceilparam::Model,     ceilparam::ModelPicture, keelparam::A,        keelparam::ASlanted,
+    keelparam::B,         keelparam::BSlanted,     keelparam::C,        keelparam::CSlanted,
+    keelparam::Thickness, ceilparam::Length,       ceilparam::AreaName, keelparam::Measure,
 };
 
 struct KEELELEMENTINDEXANDVALUES {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ceiling_gypsum/CeilingLevel.hpp"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/DropEdgeSections.hpp"
 #include "ceiling_gypsum/GypsumBoards.hpp"
@@ -164,8 +165,11 @@ private:
         API_Guid guid = APINULLGuid;
         if (rods)
             job.PlaceRod(position, rod,
-                         {{"_lengthup", lengthUp}, {"_lengthdown", 0.02}, {"_rad", rodRadius}, {"type_pic", rodPicture}},
-                         {{"type", settings.rodModel}, {"sProjectName", settings.areaName}}, settings, guid);
+                         {{rodparam::UpperLength, lengthUp},
+                          {rodparam::LowerLength, 0.02},
+                          {rodparam::Radius, rodRadius},
+                          {ceilparam::ModelPicture, rodPicture}},
+                         {{ceilparam::Model, settings.rodModel}, {ceilparam::AreaName, settings.areaName}}, settings, guid);
         return guid;
     }
 
@@ -394,7 +398,9 @@ private:
     const double D, T, B, bM, c;
     const bool keelParts, rods, troughs;
     KEELELEMENTINDEXANDVALUES clip, hanger;
-    const PartParamLayout rod{CeilPart::Rod, {"_lengthup", "_lengthdown", "_rad", "type", "type_pic", "sProjectName"}};
+    const PartParamLayout rod{CeilPart::Rod,
+                              {rodparam::UpperLength, rodparam::LowerLength, rodparam::Radius, ceilparam::Model,
+                               ceilparam::ModelPicture, ceilparam::AreaName}};
     double rodRadius = 0.0, rodPicture = 0.0;
     double lq = 0.0;
     GS::Array<API_Coord3D> clipPositions, troughClipPositions;
