@@ -3,6 +3,7 @@
 // its pictures.
 #include "annotation/plan/AnnotationPlanDrawers.hpp"
 #include "ceiling_gypsum/plan/CeilingPlanDrawers.hpp"
+#include "ceiling_gypsum_edit/plan/EditorPlanDrawers.hpp"
 #include "ceiling_mineral/plan/MineralCeilingPlanDrawers.hpp"
 #include "floor/plan/FloorPlanDrawers.hpp"
 #include "tools/plan/ToolsPlanDrawers.hpp"
@@ -14,6 +15,7 @@ struct PlanDrawersRegistration {
     PlanDrawersRegistration()
     {
         RegisterCeilingPlanDrawers();
+        RegisterEditorPlanDrawers();
         RegisterMineralCeilingPlanDrawers();
         RegisterFloorPlanDrawers();
         RegisterWallPlanDrawers();

@@ -97,8 +97,8 @@ inline std::vector<PicturePoint> PointsOf(const PictureSubpath& edges)
         if (e.radius > 0.0) {
             const double hx = (e.from.x - e.to.x) / 2.0, hy = (e.from.y - e.to.y) / 2.0;
             const double r = std::max(e.radius, std::hypot(hx, hy));
-            const double k = std::sqrt(std::max(0.0, (r * r - hx * hx - hy * hy) / (hx * hx + hy * hy))) *
-                             (e.large != e.sweep ? 1.0 : -1.0);
+            const double k =
+                std::sqrt(std::max(0.0, (r * r - hx * hx - hy * hy) / (hx * hx + hy * hy))) * (e.large != e.sweep ? 1.0 : -1.0);
             const double cx = k * hy + (e.from.x + e.to.x) / 2.0, cy = -k * hx + (e.from.y + e.to.y) / 2.0;
             const double start = std::atan2(e.from.y - cy, e.from.x - cx);
             double turn = std::atan2(e.to.y - cy, e.to.x - cx) - start;
@@ -108,7 +108,8 @@ inline std::vector<PicturePoint> PointsOf(const PictureSubpath& edges)
                 turn -= 2.0 * M_PI;
             const int steps = std::max(2, int(std::fabs(turn) / 0.017));
             for (int s = 1; s < steps; ++s)
-                points.push_back(PicturePoint{cx + r * std::cos(start + turn * s / steps), cy + r * std::sin(start + turn * s / steps)});
+                points.push_back(
+                    PicturePoint{cx + r * std::cos(start + turn * s / steps), cy + r * std::sin(start + turn * s / steps)});
         }
         points.push_back(e.to);
     }

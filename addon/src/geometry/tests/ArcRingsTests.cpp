@@ -24,7 +24,9 @@ TEST(ArcRings, AreaAndDirectionFollowTheArcs)
         ArcRing ring;
         double area;
     } cases[] = {
-        {"a 2 m square whose east edge bulges out in a half circle", {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {0, Pi, 0, 0}}, 4 + Pi / 2},
+        {"a 2 m square whose east edge bulges out in a half circle",
+         {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {0, Pi, 0, 0}},
+         4 + Pi / 2},
         {"the same edge bowed in", {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {0, -Pi, 0, 0}}, 4 - Pi / 2},
         {"a ring closed by an arc edge", {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {0, 0, 0, Pi}}, 4 + Pi / 2},
         {"a circle of two half circles run clockwise", {{{0, 0}, {2, 0}}, {-Pi, -Pi}}, -Pi},
