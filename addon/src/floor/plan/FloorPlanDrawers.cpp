@@ -17,6 +17,7 @@ using namespace driver;
 namespace {
 
 constexpr std::size_t MaxGridLines = 400;
+constexpr std::size_t MaxJointPieces = 40000;
 constexpr const char* PavingJointStyle = "floor-joint";
 
 double At(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
@@ -60,9 +61,76 @@ bool GridSteps(double origin, double step, double low, double high, double& firs
     return last - first < double(MaxGridLines);
 }
 
-// The laying grid: joints one unit apart from the grid's origin, in the
-// paving's own frame and so turned with it, cut to its outline and holes;
-// where the laying starts marked.
+// How a paving lays its units, in its own frame: joints across the rows one
+// unit (and a joint) apart; rows in a cycle of widths (a stone or tile
+// paving's width combination, else one width); in a staggered pattern each
+// row's joints shifted back by the stagger distance times the row's place in
+// a cycle of "break" rows, as the start-point command expects them.
+struct LayingPattern {
+    double along = 0.0;        // unit length and joint
+    std::vector<double> rows;  // each row's width and joint, one cycle
+    double cycle = 0.0;        // their sum
+    double stagger = 0.0;      // the shift from row to row
+    long staggerRows = 1;      // rows in a stagger cycle; 1: none
+
+    bool Staggered() const { return staggerRows > 1 && stagger != 0.0; }
+    // Where row r (0 the row above the origin) starts above the origin.
+    double RowStart(long r) const
+    {
+        const long n = long(rows.size());
+        const long q = r >= 0 ? r / n : -((-r + n - 1) / n);
+        double y = double(q) * cycle;
+        for (long i = 0; i < r - q * n; ++i)
+            y += rows[std::size_t(i)];
+        return y;
+    }
+    // How far row r's joints lie from the origin's column.
+    double RowShift(long r) const
+    {
+        return Staggered() ? -double(((r % staggerRows) + staggerRows) % staggerRows) * stagger : 0.0;
+    }
+};
+
+LayingPattern PatternOf(const PlanObject& object)
+{
+    LayingPattern pattern;
+    const double gap = object.Param(PavingParam::JointGap).real;
+    pattern.along = object.Param(PavingParam::Length).real + gap;
+    const double type = object.Param(PavingParam::PatternType).real;
+    const std::vector<double> widths = object.Param(PavingParam::Widths).reals;
+    // Stone and tile (7, 8): rows in the width combination's order.
+    if (type == 7.0 || type == 8.0) {
+        const std::size_t count =
+            CountValue(object.Param(PavingParam::WidthCount).real, std::min<std::size_t>(widths.size(), 100));
+        for (std::size_t i = 0; i < count; ++i)
+            pattern.rows.push_back(widths[i] + gap);
+    }
+    pattern.cycle = 0.0;
+    for (double row : pattern.rows)
+        pattern.cycle += row;
+    if (!(pattern.cycle > 1e-6) ||
+        std::any_of(pattern.rows.begin(), pattern.rows.end(), [](double row) { return !(row > 0.0); })) {
+        double width = object.Param(PavingParam::Width).real;
+        if (!widths.empty() && widths[0] > 0.0)
+            width = widths[0];
+        pattern.rows.assign(1, width + gap);
+        pattern.cycle = width + gap;
+    }
+    // Wood laid staggered (1), stone and tile: their rows staggered.
+    if (type == 1.0 || type == 7.0 || type == 8.0) {
+        const double rows = object.Param(PavingParam::StaggerCount).real;
+        const double stagger = object.Param(PavingParam::StaggerDistance).real;
+        if (rows >= 2.0 && rows <= 1000.0 && std::isfinite(stagger)) {
+            pattern.staggerRows = long(rows);
+            pattern.stagger = stagger;
+        }
+    }
+    return pattern;
+}
+
+// The laying grid: joints from the grid's origin as the pattern lays them,
+// in the paving's own frame and so turned with it, cut to its outline and
+// holes; where the laying starts marked.
 void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<PlanPath>& rings)
 {
     const API_ObjectType& o = object.element.object;
@@ -70,13 +138,8 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
     if (edge.size() < 2)
         return;
     const API_Coord origin{edge[0], edge[1]};
-    const double gap = object.Param(PavingParam::JointGap).real;
-    const double along = object.Param(PavingParam::Length).real + gap;
-    double width = object.Param(PavingParam::Width).real;
-    const std::vector<double> widths = object.Param(PavingParam::Widths).reals;
-    if (!widths.empty() && widths[0] > 0.0)
-        width = widths[0];
-    const double across = width + gap;
+    const LayingPattern pattern = PatternOf(object);
+    const double along = pattern.along;
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     for (const PlanPath& ring : rings) {
         for (const API_Coord& p : ring) {
@@ -91,32 +154,58 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
         return pieces;
     };
     // The start mark: the grid's origin when it lies in the paving, else the
-    // grid corner in the paving nearest to it (the start-point command moves
+    // unit corner in the paving nearest to it (the start-point command moves
     // the origin back by whole units, often past the outline).
     API_Coord start = origin;
     double nearest = 1e300;
-    // Lines by their index from the first, so that a step below the
-    // coordinates' precision cannot stall the loop.
-    double first = 0.0, last = -1.0, low = 0.0, high = -1.0;
-    if (GridSteps(origin.x, along, minX, maxX, first, last)) {
+    auto corner = [&](const API_Coord& at) {
+        const double distance = std::hypot(at.x - origin.x, at.y - origin.y);
+        if (distance < nearest)
+            nearest = distance, start = at;
+    };
+    // The rows the paving spans, by their index from the origin's row, so
+    // that a width below the coordinates' precision cannot stall the loop.
+    double firstCycle = 0.0, lastCycle = -1.0;
+    const bool rowsDrawn = GridSteps(origin.y, pattern.cycle, minY, maxY, firstCycle, lastCycle) &&
+                           (lastCycle - firstCycle + 2.0) * double(pattern.rows.size()) < double(MaxGridLines) &&
+                           std::fabs(firstCycle) < 1e9 && std::fabs(lastCycle) < 1e9;
+    const long rowCount = long(pattern.rows.size());
+    const long firstRow = rowsDrawn ? (long(firstCycle) - 1) * rowCount : 0,
+               lastRow = rowsDrawn ? (long(lastCycle) + 1) * rowCount : -1;
+    double first = 0.0, last = -1.0;
+    if (!pattern.Staggered() && GridSteps(origin.x, along, minX, maxX, first, last)) {
+        // Joints in line from row to row: one across the whole paving.
         for (std::size_t i = 0; double(i) <= last - first; ++i) {
             const double k = first + double(i);
             const double x = origin.x + k * along;
             for (const SegmentEnds& piece : joint(API_Coord{x, minY - 1.0}, API_Coord{x, maxY + 1.0})) {
-                if (!GridSteps(origin.y, across, piece.begin.y, piece.end.y, low, high) || low > high)
-                    continue;
-                const double j = std::clamp(0.0, low, high);
-                const double distance = std::hypot(k * along, j * across);
-                if (distance < nearest)
-                    nearest = distance, start = API_Coord{x, origin.y + j * across};
+                for (long r = firstRow; r <= lastRow; ++r) {
+                    const double y = origin.y + pattern.RowStart(r);
+                    if (y >= piece.begin.y - 1e-9 && y <= piece.end.y + 1e-9)
+                        corner(API_Coord{x, y});
+                }
+            }
+        }
+    } else if (pattern.Staggered() &&
+               (lastRow - firstRow + 1) * long(std::ceil((maxX - minX) / along + 2.0)) <= long(MaxJointPieces)) {
+        // Each row's joints across it alone, shifted by its place in the stagger.
+        for (long r = firstRow; r <= lastRow; ++r) {
+            const double bottom = origin.y + pattern.RowStart(r), top = origin.y + pattern.RowStart(r + 1);
+            if (top < minY || bottom > maxY || !GridSteps(origin.x + pattern.RowShift(r), along, minX, maxX, first, last))
+                continue;
+            for (std::size_t i = 0; double(i) <= last - first; ++i) {
+                const double x = origin.x + pattern.RowShift(r) + (first + double(i)) * along;
+                for (const SegmentEnds& piece : joint(API_Coord{x, bottom}, API_Coord{x, top})) {
+                    if (piece.begin.y <= bottom + 1e-9)
+                        corner(API_Coord{x, bottom});
+                }
             }
         }
     }
-    if (GridSteps(origin.y, across, minY, maxY, first, last)) {
-        for (std::size_t i = 0; double(i) <= last - first; ++i) {
-            const double k = first + double(i);
-            joint(API_Coord{minX - 1.0, origin.y + k * across}, API_Coord{maxX + 1.0, origin.y + k * across});
-        }
+    for (long r = firstRow; r <= lastRow; ++r) {
+        const double y = origin.y + pattern.RowStart(r);
+        if (y >= minY - 1e-9 && y <= maxY + 1e-9)
+            joint(API_Coord{minX - 1.0, y}, API_Coord{maxX + 1.0, y});
     }
     canvas.Circle(ObjectPoint(o, start.x, start.y), 0.0, "marker");
 }
