@@ -1,6 +1,7 @@
 // Plan drawers of the parts that floor paving places: a paving as its outline
 // with its holes, its laying grid and its start point; a keel object as its
-// polygon with its keel lines; a wave line along its path.
+// polygon with its keel lines; a wave line along its path. Curved edges are
+// drawn as arcs, and what lies within them is cut to the true curve.
 #include "floor/plan/FloorPlanDrawers.hpp"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
 #include "floor/FloorPartParams.hpp"
+#include "geometry/ArcRings.hpp"
 #include "geometry/RingClipping.hpp"
 #include "PartDrawing.hpp"
 
@@ -22,32 +24,43 @@ constexpr const char* PavingJointStyle = "floor-joint";
 
 double At(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
 
-// The rings of a paving's stored contour, in the object's local frame, arcs
-// sampled.
-std::vector<PlanPath> PavingRings(const PlanObject& object)
+// An arc angle as stored (radians, counter-clockwise positive), 0 for a straight edge.
+double ArcAt(const std::vector<double>& angles, std::size_t i)
+{
+    const double angle = At(angles, i);
+    return std::isfinite(angle) && std::fabs(angle) > 1e-5 ? angle : 0.0;
+}
+
+// The rings of a paving's stored contour, in the object's local frame, each
+// vertex with the arc of its edge to the next; a ring's last vertex (which
+// repeats its first) starts no arc.
+std::vector<ArcRing> PavingRings(const PlanObject& object)
 {
     const std::vector<double> coords = object.Param(ContourParam::PolyCoords).reals;
     const std::vector<double> angles = object.Param(ContourParam::Angle).reals;
     const std::vector<double> ends = object.Param(ContourParam::Hole).reals;
     const double total = object.Param(ContourParam::TotalPoint).real;
     const std::size_t n = CountValue(total, coords.size() / 4);
-    std::vector<PlanPath> rings(1);
+    std::vector<ArcRing> rings(1);
     for (std::size_t i = 0; i < n; ++i) {
-        const API_Coord local{coords[4 * i], coords[4 * i + 1]};
-        PlanPath& ring = rings.back();
-        if (i > 0 && std::fabs(At(angles, i - 1)) > 1e-5 && !ring.empty()) {
-            const API_Coord before{coords[4 * (i - 1)], coords[4 * (i - 1) + 1]};
-            const PlanPath sampled = ArcPoints(before, local, At(angles, i - 1));
-            ring.insert(ring.end(), sampled.begin(), sampled.end());
-        } else {
-            ring.push_back(local);
-        }
-        if (At(ends, i) == 1.0 && i + 1 < n)
+        const bool last = (At(ends, i) == 1.0 && i + 1 < n) || i + 1 == n;
+        rings.back().points.push_back(API_Coord{coords[4 * i], coords[4 * i + 1]});
+        rings.back().arcs.push_back(last ? 0.0 : ArcAt(angles, i));
+        if (last && i + 1 < n)
             rings.emplace_back();
     }
-    if (rings.back().empty())
+    if (rings.back().points.empty())
         rings.pop_back();
     return rings;
+}
+
+// The rings with their arcs cut into chords, to clip against.
+std::vector<std::vector<API_Coord>> Chorded(const std::vector<ArcRing>& rings)
+{
+    std::vector<std::vector<API_Coord>> chorded;
+    for (const ArcRing& ring : rings)
+        chorded.push_back(ChordedRing(ring));
+    return chorded;
 }
 
 // The grid lines at `step` from `origin` across [low, high], `first` .. `last`
@@ -131,7 +144,7 @@ LayingPattern PatternOf(const PlanObject& object)
 // The laying grid: joints from the grid's origin as the pattern lays them,
 // in the paving's own frame and so turned with it, cut to its outline and
 // holes; where the laying starts marked.
-void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<PlanPath>& rings)
+void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<std::vector<API_Coord>>& rings)
 {
     const API_ObjectType& o = object.element.object;
     const std::vector<double> edge = object.Param(ContourParam::Edge).reals;
@@ -141,7 +154,7 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
     const LayingPattern pattern = PatternOf(object);
     const double along = pattern.along;
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const PlanPath& ring : rings) {
+    for (const std::vector<API_Coord>& ring : rings) {
         for (const API_Coord& p : ring) {
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
@@ -213,22 +226,30 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
 void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
-    const std::vector<PlanPath> rings = PavingRings(object);
-    if (rings.empty() || rings[0].size() < 2) {
+    const std::vector<ArcRing> rings = PavingRings(object);
+    if (rings.empty() || rings[0].points.size() < 2) {
         canvas.Circle(o.pos, 0.0, "marker");
         return;
     }
-    std::vector<PlanPath> plan = rings;
-    for (PlanPath& ring : plan) {
-        for (API_Coord& p : ring)
-            p = ObjectPoint(o, p.x, p.y);
+    std::vector<PlanPath> plan;
+    std::vector<PlanArcs> arcs;
+    for (const ArcRing& ring : rings) {
+        plan.emplace_back();
+        for (const API_Coord& p : ring.points)
+            plan.back().push_back(ObjectPoint(o, p.x, p.y));
+        arcs.push_back(ring.arcs);
+        // A mirrored object turns its arcs the other way.
+        if (o.reflected)
+            for (double& arc : arcs.back())
+                arc = -arc;
     }
-    canvas.Area(plan, style);
-    DrawGrid(canvas, object, rings);
+    canvas.Area(plan, arcs, style);
+    DrawGrid(canvas, object, Chorded(rings));
 }
 
 // Lines at the spacing along the direction, cut to the ring (even-odd).
-void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, double spacing, const std::string& style)
+void DrawKeelLines(PlanCanvas& canvas, const std::vector<API_Coord>& ring, double direction, double spacing,
+                   const std::string& style)
 {
     if (ring.size() < 3 || !(spacing > 1e-3))
         return;
@@ -257,19 +278,15 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object, const std::string& 
     const std::vector<double> arcs = object.Param(KeelParam::ArcAngles).reals;
     const double count = object.Param(KeelParam::VertexCount).real;
     const std::size_t n = CountValue(count, coords.size() / 2);
-    PlanPath ring;
+    ArcRing ring;
     for (std::size_t i = 0; i < n; ++i) {
-        const API_Coord p{o.pos.x + coords[2 * i], o.pos.y + coords[2 * i + 1]};
-        if (i > 0 && std::fabs(At(arcs, i - 1)) > 1e-5 && !ring.empty()) {
-            const PlanPath sampled = ArcPoints(ring.back(), p, At(arcs, i - 1));
-            ring.insert(ring.end(), sampled.begin(), sampled.end());
-        } else {
-            ring.push_back(p);
-        }
+        ring.points.push_back(API_Coord{o.pos.x + coords[2 * i], o.pos.y + coords[2 * i + 1]});
+        ring.arcs.push_back(i + 1 < n ? ArcAt(arcs, i) : 0.0);
     }
-    if (ring.size() > 1)
-        canvas.Path(ring, style);
-    DrawKeelLines(canvas, ring, object.Param(KeelParam::Direction).real, object.Param(KeelParam::Spacing).real, style);
+    if (ring.points.size() > 1)
+        canvas.Path(ring.points, ring.arcs, style);
+    DrawKeelLines(canvas, ChordedRing(ring), object.Param(KeelParam::Direction).real, object.Param(KeelParam::Spacing).real,
+                  style);
     canvas.Text(o.pos, "地龙骨 " + std::to_string(WholeValue<long>(object.Param(KeelParam::Pieces).real)), "label-text");
 }
 
@@ -279,11 +296,16 @@ void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object, const std::strin
     const std::vector<double> xs = object.Param(WaveLineParam::PathX).reals;
     const std::vector<double> ys = object.Param(WaveLineParam::PathY).reals;
     const std::size_t n = CountValue(object.Param(WaveLineParam::PointCount).real + 1.0, std::min(xs.size(), ys.size()));
+    // Entry k is point k of the path, and the arc that starts there.
+    const std::vector<double> angles = object.Param(WaveLineParam::PathAngle).reals;
     PlanPath path;
-    for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
+    PlanArcs arcs;
+    for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i) {
         path.push_back(API_Coord{o.pos.x + xs[i], o.pos.y + ys[i]});
+        arcs.push_back(ArcAt(angles, i));
+    }
     if (path.size() > 1)
-        canvas.Path(path, style);
+        canvas.Path(path, arcs, style);
 }
 
 }  // namespace

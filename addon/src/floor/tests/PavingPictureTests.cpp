@@ -181,3 +181,45 @@ TEST(PavingPicture, StaggeredRowsShiftTheirJointsByThePatternsDistance)
         EXPECT_EQ(phases.size(), std::size_t(c.cycle));
     }
 }
+
+// A tile paving whose east edge bulges out, a keel object and a wave line
+// with an arc each: the arcs are drawn as arcs, and the joints and keel lines
+// run up to the curve itself.
+TEST(PavingPicture, CurvedEdgesAreArcsAndWhatLiesWithinEndsOnThem)
+{
+    driver::Session session(
+        R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"], "elements": [)"
+        R"({"type": "object", "id": "p", "part": "ZARVO_地砖", "params": {"polyCoords": [0, 0, 0, 0, 4, 0, 0, 0, 4, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0],)"
+        R"( "total_point": 5, "angle": [0, 0.8, 0, 0, 0], "hole": [0, 0, 0, 0, 0], "edge_": [0, 0, 4.5, 3], "type": 7,)"
+        R"( "length": 0.6, "dist_gap": 0, "num_pj": 1, "ZARVO_Width": [0.6]}},)"
+        R"({"type": "object", "id": "k", "part": "ZARVO_地龙骨", "pos": [6, 0], "params": {"coords": [0, 0, 3, 0, 3, 3, 0, 3, 0, 0],)"
+        R"( "nCoords": 5, "arcAngle": [0, 0.8, 0, 0, 0], "anglePoint": 0, "V_Dist": 0.4, "numbers": 3}},)"
+        R"({"type": "object", "id": "w", "part": "ZARVO_波打线", "pos": [0, 5], "params": {"x": [0, 0, 4, 4], "y": [0, 0, 0, 1],)"
+        R"( "angle": [0, 0, 1.0, 0], "numbersofpoint": 2}}]})");
+    const std::string svg = session.Svg();
+    const struct {
+        const char* ref;
+        const char* outline;  // the style of its outline, the first path drawn
+        const char* within;   // the style of what is cut to it
+    } cases[] = {{"p", "floor-tile", "floor-joint"}, {"k", "floor-keel", "floor-keel"}, {"w", "floor-waveline", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        const std::string group = zarvotest::PictureGroup(svg, c.ref);
+        const std::vector<std::string> outline = zarvotest::PathDataOf(group, c.outline);
+        ASSERT_FALSE(outline.empty()) << group;
+        const zarvotest::PictureSubpath edges = zarvotest::SubpathsOf(outline[0]).at(0);
+        EXPECT_EQ(std::count_if(edges.begin(), edges.end(), [](const zarvotest::PictureEdge& e) { return e.radius > 0.0; }), 1)
+            << outline[0];
+        if (c.within == nullptr)
+            continue;
+        const Ring ring = zarvotest::PointsOf(edges);
+        std::size_t lines = 0;
+        for (std::size_t i = c.within == std::string(c.outline) ? 1 : 0; i < zarvotest::PathDataOf(group, c.within).size(); ++i) {
+            const Ring line = Subpaths(zarvotest::PathDataOf(group, c.within)[i]).at(0);
+            ++lines;
+            for (const Point& end : {line.front(), line.back()})
+                EXPECT_LT(zarvotest::DistanceToRing(end, ring), 0.3) << end.x << " " << end.y;
+        }
+        EXPECT_GE(lines, 5u);
+    }
+}
