@@ -11,7 +11,6 @@
 #include "geometry/EdgeBoxes.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/HeldMemo.hpp"
-#include "shell/ParamValues.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -208,13 +207,12 @@ void CutKeelsByOutline(const GS::Array<KeelGroup>& groups, const GS::HashTable<A
             continue;
         HeldMemo memo(key->header.guid, APIMemoMask_AddPars);
         if (memo.Error() == NoError) {
-            const Int32 lengthAt = record.paramIndex[KeelParam_Length];
+            const PartParams params(memo->params, record.layout);
             for (USize j = m; j < n; ++j) {
                 API_Element copy = *key;
                 copy.object.pos = points[2 * j];
                 copy.object.angle = DirectionAngle2Pi(points[2 * j], points[2 * j + 1]) - Pi / 2.0;
-                if (lengthAt >= 0 && lengthAt < ParamListCount(memo->params))
-                    (*memo->params)[lengthAt].value.real = PointToPointDistance(points[2 * j], points[2 * j + 1]);
+                params.SetReal(KeelParamNames[KeelParam_Length], PointToPointDistance(points[2 * j], points[2 * j + 1]));
                 ACAPI_Element_Create(&copy, memo.Get());
             }
         }
