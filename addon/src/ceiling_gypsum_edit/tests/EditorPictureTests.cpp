@@ -61,7 +61,8 @@ TEST_F(EditorPicture, EveryPartThePagesPlaceIsDrawnAndCountedInTheLegend)
     SetValue(MinorKeelPage, 13, 2300);  // the sweep starts on a line through the room
     SetValue(MinorKeelPage, 14, 1300);
     Click(MinorKeelPage, 15);
-    std::cerr << "PICKED " << TextOf(MinorKeelPage, 2) << " alerts " << Alerts().size() << " minors " << Objects(CeilPart::MinorKeel).size() << std::endl;
+    std::cerr << "PICKED " << TextOf(MinorKeelPage, 2) << " alerts " << Alerts().size() << " minors "
+              << Objects(CeilPart::MinorKeel).size() << std::endl;
 
     GeometryPage("吊件");
     Type(HangerPage, 5, "一层");
@@ -96,10 +97,17 @@ TEST_F(EditorPicture, EveryPartThePagesPlaceIsDrawnAndCountedInTheLegend)
     const std::string svg = session->Svg();
     const std::map<std::string, zarvotest::LegendEntry> legend = zarvotest::LegendOf(svg);
     const std::pair<const char*, const char*> families[] = {
-        {"石膏板", CeilPart::Board},   {"主龙骨", CeilPart::MainKeel},    {"次龙骨", CeilPart::MinorKeel},
-        {"横撑龙骨", CeilPart::CrossKeel}, {"吊件", CeilPart::Hanger},   {"挂件", CeilPart::Clip},
-        {"吊杆", CeilPart::Rod},       {"边龙骨", CeilPart::SideKeel}, {"收边龙骨", CeilPart::TrimKeel},
-        {"连接件", EditorPart::Connector}, {"转角连接件", EditorPart::CornerConnector},
+        {"石膏板", CeilPart::Board},
+        {"主龙骨", CeilPart::MainKeel},
+        {"次龙骨", CeilPart::MinorKeel},
+        {"横撑龙骨", CeilPart::CrossKeel},
+        {"吊件", CeilPart::Hanger},
+        {"挂件", CeilPart::Clip},
+        {"吊杆", CeilPart::Rod},
+        {"边龙骨", CeilPart::SideKeel},
+        {"收边龙骨", CeilPart::TrimKeel},
+        {"连接件", EditorPart::Connector},
+        {"转角连接件", EditorPart::CornerConnector},
     };
     for (const auto& [family, part] : families) {
         SCOPED_TRACE(family);
@@ -114,14 +122,16 @@ TEST_F(EditorPicture, EveryPartThePagesPlaceIsDrawnAndCountedInTheLegend)
     // run along the board's outline, which stands at the room's corner.
     const std::vector<std::vector<PicturePoint>> outline = Drawn(svg, board, "ceil-board");
     ASSERT_EQ(outline.size(), 1u);
-    for (const auto& [part, style] : {std::pair{CeilPart::SideKeel, "ceil-keel-side"}, std::pair{CeilPart::TrimKeel, "ceil-keel-trim"}}) {
+    for (const auto& [part, style] :
+         {std::pair{CeilPart::SideKeel, "ceil-keel-side"}, std::pair{CeilPart::TrimKeel, "ceil-keel-trim"}}) {
         const std::vector<std::vector<PicturePoint>> path = Drawn(svg, Objects(part).at(0), style);
         ASSERT_EQ(path.size(), 1u) << style;
         EXPECT_GE(path[0].size(), 5u);
         for (const PicturePoint& p : path[0]) {
             double nearest = 1e300;
             for (std::size_t i = 0; i < outline[0].size(); ++i)
-                nearest = std::min(nearest, zarvotest::DistanceToSegment(p, outline[0][i], outline[0][(i + 1) % outline[0].size()]));
+                nearest =
+                    std::min(nearest, zarvotest::DistanceToSegment(p, outline[0][i], outline[0][(i + 1) % outline[0].size()]));
             EXPECT_LT(nearest, 0.05) << style << " at (" << p.x << ", " << p.y << ")";
         }
     }
