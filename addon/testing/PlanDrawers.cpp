@@ -1,6 +1,6 @@
-// Registers the modules' plan drawers with the driver's plan picture: a
-// program that links zarvo_addon_entry draws this add-on's library parts in
-// its pictures.
+// Registers the modules' drawers with the driver's pictures (the plan, the
+// section and elevation views, labels): a program that links
+// zarvo_addon_entry draws this add-on's library parts in its pictures.
 #include "annotation/plan/AnnotationPlanDrawers.hpp"
 #include "ceiling_gypsum/plan/CeilingPlanDrawers.hpp"
 #include "ceiling_gypsum_edit/plan/EditorPlanDrawers.hpp"
@@ -8,6 +8,7 @@
 #include "floor/plan/FloorPlanDrawers.hpp"
 #include "tools/plan/ToolsPlanDrawers.hpp"
 #include "wall/plan/WallPlanDrawers.hpp"
+#include "wall/plan/WallViewDrawers.hpp"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct PlanDrawersRegistration {
         RegisterMineralCeilingPlanDrawers();
         RegisterFloorPlanDrawers();
         RegisterWallPlanDrawers();
+        RegisterWallViewDrawers();
         RegisterAnnotationPlanDrawers();
         RegisterToolsPlanDrawers();
     }

@@ -4,6 +4,7 @@
 // the region they bound.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -123,6 +124,15 @@ inline double DistanceToSegment(const PicturePoint& p, const PicturePoint& a, co
     double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
     t = t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t;
     return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// How far the point lies from the ring's edges (the ring closed).
+inline double DistanceToRing(const PicturePoint& p, const std::vector<PicturePoint>& ring)
+{
+    double nearest = 1e300;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(p, ring[i], ring[(i + 1) % ring.size()]));
+    return nearest;
 }
 
 // Inside the rings by the even-odd rule, or within `tolerance` of an edge.

@@ -7,13 +7,9 @@
 #include "DGModule.hpp"
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
+#include "shell/DialogObservers.hpp"
 
-class Ceil_EditGeoTab_Plasterboard : public DG::TabPage,
-                                     public DG::PopUpObserver,
-                                     public DG::TextEditBaseObserver,
-                                     public DG::RealEditObserver,
-                                     public DG::ListBoxObserver,
-                                     public DG::ButtonItemObserver {
+class Ceil_EditGeoTab_Plasterboard : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32582;
     enum Items : short {

@@ -61,8 +61,6 @@ TEST_F(EditorPicture, EveryPartThePagesPlaceIsDrawnAndCountedInTheLegend)
     SetValue(MinorKeelPage, 13, 2300);  // the sweep starts on a line through the room
     SetValue(MinorKeelPage, 14, 1300);
     Click(MinorKeelPage, 15);
-    std::cerr << "PICKED " << TextOf(MinorKeelPage, 2) << " alerts " << Alerts().size() << " minors "
-              << Objects(CeilPart::MinorKeel).size() << std::endl;
 
     GeometryPage("吊件");
     Type(HangerPage, 5, "一层");
@@ -127,13 +125,8 @@ TEST_F(EditorPicture, EveryPartThePagesPlaceIsDrawnAndCountedInTheLegend)
         const std::vector<std::vector<PicturePoint>> path = Drawn(svg, Objects(part).at(0), style);
         ASSERT_EQ(path.size(), 1u) << style;
         EXPECT_GE(path[0].size(), 5u);
-        for (const PicturePoint& p : path[0]) {
-            double nearest = 1e300;
-            for (std::size_t i = 0; i < outline[0].size(); ++i)
-                nearest =
-                    std::min(nearest, zarvotest::DistanceToSegment(p, outline[0][i], outline[0][(i + 1) % outline[0].size()]));
-            EXPECT_LT(nearest, 0.05) << style << " at (" << p.x << ", " << p.y << ")";
-        }
+        for (const PicturePoint& p : path[0])
+            EXPECT_LT(zarvotest::DistanceToRing(p, outline[0]), 0.05) << style << " at (" << p.x << ", " << p.y << ")";
     }
 }
 

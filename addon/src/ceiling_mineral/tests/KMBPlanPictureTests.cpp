@@ -26,14 +26,6 @@ std::vector<std::vector<PicturePoint>> PathsOf(const std::string& group, const s
     return paths;
 }
 
-double DistanceToRing(const PicturePoint& p, const std::vector<PicturePoint>& ring)
-{
-    double nearest = 1e300;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        nearest = std::min(nearest, zarvotest::DistanceToSegment(p, ring[i], ring[(i + 1) % ring.size()]));
-    return nearest;
-}
-
 struct OutlineCase {
     const char* boundary;
     const char* outline;  // the ceiling's params: its points and arcs
@@ -80,7 +72,7 @@ TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
                     << "a grid line from (" << line[0].x << ", " << line[0].y << ") to (" << line[1].x << ", " << line[1].y
                     << ")";
             for (const PicturePoint& end : line)
-                EXPECT_LT(DistanceToRing(end, outline[0]), 0.5)
+                EXPECT_LT(zarvotest::DistanceToRing(end, outline[0]), 0.5)
                     << "a grid line ends off the outline at (" << end.x << ", " << end.y << ")";
         }
     }
