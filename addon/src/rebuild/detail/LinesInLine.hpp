@@ -166,16 +166,15 @@ private:
                 dx = -dx;
                 dy = -dy;
             }
-            const std::size_t bucket = std::size_t(std::clamp(std::int64_t(std::floor(angle / BucketWidth)), std::int64_t(0),
-                                                              std::int64_t(BucketCount - 1)));
+            const std::size_t bucket = std::size_t(
+                std::clamp(std::int64_t(std::floor(angle / BucketWidth)), std::int64_t(0), std::int64_t(BucketCount - 1)));
             const double length = std::hypot(dx, dy);
             // The line's offset along its own normal.
             const double key = (-dy * (begins[i].x - origin.x) + dx * (begins[i].y - origin.y)) / length;
             placed.push_back(Placed{key, i, bucket});
         }
-        std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-            return a.bucket != b.bucket ? a.bucket < b.bucket : a.key < b.key;
-        });
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed& a, const Placed& b) { return a.bucket != b.bucket ? a.bucket < b.bucket : a.key < b.key; });
         bucketStart.assign(std::size_t(BucketCount) + 1, 0);
         for (const Placed& p : placed)
             ++bucketStart[p.bucket + 1];
@@ -229,7 +228,7 @@ private:
     std::vector<Placed> placed;  // by bucket, then key
     std::vector<std::size_t> bucketStart;
     std::vector<double> bucketCos, bucketSin;
-    std::vector<std::size_t> slot;  // each item's place in `placed`, NoSlot for the others
+    std::vector<std::size_t> slot;   // each item's place in `placed`, NoSlot for the others
     std::vector<std::size_t> least;  // a tree of the least lending item over the places
     std::size_t size = 1;
     API_Coord origin{0.0, 0.0};
