@@ -8,6 +8,7 @@
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
 #include "shell/DialogObservers.hpp"
+#include "shell/PlacedPart.hpp"
 
 class Ceil_EditGeoTab_Plasterboard : public DG::TabPage, public DialogObservers {
 public:
@@ -47,8 +48,7 @@ private:
     void RunBoardCommand(BoardCommand command);
     void NewBoardFromOutline();
     // The body of a board command on the board's parameters; false when it writes nothing.
-    bool WriteBoardCommand(BoardCommand command, API_AddParType** params, Int32 count,
-                           const GS::HashTable<GS::UniString, Int32>& names, const API_Coord& origin, OutlineArrays picked);
+    bool WriteBoardCommand(BoardCommand command, const PartParams& at, const API_Coord& origin, OutlineArrays picked);
 
     DG::Button pickButton;
     DG::LeftText pickedText;

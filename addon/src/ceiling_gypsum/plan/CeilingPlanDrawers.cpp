@@ -8,6 +8,7 @@
 #include <vector>
 #include <utility>
 
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "geometry/ArcRings.hpp"
 #include "geometry/FlatContour.hpp"
@@ -63,10 +64,10 @@ std::vector<std::size_t> OutlineCounts(const std::vector<double>& counts, std::s
 // that it stays open in the fill.
 void DrawBoard(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
-    const std::vector<double> outline = object.Param("polypos").reals;
+    const std::vector<double> outline = object.Param(boardparam::OutlineVertices).reals;
     std::vector<ArcRing> rings;
     std::size_t from = 0;
-    for (std::size_t n : OutlineCounts(object.Param("polynum").reals, outline.size() / 4)) {
+    for (std::size_t n : OutlineCounts(object.Param(boardparam::OutlineCounts).reals, outline.size() / 4)) {
         ArcRing ring = ContourOfValues(object, outline, from, n, true);
         from += n;
         if (ring.points.size() >= 2)
@@ -74,11 +75,11 @@ void DrawBoard(PlanCanvas& canvas, const PlanObject& object, const std::string& 
     }
     if (rings.empty())
         return;
-    const std::vector<double> holes = object.Param("polycutpos").reals;
+    const std::vector<double> holes = object.Param(boardparam::HoleVertices).reals;
     from = 0;
     // Counts beyond the values there are (or not numbers) are cut to them.
     const double vertices = double(holes.size() / 4);
-    for (double count : object.Param("polycutnum").reals) {
+    for (double count : object.Param(boardparam::HoleCounts).reals) {
         if (!(count > 0.0))
             break;
         const std::size_t n = count < vertices ? std::size_t(count) : holes.size() / 4;
@@ -100,7 +101,7 @@ void DrawBoard(PlanCanvas& canvas, const PlanObject& object, const std::string& 
 // comes back to its first vertex) a path of its own.
 void DrawAlongPath(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
-    const std::vector<double> values = object.Param("pos").reals;
+    const std::vector<double> values = object.Param(pathparam::Points).reals;
     const ArcRing path = ContourOfValues(object, values, 0, values.size() / 4, false);
     const std::size_t n = path.points.size();
     for (std::size_t first = 0; first + 1 < n;) {
@@ -117,7 +118,7 @@ void DrawAlongPath(PlanCanvas& canvas, const PlanObject& object, const std::stri
 void DrawMember(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
-    canvas.Line(ObjectPoint(o, 0, 0), ObjectPoint(o, 0, object.Param("length").real), style);
+    canvas.Line(ObjectPoint(o, 0, 0), ObjectPoint(o, 0, object.Param(ceilparam::Length).real), style);
 }
 
 void DrawAtAnchor(PlanCanvas& canvas, const PlanObject& object, double radius, const std::string& style)
@@ -165,7 +166,7 @@ void RegisterCeilingPlanDrawers()
                        InFamily("暗藏灯带", "ceil-led", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
                            // A strip lies along its own x axis, centred on its anchor.
                            const API_ObjectType& strip = o.element.object;
-                           const double half = o.Param("length").real / 2.0;
+                           const double half = o.Param(ceilparam::Length).real / 2.0;
                            c.Line(ObjectPoint(strip, -half, 0), ObjectPoint(strip, half, 0), style);
                        }));
     RegisterPartDrawer(CeilPart::SideKeel, InFamily("边龙骨", "ceil-keel-side", DrawAlongPath));
@@ -176,7 +177,8 @@ void RegisterCeilingPlanDrawers()
     RegisterPartDrawer(CeilPart::TroughBoard,
                        InFamily("灯槽木板", "ceil-trough", [](PlanCanvas& c, const PlanObject& o, const std::string& style) {
                            const API_Coord p = o.element.object.pos;
-                           const double len = o.Param("len").real, angle = o.Param("angle").real;
+                           const double len = o.Param(edgeparam::TroughBoardLength).real,
+                                        angle = o.Param(edgeparam::TroughBoardAngle).real;
                            c.Line(p, API_Coord{p.x + len * std::cos(angle), p.y + len * std::sin(angle)}, style);
                        }));
 }
