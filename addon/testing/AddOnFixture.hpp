@@ -162,14 +162,16 @@ inline std::string OneObjectModel(const std::string& part, const std::string& pa
            part + R"(", "pos": [1, 2], "params": )" + params + "}]}";
 }
 
-// The plan picture's group of the element with that ref: its title and its
-// shapes; empty when the picture has none.
+// What the plan picture draws of the element with that ref: its group (its
+// title and its shapes) and its texts; empty when the picture has none.
 inline std::string PictureGroup(const std::string& svg, const std::string& ref)
 {
-    const std::size_t at = svg.find("data-ref=\"" + ref + "\"");
-    if (at == std::string::npos)
-        return std::string();
-    return svg.substr(at, svg.find("</g>", at) - at);
+    // The texts follow every group, so that nothing covers them.
+    std::string drawn;
+    const std::string key = "data-ref=\"" + ref + "\"";
+    for (std::size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at + 1))
+        drawn += svg.substr(at, svg.find("</g>", at) - at);
+    return drawn;
 }
 
 // Parameter definitions for test library parts.

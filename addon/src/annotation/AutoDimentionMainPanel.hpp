@@ -7,9 +7,7 @@
 #include "annotation/Auto_Marking.hpp"
 #include "shell/ModulePalette.hpp"
 
-class AutoDimentionMainPanel : public ModulePalette<AutoDimentionMainPanel>,
-                               public DG::ButtonItemObserver,
-                               public DG::CompoundItemObserver {
+class AutoDimentionMainPanel : public ModulePalette<AutoDimentionMainPanel> {
 public:
     static constexpr short ResourceId = 32435;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E923E78DB3D9";

@@ -8,9 +8,7 @@
 #include "annotation/LabelSettings.hpp"
 #include "shell/ModulePalette.hpp"
 
-class AutoLabelMainPanel : public ModulePalette<AutoLabelMainPanel>,
-                           public DG::ButtonItemObserver,
-                           public DG::CompoundItemObserver {
+class AutoLabelMainPanel : public ModulePalette<AutoLabelMainPanel> {
 public:
     static constexpr short ResourceId = 32436;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E923E78D23D9";

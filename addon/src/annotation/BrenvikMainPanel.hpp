@@ -7,10 +7,7 @@
 #include "shell/HubItems.hpp"
 #include "shell/ModulePalette.hpp"
 
-class BrenvikMainPanel : public ModulePalette<BrenvikMainPanel>,
-                         public DG::ButtonItemObserver,
-                         public DG::CompoundItemObserver,
-                         public DG::CheckItemObserver {
+class BrenvikMainPanel : public ModulePalette<BrenvikMainPanel> {
 public:
     static constexpr short ResourceId = AnnotationResourceId;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E923E784B3D9";

@@ -4,11 +4,9 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
-class ChoiceDialog : public DG::ModalDialog,
-                     public DG::ButtonItemObserver,
-                     public DG::PanelObserver,
-                     public DG::CompoundItemObserver {
+class ChoiceDialog : public DG::ModalDialog, public DialogObservers {
 public:
     Int32 GetChoice() const { return choice; }
 

@@ -6,13 +6,9 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
-class LayerSettingsDialog : public DG::ModalDialog,
-                            public DG::PanelObserver,
-                            public DG::ButtonItemObserver,
-                            public DG::CheckItemObserver,
-                            public DG::UserControlObserver,
-                            public DG::CompoundItemObserver {
+class LayerSettingsDialog : public DG::ModalDialog, public DialogObservers {
 public:
     enum CommonItems : short { SaveButton = 1, CancelButton = 2 };
 

@@ -3,17 +3,9 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
-class LayerToDimensionPanel : public DG::ModalDialog,
-                              public DG::ButtonItemObserver,
-                              public DG::PanelObserver,
-                              public DG::PopUpObserver,
-                              public DG::UserControlObserver,
-                              public DG::CompoundItemObserver,
-                              public DG::IntEditObserver,
-                              public DG::ListBoxObserver,
-                              public DG::TextEditBaseObserver,
-                              public DG::CheckItemObserver {
+class LayerToDimensionPanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32538;
     enum Items : short {

@@ -9,10 +9,7 @@
 #include "ceiling_gypsum/ThirdRollDownTabPage.hpp"
 #include "shell/ModulePalette.hpp"
 
-class BoardCeiling : public ModulePalette<BoardCeiling>,
-                     public DG::ButtonItemObserver,
-                     public DG::NormalTabObserver,
-                     public DG::CompoundItemObserver {
+class BoardCeiling : public ModulePalette<BoardCeiling> {
 public:
     static constexpr short ResourceId = 32438;
     static constexpr const char* GuidText = "B69AED35-3C1F-4246-8598-3C5A4013FD40";

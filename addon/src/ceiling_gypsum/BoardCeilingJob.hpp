@@ -7,6 +7,7 @@
 #include "ACAPinc.h"
 #include "ceiling_gypsum/Bone.hpp"
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
+#include "ceiling_gypsum/NamedParamValues.hpp"
 #include "geometry/FlatContour.hpp"
 
 class BoardCeilingJob {
@@ -41,8 +42,8 @@ public:
                          Bone settings);
     bool PlaceCrossKeelEndPieces(GS::Array<API_Coord> points, double z, KEELELEMENTINDEXANDVALUES record,
                                  GS::Array<double> lengths, Bone settings);
-    bool PlaceRod(API_Coord3D position, Int32 partIndex, GS::HashTable<Int32, double> numbers,
-                  GS::HashTable<Int32, GS::UniString> texts, Bone settings, API_Guid& guid);
+    bool PlaceRod(API_Coord3D position, const PartParamLayout& rod, const NamedNumbers& numbers, const NamedTexts& texts,
+                  Bone settings, API_Guid& guid);
 
     // -- drop-edge and light-trough parts --
     bool PlaceDropEdgeHanger(API_Coord3D position, double rotation, Bone settings, API_Guid& guid);

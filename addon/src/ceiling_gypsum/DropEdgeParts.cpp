@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
-#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum/DropEdgeSections.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
@@ -32,74 +33,77 @@ double OuterBoardLength(const FlatContourList& contours, const std::vector<doubl
 
 bool BoardCeilingJob::PlaceDropEdgeHanger(API_Coord3D position, double rotation, Bone settings, API_Guid& guid)
 {
-    const BoundPart part = BindPart(CeilPart::DropEdgeHanger, {"anglez", "sProjectName"});
-    if (part.libPartIndex < 0 || !part.anyBound)
+    const PartParamLayout part(CeilPart::DropEdgeHanger, {edgeparam::HangerTurn, ceilparam::AreaName});
+    if (part.LibPartIndex() < 0 || !part.AnyBound())
         return false;
     return PlaceCeilObject(
-        *this, part.libPartIndex, position, rotation, false, settings.clipLayer,
+        *this, part.LibPartIndex(), position, rotation, false, settings.clipLayer,
         [&](API_AddParType** params, Int32 count) {
-            const CeilParams out{params, count};
-            out.Text(part("sProjectName"), settings.areaName);
-            out.Real(part("anglez"), 0.0);
+            const PartParams out(params, count, part);
+            out.SetText(ceilparam::AreaName, settings.areaName);
+            out.SetReal(edgeparam::HangerTurn, 0.0);
         },
         &guid);
 }
 
 bool BoardCeilingJob::PlaceDropEdgeOuterBoard(FlatContourList contours, API_Coord3D position, double d, Bone settings)
 {
-    const BoundPart part = BindPart(CeilPart::DropEdgeOuterBoard, {"posnum", "pos", "height", "sProjectName", "area"});
-    if (part.libPartIndex < 0 || !part.anyBound)
+    const PartParamLayout part(CeilPart::DropEdgeOuterBoard, {pathparam::Count, pathparam::Points, ceilparam::Height,
+                                                              ceilparam::AreaName, edgeparam::OuterBoardArea});
+    if (part.LibPartIndex() < 0 || !part.AnyBound())
         return false;
     const std::vector<double> values = ConcatenatedValues(contours);
     const double height = settings.dropHeight / 1000.0 - d - settings.boardThickness / 1000.0 + 0.1;
     const double length = OuterBoardLength(contours, values);
-    return PlaceCeilObject(*this, part.libPartIndex, position, 0.0, false, settings.boardLayer,
+    return PlaceCeilObject(*this, part.LibPartIndex(), position, 0.0, false, settings.boardLayer,
                            [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               out.Text(part("sProjectName"), settings.areaName);
-                               out.Real(part("height"), height);
-                               out.Real(part("area"), height * length);
-                               out.Real(part("posnum"), double(values.size() / FlatVertexSize));
-                               out.Path(part("pos"), values);
+                               const PartParams out(params, count, part);
+                               out.SetText(ceilparam::AreaName, settings.areaName);
+                               out.SetReal(ceilparam::Height, height);
+                               out.SetReal(edgeparam::OuterBoardArea, height * length);
+                               out.SetReal(pathparam::Count, double(values.size() / FlatVertexSize));
+                               out.SetPath(pathparam::Points, values);
                            });
 }
 
 bool BoardCeilingJob::PlaceLedStrip(API_Coord planPosition, double rotation, Bone settings, double z)
 {
-    const BoundPart part = BindPart(CeilPart::LedStrip, {"sProjectName", "length"});
-    if (part.libPartIndex < 0)
+    const PartParamLayout part(CeilPart::LedStrip, {ceilparam::AreaName, ceilparam::Length});
+    if (part.LibPartIndex() < 0)
         return false;
-    return PlaceCeilObject(*this, part.libPartIndex, API_Coord3D{planPosition.x, planPosition.y, z}, rotation, false,
+    return PlaceCeilObject(*this, part.LibPartIndex(), API_Coord3D{planPosition.x, planPosition.y, z}, rotation, false,
                            settings.ledStripLayer, [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               out.Text(part("sProjectName"), settings.areaName);
-                               out.Real(part("length"), settings.ledStripLength / 1000.0);
+                               const PartParams out(params, count, part);
+                               out.SetText(ceilparam::AreaName, settings.areaName);
+                               out.SetReal(ceilparam::Length, settings.ledStripLength / 1000.0);
                            });
 }
 
 bool BoardCeilingJob::PlaceTroughBoard(FlatContourList contours, API_Coord3D position, double height, Int32 side,
                                        KEELELEMENTINDEXANDVALUES record, Bone settings)
 {
-    const BoundPart part = BindPart(
-        CeilPart::TroughBoard, {"len", "_th", "height", "angle", "cut_len", "cut_h", "con", "sProjectName", "nizi", "niziarea"});
-    if (part.libPartIndex < 0 || !part.anyBound || contours.IsEmpty() || FlatVertexCount(contours[0]) < 2)
+    const PartParamLayout part(CeilPart::TroughBoard,
+                               {edgeparam::TroughBoardLength, edgeparam::TroughBoardThickness, ceilparam::Height,
+                                edgeparam::TroughBoardAngle, edgeparam::TroughBoardCutLength, edgeparam::TroughBoardCutHeight,
+                                edgeparam::TroughBoardSide, ceilparam::AreaName, ceilparam::FaceMaterial, ceilparam::FaceArea});
+    if (part.LibPartIndex() < 0 || !part.AnyBound() || contours.IsEmpty() || FlatVertexCount(contours[0]) < 2)
         return false;
     const FlatContour& first = contours[0];
     const API_Coord p0 = FlatVertexAt(first, 0);
     const API_Coord p1 = FlatVertexAt(first, 1);
     const double thickness = settings.boardThickness / 1000.0;
-    return PlaceCeilObject(*this, part.libPartIndex, API_Coord3D{p0.x, p0.y, position.z}, 0.0, false, settings.boardLayer,
+    return PlaceCeilObject(*this, part.LibPartIndex(), API_Coord3D{p0.x, p0.y, position.z}, 0.0, false, settings.boardLayer,
                            [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               out.Text(part("sProjectName"), settings.areaName);
-                               out.Real(part("nizi"), double(settings.faceMaterial));
-                               out.Real(part("len"), DistanceBetweenPoints(p0, p1));
-                               out.Real(part("angle"), EdgeAngle2Pi(p0, p1));
-                               out.Real(part("_th"), thickness);
-                               out.Real(part("height"), height);
-                               out.Real(part("cut_len"), 0.2);
-                               out.Real(part("cut_h"), 2.0 * thickness + record.bValue + 0.015);
-                               out.Real(part("con"), double(side));
-                               out.Real(part("niziarea"), ContourAreaOrLength(first, LengthMode));
+                               const PartParams out(params, count, part);
+                               out.SetText(ceilparam::AreaName, settings.areaName);
+                               out.SetReal(ceilparam::FaceMaterial, double(settings.faceMaterial));
+                               out.SetReal(edgeparam::TroughBoardLength, DistanceBetweenPoints(p0, p1));
+                               out.SetReal(edgeparam::TroughBoardAngle, EdgeAngle2Pi(p0, p1));
+                               out.SetReal(edgeparam::TroughBoardThickness, thickness);
+                               out.SetReal(ceilparam::Height, height);
+                               out.SetReal(edgeparam::TroughBoardCutLength, 0.2);
+                               out.SetReal(edgeparam::TroughBoardCutHeight, 2.0 * thickness + record.bValue + 0.015);
+                               out.SetReal(edgeparam::TroughBoardSide, double(side));
+                               out.SetReal(ceilparam::FaceArea, ContourAreaOrLength(first, LengthMode));
                            });
 }

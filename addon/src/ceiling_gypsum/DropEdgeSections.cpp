@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/PointsAndVectors.hpp"
@@ -22,36 +22,44 @@ double SectionPathLength(const FlatContourList& path, const std::vector<double>&
 }
 
 // The values both sections share.
-void WriteSectionPath(const CeilParams& out, const BoundPart& part, const std::vector<double>& values, double length,
-                      UInt8 direction, const Bone& settings)
+void WriteSectionPath(const PartParams& out, const std::vector<double>& values, double length, UInt8 direction,
+                      const Bone& settings)
 {
-    out.Text(part("sProjectName"), settings.areaName);
-    out.Real(part("direction"), double(direction));
-    out.Real(part("nizi"), double(settings.faceMaterial));
-    out.Real(part("type_pic"), SectionTypePicture(settings.troughType));
-    out.Real(part("posnum"), double(values.size() / FlatVertexSize));
-    out.Path(part("pos"), values);
-    out.Real(part("niziwidth"), length);
-    out.Real(part("length"), length);
+    out.SetText(ceilparam::AreaName, settings.areaName);
+    out.SetReal(pathparam::Direction, double(direction));
+    out.SetReal(ceilparam::FaceMaterial, double(settings.faceMaterial));
+    out.SetReal(ceilparam::ModelPicture, SectionTypePicture(settings.troughType));
+    out.SetReal(pathparam::Count, double(values.size() / FlatVertexSize));
+    out.SetPath(pathparam::Points, values);
+    out.SetReal(sectionparam::FaceWidth, length);
+    out.SetReal(ceilparam::Length, length);
 }
 
 // One section object along the path: the values both parts share, then its own.
-bool PlaceSection(BoardCeilingJob& job, const BoundPart& part, const FlatContourList& path, const API_Coord3D& position,
-                  UInt8 direction, const Bone& settings, const std::function<void(const CeilParams&)>& writeOwn)
+bool PlaceSection(BoardCeilingJob& job, const PartParamLayout& part, const FlatContourList& path, const API_Coord3D& position,
+                  UInt8 direction, const Bone& settings, const std::function<void(const PartParams&)>& writeOwn)
 {
-    if (part.libPartIndex < 0 || !part.anyBound || path.IsEmpty())
+    if (part.LibPartIndex() < 0 || !part.AnyBound() || path.IsEmpty())
         return false;
     const std::vector<double> values = ConcatenatedValues(path);
     const double length = SectionPathLength(path, values);
-    return PlaceCeilObject(job, part.libPartIndex, position, 0.0, false, settings.boardLayer,
+    return PlaceCeilObject(job, part.LibPartIndex(), position, 0.0, false, settings.boardLayer,
                            [&](API_AddParType** params, Int32 count) {
-                               const CeilParams out{params, count};
-                               WriteSectionPath(out, part, values, length, direction, settings);
+                               const PartParams out(params, count, part);
+                               WriteSectionPath(out, values, length, direction, settings);
                                writeOwn(out);
                            });
 }
 
 }  // namespace
+
+std::vector<double> ConcatenatedValues(const FlatContourList& contours)
+{
+    std::vector<double> values;
+    for (const FlatContour& contour : contours)
+        values.insert(values.end(), contour.begin(), contour.end());
+    return values;
+}
 
 double SectionTypePicture(const GS::UniString& troughType)
 {
@@ -64,21 +72,25 @@ double SectionTypePicture(const GS::UniString& troughType)
 
 bool PlaceDropEdgeSection1(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, UInt8 direction, Bone settings)
 {
-    const BoundPart part = BindPart(CeilPart::Section1, {"_b", "board_th", "wooden_th", "posnum", "pos", "type_pic", "direction",
-                                                         "sProjectName", "nizi", "niziwidth", "length"});
-    return PlaceSection(job, part, path, position, direction, settings, [&](const CeilParams& out) {
-        out.Real(part("_b"), 0.061);
-        out.Real(part("board_th"), settings.boardThickness / 1000.0);
-        out.Real(part("wooden_th"), 0.015);
+    const PartParamLayout part(CeilPart::Section1,
+                               {sectionparam::Width, sectionparam::BoardThickness, sectionparam::WoodThickness, pathparam::Count,
+                                pathparam::Points, ceilparam::ModelPicture, pathparam::Direction, ceilparam::AreaName,
+                                ceilparam::FaceMaterial, sectionparam::FaceWidth, ceilparam::Length});
+    return PlaceSection(job, part, path, position, direction, settings, [&](const PartParams& out) {
+        out.SetReal(sectionparam::Width, 0.061);
+        out.SetReal(sectionparam::BoardThickness, settings.boardThickness / 1000.0);
+        out.SetReal(sectionparam::WoodThickness, 0.015);
     });
 }
 
 bool PlaceDropEdgeSection2(BoardCeilingJob& job, FlatContourList path, API_Coord3D position, double heightAllowance,
                            UInt8 direction, Bone settings)
 {
-    const BoundPart part = BindPart(CeilPart::Section2, {"_b", "posnum", "pos", "type_pic", "height", "direction", "sProjectName",
-                                                         "nizi", "niziwidth", "length"});
-    return PlaceSection(job, part, path, position, direction, settings, [&](const CeilParams& out) {
-        out.Real(part("height"), settings.dropHeight / 1000.0 - 0.015 - heightAllowance);
+    const PartParamLayout part(
+        CeilPart::Section2,
+        {sectionparam::Width, pathparam::Count, pathparam::Points, ceilparam::ModelPicture, ceilparam::Height,
+         pathparam::Direction, ceilparam::AreaName, ceilparam::FaceMaterial, sectionparam::FaceWidth, ceilparam::Length});
+    return PlaceSection(job, part, path, position, direction, settings, [&](const PartParams& out) {
+        out.SetReal(ceilparam::Height, settings.dropHeight / 1000.0 - 0.015 - heightAllowance);
     });
 }

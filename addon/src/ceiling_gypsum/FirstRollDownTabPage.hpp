@@ -6,15 +6,9 @@
 #include "DGModule.hpp"
 #include "UCModule.hpp"
 #include "ceiling_gypsum/Bone.hpp"
+#include "shell/DialogObservers.hpp"
 
-class FirstRollDownTabPage : public DG::TabPage,
-                             public DG::PanelObserver,
-                             public DG::ButtonItemObserver,
-                             public DG::CheckItemObserver,
-                             public DG::ListBoxObserver,
-                             public DG::PopUpObserver,
-                             public DG::UserControlObserver,
-                             public DG::CompoundItemObserver {
+class FirstRollDownTabPage : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32610;
     enum Items : short {

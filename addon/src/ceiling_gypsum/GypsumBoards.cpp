@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/PolygonMeasures.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/PlacedPart.hpp"
 
 namespace {
 
@@ -37,31 +38,33 @@ struct BoardCall {
 // The creator's names, in binding order.
 std::vector<const char*> BoardParamNames(const BoardCall& call)
 {
-    std::vector<const char*> names = {"polymat", "polywidth", "type"};
+    std::vector<const char*> names = {boardparam::Material, boardparam::Widths, ceilparam::Model};
     if (call.wood)
-        names.push_back("lightlength");
-    names.insert(names.end(), {"polycutnum", "polycutpos", "polynum", "polypos"});
+        names.push_back(boardparam::LightLength);
+    names.insert(names.end(),
+                 {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts, boardparam::OutlineVertices});
     if (call.wood)
-        names.push_back("nizipos");
-    names.insert(names.end(), {"sProjectName", "PlasterboardNum", "pylyLineWidth", "pylyLineAngle", "polyLineNum", "polyLinePos",
-                               "Ceil_OuterArea", "Ceil_HoleArea"});
+        names.push_back(boardparam::FaceOutline);
+    names.insert(names.end(), {ceilparam::AreaName, boardparam::Count, boardparam::SeamWidth, boardparam::SeamTopWidth,
+                               boardparam::SeamCounts, boardparam::SeamVertices, boardparam::OuterArea, boardparam::HoleArea});
     if (call.edgeSet) {
-        names.push_back("type_Board");
+        names.push_back(boardparam::Kind);
         if (call.inside)
-            names.push_back("polyInside");
+            names.push_back(boardparam::InnerOutline);
         if (call.outside)
-            names.push_back("polyOutside");
-        names.insert(names.end(), {"holeInNum", "holeOutNum", "cut_th", "type_JieM1", "cutinside", "LightOuter"});
+            names.push_back(boardparam::OuterOutline);
+        names.insert(names.end(), {boardparam::InnerCount, boardparam::OuterCount, boardparam::CutThickness,
+                                   boardparam::EdgePicture, boardparam::CutInside, boardparam::LightOuter});
     }
     if (call.troughSet)
-        names.insert(names.end(), {"line_num", "line_cut", "line_th"});
-    names.push_back("nizi");
+        names.insert(names.end(), {boardparam::TroughLineCount, boardparam::TroughLines, boardparam::TroughLineThickness});
+    names.push_back(ceilparam::FaceMaterial);
     if (call.wood)
-        names.push_back("niziarea");
+        names.push_back(ceilparam::FaceArea);
     return names;
 }
 
-BoundPart BindBoardPart(const BoardCall& call) { return BindPart(call.partName, BoardParamNames(call)); }
+PartParamLayout BindBoardPart(const BoardCall& call) { return PartParamLayout(call.partName, BoardParamNames(call)); }
 
 struct EdgeValues {
     double cutTh, jieM1, cutInside;
@@ -138,26 +141,25 @@ double LightLength(const FlatContourList& region, const FlatContour& edgePath)
     return ContourAreaOrLength(region[0], LengthMode) / 1000.0;
 }
 
-void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardCall& call, const FlatContourList& region,
-                      const Bone& settings)
+void WriteBoardParams(const PartParams& out, const BoardCall& call, const FlatContourList& region, const Bone& settings)
 {
     const double k = call.wood ? 1.0 : 2.0;
     const double T = settings.boardThickness / 1000.0;
     const FlatContour& outline = region[0];
 
-    out.Text(part("sProjectName"), settings.areaName);
-    out.Real(part("PlasterboardNum"), k);
-    out.Real(part("pylyLineWidth"), 0.01);
-    out.Real(part("pylyLineAngle"), HalfPi);
-    out.Real(part("nizi"), double(settings.faceMaterial));
-    out.Real(part("Ceil_OuterArea"), k * ContourAreaOrLength(outline, AreaMode));
-    out.Real(part("Ceil_HoleArea"), k * HoleAreas(region));
+    out.SetText(ceilparam::AreaName, settings.areaName);
+    out.SetReal(boardparam::Count, k);
+    out.SetReal(boardparam::SeamWidth, 0.01);
+    out.SetReal(boardparam::SeamTopWidth, HalfPi);
+    out.SetReal(ceilparam::FaceMaterial, double(settings.faceMaterial));
+    out.SetReal(boardparam::OuterArea, k * ContourAreaOrLength(outline, AreaMode));
+    out.SetReal(boardparam::HoleArea, k * HoleAreas(region));
 
-    out.Array(part("polymat"), {call.wood ? 49.0 : 31.0}, 1, -1);
-    out.Array(part("polywidth"), {call.wood ? 0.015 : T}, 1, -1);
+    out.SetArray(boardparam::Material, {call.wood ? 49.0 : 31.0}, 1, -1);
+    out.SetArray(boardparam::Widths, {call.wood ? 0.015 : T}, 1, -1);
     const FlatContour& counted = call.wood ? (*call.nizi)[0] : outline;
-    out.Array(part("polynum"), {double(FlatVertexCount(counted))}, 1, -1);
-    out.Array(part("polypos"), outline.Std(), 1, Int32(outline.GetSize()));
+    out.SetArray(boardparam::OutlineCounts, {double(FlatVertexCount(counted))}, 1, -1);
+    out.SetArray(boardparam::OutlineVertices, outline.Std(), 1, Int32(outline.GetSize()));
 
     std::vector<double> holeCounts, holeValues;
     for (USize h = 1; h < region.GetSize(); ++h) {
@@ -165,40 +167,40 @@ void WriteBoardParams(const CeilParams& out, const BoundPart& part, const BoardC
         holeValues.insert(holeValues.end(), region[h].begin(), region[h].end());
     }
     holeCounts.push_back(0.0);
-    out.Array(part("polycutnum"), holeCounts, 1, Int32(holeCounts.size()));
-    out.Array(part("polycutpos"), holeValues, 1, Int32(holeValues.size()));
-    out.Array(part("polyLineNum"), {0.0, 0.0}, 1, 2);
-    out.Array(part("polyLinePos"), {0.0, 0.0}, 1, 2);
+    out.SetArray(boardparam::HoleCounts, holeCounts, 1, Int32(holeCounts.size()));
+    out.SetArray(boardparam::HoleVertices, holeValues, 1, Int32(holeValues.size()));
+    out.SetArray(boardparam::SeamCounts, {0.0, 0.0}, 1, 2);
+    out.SetArray(boardparam::SeamVertices, {0.0, 0.0}, 1, 2);
 
     if (call.edgeSet) {
-        out.Real(part("type_Board"), double(call.kind));
-        out.Real(part("LightOuter"), double(call.lightOuter));
+        out.SetReal(boardparam::Kind, double(call.kind));
+        out.SetReal(boardparam::LightOuter, double(call.lightOuter));
         if (call.inside)
-            out.Array(part("polyInside"), call.inner->Std(), 1, Int32(call.inner->GetSize()));
+            out.SetArray(boardparam::InnerOutline, call.inner->Std(), 1, Int32(call.inner->GetSize()));
         if (call.outside)
-            out.Array(part("polyOutside"), call.outer->Std(), 1, Int32(call.outer->GetSize()));
+            out.SetArray(boardparam::OuterOutline, call.outer->Std(), 1, Int32(call.outer->GetSize()));
         EdgeValues edge;
         if (EdgeValuesFor(call, settings, edge)) {
-            out.Real(part("cut_th"), edge.cutTh);
-            out.Real(part("type_JieM1"), edge.jieM1);
-            out.Real(part("cutinside"), edge.cutInside);
+            out.SetReal(boardparam::CutThickness, edge.cutTh);
+            out.SetReal(boardparam::EdgePicture, edge.jieM1);
+            out.SetReal(boardparam::CutInside, edge.cutInside);
             if (call.edgeRule != EdgeRule::WithTroughs)
-                out.Real(part("holeInNum"), edge.holeIn ? double(FlatVertexCount(*call.inner)) : 0.0);
-            out.Real(part("holeOutNum"), edge.holeOut ? double(FlatVertexCount(*call.outer)) : 0.0);
+                out.SetReal(boardparam::InnerCount, edge.holeIn ? double(FlatVertexCount(*call.inner)) : 0.0);
+            out.SetReal(boardparam::OuterCount, edge.holeOut ? double(FlatVertexCount(*call.outer)) : 0.0);
         }
     }
     if (call.troughSet) {
         const FlatContourList& lines = *call.troughLines;
-        out.Real(part("line_num"), double(lines.GetSize()));
-        out.Real(part("line_th"), call.lineValue);
-        out.Array(part("line_cut"), TroughLineCells(lines), Int32(lines.GetSize()),
-                  lines.IsEmpty() ? 0 : Int32(lines[0].GetSize()));
+        out.SetReal(boardparam::TroughLineCount, double(lines.GetSize()));
+        out.SetReal(boardparam::TroughLineThickness, call.lineValue);
+        out.SetArray(boardparam::TroughLines, TroughLineCells(lines), Int32(lines.GetSize()),
+                     lines.IsEmpty() ? 0 : Int32(lines[0].GetSize()));
     }
     if (call.wood) {
         const FlatContour& niziFirst = (*call.nizi)[0];
-        out.Array(part("nizipos"), niziFirst.Std(), 1, Int32(niziFirst.GetSize()));
-        out.Real(part("niziarea"), ContourAreaOrLength(niziFirst, AreaMode) - HoleAreas(region));
-        out.Real(part("lightlength"), LightLength(region, *call.edgePath));
+        out.SetArray(boardparam::FaceOutline, niziFirst.Std(), 1, Int32(niziFirst.GetSize()));
+        out.SetReal(ceilparam::FaceArea, ContourAreaOrLength(niziFirst, AreaMode) - HoleAreas(region));
+        out.SetReal(boardparam::LightLength, LightLength(region, *call.edgePath));
     }
 }
 
@@ -207,16 +209,15 @@ bool PlaceBoard(BoardCeilingJob& job, const FlatContourList& region, const API_C
 {
     if (region.IsEmpty())
         return false;
-    const BoundPart part = BindBoardPart(call);
-    if (part.libPartIndex < 0 || !part.anyBound)
+    const PartParamLayout part = BindBoardPart(call);
+    if (part.LibPartIndex() < 0 || !part.AnyBound())
         return false;
     API_Coord3D anchor = position;
     if (call.wood)
         anchor.z += 0.015;
-    return PlaceCeilObject(job, part.libPartIndex, anchor, 0.0, false, settings.boardLayer,
-                           [&](API_AddParType** params, Int32 count) {
-                               WriteBoardParams(CeilParams{params, count}, part, call, region, settings);
-                           });
+    return PlaceCeilObject(
+        job, part.LibPartIndex(), anchor, 0.0, false, settings.boardLayer,
+        [&](API_AddParType** params, Int32 count) { WriteBoardParams(PartParams(params, count, part), call, region, settings); });
 }
 
 }  // namespace

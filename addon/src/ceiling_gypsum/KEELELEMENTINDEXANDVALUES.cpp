@@ -2,24 +2,6 @@
 
 #include "shell/LibraryParts.hpp"
 
-namespace {
-
-// The order in which the names are tried against each parameter.
-constexpr KeelParam BindingOrder[KeelParamCount] = {
-    KeelParam_A,  KeelParam_AS,     KeelParam_B,    KeelParam_BS,      KeelParam_C,           KeelParam_CS,
-    KeelParam_Th, KeelParam_Length, KeelParam_Type, KeelParam_TypePic, KeelParam_ProjectName, KeelParam_CeilValues,
-};
-
-}  // namespace
-
-GS::HashTable<GS::UniString, Int32> UnboundParamNames(const std::vector<const char*>& names)
-{
-    GS::HashTable<GS::UniString, Int32> table;
-    for (const char* name : names)
-        table.Add(GS::UniString(name), -1);
-    return table;
-}
-
 bool BindKeelParams(GS::UniString partName, KEELELEMENTINDEXANDVALUES& record)
 {
     const Int32 libPartIndex = GetLibPartIndexByName(partName);
@@ -31,17 +13,26 @@ bool BindKeelParams(GS::UniString partName, KEELELEMENTINDEXANDVALUES& record)
 bool BindKeelParams(Int32 libPartIndex, KEELELEMENTINDEXANDVALUES& record)
 {
     record.libPartIndex = libPartIndex;
+    return record.layout.Bind(libPartIndex);
+}
 
-    GS::HashTable<GS::UniString, Int32> names;
-    for (KeelParam param : BindingOrder)
-        if (record.paramIndex[param] < 0)
-            names.Add(record.paramName[param], -1);
-    if (names.IsEmpty() || !CollectLibPartParamNames(names, libPartIndex))
-        return false;
-    for (KeelParam param : BindingOrder) {
-        const Int32* position = names.GetPtr(record.paramName[param]);
-        if (position != nullptr && *position >= 0)
-            record.paramIndex[param] = *position;
-    }
-    return true;
+void WriteKeelRecord(API_AddParType** params, Int32 count, const KEELELEMENTINDEXANDVALUES& record)
+{
+    WriteKeelRecord(PartParams(params, count, record.layout), record);
+}
+
+void WriteKeelRecord(const PartParams& out, const KEELELEMENTINDEXANDVALUES& record)
+{
+    const auto name = [](KeelParam param) { return KeelParamNames[param]; };
+    out.SetText(name(KeelParam_Type), record.typeValue);
+    out.SetText(name(KeelParam_ProjectName), record.projectNameValue);
+    out.SetReal(name(KeelParam_TypePic), record.typePicValue);
+    out.SetReal(name(KeelParam_A), record.aValue);
+    out.SetReal(name(KeelParam_AS), record.aSValue);
+    out.SetReal(name(KeelParam_B), record.bValue);
+    out.SetReal(name(KeelParam_BS), record.bSValue);
+    out.SetReal(name(KeelParam_C), record.cValue);
+    out.SetReal(name(KeelParam_CS), record.cSValue);
+    out.SetReal(name(KeelParam_Th), record.thValue);
+    out.SetReal(name(KeelParam_Length), record.lengthValue);
 }

@@ -3,13 +3,16 @@
 // Shared by the gypsum-ceiling generator and its editor.
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 #include "ACAPinc.h"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
+#include "shell/PlacedPart.hpp"
 
 constexpr int KeelParamCount = 12;
 
-// Positions in paramIndex and paramName.
+// Positions in KeelParamNames.
 enum KeelParam {
     KeelParam_Type = 0,
     KeelParam_TypePic,
@@ -25,10 +28,15 @@ enum KeelParam {
     KeelParam_CeilValues,
 };
 
+inline constexpr const char* KeelParamNames[KeelParamCount] = {
+    ceilparam::Model,     ceilparam::ModelPicture, keelparam::A,        keelparam::ASlanted,
+    keelparam::B,         keelparam::BSlanted,     keelparam::C,        keelparam::CSlanted,
+    keelparam::Thickness, ceilparam::Length,       ceilparam::AreaName, keelparam::Measure,
+};
+
 struct KEELELEMENTINDEXANDVALUES {
-    Int32 paramIndex[KeelParamCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    GS::UniString paramName[KeelParamCount] = {"type", "type_pic", "_a",  "_a_s",   "_b",           "_b_s",
-                                               "_c",   "_c_s",     "_th", "length", "sProjectName", "Ceil_Values"};
+    // The twelve names and their positions in the bound part's list.
+    PartParamLayout layout{std::vector<const char*>(std::begin(KeelParamNames), std::end(KeelParamNames))};
     GS::UniString typeValue;
     double typePicValue = 0.0;
     double aValue = 0.0;
@@ -42,6 +50,8 @@ struct KEELELEMENTINDEXANDVALUES {
     double extraValue = 1.0;
     GS::UniString projectNameValue;
     Int32 libPartIndex = -1;
+
+    Int32 Position(KeelParam param) const { return layout.Position(KeelParamNames[param]); }
 };
 
 // Binds the record to the loaded part of that name: its library index and the
@@ -54,6 +64,7 @@ bool BindKeelParams(GS::UniString partName, KEELELEMENTINDEXANDVALUES& record);
 // one of the names that were still unbound.
 bool BindKeelParams(Int32 libPartIndex, KEELELEMENTINDEXANDVALUES& record);
 
-// A names table holding each name at -1, in the given order, for
-// CollectLibPartParamNames (shell/LibraryParts.hpp) to bind.
-GS::HashTable<GS::UniString, Int32> UnboundParamNames(const std::vector<const char*>& names);
+// Writes the record's "type", "sProjectName", "type_pic" and "_a" to "length"
+// into a list of its part.
+void WriteKeelRecord(API_AddParType** params, Int32 count, const KEELELEMENTINDEXANDVALUES& record);
+void WriteKeelRecord(const PartParams& out, const KEELELEMENTINDEXANDVALUES& record);

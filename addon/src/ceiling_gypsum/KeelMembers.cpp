@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
@@ -22,10 +21,7 @@ bool BoardCeilingJob::PlaceKeelMember(const API_Coord3D& position, double angle,
 {
     return PlaceCeilObject(
         *this, record.libPartIndex, position, angle, mirrored, layer,
-        [&](API_AddParType** params, Int32 count) {
-            CeilParams{params, count}.KeelRecord(record);
-        },
-        guid);
+        [&](API_AddParType** params, Int32 count) { WriteKeelRecord(params, count, record); }, guid);
 }
 
 bool BoardCeilingJob::PlaceMainKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
@@ -33,10 +29,7 @@ bool BoardCeilingJob::PlaceMainKeel(API_Coord3D position, double angle, bool mir
 {
     return PlaceCeilObject(
         *this, record.libPartIndex, position, angle, mirrored, settings.mainKeelLayer,
-        [&](API_AddParType** params, Int32 count) {
-            CeilParams{params, count}.KeelRecord(record);
-        },
-        nullptr, &mainKeels);
+        [&](API_AddParType** params, Int32 count) { WriteKeelRecord(params, count, record); }, nullptr, &mainKeels);
 }
 
 bool BoardCeilingJob::PlaceMinorKeel(API_Coord3D position, double angle, bool mirrored, KEELELEMENTINDEXANDVALUES record,
@@ -100,27 +93,19 @@ bool BoardCeilingJob::PlaceCrossPieces(const GS::Array<API_Coord>& starts, const
     for (USize j = 0; j < starts.GetSize(); ++j) {
         piece.lengthValue = lengths[j];
         const API_Coord3D anchor{starts[j].x, starts[j].y, z};
-        if (CreateCeilObject(*this, draft, anchor, angles[j], true, layer, [&](API_AddParType** params, Int32 count) {
-                CeilParams{params, count}.KeelRecord(piece);
-            }))
+        if (CreateCeilObject(*this, draft, anchor, angles[j], true, layer,
+                             [&](API_AddParType** params, Int32 count) { WriteKeelRecord(params, count, piece); }))
             anyAccepted = true;
     }
     return anyAccepted;
 }
 
-bool BoardCeilingJob::PlaceRod(API_Coord3D position, Int32 partIndex, GS::HashTable<Int32, double> numbers,
-                               GS::HashTable<Int32, GS::UniString> texts, Bone settings, API_Guid& guid)
+bool BoardCeilingJob::PlaceRod(API_Coord3D position, const PartParamLayout& rod, const NamedNumbers& numbers,
+                               const NamedTexts& texts, Bone settings, API_Guid& guid)
 {
     return PlaceCeilObject(
-        *this, partIndex, position, 0.0, false, settings.rodLayer,
-        [&](API_AddParType** params, Int32 count) {
-            const CeilParams out{params, count};
-            for (const auto& number : numbers)
-                out.Real(number.key, number.value);
-            for (const auto& text : texts)
-                out.Text(text.key, text.value);
-        },
-        &guid);
+        *this, rod.LibPartIndex(), position, 0.0, false, settings.rodLayer,
+        [&](API_AddParType** params, Int32 count) { WriteNamedValues(PartParams(params, count, rod), numbers, texts); }, &guid);
 }
 
 bool NudgeAwayFromPoints(const GS::Array<API_Coord3D>& points, API_Coord& p)

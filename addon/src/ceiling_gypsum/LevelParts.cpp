@@ -4,8 +4,8 @@
 // parts follow their main keel.
 #include <cmath>
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingLevel.hpp"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum/DropEdgeSections.hpp"
 #include "ceiling_gypsum/GypsumBoards.hpp"
@@ -20,8 +20,8 @@
 #include "geometry/ContourSplitting.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/SegmentListIndex.hpp"
 #include "shell/ElementLinks.hpp"
-#include "shell/LibraryParts.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -92,9 +92,6 @@ public:
     {
         clip = BoundRecord(CeilPart::Clip);
         hanger = BoundRecord(CeilPart::Hanger);
-        rodPart = GetLibPartIndexByName(GS::UniString(CeilPart::Rod));
-        rodNames = UnboundParamNames({"_lengthup", "_lengthdown", "_rad", "type", "type_pic", "sProjectName"});
-        CollectLibPartParamNames(rodNames, rodPart);
         LookupRodSize(GS::UniString(CeilPart::Rod), settings.rodModel, rodRadius, rodPicture);
         lq = bM - hanger.thValue + hanger.aValue;
     }
@@ -144,9 +141,13 @@ private:
                                       const GS::Array<GS::Array<API_Coord>>& minorLines, double z, double bX,
                                       GS::Array<API_Coord3D>& positions)
     {
+        // Each main segment's crossings with the minor segments, in the order of the minor lists.
         GS::Array<API_Coord> points;
         GS::Array<int> counts;
-        IntersectSegmentListsCounted(mainLines, minorLines, points, counts);
+        const SegmentListIndex minors(minorLines);
+        for (const GS::Array<API_Coord>& line : mainLines)
+            for (USize i = 0; i + 1 < line.GetSize(); i += 2)
+                counts.Push(minors.Cross(line[i], line[i + 1], points));
         std::vector<KeelParts> parts(counts.GetSize());
         USize next = 0;
         for (USize segment = 0; segment < counts.GetSize(); ++segment) {
@@ -164,36 +165,16 @@ private:
         return parts;
     }
 
-    GS::HashTable<Int32, double> RodNumbers(double lengthUp) const
-    {
-        GS::HashTable<Int32, double> numbers;
-        const std::pair<const char*, double> values[] = {
-            {"_lengthup", lengthUp}, {"_lengthdown", 0.02}, {"_rad", rodRadius}, {"type_pic", rodPicture}};
-        for (const auto& value : values) {
-            const Int32 position = BoundPosition(rodNames, value.first);
-            if (position >= 0)
-                numbers.Put(position, value.second);
-        }
-        return numbers;
-    }
-
-    GS::HashTable<Int32, GS::UniString> RodTexts() const
-    {
-        GS::HashTable<Int32, GS::UniString> texts;
-        const Int32 type = BoundPosition(rodNames, "type");
-        const Int32 project = BoundPosition(rodNames, "sProjectName");
-        if (type >= 0)
-            texts.Put(type, settings.rodModel);
-        if (project >= 0)
-            texts.Put(project, settings.areaName);
-        return texts;
-    }
-
     API_Guid PlaceRodAt(const API_Coord3D& position, double lengthUp)
     {
         API_Guid guid = APINULLGuid;
         if (rods)
-            job.PlaceRod(position, rodPart, RodNumbers(lengthUp), RodTexts(), settings, guid);
+            job.PlaceRod(position, rod,
+                         {{rodparam::UpperLength, lengthUp},
+                          {rodparam::LowerLength, 0.02},
+                          {rodparam::Radius, rodRadius},
+                          {ceilparam::ModelPicture, rodPicture}},
+                         {{ceilparam::Model, settings.rodModel}, {ceilparam::AreaName, settings.areaName}}, settings, guid);
         return guid;
     }
 
@@ -422,8 +403,9 @@ private:
     const double D, T, B, bM, c;
     const bool keelParts, rods, troughs;
     KEELELEMENTINDEXANDVALUES clip, hanger;
-    Int32 rodPart = -1;
-    GS::HashTable<GS::UniString, Int32> rodNames;
+    const PartParamLayout rod{CeilPart::Rod,
+                              {rodparam::UpperLength, rodparam::LowerLength, rodparam::Radius, ceilparam::Model,
+                               ceilparam::ModelPicture, ceilparam::AreaName}};
     double rodRadius = 0.0, rodPicture = 0.0;
     double lq = 0.0;
     GS::Array<API_Coord3D> clipPositions, troughClipPositions;

@@ -2,10 +2,9 @@
 // "pos" and "posnum", placed at the plan origin.
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
+#include "ceiling_gypsum/CeilingParamNames.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "geometry/PolygonMeasures.hpp"
-#include "shell/LibraryParts.hpp"
 
 namespace {
 
@@ -26,16 +25,17 @@ bool BoardCeilingJob::PlaceTrimKeel(FlatContour path, API_Coord3D origin, KEELEL
 bool BoardCeilingJob::PlacePathKeel(const FlatContour& path, const API_Coord3D& origin, const KEELELEMENTINDEXANDVALUES& record,
                                     Int32 layer)
 {
-    GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({"posnum", "pos", "direction"});
-    if (!CollectLibPartParamNames(names, record.libPartIndex))
+    const PartParamLayout part(record.libPartIndex, {pathparam::Count, pathparam::Points, pathparam::Direction});
+    if (!part.AnyBound())
         return false;
     const double pathLength = ContourAreaOrLength(path, LengthMode);
     return PlaceCeilObject(*this, record.libPartIndex, origin, 0.0, false, layer, [&](API_AddParType** params, Int32 count) {
-        const CeilParams out{params, count};
-        out.Real(BoundPosition(names, "posnum"), double(FlatVertexCount(path)));
-        out.Path(BoundPosition(names, "pos"), ContourValues(path));
-        out.Real(BoundPosition(names, "direction"), 1.0);
-        out.KeelRecord(record);
-        out.Real(record.paramIndex[KeelParam_CeilValues], pathLength);
+        const PartParams out(params, count, part);
+        out.SetReal(pathparam::Count, double(FlatVertexCount(path)));
+        out.SetPath(pathparam::Points, path.Std());
+        out.SetReal(pathparam::Direction, 1.0);
+        const PartParams keel(params, count, record.layout);
+        WriteKeelRecord(keel, record);
+        keel.SetReal(KeelParamNames[KeelParam_CeilValues], pathLength);
     });
 }

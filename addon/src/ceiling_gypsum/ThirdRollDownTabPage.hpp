@@ -9,13 +9,9 @@
 #include "DGModule.hpp"
 #include "UCModule.hpp"
 #include "ceiling_gypsum/Bone.hpp"
+#include "shell/DialogObservers.hpp"
 
-class ThirdRollDownTabPage : public DG::TabPage,
-                             public DG::ButtonItemObserver,
-                             public DG::PanelObserver,
-                             public DG::PopUpObserver,
-                             public DG::CheckItemObserver,
-                             public DG::CompoundItemObserver {
+class ThirdRollDownTabPage : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32630;
     enum Items : short {

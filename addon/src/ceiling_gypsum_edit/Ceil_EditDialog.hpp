@@ -17,11 +17,7 @@
 #include "ceiling_gypsum_edit/Ceil_EditTabDialog.hpp"
 #include "shell/ModulePalette.hpp"
 
-class Ceil_EditDialog : public ModulePalette<Ceil_EditDialog>,
-                        public DG::ButtonItemObserver,
-                        public DG::CompoundItemObserver,
-                        public DG::PopUpObserver,
-                        public DG::RadioItemObserver {
+class Ceil_EditDialog : public ModulePalette<Ceil_EditDialog> {
 public:
     static constexpr short ResourceId = 32561;
     static constexpr const char* GuidText = "D1F8AC1A-5DEF-47BD-916A-968EAA2070FA";

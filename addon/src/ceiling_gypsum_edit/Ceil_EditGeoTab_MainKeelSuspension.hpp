@@ -5,13 +5,9 @@
 #include "DGModule.hpp"
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
+#include "shell/DialogObservers.hpp"
 
-class Ceil_EditGeoTab_MainKeelSuspension : public DG::TabPage,
-                                           public DG::PopUpObserver,
-                                           public DG::TextEditBaseObserver,
-                                           public DG::RealEditObserver,
-                                           public DG::ListBoxObserver,
-                                           public DG::ButtonItemObserver {
+class Ceil_EditGeoTab_MainKeelSuspension : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32584;
     enum Items : short {

@@ -4,13 +4,9 @@
 
 #include "DGModule.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
+#include "shell/DialogObservers.hpp"
 
-class Ceil_EditGeoTab_MinorKeelPendant : public DG::TabPage,
-                                         public DG::PopUpObserver,
-                                         public DG::TextEditBaseObserver,
-                                         public DG::RealEditObserver,
-                                         public DG::ListBoxObserver,
-                                         public DG::ButtonItemObserver {
+class Ceil_EditGeoTab_MinorKeelPendant : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32587;
     enum Items : short { ModelPopUp = 2, LayerPopUp = 3, AreaNameEdit = 5, PlaceButton = 6 };

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
@@ -10,7 +9,6 @@
 #include "shell/CharCodes.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
@@ -42,11 +40,11 @@ bool IsLineOrPolylineNeig(const API_Neig& neig)
 }
 
 // Writes the counts (with a closing 0) and the vertices as two 1 x n arrays.
-void WriteOutlineArrays(const CeilParams& at, Int32 countsAt, Int32 verticesAt, const OutlineArrays& outlines)
+void WriteOutlineArrays(const PartParams& at, const char* countsName, const char* verticesName, const OutlineArrays& outlines)
 {
     const std::vector<double> counts = CountValues(outlines.counts, true);
-    at.Array(countsAt, counts, 1, Int32(counts.size()));
-    at.Array(verticesAt, outlines.vertices.Std(), 1, Int32(outlines.vertices.GetSize()));
+    at.SetArray(countsName, counts, 1, Int32(counts.size()));
+    at.SetArray(verticesName, outlines.vertices.Std(), 1, Int32(outlines.vertices.GetSize()));
 }
 
 OutlineArrays Joined(const OutlineArrays& first, const OutlineArrays& then)
@@ -58,13 +56,11 @@ OutlineArrays Joined(const OutlineArrays& first, const OutlineArrays& then)
 }
 
 // The outlines a board keeps in a count array and a vertex array.
-OutlineArrays StoredOutlines(const CeilParams& at, Int32 countsAt, Int32 verticesAt, double threshold)
+OutlineArrays StoredOutlines(const PartParams& at, const char* countsName, const char* verticesName, double threshold)
 {
-    const API_AddParType* counts = at.At(countsAt);
-    const API_AddParType* vertices = at.At(verticesAt);
-    if (counts == nullptr || vertices == nullptr)
+    if (!at.Has(countsName) || !at.Has(verticesName))
         return OutlineArrays();
-    return ReadStoredOutlines(GetArrayNumbers(*counts), GetArrayNumbers(*vertices), threshold);
+    return ReadStoredOutlines(at.Numbers(countsName), at.Numbers(verticesName), threshold);
 }
 
 }  // namespace
@@ -157,15 +153,16 @@ void Ceil_EditGeoTab_Plasterboard::PickBoard()
     boardPicked = true;
     pickedGuidText = APIGuidToString(board.header.guid);
     pickedText.SetText(pickedGuidText);
-    const BoundPart bound = BindPart(CeilPart::Board, {ceilparam::AreaName});
-    if (!bound.anyBound) {
+    const PartParamLayout bound(CeilPart::Board, {ceilparam::AreaName});
+    if (!bound.AnyBound()) {
         AlertPrintf("%s", BoardParamsError);
         return;
     }
     const HeldMemo memo(board.header.guid, APIMemoMask_AddPars);
     if (memo.Error() == NoError) {
-        if (const API_AddParType* name = CeilParams{memo->params, ParamListCount(memo->params)}.At(bound(ceilparam::AreaName)))
-            areaName = GetParamText(*name);
+        const PartParams params(memo->params, bound);
+        if (params.Has(ceilparam::AreaName))
+            areaName = params.Text(ceilparam::AreaName);
     }
     areaNameEdit.SetText(areaName);
 }
@@ -219,8 +216,8 @@ void Ceil_EditGeoTab_Plasterboard::RunBoardCommand(BoardCommand command)
         AlertPrintf("%s", BoardGuidError);
         return;
     }
-    const BoundPart bound = BindPart(CeilPart::Board, names);
-    if (!bound.anyBound) {
+    const PartParamLayout bound(CeilPart::Board, names);
+    if (!bound.AnyBound()) {
         AlertPrintf("%s", BoardParamsError);
         return;
     }
@@ -229,7 +226,7 @@ void Ceil_EditGeoTab_Plasterboard::RunBoardCommand(BoardCommand command)
         if (memo.Error() == NoError) {
             OutlineArrays outlines;
             if (OutlinesOfPickedElements(picked, outlines.counts, outlines.vertices) &&
-                WriteBoardCommand(command, memo->params, ParamListCount(memo->params), bound.names, board.object.pos, outlines)) {
+                WriteBoardCommand(command, PartParams(memo->params, bound), board.object.pos, outlines)) {
                 API_Element mask;
                 ACAPI_ELEMENT_MASK_CLEAR(mask);
                 ACAPI_Element_Change(&board, &mask, memo.Get(), APIMemoMask_AddPars, true);
@@ -239,29 +236,26 @@ void Ceil_EditGeoTab_Plasterboard::RunBoardCommand(BoardCommand command)
     });
 }
 
-bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, API_AddParType** params, Int32 count,
-                                                     const GS::HashTable<GS::UniString, Int32>& names, const API_Coord& origin,
+bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, const PartParams& at, const API_Coord& origin,
                                                      OutlineArrays picked)
 {
-    const CeilParams at{params, count};
-    auto bound = [&](const char* name) { return BoundPosition(names, name); };
     switch (command) {
         case BoardCommand::Seams:
         case BoardCommand::AddSeams:
         case BoardCommand::Grooves: {
             MakeRelative(picked.vertices, origin);
             const bool grooves = command == BoardCommand::Grooves;
-            const Int32 countsAt = bound(grooves ? boardparam::GrooveCounts : boardparam::SeamCounts);
-            const Int32 verticesAt = bound(grooves ? boardparam::GrooveVertices : boardparam::SeamVertices);
+            const char* counts = grooves ? boardparam::GrooveCounts : boardparam::SeamCounts;
+            const char* vertices = grooves ? boardparam::GrooveVertices : boardparam::SeamVertices;
             OutlineArrays lines = picked;
-            if (command == BoardCommand::AddSeams && countsAt >= 0 && verticesAt >= 0)
-                lines = Joined(picked, StoredOutlines(at, countsAt, verticesAt, 1.5));
-            WriteOutlineArrays(at, countsAt, verticesAt, lines);
+            if (command == BoardCommand::AddSeams)
+                lines = Joined(picked, StoredOutlines(at, counts, vertices, 1.5));
+            WriteOutlineArrays(at, counts, vertices, lines);
             if (grooves) {
-                at.Real(bound(boardparam::GrooveWidth), grooveWidthEdit.GetValue() / 1000.0);
+                at.SetReal(boardparam::GrooveWidth, grooveWidthEdit.GetValue() / 1000.0);
             } else {
-                at.Real(bound(boardparam::SeamWidth), seamWidthEdit.GetValue() / 1000.0);
-                at.Real(bound(boardparam::SeamTopWidth), seamTopWidthEdit.GetValue() / 1000.0);
+                at.SetReal(boardparam::SeamWidth, seamWidthEdit.GetValue() / 1000.0);
+                at.SetReal(boardparam::SeamTopWidth, seamTopWidthEdit.GetValue() / 1000.0);
             }
             return true;
         }
@@ -272,9 +266,9 @@ bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, API_A
                 return false;
             MakeRelative(holes.vertices, origin);
             if (command == BoardCommand::AddHoles)
-                holes = Joined(holes, StoredOutlines(at, bound(boardparam::HoleCounts), bound(boardparam::HoleVertices), 2.5));
-            WriteOutlineArrays(at, bound(boardparam::HoleCounts), bound(boardparam::HoleVertices), holes);
-            at.Real(bound(boardparam::HoleArea), SumOfAreas(holes));
+                holes = Joined(holes, StoredOutlines(at, boardparam::HoleCounts, boardparam::HoleVertices, 2.5));
+            WriteOutlineArrays(at, boardparam::HoleCounts, boardparam::HoleVertices, holes);
+            at.SetReal(boardparam::HoleArea, SumOfAreas(holes));
             return true;
         }
         case BoardCommand::Outline: {
@@ -282,9 +276,9 @@ bool Ceil_EditGeoTab_Plasterboard::WriteBoardCommand(BoardCommand command, API_A
             if (outline.counts.IsEmpty())
                 return false;
             MakeRelative(outline.vertices, origin);
-            at.Array(bound(boardparam::OutlineCounts), CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
-            at.Array(bound(boardparam::OutlineVertices), outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
-            at.Real(bound(boardparam::OuterArea), SumOfAreas(outline));
+            at.SetArray(boardparam::OutlineCounts, CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
+            at.SetArray(boardparam::OutlineVertices, outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
+            at.SetReal(boardparam::OuterArea, SumOfAreas(outline));
             return true;
         }
     }
@@ -324,10 +318,9 @@ void Ceil_EditGeoTab_Plasterboard::NewBoardFromOutline()
     }
     API_Element board;
     const bool copyBoard = !IsNullGuid(boardGuid) && ReadElement(boardGuid, board) && IsObjectOfPart(board, boardPart);
-    const BoundPart bound =
-        BindPart(CeilPart::Board,
-                 NamesWith({boardparam::GrooveCounts, boardparam::GrooveVertices, boardparam::OuterArea, boardparam::HoleArea}));
-    if (!bound.anyBound) {
+    const PartParamLayout bound(CeilPart::Board, NamesWith({boardparam::GrooveCounts, boardparam::GrooveVertices,
+                                                            boardparam::OuterArea, boardparam::HoleArea}));
+    if (!bound.AnyBound()) {
         AlertPrintf("%s", BoardParamsError);
         return;
     }
@@ -367,15 +360,15 @@ void Ceil_EditGeoTab_Plasterboard::NewBoardFromOutline()
         if (ready && ACAPI_Element_Create(&created, memo.Get()) == NoError) {
             MakeRelative(outline.vertices, created.object.pos);
             created.header.layer = API_AttributeIndex(layers.Choice(layerPopUp).IndexOr(created.header.layer));
-            const CeilParams at{memo->params, ParamListCount(memo->params)};
-            at.Text(bound(ceilparam::Model), sizePopUp.GetSelectedText());
-            at.Text(bound(ceilparam::AreaName), areaNameEdit.GetText());
+            const PartParams at(memo->params, bound);
+            at.SetText(ceilparam::Model, sizePopUp.GetSelectedText());
+            at.SetText(ceilparam::AreaName, areaNameEdit.GetText());
             for (const char* empty : {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::SeamCounts,
                                       boardparam::SeamVertices, boardparam::GrooveCounts, boardparam::GrooveVertices})
-                at.Array(bound(empty), {0.0, 0.0}, 1, 2);
-            at.Array(bound(boardparam::OutlineCounts), CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
-            at.Array(bound(boardparam::OutlineVertices), outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
-            at.Real(bound(boardparam::OuterArea), SumOfAreas(outline));
+                at.SetArray(empty, {0.0, 0.0}, 1, 2);
+            at.SetArray(boardparam::OutlineCounts, CountValues(outline.counts, false), Int32(outline.counts.GetSize()), -1);
+            at.SetArray(boardparam::OutlineVertices, outline.vertices.Std(), 1, Int32(outline.vertices.GetSize()));
+            at.SetReal(boardparam::OuterArea, SumOfAreas(outline));
             API_Element mask;
             ACAPI_ELEMENT_MASK_CLEAR(mask);
             ACAPI_ELEMENT_MASK_SET(mask, API_Elem_Head, layer);

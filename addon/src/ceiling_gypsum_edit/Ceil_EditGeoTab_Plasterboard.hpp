@@ -7,13 +7,10 @@
 #include "DGModule.hpp"
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
+#include "shell/DialogObservers.hpp"
+#include "shell/PlacedPart.hpp"
 
-class Ceil_EditGeoTab_Plasterboard : public DG::TabPage,
-                                     public DG::PopUpObserver,
-                                     public DG::TextEditBaseObserver,
-                                     public DG::RealEditObserver,
-                                     public DG::ListBoxObserver,
-                                     public DG::ButtonItemObserver {
+class Ceil_EditGeoTab_Plasterboard : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32582;
     enum Items : short {
@@ -51,8 +48,7 @@ private:
     void RunBoardCommand(BoardCommand command);
     void NewBoardFromOutline();
     // The body of a board command on the board's parameters; false when it writes nothing.
-    bool WriteBoardCommand(BoardCommand command, API_AddParType** params, Int32 count,
-                           const GS::HashTable<GS::UniString, Int32>& names, const API_Coord& origin, OutlineArrays picked);
+    bool WriteBoardCommand(BoardCommand command, const PartParams& at, const API_Coord& origin, OutlineArrays picked);
 
     DG::Button pickButton;
     DG::LeftText pickedText;

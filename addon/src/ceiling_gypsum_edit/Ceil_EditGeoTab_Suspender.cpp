@@ -1,6 +1,5 @@
 #include "ceiling_gypsum_edit/Ceil_EditGeoTab_Suspender.hpp"
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
@@ -8,7 +7,6 @@
 #include "shell/CharCodes.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -19,15 +17,15 @@ const GS::Array<GS::UniString>& RodModels()
     return models;
 }
 
-// The rod parameters to bind: all of them, or those an update rewrites.
-std::vector<const char*> RodNames(bool updateOnly)
+// The names the rod page's update rewrites.
+std::vector<const char*> UpdatedRodNames()
 {
     std::vector<const char*> names;
     for (const RodField<double>& field : rodfield::Numbers)
-        if (field.onUpdate || !updateOnly)
+        if (field.onUpdate)
             names.push_back(field.name);
     for (const RodField<GS::UniString>& field : rodfield::Texts)
-        if (field.onUpdate || !updateOnly)
+        if (field.onUpdate)
             names.push_back(field.name);
     return names;
 }
@@ -128,15 +126,12 @@ void Ceil_EditGeoTab_Suspender::PlaceRods()
     }
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
         const RodValues values = Rod();
-        const BoundPart rod = BindPart(CeilPart::Rod, RodNames(false));
-        GS::HashTable<Int32, double> numbers;
-        GS::HashTable<Int32, GS::UniString> texts;
+        NamedNumbers numbers;
+        NamedTexts texts;
         for (const RodField<double>& field : rodfield::Numbers)
-            if (rod(field.name) >= 0)
-                numbers.Put(rod(field.name), values.*field.value);
+            numbers.emplace_back(field.name, values.*field.value);
         for (const RodField<GS::UniString>& field : rodfield::Texts)
-            if (rod(field.name) >= 0)
-                texts.Put(rod(field.name), values.*field.value);
+            texts.emplace_back(field.name, values.*field.value);
         for (const API_Element& hanger : hangers)
             PlaceRod(layers.Choice(layerPopUp), API_Coord3D{hanger.object.pos.x, hanger.object.pos.y, hanger.object.level},
                      rodPart, numbers, texts);
@@ -163,18 +158,18 @@ void Ceil_EditGeoTab_Suspender::UpdateRods()
     }
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
         const RodValues values = Rod();
-        const BoundPart bound = BindPart(CeilPart::Rod, RodNames(true));
+        const PartParamLayout bound(CeilPart::Rod, UpdatedRodNames());
         for (API_Element rod : rods) {
             HeldMemo memo(rod.header.guid, APIMemoMask_AddPars);
             if (memo.Error() != NoError)
                 continue;
-            const CeilParams at{memo->params, ParamListCount(memo->params)};
+            const PartParams at(memo->params, bound);
             for (const RodField<double>& field : rodfield::Numbers)
                 if (field.onUpdate)
-                    at.Real(bound(field.name), values.*field.value);
+                    at.SetReal(field.name, values.*field.value);
             for (const RodField<GS::UniString>& field : rodfield::Texts)
                 if (field.onUpdate)
-                    at.Text(bound(field.name), values.*field.value);
+                    at.SetText(field.name, values.*field.value);
             API_Element mask;
             ACAPI_ELEMENT_MASK_CLEAR(mask);
             ACAPI_Element_Change(&rod, &mask, memo.Get(), APIMemoMask_AddPars, true);

@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/HeldMemo.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
@@ -244,11 +243,11 @@ GSErrCode Ceil_EditTabDialog::ChangePartTypeOfSelection()
         HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
         if (memo.Error() != NoError)
             continue;
-        const CeilParams at{memo->params, ParamListCount(memo->params)};
-        at.Text(bound.paramIndex[KeelParam_Type], record.typeValue);
+        const PartParams at(memo->params, bound.layout);
+        at.SetText(KeelParamNames[KeelParam_Type], record.typeValue);
         for (const ProfileSizeField& size : profilefield::Sizes)
-            at.Real(bound.paramIndex[size.param], record.*size.value);
-        at.Real(bound.paramIndex[KeelParam_TypePic], record.typePicValue);
+            at.SetReal(KeelParamNames[size.param], record.*size.value);
+        at.SetReal(KeelParamNames[KeelParam_TypePic], record.typePicValue);
         API_Element changed = element;
         API_Element mask;
         ACAPI_ELEMENT_MASK_CLEAR(mask);

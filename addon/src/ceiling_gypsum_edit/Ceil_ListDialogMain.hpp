@@ -8,10 +8,7 @@
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
 #include "shell/ModulePalette.hpp"
 
-class Ceil_ListDialogMain : public ModulePalette<Ceil_ListDialogMain>,
-                            public DG::ButtonItemObserver,
-                            public DG::CompoundItemObserver,
-                            public DG::TreeViewObserver {
+class Ceil_ListDialogMain : public ModulePalette<Ceil_ListDialogMain> {
 public:
     static constexpr short ResourceId = 32570;
     static constexpr const char* GuidText = "48E67109-D0EE-4179-8526-34B9EC3C75CD";

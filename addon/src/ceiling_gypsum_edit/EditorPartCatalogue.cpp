@@ -27,8 +27,8 @@ const std::vector<KindRow>& KindRows()
         {CeilKind::Hanger, CeilPart::Hanger, {"CK38", "CSK50", "CSK60", "C38", "C50", "C60", "CS50", "CS60"}},
         {CeilKind::Rod, CeilPart::Rod, {}},
         {CeilKind::Clip, CeilPart::Clip, {"C50", "C60", "C38", "CS50", "CS60"}},
-        {CeilKind::Connector, "Ceil_连接件", {"C38-L", "C50-L", "C60-L"}},
-        {CeilKind::CornerConnector, "Ceil_转角连接件", {}},
+        {CeilKind::Connector, EditorPart::Connector, {"C38-L", "C50-L", "C60-L"}},
+        {CeilKind::CornerConnector, EditorPart::CornerConnector, {}},
     };
     return rows;
 }

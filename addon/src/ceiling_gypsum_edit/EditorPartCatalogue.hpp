@@ -20,6 +20,13 @@ constexpr const char* Connector = "连接件";
 constexpr const char* CornerConnector = "转角连接件";
 }  // namespace CeilKind
 
+// The library parts of the kinds only the editor knows: the connectors, which
+// the user places from the library and the element list lists.
+namespace EditorPart {
+constexpr const char* Connector = "Ceil_连接件";
+constexpr const char* CornerConnector = "Ceil_转角连接件";
+}  // namespace EditorPart
+
 // The kind label of a custom model, which no kind lists.
 constexpr const char* CustomModel = "自定义";
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "shell/HeldMemo.hpp"
-#include "shell/ParamValues.hpp"
 #include "geometry/Pi.hpp"
 
 bool ReadKeelValues(const API_Element& keel, const KEELELEMENTINDEXANDVALUES& record, KeelValues& values)
@@ -11,11 +10,8 @@ bool ReadKeelValues(const API_Element& keel, const KEELELEMENTINDEXANDVALUES& re
     const HeldMemo memo(keel.header.guid, APIMemoMask_AddPars);
     if (memo.Error() != NoError)
         return false;
-    const Int32 count = ParamListCount(memo->params);
-    auto real = [&](KeelParam param) {
-        const Int32 at = record.paramIndex[param];
-        return at >= 0 && at < count ? (*memo->params)[at].value.real : 0.0;
-    };
+    const PartParams params(memo->params, record.layout);
+    auto real = [&](KeelParam param) { return params.Real(KeelParamNames[param]); };
     values.length = real(KeelParam_Length);
     values.a = real(KeelParam_A);
     values.b = real(KeelParam_B);

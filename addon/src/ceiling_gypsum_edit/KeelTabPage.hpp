@@ -7,6 +7,7 @@
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
 #include "geometry/FlatContour.hpp"
+#include "shell/DialogObservers.hpp"
 
 // The texts and parts that tell the two pages apart.
 struct KeelPageKind {
@@ -19,12 +20,7 @@ struct KeelPageKind {
     const char* notKeel;         // alert: a selected element is no keel of the part
 };
 
-class KeelTabPage : public DG::TabPage,
-                    public DG::PopUpObserver,
-                    public DG::TextEditBaseObserver,
-                    public DG::RealEditObserver,
-                    public DG::ListBoxObserver,
-                    public DG::ButtonItemObserver {
+class KeelTabPage : public DG::TabPage, public DialogObservers {
 public:
     enum Items : short {
         PickButton = 1,

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/PlaceCeilObject.hpp"
 #include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/PolygonMeasures.hpp"
 #include "shell/HeldMemo.hpp"
-#include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -27,21 +24,22 @@ struct Draft {
 
 bool PlaceKeelAlongPath(const LayerChoice& layer, FlatContour path, const API_Coord3D& point, KEELELEMENTINDEXANDVALUES record)
 {
-    GS::HashTable<GS::UniString, Int32> names = UnboundParamNames({pathparam::Count, pathparam::Points, pathparam::Direction});
-    if (!CollectLibPartParamNames(names, record.libPartIndex))
+    const PartParamLayout part(record.libPartIndex, {pathparam::Count, pathparam::Points, pathparam::Direction});
+    if (!part.AnyBound())
         return false;
     Draft draft(record.libPartIndex);
     const std::vector<double> values = path.Std();
     const double length = ContourAreaOrLength(path, 2);
-    const CeilPlacement placed = PlaceFromDraft(
-        draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()), [&](API_AddParType** params, Int32 count) {
-            const CeilParams at{params, count};
-            at.Real(BoundPosition(names, pathparam::Count), double(values.size() / FlatVertexSize));
-            at.Path(BoundPosition(names, pathparam::Points), values);
-            at.Real(BoundPosition(names, pathparam::Direction), 1.0);
-            at.KeelRecord(record);
-            at.Real(record.paramIndex[KeelParam_CeilValues], length);
-        });
+    const CeilPlacement placed = PlaceFromDraft(draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()),
+                                                [&](API_AddParType** params, Int32 count) {
+                                                    const PartParams at(params, count, part);
+                                                    at.SetReal(pathparam::Count, double(values.size() / FlatVertexSize));
+                                                    at.SetPath(pathparam::Points, values);
+                                                    at.SetReal(pathparam::Direction, 1.0);
+                                                    const PartParams keel(params, count, record.layout);
+                                                    WriteKeelRecord(keel, record);
+                                                    keel.SetReal(pathparam::Measure, length);
+                                                });
     return placed.changed;
 }
 
@@ -70,10 +68,9 @@ bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points,
     bool any = false;
     for (const Piece& piece : pieces) {
         record.lengthValue = piece.length;
-        const CeilPlacement placed = PlaceFromDraft(draft.object, piece.position, piece.angle, true, layerIndex,
-                                                    [&](API_AddParType** params, Int32 count) {
-                                                        CeilParams{params, count}.KeelRecord(record);
-                                                    });
+        const CeilPlacement placed =
+            PlaceFromDraft(draft.object, piece.position, piece.angle, true, layerIndex,
+                           [&](API_AddParType** params, Int32 count) { WriteKeelRecord(params, count, record); });
         any = any || placed.changed;
     }
     return any;
@@ -84,24 +81,17 @@ bool PlacePartAtPoint(const LayerChoice& layer, const API_Coord3D& point, double
 {
     Draft draft(record.libPartIndex);
     return PlaceFromDraft(draft.object, point, angle, mirror, layer.IndexOr(draft.DefaultLayer()),
-                          [&](API_AddParType** params, Int32 count) {
-                              CeilParams{params, count}.KeelRecord(record);
-                          })
+                          [&](API_AddParType** params, Int32 count) { WriteKeelRecord(params, count, record); })
         .changed;
 }
 
-bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partIndex, GS::HashTable<Int32, double> numbers,
-              GS::HashTable<Int32, GS::UniString> texts)
+bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partIndex, const NamedNumbers& numbers,
+              const NamedTexts& texts)
 {
     Draft draft(partIndex);
-    return PlaceFromDraft(draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()),
-                          [&](API_AddParType** params, Int32 count) {
-                              const CeilParams at{params, count};
-                              for (const auto& entry : numbers)
-                                  at.Real(entry.key, entry.value);
-                              for (const auto& entry : texts)
-                                  at.Text(entry.key, entry.value);
-                          })
+    return PlaceFromDraft(
+               draft.object, point, 0.0, false, layer.IndexOr(draft.DefaultLayer()),
+               [&](API_AddParType** params, Int32 count) { WriteNamedValues(PartParams(params, count), numbers, texts); })
         .changed;
 }
 
@@ -110,7 +100,7 @@ bool SetElementLength(const API_Element& element, KEELELEMENTINDEXANDVALUES reco
     HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
     if (memo.Error() != NoError)
         return false;
-    CeilParams{memo->params, ParamListCount(memo->params)}.Real(record.paramIndex[KeelParam_Length], record.lengthValue);
+    PartParams(memo->params, record.layout).SetReal(KeelParamNames[KeelParam_Length], record.lengthValue);
     API_Element changed = element;
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
+#include "ceiling_gypsum/NamedParamValues.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
 #include "geometry/FlatContour.hpp"
 
@@ -23,9 +24,9 @@ bool PlaceKeelsPerSegment(const LayerChoice& layer, GS::Array<API_Coord> points,
 bool PlacePartAtPoint(const LayerChoice& layer, const API_Coord3D& point, double angle, bool mirror,
                       KEELELEMENTINDEXANDVALUES record);
 
-// One rod of that library part with the values given by parameter index.
-bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partIndex, GS::HashTable<Int32, double> numbers,
-              GS::HashTable<Int32, GS::UniString> texts);
+// One rod of that library part with the values given by parameter name.
+bool PlaceRod(const LayerChoice& layer, const API_Coord3D& point, Int32 partIndex, const NamedNumbers& numbers,
+              const NamedTexts& texts);
 
 // Moves a placed object to the element's position and angle and writes the
 // record's length into its "length" parameter. False, with nothing changed,

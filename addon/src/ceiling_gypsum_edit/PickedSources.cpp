@@ -1,25 +1,17 @@
 #include "ceiling_gypsum_edit/PickedSources.hpp"
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
 #include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PickedOutlines.hpp"
 #include "shell/HeldMemo.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
-
-// The numbers of an array parameter of the board; empty when absent.
-std::vector<double> NumbersAt(const CeilParams& at, Int32 position)
-{
-    const API_AddParType* param = at.At(position);
-    return param != nullptr ? GetArrayNumbers(*param) : std::vector<double>();
-}
 
 void AppendMoved(FlatContourList& outline, const OutlineArrays& stored, const API_Coord& by)
 {
@@ -56,15 +48,14 @@ void PickOutlineSource(DG::Item& pickedText, DG::Item& areaEdit, const char* not
     pickedText.SetText(APIGuidToString(element.header.guid));
     if (type != API_ObjectID)
         return;
-    const BoundPart bound = BindPart(CeilPart::Board, {ceilparam::AreaName});
-    if (!bound.anyBound) {
+    const PartParamLayout bound(CeilPart::Board, {ceilparam::AreaName});
+    if (!bound.AnyBound()) {
         AlertPrintf("获取的石膏板参数错误");
         return;
     }
     const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);
     if (memo.Error() == NoError) {
-        const API_AddParType* name = CeilParams{memo->params, ParamListCount(memo->params)}.At(bound(ceilparam::AreaName));
-        areaEdit.SetText(name != nullptr ? GetParamText(*name) : GS::UniString());
+        areaEdit.SetText(PartParams(memo->params, bound).Text(ceilparam::AreaName));
     }
 }
 
@@ -88,9 +79,9 @@ bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline
         AlertPrintf("拾取的石膏板对象错误");
         return false;
     }
-    const BoundPart bound = BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices,
-                                                       boardparam::OutlineCounts, boardparam::OutlineVertices});
-    if (!bound.anyBound) {
+    const PartParamLayout bound(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts,
+                                                  boardparam::OutlineVertices});
+    if (!bound.AnyBound()) {
         AlertPrintf("获取的石膏板参数错误");
         return false;
     }
@@ -98,15 +89,13 @@ bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline
         *boardLevel = element.object.level;
     const HeldMemo memo(guid, APIMemoMask_AddPars);
     if (memo.Error() == NoError) {
-        const CeilParams at{memo->params, ParamListCount(memo->params)};
-        const std::vector<double> polynum = NumbersAt(at, bound(boardparam::OutlineCounts));
+        const PartParams at(memo->params, bound);
+        const std::vector<double> polynum = at.Numbers(boardparam::OutlineCounts);
         if (!polynum.empty())
-            AppendMoved(outline, ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound(boardparam::OutlineVertices)), 0.5),
+            AppendMoved(outline, ReadStoredOutlines({polynum[0]}, at.Numbers(boardparam::OutlineVertices), 0.5),
                         element.object.pos);
-        AppendMoved(
-            outline,
-            ReadStoredOutlines(NumbersAt(at, bound(boardparam::HoleCounts)), NumbersAt(at, bound(boardparam::HoleVertices)), 0.5),
-            element.object.pos);
+        AppendMoved(outline, ReadStoredOutlines(at.Numbers(boardparam::HoleCounts), at.Numbers(boardparam::HoleVertices), 0.5),
+                    element.object.pos);
     }
     return true;
 }
@@ -114,15 +103,15 @@ bool ReadPickedOutline(const GS::UniString& pickedText, FlatContourList& outline
 FlatContour BoardFirstOutline(const API_Element& board)
 {
     FlatContour outline;
-    const BoundPart bound = BindPart(CeilPart::Board, {boardparam::OutlineCounts, boardparam::OutlineVertices});
-    if (bound(boardparam::OutlineCounts) < 0 || bound(boardparam::OutlineVertices) < 0)
+    const PartParamLayout bound(CeilPart::Board, {boardparam::OutlineCounts, boardparam::OutlineVertices});
+    if (bound.Position(boardparam::OutlineCounts) < 0 || bound.Position(boardparam::OutlineVertices) < 0)
         return outline;
     const HeldMemo memo(board.header.guid, APIMemoMask_AddPars);
     if (memo.Error() == NoError) {
-        const CeilParams at{memo->params, ParamListCount(memo->params)};
-        const std::vector<double> polynum = NumbersAt(at, bound(boardparam::OutlineCounts));
+        const PartParams at(memo->params, bound);
+        const std::vector<double> polynum = at.Numbers(boardparam::OutlineCounts);
         if (!polynum.empty())
-            outline = ReadStoredOutlines({polynum[0]}, NumbersAt(at, bound(boardparam::OutlineVertices)), 0.5).vertices;
+            outline = ReadStoredOutlines({polynum[0]}, at.Numbers(boardparam::OutlineVertices), 0.5).vertices;
     }
     return outline;
 }

@@ -1,6 +1,5 @@
 #include "ceiling_gypsum_edit/SideKeelTabPage.hpp"
 
-#include "ceiling_gypsum/CeilParamWriting.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum_edit/BoardOutlineArrays.hpp"
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
@@ -13,7 +12,6 @@
 #include "shell/HeldMemo.hpp"
 #include "shell/CharCodes.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
@@ -115,14 +113,14 @@ void SideKeelTabPage::UpdateKeel()
         AlertPrintf("%s", kind.notKeel);
         return;
     }
-    const BoundPart bound = BindPart(kind.part, {pathparam::Count, pathparam::Points, pathparam::Direction, pathparam::Measure});
+    const PartParamLayout bound(kind.part, {pathparam::Count, pathparam::Points, pathparam::Direction, pathparam::Measure});
     ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
         HeldMemo memo(keel.header.guid, APIMemoMask_AddPars);
         if (memo.Error() == NoError) {
-            const CeilParams at{memo->params, ParamListCount(memo->params)};
-            at.Real(bound(pathparam::Count), double(FlatVertexCount(path)));
-            at.Path(bound(pathparam::Points), path.Std());
-            at.Real(bound(pathparam::Measure), ContourAreaOrLength(path, 2));
+            const PartParams at(memo->params, bound);
+            at.SetReal(pathparam::Count, double(FlatVertexCount(path)));
+            at.SetPath(pathparam::Points, path.Std());
+            at.SetReal(pathparam::Measure, ContourAreaOrLength(path, 2));
             keel.object.pos = origin;
             API_Element mask;
             ACAPI_ELEMENT_MASK_CLEAR(mask);
@@ -154,21 +152,18 @@ void SideKeelTabPage::CreateKeel()
             AlertPrintf("拾取的石膏板对象错误");
             return;
         }
-        const BoundPart bound =
-            BindPart(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts,
-                                       boardparam::OutlineVertices, boardparam::Widths});
-        if (!bound.anyBound) {
+        const PartParamLayout bound(CeilPart::Board, {boardparam::HoleCounts, boardparam::HoleVertices, boardparam::OutlineCounts,
+                                                      boardparam::OutlineVertices, boardparam::Widths});
+        if (!bound.AnyBound()) {
             AlertPrintf("获取的石膏板参数错误");
             return;
         }
         const HeldMemo memo(sourceGuid, APIMemoMask_AddPars);
         if (memo.Error() == NoError) {
-            const CeilParams at{memo->params, ParamListCount(memo->params)};
-            if (const API_AddParType* widths = at.At(bound(boardparam::Widths))) {
-                const std::vector<double> values = GetArrayNumbers(*widths);
-                for (Int32 row = 0; row < ArrayRows(*widths) && std::size_t(row) < values.size(); ++row)
-                    z -= values[std::size_t(row)];
-            }
+            const PartParams at(memo->params, bound);
+            const std::vector<double> widths = at.Numbers(boardparam::Widths);
+            for (std::size_t row = 0; row < at.ArrayRows(boardparam::Widths) && row < widths.size(); ++row)
+                z -= widths[row];
             outline = BoardFirstOutline(source);
             MakeRelative(outline, API_Coord{-source.object.pos.x, -source.object.pos.y});
         }

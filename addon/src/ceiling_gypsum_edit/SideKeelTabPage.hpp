@@ -5,6 +5,7 @@
 
 #include "DGModule.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
+#include "shell/DialogObservers.hpp"
 
 // The texts and part that tell the two pages apart.
 struct SideKeelPageKind {
@@ -16,12 +17,7 @@ struct SideKeelPageKind {
     const char* notKeel;         // alert: the selected element is no keel of the part
 };
 
-class SideKeelTabPage : public DG::TabPage,
-                        public DG::PopUpObserver,
-                        public DG::TextEditBaseObserver,
-                        public DG::RealEditObserver,
-                        public DG::ListBoxObserver,
-                        public DG::ButtonItemObserver {
+class SideKeelTabPage : public DG::TabPage, public DialogObservers {
 public:
     enum Items : short {
         PickButton = 1,

@@ -11,7 +11,7 @@
 class HeaderTabPageKMB;
 class HeaderTabPageSGB;
 
-class CeilingModelPanelMain : public TabbedModulePalette<CeilingModelPanelMain>, public DG::NormalTabObserver {
+class CeilingModelPanelMain : public TabbedModulePalette<CeilingModelPanelMain> {
 public:
     static constexpr short ResourceId = 32419;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E94FE78DB339";

@@ -8,13 +8,9 @@
 
 #include "DGModule.hpp"
 #include "ceiling_mineral/KMBCeilingFields.hpp"
+#include "shell/DialogObservers.hpp"
 
-class HeaderTabPageKMB : public DG::TabPage,
-                         public DG::ButtonItemObserver,
-                         public DG::CompoundItemObserver,
-                         public DG::RealEditObserver,
-                         public DG::PopUpObserver,
-                         public DG::CheckItemObserver {
+class HeaderTabPageKMB : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32420;
 

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
-class HeaderTabPageSGB : public DG::TabPage, public DG::ButtonItemObserver, public DG::CompoundItemObserver {
+class HeaderTabPageSGB : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32421;
     enum Items : short { ListButton = 1, GenerateButton = 2, EditButton = 3 };

@@ -2,16 +2,14 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
 // Main keel, carrying keel, minor keel, side keel, panel, hanger and DT hanger layers.
 struct KMBExplodeLayers {
     short layers[7] = {3, 3, 3, 3, 3, 3, 3};
 };
 
-class KMBAppartAllElemLayerPanel : public DG::ModalDialog,
-                                   public DG::ButtonItemObserver,
-                                   public DG::PanelObserver,
-                                   public DG::CompoundItemObserver {
+class KMBAppartAllElemLayerPanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32434;
     enum Items : short { OkButton = 1, CancelButton = 2 };

@@ -4,15 +4,9 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
-class SubtypeDeletePanel : public DG::ModalDialog,
-                           public DG::PanelObserver,
-                           public DG::ButtonItemObserver,
-                           public DG::PopUpObserver,
-                           public DG::UserControlObserver,
-                           public DG::CompoundItemObserver,
-                           public DG::IntEditObserver,
-                           public DG::ListBoxObserver {
+class SubtypeDeletePanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32432;
     enum Items : short { SaveButton = 1, CancelButton = 2, NameList = 3, DeleteButton = 4 };

@@ -2,14 +2,9 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
-class FloorAnchorPointInput : public DG::ModalDialog,
-                              public DG::ButtonItemObserver,
-                              public DG::PanelObserver,
-                              public DG::PopUpObserver,
-                              public DG::UserControlObserver,
-                              public DG::CompoundItemObserver,
-                              public DG::IntEditObserver {
+class FloorAnchorPointInput : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32433;
     enum Items : short { OkButton = 1, CancelButton = 2, TopLeft = 3, TopRight = 4, BottomLeft = 5, BottomRight = 6 };

@@ -10,7 +10,7 @@
 #include "shell/HubItems.hpp"
 #include "shell/TabbedModulePalette.hpp"
 
-class FloorModelPanel : public TabbedModulePalette<FloorModelPanel>, public DG::NormalTabObserver {
+class FloorModelPanel : public TabbedModulePalette<FloorModelPanel> {
 public:
     static constexpr short ResourceId = 32409;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E94FE78DB775";

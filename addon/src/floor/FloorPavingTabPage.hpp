@@ -11,6 +11,7 @@
 #include "DGModule.hpp"
 #include "floor/FloorCombinationList.hpp"
 #include "floor/FloorPaving.hpp"
+#include "shell/DialogObservers.hpp"
 
 template <typename T>
 struct PavingField;
@@ -45,20 +46,7 @@ FloorPavingPageItems NamedPageItems(FloorKind kind)
     return items;
 }
 
-class FloorPavingTabPage : public DG::TabPage,
-                           public DG::PanelObserver,
-                           public DG::UserControlObserver,
-                           public DG::ButtonItemObserver,
-                           public DG::CompoundItemObserver,
-                           public DG::TextEditBaseObserver,
-                           public DG::StaticTextObserver,
-                           public DG::UserItemObserver,
-                           public DG::ListBoxObserver,
-                           public DG::RadioItemObserver,
-                           public DG::RealEditObserver,
-                           public DG::PopUpObserver,
-                           public DG::IntEditObserver,
-                           public DG::CheckItemObserver {
+class FloorPavingTabPage : public DG::TabPage, public DialogObservers {
 public:
     // The selection handler's entries: the object controls on or off, and a
     // selected paving's values into the record and the controls.

@@ -6,21 +6,9 @@
 
 #include "DGModule.hpp"
 #include "floor/FloorPaving.hpp"
+#include "shell/DialogObservers.hpp"
 
-class HeaderTabPageFloorWaveLine : public DG::TabPage,
-                                   public DG::PanelObserver,
-                                   public DG::UserControlObserver,
-                                   public DG::ButtonItemObserver,
-                                   public DG::CompoundItemObserver,
-                                   public DG::TextEditBaseObserver,
-                                   public DG::StaticTextObserver,
-                                   public DG::UserItemObserver,
-                                   public DG::ListBoxObserver,
-                                   public DG::RadioItemObserver,
-                                   public DG::RealEditObserver,
-                                   public DG::PopUpObserver,
-                                   public DG::IntEditObserver,
-                                   public DG::CheckItemObserver {
+class HeaderTabPageFloorWaveLine : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32431;
     enum Items : short { Create = 2, Length = 4, Width = 6, Thick = 8, Gap = 10, Direction = 12, Material = 14, CornerJoin = 16 };

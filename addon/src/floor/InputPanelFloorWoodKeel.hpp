@@ -3,14 +3,9 @@
 
 #include "DGModule.hpp"
 #include "floor/FloorPaving.hpp"
+#include "shell/DialogObservers.hpp"
 
-class InputPanelFloorWoodKeel : public DG::ModalDialog,
-                                public DG::ButtonItemObserver,
-                                public DG::PanelObserver,
-                                public DG::PopUpObserver,
-                                public DG::UserControlObserver,
-                                public DG::CompoundItemObserver,
-                                public DG::IntEditObserver {
+class InputPanelFloorWoodKeel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32428;
     enum Items : short {

@@ -18,3 +18,4 @@
 #include "geometry/ContourExtension.hpp"
 #include "geometry/ArcPointDistribution.hpp"
 #include "geometry/RingClipping.hpp"
+#include "geometry/ArcRings.hpp"

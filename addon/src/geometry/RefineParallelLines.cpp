@@ -89,19 +89,21 @@ double GridCellFor(const std::vector<API_Coord>& points)
     return std::max(std::sqrt(area / double(count)) * 2.0, 1e-6);
 }
 
-// The distinct line records of a list of pairs, each with the positions of the
-// pairs that hold it: a line shared by many pairs is tested once.
+// Cells for finding points equal within the point tolerance: no smaller than
+// this, so that a query covers at most two cells across.
+constexpr double SmallestPointCell = 0.001;
+
+// The distinct line records of a list of pairs, each with the first pair that
+// holds it and whether another pair holds it too: a line shared by many pairs
+// is tested once.
 struct DistinctLines {
     std::vector<lines> records;
-    std::vector<std::vector<Int32>> owners;
+    std::vector<Int32> firstOwner;
+    std::vector<bool> ownedByOthers;  // held by a pair besides the first
 
     bool HasOwnerOtherThan(Int32 line, Int32 pair) const
     {
-        for (Int32 owner : owners[line]) {
-            if (owner != pair)
-                return true;
-        }
-        return false;
+        return firstOwner[std::size_t(line)] != pair || ownedByOthers[std::size_t(line)];
     }
 };
 
@@ -132,7 +134,8 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
               [](const Keyed& a, const Keyed& b) { return a.hash != b.hash ? a.hash < b.hash : a.line < b.line; });
     DistinctLines distinct;
     distinct.records.reserve(keyed.size());
-    distinct.owners.reserve(keyed.size());
+    distinct.firstOwner.reserve(keyed.size());
+    distinct.ownedByOthers.reserve(keyed.size());
     for (std::size_t group = 0; group < keyed.size();) {
         std::size_t end = group;
         while (end < keyed.size() && keyed[end].hash == keyed[group].hash)
@@ -140,14 +143,17 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
         const std::size_t firstDistinct = distinct.records.size();
         for (std::size_t k = group; k < end; ++k) {
             const lines& line = lineOf(keyed[k].line);
+            const Int32 owner = keyed[k].line / 2;
             std::size_t match = firstDistinct;
             while (match < distinct.records.size() && !SameRecord(distinct.records[match], line))
                 ++match;
             if (match == distinct.records.size()) {
                 distinct.records.push_back(line);
-                distinct.owners.emplace_back();
+                distinct.firstOwner.push_back(owner);
+                distinct.ownedByOthers.push_back(false);
+            } else if (distinct.firstOwner[match] != owner) {
+                distinct.ownedByOthers[match] = true;
             }
-            distinct.owners[match].push_back(keyed[k].line / 2);
         }
         group = end;
     }
@@ -212,7 +218,7 @@ std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const
     begins.reserve(distinct.records.size());
     for (const lines& line : distinct.records)
         begins.push_back(line.begin);
-    const PointGrid grid(begins, 0.001);
+    const PointGrid grid(begins, std::max(GridCellFor(begins), SmallestPointCell));
 
     auto coincidesWithOtherPair = [&](Int32 i, const lines& line) {
         bool found = false;
@@ -255,7 +261,7 @@ std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<Par
         for (int corner = 0; corner < 4; ++corner)
             corners.push_back(CornerOf(pair, corner));
     }
-    const PointGrid grid(corners, 0.001);
+    const PointGrid grid(corners, std::max(GridCellFor(corners), SmallestPointCell));
 
     std::vector<std::pair<Int32, Int32>> couples;
     for (Int32 c = 0; c < count; ++c) {

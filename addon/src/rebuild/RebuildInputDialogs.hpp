@@ -5,16 +5,11 @@
 
 #include "DGModule.hpp"
 #include "rebuild/RebuildSettings.hpp"
+#include "shell/DialogObservers.hpp"
 
 enum RebuildDialogItems : short { DialogOk = 1, DialogCancel = 2, DialogStorey = 3 };
 
-class InputPanelRebuildWall : public DG::ModalDialog,
-                              public DG::ButtonItemObserver,
-                              public DG::PanelObserver,
-                              public DG::PopUpObserver,
-                              public DG::UserControlObserver,
-                              public DG::CompoundItemObserver,
-                              public DG::IntEditObserver {
+class InputPanelRebuildWall : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32424;
     explicit InputPanelRebuildWall(const RebuildWallParams& params);
@@ -29,13 +24,7 @@ private:
     DG::UserControl tongLayer, tongMaterial, wallLayer, wallMaterial;
 };
 
-class InputPanelRebuildBeam : public DG::ModalDialog,
-                              public DG::ButtonItemObserver,
-                              public DG::PanelObserver,
-                              public DG::PopUpObserver,
-                              public DG::UserControlObserver,
-                              public DG::CompoundItemObserver,
-                              public DG::IntEditObserver {
+class InputPanelRebuildBeam : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32425;
     explicit InputPanelRebuildBeam(const RebuildBeamParams& params);
@@ -51,14 +40,7 @@ private:
     DG::LengthEdit elevation;
 };
 
-class InputPanelRebuildColumn : public DG::ModalDialog,
-                                public DG::ButtonItemObserver,
-                                public DG::PanelObserver,
-                                public DG::PopUpObserver,
-                                public DG::UserControlObserver,
-                                public DG::CompoundItemObserver,
-                                public DG::IntEditObserver,
-                                public DG::TextEditBaseObserver {
+class InputPanelRebuildColumn : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32426;
     explicit InputPanelRebuildColumn(const RebuildColumnParams& params);
@@ -77,14 +59,7 @@ private:
 // The name of a configuration to save. OK stays disabled while the name is
 // empty; a name that cannot be a configuration's is refused with an alert
 // and the dialog stays open.
-class InputPanelString : public DG::ModalDialog,
-                         public DG::ButtonItemObserver,
-                         public DG::PanelObserver,
-                         public DG::PopUpObserver,
-                         public DG::UserControlObserver,
-                         public DG::CompoundItemObserver,
-                         public DG::IntEditObserver,
-                         public DG::TextEditBaseObserver {
+class InputPanelString : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32429;
     explicit InputPanelString(const GS::UniString& defaultName);

@@ -8,6 +8,7 @@
 
 #include "DGModule.hpp"
 #include "rebuild/RebuildConfigurations.hpp"
+#include "shell/DialogObservers.hpp"
 
 // One layer list: its pick and delete buttons, list box and entries.
 class LayerListBlock {
@@ -70,18 +71,7 @@ private:
 };
 
 // A rebuild tab: its configuration row and its layer lists.
-class RebuildTabPage : public DG::TabPage,
-                       public DG::PanelObserver,
-                       public DG::UserControlObserver,
-                       public DG::ButtonItemObserver,
-                       public DG::CompoundItemObserver,
-                       public DG::TextEditBaseObserver,
-                       public DG::StaticTextObserver,
-                       public DG::UserItemObserver,
-                       public DG::ListBoxObserver,
-                       public DG::RealEditObserver,
-                       public DG::CheckItemObserver,
-                       public DG::PopUpObserver {
+class RebuildTabPage : public DG::TabPage, public DialogObservers {
 public:
     ~RebuildTabPage() override;
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <set>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/detail/PointGrid.hpp"
 #include "rebuild/KdTree.hpp"
 #include "rebuild/detail/SegmentCells.hpp"
 
@@ -48,46 +49,63 @@ bool BoxesMeet(const OutlineBox& a, const OutlineBox& b)
     return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
 }
 
-// The ends of the pairs, movable, in a grid of cells as large as the farthest
-// reach of a corner, for the corner pass.
+// The ends of the pairs, movable, for the corner pass. The ends as they start
+// are kept in a point grid; the few that move go to a hash of cells as large
+// as the farthest reach of a corner.
 class PairEnds {
 public:
-    PairEnds(const GS::Array<ParallelLines>& pairs, double cell) : cell(cell)
+    PairEnds(const GS::Array<ParallelLines>& pairs, double reach)
+        : reach(reach), moved(2 * std::size_t(pairs.GetSize()), false), placed(Ends(pairs), reach)
     {
-        for (USize i = 0; i < pairs.GetSize(); ++i) {
-            Put(2 * i, pairs[i].centreBegin);
-            Put(2 * i + 1, pairs[i].centreEnd);
-        }
     }
 
     void Move(std::size_t end, const API_Coord& from, const API_Coord& to)
     {
-        std::vector<std::size_t>& list = cells[Key(from)];
-        const auto found = std::find(list.begin(), list.end(), end);
-        if (found != list.end())
-            list.erase(found);
-        Put(end, to);
+        if (!moved[end]) {
+            moved[end] = true;
+        } else {
+            std::vector<std::size_t>& list = movedCells[Key(from)];
+            const auto found = std::find(list.begin(), list.end(), end);
+            if (found != list.end())
+                list.erase(found);
+        }
+        movedCells[Key(to)].push_back(end);
     }
 
-    // Ends in the cells around p.
+    // Every end within reach of p, and maybe some others.
     template <typename Visit>
     void ForNear(const API_Coord& p, Visit visit) const
     {
+        placed.ForEachInBox(p.x - reach, p.y - reach, p.x + reach, p.y + reach, [&](Int32 end) {
+            if (!moved[std::size_t(end)])
+                visit(std::size_t(end));
+        });
+        if (movedCells.empty())
+            return;
         const std::int64_t cx = Cell(p.x), cy = Cell(p.y);
         for (std::int64_t dx = -1; dx <= 1; ++dx)
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = cells.find(Pack(cx + dx, cy + dy));
-                if (found != cells.end())
+                const auto found = movedCells.find(Pack(cx + dx, cy + dy));
+                if (found != movedCells.end())
                     for (std::size_t e : found->second)
                         visit(e);
             }
     }
 
 private:
-    void Put(std::size_t end, const API_Coord& p) { cells[Key(p)].push_back(end); }
+    static std::vector<API_Coord> Ends(const GS::Array<ParallelLines>& pairs)
+    {
+        std::vector<API_Coord> ends;
+        ends.reserve(2 * std::size_t(pairs.GetSize()));
+        for (const ParallelLines& pair : pairs) {
+            ends.push_back(pair.centreBegin);
+            ends.push_back(pair.centreEnd);
+        }
+        return ends;
+    }
     std::int64_t Cell(double v) const
     {
-        const double c = std::floor(v / cell);
+        const double c = std::floor(v / reach);
         return std::isfinite(c) ? std::int64_t(std::max(-1e15, std::min(1e15, c))) : 0;
     }
     static std::uint64_t Pack(std::int64_t x, std::int64_t y)
@@ -96,8 +114,10 @@ private:
     }
     std::uint64_t Key(const API_Coord& p) const { return Pack(Cell(p.x), Cell(p.y)); }
 
-    double cell;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
+    double reach;
+    std::vector<bool> moved;  // the ends no longer where they started
+    PointGrid placed;         // the ends where they started
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> movedCells;
 };
 
 API_Coord& EndOf(ParallelLines& pair, int which) { return which == 0 ? pair.centreBegin : pair.centreEnd; }
@@ -109,19 +129,27 @@ void CloseCorners(GS::Array<ParallelLines>& pairs)
         widest = std::max(widest, p.width);
     const double reach = widest + 0.001 + 1e-5;
     PairEnds ends(pairs, std::max(reach, 1e-3));
+    // The partners of a, least first, each once: those found later are all
+    // beyond the one being joined.
+    std::vector<std::size_t> partners;
     for (USize a = 0; a < pairs.GetSize(); ++a) {
-        std::set<std::size_t> partners;
+        partners.clear();
         const auto gather = [&](const API_Coord& p, USize after) {
             ends.ForNear(p, [&](std::size_t e) {
-                if (e / 2 > after)
-                    partners.insert(e / 2);
+                if (e / 2 > after) {
+                    partners.push_back(e / 2);
+                    std::push_heap(partners.begin(), partners.end(), std::greater<>());
+                }
             });
         };
         gather(pairs[a].centreBegin, a);
         gather(pairs[a].centreEnd, a);
         while (!partners.empty()) {
-            const USize b = USize(*partners.begin());
-            partners.erase(partners.begin());
+            const USize b = USize(partners.front());
+            while (!partners.empty() && partners.front() == b) {
+                std::pop_heap(partners.begin(), partners.end(), std::greater<>());
+                partners.pop_back();
+            }
             for (int combo = 0; combo < 4; ++combo) {
                 const int ea = combo / 2, eb = combo % 2;
                 ParallelLines& pa = pairs[a];
@@ -284,6 +312,7 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would.
     rebuild_detail::SegmentCells midLines(1.0);
+    midLines.Reserve(4 * w.capacity());
     const auto index = [&](std::size_t k) {
         midLines.Add(w[k].centreBegin, w[k].centreEnd, rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k);
     };

@@ -3,16 +3,10 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 #include "shell/LayerElevParams.hpp"
 
-class LayerElevInputPanel : public DG::ModalDialog,
-                            public DG::ButtonItemObserver,
-                            public DG::PanelObserver,
-                            public DG::PopUpObserver,
-                            public DG::UserControlObserver,
-                            public DG::CompoundItemObserver,
-                            public DG::IntEditObserver,
-                            public DG::RealEditObserver {
+class LayerElevInputPanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32422;
     enum Items : short { OkButton = 1, CancelButton = 2, ElevationEdit = 3, LayerPicker = 6 };

@@ -2,7 +2,9 @@
 #include "shell/PlacedPart.hpp"
 
 #include <algorithm>
+#include <cstring>
 
+#include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 
 namespace {
@@ -20,7 +22,56 @@ std::size_t DeclaredCells(const API_AddParType& param)
     return std::size_t(ArrayRows(param)) * std::size_t(std::max<Int32>(ArrayColumns(param), 1));
 }
 
+bool HasName(const API_AddParType& param, const char* name) { return CHCompareASCII(name, ParamNameText(param).c_str(), 1) == 0; }
+
 }  // namespace
+
+PartParamLayout::PartParamLayout(const std::vector<const char*>& names)
+{
+    positions.reserve(names.size());
+    for (const char* name : names)
+        positions.emplace_back(name, -1);
+}
+
+PartParamLayout::PartParamLayout(Int32 libPartIndex, const std::vector<const char*>& names) : PartParamLayout(names)
+{
+    Bind(libPartIndex);
+}
+
+PartParamLayout::PartParamLayout(const char* partName, const std::vector<const char*>& names) : PartParamLayout(names)
+{
+    const Int32 index = GetLibPartIndexByName(GS::UniString(partName));
+    if (index >= 0)
+        Bind(index);
+}
+
+bool PartParamLayout::Bind(Int32 index)
+{
+    libPartIndex = index;
+    GS::HashTable<GS::UniString, Int32> unbound;
+    for (const auto& [name, position] : positions)
+        if (position < 0)
+            unbound.Add(GS::UniString(name.c_str()), -1);
+    if (unbound.IsEmpty() || !CollectLibPartParamNames(unbound, libPartIndex))
+        return false;
+    for (auto& [name, position] : positions) {
+        const Int32* found = unbound.GetPtr(GS::UniString(name.c_str()));
+        if (position < 0 && found != nullptr)
+            position = *found;
+    }
+    anyBound = true;
+    return true;
+}
+
+Int32 PartParamLayout::Position(const char* name) const
+{
+    if (name == nullptr)
+        return -1;
+    for (const auto& [bound, position] : positions)
+        if (std::strcmp(bound.c_str(), name) == 0)
+            return position;
+    return -1;
+}
 
 PartParams::PartParams(API_AddParType** params) : params(params), count(params == nullptr ? 0 : ParamListCount(params)) {}
 
@@ -29,13 +80,30 @@ PartParams::PartParams(API_AddParType** params, Int32 count)
 {
 }
 
+PartParams::PartParams(API_AddParType** params, const PartParamLayout& layout) : PartParams(params) { this->layout = &layout; }
+
+PartParams::PartParams(API_AddParType** params, Int32 count, const PartParamLayout& layout) : PartParams(params, count)
+{
+    this->layout = &layout;
+}
+
+API_AddParType* PartParams::At(Int32 position) const
+{
+    return position >= 0 && position < count ? &(*params)[position] : nullptr;
+}
+
 API_AddParType* PartParams::Find(const char* name) const
 {
     if (name == nullptr)
         return nullptr;
+    if (layout != nullptr) {
+        API_AddParType* bound = At(layout->Position(name));
+        if (bound != nullptr && HasName(*bound, name))
+            return bound;
+    }
     for (Int32 i = 0; i < count; ++i) {
         API_AddParType& param = (*params)[i];
-        if (CHCompareASCII(name, ParamNameText(param).c_str(), 1) == 0)
+        if (HasName(param, name))
             return &param;
     }
     return nullptr;
@@ -125,6 +193,22 @@ bool PartParams::SetNumbersGrowing(const char* name, const std::vector<double>& 
     SetArrayNumbers(*param, block, rows);
     param->dim2 = columns;
     return true;
+}
+
+bool PartParams::SetArray(const char* name, const std::vector<double>& cells, Int32 rows, Int32 columns) const
+{
+    API_AddParType* param = Find(name);
+    if (!IsNumberArray(param))
+        return false;
+    SetArrayNumbers(*param, cells, rows);
+    if (columns >= 0)
+        param->dim2 = columns;
+    return true;
+}
+
+bool PartParams::SetPath(const char* name, const std::vector<double>& values) const
+{
+    return SetArray(name, values, Int32(values.size() / PathVertexValues), PathVertexValues);
 }
 
 PlacedPart::PlacedPart() { BNZeroMemory(element); }

@@ -4,21 +4,62 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ACAPinc.h"
 #include "shell/HeldMemo.hpp"
 #include "shell/WholeNumber.hpp"
 
+// A library part's parameter names bound once to their positions in the
+// part's parameter list, so that a list of that part finds each of them at
+// its position without searching (see PartParams).
+class PartParamLayout {
+public:
+    PartParamLayout() = default;
+    // The names, none bound yet, for Bind.
+    explicit PartParamLayout(const std::vector<const char*>& names);
+    // The names bound to the library part of that index, or to the loaded part
+    // of that name (none bound when it is not loaded).
+    PartParamLayout(Int32 libPartIndex, const std::vector<const char*>& names);
+    PartParamLayout(const char* partName, const std::vector<const char*>& names);
+
+    // Binds the names still unbound to the library part of that index, which
+    // becomes the layout's part even when the host gives no parameter list.
+    // True when this call bound at least one name.
+    bool Bind(Int32 libPartIndex);
+
+    // -1 while no part is loaded.
+    Int32 LibPartIndex() const { return libPartIndex; }
+    // At least one of the names was found in the part's list.
+    bool AnyBound() const { return anyBound; }
+    // The position bound to the name (the first of the list that has it, in
+    // letter case mode 1); -1 when unbound or not among the names.
+    Int32 Position(const char* name) const;
+
+private:
+    Int32 libPartIndex = -1;
+    std::vector<std::pair<std::string, Int32>> positions;
+    bool anyBound = false;
+};
+
 // A parameter list read and written by name (ASCII, case mode 1): a placed
 // object's memo or a new object's defaults. It owns nothing. A name the list
 // lacks, or one of another form than asked for, is neither read nor written.
+// Given a layout of its part, a name is taken at its bound position when the
+// record there bears it, and searched for otherwise.
 class PartParams {
 public:
     PartParams() = default;
     // Every record the handle holds, or the first `count` of them.
     explicit PartParams(API_AddParType** params);
     PartParams(API_AddParType** params, Int32 count);
+    // The same with the part's layout, which must outlive this.
+    PartParams(API_AddParType** params, const PartParamLayout& layout);
+    PartParams(API_AddParType** params, Int32 count, const PartParamLayout& layout);
+    PartParams(API_AddParType** params, const PartParamLayout&& layout) = delete;
+    PartParams(API_AddParType** params, Int32 count, const PartParamLayout&& layout) = delete;
 
     API_AddParType* Find(const char* name) const;
     bool Has(const char* name) const { return Find(name) != nullptr; }
@@ -67,10 +108,21 @@ public:
     // The same, but an array too small grows by whole rows of its column count
     // to hold every cell, and its dimensions say so.
     bool SetNumbersGrowing(const char* name, const std::vector<double>& cells) const;
+    // A new number array of exactly these cells, whatever size the parameter
+    // declared: its rows become `rows` and its columns `columns`, or stay as
+    // they were when `columns` is negative.
+    bool SetArray(const char* name, const std::vector<double>& cells, Int32 rows, Int32 columns) const;
+    // A path's vertices, PathVertexValues values each (x, y, the arc's value
+    // and the fourth one), as an array of one row per vertex.
+    static constexpr Int32 PathVertexValues = 4;
+    bool SetPath(const char* name, const std::vector<double>& values) const;
 
 private:
+    API_AddParType* At(Int32 position) const;
+
     API_AddParType** params = nullptr;
     Int32 count = 0;
+    const PartParamLayout* layout = nullptr;
     mutable bool unreadable = false;
 };
 

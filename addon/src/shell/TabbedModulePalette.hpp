@@ -10,7 +10,7 @@ constexpr short CollapsedPaletteWidth = 415;
 constexpr short CollapseBoxOffset = 80;  // the box's x is the client width less this
 
 template <typename T>
-class TabbedModulePalette : public ModulePalette<T>, public DG::CheckItemObserver {
+class TabbedModulePalette : public ModulePalette<T> {
 public:
     // Folds the palette; the host's hiding disables the box.
     void Collapse(bool boxEnabled)

@@ -3,16 +3,11 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 #include "tools/AxisToolSettings.hpp"
 #include "tools/GridDimensions.hpp"
 
-class HeaderTabPageAxis : public DG::TabPage,
-                          public DG::PanelObserver,
-                          public DG::ButtonItemObserver,
-                          public DG::CompoundItemObserver,
-                          public DG::TextEditBaseObserver,
-                          public DG::PopUpObserver,
-                          public DG::RealEditObserver {
+class HeaderTabPageAxis : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32410;
     enum Items : short {

@@ -3,15 +3,11 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 #include "tools/HideElements.hpp"
 #include "tools/SweepSettings.hpp"
 
-class HeaderTabPageOther : public DG::TabPage,
-                           public DG::ButtonItemObserver,
-                           public DG::CheckItemObserver,
-                           public DG::RealEditObserver,
-                           public DG::UserControlObserver,
-                           public DG::CompoundItemObserver {
+class HeaderTabPageOther : public DG::TabPage, public DialogObservers {
 public:
     static constexpr short ResourceId = 32411;
     enum Items : short {

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
 struct StoryAndLayer {
     short story = 1;
     short layer = 2;
 };
 
-class InputPanelRebuildAxis : public DG::ModalDialog, public DG::ButtonItemObserver {
+class InputPanelRebuildAxis : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32427;
     enum Items : short { OkButton = 1, CancelButton = 2, StoryEdit = 3, LayerPicker = 8 };

@@ -8,7 +8,7 @@
 #include "tools/HeaderTabPageAxis.hpp"
 #include "tools/HeaderTabPageOther.hpp"
 
-class OtherModelPanel : public TabbedModulePalette<OtherModelPanel>, public DG::NormalTabObserver {
+class OtherModelPanel : public TabbedModulePalette<OtherModelPanel> {
 public:
     static constexpr short ResourceId = 32412;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E94FE78DB315";

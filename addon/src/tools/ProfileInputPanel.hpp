@@ -2,9 +2,10 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 #include "tools/SweepSettings.hpp"
 
-class ProfileInputPanel : public DG::ModalDialog, public DG::ButtonItemObserver {
+class ProfileInputPanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32423;
     enum Items : short { OkButton = 1, CancelButton = 2, ProfilePicker = 7, LayerPicker = 8 };

@@ -3,17 +3,10 @@
 #pragma once
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 #include "wall/PairedLists.hpp"
 
-class BasicSetPanel : public DG::ModalDialog,
-                      public DG::ButtonItemObserver,
-                      public DG::PanelObserver,
-                      public DG::PopUpObserver,
-                      public DG::UserControlObserver,
-                      public DG::CompoundItemObserver,
-                      public DG::IntEditObserver,
-                      public DG::ListBoxObserver,
-                      public DG::RealEditObserver {
+class BasicSetPanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32446;
     enum Items : short {

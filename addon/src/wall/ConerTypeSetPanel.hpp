@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 #include "wall/WallCorners.hpp"
 
-class ConerTypeSetPanel : public DG::ModalDialog,
-                          public DG::ButtonItemObserver,
-                          public DG::PanelObserver,
-                          public DG::PopUpObserver,
-                          public DG::UserControlObserver,
-                          public DG::CompoundItemObserver,
-                          public DG::IntEditObserver {
+class ConerTypeSetPanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32417;
     enum Items : short {

@@ -9,7 +9,7 @@
 #include "wall/WallPavingRecords.hpp"
 #include "wall/WallTabPage.hpp"
 
-class HeaderTabPageSC : public WallTabPage<WallPavingSettings>, public DG::ListBoxObserver {
+class HeaderTabPageSC : public WallTabPage<WallPavingSettings> {
 public:
     static constexpr short ResourceId = 32414;
     static constexpr short TabIndex = 1;

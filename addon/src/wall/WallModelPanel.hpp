@@ -13,7 +13,7 @@ class HeaderTabPageHQB;
 class HeaderTabPageMB;
 class HeaderTabPageMSM;
 
-class WallModelPanel : public TabbedModulePalette<WallModelPanel>, public DG::NormalTabObserver {
+class WallModelPanel : public TabbedModulePalette<WallModelPanel> {
 public:
     static constexpr short ResourceId = 32416;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E94FE78DB325";

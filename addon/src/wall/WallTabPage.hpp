@@ -13,6 +13,7 @@
 #include "ACAPinc.h"
 #include "DGModule.hpp"
 #include "shell/AttributeControls.hpp"
+#include "shell/DialogObservers.hpp"
 
 enum class ControlKind { PopUp, IntEdit, LengthEdit, CheckBox, Profile, Material };
 
@@ -31,14 +32,7 @@ struct FieldBinding {
 };
 
 template <typename Record>
-class WallTabPage : public DG::TabPage,
-                    public DG::ButtonItemObserver,
-                    public DG::CompoundItemObserver,
-                    public DG::RealEditObserver,
-                    public DG::IntEditObserver,
-                    public DG::PopUpObserver,
-                    public DG::CheckItemObserver,
-                    public DG::UserControlObserver {
+class WallTabPage : public DG::TabPage, public DialogObservers {
 public:
     void LoadParams(Record settings)
     {

@@ -3,16 +3,9 @@
 
 #include "ACAPinc.h"
 #include "DGModule.hpp"
+#include "shell/DialogObservers.hpp"
 
-class AddonsInfoPanel : public DG::ModalDialog,
-                        public DG::ButtonItemObserver,
-                        public DG::PanelObserver,
-                        public DG::PopUpObserver,
-                        public DG::UserControlObserver,
-                        public DG::CompoundItemObserver,
-                        public DG::IntEditObserver,
-                        public DG::ListBoxObserver,
-                        public DG::StaticTextObserver {
+class AddonsInfoPanel : public DG::ModalDialog, public DialogObservers {
 public:
     static constexpr short ResourceId = 32518;
     enum Items : short { OkButton = 1, CaptionText = 10, ProductList = 11 };

@@ -2,19 +2,11 @@
 // module palette.
 #pragma once
 
+#include "shell/DialogObservers.hpp"
 #include "shell/HubItems.hpp"
 #include "shell/PaletteConvention.hpp"
 
-class ZarvoMainPanel : public DG::Palette,
-                       public PaletteConvention<ZarvoMainPanel>,
-                       public DG::PanelObserver,
-                       public DG::ButtonItemObserver,
-                       public DG::CompoundItemObserver,
-                       public DG::TextEditBaseObserver,
-                       public DG::StaticTextObserver,
-                       public DG::UserItemObserver,
-                       public DG::ListBoxObserver,
-                       public DG::CheckItemObserver {
+class ZarvoMainPanel : public DG::Palette, public PaletteConvention<ZarvoMainPanel>, public DialogObservers {
 public:
     static constexpr short ResourceId = HubResourceId;
     static constexpr const char* GuidText = "A367E038-07DF-4BEE-BBFF-E94FE78DB3E9";

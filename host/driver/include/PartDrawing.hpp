@@ -35,6 +35,7 @@ struct PlanShape {
     double radius = 0.0;          // Circle: model units (style "marker": a dot of fixed size)
     double angle = 0.0;           // Text: radians
     double room = 0.0;            // Text: the stretch it is centred on (model units); 0: none, it starts at `at`
+    int line = 0;                 // Text: lines above `at` it stands (PlanCanvas::TextLine)
     std::string text;             // Text
     std::string style;            // CSS class: "slab", "wall", "hole", "marker", ...
 };
@@ -63,6 +64,10 @@ public:
     // dimension's segment): one longer than its stretch is moved beside it,
     // clear of the element's other texts.
     void FittedText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double room);
+    // A text `line` lines above `at` across its direction (below when
+    // negative), a line being 1.2 times the picture's text height: the rows
+    // of a label stacked at any scale.
+    void TextLine(const API_Coord& at, const std::string& text, const std::string& style, double angle, int line);
     // Names a family the element belongs to and its legend symbol, e.g.
     // Family("主龙骨", "keel-main"). The legend counts the element once in
     // each family it names; an element that names none is counted under its
@@ -120,7 +125,8 @@ struct PartValue {
     std::vector<std::u16string> texts;
 };
 
-// A placed library-part element (an object or a lamp) as a part drawer sees it.
+// A placed library-part element (an object or a lamp; a label for a label
+// drawer) as a part drawer sees it.
 class PlanObject {
 public:
     PlanObject(const API_Element& element, std::string partName) : element(element), partName(std::move(partName)) {}
@@ -164,5 +170,44 @@ std::size_t CountValue(double stored, std::size_t most);
 // its drawer. Register before the first picture is drawn (a program does it
 // once, as it starts).
 void RegisterPartDrawer(const std::string& namePrefix, PartDrawer drawer);
+
+// Where a placed object lies in a section or elevation view, whose x runs
+// along the view and whose y is the height. At maps a point of the object's
+// own frame (x along its direction, mirrored when it is reflected; y across
+// it; a height above its base) into the view.
+struct ViewPlacement {
+    double x = 0.0;        // the view x of the object's origin
+    double base = 0.0;     // the height of the object's base
+    double alongX = 1.0;   // view x per unit of the object's x: 1 or -1 when it runs along the view, 0 across it
+    double acrossX = 0.0;  // view x per unit of the object's y
+    API_Coord At(double localX, double height, double localY = 0.0) const
+    {
+        return API_Coord{x + alongX * localX + acrossX * localY, base + height};
+    }
+    // Whether the object's x runs along the view (either way), so that its face is seen.
+    bool FacesView() const { return std::fabs(std::fabs(alongX) - 1.0) < 1e-6; }
+    // An arc of the object's frame as the view shows it: a mirror turns it.
+    double Arc(double arcAngle) const { return alongX < 0.0 ? -arcAngle : arcAngle; }
+};
+// Draws an object in a section or elevation view, in the view's coordinates.
+// A drawer that draws nothing leaves the object drawn as its extent.
+using PartViewDrawer = std::function<void(PlanCanvas& canvas, const PlanObject& object, const ViewPlacement& view)>;
+// As RegisterPartDrawer, for the pictures of section and elevation views.
+void RegisterPartViewDrawer(const std::string& namePrefix, PartViewDrawer drawer);
+
+// A label of a library part, as a label drawer sees it: `element.label` with
+// its leader points, and its parameters by name.
+class PlanLabel : public PlanObject {
+public:
+    using PlanObject::PlanObject;
+    // The names of the building materials of the element the label is
+    // attached to (of the element a section element shows), outermost first;
+    // empty when that element has none.
+    virtual std::vector<std::string> ParentMaterials() const = 0;
+};
+// Draws a label's texts; the picture draws its leader and base line.
+using LabelDrawer = std::function<void(PlanCanvas& canvas, const PlanLabel& label)>;
+// As RegisterPartDrawer, for labels of a library part.
+void RegisterLabelDrawer(const std::string& namePrefix, LabelDrawer drawer);
 
 }  // namespace driver

@@ -3,7 +3,9 @@
 // them to the picture (y up, a margin, one scale).
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ElementRefs.hpp"
@@ -14,6 +16,10 @@ namespace driver {
 
 // The drawer registered for the part name (RegisterPartDrawer); null when none.
 const PartDrawer* FindPartDrawer(const std::string& partName);
+// The drawers registered for views (RegisterPartViewDrawer) and for labels
+// (RegisterLabelDrawer); null when none.
+const PartViewDrawer* FindPartViewDrawer(const std::string& partName);
+const LabelDrawer* FindLabelDrawer(const std::string& partName);
 // The look of a style (RegisterPlanStyle), or the default for a shape of that
 // kind when the style has none.
 PlanLook LookOf(const std::string& style, PlanShape::Kind kind);
@@ -26,10 +32,21 @@ struct PlanRings {
     std::vector<PlanArcs> arcs;
 };
 PlanRings MemoRings(const headless::StoredElement& element);
-// The shapes of one element as the plan shows it: an object by the drawer
-// registered for its part (PartDrawing.hpp), else as its A x B outline with
-// a marker at its origin.
-void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element);
+// The section or elevation view a picture shows: its frame, and the section
+// elements of the doors and windows it sees by the wall each is in.
+struct PictureView {
+    headless::ViewFrame frame;
+    std::unordered_multimap<API_Guid, const headless::StoredElement*> openings;
+};
+// The view of a database's picture; null for the model's (the plan).
+std::unique_ptr<PictureView> PictureViewOf(const headless::Model& model, const API_Guid& database);
+// The shapes of one element as the plan (or the view) shows it: an object by
+// the drawer registered for its part (PartDrawing.hpp), else as its A x B
+// outline with a marker at its origin; in a view, a wall facing it with its
+// openings cut out, and an object by its part's view drawer, else as its
+// extent.
+void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element,
+                 const PictureView* view = nullptr);
 
 // The whole picture: one group per element, in creation order, with the
 // element's type, label or GUID and, for objects, the part name as its title.

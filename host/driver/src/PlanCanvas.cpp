@@ -68,6 +68,13 @@ void PlanCanvas::FittedText(const API_Coord& at, const std::string& text, const 
         shapes.back().room = std::isfinite(room) && room > 0.0 ? room : 1e-9;
 }
 
+void PlanCanvas::TextLine(const API_Coord& at, const std::string& text, const std::string& style, double angle, int line)
+{
+    Text(at, text, style, angle);
+    if (!text.empty())
+        shapes.back().line = line;
+}
+
 void PlanCanvas::Family(const std::string& name, const std::string& symbol)
 {
     for (const PlanFamily& family : families) {

@@ -17,12 +17,14 @@ struct WholeRecord {
     API_Element record;
 };
 
-// A placed part's parameters as the element keeps them, else the part's defaults.
-class StoredObject final : private WholeRecord, public PlanObject {
+// A placed part's parameters as the element keeps them, else the part's
+// defaults: an object or a lamp (PlanObject), or a label (PlanLabel).
+template <typename Seen>
+class StoredPart : private WholeRecord, public Seen {
 public:
-    StoredObject(const headless::StoredElement& stored, const headless::LibraryPart* part)
+    StoredPart(const headless::StoredElement& stored, const headless::LibraryPart* part)
         : WholeRecord{stored.Record()},
-          PlanObject(record, part != nullptr ? part->name.ToUtf8() : std::string()),
+          Seen(record, part != nullptr ? part->name.ToUtf8() : std::string()),
           stored(stored),
           part(part)
     {
@@ -35,6 +37,9 @@ public:
             return {};
         return PartValue{value->real, value->text, value->reals, value->texts};
     }
+
+protected:
+    const headless::StoredElement& stored;
 
 private:
     const headless::ParamValue* Find(const std::string& name) const
@@ -51,8 +56,43 @@ private:
         return &part->params[std::size_t(position)].value;
     }
 
-    const headless::StoredElement& stored;
     const headless::LibraryPart* part;  // null when the part is not loaded
+};
+using StoredObject = StoredPart<PlanObject>;
+
+// A label with the building materials of the element it is attached to.
+class StoredLabel final : public StoredPart<PlanLabel> {
+public:
+    StoredLabel(const headless::StoredElement& stored, const headless::LibraryPart* part, const headless::Model& model)
+        : StoredPart(stored, part), model(model)
+    {
+    }
+
+    std::vector<std::string> ParentMaterials() const override
+    {
+        const headless::StoredElement* parent = model.Find(stored.element.label.parent);
+        if (parent != nullptr && parent->element.header.typeID == API_SectElemID)
+            parent = model.Find(parent->element.sectElem.parentGuid);
+        if (parent == nullptr)
+            return {};
+        const headless::StoredRecord& e = parent->element;
+        API_AttributeIndex index = 0;
+        switch (e.header.typeID) {
+            case API_WallID: index = e.wall.material; break;
+            case API_ColumnID: index = e.column.material; break;
+            case API_BeamID: index = e.beam.material; break;
+            case API_ObjectID:
+            case API_LampID: index = e.object.useObjMaterials ? 0 : e.object.mat; break;
+            default: break;
+        }
+        const headless::AttributeRecord* material = model.FindAttribute(API_BuildingMaterialID, index);
+        if (material == nullptr || material->name.IsEmpty())
+            return {};
+        return {material->name.ToUtf8()};
+    }
+
+private:
+    const headless::Model& model;
 };
 
 API_Coord Along(const API_Coord& p, const API_Coord& unit, double distance)
@@ -167,6 +207,115 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
     canvas.Circle(object.pos, 0.0, "marker");
 }
 
+// The texts of a label of a part that has a label drawer, by that drawer;
+// false when there is none, or it met a value it cannot read.
+bool DrawLabelTexts(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
+{
+    const headless::LibraryPart* part = host.FindPart(element.element.label.libInd);
+    const LabelDrawer* drawer = part != nullptr ? FindLabelDrawer(part->name.ToUtf8()) : nullptr;
+    if (drawer == nullptr)
+        return false;
+    try {
+        const StoredLabel label(element, part, host.GetModel());
+        PlanCanvas texts;
+        (*drawer)(texts, label);
+        canvas.Append(texts);
+        return true;
+    } catch (const UnreadableValue&) {
+        return false;
+    }
+}
+
+// A box in a view, lower left to upper right; counter-clockwise unless `hole`.
+PlanPath ViewBox(const API_Coord& lowerLeft, const API_Coord& upperRight, bool hole = false)
+{
+    if (hole)
+        return {lowerLeft, {lowerLeft.x, upperRight.y}, upperRight, {upperRight.x, lowerLeft.y}};
+    return {lowerLeft, {upperRight.x, lowerLeft.y}, upperRight, {lowerLeft.x, upperRight.y}};
+}
+
+// Where an object based at a height lies in a view.
+ViewPlacement PlacementOf(const API_ObjectType& object, double base, const headless::ViewFrame& frame)
+{
+    ViewPlacement placement;
+    placement.x = frame.ToView(object.pos, 0.0).x;
+    placement.base = base;
+    placement.alongX = frame.ToView(ObjectPoint(object, 1.0, 0.0), 0.0).x - placement.x;
+    placement.acrossX = frame.ToView(ObjectPoint(object, 0.0, 1.0), 0.0).x - placement.x;
+    return placement;
+}
+
+// An object in a view by its part's view drawer; false when it has none, it
+// drew nothing or it met a value it cannot read.
+bool DrawObjectInView(PlanCanvas& canvas, const headless::StoredElement& section, const headless::StoredElement& shown,
+                      const headless::LibraryPart* part, const PictureView& view)
+{
+    const PartViewDrawer* drawer = part != nullptr ? FindPartViewDrawer(part->name.ToUtf8()) : nullptr;
+    if (drawer == nullptr)
+        return false;
+    const StoredObject object(shown, part);
+    PlanCanvas details;
+    try {
+        (*drawer)(details, object, PlacementOf(shown.element.object, section.element.sectElem.origin.z, view.frame));
+    } catch (const UnreadableValue&) {
+        return false;
+    }
+    if (details.Shapes().empty())
+        return false;
+    canvas.Append(details);
+    return true;
+}
+
+// A section element in a view, in the view's coordinates and the family of
+// the element it shows: a wall that faces the view with its doors and
+// windows cut out of it, a door or a window as its opening, an object by its
+// part's view drawer, anything else as its extent.
+void DrawInView(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element, const PictureView* view)
+{
+    const API_SectElemType& s = element.element.sectElem;
+    const headless::StoredElement* shown = host.GetModel().Find(s.parentGuid);
+    if (shown == nullptr) {
+        canvas.Area({ViewBox(s.begC, s.endC)}, "section-element");
+        return;
+    }
+    const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
+    const std::string family = part != nullptr ? part->name.ToUtf8() : KindName(shown->element.header.typeID);
+    std::string style = "section-element";
+    std::vector<PlanPath> rings{ViewBox(s.begC, s.endC)};
+    switch (shown->element.header.typeID) {
+        case API_WallID: {
+            style = "view-wall";
+            const double along =
+                view != nullptr ? std::cos(s.angle) * view->frame.right.x + std::sin(s.angle) * view->frame.right.y : 0.0;
+            if (std::fabs(along) < 1.0 - 1e-6)
+                break;  // seen end on: its openings do not show
+            auto [from, to] = view->openings.equal_range(shown->element.header.guid);
+            std::vector<const headless::StoredElement*> openings;
+            for (auto it = from; it != to; ++it)
+                openings.push_back(it->second);
+            // The multimap keeps no order: the openings in the view's.
+            std::sort(openings.begin(), openings.end(),
+                      [](const auto* a, const auto* b) { return a->element.sectElem.begC.x < b->element.sectElem.begC.x; });
+            for (const headless::StoredElement* opening : openings)
+                rings.push_back(ViewBox(opening->element.sectElem.begC, opening->element.sectElem.endC, true));
+            break;
+        }
+        case API_WindowID: style = "view-window"; break;
+        case API_DoorID: style = "view-door"; break;
+        case API_ObjectID:
+        case API_LampID:
+            if (view != nullptr && DrawObjectInView(canvas, element, *shown, part, *view)) {
+                if (canvas.Families().empty())
+                    canvas.Family(family, MainStyle(canvas));
+                return;
+            }
+            break;
+        default: break;
+    }
+    canvas.Family(family, style);
+    canvas.Area(std::move(rings), style);
+}
+
 void DrawArc(PlanCanvas& canvas, const API_ArcType& arc, bool circle)
 {
     if (circle || arc.whole) {
@@ -240,7 +389,24 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
 
 }  // namespace
 
-void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element)
+std::unique_ptr<PictureView> PictureViewOf(const headless::Model& model, const API_Guid& database)
+{
+    const headless::StoredElement* marker = headless::MarkerOfDatabase(model, database);
+    auto view = std::make_unique<PictureView>();
+    if (marker == nullptr || !headless::ViewFrameOf(*marker, view->frame))
+        return nullptr;
+    for (const API_Guid& guid : model.ElementsInOrder()) {
+        const headless::StoredElement* element = model.Find(guid);
+        if (element->database != database || element->element.header.typeID != API_SectElemID)
+            continue;
+        const headless::StoredElement* shown = model.Find(element->element.sectElem.parentGuid);
+        if (shown != nullptr && (shown->element.header.typeID == API_WindowID || shown->element.header.typeID == API_DoorID))
+            view->openings.emplace(shown->element.window.owner, element);
+    }
+    return view;
+}
+
+void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element, const PictureView* view)
 {
     const headless::StoredRecord& e = element.element;
     switch (e.header.typeID) {
@@ -287,6 +453,8 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_DimensionID: DrawDimension(canvas, element); break;
         case API_LabelID: {
             canvas.Path({e.label.begC, e.label.midC, e.label.endC}, "label");
+            if (DrawLabelTexts(canvas, host, element))
+                break;
             std::string text = element.textContent.ToUtf8();
             if (text.empty()) {
                 const headless::LibraryPart* part = host.FindPart(e.label.libInd);
@@ -302,16 +470,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
                 canvas.Line(e.sectElem.begC, e.sectElem.endC, "section");
                 break;
             }
-            // In a view: the extent of the element it shows, of that element's family.
-            if (const headless::StoredElement* shown = host.GetModel().Find(e.sectElem.parentGuid)) {
-                const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
-                canvas.Family(part != nullptr ? part->name.ToUtf8() : KindName(shown->element.header.typeID), "section-element");
-            }
-            canvas.Area({{e.sectElem.begC,
-                          {e.sectElem.endC.x, e.sectElem.begC.y},
-                          e.sectElem.endC,
-                          {e.sectElem.begC.x, e.sectElem.endC.y}}},
-                        "section-element");
+            DrawInView(canvas, host, element, view);
             break;
         case API_CutPlaneID:
         case API_ElevationID:

@@ -24,6 +24,10 @@ std::map<std::string, PlanLook>& Looks()
         {"fill", Look(L::Ground, "#f2e3c4", "#a0804a", 0.8)},
         {"zone", Look(L::Ground, "#cfe3f7", "#3a78b5", 1, "", 0.6)},
         {"section-element", Look(L::Ground, "#e8e1d5", "#6d4c41", 1, "", 0.6)},
+        // A view shows walls behind what stands before them, and their openings.
+        {"view-wall", Look(L::Ground, "#e6e6e6", "#555555", 1)},
+        {"view-door", Look(L::Ground, "#ffffff", "#b5651d", 1.5)},
+        {"view-window", Look(L::Ground, "#e0f4ff", "#1d6fb5", 1.5)},
         {"object", Look(L::Area, "#fdf3d0", "#b38b00", 1, "", 0.7)},
         {"wall", Look(L::Band, "#6b6b6b", "#222222", 1)},
         {"column", Look(L::Band, "#444444", "#111111", 1)},

@@ -23,6 +23,7 @@ constexpr double FontSize = 12.0;
 constexpr double FullSizeScale = 100.0;
 constexpr double LegendFontSize = 12.0;
 constexpr double LegendRow = 20.0;
+constexpr double LineHeight = 1.2;  // a text line's height, in text heights
 
 std::string Escape(const std::string& text)
 {
@@ -121,9 +122,11 @@ struct PlacedText {
     bool centred = false;
 };
 
-// The texts of one element placed at the fit's size: a fitted text longer
-// than its stretch moves beside it, to the first row away from its line
-// where it overlaps none of the element's texts of its direction.
+// The texts of one element placed at the fit's size: a text of a line
+// other than the first stands that many lines across its direction, and a
+// fitted text longer than its stretch moves beside it, to the first row away
+// from its line where it overlaps none of the element's texts of its
+// direction.
 std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
 {
     struct Taken {
@@ -138,8 +141,12 @@ std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
         if (shape.kind != PlanShape::Kind::Text)
             continue;
         PlacedText text{shape.at, shape.room > 0.0};
+        const API_Coord dir{std::cos(shape.angle), std::sin(shape.angle)};
+        if (shape.line != 0) {
+            const double lift = shape.line * font * LineHeight;
+            text.at = API_Coord{text.at.x - dir.y * lift, text.at.y + dir.x * lift};
+        }
         if (text.centred) {
-            const API_Coord dir{std::cos(shape.angle), std::sin(shape.angle)};
             const double along = shape.at.x * dir.x + shape.at.y * dir.y;
             const double half = TextEms(shape.text) * font / 2.0 + gap / 2.0;
             auto clear = [&](int row) {
@@ -156,8 +163,8 @@ std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
                     ++row;
             }
             taken.push_back(Taken{shape.angle, along - half, along + half, row});
-            const double lift = row * font * 1.2;
-            text.at = API_Coord{shape.at.x - dir.y * lift, shape.at.y + dir.x * lift};
+            const double lift = row * font * LineHeight;
+            text.at = API_Coord{text.at.x - dir.y * lift, text.at.y + dir.x * lift};
         }
         placed.push_back(text);
     }
@@ -246,10 +253,10 @@ std::string PathData(const PlanShape& shape, const Fit& fit)
                 d += "L" + fit.Point(to);
                 return;
             }
-            // y turns down in the picture: a counter-clockwise arc sweeps the positive way there.
+            // y turns down in the picture: a counter-clockwise arc sweeps the negative way there.
             const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(std::fabs(arc) / 2.0)) * fit.scale;
             d += "A" + Number(radius) + " " + Number(radius) + " 0 " + (std::fabs(arc) > M_PI ? "1 " : "0 ") +
-                 (arc > 0.0 ? "1 " : "0 ") + fit.Point(to);
+                 (arc > 0.0 ? "0 " : "1 ") + fit.Point(to);
         });
         if (shape.kind == PlanShape::Kind::Area)
             d += "Z";
@@ -325,7 +332,7 @@ std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, con
 {
     const double size = fit.Size();
     std::string css = "<style>\n";
-    css += "path,circle{fill:none;stroke:#000000;stroke-width:" + Number(size) + "}\n";
+    css += "path,circle{fill:none;stroke:#000000;stroke-width:" + Number(size) + ";fill-rule:evenodd}\n";
     css += "text{font-family:sans-serif;font-size:" + Number(FontSize * size) + "px;fill:#000000}\n";
     for (const auto& [style, kind] : styles) {
         if (PlainClass(style))
@@ -434,11 +441,12 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     auto shownOf = [&](const headless::StoredElement& element) {
         return !plan || element.element.header.floorInd == model.currentStory;
     };
+    const std::unique_ptr<PictureView> view = plan ? nullptr : PictureViewOf(model, database);
     std::vector<PlanCanvas> canvases(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const headless::StoredElement& element = *order[i];
         if (shownOf(element))
-            DrawElement(canvases[i], host, element);
+            DrawElement(canvases[i], host, element, view.get());
     }
     const Fit fit = FitTo(canvases);
     const double drawingWidth = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
@@ -492,6 +500,9 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     svg += StyleSheet(styles, fit);
     svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\"/>\n";
+    // Texts go over every element: those of an element drawn below the
+    // text layer follow all groups, each element's in a group naming it.
+    std::string topTexts;
     for (const auto& [layer, i] : drawOrder) {
         const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
@@ -528,13 +539,24 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
                 if (shapes[k].kind == PlanShape::Kind::Text)
                     textOf[k] = &texts[t++];
             }
+            const bool textsOnTop = layer < int(PlanLayer::Text);
+            std::string ownTexts;
+            auto draw = [&](std::size_t k) {
+                (textsOnTop && shapes[k].kind == PlanShape::Kind::Text ? ownTexts : svg) +=
+                    ShapeSvg(shapes[k], textOf[k], fit) + "\n";
+            };
             if (shapes.size() == 1)
-                svg += ShapeSvg(shapes[0], textOf[0], fit) + "\n";
+                draw(0);
             for (std::size_t k : shapeOrder[i])
-                svg += ShapeSvg(shapes[k], textOf[k], fit) + "\n";
+                draw(k);
+            if (!ownTexts.empty())
+                topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\" data-ref=\"" +
+                            Escape(refs.RefOf(header.guid)) + "\"" + look + ">" + ownTexts + "</g>\n";
         }
         svg += "</g>\n";
     }
+    if (!topTexts.empty())
+        svg += "<g id=\"texts\">\n" + topTexts + "</g>\n";
     svg += legend;
     svg += "</svg>\n";
     return svg;

@@ -257,6 +257,64 @@ TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
     EXPECT_THAT(svg, HasSubstr("<g id=\"e1\" class=\"element text\""));
 }
 
+TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
+{
+    auto session = PlainSession();
+    // The zone's name under a slab, an object, a wall and a line made after it.
+    session->LoadModel(R"({"layers": [{"index": 1, "name": "a"}, {"index": 2, "name": "b", "hidden": true}], "elements": [
+        {"type": "zone", "id": "z", "roomName": "客厅", "pos": [2, 2], "layer": 2, "contours": [[[0, 0], [4, 0], [4, 4], [0, 4]]]},
+        {"type": "slab", "id": "s", "contours": [[[1, 1], [3, 1], [3, 3], [1, 3]]]},
+        {"type": "object", "id": "o", "part": "TestBox", "pos": [1.9, 1.9]},
+        {"type": "wall", "id": "w", "begC": [1.5, 2], "endC": [3, 2], "thickness": 0.3},
+        {"type": "line", "id": "l", "begC": [0, 2.1], "endC": [4, 2.1]},
+        {"type": "dimension", "id": "d", "refC": [0, 1], "direction": [1, 0], "dimElems": [{"loc": [0, 0]}, {"loc": [4, 0]}]},
+        {"type": "text", "id": "t", "loc": [1, 3], "content": "note"}]})");
+    const std::string svg = session->Svg();
+    EXPECT_EQ(XmlFault(svg), "");
+    EXPECT_EQ(Count(svg, "<g id=\"e"), 7u);
+    const std::size_t name = svg.find(">客厅</text>");
+    ASSERT_NE(name, std::string::npos);
+    for (const char* shape :
+         {"class=\"zone\"", "class=\"slab\"", "class=\"object\"", "class=\"wall\"", "class=\"line\"", "class=\"dimension\""})
+        EXPECT_LT(svg.substr(0, svg.find("<g id=\"legend\">")).rfind(shape), name) << shape;
+    // In a group of texts naming its element, faint as its layer, after the
+    // element groups; a text element keeps its own group.
+    EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e1" data-ref="z" opacity="0.25"><text class="zone-name")"));
+    EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e6" data-ref="d"><text class="dimension-text")"));
+    EXPECT_LT(svg.rfind("<g id=\"e"), svg.find("<g id=\"texts\">"));
+    EXPECT_THAT(svg, testing::ContainsRegex(R"re(data-ref="t"[^>]*><title>[^<]*</title><text class="text")re"));
+}
+
+TEST(PlanPicture, ALabelOfAPartShowsTheRowsItsDrawerGivesStackedOnItsBaseLine)
+{
+    auto session = PlainSession();
+    headless::LibraryPart tag;
+    tag.index = Int32(session->Host().LibraryParts().size()) + 1;
+    tag.type = APILib_LabelID;
+    tag.name = GS::UniString("TestTag 1");
+    session->Host().LibraryParts().push_back(tag);
+    driver::RegisterLabelDrawer("TestTag", [](driver::PlanCanvas& canvas, const driver::PlanLabel& label) {
+        std::vector<std::string> rows = label.ParentMaterials();
+        rows.insert(rows.begin(), "first");
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            canvas.TextLine(label.element.label.midC, rows[i], "label-text", 0.0, int(rows.size() - 1 - i));
+    });
+    session->LoadModel(R"({"elements": [
+        {"type": "wall", "id": "w", "begC": [0, 0], "endC": [4, 0], "material": 3},
+        {"type": "label", "id": "l", "labelClass": "SYMB", "part": "TestTag 1", "parentType": "wall", "parent": "w",
+         "begC": [1, 0], "midC": [1, 1], "endC": [2, 1], "content": "not shown"}]})");
+    const std::string svg = session->Svg();
+    const std::vector<DrawnText> texts = DrawnTexts(svg);
+    ASSERT_EQ(texts.size(), 2u) << svg;
+    EXPECT_EQ(texts[0].text, "first");
+    EXPECT_EQ(texts[1].text, "Building Material 3");
+    // The last row on the base line, the first a line above it, at any scale.
+    EXPECT_THAT(svg, HasSubstr("<path class=\"label\""));
+    EXPECT_NEAR(texts[0].x, texts[1].x, 0.01);
+    EXPECT_NEAR(texts[1].y - texts[0].y, 1.2 * FontSize(svg), 0.02);
+    EXPECT_GT(texts[0].y - FontSize(svg), 0.0) << "inside the picture";
+}
+
 TEST(PlanPicture, EveryTextLiesInsideThePicture)
 {
     // Texts at the plan's edges, long, rotated and wide (CJK), on a small
@@ -347,8 +405,10 @@ TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
         {"type": "wall", "id": "w", "begC": [0, 0], "endC": [0, 2], "angle": 1.0, "thickness": 0.2}]})");
     const std::string svg = session->Svg();
     std::smatch m;
+    // North is up in the picture, whose y runs down: the counter-clockwise
+    // half circle sweeps the picture's negative way (flag 0), round the east.
     ASSERT_TRUE(std::regex_search(
-        svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 1 [\d.]+ [\d.]+L)re")))
+        svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 0 [\d.]+ [\d.]+L)re")))
         << svg;
     const double left = std::stod(m[1]), radius = std::stod(m[2]);
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<text id="story" x="([\d.]+)")re")));

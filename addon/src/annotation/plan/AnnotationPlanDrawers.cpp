@@ -1,5 +1,6 @@
 // Plan drawers of the furniture list's parts: a code tag as a ring with its
-// code; a list table as a grid of its rows, each with its name, size and count.
+// code; a list table as a grid of its rows, each with its name, size and
+// count. A material label's texts: its rows above its base line.
 #include "annotation/plan/AnnotationPlanDrawers.hpp"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "annotation/FurnitureList.hpp"
+#include "annotation/MaterialLabels.hpp"
 #include "PartDrawing.hpp"
 
 using namespace driver;
@@ -57,6 +59,24 @@ void DrawListTable(PlanCanvas& canvas, const PlanObject& object, const std::stri
     }
 }
 
+// A material label shows the building materials of the element it labels,
+// a row each, read from the first; the part's own word for it when that
+// element has none, and nothing when the label hides it ("ShowMat" off).
+// The rows stand above the base line, from its left end.
+void DrawMaterialLabel(PlanCanvas& canvas, const PlanLabel& label)
+{
+    canvas.Family("材料标签", "label");
+    if (label.Param("ShowMat").real == 0.0)
+        return;
+    std::vector<std::string> rows = label.ParentMaterials();
+    if (rows.empty())
+        rows.push_back("材料");
+    const API_LabelType& l = label.element.label;
+    const API_Coord& start = l.endC.x < l.midC.x ? l.endC : l.midC;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        canvas.TextLine(start, rows[i], "label-text", l.angle, int(rows.size() - 1 - i));
+}
+
 }  // namespace
 
 void RegisterAnnotationPlanDrawers()
@@ -66,4 +86,5 @@ void RegisterAnnotationPlanDrawers()
     RegisterPlanStyle("furniture-table", Look(L::Line, "none", "#8e44ad", 0.8));
     RegisterPartDrawer(FurnitureCodeTagPart, InFamily("道具清单编码", "furniture-tag", DrawCodeTag));
     RegisterPartDrawer(FurnitureListTablePart, InFamily("道具清单列表", "furniture-table", DrawListTable));
+    RegisterLabelDrawer(MaterialLabelPartName, DrawMaterialLabel);
 }

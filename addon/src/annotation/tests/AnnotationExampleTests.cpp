@@ -73,6 +73,15 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
     ASSERT_TRUE(legend.count("道具清单编码") && legend.count("道具清单列表"));
     EXPECT_EQ(legend.at("道具清单编码").count, tags.size());
     EXPECT_EQ(legend.at("道具清单列表").count, tables.size());
+    // Each label shows its row: the flat's walls, slab and rooms have no building material to name.
+    ASSERT_TRUE(legend.count("材料标签"));
+    EXPECT_EQ(legend.at("材料标签").count, labels.size());
+    const std::string picture = session.Svg();
+    std::size_t rows = 0;
+    for (std::size_t at = picture.find(">材料</text>"); at != std::string::npos; at = picture.find(">材料</text>", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, labels.size());
+    EXPECT_EQ(picture.find("ZARVO_材料标签</text>"), std::string::npos);
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ TEST_F(CeilingRun, KeelParamsBindByNameWithTheCaseRule)
     ASSERT_TRUE(BindKeelParams(GS::UniString("Ceil_测试"), record));
     EXPECT_GT(record.libPartIndex, 0);
     // A, B and ZZYZX lead the list: the part's own parameters start at 3.
-    EXPECT_EQ(record.paramIndex[KeelParam_A], 3);
-    EXPECT_EQ(record.paramIndex[KeelParam_Length], 4);  // the first of two that match
-    EXPECT_EQ(record.paramIndex[KeelParam_CeilValues], 6);
-    EXPECT_EQ(record.paramIndex[KeelParam_Type], -1);
-    EXPECT_EQ(record.paramIndex[KeelParam_B], -1);
+    EXPECT_EQ(record.Position(KeelParam_A), 3);
+    EXPECT_EQ(record.Position(KeelParam_Length), 4);  // the first of two that match
+    EXPECT_EQ(record.Position(KeelParam_CeilValues), 6);
+    EXPECT_EQ(record.Position(KeelParam_Type), -1);
+    EXPECT_EQ(record.Position(KeelParam_B), -1);
 
     KEELELEMENTINDEXANDVALUES none;
     EXPECT_FALSE(BindKeelParams(GS::UniString("Ceil_无参数"), none));
-    EXPECT_EQ(none.paramIndex[KeelParam_A], -1);
+    EXPECT_EQ(none.Position(KeelParam_A), -1);
 
     KEELELEMENTINDEXANDVALUES missing;
     EXPECT_FALSE(BindKeelParams(GS::UniString("Ceil_不存在"), missing));

@@ -193,7 +193,6 @@ TEST_F(TypePageTest, EachSizeRowOfACustomModelWritesItsOwnParameter)
 {
     Choose(TypePage, 3, "自定义");
     Type(TypePage, 5, "C99x99");
-    const KEELELEMENTINDEXANDVALUES keel;
     short row = 0;
     for (const ProfileSizeField& size : profilefield::Sizes) {
         SCOPED_TRACE(size.row);
@@ -208,7 +207,7 @@ TEST_F(TypePageTest, EachSizeRowOfACustomModelWritesItsOwnParameter)
     EXPECT_EQ(session->ParamText("main1", "type"), "C99x99");
     row = 0;
     for (const ProfileSizeField& size : profilefield::Sizes) {
-        const std::string name = keel.paramName[size.param].ToUtf8();
+        const std::string name = KeelParamNames[size.param];
         ++row;
         EXPECT_DOUBLE_EQ(session->ParamReal("main1", name), (10.0 + row) / 1000.0) << name;
         EXPECT_EQ(session->ParamReal("main2", name), untouched.at(name).real) << name;

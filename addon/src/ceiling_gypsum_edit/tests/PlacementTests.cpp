@@ -97,7 +97,6 @@ TEST_F(Placement, KeelAlongAClosedPathCountsTheRepeatedVertexAndThePerimeter)
 TEST_F(Placement, PartAtPointAndRodTakeTheChosenLayerElseTheDefaultOne)
 {
     KEELELEMENTINDEXANDVALUES record = Bound(CeilPart::Hanger, "吊件", "CK38");
-    record.paramIndex[KeelParam_BS] = -1;  // a parameter the part lacks keeps its default
     InCommand([&] {
         EXPECT_TRUE(PlacePartAtPoint(Chosen("龙骨"), API_Coord3D{1, 2, 2.9}, Pi, true, record));
         EXPECT_TRUE(PlacePartAtPoint(Chosen("已改名"), API_Coord3D{3, 2, 2.9}, 0, false, record));
@@ -110,7 +109,7 @@ TEST_F(Placement, PartAtPointAndRodTakeTheChosenLayerElseTheDefaultOne)
     EXPECT_TRUE(Element(hangers[0]).object.reflected);
     EXPECT_EQ(Element(hangers[1]).header.layer, 3);
     EXPECT_EQ(Real(hangers[0], "_a"), 0.101);
-    EXPECT_EQ(Real(hangers[0], "_b_s"), 0.0);
+    EXPECT_EQ(Real(hangers[0], "_b_s"), 0.021);
     const API_Guid rod = Objects(CeilPart::Rod).at(0);
     EXPECT_EQ(Element(rod).header.layer, 3);
     EXPECT_EQ(Real(rod, "_lengthup"), 0.5);  // the part's defaults

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "ceiling_mineral/KMBCeilingFields.hpp"
+#include "ceiling_mineral/KMBContourRecords.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
+#include "geometry/ArcRings.hpp"
+#include "geometry/RingClipping.hpp"
 #include "PartDrawing.hpp"
 
 using namespace driver;
@@ -20,21 +23,16 @@ namespace {
 
 // A ring of plan points from x and y lists, the edge from point i bent by
 // sweeps[i] (radians, counter-clockwise positive).
-PlanPath Ring(const std::vector<double>& xs, const std::vector<double>& ys, std::size_t count, const std::vector<double>& sweeps,
-              API_Coord offset = {0, 0})
+ArcRing Ring(const std::vector<double>& xs, const std::vector<double>& ys, std::size_t count, const std::vector<double>& sweeps,
+             API_Coord offset = {0, 0})
 {
-    PlanPath path;
+    ArcRing ring;
     count = std::min({count, xs.size(), ys.size()});
     for (std::size_t i = 0; i < count; ++i) {
-        const API_Coord p{offset.x + xs[i], offset.y + ys[i]};
-        if (i > 0 && i - 1 < sweeps.size() && std::fabs(sweeps[i - 1]) > 1e-5) {
-            const PlanPath arc = ArcPoints(path.back(), p, sweeps[i - 1]);
-            path.insert(path.end(), arc.begin(), arc.end());
-        } else {
-            path.push_back(p);
-        }
+        ring.points.push_back(API_Coord{offset.x + xs[i], offset.y + ys[i]});
+        ring.arcs.push_back(i < sweeps.size() && std::fabs(sweeps[i]) > 1e-5 ? sweeps[i] : 0.0);
     }
-    return path;
+    return ring;
 }
 
 // The sweep of each edge from the arcs' 1-based start positions and angles.
@@ -50,27 +48,6 @@ std::vector<double> Sweeps(std::size_t count, const std::vector<double>& starts,
     return sweeps;
 }
 
-// The stretches of the line x = at (`vertical`) or y = at that lie inside the
-// ring, as (from, to) along the line's other coordinate.
-std::vector<std::pair<double, double>> RunsInside(const PlanPath& ring, double at, bool vertical)
-{
-    std::vector<double> crossings;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const API_Coord& a = ring[i];
-        const API_Coord& b = ring[(i + 1) % ring.size()];
-        const double ua = vertical ? a.x : a.y, ub = vertical ? b.x : b.y;
-        const double va = vertical ? a.y : a.x, vb = vertical ? b.y : b.x;
-        // Half-open, so that a line through a vertex counts it once.
-        if ((ua <= at) != (ub <= at))
-            crossings.push_back(va + (at - ua) / (ub - ua) * (vb - va));
-    }
-    std::sort(crossings.begin(), crossings.end());
-    std::vector<std::pair<double, double>> runs;
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-        runs.emplace_back(crossings[i], crossings[i + 1]);
-    return runs;
-}
-
 std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 {
     return CountValue(object.Param(name).real, most);
@@ -78,20 +55,39 @@ std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 
 void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_Coord pos = object.element.object.pos;
-    const std::vector<double> point = object.Param(kmbparam::Point).reals;
-    const std::size_t k = Count(object, kmbparam::TotalPoint, point.size() / 2);
-    if (k < 2)
+    // The outline and its holes as the explode reads them, the holes run
+    // against the outline so that they stay open.
+    KMBContourParams params;
+    params.position = object.element.object.pos;
+    params.point = object.Param(kmbparam::Point).reals;
+    params.totalPoint = Int32(Count(object, kmbparam::TotalPoint, params.point.size() / 2));
+    params.holePoint = object.Param(kmbparam::HolePoint).reals;
+    params.holeP = object.Param(kmbparam::HoleP).reals;
+    params.pends = Int32(Count(object, kmbparam::Pends, 1000));
+    params.polyAngle = object.Param(kmbparam::PolyAngle).reals;
+    params.arcP = object.Param(kmbparam::ArcP).reals;
+    params.totalArcp = Int32(Count(object, kmbparam::TotalArcp, 1000));
+    if (params.totalPoint < 2)
         return;
-    std::vector<double> xs, ys;
-    for (std::size_t i = 0; i <= k && 2 * i + 1 < point.size(); ++i) {
-        xs.push_back(point[2 * i]);
-        ys.push_back(point[2 * i + 1]);
+    const KMBOutline outline = MakeOutline(BuildKMBContourRecords(params));
+    std::vector<PlanPath> rings;
+    std::vector<PlanArcs> arcs;
+    // The grid's lines run across the outline's box and are cut to the true curves.
+    std::vector<std::vector<API_Coord>> clip;
+    for (std::size_t c = 0; c < outline.contours.size() && c < outline.sweeps.size(); ++c) {
+        rings.push_back(outline.contours[c]);
+        arcs.push_back(outline.sweeps[c]);
+        clip.push_back(ChordedRing(ArcRing{outline.contours[c], outline.sweeps[c]}));
     }
-    const std::vector<double> sweeps = Sweeps(k, object.Param(kmbparam::ArcP).reals, object.Param(kmbparam::PolyAngle).reals,
-                                              Count(object, kmbparam::TotalArcp, 1000));
-    const PlanPath outline = Ring(xs, ys, xs.size(), sweeps, pos);
-    canvas.Area({outline}, "kmb-ceiling");
+    if (rings.empty() || rings[0].size() < 3)
+        return;
+    canvas.Area(rings, arcs, "kmb-ceiling");
+    const API_Coord pos = object.element.object.pos;
+    double low = 1e300, high = -1e300, left = 1e300, right = -1e300;
+    for (const API_Coord& p : clip[0]) {
+        low = std::min(low, p.y), high = std::max(high, p.y);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+    }
 
     // The panel grid within the outline, from the grid start: a bowed edge
     // ends the lines where it runs.
@@ -106,12 +102,12 @@ void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
         return;
     for (double k = 1.0; k <= columns; k += 1.0)
         if (const double x = x0 + k * xGap; x > xMin && x < xMax)
-            for (const auto& [from, to] : RunsInside(outline, pos.x + x, true))
-                canvas.Line({pos.x + x, from}, {pos.x + x, to}, "kmb-grid");
+            for (const SegmentEnds& piece : SegmentInsideRings({pos.x + x, low - 1.0}, {pos.x + x, high + 1.0}, clip))
+                canvas.Line(piece.begin, piece.end, "kmb-grid");
     for (double k = 1.0; k <= rows; k += 1.0)
         if (const double y = y0 + k * yGap; y > yMin && y < yMax)
-            for (const auto& [from, to] : RunsInside(outline, pos.y + y, false))
-                canvas.Line({from, pos.y + y}, {to, pos.y + y}, "kmb-grid");
+            for (const SegmentEnds& piece : SegmentInsideRings({left - 1.0, pos.y + y}, {right + 1.0, pos.y + y}, clip))
+                canvas.Line(piece.begin, piece.end, "kmb-grid");
 }
 
 void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
@@ -121,9 +117,9 @@ void DrawCell(PlanCanvas& canvas, const PlanObject& object, const std::string& s
     const std::vector<double> sweeps =
         Sweeps(n, object.Param(KMBExplodeParam::ArcStarts).reals, object.Param(KMBExplodeParam::ArcAngles).reals,
                Count(object, KMBExplodeParam::ArcCount, 1000));
-    const PlanPath ring = Ring(xs, ys, n, sweeps);
-    if (ring.size() >= 3)
-        canvas.Area({ring}, style);
+    const ArcRing ring = Ring(xs, ys, n, sweeps);
+    if (ring.points.size() >= 2)
+        canvas.Area({ring.points}, {ring.arcs}, style);
 }
 
 // A keel along the object's own y axis between the two parameters' values, or from 0 to the second's.
@@ -152,7 +148,8 @@ void DrawSideKeel(PlanCanvas& canvas, const PlanObject& object, const std::strin
     ys.erase(ys.begin());
     if (!angles.empty())
         angles.erase(angles.begin());
-    canvas.Path(Ring(xs, ys, n, angles), style);
+    const ArcRing path = Ring(xs, ys, n, angles);
+    canvas.Path(path.points, path.arcs, style);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "PlanLegend.hpp"
+#include "PlanPaths.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 
 namespace kmbtest {
@@ -80,6 +81,47 @@ TEST(KMBExample, ThePictureNamesEachFamilyOfTheCeilingWithItsCount)
     const std::string svg = session.Svg();
     EXPECT_NE(zarvotest::StrokeOf(svg, legend.at("次龙骨").symbol), zarvotest::StrokeOf(svg, "kmb-grid"));
     EXPECT_NE(zarvotest::StrokeOf(svg, "kmb-grid"), "");
+}
+
+// The explode lays its keels to the ceiling's outline, the bowed wall's arc
+// included: drawn, they end on the ceiling's drawn outline, not past it, and
+// the side keel along the bow is an arc as the outline is.
+TEST(KMBExample, TheKeelsStayInsideTheCeilingsBowedOutline)
+{
+    driver::Session session(ExampleFile("model.json"));
+    session.Run(ExampleFile("session.json"));
+    const std::string svg = session.Svg();
+    const std::string drawing = svg.substr(0, svg.find("<g id=\"legend\""));
+    const std::vector<std::string> outline = zarvotest::PathDataOf(drawing, "kmb-ceiling");
+    ASSERT_EQ(outline.size(), 1u);
+    const std::vector<zarvotest::PictureSubpath> edges = zarvotest::SubpathsOf(outline[0]);
+    const std::vector<std::vector<zarvotest::PicturePoint>> rings{zarvotest::PointsOf(edges.at(0))};
+    auto arcRadii = [](const zarvotest::PictureSubpath& path) {
+        std::vector<double> radii;
+        for (const zarvotest::PictureEdge& edge : path)
+            if (edge.radius > 0.0)
+                radii.push_back(edge.radius);
+        return radii;
+    };
+    const std::vector<double> bow = arcRadii(edges[0]);
+    ASSERT_EQ(bow.size(), 1u) << outline[0];
+
+    std::size_t keels = 0;
+    for (const char* style : {"kmb-keel-main", "kmb-keel-minor", "kmb-keel-carrying"}) {
+        for (const std::string& d : zarvotest::PathDataOf(drawing, style)) {
+            const std::vector<zarvotest::PicturePoint> line = zarvotest::PointsOf(zarvotest::SubpathsOf(d).at(0));
+            ++keels;
+            for (const zarvotest::PicturePoint& end : {line.front(), line.back()})
+                EXPECT_TRUE(zarvotest::InsideOrOn(end, rings, 0.2)) << style << " " << d;
+        }
+    }
+    EXPECT_GT(keels, 300u);
+
+    const std::vector<std::string> side = zarvotest::PathDataOf(drawing, "kmb-keel-side-outer");
+    ASSERT_EQ(side.size(), 1u);
+    const std::vector<double> sideBow = arcRadii(zarvotest::SubpathsOf(side[0]).at(0));
+    ASSERT_EQ(sideBow.size(), 1u) << side[0];
+    EXPECT_NEAR(sideBow[0], bow[0], 0.05);
 }
 
 using KMBCustomPanels = KMBSession;

@@ -2,62 +2,54 @@
 // ceiling's outline, whatever the outline's shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "AddOnFixture.hpp"
+#include "PlanPaths.hpp"
 #include "ceiling_mineral/KMBCeiling.hpp"
 
 namespace {
 
-struct Point {
-    double x, y;
-};
+using zarvotest::PicturePoint;
 
-// The points of the first path of that style in the group ("M x y L x y ...").
-std::vector<std::vector<Point>> PathsOf(const std::string& group, const std::string& style)
+// The points of each path of that style in the group, arcs followed.
+std::vector<std::vector<PicturePoint>> PathsOf(const std::string& group, const std::string& style)
 {
-    static const std::regex number(R"(-?[0-9.]+(?:e-?[0-9]+)?)");
-    const std::regex path("<path class=\"" + style + "\" d=\"([^\"]*)\"");
-    std::vector<std::vector<Point>> paths;
-    for (auto it = std::sregex_iterator(group.begin(), group.end(), path); it != std::sregex_iterator(); ++it) {
-        const std::string d = (*it)[1];
-        std::vector<double> values;
-        for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n)
-            values.push_back(std::stod((*n)[0]));
-        std::vector<Point> points;
-        for (std::size_t i = 0; i + 1 < values.size(); i += 2)
-            points.push_back({values[i], values[i + 1]});
-        paths.push_back(points);
-    }
+    std::vector<std::vector<PicturePoint>> paths;
+    for (const std::string& d : zarvotest::PathDataOf(group, style))
+        for (const zarvotest::PictureSubpath& subpath : zarvotest::SubpathsOf(d))
+            paths.push_back(zarvotest::PointsOf(subpath));
     return paths;
-}
-
-bool Inside(const std::vector<Point>& ring, Point p)
-{
-    bool inside = false;
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
-            p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
-            inside = !inside;
-    return inside;
 }
 
 struct OutlineCase {
     const char* boundary;
-    const char* outline;  // the ceiling's params: its points and arcs
+    const char* outline;      // the ceiling's params: its points, holes and arcs
+    std::size_t edges, arcs;  // the outline's
+    std::size_t contours = 1;
 };
 
 const OutlineCase Outlines[] = {
     {"a triangle: the box's grid would cross its long side",
-     R"("point": [0, 0, 6, 0, 0, 6, 0, 0], "total_point": 3, "total_arcp": 0)"},
+     R"("point": [0, 0, 6, 0, 0, 6, 0, 0], "total_point": 3, "total_arcp": 0)", 3, 0},
     {"a wall bowed inward: the grid ends at the bow",
-     R"("point": [0, 0, 6, 0, 6, 4, 0, 4, 0, 0], "total_point": 4, "arc_p": [2], "poly_angle": [-1.2], "total_arcp": 1)"},
-    {"an L: the notch gets no grid", R"("point": [0, 0, 6, 0, 6, 2, 3, 2, 3, 4, 0, 4, 0, 0], "total_point": 6, "total_arcp": 0)"},
+     R"("point": [0, 0, 6, 0, 6, 4, 0, 4, 0, 0], "total_point": 4, "arc_p": [2], "poly_angle": [-1.2], "total_arcp": 1)", 4, 1},
+    {"a wall bowed outward: the grid runs into the bow",
+     R"("point": [0, 0, 5, 0, 5, 6, 0, 6, 0, 0], "total_point": 4, "arc_p": [2], "poly_angle": [0.8], "total_arcp": 1)", 4, 1},
+    {"an L: the notch gets no grid", R"("point": [0, 0, 6, 0, 6, 2, 3, 2, 3, 4, 0, 4, 0, 0], "total_point": 6, "total_arcp": 0)",
+     6, 0},
+    {"a column's hole: the grid stops at its edges and the hole stays open",
+     R"("point": [0, 0, 6, 0, 6, 6, 0, 6, 0, 0], "total_point": 4, "hole_point": [2, 2, 3, 2, 3, 3, 2, 3, 2, 2], "hole_p": [1, 5],)"
+     R"( "pends": 1, "total_arcp": 0)",
+     4, 0, 2},
 };
 
+// The grid is cut to the outline as drawn: a curved edge drawn as an arc,
+// not as chords, with the grid's lines ending on it.
 TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
 {
     for (const OutlineCase& c : Outlines) {
@@ -67,19 +59,27 @@ TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
             std::string("{") + c.outline +
                 R"(, "x_gap": 0.6, "y_gap": 0.6, "x_lg_min": 0, "y_lg_min": 0, "default_min_x": 0, "default_min_y": 0, "x_lg_max": 6, "y_lg_max": 6})"));
         const std::string group = zarvotest::PictureGroup(session.Svg(), "o");
-        const std::vector<std::vector<Point>> outline = PathsOf(group, "kmb-ceiling");
-        ASSERT_EQ(outline.size(), 1u) << group;
-        const std::vector<std::vector<Point>> grid = PathsOf(group, "kmb-grid");
+        const std::vector<std::vector<PicturePoint>> outline = PathsOf(group, "kmb-ceiling");
+        ASSERT_EQ(outline.size(), c.contours) << group;
+        const std::vector<zarvotest::PictureSubpath> edges =
+            zarvotest::SubpathsOf(zarvotest::PathDataOf(group, "kmb-ceiling")[0]);
+        EXPECT_EQ(edges[0].size(), c.edges) << group;
+        EXPECT_EQ(std::count_if(edges[0].begin(), edges[0].end(), [](const auto& e) { return e.radius > 0.0; }), long(c.arcs));
+        const std::vector<std::vector<PicturePoint>> grid = PathsOf(group, "kmb-grid");
         ASSERT_GT(grid.size(), 4u) << group;
-        for (const std::vector<Point>& line : grid) {
+        for (const std::vector<PicturePoint>& line : grid) {
             ASSERT_EQ(line.size(), 2u);
             // Its middle and points a pixel in from either end lie inside.
             const double dx = line[1].x - line[0].x, dy = line[1].y - line[0].y, length = std::hypot(dx, dy);
             ASSERT_GT(length, 1.0);
             for (const double t : {1.0 / length, 0.5, 1.0 - 1.0 / length})
-                EXPECT_TRUE(Inside(outline[0], {line[0].x + t * dx, line[0].y + t * dy}))
+                EXPECT_TRUE(zarvotest::InsideOrOn({line[0].x + t * dx, line[0].y + t * dy}, outline, 0.0))
                     << "a grid line from (" << line[0].x << ", " << line[0].y << ") to (" << line[1].x << ", " << line[1].y
                     << ")";
+            for (const PicturePoint& end : line)
+                EXPECT_LT(std::min(zarvotest::DistanceToRing(end, outline[0]), zarvotest::DistanceToRing(end, outline.back())),
+                          0.5)
+                    << "a grid line ends off the outline at (" << end.x << ", " << end.y << ")";
         }
     }
 }

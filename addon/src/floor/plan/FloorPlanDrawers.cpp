@@ -1,6 +1,7 @@
 // Plan drawers of the parts that floor paving places: a paving as its outline
 // with its holes, its laying grid and its start point; a keel object as its
-// polygon with its keel lines; a wave line along its path.
+// polygon with its keel lines; a wave line along its path. Curved edges are
+// drawn as arcs, and what lies within them is cut to the true curve.
 #include "floor/plan/FloorPlanDrawers.hpp"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
 #include "floor/FloorPartParams.hpp"
+#include "geometry/ArcRings.hpp"
 #include "geometry/RingClipping.hpp"
 #include "PartDrawing.hpp"
 
@@ -17,36 +19,48 @@ using namespace driver;
 namespace {
 
 constexpr std::size_t MaxGridLines = 400;
+constexpr std::size_t MaxJointPieces = 40000;
 constexpr const char* PavingJointStyle = "floor-joint";
 
 double At(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
 
-// The rings of a paving's stored contour, in the object's local frame, arcs
-// sampled.
-std::vector<PlanPath> PavingRings(const PlanObject& object)
+// An arc angle as stored (radians, counter-clockwise positive), 0 for a straight edge.
+double ArcAt(const std::vector<double>& angles, std::size_t i)
+{
+    const double angle = At(angles, i);
+    return std::isfinite(angle) && std::fabs(angle) > 1e-5 ? angle : 0.0;
+}
+
+// The rings of a paving's stored contour, in the object's local frame, each
+// vertex with the arc of its edge to the next; a ring's last vertex (which
+// repeats its first) starts no arc.
+std::vector<ArcRing> PavingRings(const PlanObject& object)
 {
     const std::vector<double> coords = object.Param(ContourParam::PolyCoords).reals;
     const std::vector<double> angles = object.Param(ContourParam::Angle).reals;
     const std::vector<double> ends = object.Param(ContourParam::Hole).reals;
     const double total = object.Param(ContourParam::TotalPoint).real;
     const std::size_t n = CountValue(total, coords.size() / 4);
-    std::vector<PlanPath> rings(1);
+    std::vector<ArcRing> rings(1);
     for (std::size_t i = 0; i < n; ++i) {
-        const API_Coord local{coords[4 * i], coords[4 * i + 1]};
-        PlanPath& ring = rings.back();
-        if (i > 0 && std::fabs(At(angles, i - 1)) > 1e-5 && !ring.empty()) {
-            const API_Coord before{coords[4 * (i - 1)], coords[4 * (i - 1) + 1]};
-            const PlanPath sampled = ArcPoints(before, local, At(angles, i - 1));
-            ring.insert(ring.end(), sampled.begin(), sampled.end());
-        } else {
-            ring.push_back(local);
-        }
-        if (At(ends, i) == 1.0 && i + 1 < n)
+        const bool last = (At(ends, i) == 1.0 && i + 1 < n) || i + 1 == n;
+        rings.back().points.push_back(API_Coord{coords[4 * i], coords[4 * i + 1]});
+        rings.back().arcs.push_back(last ? 0.0 : ArcAt(angles, i));
+        if (last && i + 1 < n)
             rings.emplace_back();
     }
-    if (rings.back().empty())
+    if (rings.back().points.empty())
         rings.pop_back();
     return rings;
+}
+
+// The rings with their arcs cut into chords, to clip against.
+std::vector<std::vector<API_Coord>> Chorded(const std::vector<ArcRing>& rings)
+{
+    std::vector<std::vector<API_Coord>> chorded;
+    for (const ArcRing& ring : rings)
+        chorded.push_back(ChordedRing(ring));
+    return chorded;
 }
 
 // The grid lines at `step` from `origin` across [low, high], `first` .. `last`
@@ -60,25 +74,87 @@ bool GridSteps(double origin, double step, double low, double high, double& firs
     return last - first < double(MaxGridLines);
 }
 
-// The laying grid: joints one unit apart from the grid's origin, in the
-// paving's own frame and so turned with it, cut to its outline and holes;
-// where the laying starts marked.
-void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<PlanPath>& rings)
+// How a paving lays its units, in its own frame: joints across the rows one
+// unit (and a joint) apart; rows in a cycle of widths (a stone or tile
+// paving's width combination, else one width); in a staggered pattern each
+// row's joints shifted back by the stagger distance times the row's place in
+// a cycle of "break" rows, as the start-point command expects them.
+struct LayingPattern {
+    double along = 0.0;        // unit length and joint
+    std::vector<double> rows;  // each row's width and joint, one cycle
+    double cycle = 0.0;        // their sum
+    double stagger = 0.0;      // the shift from row to row
+    long staggerRows = 1;      // rows in a stagger cycle; 1: none
+
+    bool Staggered() const { return staggerRows > 1 && stagger != 0.0; }
+    // Where row r (0 the row above the origin) starts above the origin.
+    double RowStart(long r) const
+    {
+        const long n = long(rows.size());
+        const long q = r >= 0 ? r / n : -((-r + n - 1) / n);
+        double y = double(q) * cycle;
+        for (long i = 0; i < r - q * n; ++i)
+            y += rows[std::size_t(i)];
+        return y;
+    }
+    // How far row r's joints lie from the origin's column.
+    double RowShift(long r) const
+    {
+        return Staggered() ? -double(((r % staggerRows) + staggerRows) % staggerRows) * stagger : 0.0;
+    }
+};
+
+LayingPattern PatternOf(const PlanObject& object)
+{
+    LayingPattern pattern;
+    const double gap = object.Param(PavingParam::JointGap).real;
+    pattern.along = object.Param(PavingParam::Length).real + gap;
+    const double type = object.Param(PavingParam::PatternType).real;
+    const std::vector<double> widths = object.Param(PavingParam::Widths).reals;
+    // Stone and tile (7, 8): rows in the width combination's order.
+    if (type == 7.0 || type == 8.0) {
+        const std::size_t count =
+            CountValue(object.Param(PavingParam::WidthCount).real, std::min<std::size_t>(widths.size(), 100));
+        for (std::size_t i = 0; i < count; ++i)
+            pattern.rows.push_back(widths[i] + gap);
+    }
+    pattern.cycle = 0.0;
+    for (double row : pattern.rows)
+        pattern.cycle += row;
+    if (!(pattern.cycle > 1e-6) ||
+        std::any_of(pattern.rows.begin(), pattern.rows.end(), [](double row) { return !(row > 0.0); })) {
+        double width = object.Param(PavingParam::Width).real;
+        if (!widths.empty() && widths[0] > 0.0)
+            width = widths[0];
+        pattern.rows.assign(1, width + gap);
+        pattern.cycle = width + gap;
+    }
+    // Wood laid staggered (1), stone and tile: their rows staggered.
+    if (type == 1.0 || type == 7.0 || type == 8.0) {
+        const double rows = object.Param(PavingParam::StaggerCount).real;
+        const double stagger = object.Param(PavingParam::StaggerDistance).real;
+        if (rows >= 2.0 && rows <= 1000.0 && std::isfinite(stagger)) {
+            pattern.staggerRows = long(rows);
+            pattern.stagger = stagger;
+        }
+    }
+    return pattern;
+}
+
+// The laying grid: joints from the grid's origin as the pattern lays them,
+// in the paving's own frame and so turned with it, cut to its outline and
+// holes; where the laying starts marked.
+void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<std::vector<API_Coord>>& rings)
 {
     const API_ObjectType& o = object.element.object;
     const std::vector<double> edge = object.Param(ContourParam::Edge).reals;
     if (edge.size() < 2)
         return;
     const API_Coord origin{edge[0], edge[1]};
-    const double gap = object.Param(PavingParam::JointGap).real;
-    const double along = object.Param(PavingParam::Length).real + gap;
-    double width = object.Param(PavingParam::Width).real;
-    const std::vector<double> widths = object.Param(PavingParam::Widths).reals;
-    if (!widths.empty() && widths[0] > 0.0)
-        width = widths[0];
-    const double across = width + gap;
+    const LayingPattern pattern = PatternOf(object);
+    const double along = pattern.along;
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const PlanPath& ring : rings) {
+    for (const std::vector<API_Coord>& ring : rings) {
         for (const API_Coord& p : ring) {
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
@@ -91,32 +167,58 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
         return pieces;
     };
     // The start mark: the grid's origin when it lies in the paving, else the
-    // grid corner in the paving nearest to it (the start-point command moves
+    // unit corner in the paving nearest to it (the start-point command moves
     // the origin back by whole units, often past the outline).
     API_Coord start = origin;
     double nearest = 1e300;
-    // Lines by their index from the first, so that a step below the
-    // coordinates' precision cannot stall the loop.
-    double first = 0.0, last = -1.0, low = 0.0, high = -1.0;
-    if (GridSteps(origin.x, along, minX, maxX, first, last)) {
+    auto corner = [&](const API_Coord& at) {
+        const double distance = std::hypot(at.x - origin.x, at.y - origin.y);
+        if (distance < nearest)
+            nearest = distance, start = at;
+    };
+    // The rows the paving spans, by their index from the origin's row, so
+    // that a width below the coordinates' precision cannot stall the loop.
+    double firstCycle = 0.0, lastCycle = -1.0;
+    const bool rowsDrawn = GridSteps(origin.y, pattern.cycle, minY, maxY, firstCycle, lastCycle) &&
+                           (lastCycle - firstCycle + 2.0) * double(pattern.rows.size()) < double(MaxGridLines) &&
+                           std::fabs(firstCycle) < 1e9 && std::fabs(lastCycle) < 1e9;
+    const long rowCount = long(pattern.rows.size());
+    const long firstRow = rowsDrawn ? (long(firstCycle) - 1) * rowCount : 0,
+               lastRow = rowsDrawn ? (long(lastCycle) + 1) * rowCount : -1;
+    double first = 0.0, last = -1.0;
+    if (!pattern.Staggered() && GridSteps(origin.x, along, minX, maxX, first, last)) {
+        // Joints in line from row to row: one across the whole paving.
         for (std::size_t i = 0; double(i) <= last - first; ++i) {
             const double k = first + double(i);
             const double x = origin.x + k * along;
             for (const SegmentEnds& piece : joint(API_Coord{x, minY - 1.0}, API_Coord{x, maxY + 1.0})) {
-                if (!GridSteps(origin.y, across, piece.begin.y, piece.end.y, low, high) || low > high)
-                    continue;
-                const double j = std::clamp(0.0, low, high);
-                const double distance = std::hypot(k * along, j * across);
-                if (distance < nearest)
-                    nearest = distance, start = API_Coord{x, origin.y + j * across};
+                for (long r = firstRow; r <= lastRow; ++r) {
+                    const double y = origin.y + pattern.RowStart(r);
+                    if (y >= piece.begin.y - 1e-9 && y <= piece.end.y + 1e-9)
+                        corner(API_Coord{x, y});
+                }
+            }
+        }
+    } else if (pattern.Staggered() &&
+               (lastRow - firstRow + 1) * long(std::ceil((maxX - minX) / along + 2.0)) <= long(MaxJointPieces)) {
+        // Each row's joints across it alone, shifted by its place in the stagger.
+        for (long r = firstRow; r <= lastRow; ++r) {
+            const double bottom = origin.y + pattern.RowStart(r), top = origin.y + pattern.RowStart(r + 1);
+            if (top < minY || bottom > maxY || !GridSteps(origin.x + pattern.RowShift(r), along, minX, maxX, first, last))
+                continue;
+            for (std::size_t i = 0; double(i) <= last - first; ++i) {
+                const double x = origin.x + pattern.RowShift(r) + (first + double(i)) * along;
+                for (const SegmentEnds& piece : joint(API_Coord{x, bottom}, API_Coord{x, top})) {
+                    if (piece.begin.y <= bottom + 1e-9)
+                        corner(API_Coord{x, bottom});
+                }
             }
         }
     }
-    if (GridSteps(origin.y, across, minY, maxY, first, last)) {
-        for (std::size_t i = 0; double(i) <= last - first; ++i) {
-            const double k = first + double(i);
-            joint(API_Coord{minX - 1.0, origin.y + k * across}, API_Coord{maxX + 1.0, origin.y + k * across});
-        }
+    for (long r = firstRow; r <= lastRow; ++r) {
+        const double y = origin.y + pattern.RowStart(r);
+        if (y >= minY - 1e-9 && y <= maxY + 1e-9)
+            joint(API_Coord{minX - 1.0, y}, API_Coord{maxX + 1.0, y});
     }
     canvas.Circle(ObjectPoint(o, start.x, start.y), 0.0, "marker");
 }
@@ -124,22 +226,30 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<Pl
 void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
     const API_ObjectType& o = object.element.object;
-    const std::vector<PlanPath> rings = PavingRings(object);
-    if (rings.empty() || rings[0].size() < 2) {
+    const std::vector<ArcRing> rings = PavingRings(object);
+    if (rings.empty() || rings[0].points.size() < 2) {
         canvas.Circle(o.pos, 0.0, "marker");
         return;
     }
-    std::vector<PlanPath> plan = rings;
-    for (PlanPath& ring : plan) {
-        for (API_Coord& p : ring)
-            p = ObjectPoint(o, p.x, p.y);
+    std::vector<PlanPath> plan;
+    std::vector<PlanArcs> arcs;
+    for (const ArcRing& ring : rings) {
+        plan.emplace_back();
+        for (const API_Coord& p : ring.points)
+            plan.back().push_back(ObjectPoint(o, p.x, p.y));
+        arcs.push_back(ring.arcs);
+        // A mirrored object turns its arcs the other way.
+        if (o.reflected)
+            for (double& arc : arcs.back())
+                arc = -arc;
     }
-    canvas.Area(plan, style);
-    DrawGrid(canvas, object, rings);
+    canvas.Area(plan, arcs, style);
+    DrawGrid(canvas, object, Chorded(rings));
 }
 
 // Lines at the spacing along the direction, cut to the ring (even-odd).
-void DrawKeelLines(PlanCanvas& canvas, const PlanPath& ring, double direction, double spacing, const std::string& style)
+void DrawKeelLines(PlanCanvas& canvas, const std::vector<API_Coord>& ring, double direction, double spacing,
+                   const std::string& style)
 {
     if (ring.size() < 3 || !(spacing > 1e-3))
         return;
@@ -168,19 +278,15 @@ void DrawKeels(PlanCanvas& canvas, const PlanObject& object, const std::string& 
     const std::vector<double> arcs = object.Param(KeelParam::ArcAngles).reals;
     const double count = object.Param(KeelParam::VertexCount).real;
     const std::size_t n = CountValue(count, coords.size() / 2);
-    PlanPath ring;
+    ArcRing ring;
     for (std::size_t i = 0; i < n; ++i) {
-        const API_Coord p{o.pos.x + coords[2 * i], o.pos.y + coords[2 * i + 1]};
-        if (i > 0 && std::fabs(At(arcs, i - 1)) > 1e-5 && !ring.empty()) {
-            const PlanPath sampled = ArcPoints(ring.back(), p, At(arcs, i - 1));
-            ring.insert(ring.end(), sampled.begin(), sampled.end());
-        } else {
-            ring.push_back(p);
-        }
+        ring.points.push_back(API_Coord{o.pos.x + coords[2 * i], o.pos.y + coords[2 * i + 1]});
+        ring.arcs.push_back(i + 1 < n ? ArcAt(arcs, i) : 0.0);
     }
-    if (ring.size() > 1)
-        canvas.Path(ring, style);
-    DrawKeelLines(canvas, ring, object.Param(KeelParam::Direction).real, object.Param(KeelParam::Spacing).real, style);
+    if (ring.points.size() > 1)
+        canvas.Path(ring.points, ring.arcs, style);
+    DrawKeelLines(canvas, ChordedRing(ring), object.Param(KeelParam::Direction).real, object.Param(KeelParam::Spacing).real,
+                  style);
     canvas.Text(o.pos, "地龙骨 " + std::to_string(WholeValue<long>(object.Param(KeelParam::Pieces).real)), "label-text");
 }
 
@@ -190,11 +296,16 @@ void DrawWaveLine(PlanCanvas& canvas, const PlanObject& object, const std::strin
     const std::vector<double> xs = object.Param(WaveLineParam::PathX).reals;
     const std::vector<double> ys = object.Param(WaveLineParam::PathY).reals;
     const std::size_t n = CountValue(object.Param(WaveLineParam::PointCount).real + 1.0, std::min(xs.size(), ys.size()));
+    // Entry k is point k of the path, and the arc that starts there.
+    const std::vector<double> angles = object.Param(WaveLineParam::PathAngle).reals;
     PlanPath path;
-    for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i)
+    PlanArcs arcs;
+    for (std::size_t i = 1; i <= n && i < xs.size() && i < ys.size(); ++i) {
         path.push_back(API_Coord{o.pos.x + xs[i], o.pos.y + ys[i]});
+        arcs.push_back(ArcAt(angles, i));
+    }
     if (path.size() > 1)
-        canvas.Path(path, style);
+        canvas.Path(path, arcs, style);
 }
 
 }  // namespace

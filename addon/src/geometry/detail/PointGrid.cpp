@@ -11,6 +11,10 @@ namespace {
 constexpr double PlaceableMagnitude = 1e15;
 // At most this many cells along an axis, so that cell numbers fit the key.
 constexpr double MaxCellsPerAxis = 1 << 30;
+// A table of cell starts is kept when the grid has at most this many cells per
+// placed point (and a few to spare).
+constexpr double TableCellsPerPoint = 4.0;
+constexpr double TableSpareCells = 1024.0;
 
 bool IsPlaceable(const API_Coord& p)
 {
@@ -20,7 +24,7 @@ bool IsPlaceable(const API_Coord& p)
 
 }  // namespace
 
-PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize) : coordinates(points)
+PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize)
 {
     bounds = EmptyBox;
     for (Int32 id = 0; id < Int32(points.size()); ++id) {
@@ -36,12 +40,46 @@ PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize) : co
 
     const double extent = std::max(bounds.xMax - bounds.xMin, bounds.yMax - bounds.yMin);
     cell = std::max({cellSize, extent / MaxCellsPerAxis, 1e-9});
-    entries.reserve(points.size() - unplaced.size());
-    for (Int32 id = 0; id < Int32(points.size()); ++id) {
-        if (IsPlaceable(points[id]))
-            entries.push_back(Entry{Key(CellX(points[id].x), CellY(points[id].y)), id});
+    const std::size_t placed = points.size() - unplaced.size();
+    const std::int64_t columns = CellX(bounds.xMax) + 1;
+    rows = CellY(bounds.yMax) + 1;
+    entries.resize(placed);
+    if (double(columns) * double(rows) <= TableCellsPerPoint * double(placed) + TableSpareCells) {
+        // Counting sort into the table's cells.
+        starts.assign(std::size_t(columns * rows) + 1, 0);
+        std::vector<std::uint32_t> cellOf(points.size());
+        for (Int32 id = 0; id < Int32(points.size()); ++id) {
+            if (!IsPlaceable(points[id]))
+                continue;
+            cellOf[std::size_t(id)] = std::uint32_t(CellX(points[id].x) * rows + CellY(points[id].y));
+            ++starts[cellOf[std::size_t(id)] + 1];
+        }
+        for (std::size_t c = 1; c < starts.size(); ++c)
+            starts[c] += starts[c - 1];
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (Int32 id = 0; id < Int32(points.size()); ++id) {
+            if (IsPlaceable(points[id]))
+                entries[next[cellOf[std::size_t(id)]]++] = Entry{points[id].x, points[id].y, id};
+        }
+        return;
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    struct Keyed {
+        std::int64_t key;
+        Entry entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(placed);
+    for (Int32 id = 0; id < Int32(points.size()); ++id) {
+        const API_Coord& p = points[std::size_t(id)];
+        if (IsPlaceable(p))
+            keyed.push_back(Keyed{Key(CellX(p.x), CellY(p.y)), Entry{p.x, p.y, id}});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    keys.resize(placed);
+    for (std::size_t k = 0; k < placed; ++k) {
+        entries[k] = keyed[k].entry;
+        keys[k] = keyed[k].key;
+    }
 }
 
 std::int64_t PointGrid::CellX(double x) const
@@ -56,8 +94,14 @@ std::int64_t PointGrid::CellY(double y) const
     return std::int64_t(std::floor((clamped - bounds.yMin) / cell));
 }
 
-std::vector<PointGrid::Entry>::const_iterator PointGrid::LowerBound(std::int64_t key) const
+const PointGrid::Entry* PointGrid::ColumnRun(std::int64_t ix, std::int64_t iy0, std::int64_t iy1, const Entry*& end) const
 {
-    return std::lower_bound(entries.begin(), entries.end(), key,
-                            [](const Entry& entry, std::int64_t k) { return entry.key < k; });
+    if (!starts.empty()) {
+        end = entries.data() + starts[std::size_t(ix * rows + iy1) + 1];
+        return entries.data() + starts[std::size_t(ix * rows + iy0)];
+    }
+    const auto first = std::lower_bound(keys.begin(), keys.end(), Key(ix, iy0));
+    const auto last = std::upper_bound(first, keys.end(), Key(ix, iy1));
+    end = entries.data() + (last - keys.begin());
+    return entries.data() + (first - keys.begin());
 }

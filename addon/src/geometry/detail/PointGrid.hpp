@@ -1,6 +1,11 @@
 // A uniform grid over a set of points, for finding the points that lie in a
 // box without visiting the others. Points with a coordinate that is not finite
 // (or too large to place) are kept aside and offered to every query.
+//
+// The points are stored in cell order with their coordinates, so that a query
+// reads its cells' points in one run of memory. When the grid has no more
+// cells than a few per point, each cell's run is found through a table of
+// cell starts; otherwise through a search of the sorted cell keys.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +31,7 @@ public:
             return;
         const std::int64_t ix0 = CellX(xMin), ix1 = CellX(xMax), iy0 = CellY(yMin), iy1 = CellY(yMax);
         auto visitIfInside = [&](const Entry& entry) {
-            const API_Coord& p = coordinates[entry.id];
-            if (p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax)
+            if (entry.x >= xMin && entry.x <= xMax && entry.y >= yMin && entry.y <= yMax)
                 visit(entry.id);
         };
         if (double(ix1 - ix0 + 1) * double(iy1 - iy0 + 1) > double(entries.size())) {
@@ -36,24 +40,28 @@ public:
             return;
         }
         for (std::int64_t ix = ix0; ix <= ix1; ++ix) {
-            for (auto it = LowerBound(Key(ix, iy0)); it != entries.end() && it->key <= Key(ix, iy1); ++it)
-                visitIfInside(*it);
+            const Entry* end = nullptr;
+            for (const Entry* e = ColumnRun(ix, iy0, iy1, end); e != end; ++e)
+                visitIfInside(*e);
         }
     }
 
 private:
     struct Entry {
-        std::int64_t key;
+        double x, y;
         Int32 id;
     };
 
     std::int64_t CellX(double x) const;
     std::int64_t CellY(double y) const;
     static std::int64_t Key(std::int64_t ix, std::int64_t iy) { return (ix << 32) | iy; }
-    std::vector<Entry>::const_iterator LowerBound(std::int64_t key) const;
+    // The entries of the cells (ix, iy0 .. iy1): the run [begin, end).
+    const Entry* ColumnRun(std::int64_t ix, std::int64_t iy0, std::int64_t iy1, const Entry*& end) const;
 
-    std::vector<API_Coord> coordinates;
-    std::vector<Entry> entries;  // sorted by key
+    std::vector<Entry> entries;         // in cell order: by column, then by row
+    std::vector<std::uint32_t> starts;  // the first entry of each cell, and the end: a table of every cell
+    std::vector<std::int64_t> keys;     // or the cell key of each entry, when the table would be too large
+    std::int64_t rows = 0;
     std::vector<Int32> unplaced;
     API_Box bounds{};
     double cell = 1.0;

@@ -25,6 +25,9 @@ class SegmentCells {
 public:
     explicit SegmentCells(double cell) : cell(cell) {}
 
+    // Makes room for about this many cells at once.
+    void Reserve(std::size_t cellCount) { cells.reserve(cellCount); }
+
     // Stores the segment's box widened by `widen`; a box with a coordinate
     // that is not finite is not stored (no point lies on such a segment).
     void Add(const API_Coord& a, const API_Coord& b, double widen, std::size_t item)

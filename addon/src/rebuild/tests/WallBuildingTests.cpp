@@ -2,7 +2,10 @@
 // corners and the brick and concrete pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -151,6 +154,96 @@ TEST(MergeWallsAcrossOpenings, NearlyMeetingEndsMoveToACornerWithinTheirReach)
         EXPECT_NEAR(DistanceBetweenPoints(pairs[0].centreEnd, c.aEnd), 0.0, 1e-12) << c.boundary;
         EXPECT_NEAR(DistanceBetweenPoints(pairs[1].centreEnd, c.bEnd), 0.0, 1e-12) << c.boundary;
         EXPECT_TRUE(pairs[0].rebuildFlag);
+    }
+}
+
+// The corner pass as a scan of every later wall for each wall in list order,
+// each join seeing the ends moved by the joins before it.
+void CloseCornersByScan(GS::Array<ParallelLines>& pairs)
+{
+    const auto end = [](ParallelLines& p, int which) -> API_Coord& { return which == 0 ? p.centreBegin : p.centreEnd; };
+    const auto mid = [](const ParallelLines& p) { return MakeDrawingLine(p.centreBegin, p.centreEnd); };
+    for (USize a = 0; a < pairs.GetSize(); ++a)
+        for (USize b = a + 1; b < pairs.GetSize(); ++b)
+            for (int combo = 0; combo < 4; ++combo) {
+                ParallelLines& pa = pairs[a];
+                ParallelLines& pb = pairs[b];
+                const int ea = combo / 2, eb = combo % 2;
+                const double d = DistanceBetweenPoints(end(pa, ea), end(pb, eb));
+                const double closing = (pa.width + pb.width) / 2.0 + 0.001 + 1e-5;
+                API_Coord x{};
+                if (!(d > 1e-5 && d < closing) || !IntersectLines(mid(pa), mid(pb), x))
+                    continue;
+                if (!(DistanceBetweenPoints(x, end(pa, ea)) < closing && DistanceBetweenPoints(x, end(pb, eb)) < closing))
+                    continue;
+                if (!IsPointOnSegment(x, mid(pa)))
+                    end(pa, ea) = x;
+                if (!IsPointOnSegment(x, mid(pb)))
+                    end(pb, eb) = x;
+            }
+    for (ParallelLines& p : pairs) {
+        p.rebuildFlag = true;
+        p.centreMiddle = {(p.centreBegin.x + p.centreEnd.x) / 2.0, (p.centreBegin.y + p.centreEnd.y) / 2.0};
+        p.centreDirection = UnitDirection(p.centreBegin, p.centreEnd);
+    }
+}
+
+bool SameBits(const API_Coord& a, const API_Coord& b) { return std::memcmp(&a, &b, sizeof(API_Coord)) == 0; }
+
+// Walls on a grid of rooms whose ends stop short of, reach or pass the
+// corners by up to a wall width, some askew, some nearly parallel and in
+// rows, a few with ends far away or not finite: the same ends as the scan,
+// bit for bit.
+TEST(MergeWallsAcrossOpenings, CornersCloseAsAScanOfEveryCoupleClosesThem)
+{
+    std::mt19937 random(17);
+    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const double widths[] = {0.1, 0.2, 0.24, 0.3};
+    for (int round = 0; round < 4; ++round) {
+        GS::Array<ParallelLines> pairs;
+        const auto add = [&](API_Coord b, API_Coord e, double width) {
+            ParallelLines p{};
+            p.index = -1;
+            p.width = width;
+            p.centreBegin = b;
+            p.centreEnd = e;
+            pairs.Push(p);
+        };
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 12; ++j) {
+                const double x = 4.0 * i, y = 3.0 * j;
+                const double w = widths[(i + j + round) % 4];
+                // In the first round every end stops half a width short of its corner.
+                const auto jitter = [&] { return round == 0 ? w / 2 : uniform(-w, w); };
+                add({x + jitter(), y + (round == 0 ? 0.0 : jitter() * 0.3)}, {x + 4.0 - jitter(), y + jitter() * 0.3}, w);
+                add({x + jitter() * 0.3, y + jitter()}, {x + (round == 0 ? 0.0 : jitter() * 0.3), y + 3.0 - jitter()}, w);
+                if ((i * 12 + j) % 7 == round)
+                    add({x + 0.5, y + 0.5}, {x + 0.5 + uniform(-0.2, 0.2), y + 2.5}, w);
+            }
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        add({nan, 0}, {0, 0.1}, 0.2);
+        add({1e300, 1e300}, {0.1, 0}, 0.2);
+        add({4.0, 3.0}, {4.0, 3.0}, 0.2);
+        std::shuffle(pairs.begin(), pairs.end(), random);
+
+        const GS::Array<ParallelLines> given = pairs;
+        GS::Array<ParallelLines> expected = pairs;
+        CloseCornersByScan(expected);
+        GS::Array<Paralinedoorinfo> noOpenings;
+        MergeWallsAcrossOpenings(noOpenings, pairs);
+        ASSERT_EQ(pairs.GetSize(), expected.GetSize());
+        int moved = 0;
+        for (USize k = 0; k < pairs.GetSize(); ++k) {
+            ASSERT_TRUE(SameBits(pairs[k].centreBegin, expected[k].centreBegin)) << "round " << round << ", wall " << k;
+            ASSERT_TRUE(SameBits(pairs[k].centreEnd, expected[k].centreEnd)) << "round " << round << ", wall " << k;
+            ASSERT_TRUE(SameBits(pairs[k].centreMiddle, expected[k].centreMiddle)) << "round " << round << ", wall " << k;
+            ASSERT_TRUE(SameBits(pairs[k].centreDirection, expected[k].centreDirection)) << "round " << round << ", wall " << k;
+            ASSERT_TRUE(pairs[k].rebuildFlag);
+        }
+        for (USize k = 0; k < pairs.GetSize(); ++k)
+            moved +=
+                SameBits(pairs[k].centreBegin, given[k].centreBegin) && SameBits(pairs[k].centreEnd, given[k].centreEnd) ? 0 : 1;
+        EXPECT_GT(moved, 100) << "round " << round << ": the corners close";
     }
 }
 

@@ -173,3 +173,84 @@ TEST_F(PlacedPartTest, AnAdoptedListIsReleasedWithThePart)
     part.Adopt(element, defaults);
     EXPECT_EQ(part.Params().Real("width"), 0.6);
 }
+
+TEST_F(PlacedPartTest, ALayoutFindsItsNamesAtTheirPositionsAndSearchesAListLaidOutOtherwise)
+{
+    const PartParamLayout layout(libInd, {"width", "grid", "nothing"});
+    EXPECT_EQ(layout.LibPartIndex(), libInd);
+    EXPECT_TRUE(layout.AnyBound());
+    PlacedPart part(TestGuid(10));
+    API_AddParType** params = part.Memo().params;
+    EXPECT_EQ(layout.Position("width"), Int32(PartParams(params).Find("width") - *params));
+    EXPECT_EQ(layout.Position("grid"), Int32(PartParams(params).Find("grid") - *params));
+    EXPECT_EQ(layout.Position("nothing"), -1) << "a name the part lacks";
+    EXPECT_EQ(layout.Position("first"), -1) << "a name not asked for";
+
+    const PartParamLayout unknown("ZARVO_没有的构件", {"width"});
+    EXPECT_EQ(unknown.LibPartIndex(), -1);
+    EXPECT_FALSE(unknown.AnyBound());
+    EXPECT_EQ(unknown.Position("width"), -1);
+    PartParamLayout later({"width"});
+    EXPECT_TRUE(later.Bind(libInd));
+    EXPECT_FALSE(later.Bind(libInd)) << "nothing left to bind";
+    EXPECT_EQ(later.Position("width"), layout.Position("width"));
+
+    // A layout of a part whose list runs otherwise: "width" is bound where
+    // this list holds "count", and is found by name instead.
+    const Int32 other = env.AddLibraryPart("ZARVO_另一构件", {TextParam("mat_name", u""), RealParam("width", 2.0)}).index;
+    const PartParamLayout otherLayout(other, {"width", "mat_name"});
+    ASSERT_EQ(otherLayout.Position("width"), 1);
+    const PartParams byOther(params, otherLayout);
+    EXPECT_TRUE(byOther.SetReal("width", 0.9));
+    EXPECT_EQ(byOther.Real("count"), 7.0);
+    EXPECT_EQ(byOther.Real("width"), 0.9);
+    EXPECT_EQ(byOther.Text("mat_name"), GS::UniString("石材"));
+
+    // Names bound beyond a shorter list are neither read nor written.
+    const PartParams firstTwo(params, 2, layout);
+    EXPECT_FALSE(firstTwo.Has("width"));
+    EXPECT_FALSE(firstTwo.SetReal("width", 1.5));
+    EXPECT_FALSE(firstTwo.SetArray("grid", {1.0}, 1, 1));
+    EXPECT_EQ(part.Params().Real("width"), 0.9);
+}
+
+TEST_F(PlacedPartTest, AnArrayIsSetToExactlyTheRowsAndColumnsGiven)
+{
+    struct Case {
+        const char* what;
+        const char* name;
+        std::vector<double> cells;
+        Int32 rows, columns;
+        bool written;
+        std::vector<double> read;  // the cells read back
+        Int32 dim1, dim2;
+    };
+    const Case cases[] = {
+        {"more cells than declared", "grid", {1, 2, 3, 4, 5, 6}, 3, 2, true, {1, 2, 3, 4, 5, 6}, 3, 2},
+        {"fewer cells, not padded", "grid", {7}, 1, 1, true, {7}, 1, 1},
+        {"negative columns keep the declared ones", "grid", {1, 2}, 1, -1, true, {1, 2}, 1, 2},
+        {"dimensions beyond the cells read no more than the cells", "grid", {1, 2, 3}, 2, 2, true, {1, 2, 3}, 2, 2},
+        {"a text array is not written", "names", {1}, 1, 1, false, {}, 3, 1},
+        {"a number is not written", "width", {1}, 1, 1, false, {}, 0, 0},
+        {"a missing name", "nothing", {1}, 1, 1, false, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PlacedPart part(TestGuid(10));
+        const PartParams& params = part.Params();
+        EXPECT_EQ(params.SetArray(c.name, c.cells, c.rows, c.columns), c.written) << c.what;
+        EXPECT_EQ(params.Numbers(c.name), c.read) << c.what;
+        if (const API_AddParType* param = params.Find(c.name)) {
+            EXPECT_EQ(param->dim1, c.dim1) << c.what;
+            EXPECT_EQ(param->dim2, c.dim2) << c.what;
+        }
+    }
+
+    // A path: one row of four values per vertex.
+    PlacedPart part(TestGuid(10));
+    EXPECT_TRUE(part.Params().SetPath("grid", {0, 0, 0, 0, 2, 0, 0, 0}));
+    ASSERT_EQ(InCommand([&]() { return part.WriteBack(); }), NoError);
+    const std::string object = driver::GuidToText(TestGuid(10));
+    EXPECT_EQ(env.Session().Param(object, "grid").dim1, 2);
+    EXPECT_EQ(env.Session().Param(object, "grid").dim2, 4);
+    EXPECT_EQ(PlacedPart(TestGuid(10)).Params().Numbers("grid"), (std::vector<double>{0, 0, 0, 0, 2, 0, 0, 0}));
+}

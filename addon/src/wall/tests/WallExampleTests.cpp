@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 
+#include "AddOnFixture.hpp"
 #include "PlanLegend.hpp"
+#include "PlanPaths.hpp"
 #include "Sandbox.hpp"
 #include "Session.hpp"
 
@@ -68,6 +70,20 @@ TEST(WallExample, PavingPanelsAndFabricAlongTheWallsWithTheWindowCutOut)
         EXPECT_EQ(entry->second.count, count) << family;
         EXPECT_TRUE(symbols.insert(entry->second.symbol).second) << family << " shares its symbol";
     }
+
+    // The east elevation: the east wall with the window cut out of it, and
+    // the paving over it with its joints and the window cut out too.
+    const std::string elevation = session.ViewSvg("east_elevation");
+    const std::string wall = zarvotest::PictureGroup(elevation, "east_elevation:east");
+    const std::vector<std::string> wallFace = zarvotest::PathDataOf(wall, "view-wall");
+    ASSERT_EQ(wallFace.size(), 1u) << wall;
+    EXPECT_EQ(zarvotest::SubpathsOf(wallFace[0]).size(), 2u) << wallFace[0];
+    const API_Guid seen = session.SectionElement("east_elevation", APIGuidToString(pavings[1]).ToUtf8());
+    const std::string paving = zarvotest::PictureGroup(elevation, APIGuidToString(seen).ToUtf8());
+    const std::vector<std::string> pavingFace = zarvotest::PathDataOf(paving, "wall-paving");
+    ASSERT_EQ(pavingFace.size(), 1u) << paving;
+    EXPECT_EQ(zarvotest::SubpathsOf(pavingFace[0]).size(), 2u) << pavingFace[0];
+    EXPECT_GT(zarvotest::PathDataOf(paving, "wall-joint").size(), 10u) << paving;
 }
 
 }  // namespace

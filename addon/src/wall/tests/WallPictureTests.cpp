@@ -3,10 +3,13 @@
 // family.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 
 #include "AddOnFixture.hpp"
+#include "PlanPaths.hpp"
 #include "Session.hpp"
 
 namespace {
@@ -81,5 +84,87 @@ TEST(WallPicture, BandsLieOnTheObjectsSideWithTheirCornersMarked)
                 EXPECT_LE(y, origin + 0.01) << group;
         }
         EXPECT_EQ(Count(group, "class=\"line\""), c.corners) << group;
+    }
+}
+
+TEST(WallPicture, TheElevationShowsEachFinishsJointsAndTheOpeningsCutFromIt)
+{
+    // A 4 m wall with a 1 x 1.2 m window from x 1.5 and 0.9 m up; a finish on
+    // its south face, seen by a section looking north (view x = model x).
+    const struct {
+        const char* what;
+        const char* part;
+        double length;  // the object's A size
+        const char* params;
+        std::size_t across, up;  // joints drawn
+        bool cut;                // the window is cut out of the finish
+    } cases[] = {
+        {"wall paving in 0.6 m rows of 1 m units, the window cut out", "ZARVO_墙面铺装", 1,
+         R"({"wall_length": 4, "GDL_C": 2.4, "h_down": 0, "average_sp": 1, "CZ_W": 0.6, "CZ_w_s": 0, "average_ss": 1,
+             "CZ_L": 1, "CZ_l_s": 0, "start_midle": 1, "CZ_start": 0, "A_distCuo": [0],
+             "holepoly": [[1.5, 0.9], [2.5, 0.9], [2.5, 2.1], [1.5, 2.1], [1.5, 0.9]], "holepolyArc": [0, 0, 0, 0, 0],
+             "holepolynum": [0, 5]})",
+         // rows at 0.6, 1.2 and 1.8, the two in the window in two; in each row joints at x 1, 2 and 3, less
+         // those in the window (x 2 between 0.9 and 2.1)
+         1 + 2 + 2, 4 + 4 + 3, true},
+        {"wall paving in 3 equal rows and columns from the top, staggered rows ignored", "ZARVO_墙面铺装", 1,
+         R"({"wall_length": 3, "GDL_C": 2.4, "h_down": 0.3, "average_sp": 2, "number_sp": 3, "average_ss": 2, "number_ss": 3,
+             "start_type": 2, "A_distCuo": [0.5], "holepolynum": [0]})",
+         2, 3 * 2, false},
+        {"a wall panel: its rails and the panels of its lower and upper lists", "ZARVO_护墙板", 4,
+         R"({"A": 4, "ZZYZX": 2.4, "h": 0.1, "H1": 0.9, "H_midle": 0.1, "H2": 1.2, "number_down": 2, "X1": [0.2, 0.3],
+             "X1_A": [0.6, 0.6], "number_up": 1, "X2": [0.5, 0.2], "X2_A": [1, 0.5]})",
+         4, 4 + 2, false},
+        {"fabric in four panels along and two up", "ZARVO_扪布", 2,
+         R"({"A": 2, "ZZYZX": 2.4, "averagenum": 4, "numbers_each": 2})", 1, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver::Session session(
+            std::string() +
+            R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"], "elements": [
+            {"type": "wall", "id": "w", "begC": [0, 0], "endC": [4, 0], "thickness": 0.2, "height": 3},
+            {"type": "window", "id": "win", "part": "窗 24", "owner": "w", "objLoc": 2, "width": 1, "height": 1.2, "lower": 0.9},
+            {"type": "object", "id": "o", "part": ")" +
+            c.part + R"(", "pos": [0, -0.02], "xRatio": )" + std::to_string(c.length) + R"(, "params": )" + c.params + R"(},
+            {"type": "section", "id": "sec", "contours": [[[-1, -1], [5, -1]], [[-1, 1], [5, 1]]]}]})");
+        session.OpenView("sec");
+        const std::string svg = session.ViewSvg("sec");
+        const std::string finish = zarvotest::PictureGroup(svg, "sec:o");
+        std::size_t across = 0, up = 0;
+        std::vector<zarvotest::PictureEdge> joints;
+        for (const std::string& d : zarvotest::PathDataOf(finish, "wall-joint")) {
+            const std::vector<zarvotest::PictureSubpath> line = zarvotest::SubpathsOf(d);
+            ASSERT_TRUE(line.size() == 1 && line[0].size() == 1) << d;
+            joints.push_back(line[0][0]);
+            across += std::fabs(line[0][0].from.y - line[0][0].to.y) < 0.01;
+            up += std::fabs(line[0][0].from.x - line[0][0].to.x) < 0.01;
+        }
+        EXPECT_EQ(across, c.across) << finish;
+        EXPECT_EQ(up, c.up) << finish;
+
+        // The wall has the window cut out of it, and the finish too when it stores the outline.
+        const std::vector<std::string> wall = zarvotest::PathDataOf(zarvotest::PictureGroup(svg, "sec:w"), "view-wall");
+        ASSERT_EQ(wall.size(), 1u) << svg;
+        const std::vector<zarvotest::PictureSubpath> wallRings = zarvotest::SubpathsOf(wall[0]);
+        ASSERT_EQ(wallRings.size(), 2u) << wall[0];
+        const std::vector<std::string> faces = zarvotest::PathDataOf(finish, "[a-z-]+");
+        ASSERT_FALSE(faces.empty()) << finish;
+        const std::vector<zarvotest::PictureSubpath> faceRings = zarvotest::SubpathsOf(faces[0]);
+        ASSERT_EQ(faceRings.size(), c.cut ? 2u : 1u) << faces[0];
+        if (!c.cut)
+            continue;
+        // The same opening in both, and no joint runs through it.
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const zarvotest::PicturePoint& p : zarvotest::PointsOf(faceRings[1]))
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        for (const zarvotest::PicturePoint& p : zarvotest::PointsOf(wallRings[1])) {
+            EXPECT_NEAR(std::min(std::fabs(p.x - left), std::fabs(p.x - right)), 0.0, 0.02);
+            EXPECT_NEAR(std::min(std::fabs(p.y - top), std::fabs(p.y - bottom)), 0.0, 0.02);
+        }
+        for (const zarvotest::PictureEdge& joint : joints) {
+            const double x = (joint.from.x + joint.to.x) / 2.0, y = (joint.from.y + joint.to.y) / 2.0;
+            EXPECT_FALSE(x > left + 0.01 && x < right - 0.01 && y > top + 0.01 && y < bottom - 0.01) << x << ", " << y;
+        }
     }
 }

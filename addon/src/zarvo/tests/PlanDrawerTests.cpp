@@ -18,6 +18,7 @@ struct DrawnPart {
 
 const DrawnPart Parts[] = {
     {"gypsum ceiling", "Ceil_吊杆", "{}", R"(<circle class="ceil-rod")"},
+    {"ceiling editor", "Ceil_连接件", "{}", R"(<path class="ceil-connector")"},
     {"mineral-wool ceiling", "吊件(API)", "{}", R"(<circle class="kmb-hanger")"},
     {"floor", "ZARVO_地龙骨", R"({"numbers": 7})", ">地龙骨 7</text>"},
     {"wall", "ZARVO_墙面铺装", R"({"wall_length": 2, "left_jiao": 1})", R"(class="line")"},
