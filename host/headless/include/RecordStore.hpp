@@ -109,7 +109,10 @@ public:
 
     // The record under the GUID, and whether it is new: an empty one, or the
     // one given, when there was none; else the one there, unchanged.
-    std::pair<Record*, bool> try_emplace(const API_Guid& guid) { return Emplace(guid, [] { return Record(); }); }
+    std::pair<Record*, bool> try_emplace(const API_Guid& guid)
+    {
+        return Emplace(guid, [] { return Record(); });
+    }
     std::pair<Record*, bool> emplace(const API_Guid& guid, Record&& record)
     {
         return Emplace(guid, [&]() -> Record&& { return std::move(record); });

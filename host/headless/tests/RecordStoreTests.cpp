@@ -59,7 +59,10 @@ void RunLikeTheMap(unsigned seed, std::size_t changes, std::size_t visitAfter)
                 break;
             }
             case 3:
-            case 4: store.insert_or_assign(guid, std::string(text)); map.insert_or_assign(guid, text); break;
+            case 4:
+                store.insert_or_assign(guid, std::string(text));
+                map.insert_or_assign(guid, text);
+                break;
             case 5:
             case 6:
             case 7: ASSERT_EQ(store.erase(guid), map.erase(guid)); break;
