@@ -202,6 +202,10 @@ TEST(PlanPicture, TheLegendCountsEachFamilyDrawnWithItsSymbol)
     keel.index = Int32(session->Host().LibraryParts().size()) + 1;
     keel.name = GS::UniString("TestKeel 1");
     session->Host().LibraryParts().push_back(keel);
+    headless::LibraryPart box = keel;
+    box.index = keel.index + 1;
+    box.name = GS::UniString("TestBox 24");
+    session->Host().LibraryParts().push_back(box);
     driver::RegisterPartDrawer("TestKeel", [](driver::PlanCanvas& canvas, const driver::PlanObject& object) {
         canvas.Line(object.element.object.pos, {object.element.object.pos.x + 1.0, object.element.object.pos.y}, "keel-main");
         canvas.Family("主龙骨", "keel-main");
@@ -216,13 +220,18 @@ TEST(PlanPicture, TheLegendCountsEachFamilyDrawnWithItsSymbol)
         {"type": "object", "id": "k2", "part": "TestKeel 1", "pos": [1, 2]},
         {"type": "object", "id": "k3", "part": "TestKeel 1", "pos": [1, 3]},
         {"type": "object", "id": "b1", "part": "TestBox", "pos": [5, 5]},
+        {"type": "object", "id": "b2", "part": "TestBox 24", "pos": [7, 5]},
         {"type": "dimension", "id": "d1", "refC": [0, -1], "direction": [1, 0], "dimElems": [{"loc": [0, 0]}, {"loc": [10, 0]}]}
       ]})");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
     // One entry per family on the story shown, with its count of elements.
-    const std::map<std::string, int> expected = {{"Wall", 2}, {"Zone", 1}, {"主龙骨", 3}, {"TestBox", 1}, {"Dimension", 1}};
+    const std::map<std::string, int> expected = {{"Wall", 2},    {"Zone", 1},       {"主龙骨", 3},
+                                                 {"TestBox", 1}, {"TestBox 24", 1}, {"Dimension", 1}};
     EXPECT_EQ(LegendCounts(svg), expected) << svg;
+    // The count reads apart from a name that ends in a number.
+    EXPECT_THAT(svg, HasSubstr(">TestBox 24 ×1</text>"));
+    EXPECT_THAT(svg, HasSubstr(">主龙骨 ×3</text>"));
     EXPECT_EQ(Count(svg, "<g id=\"legend\">"), 1u);
     // Symbols in their family's style: the keel's a line, the zone's its area.
     EXPECT_THAT(svg, HasSubstr(R"(data-family="主龙骨" data-count="3"><path class="keel-main")"));
