@@ -10,7 +10,9 @@
 #include "ceiling_gypsum/ProfileTables.hpp"
 #include "ceiling_gypsum/SourceContours.hpp"
 #include "geometry/ContourIntersection.hpp"
+#include "geometry/ContourLineIndex.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/SegmentListIndex.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -48,6 +50,13 @@ GS::Array<API_Coord> CutRow(const API_Coord& a, const API_Coord& b, const FlatCo
     return RowSegments(points);
 }
 
+GS::Array<API_Coord> CutRow(const API_Coord& a, const API_Coord& b, const ContourLineIndex& contours)
+{
+    GS::Array<API_Coord> points;
+    contours.Intersect(a, b, points);
+    return RowSegments(points);
+}
+
 class KeelGrid {
 public:
     KeelGrid(BoardCeilingJob& job, const CeilingPlan& plan, const CeilingLevel& level, const Bone& settings)
@@ -63,7 +72,9 @@ public:
           dc(settings.crossKeelEdgeDistance / 1000.0),
           sM(settings.mainKeelSpacing / 1000.0),
           dM(settings.mainKeelEdgeDistance / 1000.0),
-          troughRows(level.IsFirst() && plan.hasTroughs)
+          troughRows(level.IsFirst() && plan.hasTroughs),
+          keelRegion(level.keelRegion),
+          mainKeelRegion(level.mainKeelRegion)
     {
     }
 
@@ -122,7 +133,7 @@ private:
         for (USize i = 0; i < columns.size(); ++i) {
             const double x = columns[i];
             const GS::Array<API_Coord> segments =
-                CutRow(API_Coord{x, level.yMin - RowOverhang}, API_Coord{x, level.yMax + RowOverhang}, level.keelRegion);
+                CutRow(API_Coord{x, level.yMin - RowOverhang}, API_Coord{x, level.yMax + RowOverhang}, keelRegion);
             if (!segments.IsEmpty()) {
                 rows.minorKeelLines.Push(segments);
                 PlaceMinorSegments(segments, level.zk);
@@ -143,11 +154,11 @@ private:
     }
 
     // The pieces of a cross segment between neighbouring minor keels.
-    static void AppendCrossPairs(const API_Coord& p0, const API_Coord& p1, const GS::Array<GS::Array<API_Coord>>& minorLines,
+    static void AppendCrossPairs(const API_Coord& p0, const API_Coord& p1, const SegmentListIndex& minorLines,
                                  GS::Array<API_Coord>& pairs)
     {
         GS::Array<API_Coord> crossings;
-        IntersectSegmentLists(GS::Array<GS::Array<API_Coord>>{GS::Array<API_Coord>{p0, p1}}, minorLines, crossings);
+        minorLines.Cross(p0, p1, crossings);
         for (USize j = 0; j + 1 < crossings.GetSize(); ++j) {
             pairs.Push(crossings[j]);
             pairs.Push(crossings[j + 1]);
@@ -176,13 +187,14 @@ private:
         const KEELELEMENTINDEXANDVALUES cross = KeelRecord(CeilPart::CrossKeel, settings.crossKeelModel, settings);
         GS::Array<API_Coord> pairs;
         std::vector<EndPiece> ends;
+        const SegmentListIndex minorLines(rows.minorKeelLines);
         for (double y : RowPositions(level.yMin, level.yMax, dc, sc, MinorThreshold)) {
             const GS::Array<API_Coord> segments =
-                CutRow(API_Coord{level.xMin - RowOverhang, y}, API_Coord{level.xMax + RowOverhang, y}, level.keelRegion);
+                CutRow(API_Coord{level.xMin - RowOverhang, y}, API_Coord{level.xMax + RowOverhang, y}, keelRegion);
             for (USize i = 0; i + 1 < segments.GetSize(); i += 2) {
                 const std::vector<EndPiece> pieces = CrossEndPieces(segments[i], segments[i + 1], level.xMin, level.xMax, dm, sm);
                 ends.insert(ends.end(), pieces.begin(), pieces.end());
-                AppendCrossPairs(segments[i], segments[i + 1], rows.minorKeelLines, pairs);
+                AppendCrossPairs(segments[i], segments[i + 1], minorLines, pairs);
             }
         }
         PlaceCrossRows(pairs, ends, level.zk, cross);
@@ -193,6 +205,7 @@ private:
     void LayTroughCrossKeels(const KEELELEMENTINDEXANDVALUES& cross)
     {
         const double rowCount = TruncatedQuotient((level.yMax - (level.yMin + dc)) / sc) + 3.0;
+        const SegmentListIndex minorLines(rows.troughMinorKeelLines);
         for (const FlatContourList& rect : plan.troughBoardRects) {
             const Box box = BoxOf(rect);
             GS::Array<API_Coord> pairs;
@@ -204,7 +217,7 @@ private:
                 for (USize i = 0; i + 1 < segments.GetSize(); i += 2) {
                     const std::vector<EndPiece> pieces = TroughCrossEndPieces(segments[i], segments[i + 1], dm, sm);
                     ends.insert(ends.end(), pieces.begin(), pieces.end());
-                    AppendCrossPairs(segments[i], segments[i + 1], rows.troughMinorKeelLines, pairs);
+                    AppendCrossPairs(segments[i], segments[i + 1], minorLines, pairs);
                 }
             }
             PlaceCrossRows(pairs, ends, level.zk + D, cross);
@@ -235,7 +248,7 @@ private:
         for (double y : RowPositions(level.yMin, level.yMax, dM, sM, MainThreshold)) {
             const API_Coord a{level.xMin - RowOverhang, y};
             const API_Coord b{level.xMax + RowOverhang, y};
-            const GS::Array<API_Coord> segments = CutRow(a, b, level.mainKeelRegion);
+            const GS::Array<API_Coord> segments = CutRow(a, b, mainKeelRegion);
             if (!segments.IsEmpty()) {
                 rows.mainKeelLines.Push(segments);
                 PlaceMainSegments(segments, z, rows.mainKeelGuids);
@@ -258,6 +271,7 @@ private:
     const Bone& settings;
     const double D, T, sm, dm, sc, dc, sM, dM;
     const bool troughRows;
+    const ContourLineIndex keelRegion, mainKeelRegion;  // the level's regions, filed for cutting rows
     KeelRows rows;
 };
 

@@ -20,6 +20,7 @@
 #include "geometry/ContourSplitting.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
+#include "geometry/SegmentListIndex.hpp"
 #include "shell/ElementLinks.hpp"
 #include "geometry/Pi.hpp"
 
@@ -140,9 +141,13 @@ private:
                                       const GS::Array<GS::Array<API_Coord>>& minorLines, double z, double bX,
                                       GS::Array<API_Coord3D>& positions)
     {
+        // Each main segment's crossings with the minor segments, in the order of the minor lists.
         GS::Array<API_Coord> points;
         GS::Array<int> counts;
-        IntersectSegmentListsCounted(mainLines, minorLines, points, counts);
+        const SegmentListIndex minors(minorLines);
+        for (const GS::Array<API_Coord>& line : mainLines)
+            for (USize i = 0; i + 1 < line.GetSize(); i += 2)
+                counts.Push(minors.Cross(line[i], line[i + 1], points));
         std::vector<KeelParts> parts(counts.GetSize());
         USize next = 0;
         for (USize segment = 0; segment < counts.GetSize(); ++segment) {

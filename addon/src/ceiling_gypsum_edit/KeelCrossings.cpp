@@ -5,6 +5,7 @@
 
 #include "ceiling_gypsum_edit/KeelParamReading.hpp"
 #include "geometry/BoxGrid.hpp"
+#include "geometry/EdgeBoxes.hpp"
 #include "geometry/SegmentTests.hpp"
 #include "geometry/Pi.hpp"
 
@@ -16,19 +17,6 @@ bool ReadBound(const KeelBindings& bindings, const API_Element& keel, KeelValues
     return record != nullptr && ReadKeelValues(keel, *record, values);
 }
 
-// The axis's box, widened by the meeting window's reach past its ends (a
-// millionth of its length) many times over and by the rounding of its
-// coordinates, so that axes that meet always have boxes that meet.
-API_Box ReachOf(const KeelAxis& axis)
-{
-    const double dx = axis.end.x - axis.start.x, dy = axis.end.y - axis.start.y;
-    const double largest =
-        std::max({std::fabs(axis.start.x), std::fabs(axis.start.y), std::fabs(axis.end.x), std::fabs(axis.end.y)});
-    const double reach = 1e-4 * std::sqrt(dx * dx + dy * dy) + 1e-9 * largest + 1e-9;
-    return {std::min(axis.start.x, axis.end.x) - reach, std::min(axis.start.y, axis.end.y) - reach,
-            std::max(axis.start.x, axis.end.x) + reach, std::max(axis.start.y, axis.end.y) + reach};
-}
-
 }  // namespace
 
 std::vector<KeelCrossing> CrossMainAndMinorAxes(const std::vector<KeelAxis>& mains, const std::vector<KeelAxis>& minors)
@@ -36,12 +24,12 @@ std::vector<KeelCrossing> CrossMainAndMinorAxes(const std::vector<KeelAxis>& mai
     std::vector<API_Box> reaches;
     reaches.reserve(minors.size());
     for (const KeelAxis& minor : minors)
-        reaches.push_back(ReachOf(minor));
+        reaches.push_back(SegmentReachBox(minor.start, minor.end));
     const BoxGrid grid(std::move(reaches));
     std::vector<KeelCrossing> crossings;
     std::vector<USize> candidates;
     for (USize m = 0; m < mains.size(); ++m) {
-        grid.Candidates(ReachOf(mains[m]), candidates);
+        grid.Candidates(SegmentReachBox(mains[m].start, mains[m].end), candidates);
         for (USize k : candidates) {
             double t = 0.0, u = 0.0;
             API_Coord at{};

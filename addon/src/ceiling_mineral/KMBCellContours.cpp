@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/EdgeBoxes.hpp"
+
 namespace {
 
 // Far wider than the cut's tolerance: a contour this near a cell is cut with it.
@@ -49,21 +51,8 @@ bool IsFinite(const std::vector<API_Coord>& contour)
 
 KMBBox KMBEdgeBox(const API_Coord& a, const API_Coord& b, double sweep)
 {
-    KMBBox box = EmptyBox();
-    Include(box, a);
-    Include(box, b);
-    const double turn = std::isfinite(sweep) ? std::fabs(sweep) : 0.0;
-    if (turn == 0.0)
-        return box;
-    const double chord = std::hypot(b.x - a.x, b.y - a.y);
-    const double half = std::sin(turn / 2.0);
-    if (half <= 0.0 || chord == 0.0)
-        return box;
-    const double radius = chord / (2.0 * half);
-    if (turn <= M_PI)  // the arc stays within its sagitta of the chord
-        return Grown(box, radius * (1.0 - std::cos(turn / 2.0)));
-    // A bigger arc stays within its circle, whose centre is within a radius of a.
-    return Grown(box, 2.0 * radius);
+    const API_Box box = EdgeBox(a, b, sweep);
+    return KMBBox{box.xMin, box.yMin, box.xMax, box.yMax};
 }
 
 KMBCellContours::KMBCellContours(const KMBOutline& outline, double bucket) : area(EmptyBox())

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ceiling_mineral/KMBCeilingFields.hpp"
+#include "ceiling_mineral/KMBContourRecords.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
 #include "geometry/ArcRings.hpp"
 #include "geometry/RingClipping.hpp"
@@ -54,22 +55,34 @@ std::size_t Count(const PlanObject& object, const char* name, std::size_t most)
 
 void DrawCeiling(PlanCanvas& canvas, const PlanObject& object)
 {
-    const API_Coord pos = object.element.object.pos;
-    const std::vector<double> point = object.Param(kmbparam::Point).reals;
-    const std::size_t k = Count(object, kmbparam::TotalPoint, point.size() / 2);
-    if (k < 2)
+    // The outline and its holes as the explode reads them, the holes run
+    // against the outline so that they stay open.
+    KMBContourParams params;
+    params.position = object.element.object.pos;
+    params.point = object.Param(kmbparam::Point).reals;
+    params.totalPoint = Int32(Count(object, kmbparam::TotalPoint, params.point.size() / 2));
+    params.holePoint = object.Param(kmbparam::HolePoint).reals;
+    params.holeP = object.Param(kmbparam::HoleP).reals;
+    params.pends = Int32(Count(object, kmbparam::Pends, 1000));
+    params.polyAngle = object.Param(kmbparam::PolyAngle).reals;
+    params.arcP = object.Param(kmbparam::ArcP).reals;
+    params.totalArcp = Int32(Count(object, kmbparam::TotalArcp, 1000));
+    if (params.totalPoint < 2)
         return;
-    std::vector<double> xs, ys;
-    for (std::size_t i = 0; i <= k && 2 * i + 1 < point.size(); ++i) {
-        xs.push_back(point[2 * i]);
-        ys.push_back(point[2 * i + 1]);
+    const KMBOutline outline = MakeOutline(BuildKMBContourRecords(params));
+    std::vector<PlanPath> rings;
+    std::vector<PlanArcs> arcs;
+    // The grid's lines run across the outline's box and are cut to the true curves.
+    std::vector<std::vector<API_Coord>> clip;
+    for (std::size_t c = 0; c < outline.contours.size() && c < outline.sweeps.size(); ++c) {
+        rings.push_back(outline.contours[c]);
+        arcs.push_back(outline.sweeps[c]);
+        clip.push_back(ChordedRing(ArcRing{outline.contours[c], outline.sweeps[c]}));
     }
-    const std::vector<double> sweeps = Sweeps(k, object.Param(kmbparam::ArcP).reals, object.Param(kmbparam::PolyAngle).reals,
-                                              Count(object, kmbparam::TotalArcp, 1000));
-    const ArcRing outline = Ring(xs, ys, xs.size(), sweeps, pos);
-    canvas.Area({outline.points}, {outline.arcs}, "kmb-ceiling");
-    // The grid's lines run across the outline's box and are cut to the true curve.
-    const std::vector<std::vector<API_Coord>> clip{ChordedRing(outline)};
+    if (rings.empty() || rings[0].size() < 3)
+        return;
+    canvas.Area(rings, arcs, "kmb-ceiling");
+    const API_Coord pos = object.element.object.pos;
     double low = 1e300, high = -1e300, left = 1e300, right = -1e300;
     for (const API_Coord& p : clip[0]) {
         low = std::min(low, p.y), high = std::max(high, p.y);

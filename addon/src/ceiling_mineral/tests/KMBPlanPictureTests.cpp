@@ -28,8 +28,9 @@ std::vector<std::vector<PicturePoint>> PathsOf(const std::string& group, const s
 
 struct OutlineCase {
     const char* boundary;
-    const char* outline;  // the ceiling's params: its points and arcs
-    std::size_t edges, arcs;
+    const char* outline;      // the ceiling's params: its points, holes and arcs
+    std::size_t edges, arcs;  // the outline's
+    std::size_t contours = 1;
 };
 
 const OutlineCase Outlines[] = {
@@ -41,6 +42,10 @@ const OutlineCase Outlines[] = {
      R"("point": [0, 0, 5, 0, 5, 6, 0, 6, 0, 0], "total_point": 4, "arc_p": [2], "poly_angle": [0.8], "total_arcp": 1)", 4, 1},
     {"an L: the notch gets no grid", R"("point": [0, 0, 6, 0, 6, 2, 3, 2, 3, 4, 0, 4, 0, 0], "total_point": 6, "total_arcp": 0)",
      6, 0},
+    {"a column's hole: the grid stops at its edges and the hole stays open",
+     R"("point": [0, 0, 6, 0, 6, 6, 0, 6, 0, 0], "total_point": 4, "hole_point": [2, 2, 3, 2, 3, 3, 2, 3, 2, 2], "hole_p": [1, 5],)"
+     R"( "pends": 1, "total_arcp": 0)",
+     4, 0, 2},
 };
 
 // The grid is cut to the outline as drawn: a curved edge drawn as an arc,
@@ -55,7 +60,7 @@ TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
                 R"(, "x_gap": 0.6, "y_gap": 0.6, "x_lg_min": 0, "y_lg_min": 0, "default_min_x": 0, "default_min_y": 0, "x_lg_max": 6, "y_lg_max": 6})"));
         const std::string group = zarvotest::PictureGroup(session.Svg(), "o");
         const std::vector<std::vector<PicturePoint>> outline = PathsOf(group, "kmb-ceiling");
-        ASSERT_EQ(outline.size(), 1u) << group;
+        ASSERT_EQ(outline.size(), c.contours) << group;
         const std::vector<zarvotest::PictureSubpath> edges =
             zarvotest::SubpathsOf(zarvotest::PathDataOf(group, "kmb-ceiling")[0]);
         EXPECT_EQ(edges[0].size(), c.edges) << group;
@@ -72,7 +77,8 @@ TEST(KMBPlanPicture, ThePanelGridStaysInsideTheCeilingsOutline)
                     << "a grid line from (" << line[0].x << ", " << line[0].y << ") to (" << line[1].x << ", " << line[1].y
                     << ")";
             for (const PicturePoint& end : line)
-                EXPECT_LT(zarvotest::DistanceToRing(end, outline[0]), 0.5)
+                EXPECT_LT(std::min(zarvotest::DistanceToRing(end, outline[0]), zarvotest::DistanceToRing(end, outline.back())),
+                          0.5)
                     << "a grid line ends off the outline at (" << end.x << ", " << end.y << ")";
         }
     }

@@ -12,6 +12,11 @@
 // dimensions and room names. Every iteration builds its own session; the
 // counter first_s is the first press (no warm-up run).
 //
+// RebuildBeamsOnStructuralPlan/N is the beam tab as a user runs it on an
+// imported structural plan of N entities: beams on a column grid, each grid
+// line labelled once with its number and size through a leader, its other
+// spans sized by the labelled one in line with them.
+//
 // RebuildWalls/N is the wall command on a floor of small rooms in a square
 // grid; RebuildSlabs/N is the slab command on the walls built from that
 // drawing (cutting the reference lines, finding the regions, creating the
@@ -350,17 +355,17 @@ std::string OfficeFloorDxf(int entities, int& drawn)
     return d.Text();
 }
 
-// The model the host imports from the office floor's DXF, made once per size.
-const driver::DxfImport& ImportedOfficeFloor(int entities, int& drawn)
+// The model the host imports from a drawing's DXF, made once per drawing and size.
+const driver::DxfImport& ImportedDrawing(const std::string& name, std::string (*make)(int, int&), int entities, int& drawn)
 {
-    static std::map<int, std::pair<int, driver::DxfImport>> imported;
-    auto found = imported.find(entities);
+    static std::map<std::pair<std::string, int>, std::pair<int, driver::DxfImport>> imported;
+    auto found = imported.find({name, entities});
     if (found == imported.end()) {
         int count = 0;
         const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("zarvo-office-floor-" + std::to_string(entities) + ".dxf");
-        std::ofstream(file) << OfficeFloorDxf(entities, count);
-        found = imported.emplace(entities, std::pair{count, driver::ImportDxf(file.string())}).first;
+            std::filesystem::temp_directory_path() / ("zarvo-" + name + "-" + std::to_string(entities) + ".dxf");
+        std::ofstream(file) << make(entities, count);
+        found = imported.emplace(std::pair{name, entities}, std::pair{count, driver::ImportDxf(file.string())}).first;
         std::filesystem::remove(file);
     }
     drawn = found->second.first;
@@ -386,8 +391,8 @@ short LayerNamed(driver::Session& session, const char* name)
     return 0;
 }
 
-// Selects the elements on the named layer and presses the pick button.
-void PickLayer(driver::Session& session, const char* layer, short pickButton)
+// Selects the elements on the named layer and presses the tab page's pick button.
+void PickLayer(driver::Session& session, short page, const char* layer, short pickButton)
 {
     const short index = LayerNamed(session, layer);
     std::vector<API_Guid> on;
@@ -395,32 +400,45 @@ void PickLayer(driver::Session& session, const char* layer, short pickButton)
         if (session.Element(g).element.header.layer == index)
             on.push_back(g);
     session.Select(on);
-    Click(session, WallPage, pickButton);
+    Click(session, page, pickButton);
 }
 
 // The palette's wall tab with the drawing's layers picked, the whole drawing
 // selected and the wall dialog's answer ready: one press of the button away.
-void PrepareWallTab(driver::Session& session)
+// The rebuild palette opened on a tab, whose page hides no picked layer.
+void OpenRebuildTab(driver::Session& session, int tab, short page, short hideNewLayersBox)
 {
     session.Menu(LibraryMenu, 1);
     session.Menu(HubMenu, 1);
     Run(session,
         R"({"action": "check", "dialog": )" + std::to_string(Hub) + R"(, "item": )" + std::to_string(HubRebuildItem) + "}");
-    Run(session, R"({"action": "tab", "dialog": )" + std::to_string(Palette) + R"(, "item": 1, "tab": 1})");
-    Run(session, R"({"action": "check", "dialog": )" + std::to_string(WallPage) + R"(, "item": )" +
-                     std::to_string(HideNewLayersBox) + R"(, "checked": false})");
-    PickLayer(session, "COLU", ConcretePick);
-    PickLayer(session, "WALL", WallPick);
-    PickLayer(session, "DOOR", DoorPick);
-    PickLayer(session, "TEXT", TextPick);
+    Run(session,
+        R"({"action": "tab", "dialog": )" + std::to_string(Palette) + R"(, "item": 1, "tab": )" + std::to_string(tab) + "}");
+    Run(session, R"({"action": "check", "dialog": )" + std::to_string(page) + R"(, "item": )" + std::to_string(hideNewLayersBox) +
+                     R"(, "checked": false})");
+}
+
+// The whole drawing selected and the tab's dialog answered.
+void SelectAllAndAnswer(driver::Session& session, short dialog)
+{
     SelectAll(session);
-    Run(session, R"({"action": "dialog", "dialog": )" + std::to_string(WallDialog) + R"(, "button": 1})");
+    Run(session, R"({"action": "dialog", "dialog": )" + std::to_string(dialog) + R"(, "button": 1})");
+}
+
+void PrepareWallTab(driver::Session& session)
+{
+    OpenRebuildTab(session, 1, WallPage, HideNewLayersBox);
+    PickLayer(session, WallPage, "COLU", ConcretePick);
+    PickLayer(session, WallPage, "WALL", WallPick);
+    PickLayer(session, WallPage, "DOOR", DoorPick);
+    PickLayer(session, WallPage, "TEXT", TextPick);
+    SelectAllAndAnswer(session, WallDialog);
 }
 
 void RebuildWallsOnOfficeFloor(benchmark::State& state)
 {
     int entities = 0;
-    const driver::DxfImport& drawing = ImportedOfficeFloor(int(state.range(0)), entities);
+    const driver::DxfImport& drawing = ImportedDrawing("office-floor", OfficeFloorDxf, int(state.range(0)), entities);
     benchsupport::FirstRun first(state);
     std::size_t walls = 0, openings = 0;
     for (auto _ : state) {
@@ -444,10 +462,111 @@ void RebuildWallsOnOfficeFloor(benchmark::State& state)
     state.counters["openings"] = double(openings);
 }
 
+// ---- the beam tab on an imported structural drawing ----
+
+// A structural plan: columns on an 8 x 6 m grid, a beam on every grid line
+// between two columns, drawn as its two side lines. Each grid line is one
+// continuous beam labelled once, on its first span, with its number and size
+// through a leader (a third of them labelled with the number only, their size
+// given on a later line of the same number); its other spans carry no text and
+// take the size of the labelled span in line with them. Grid lines are added,
+// about square overall, until the drawing has the entities asked for.
+std::string StructuralPlanDxf(int entities, int& drawn)
+{
+    constexpr double SpanX = 8.0, SpanY = 6.0;
+    const int bays = std::max(2, int(std::ceil(std::sqrt(entities / 2.6 / 2.0))));
+    DxfDrawing d;
+    int number = 0;
+    const auto label = [&](double x, double y, double towardsX, double towardsY, const std::string& text) {
+        d.Line("LEADER", x, y, x + towardsX, y + towardsY);
+        d.Text("BEAMTEXT", x + 1.4 * towardsX + 0.8, y + 1.4 * towardsY, text.c_str());
+    };
+    for (int line = 0; d.Entities() < entities; ++line) {
+        const bool alongX = line % 2 == 0;
+        const int at = line / 2;
+        const int beam = ++number;
+        // Sized on the first span, or named only with its size on a later line.
+        const std::string sized =
+            "KL" + std::to_string(beam) + "(" + std::to_string(bays) + ") 300x" + std::to_string(500 + 100 * (beam % 3));
+        const std::string named = "KL" + std::to_string(beam);
+        for (int span = 0; span < bays && d.Entities() < entities; ++span) {
+            if (alongX) {
+                const double x0 = SpanX * span + 0.25, x1 = SpanX * (span + 1) - 0.25, y = SpanY * at;
+                d.Line("BEAM", x0, y - 0.15, x1, y - 0.15);
+                d.Line("BEAM", x1, y + 0.15, x0, y + 0.15);
+                if (span == 0)
+                    label((x0 + x1) / 2, y + 0.1, 0.0, 1.0, beam % 3 == 0 ? named : sized);
+                else if (span == 1 && beam % 3 == 0)
+                    label((x0 + x1) / 2, y + 0.1, 0.0, 1.0, sized);
+            } else {
+                const double y0 = SpanY * span + 0.25, y1 = SpanY * (span + 1) - 0.25, x = SpanX * at;
+                d.Line("BEAM", x - 0.125, y0, x - 0.125, y1);
+                d.Line("BEAM", x + 0.125, y1, x + 0.125, y0);
+                if (span == 0)
+                    label(x + 0.1, (y0 + y1) / 2, 1.0, 0.0, beam % 3 == 0 ? named : sized);
+                else if (span == 1 && beam % 3 == 0)
+                    label(x + 0.1, (y0 + y1) / 2, 1.0, 0.0, sized);
+            }
+        }
+    }
+    drawn = d.Entities();
+    return d.Text();
+}
+
+constexpr short BeamPage = 32403, BeamDialog = 32425;
+constexpr short BeamHideNewLayersBox = 5, BeamGenerateButton = 4;
+constexpr short SideLinePick = 14, LeaderPick = 17, LabelPick = 20;
+
+// The palette's beam tab with the drawing's layers picked, the whole drawing
+// selected and the beam dialog's answer ready: one press of the button away.
+void PrepareBeamTab(driver::Session& session)
+{
+    OpenRebuildTab(session, 2, BeamPage, BeamHideNewLayersBox);
+    PickLayer(session, BeamPage, "BEAM", SideLinePick);
+    PickLayer(session, BeamPage, "LEADER", LeaderPick);
+    PickLayer(session, BeamPage, "BEAMTEXT", LabelPick);
+    SelectAllAndAnswer(session, BeamDialog);
+}
+
+// RebuildBeamsOnStructuralPlan/N: the beam tab's button on the imported plan
+// of N entities; every iteration builds its own session; first_s is the
+// first press.
+void RebuildBeamsOnStructuralPlan(benchmark::State& state)
+{
+    int entities = 0;
+    const driver::DxfImport& drawing = ImportedDrawing("structural-plan", StructuralPlanDxf, int(state.range(0)), entities);
+    benchsupport::FirstRun first(state);
+    std::size_t beams = 0, unsized = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<driver::Session>(drawing.model);
+        PrepareBeamTab(*session);
+        state.ResumeTiming();
+
+        first.Time([&] { Click(*session, BeamPage, BeamGenerateButton); });
+
+        state.PauseTiming();
+        const std::vector<API_Guid> made = session->ElementsOfType(API_BeamID);
+        beams = made.size();
+        unsized = 0;
+        for (const API_Guid& g : made)
+            unsized += session->Element(g).elementID.ToUtf8() == "尺寸未识别" ? 1 : 0;
+        if (session->UndoSteps() != std::vector<std::string>{"speedcreate beam"})
+            state.SkipWithError("no undo step of the command");
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = entities;
+    state.counters["beams"] = double(beams);
+    state.counters["unsized"] = double(unsized);
+}
+
 }  // namespace
 
 BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RebuildWalls)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildSlabs)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,0 +1,175 @@
+// The indexes that spare comparing a line with every contour, or a segment
+// with every segment: they find what comparing with all of them finds, the
+// same points in the same order, bit for bit.
+#include <cmath>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GeometryTestSupport.hpp"
+#include "geometry/ContourLineIndex.hpp"
+#include "geometry/SegmentListIndex.hpp"
+
+namespace {
+
+void ExpectSamePoints(const GS::Array<API_Coord>& actual, const GS::Array<API_Coord>& expected, const std::string& what)
+{
+    ASSERT_EQ(actual.GetSize(), expected.GetSize()) << what;
+    for (USize i = 0; i < actual.GetSize(); ++i) {
+        // Bit for bit; two NaNs are the same point.
+        const bool same = (actual[i].x == expected[i].x || (std::isnan(actual[i].x) && std::isnan(expected[i].x))) &&
+                          (actual[i].y == expected[i].y || (std::isnan(actual[i].y) && std::isnan(expected[i].y)));
+        EXPECT_TRUE(same) << what << ": point " << i << " (" << actual[i].x << ", " << actual[i].y << ") is not ("
+                          << expected[i].x << ", " << expected[i].y << ")";
+    }
+}
+
+FlatContour Rectangle(double x0, double y0, double x1, double y1)
+{
+    return MakeContour({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+}
+
+// A 60 x 30 m hall with 0.6 m columns every 8 m, whose north side bows out
+// in an arc, a round column, a column turned by a hair off the axes, one
+// turned by a degree, one a hair wide, two long holes with an edge all but
+// along an axis, a column past the east side and a hole drawn with its
+// closing vertex repeated.
+FlatContourList Hall()
+{
+    FlatContourList contours{MakeContour({{0, 0, 0}, {60, 0, 0}, {60, 30, -40.0}, {0, 30, 0}})};
+    for (double x = 8.0; x < 59.0; x += 8.0)
+        for (double y = 8.0; y < 29.0; y += 8.0)
+            contours.Push(Rectangle(x, y, x + 0.6, y + 0.6));
+    contours.Push(MakeContour({{30, 4, 180.0}, {31, 4, 180.0}}));  // round, 1 m across
+    const double hair = 1e-5;
+    contours.Push(MakeContour({{12, 2, 0}, {12.6, 2 + hair, 0}, {12.6 - hair, 2.6, 0}, {12, 2.6, 0}}));
+    const double degree = std::tan(Pi / 180.0) * 0.6;
+    contours.Push(MakeContour({{20, 2, 0}, {20.6, 2 + degree, 0}, {20.6 - degree, 2.6, 0}, {20, 2.6, 0}}));
+    contours.Push(Rectangle(44, 2, 44 + 1e-7, 2.6));
+    // Edges all but along an axis: where a line along it meets them is mostly rounding.
+    contours.Push(MakeContour({{10, 5, 0}, {20, 5 + 2e-8, 0}, {20, 5.5, 0}, {10, 5.5, 0}}));
+    contours.Push(MakeContour({{36, 10, 0}, {36.5, 10, 0}, {36.5 + 3e-8, 25, 0}, {36, 25, 0}}));
+    contours.Push(Rectangle(59.7, 12, 60.5, 12.6));
+    contours.Push(MakeContour({{50, 2, 0}, {50.6, 2, 0}, {50.6, 2.6, 0}, {50, 2.6, 0}, {50, 2, 0}}));
+    contours.Push(FlatContour{});
+    return contours;
+}
+
+TEST(ContourLineIndex, CutsEachLineAsTheWholeListDoes)
+{
+    const FlatContourList hall = Hall();
+    const ContourLineIndex index(hall);
+    std::vector<API_Coord> ends;  // pairs of line ends
+    auto line = [&](API_Coord a, API_Coord b) {
+        ends.push_back(a);
+        ends.push_back(b);
+    };
+    // Rows every 0.1 m across and along, and rows on, a hair inside and a
+    // hair outside the columns' edges, the arc's top and the hall's sides.
+    for (double x = -0.05; x < 61.0; x += 0.1)
+        line({x, -0.1}, {x, 30.1});
+    for (double y = -0.05; y < 36.0; y += 0.1)
+        line({60.1, y}, {-0.1, y});
+    for (double edge : {0.0, 2.0, 2.6, 8.0, 8.6, 16.0, 30.0, 60.0, 44.0, 44 + 1e-7, 59.7}) {
+        for (double off : {0.0, 1e-12, -1e-12, 1e-7, -1e-7, 1e-6, -1e-6, 1e-4, -1e-4}) {
+            line({edge + off, -1.0}, {edge + off, 40.0});
+            line({-1.0, edge + off}, {70.0, edge + off});
+        }
+    }
+    const double top = 30.0 + 30.0 * std::tan(Pi * 40.0 / 180.0 / 4.0);  // the arc's sagitta over its chord
+    for (double off : {0.0, 1e-9, -1e-9, 1e-3, -1e-3})
+        line({-1.0, top + off}, {70.0, top + off});
+    // Lines along no axis, a point, lines far away and lines that are not numbers: every contour.
+    line({-1.0, -1.0}, {61.0, 31.0});
+    line({8.3, 0.0}, {8.3 + 1e-9, 30.0});
+    line({5.0, 5.0}, {5.0, 5.0});
+    line({1e9, 8.3}, {-1e9, 8.3});
+    line({8.3, 1e7}, {8.3, -1e7});
+    line({NAN, 8.3}, {70.0, 8.3});
+    line({8.3, INFINITY}, {8.3, 0.0});
+
+    GS::Array<API_Coord> expected, actual;
+    for (std::size_t i = 0; i < ends.size(); i += 2) {
+        const int count = IntersectLineWithContours(ends[i], ends[i + 1], hall, expected);
+        EXPECT_EQ(index.Intersect(ends[i], ends[i + 1], actual), count);
+        ExpectSamePoints(actual, expected,
+                         "line (" + std::to_string(ends[i].x) + ", " + std::to_string(ends[i].y) + ") to (" +
+                             std::to_string(ends[i + 1].x) + ", " + std::to_string(ends[i + 1].y) + ")");
+    }
+}
+
+TEST(ContourLineIndex, AContourThatIsNotAllNumbersMeetsEveryLine)
+{
+    FlatContourList contours{Rectangle(0, 0, 10, 10), Rectangle(2, 2, 3, 3)};
+    contours.Push(MakeContour({{5, 5, 0}, {NAN, 5, 0}, {6, 6, 0}}));
+    contours.Push(MakeContour({{7, 7, 0}, {8, 7, NAN}, {8, 8, 0}}));
+    contours.Push(MakeContour({{1, 8, 0}, {INFINITY, 8, 0}, {1, 9, 0}}));
+    const ContourLineIndex index(contours);
+    GS::Array<API_Coord> expected, actual;
+    for (double v = -0.5; v < 11.0; v += 0.25) {
+        for (const auto& [a, b] : {std::pair<API_Coord, API_Coord>{{v, -1}, {v, 11}}, {{-1, v}, {11, v}}}) {
+            EXPECT_EQ(index.Intersect(a, b, actual), IntersectLineWithContours(a, b, contours, expected));
+            ExpectSamePoints(actual, expected, "at " + std::to_string(v));
+        }
+    }
+}
+
+// Vertical minor keel rows in pieces and horizontal segments across them,
+// whose ends stop a hair short of a row, on it or a hair past it.
+TEST(SegmentListIndex, CrossesEachSegmentAsTheWholeListsDo)
+{
+    GS::Array<GS::Array<API_Coord>> rows;
+    for (int i = 0; i < 40; ++i) {
+        const double x = 0.4 * i;
+        GS::Array<API_Coord> row;
+        for (double y = 0.0; y < 20.0; y += 3.0)
+            for (const API_Coord& p : {API_Coord{x, y}, API_Coord{x, y + 2.4}})
+                row.Push(p);
+        if (i % 7 == 3)
+            row.Push(API_Coord{x, 30.0});  // an odd last point: ignored
+        rows.Push(row);
+    }
+    rows.Push(GS::Array<API_Coord>{});
+    rows.Push(GS::Array<API_Coord>{API_Coord{1.0, 1.0}});
+    std::mt19937 random(27);
+    std::uniform_real_distribution<double> along(-1.0, 17.0), across(-1.0, 21.0), turn(0.0, 2.0 * Pi);
+    for (int i = 0; i < 30; ++i) {  // pieces at any angle, some through each other
+        const API_Coord a{along(random), across(random)};
+        const double angle = turn(random), length = 0.2 + 3.0 * std::fabs(std::sin(angle * 7.0));
+        rows.Push(GS::Array<API_Coord>{a, API_Coord{a.x + length * std::cos(angle), a.y + length * std::sin(angle)}});
+    }
+    rows.Push(GS::Array<API_Coord>{API_Coord{NAN, 5.0}, API_Coord{3.0, 5.0}, API_Coord{2.0, -INFINITY}, API_Coord{2.0, 9.0}});
+    rows.Push(GS::Array<API_Coord>{API_Coord{2.2, 1e300}, API_Coord{2.2, -1e300}});
+    const SegmentListIndex index(rows);
+
+    std::vector<std::pair<API_Coord, API_Coord>> segments;
+    const double hair = 1e-7, window = 0.4 * 1e-6;
+    for (double y = 0.05; y < 20.0; y += 0.3)
+        for (double x0 : {-0.5, 0.4 - hair, 0.4, 0.4 + hair, 2.0 - window, 2.0 + window})
+            for (double x1 : {15.6 + hair, 15.6, 15.6 - hair, 7.2 - window, 7.2 + window})
+                segments.push_back({{x0, y}, {x1, y}});
+    for (double y : {0.0, 2.4, 2.4 + hair, 2.4 - hair, 3.0 - hair})
+        segments.push_back({{-1.0, y}, {17.0, y}});
+    for (int i = 0; i < 200; ++i) {
+        const API_Coord a{along(random), across(random)};
+        const double angle = turn(random);
+        segments.push_back({a, {a.x + 6.0 * std::cos(angle), a.y + 6.0 * std::sin(angle)}});
+    }
+    segments.push_back({{5.0, 5.0}, {5.0, 5.0}});
+    segments.push_back({{-1e300, 4.1}, {1e300, 4.1}});
+    segments.push_back({{NAN, 4.1}, {10.0, 4.1}});
+    segments.push_back({{-INFINITY, 4.1}, {10.0, 4.1}});
+
+    GS::Array<API_Coord> expected, actual;
+    for (const auto& [a, b] : segments) {
+        IntersectSegmentLists(GS::Array<GS::Array<API_Coord>>{GS::Array<API_Coord>{a, b}}, rows, expected);
+        actual.Clear();
+        EXPECT_EQ(index.Cross(a, b, actual), int(expected.GetSize()));
+        ExpectSamePoints(actual, expected,
+                         "segment (" + std::to_string(a.x) + ", " + std::to_string(a.y) + ") to (" + std::to_string(b.x) +
+                             ", " + std::to_string(b.y) + ")");
+    }
+}
+
+}  // namespace
