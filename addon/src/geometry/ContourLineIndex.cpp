@@ -108,9 +108,9 @@ bool ContourLineIndex::Candidates(const API_Coord& lineA, const API_Coord& lineB
     const double reach = std::max({std::fabs(lineA.x), std::fabs(lineA.y), std::fabs(lineB.x), std::fabs(lineB.y)});
     if (!std::isfinite(reach) || !std::isfinite(largest) || reach > 4.0 * largest + 1.0)
         return false;
-    grid.Candidates(alongXLine ? API_Box{bounds.xMin, lineA.y, bounds.xMax, lineA.y}
-                               : API_Box{lineA.x, bounds.yMin, lineA.x, bounds.yMax},
-                    found);
+    grid.Candidates(
+        alongXLine ? API_Box{bounds.xMin, lineA.y, bounds.xMax, lineA.y} : API_Box{lineA.x, bounds.yMin, lineA.x, bounds.yMax},
+        found);
     const std::vector<USize>& always = alongXLine ? alongX : alongY;
     if (!always.empty()) {
         found.insert(found.end(), always.begin(), always.end());

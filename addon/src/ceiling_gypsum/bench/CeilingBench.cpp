@@ -3,9 +3,10 @@
 // slab, reads its bottom elevation, presses "拾取轮廓线生成 " and clicks two
 // nested drop levels and a light trough (HallWithLevels). GenerateCeiling/1000
 // is a 40 x 25 m office, /5000 a 100 x 50 m hall, /20000 a 200 x 100 m hall
-// (its time should stay within 4.5 times the 5000's: generation grows
-// linearly with the area). Each iteration is a fresh session; "first_s" is the
-// first one, what a user waits for in a fresh program.
+// and /50000 a 500 x 100 m hall (the 20000's time should stay within 4.5
+// times the 5000's: generation grows linearly with the area). Each iteration
+// is a fresh session; "first_s" is the first one, what a user waits for in a
+// fresh program.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -58,7 +59,7 @@ void GenerateCeiling(benchmark::State& state)
     state.counters["objects"] = double(objects);
 }
 
-BENCHMARK(GenerateCeiling)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GenerateCeiling)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

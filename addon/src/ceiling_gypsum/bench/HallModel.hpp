@@ -1,8 +1,8 @@
 // The benchmark ceilings' source: a slab of the given size with 0.6 m column
 // holes every 8 m, as model-file JSON. GenerateCeiling/1000 takes a 40 x 25 m
 // office, GenerateCeiling/5000 a 100 x 50 m hall, GenerateCeiling/20000 a
-// 200 x 100 m hall; HallWithLevels adds the drop levels and the trough the
-// user clicks.
+// 200 x 100 m hall, GenerateCeiling/50000 a 500 x 100 m hall; HallWithLevels
+// adds the drop levels and the trough the user clicks.
 #pragma once
 
 #include <cmath>

@@ -167,8 +167,8 @@ TEST(SegmentListIndex, CrossesEachSegmentAsTheWholeListsDo)
         actual.Clear();
         EXPECT_EQ(index.Cross(a, b, actual), int(expected.GetSize()));
         ExpectSamePoints(actual, expected,
-                         "segment (" + std::to_string(a.x) + ", " + std::to_string(a.y) + ") to (" + std::to_string(b.x) +
-                             ", " + std::to_string(b.y) + ")");
+                         "segment (" + std::to_string(a.x) + ", " + std::to_string(a.y) + ") to (" + std::to_string(b.x) + ", " +
+                             std::to_string(b.y) + ")");
     }
 }
 
