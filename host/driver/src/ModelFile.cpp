@@ -160,7 +160,7 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         if (!fresh)
             items[i].Fail("two elements have the GUID " + GuidToText(guid));
         model.order.push_back(guid);
-        headless::StoredElement& stored = placed->second;
+        headless::StoredElement& stored = *placed;
         stored.element.header.typeID = *type;
         stored.element.header.guid = guid;
         stored.element.header.layer = 1;

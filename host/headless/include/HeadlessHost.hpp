@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "GuidTable.hpp"
 #include "OwnedOpenings.hpp"
 #include "ProfileVectorImage.hpp"
+#include "RecordStore.hpp"
 
 namespace headless {
 
@@ -193,26 +195,26 @@ public:
     // Adds at the end; false when it is selected already.
     bool Add(const API_Guid& guid)
     {
-        if (!index.insert(guid).second)
+        if (!index.TryInsert(guid, true))
             return false;
         items.push_back(guid);
         return true;
     }
-    bool Contains(const API_Guid& guid) const { return index.count(guid) != 0; }
+    bool Contains(const API_Guid& guid) const { return index.Find(guid); }
     // Removes the elements that `drop` names, in one pass; how many went.
     template <typename Predicate>
     std::size_t RemoveIf(Predicate drop)
     {
         const std::size_t before = items.size();
-        items.erase(std::remove_if(items.begin(), items.end(),
-                                   [&](const API_Guid& guid) { return drop(guid) && index.erase(guid) != 0; }),
-                    items.end());
+        items.erase(
+            std::remove_if(items.begin(), items.end(), [&](const API_Guid& guid) { return drop(guid) && index.Erase(guid); }),
+            items.end());
         return before - items.size();
     }
     void clear()
     {
         items.clear();
-        index.clear();
+        index.Clear();
     }
     const std::vector<API_Guid>& Items() const { return items; }
     operator const std::vector<API_Guid>&() const { return items; }
@@ -228,7 +230,7 @@ public:
 
 private:
     std::vector<API_Guid> items;
-    std::unordered_set<API_Guid> index;
+    GuidTable<bool> index;
 };
 
 // The model. Elements are added with Add (or by putting them into `elements`
@@ -244,7 +246,7 @@ struct Model {
     // that undoing a deletion puts an element back in its place: read it
     // through ElementsInOrder.
     std::vector<API_Guid> order;
-    std::unordered_map<API_Guid, StoredElement> elements;
+    RecordStore<StoredElement> elements;
     // The doors and windows by wall: an element changed or replaced in place
     // is noted in it, a removed one forgotten (see OwnedOpenings).
     OwnedOpenings openings;

@@ -99,12 +99,12 @@ bool GuidTaken(Host& host, const API_Guid& guid)
         return true;
     Host::Internals& inner = host.Inner();
     if (model.order.size() < inner.orderedSeen) {
-        inner.orderedGuids.clear();
+        inner.orderedGuids.Clear();
         inner.orderedSeen = 0;
     }
     for (; inner.orderedSeen < model.order.size(); ++inner.orderedSeen)
-        inner.orderedGuids.insert(model.order[inner.orderedSeen]);
-    return inner.orderedGuids.count(guid) != 0;
+        inner.orderedGuids.TryInsert(model.order[inner.orderedSeen], true);
+    return inner.orderedGuids.Find(guid);
 }
 
 }  // namespace

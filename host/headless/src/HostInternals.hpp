@@ -20,7 +20,8 @@ namespace headless {
 // (null: did not exist). Undoing swaps these with the model; redoing swaps back.
 struct UndoStep {
     std::string name;
-    std::unordered_map<API_Guid, std::unique_ptr<StoredElement>> elements;
+    // The elements' images: empty for an element the step made.
+    RecordStore<std::optional<StoredElement>> elements;
     std::unordered_map<API_Guid, std::unique_ptr<std::vector<Link>>> links;
     std::unordered_map<API_Guid, std::unique_ptr<std::vector<API_Guid>>> groups;
     std::map<std::pair<API_AttrTypeID, API_AttributeIndex>, std::unique_ptr<AttributeRecord>> attributes;
@@ -66,7 +67,7 @@ struct Host::Internals {
     UInt64 guidCounter = 0;
     // The GUIDs of the model's creation order seen so far (elements that are
     // or were in the model), for NewGuid to pass over.
-    std::unordered_set<API_Guid> orderedGuids;
+    GuidTable<bool> orderedGuids;
     std::size_t orderedSeen = 0;
     UInt32 modiStamp = 0;
 

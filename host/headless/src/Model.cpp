@@ -53,17 +53,9 @@ void StoredElement::SetRecord(const API_Element& record)
     zoneNames.insert(zoneNames.end(), record.zone.roomNoStr, record.zone.roomNoStr + RoomTextLength);
 }
 
-const StoredElement* Model::Find(const API_Guid& guid) const
-{
-    auto it = elements.find(guid);
-    return it == elements.end() ? nullptr : &it->second;
-}
+const StoredElement* Model::Find(const API_Guid& guid) const { return elements.Find(guid); }
 
-StoredElement* Model::Find(const API_Guid& guid)
-{
-    auto it = elements.find(guid);
-    return it == elements.end() ? nullptr : &it->second;
-}
+StoredElement* Model::Find(const API_Guid& guid) { return elements.Find(guid); }
 
 StoredElement& Model::Add(StoredElement element)
 {
@@ -72,8 +64,8 @@ StoredElement& Model::Add(StoredElement element)
     if (inserted.second)
         order.push_back(guid);
     else
-        openings.Note(inserted.first->second);
-    return inserted.first->second;
+        openings.Note(*inserted.first);
+    return *inserted.first;
 }
 
 std::vector<API_Guid> Model::ElementsInOrder() const

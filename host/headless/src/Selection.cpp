@@ -2,6 +2,7 @@
 // the user or by the add-on, calls the selection handler once the user
 // action in progress has returned.
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "HostInternals.hpp"
@@ -12,23 +13,40 @@ std::vector<API_Guid> WithGroupMembers(const Model& model, const std::vector<API
 {
     if (model.suspendGroups)
         return guids;
-    std::vector<API_Guid> result;
-    std::unordered_set<API_Guid> seen;
+    // The elements in the order they come in; a clicked member of a group
+    // moves to the end, noted there once more and its earlier note passed over.
+    std::vector<API_Guid> noted;
+    GuidTable<bool> seen;
+    std::unordered_map<API_Guid, std::size_t> movedOn;  // notes to pass over, by element
+    GuidTable<bool> groupsTaken;                        // their members are all seen
     for (const API_Guid& guid : guids) {
         const StoredElement* element = model.Find(guid);
         auto group = element != nullptr ? model.groups.find(element->element.header.groupGuid) : model.groups.end();
         if (group == model.groups.end() || IsNullGuid(element->element.header.groupGuid)) {
-            if (seen.insert(guid).second)
-                result.push_back(guid);
+            if (seen.TryInsert(guid, true))
+                noted.push_back(guid);
             continue;
         }
-        for (const API_Guid& member : group->second)
-            if (seen.insert(member).second)
-                result.push_back(member);
+        if (groupsTaken.TryInsert(group->first, true))
+            for (const API_Guid& member : group->second)
+                if (seen.TryInsert(member, true))
+                    noted.push_back(member);
         // The clicked element comes last: it is the one the user added last.
-        auto clicked = std::find(result.begin(), result.end(), guid);
-        if (clicked != result.end())
-            std::rotate(clicked, clicked + 1, result.end());
+        if (seen.Find(guid) && noted.back() != guid) {
+            ++movedOn[guid];
+            noted.push_back(guid);
+        }
+    }
+    if (movedOn.empty())
+        return noted;
+    std::vector<API_Guid> result;
+    result.reserve(seen.Size());
+    for (const API_Guid& guid : noted) {
+        auto moved = movedOn.find(guid);
+        if (moved != movedOn.end() && moved->second != 0)
+            --moved->second;
+        else
+            result.push_back(guid);
     }
     return result;
 }

@@ -36,6 +36,21 @@ void SwapMapEntries(Map& model, std::unordered_map<API_Guid, std::unique_ptr<typ
     }
 }
 
+// The same for the elements, whose images the step keeps in place.
+void SwapElements(RecordStore<StoredElement>& model, RecordStore<std::optional<StoredElement>>& images)
+{
+    for (auto entry : images) {
+        std::optional<StoredElement> now;
+        if (StoredElement* present = model.Find(entry.first)) {
+            now = std::move(*present);
+            model.erase(entry.first);
+        }
+        if (entry.second)
+            model.emplace(entry.first, std::move(*entry.second));
+        entry.second = std::move(now);
+    }
+}
+
 void SwapAttributes(Model& model, UndoStep& step)
 {
     for (auto& entry : step.attributes) {
@@ -61,8 +76,8 @@ void SwapStep(Host& host, UndoStep& step)
     Model& model = host.GetModel();
     std::unordered_set<API_Guid> ordered;
     bool orderKnown = false;
-    for (auto& entry : step.elements) {
-        if (entry.second == nullptr || model.elements.count(entry.first) != 0)
+    for (const auto& entry : step.elements) {
+        if (!entry.second || model.elements.count(entry.first) != 0)
             continue;
         // An element comes back: it keeps its place in the creation order.
         if (!orderKnown) {
@@ -72,7 +87,7 @@ void SwapStep(Host& host, UndoStep& step)
         if (ordered.insert(entry.first).second)
             model.order.push_back(entry.first);
     }
-    SwapMapEntries(model.elements, step.elements);
+    SwapElements(model.elements, step.elements);
     for (const auto& entry : step.elements) {
         if (const StoredElement* element = model.Find(entry.first))
             model.openings.Note(*element);
@@ -86,8 +101,8 @@ void SwapStep(Host& host, UndoStep& step)
 
 void MergeInto(UndoStep& outer, UndoStep& inner)
 {
-    for (auto& entry : inner.elements)
-        outer.elements.try_emplace(entry.first, std::move(entry.second));
+    for (auto entry : inner.elements)
+        outer.elements.emplace(entry.first, std::move(entry.second));
     for (auto& entry : inner.links)
         outer.links.try_emplace(entry.first, std::move(entry.second));
     for (auto& entry : inner.groups)
@@ -109,7 +124,7 @@ std::vector<ElementEventItem> UndoEvents(Host& host, const UndoStep& step, bool 
     for (const auto& entry : step.elements) {
         if (!host.IsObserved(entry.first))
             continue;
-        const StoredElement* before = entry.second.get();
+        const StoredElement* before = entry.second ? &*entry.second : nullptr;
         const StoredElement* after = host.GetModel().Find(entry.first);
         if (before == nullptr && after == nullptr)
             continue;
@@ -146,8 +161,14 @@ GSErrCode UndoOrRedo(Host& host, std::vector<UndoStep>& from, std::vector<UndoSt
 
 void JournalElement(Host& host, const API_Guid& guid)
 {
-    if (UndoStep* step = OpenStep(host))
-        Record<API_Guid, StoredElement>(step->elements, guid, [&] { return host.GetModel().Find(guid); });
+    UndoStep* step = OpenStep(host);
+    if (step == nullptr)
+        return;
+    auto entry = step->elements.try_emplace(guid);
+    if (!entry.second)
+        return;
+    if (const StoredElement* present = host.GetModel().Find(guid))
+        *entry.first = *present;
 }
 
 void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
@@ -156,7 +177,7 @@ void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& update
     if (step != nullptr) {
         auto entry = step->elements.try_emplace(stored.element.header.guid);
         if (entry.second)
-            entry.first->second = std::make_unique<StoredElement>(std::move(stored));
+            *entry.first = std::move(stored);
     }
     stored = std::move(updated);
 }

@@ -113,6 +113,48 @@ TEST_F(Selection, AClickTakesTheWholeGroupUnlessGroupsAreSuspended)
     EXPECT_EQ(Model().selection, std::vector<API_Guid>{Numbered(2)});
 }
 
+// Each click takes its element's whole group, members in the group's order,
+// and the clicked element comes last; a group's members come in once however
+// many of them are clicked.
+TEST_F(Selection, ClickingManyMembersOfGroupsTakesEachGroupOnceWithTheLastClickedLast)
+{
+    for (UInt32 n = 4; n <= 9; ++n)
+        PutLine(n, {0, double(n)}, {1, double(n)});
+    auto group = [](std::initializer_list<UInt32> numbers) {
+        GS::Array<API_Guid> members;
+        for (UInt32 n : numbers)
+            members.Push(Numbered(n));
+        return ACAPI_CallUndoableCommand(GS::UniString("group"),
+                                         [&] { return ACAPI_Element_Tool(members, APITool_Group, nullptr); });
+    };
+    ASSERT_EQ(group({5, 4, 6}), NoError);
+    ASSERT_EQ(group({7, 8}), NoError);
+    struct Case {
+        const char* what;
+        std::vector<UInt32> clicked;
+        std::vector<UInt32> selected;
+    };
+    const Case cases[] = {
+        {"one member", {4}, {5, 6, 4}},
+        {"the group's last member", {6}, {5, 4, 6}},
+        {"every member, in the group's order", {5, 4, 6}, {5, 4, 6}},
+        {"every member, backwards", {6, 4, 5}, {6, 4, 5}},
+        {"a member twice", {4, 6, 4}, {5, 6, 4}},
+        {"two groups and a loose element", {9, 7, 5}, {9, 8, 7, 4, 6, 5}},
+        {"back to the first group", {4, 8, 6}, {5, 4, 7, 8, 6}},
+        {"loose elements and an unknown one", {9, 1, 99, 1}, {9, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<API_Guid> clicked, selected;
+        for (UInt32 n : c.clicked)
+            clicked.push_back(Numbered(n));
+        for (UInt32 n : c.selected)
+            selected.push_back(Numbered(n));
+        host->UserSelect(clicked);
+        EXPECT_EQ(Model().selection, selected) << c.what;
+    }
+}
+
 TEST_F(Selection, TheAddOnSelectsAndDeselectsWithoutAUserAction)
 {
     ASSERT_EQ(ACAPI_Element_Select({API_Neig{40, 1, Numbered(1), APINeigElemPart_None, 0, 0}}, true), NoError);

@@ -2,7 +2,8 @@
 // walls on a 3 m grid; 200 and 20,000 walls for the growth), each iteration
 // in a fresh session ("first_s" is the first one, what a user waits for in a
 // fresh program), and hiding then showing 1,000 to 100,000 lines as a user
-// does: selecting them, then the other-tools page's buttons "隐藏" and "全部显示".
+// does: selecting them, then the other-tools page's buttons "隐藏" and "全部显示";
+// before hiding, a user may select every member of a large group (SelectGroup).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -82,6 +83,19 @@ void HideShowBench(benchmark::State& state)
         });
 }
 
+void SelectGroupBench(benchmark::State& state)
+{
+    auto session = std::make_unique<driver::Session>(Lines(int(state.range(0))));
+    const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
+    GS::Array<API_Guid> members;
+    for (const API_Guid& line : lines)
+        members.Push(line);
+    ACAPI_CallUndoableCommand("group", [&] { return ACAPI_Element_Tool(members, APITool_Group, nullptr); });
+    benchsupport::FirstRun first(state);
+    for (auto _ : state)
+        first.Time([&] { session->Select(lines); });
+}
+
 BENCHMARK(GridsFromWallsBench)
     ->Name("GridsFromWalls")
     ->Arg(200)
@@ -90,6 +104,7 @@ BENCHMARK(GridsFromWallsBench)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(HideShowBench)->Name("HideShow")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectGroupBench)->Name("SelectGroup")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,251 @@
+// Records by GUID, kept apart from the structures that find them, so that
+// finding one among hundreds of thousands reads little memory. The records
+// lie in blocks in the order they were made, and the place of an erased one
+// is used again; a record keeps its address until it is erased. A look-up
+// goes through a GuidTable.
+//
+// The entries are visited in the order of a std::unordered_map<API_Guid,
+// Record> given the same insertions and erasures: what depends on that order
+// stays as it was. That map (with small nodes: a GUID and a pointer) is built
+// when the entries are first visited, from the changes noted until then, and
+// kept up to date from then on; a store that is only looked up in never pays
+// for it.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ACAPinc.h"
+#include "GuidTable.hpp"
+
+namespace headless {
+
+template <typename Record>
+class RecordStore {
+    using Index = std::unordered_map<API_Guid, Record*>;
+
+public:
+    // An entry gives `first` (the GUID) and `second` (the record).
+    template <bool Const>
+    class Iterator {
+        using Base = std::conditional_t<Const, typename Index::const_iterator, typename Index::iterator>;
+        using RecordRef = std::conditional_t<Const, const Record&, Record&>;
+
+    public:
+        struct Entry {
+            const API_Guid& first;
+            RecordRef second;
+        };
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using reference = Entry;
+        using difference_type = std::ptrdiff_t;
+
+        Entry operator*() const { return Entry{base->first, *base->second}; }
+        Iterator& operator++()
+        {
+            ++base;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return base == other.base; }
+        bool operator!=(const Iterator& other) const { return base != other.base; }
+
+    private:
+        friend class RecordStore;
+        explicit Iterator(Base base) : base(base) {}
+        Base base;
+    };
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    RecordStore() = default;
+    RecordStore(RecordStore&&) noexcept = default;
+    RecordStore& operator=(RecordStore&&) noexcept = default;
+    RecordStore(const RecordStore& other)
+    {
+        other.Ordered();
+        index = other.index;
+        indexed = true;
+        Reserve(index.size());
+        table.Reserve(index.size());
+        for (auto& entry : index) {
+            entry.second = Place(Record(*entry.second));
+            table.Insert(entry.first, entry.second);
+        }
+    }
+    RecordStore& operator=(const RecordStore& other)
+    {
+        if (this != &other)
+            *this = RecordStore(other);
+        return *this;
+    }
+
+    std::size_t size() const { return table.Size(); }
+    bool empty() const { return table.Size() == 0; }
+    std::size_t count(const API_Guid& guid) const { return table.Find(guid) != nullptr ? 1 : 0; }
+    iterator begin() { return iterator(Ordered().begin()); }
+    iterator end() { return iterator(Ordered().end()); }
+    const_iterator begin() const { return const_iterator(Ordered().begin()); }
+    const_iterator end() const { return const_iterator(Ordered().end()); }
+
+    // The record, or null.
+    Record* Find(const API_Guid& guid) { return table.Find(guid); }
+    const Record* Find(const API_Guid& guid) const { return table.Find(guid); }
+
+    // Room for `total` records without further blocks or a rehash.
+    void reserve(std::size_t total)
+    {
+        Note(Change::Reserve, API_Guid{}, total);
+        table.Reserve(total);
+        if (total > size())
+            Reserve(total - size());
+    }
+
+    // The record under the GUID, and whether it is new: an empty one, or the
+    // one given, when there was none; else the one there, unchanged.
+    std::pair<Record*, bool> try_emplace(const API_Guid& guid)
+    {
+        return Emplace(guid, [] { return Record(); });
+    }
+    std::pair<Record*, bool> emplace(const API_Guid& guid, Record&& record)
+    {
+        return Emplace(guid, [&]() -> Record&& { return std::move(record); });
+    }
+    // The same, but a record there already becomes the one given.
+    std::pair<Record*, bool> insert_or_assign(const API_Guid& guid, Record&& record)
+    {
+        if (Record* present = table.Find(guid)) {
+            *present = std::move(record);
+            return {present, false};
+        }
+        return emplace(guid, std::move(record));
+    }
+    Record& operator[](const API_Guid& guid) { return *try_emplace(guid).first; }
+
+    std::size_t erase(const API_Guid& guid)
+    {
+        Record* record = table.Find(guid);
+        if (record == nullptr)
+            return 0;
+        table.Erase(guid);
+        Note(Change::Erase, guid);
+        *record = Record();
+        vacant.push_back(record);
+        return 1;
+    }
+    void clear()
+    {
+        Note(Change::Clear, API_Guid{});
+        table.Clear();
+        blocks.clear();
+        vacant.clear();
+        capacity = 0;
+    }
+
+private:
+    // The first block's size; a further block doubles the records, up to the largest block.
+    static constexpr std::size_t FirstBlock = 16;
+    static constexpr std::size_t LargestBlock = 4096;
+
+    // A change of the entries, as the order index takes it.
+    struct Change {
+        enum Kind : unsigned char { Insert, Erase, Reserve, Clear };
+        Kind kind;
+        API_Guid guid;
+        std::size_t total;  // Reserve
+    };
+
+    template <typename Make>
+    std::pair<Record*, bool> Emplace(const API_Guid& guid, Make make)
+    {
+        if (Record* present = table.Find(guid))
+            return {present, false};
+        Record* record = Place(make());
+        table.Insert(guid, record);
+        Note(Change::Insert, guid, 0, record);
+        return {record, true};
+    }
+
+    // The order index takes the change, or it is noted for later; the notes
+    // stay within a few times the entries.
+    void Note(typename Change::Kind kind, const API_Guid& guid, std::size_t total = 0, Record* record = nullptr)
+    {
+        if (!indexed) {
+            changes.push_back(Change{kind, guid, total});
+            if (changes.size() <= 4 * table.Size() + 1024)
+                return;
+            Ordered();
+            return;
+        }
+        Apply(index, Change{kind, guid, total}, record);
+    }
+    static void Apply(Index& to, const Change& change, Record* record)
+    {
+        switch (change.kind) {
+            case Change::Insert: to.emplace(change.guid, record); break;
+            case Change::Erase: to.erase(change.guid); break;
+            case Change::Reserve: to.reserve(change.total); break;
+            case Change::Clear: to.clear(); break;
+        }
+    }
+    // The order index, built from the changes noted when there is none yet.
+    Index& Ordered() const
+    {
+        if (!indexed) {
+            for (const Change& change : changes)
+                Apply(index, change, nullptr);
+            for (auto& entry : index)
+                entry.second = table.Find(entry.first);
+            changes.clear();
+            changes.shrink_to_fit();
+            indexed = true;
+        }
+        return index;
+    }
+
+    // Room for `more` records besides the vacant places.
+    void Reserve(std::size_t more)
+    {
+        if (vacant.size() < more)
+            AddBlock(more - vacant.size());
+    }
+    // A block of `size` records, whose places become vacant: they are taken
+    // after the places vacant already, in the block's order.
+    void AddBlock(std::size_t size)
+    {
+        blocks.push_back(std::make_unique<Record[]>(size));
+        capacity += size;
+        Record* block = blocks.back().get();
+        std::vector<Record*> more;
+        more.reserve(vacant.size() + size);
+        for (std::size_t i = size; i-- > 0;)
+            more.push_back(block + i);
+        more.insert(more.end(), vacant.begin(), vacant.end());
+        vacant.swap(more);
+    }
+    Record* Place(Record&& record)
+    {
+        if (vacant.empty())
+            AddBlock(std::clamp(capacity, FirstBlock, LargestBlock));
+        Record* place = vacant.back();
+        vacant.pop_back();
+        *place = std::move(record);
+        return place;
+    }
+
+    GuidTable<Record*> table;
+    mutable Index index;  // the order of the entries, once built
+    mutable bool indexed = false;
+    mutable std::vector<Change> changes;  // not in the order index yet
+    std::vector<std::unique_ptr<Record[]>> blocks;
+    std::vector<Record*> vacant;  // places to use, the next one last
+    std::size_t capacity = 0;     // the records of every block
+};
+
+}  // namespace headless

@@ -1,0 +1,169 @@
+// The element store: look-ups, records that stay in place, and the order in
+// which it visits its entries, which must stay that of the standard hash map
+// it replaces, whatever mix of changes came before the first visit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "GuidTable.hpp"
+#include "RecordStore.hpp"
+
+namespace {
+
+using headless::GuidTable;
+using headless::RecordStore;
+
+API_Guid GuidOf(UInt32 number, UInt32 salt = 0)
+{
+    API_Guid guid;
+    std::memset(&guid, 0, sizeof(guid));
+    guid.time_low = number;
+    guid.time_mid = UInt16(salt);
+    return guid;
+}
+
+template <typename Store>
+std::vector<std::pair<API_Guid, std::string>> Visited(const Store& store)
+{
+    std::vector<std::pair<API_Guid, std::string>> entries;
+    for (const auto& entry : store)
+        entries.emplace_back(entry.first, entry.second);
+    return entries;
+}
+
+// Random insertions, erasures (of present and absent GUIDs), reserves and a
+// clear, applied to the store and to the map; the store's first visit comes
+// after `visitAfter` changes, then it is compared after each change.
+void RunLikeTheMap(unsigned seed, std::size_t changes, std::size_t visitAfter)
+{
+    std::mt19937 random(seed);
+    RecordStore<std::string> store;
+    std::unordered_map<API_Guid, std::string> map;
+    for (std::size_t i = 0; i < changes; ++i) {
+        const API_Guid guid = GuidOf(random() % 3000, random() % 2);
+        const std::string text = std::to_string(i);
+        switch (random() % 10) {
+            case 0:
+            case 1:
+            case 2: {
+                auto [record, fresh] = store.try_emplace(guid);
+                if (fresh)
+                    *record = text;
+                auto placed = map.try_emplace(guid, text);
+                ASSERT_EQ(fresh, placed.second);
+                break;
+            }
+            case 3:
+            case 4:
+                store.insert_or_assign(guid, std::string(text));
+                map.insert_or_assign(guid, text);
+                break;
+            case 5:
+            case 6:
+            case 7: ASSERT_EQ(store.erase(guid), map.erase(guid)); break;
+            case 8:
+                if (random() % 20 == 0) {
+                    const std::size_t total = map.size() + random() % 5000;
+                    store.reserve(total);
+                    map.reserve(total);
+                } else {
+                    store.emplace(guid, std::string(text));
+                    map.emplace(guid, text);
+                }
+                break;
+            default:
+                if (random() % 400 == 0) {
+                    store.clear();
+                    map.clear();
+                }
+                const std::string* found = store.Find(guid);
+                auto it = map.find(guid);
+                ASSERT_EQ(found != nullptr, it != map.end());
+                if (found != nullptr) {
+                    ASSERT_EQ(*found, it->second);
+                }
+        }
+        ASSERT_EQ(store.size(), map.size());
+        if (i + 1 >= visitAfter && (i + 1 == visitAfter || i % 97 == 0)) {
+            std::vector<std::pair<API_Guid, std::string>> expected(map.begin(), map.end());
+            ASSERT_EQ(Visited(store), expected) << "after change " << i;
+        }
+    }
+    std::vector<std::pair<API_Guid, std::string>> expected(map.begin(), map.end());
+    EXPECT_EQ(Visited(store), expected);
+}
+
+TEST(RecordStore, VisitsItsEntriesInTheOrderOfTheStandardMap)
+{
+    struct Case {
+        const char* what;
+        std::size_t changes, visitAfter;
+    };
+    const Case cases[] = {
+        {"visited from the start", 20000, 1},
+        {"first visited after many changes", 20000, 15000},
+        {"first visited when the noted changes outgrow the entries", 60000, 59000},
+        {"never visited before the end", 8000, 8000},
+    };
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunLikeTheMap(seed++, c.changes, c.visitAfter);
+    }
+}
+
+TEST(RecordStore, ARecordStaysInPlaceUntilErasedAndCopiesAreApart)
+{
+    RecordStore<std::string> store;
+    std::string* first = store.try_emplace(GuidOf(1)).first;
+    *first = "one";
+    for (UInt32 n = 2; n < 5000; ++n)
+        store.try_emplace(GuidOf(n)).first->assign(std::to_string(n));
+    EXPECT_EQ(store.Find(GuidOf(1)), first);
+    EXPECT_EQ(*store.insert_or_assign(GuidOf(1), "uno").first, "uno");
+    EXPECT_EQ(store.Find(GuidOf(1)), first);
+    EXPECT_EQ(store.try_emplace(GuidOf(2)).second, false);
+
+    RecordStore<std::string> copy = store;
+    *copy.Find(GuidOf(3)) = "changed";
+    EXPECT_EQ(*store.Find(GuidOf(3)), "3");
+    EXPECT_EQ(Visited(copy).size(), store.size());
+
+    EXPECT_EQ(store.erase(GuidOf(1)), 1u);
+    EXPECT_EQ(store.erase(GuidOf(1)), 0u);
+    EXPECT_EQ(store.Find(GuidOf(1)), nullptr);
+    EXPECT_EQ(store.count(GuidOf(2)), 1u);
+    store.clear();
+    EXPECT_TRUE(store.empty());
+    EXPECT_TRUE(Visited(store).empty());
+}
+
+// Erasing from the table moves later entries of a probe run back: every GUID
+// must stay findable whatever was erased before it, also across the table's end.
+TEST(GuidTable, FindsWhatItHoldsAfterAnyErasures)
+{
+    std::mt19937 random(7);
+    GuidTable<int> table;
+    std::unordered_set<API_Guid> held;
+    for (int i = 0; i < 200000; ++i) {
+        const API_Guid guid = GuidOf(random() % 600);
+        if (random() % 2 == 0) {
+            ASSERT_EQ(table.TryInsert(guid, i + 1), held.insert(guid).second);
+        } else {
+            ASSERT_EQ(table.Erase(guid), held.erase(guid) != 0);
+        }
+        ASSERT_EQ(table.Size(), held.size());
+        if (i % 1000 != 0)
+            continue;
+        for (UInt32 n = 0; n < 600; ++n) {
+            ASSERT_EQ(table.Find(GuidOf(n)) != 0, held.count(GuidOf(n)) != 0) << n;
+        }
+    }
+}
+
+}  // namespace
