@@ -226,6 +226,24 @@ bool DrawLabelTexts(PlanCanvas& canvas, headless::Host& host, const headless::St
     }
 }
 
+// The family an object's part is counted under: the one its plan drawer
+// names, as the plan's legend shows it, else the part's name.
+std::string PartFamily(const headless::StoredElement& element, const headless::LibraryPart& part)
+{
+    const std::string name = part.name.ToUtf8();
+    if (const PartDrawer* drawer = FindPartDrawer(name)) {
+        PlanCanvas named;
+        try {
+            (*drawer)(named, StoredObject(element, &part));
+        } catch (const UnreadableValue&) {
+            // The family is named before anything is read.
+        }
+        if (!named.Families().empty())
+            return named.Families().front().name;
+    }
+    return name;
+}
+
 // A box in a view, lower left to upper right; counter-clockwise unless `hole`.
 PlanPath ViewBox(const API_Coord& lowerLeft, const API_Coord& upperRight, bool hole = false)
 {
@@ -279,7 +297,10 @@ void DrawInView(PlanCanvas& canvas, headless::Host& host, const headless::Stored
         return;
     }
     const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
-    const std::string family = part != nullptr ? part->name.ToUtf8() : KindName(shown->element.header.typeID);
+    const API_ElemTypeID type = shown->element.header.typeID;
+    std::string family = KindName(type);
+    if (part != nullptr)
+        family = type == API_ObjectID || type == API_LampID ? PartFamily(*shown, *part) : part->name.ToUtf8();
     std::string style = "section-element";
     std::vector<PlanPath> rings{ViewBox(s.begC, s.endC)};
     switch (shown->element.header.typeID) {
@@ -376,7 +397,13 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
     }
     std::sort(along.begin(), along.end());
     canvas.Line(Along(dim.refC, unit, along.front()), Along(dim.refC, unit, along.back()), "dimension");
-    const double angle = std::atan2(unit.y, unit.x);
+    // The texts read from below or from the right, as drafting has them,
+    // whichever way the dimension runs.
+    double angle = std::atan2(unit.y, unit.x);
+    if (angle > M_PI / 2.0 + 1e-9)
+        angle -= M_PI;
+    else if (angle <= -M_PI / 2.0 + 1e-9)
+        angle += M_PI;
     for (std::size_t i = 1; i < along.size(); ++i) {
         const double span = along[i] - along[i - 1];
         if (span < 1e-9)

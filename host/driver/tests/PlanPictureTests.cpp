@@ -376,6 +376,26 @@ TEST(PlanPicture, DimensionTextsTooLongForTheirSegmentMoveBesideIt)
         EXPECT_LT(texts[i].y, texts[3].y) << texts[i].text;
 }
 
+TEST(PlanPicture, DimensionTextsReadFromBelowOrFromTheRightWhicheverWayTheDimensionRuns)
+{
+    // Each direction's text, turned as the picture draws it (degrees
+    // clockwise in the picture): never upside down, and a vertical one
+    // reads upward.
+    const std::pair<const char*, double> cases[] = {
+        {"[1, 0]", 0.0},   {"[-1, 0]", 0.0},  {"[0, 1]", -90.0},   {"[0, -1]", -90.0},
+        {"[1, 1]", -45.0}, {"[-1, 1]", 45.0}, {"[-1, -1]", -45.0}, {"[1, -1]", 45.0},
+    };
+    for (const auto& [direction, turned] : cases) {
+        auto session = PlainSession();
+        session->LoadModel(std::string(R"({"elements": [{"type": "dimension", "id": "d", "refC": [0, 0], "direction": )") +
+                           direction + R"(, "dimElems": [{"loc": [0, 0]}, {"loc": [3, 0]}, {"loc": [0, 3]}]}]})");
+        const std::vector<DrawnText> texts = DrawnTexts(session->Svg());
+        ASSERT_FALSE(texts.empty()) << direction;
+        for (const DrawnText& text : texts)
+            EXPECT_NEAR(text.angle, turned, 1e-6) << direction << " " << text.text;
+    }
+}
+
 TEST(PlanPicture, AHundredThousandLinesMakeAPictureABrowserOpensAtOnce)
 {
     std::string model = R"({"elements": [)";

@@ -82,6 +82,12 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
         ++rows;
     EXPECT_EQ(rows, labels.size());
     EXPECT_EQ(picture.find("ZARVO_材料标签</text>"), std::string::npos);
+
+    // The section's legend names the tags it cuts as the plan does, not by their part.
+    const std::map<std::string, zarvotest::LegendEntry> seen = zarvotest::LegendOf(session.ViewSvg("section_a"));
+    EXPECT_EQ(seen.count(FurnitureCodeTagPart), 0u);
+    ASSERT_TRUE(seen.count("道具清单编码"));
+    EXPECT_EQ(seen.at("道具清单编码").count, 2u);
 }
 
 }  // namespace
