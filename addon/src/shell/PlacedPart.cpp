@@ -24,13 +24,21 @@ std::size_t DeclaredCells(const API_AddParType& param)
 
 bool HasName(const API_AddParType& param, const char* name) { return CHCompareASCII(name, ParamNameText(param).c_str(), 1) == 0; }
 
+// The same, trying the exact name first: what a record at its bound position mostly holds.
+bool HasBoundName(const API_AddParType& param, const char* name)
+{
+    const std::size_t length = strnlen(param.name, sizeof(param.name));
+    return (std::strncmp(param.name, name, length) == 0 && name[length] == '\0') || HasName(param, name);
+}
+
 }  // namespace
 
 PartParamLayout::PartParamLayout(const std::vector<const char*>& names)
 {
     positions.reserve(names.size());
     for (const char* name : names)
-        positions.emplace_back(name, -1);
+        if (name != nullptr)
+            positions.emplace_back(name, -1);
 }
 
 PartParamLayout::PartParamLayout(Int32 libPartIndex, const std::vector<const char*>& names) : PartParamLayout(names)
@@ -51,11 +59,11 @@ bool PartParamLayout::Bind(Int32 index)
     GS::HashTable<GS::UniString, Int32> unbound;
     for (const auto& [name, position] : positions)
         if (position < 0)
-            unbound.Add(GS::UniString(name.c_str()), -1);
+            unbound.Add(GS::UniString(name), -1);
     if (unbound.IsEmpty() || !CollectLibPartParamNames(unbound, libPartIndex))
         return false;
     for (auto& [name, position] : positions) {
-        const Int32* found = unbound.GetPtr(GS::UniString(name.c_str()));
+        const Int32* found = unbound.GetPtr(GS::UniString(name));
         if (position < 0 && found != nullptr)
             position = *found;
     }
@@ -67,8 +75,12 @@ Int32 PartParamLayout::Position(const char* name) const
 {
     if (name == nullptr)
         return -1;
+    // Callers mostly pass the very constants the layout was made with.
     for (const auto& [bound, position] : positions)
-        if (std::strcmp(bound.c_str(), name) == 0)
+        if (bound == name)
+            return position;
+    for (const auto& [bound, position] : positions)
+        if (std::strcmp(bound, name) == 0)
             return position;
     return -1;
 }
@@ -98,7 +110,7 @@ API_AddParType* PartParams::Find(const char* name) const
         return nullptr;
     if (layout != nullptr) {
         API_AddParType* bound = At(layout->Position(name));
-        if (bound != nullptr && HasName(*bound, name))
+        if (bound != nullptr && HasBoundName(*bound, name))
             return bound;
     }
     for (Int32 i = 0; i < count; ++i) {

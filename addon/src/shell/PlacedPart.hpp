@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,7 +13,8 @@
 
 // A library part's parameter names bound once to their positions in the
 // part's parameter list, so that a list of that part finds each of them at
-// its position without searching (see PartParams).
+// its position without searching (see PartParams). The names are not copied:
+// they must outlive the layout (as name constants do).
 class PartParamLayout {
 public:
     PartParamLayout() = default;
@@ -40,7 +40,7 @@ public:
 
 private:
     Int32 libPartIndex = -1;
-    std::vector<std::pair<std::string, Int32>> positions;
+    std::vector<std::pair<const char*, Int32>> positions;
     bool anyBound = false;
 };
 

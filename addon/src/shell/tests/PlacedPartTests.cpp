@@ -205,6 +205,12 @@ TEST_F(PlacedPartTest, ALayoutFindsItsNamesAtTheirPositionsAndSearchesAListLaidO
     EXPECT_EQ(byOther.Real("count"), 7.0);
     EXPECT_EQ(byOther.Real("width"), 0.9);
     EXPECT_EQ(byOther.Text("mat_name"), GS::UniString("石材"));
+    // Nor is a longer name taken for the one this list holds there ("count").
+    const Int32 longer = env.AddLibraryPart("ZARVO_第三构件", {RealParam("x", 0.0), RealParam("countx", 0.0)}).index;
+    const PartParamLayout longerLayout(longer, {"countx"});
+    ASSERT_EQ(longerLayout.Position("countx"), 1);
+    EXPECT_FALSE(PartParams(params, longerLayout).SetReal("countx", 1.0));
+    EXPECT_EQ(byOther.Real("count"), 7.0);
 
     // Names bound beyond a shorter list are neither read nor written.
     const PartParams firstTwo(params, 2, layout);
