@@ -48,21 +48,26 @@ void TestHostCheck::initTestCase()
 
 void TestHostCheck::tasklist_data()
 {
+    // The rows that answer at once get a wait a loaded machine cannot run
+    // past; the slow one sleeps far longer than its own.
     QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("timeoutMs");
     QTest::addColumn<bool>("running");
 
-    QTest::newRow("listed") << QByteArray("echo 'ARCHICAD.exe                 4242 Console    1   812,000 K'\n") << true;
-    QTest::newRow("not listed") << QByteArray("echo 'explorer.exe                 1000 Console    1    90,000 K'\n") << false;
-    QTest::newRow("other case") << QByteArray("echo 'archicad.exe 4242'\n") << false;
-    QTest::newRow("too slow") << QByteArray("sleep 5\necho ARCHICAD.exe\n") << false;
+    QTest::newRow("listed") << QByteArray("echo 'ARCHICAD.exe                 4242 Console    1   812,000 K'\n") << 10000 << true;
+    QTest::newRow("not listed") << QByteArray("echo 'explorer.exe                 1000 Console    1    90,000 K'\n") << 10000
+                                << false;
+    QTest::newRow("other case") << QByteArray("echo 'archicad.exe 4242'\n") << 10000 << false;
+    QTest::newRow("too slow") << QByteArray("sleep 5\necho ARCHICAD.exe\n") << 300 << false;
 }
 
 void TestHostCheck::tasklist()
 {
     QFETCH(QByteArray, script);
+    QFETCH(int, timeoutMs);
     QFETCH(bool, running);
     FakeTasklist fake(script);
-    QCOMPARE(IsHostRunning(300), running);
+    QCOMPARE(IsHostRunning(timeoutMs), running);
 }
 
 void TestHostCheck::processListWithoutTasklist()
