@@ -6,6 +6,7 @@
 #include "ceiling_gypsum_edit/plan/EditorPlanDrawers.hpp"
 #include "ceiling_mineral/plan/MineralCeilingPlanDrawers.hpp"
 #include "floor/plan/FloorPlanDrawers.hpp"
+#include "rebuild/plan/RebuildPlanDrawers.hpp"
 #include "tools/plan/ToolsPlanDrawers.hpp"
 #include "wall/plan/WallPlanDrawers.hpp"
 #include "wall/plan/WallViewDrawers.hpp"
@@ -23,6 +24,7 @@ struct PlanDrawersRegistration {
         RegisterWallViewDrawers();
         RegisterAnnotationPlanDrawers();
         RegisterToolsPlanDrawers();
+        RegisterRebuildPlanDrawers();
     }
 };
 

@@ -204,6 +204,9 @@ public:
     // attached to (of the element a section element shows), outermost first;
     // empty when that element has none.
     virtual std::vector<std::string> ParentMaterials() const = 0;
+    // That element's record and its ID as the user sees it in its settings
+    // (empty when it has none); false when the label is attached to nothing.
+    virtual bool Parent(API_Element& parent, std::string& id) const = 0;
 };
 // Draws a label's texts; the picture draws its leader and base line.
 using LabelDrawer = std::function<void(PlanCanvas& canvas, const PlanLabel& label)>;

@@ -70,9 +70,7 @@ public:
 
     std::vector<std::string> ParentMaterials() const override
     {
-        const headless::StoredElement* parent = model.Find(stored.element.label.parent);
-        if (parent != nullptr && parent->element.header.typeID == API_SectElemID)
-            parent = model.Find(parent->element.sectElem.parentGuid);
+        const headless::StoredElement* parent = ParentElement();
         if (parent == nullptr)
             return {};
         const headless::StoredRecord& e = parent->element;
@@ -91,7 +89,26 @@ public:
         return {material->name.ToUtf8()};
     }
 
+    bool Parent(API_Element& parent, std::string& id) const override
+    {
+        const headless::StoredElement* found = ParentElement();
+        if (found == nullptr)
+            return false;
+        parent = found->Record();
+        id = found->elementID.ToUtf8();
+        return true;
+    }
+
 private:
+    // The element labelled; the one a section element shows.
+    const headless::StoredElement* ParentElement() const
+    {
+        const headless::StoredElement* parent = model.Find(stored.element.label.parent);
+        if (parent != nullptr && parent->element.header.typeID == API_SectElemID)
+            parent = model.Find(parent->element.sectElem.parentGuid);
+        return parent;
+    }
+
     const headless::Model& model;
 };
 

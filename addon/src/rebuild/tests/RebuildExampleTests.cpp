@@ -64,6 +64,11 @@ TEST(RebuildExample, WallsOpeningsColumnsBeamsAndTheSlabFromTheDrawing)
         EXPECT_EQ(beam.element.beam.level, 3.0);
     }
     EXPECT_EQ(session.ElementsOfType(API_LabelID).size(), 2u);
+    // In the picture each label shows its beam's ID over its size, not its part's name.
+    const std::string picture = session.Svg();
+    for (const char* text : {">KL1</text>", ">250x500</text>", ">L1</text>", ">200x400</text>"})
+        EXPECT_THAT(picture, testing::HasSubstr(text));
+    EXPECT_THAT(picture, testing::Not(testing::HasSubstr(">梁尺寸标签</text>")));
 
     // One slab over the flat: the exterior walls close it, the partition stops at their inner faces.
     const std::vector<API_Guid> slabs = session.ElementsOfType(API_SlabID);
