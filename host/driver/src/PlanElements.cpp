@@ -243,9 +243,10 @@ bool DrawLabelTexts(PlanCanvas& canvas, headless::Host& host, const headless::St
     }
 }
 
-// The family an object's part is counted under: the one its plan drawer
-// names, as the plan's legend shows it, else the part's name.
-std::string PartFamily(const headless::StoredElement& element, const headless::LibraryPart& part)
+// The family an object's part is counted under and its symbol: the one its
+// plan drawer names, as the plan's legend shows it, else the part's name
+// with no symbol.
+PlanFamily PartFamily(const headless::StoredElement& element, const headless::LibraryPart& part)
 {
     const std::string name = part.name.ToUtf8();
     if (const PartDrawer* drawer = FindPartDrawer(name)) {
@@ -256,9 +257,9 @@ std::string PartFamily(const headless::StoredElement& element, const headless::L
             // The family is named before anything is read.
         }
         if (!named.Families().empty())
-            return named.Families().front().name;
+            return named.Families().front();
     }
-    return name;
+    return PlanFamily{name, ""};
 }
 
 // A box in a view, lower left to upper right; counter-clockwise unless `hole`.
@@ -315,10 +316,13 @@ void DrawInView(PlanCanvas& canvas, headless::Host& host, const headless::Stored
     }
     const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
     const API_ElemTypeID type = shown->element.header.typeID;
-    std::string family = KindName(type);
+    PlanFamily named{KindName(type), ""};
     if (part != nullptr)
-        family = type == API_ObjectID || type == API_LampID ? PartFamily(*shown, *part) : part->name.ToUtf8();
-    std::string style = "section-element";
+        named = type == API_ObjectID || type == API_LampID ? PartFamily(*shown, *part) : PlanFamily{part->name.ToUtf8(), ""};
+    const std::string& family = named.name;
+    // An object cut by the view looks as its family does on the plan, a slab
+    // as a slab, anything else as a section element.
+    std::string style = !named.symbol.empty() ? named.symbol : type == API_SlabID ? "slab" : "section-element";
     std::vector<PlanPath> rings{ViewBox(s.begC, s.endC)};
     switch (shown->element.header.typeID) {
         case API_WallID: {

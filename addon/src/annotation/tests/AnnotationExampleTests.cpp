@@ -3,6 +3,8 @@
 // and the section dimensioned.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "AnnotationFixture.hpp"
 #include "PlanLegend.hpp"
 #include "Sandbox.hpp"
@@ -88,6 +90,15 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
     EXPECT_EQ(seen.count(FurnitureCodeTagPart), 0u);
     ASSERT_TRUE(seen.count("道具清单编码"));
     EXPECT_EQ(seen.at("道具清单编码").count, 2u);
+    // What the section cuts can be told apart: the tags look as on the plan,
+    // the slab as a slab, neither like the furniture the host drew.
+    EXPECT_EQ(seen.at("道具清单编码").symbol, legend.at("道具清单编码").symbol);
+    std::set<std::string> symbols;
+    for (const char* cut : {"道具清单编码", "Slab", "沙发 24", "双人床 24"}) {
+        ASSERT_TRUE(seen.count(cut)) << cut;
+        symbols.insert(seen.at(cut).symbol);
+    }
+    EXPECT_EQ(symbols.size(), 3u) << "the tags, the slab and the furniture share a look";
 }
 
 }  // namespace
