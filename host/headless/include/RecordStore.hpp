@@ -23,6 +23,7 @@
 
 #include "ACAPinc.h"
 #include "GuidTable.hpp"
+#include "RecordBlocks.hpp"
 
 namespace headless {
 
@@ -72,10 +73,10 @@ public:
         other.Ordered();
         index = other.index;
         indexed = true;
-        Reserve(index.size());
+        places.Reserve(index.size());
         table.Reserve(index.size());
         for (auto& entry : index) {
-            entry.second = Place(Record(*entry.second));
+            entry.second = places.Place(Record(*entry.second));
             table.Insert(entry.first, entry.second);
         }
     }
@@ -104,7 +105,7 @@ public:
         Note(Change::Reserve, API_Guid{}, total);
         table.Reserve(total);
         if (total > size())
-            Reserve(total - size());
+            places.Reserve(total - size());
     }
 
     // The record under the GUID, and whether it is new: an empty one, or the
@@ -135,24 +136,17 @@ public:
             return 0;
         table.Erase(guid);
         Note(Change::Erase, guid);
-        *record = Record();
-        vacant.push_back(record);
+        places.Release(record);
         return 1;
     }
     void clear()
     {
         Note(Change::Clear, API_Guid{});
         table.Clear();
-        blocks.clear();
-        vacant.clear();
-        capacity = 0;
+        places.Clear();
     }
 
 private:
-    // The first block's size; a further block doubles the records, up to the largest block.
-    static constexpr std::size_t FirstBlock = 16;
-    static constexpr std::size_t LargestBlock = 4096;
-
     // A change of the entries, as the order index takes it.
     struct Change {
         enum Kind : unsigned char { Insert, Erase, Reserve, Clear };
@@ -166,7 +160,7 @@ private:
     {
         if (Record* present = table.Find(guid))
             return {present, false};
-        Record* record = Place(make());
+        Record* record = places.Place(make());
         table.Insert(guid, record);
         Note(Change::Insert, guid, 0, record);
         return {record, true};
@@ -209,43 +203,11 @@ private:
         return index;
     }
 
-    // Room for `more` records besides the vacant places.
-    void Reserve(std::size_t more)
-    {
-        if (vacant.size() < more)
-            AddBlock(more - vacant.size());
-    }
-    // A block of `size` records, whose places become vacant: they are taken
-    // after the places vacant already, in the block's order.
-    void AddBlock(std::size_t size)
-    {
-        blocks.push_back(std::make_unique<Record[]>(size));
-        capacity += size;
-        Record* block = blocks.back().get();
-        std::vector<Record*> more;
-        more.reserve(vacant.size() + size);
-        for (std::size_t i = size; i-- > 0;)
-            more.push_back(block + i);
-        more.insert(more.end(), vacant.begin(), vacant.end());
-        vacant.swap(more);
-    }
-    Record* Place(Record&& record)
-    {
-        if (vacant.empty())
-            AddBlock(std::clamp(capacity, FirstBlock, LargestBlock));
-        Record* place = vacant.back();
-        vacant.pop_back();
-        *place = std::move(record);
-        return place;
-    }
-
     GuidTable<Record*> table;
     mutable Index index;  // the order of the entries, once built
     mutable bool indexed = false;
     mutable std::vector<Change> changes;  // not in the order index yet
-    std::vector<std::unique_ptr<Record[]>> blocks;
-    std::vector<Record*> vacant;  // places to use, the next one last
-    std::size_t capacity = 0;     // the records of every block
+    RecordBlocks<Record> places;
 };
 
 }  // namespace headless

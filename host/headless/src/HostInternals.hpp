@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "HeadlessHost.hpp"
+#include "RecordImages.hpp"
 
 namespace headless {
 
@@ -20,8 +21,7 @@ namespace headless {
 // (null: did not exist). Undoing swaps these with the model; redoing swaps back.
 struct UndoStep {
     std::string name;
-    // The elements' images: empty for an element the step made.
-    RecordStore<std::optional<StoredElement>> elements;
+    RecordImages<StoredElement> elements;
     std::unordered_map<API_Guid, std::unique_ptr<std::vector<Link>>> links;
     std::unordered_map<API_Guid, std::unique_ptr<std::vector<API_Guid>>> groups;
     std::map<std::pair<API_AttrTypeID, API_AttributeIndex>, std::unique_ptr<AttributeRecord>> attributes;

@@ -36,21 +36,6 @@ void SwapMapEntries(Map& model, std::unordered_map<API_Guid, std::unique_ptr<typ
     }
 }
 
-// The same for the elements, whose images the step keeps in place.
-void SwapElements(RecordStore<StoredElement>& model, RecordStore<std::optional<StoredElement>>& images)
-{
-    for (auto entry : images) {
-        std::optional<StoredElement> now;
-        if (StoredElement* present = model.Find(entry.first)) {
-            now = std::move(*present);
-            model.erase(entry.first);
-        }
-        if (entry.second)
-            model.emplace(entry.first, std::move(*entry.second));
-        entry.second = std::move(now);
-    }
-}
-
 void SwapAttributes(Model& model, UndoStep& step)
 {
     for (auto& entry : step.attributes) {
@@ -87,7 +72,7 @@ void SwapStep(Host& host, UndoStep& step)
         if (ordered.insert(entry.first).second)
             model.order.push_back(entry.first);
     }
-    SwapElements(model.elements, step.elements);
+    step.elements.SwapWith(model.elements);
     for (const auto& entry : step.elements) {
         if (const StoredElement* element = model.Find(entry.first))
             model.openings.Note(*element);
@@ -101,8 +86,7 @@ void SwapStep(Host& host, UndoStep& step)
 
 void MergeInto(UndoStep& outer, UndoStep& inner)
 {
-    for (auto entry : inner.elements)
-        outer.elements.emplace(entry.first, std::move(entry.second));
+    outer.elements.Adopt(std::move(inner.elements));
     for (auto& entry : inner.links)
         outer.links.try_emplace(entry.first, std::move(entry.second));
     for (auto& entry : inner.groups)
@@ -124,7 +108,7 @@ std::vector<ElementEventItem> UndoEvents(Host& host, const UndoStep& step, bool 
     for (const auto& entry : step.elements) {
         if (!host.IsObserved(entry.first))
             continue;
-        const StoredElement* before = entry.second ? &*entry.second : nullptr;
+        const StoredElement* before = entry.second;
         const StoredElement* after = host.GetModel().Find(entry.first);
         if (before == nullptr && after == nullptr)
             continue;
@@ -164,20 +148,15 @@ void JournalElement(Host& host, const API_Guid& guid)
     UndoStep* step = OpenStep(host);
     if (step == nullptr)
         return;
-    auto entry = step->elements.try_emplace(guid);
-    if (!entry.second)
-        return;
-    if (const StoredElement* present = host.GetModel().Find(guid))
-        *entry.first = *present;
+    step->elements.Keep(guid, host.GetModel().Find(guid));
 }
 
 void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
 {
     UndoStep* step = OpenStep(host);
     if (step != nullptr) {
-        auto entry = step->elements.try_emplace(stored.element.header.guid);
-        if (entry.second)
-            *entry.first = std::move(stored);
+        const API_Guid guid = stored.element.header.guid;
+        step->elements.Keep(guid, std::move(stored));
     }
     stored = std::move(updated);
 }
