@@ -36,6 +36,7 @@ struct PlanShape {
     double angle = 0.0;           // Text: radians
     double room = 0.0;            // Text: the stretch it is centred on (model units); 0: none, it starts at `at`
     int line = 0;                 // Text: lines above `at` it stands (PlanCanvas::TextLine)
+    bool middle = false;          // Text: its middle on `at`, along and across its direction
     std::string text;             // Text
     std::string style;            // CSS class: "slab", "wall", "hole", "marker", ...
 };
@@ -64,6 +65,10 @@ public:
     // dimension's segment): one longer than its stretch is moved beside it,
     // clear of the element's other texts.
     void FittedText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double room);
+    // A text whose middle stands on `at` both along its direction and across
+    // it (a marker's letter in its circle); it stays there, whatever else
+    // the element writes.
+    void CentredText(const API_Coord& at, const std::string& text, const std::string& style, double angle = 0.0);
     // A text `line` lines above `at` across its direction (below when
     // negative), a line being 1.2 times the picture's text height: the rows
     // of a label stacked at any scale.

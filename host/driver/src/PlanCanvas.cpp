@@ -68,6 +68,13 @@ void PlanCanvas::FittedText(const API_Coord& at, const std::string& text, const 
         shapes.back().room = std::isfinite(room) && room > 0.0 ? room : 1e-9;
 }
 
+void PlanCanvas::CentredText(const API_Coord& at, const std::string& text, const std::string& style, double angle)
+{
+    Text(at, text, style, angle);
+    if (!text.empty())
+        shapes.back().middle = true;
+}
+
 void PlanCanvas::TextLine(const API_Coord& at, const std::string& text, const std::string& style, double angle, int line)
 {
     Text(at, text, style, angle);

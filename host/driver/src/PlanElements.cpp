@@ -418,6 +418,8 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
     }
     std::sort(along.begin(), along.end());
     canvas.Line(Along(dim.refC, unit, along.front()), Along(dim.refC, unit, along.back()), "dimension");
+    // The legend shows the dimension line, not the faint witness lines drawn first.
+    canvas.Family(KindName(API_DimensionID), "dimension");
     // The texts read from below or from the right, as drafting has them,
     // whichever way the dimension runs.
     double angle = std::atan2(unit.y, unit.x);

@@ -140,13 +140,13 @@ std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
     for (const PlanShape& shape : canvas.Shapes()) {
         if (shape.kind != PlanShape::Kind::Text)
             continue;
-        PlacedText text{shape.at, shape.room > 0.0};
+        PlacedText text{shape.at, shape.room > 0.0 || shape.middle};
         const API_Coord dir{std::cos(shape.angle), std::sin(shape.angle)};
         if (shape.line != 0) {
             const double lift = shape.line * font * LineHeight;
             text.at = API_Coord{text.at.x - dir.y * lift, text.at.y + dir.x * lift};
         }
-        if (text.centred) {
+        if (shape.room > 0.0) {
             const double along = shape.at.x * dir.x + shape.at.y * dir.y;
             const double half = TextEms(shape.text) * font / 2.0 + gap / 2.0;
             auto clear = [&](int row) {
@@ -172,14 +172,16 @@ std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
 }
 
 // The corners of a placed text's box: an em high above its baseline, a
-// quarter below, as wide as its characters.
+// quarter below (as high, centred on its anchor, for a text centred both
+// ways), as wide as its characters.
 std::array<API_Coord, 4> TextBox(const PlanShape& shape, const PlacedText& placed, double font)
 {
     const double width = TextEms(shape.text) * font;
     const double from = placed.centred ? -width / 2.0 : 0.0;
+    const double below = shape.middle ? -0.625 * font : -0.25 * font, above = below + 1.25 * font;
     const double cs = std::cos(shape.angle), sn = std::sin(shape.angle);
     auto corner = [&](double x, double y) { return API_Coord{placed.at.x + x * cs - y * sn, placed.at.y + x * sn + y * cs}; };
-    return {corner(from, -0.25 * font), corner(from + width, -0.25 * font), corner(from + width, font), corner(from, font)};
+    return {corner(from, below), corner(from + width, below), corner(from + width, above), corner(from, above)};
 }
 
 // What the canvases cover at a scale: their shapes, and their markers and
@@ -281,6 +283,8 @@ std::string ShapeSvg(const PlanShape& shape, const PlacedText* placed, const Fit
             std::string extra;
             if (placed != nullptr && placed->centred)
                 extra += " text-anchor=\"middle\"";
+            if (shape.middle)
+                extra += " dominant-baseline=\"central\"";
             if (shape.angle != 0.0)
                 extra += " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
             return "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + extra + ">" + Escape(shape.text) + "</text>";

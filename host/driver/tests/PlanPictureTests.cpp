@@ -155,7 +155,7 @@ std::map<std::string, int> LegendCounts(const std::string& svg)
 // A text of the drawing (the legend left out) as the picture places it.
 struct DrawnText {
     double x, y, angle;
-    bool centred;
+    bool centred, middle;  // centred along its direction; and across it, its middle on (x, y)
     std::string text, style;
 };
 
@@ -164,11 +164,11 @@ std::vector<DrawnText> DrawnTexts(const std::string& svg)
     std::vector<DrawnText> texts;
     const std::string drawing = svg.substr(0, svg.find("<g id=\"legend\">"));
     static const std::regex text(
-        R"re(<text class="([^"]*)" x="([-\d.]+)" y="([-\d.]+)"( text-anchor="middle")?(?: transform="rotate\(([-\d.]+) [^"]*\)")?>([^<]*)</text>)re");
+        R"re(<text class="([^"]*)" x="([-\d.]+)" y="([-\d.]+)"( text-anchor="middle")?( dominant-baseline="central")?(?: transform="rotate\(([-\d.]+) [^"]*\)")?>([^<]*)</text>)re");
     for (std::sregex_iterator it(drawing.begin(), drawing.end(), text), end; it != end; ++it) {
         const std::smatch& m = *it;
-        texts.push_back(
-            DrawnText{std::stod(m[2]), std::stod(m[3]), m[5].matched ? std::stod(m[5]) : 0.0, m[4].matched, m[6], m[1]});
+        texts.push_back(DrawnText{std::stod(m[2]), std::stod(m[3]), m[6].matched ? std::stod(m[6]) : 0.0, m[4].matched,
+                                  m[5].matched, m[7], m[1]});
     }
     return texts;
 }
@@ -233,9 +233,11 @@ TEST(PlanPicture, TheLegendCountsEachFamilyDrawnWithItsSymbol)
     EXPECT_THAT(svg, HasSubstr(">TestBox 24 ×1</text>"));
     EXPECT_THAT(svg, HasSubstr(">主龙骨 ×3</text>"));
     EXPECT_EQ(Count(svg, "<g id=\"legend\">"), 1u);
-    // Symbols in their family's style: the keel's a line, the zone's its area.
+    // Symbols in their family's style: the keel's a line, the zone's its area,
+    // a dimension's its dimension line (not the faint witness lines drawn first).
     EXPECT_THAT(svg, HasSubstr(R"(data-family="主龙骨" data-count="3"><path class="keel-main")"));
     EXPECT_THAT(svg, HasSubstr(R"(data-family="Zone" data-count="1"><rect class="zone")"));
+    EXPECT_THAT(svg, HasSubstr(R"(data-family="Dimension" data-count="1"><path class="dimension")"));
     EXPECT_THAT(svg, HasSubstr(">Story 0: 一层</text>"));
     EXPECT_THAT(svg, HasSubstr("<g id=\"scale\">"));
     // The scale bar's length in pixels is its label's length at the picture's scale (10 m over 1000 pixels).
@@ -326,13 +328,23 @@ TEST(PlanPicture, ALabelOfAPartShowsTheRowsItsDrawerGivesStackedOnItsBaseLine)
 
 TEST(PlanPicture, EveryTextLiesInsideThePicture)
 {
-    // Texts at the plan's edges, long, rotated and wide (CJK), on a small
-    // plan and on a large one.
+    // Texts at the plan's edges, long, rotated and wide (CJK), one centred
+    // both ways on its point (a marker's letter), on a small plan and on a
+    // large one.
+    driver::RegisterPartDrawer("TestMark", [](driver::PlanCanvas& canvas, const driver::PlanObject& object) {
+        canvas.CentredText(object.element.object.pos, "轴网 A1", "text", object.element.object.angle);
+    });
     for (const char* extent : {"4", "120"}) {
         SCOPED_TRACE(extent);
         auto session = PlainSession();
+        headless::LibraryPart mark;
+        mark.index = Int32(session->Host().LibraryParts().size()) + 1;
+        mark.name = GS::UniString("TestMark");
+        session->Host().LibraryParts().push_back(mark);
         const std::string e = extent;
         session->LoadModel(R"({"elements": [
+            {"type": "object", "id": "m", "part": "TestMark", "pos": [0, )" +
+                           e + R"(], "angle": 0.5},
             {"type": "line", "id": "l", "begC": [0, 0], "endC": [)" +
                            e + ", " + e + R"(]},
             {"type": "text", "id": "t1", "loc": [)" +
@@ -346,12 +358,14 @@ TEST(PlanPicture, EveryTextLiesInsideThePicture)
         const auto [width, height] = PictureSize(svg);
         const double font = FontSize(svg);
         const std::vector<DrawnText> texts = DrawnTexts(svg);
-        ASSERT_EQ(texts.size(), 4u) << svg;
+        ASSERT_EQ(texts.size(), 5u) << svg;
+        ASSERT_TRUE(texts[0].centred && texts[0].middle) << svg;
         for (const DrawnText& t : texts) {
             const double w = TextWidth(t.text, font), from = t.centred ? -w / 2.0 : 0.0;
+            const double below = t.middle ? 0.5 * font : 0.25 * font, above = t.middle ? -0.5 * font : -font;
             const double a = t.angle * M_PI / 180.0;  // clockwise on screen, y down
-            for (const auto& [u, v] : std::vector<std::pair<double, double>>{
-                     {from, 0.25 * font}, {from + w, 0.25 * font}, {from, -font}, {from + w, -font}}) {
+            for (const auto& [u, v] :
+                 std::vector<std::pair<double, double>>{{from, below}, {from + w, below}, {from, above}, {from + w, above}}) {
                 const double x = t.x + u * std::cos(a) - v * std::sin(a), y = t.y + u * std::sin(a) + v * std::cos(a);
                 EXPECT_TRUE(x >= 0.0 && x <= width && y >= 0.0 && y <= height) << t.text << " at " << x << ", " << y;
             }

@@ -1,7 +1,7 @@
 // Plan drawers of the parts that the other tools place: a profile sweep as
 // its path (the "x" and "y" slots 1..n from the object's origin, straight
 // between the points) with a dot at its origin; a grid as its line (or arc)
-// with a marker circle and its text at both ends.
+// with a marker circle and its text centred in it at both ends.
 #include "tools/plan/ToolsPlanDrawers.hpp"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ void RegisterToolsPlanDrawers()
         }
         for (const API_Coord& at : {begin, end}) {
             c.Circle(at, 0.4, "outline");
-            c.Text(at, text, "text");
+            c.CentredText(at, text, "text");
         }
     });
 }
