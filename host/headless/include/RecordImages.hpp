@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "ACAPinc.h"
@@ -24,7 +25,8 @@ public:
 
     std::size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
-    // An entry gives `first` (the GUID) and `second` (the image, or null).
+    // An entry gives `first` (the GUID) and `second` (the image: null, or a
+    // pointer to an optional record that holds one).
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
 
@@ -54,14 +56,14 @@ public:
     void SwapWith(RecordStore<Record>& model)
     {
         for (auto entry : entries) {
-            Record* before = entry.second;
-            Record* now = nullptr;
+            Image* before = entry.second;
+            Image* now = nullptr;
             if (Record* present = model.Find(entry.first)) {
                 now = places.Place(std::move(*present));
                 model.erase(entry.first);
             }
             if (before != nullptr) {
-                model.emplace(entry.first, std::move(*before));
+                model.emplace(entry.first, std::move(**before));
                 places.Release(before);
             }
             entry.second = now;
@@ -75,13 +77,17 @@ public:
         for (auto entry : inner.entries) {
             auto mine = entries.try_emplace(entry.first);
             if (mine.second && entry.second != nullptr)
-                *mine.first = places.Place(std::move(*entry.second));
+                *mine.first = places.Place(std::move(**entry.second));
         }
     }
 
 private:
-    RecordStore<Record*> entries;  // the images, in the order they are visited
-    RecordBlocks<Record> places;   // where the images of records that were there lie
+    // A place in a block holds no record until it is taken, so that a block
+    // costs nothing to make but its memory.
+    using Image = std::optional<Record>;
+
+    RecordStore<Image*> entries;  // the images, in the order they are visited
+    RecordBlocks<Image> places;   // where the images of records that were there lie
 };
 
 }  // namespace headless

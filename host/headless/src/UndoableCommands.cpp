@@ -108,7 +108,7 @@ std::vector<ElementEventItem> UndoEvents(Host& host, const UndoStep& step, bool 
     for (const auto& entry : step.elements) {
         if (!host.IsObserved(entry.first))
             continue;
-        const StoredElement* before = entry.second;
+        const StoredElement* before = entry.second ? &**entry.second : nullptr;
         const StoredElement* after = host.GetModel().Find(entry.first);
         if (before == nullptr && after == nullptr)
             continue;

@@ -42,7 +42,7 @@ std::vector<std::pair<API_Guid, std::optional<std::string>>> Visited(const Recor
 {
     std::vector<std::pair<API_Guid, std::optional<std::string>>> entries;
     for (const auto& entry : images)
-        entries.emplace_back(entry.first, entry.second ? std::optional<std::string>(*entry.second) : std::nullopt);
+        entries.emplace_back(entry.first, entry.second ? *entry.second : std::nullopt);
     return entries;
 }
 
@@ -108,16 +108,16 @@ TEST(RecordImages, UndoAndRedoRestoreTheRecordsInTheOrderOfTheStandardMap)
                 map.erase(guid);
             }
         }
-        ASSERT_EQ(Visited(step.images), (std::vector<std::pair<API_Guid, std::optional<std::string>>>(
-                                            step.expected.begin(), step.expected.end())));
+        ASSERT_EQ(Visited(step.images),
+                  (std::vector<std::pair<API_Guid, std::optional<std::string>>>(step.expected.begin(), step.expected.end())));
         steps.push_back(std::move(step));
     }
     const auto swap = [&](Step& step) {
         step.images.SwapWith(store);
         SwapLikeTheMap(map, step.expected);
         ASSERT_EQ(Visited(store), (std::vector<std::pair<API_Guid, std::string>>(map.begin(), map.end())));
-        ASSERT_EQ(Visited(step.images), (std::vector<std::pair<API_Guid, std::optional<std::string>>>(
-                                            step.expected.begin(), step.expected.end())));
+        ASSERT_EQ(Visited(step.images),
+                  (std::vector<std::pair<API_Guid, std::optional<std::string>>>(step.expected.begin(), step.expected.end())));
     };
     for (std::size_t n = steps.size(); n-- > 10;)
         swap(steps[n]);  // undo
