@@ -3,6 +3,8 @@
 // command or inside the notification of a user edit; its changes notify no
 // observer.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
 
 #include "ElementPolygons.hpp"
@@ -94,7 +96,27 @@ void CopyMaskedFields(API_Element& target, const API_Element& source, const API_
     const unsigned char* m = reinterpret_cast<const unsigned char*>(&mask);
     const unsigned char* from = reinterpret_cast<const unsigned char*>(&source);
     unsigned char* to = reinterpret_cast<unsigned char*>(&target);
-    for (std::size_t i = 0; i < sizeof(API_Element); ++i)
+    // A mask mostly names a few fields: it is read eight bytes at a time, and
+    // only the words with a marked byte are blended.
+    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr std::uint64_t high = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= sizeof(API_Element); i += sizeof(std::uint64_t)) {
+        std::uint64_t marks;
+        std::memcpy(&marks, m + i, sizeof marks);
+        if (marks == 0)
+            continue;
+        // 0xff in every byte whose mask byte is not zero.
+        const std::uint64_t set = ((((marks & low7) + low7) | marks) & high) >> 7;
+        const std::uint64_t bytes = set * 0xff;
+        std::uint64_t a;
+        std::uint64_t b;
+        std::memcpy(&a, to + i, sizeof a);
+        std::memcpy(&b, from + i, sizeof b);
+        a = (a & ~bytes) | (b & bytes);
+        std::memcpy(to + i, &a, sizeof a);
+    }
+    for (; i < sizeof(API_Element); ++i)
         if (m[i] != 0)
             to[i] = from[i];
 }

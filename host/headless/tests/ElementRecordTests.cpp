@@ -4,6 +4,8 @@
 // host keeps each element (and each undo step's copy of it) in little more
 // than the record of its own type.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "ACAPinc.h"
 #include "HostFixture.hpp"
@@ -136,4 +138,35 @@ TEST_F(ElementRecord, AStoredElementIsSmallerThanTheSdkRecordItKeeps)
 {
     // A model holds one per element and an undo step one per element it touched.
     EXPECT_LT(sizeof(headless::StoredElement), sizeof(API_Element));
+}
+
+TEST_F(ElementRecord, AMaskChangesExactlyTheBytesItMarksWhateverTheirValue)
+{
+    // A hand-made mask may mark a byte with any value but zero, and may mark
+    // lone bytes on either side of an eight-byte boundary.
+    const API_Guid line = Create(API_LineID, [](API_Element& element) {
+        element.line.begC = {1.0, 2.0};
+        element.line.endC = {3.0, 4.0};
+    });
+    const std::size_t begin = offsetof(API_LineType, begC);
+    const struct {
+        std::size_t offset;  // from the start of begC
+        unsigned char mark;
+    } cases[] = {{0, 0x01}, {7, 0x80}, {8, 0xff}, {3, 0x7f}, {15, 0x10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const API_Element before = Get(line);
+        API_Element changed = before;
+        std::memset(&changed.line.begC, 0x5a, sizeof changed.line.begC);
+        API_Element mask;
+        ACAPI_ELEMENT_MASK_CLEAR(mask);
+        reinterpret_cast<unsigned char*>(&mask)[begin + c.offset] = c.mark;
+        ASSERT_EQ(InCommand([&] { return ACAPI_Element_Change(&changed, &mask, nullptr, 0, true); }), NoError);
+        const API_Element after = Get(line);
+        const unsigned char* was = reinterpret_cast<const unsigned char*>(&before.line.begC);
+        const unsigned char* now = reinterpret_cast<const unsigned char*>(&after.line.begC);
+        for (std::size_t i = 0; i < sizeof after.line.begC; ++i)
+            EXPECT_EQ(now[i], i == c.offset ? 0x5a : was[i]) << "byte " << i;
+        EXPECT_EQ(std::memcmp(&after.line.endC, &before.line.endC, sizeof after.line.endC), 0);
+    }
 }
