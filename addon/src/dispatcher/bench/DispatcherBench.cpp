@@ -1,6 +1,6 @@
 // One selection change with many elements selected: the handler reads only
 // the element the host names, so a click costs the same with 1 or 10,000
-// selected. OnSelectionChanged/<selected>/<last> times the handler, the
+// selected (and 1,000 or 100,000 for a growth run). OnSelectionChanged/<selected>/<last> times the handler, the
 // last selected element a line (0) or a stone floor (1) that it loads;
 // SelectionClick/<selected>/<last> the user's click that adds that element
 // to the others, the host's selection change and the handler with it.
@@ -76,15 +76,23 @@ BENCHMARK(OnSelectionChangedBench)
     ->Name("OnSelectionChanged")
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
     ->Args({10000, 0})
     ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionClickBench)
     ->Name("SelectionClick")
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
     ->Args({10000, 0})
     ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,11 @@
 // line labelled once with its number and size through a leader, its other
 // spans sized by the labelled one in line with them.
 //
+// RebuildColumnsOnStructuralPlan/N is the column tab on an imported plan of
+// N entities whose columns are drawn as lines, polylines, fills and circles,
+// one in ten L-shaped. RebuildSlabsOnOfficeFloor/N is the slab tab on the
+// walls that the wall tab built from the office floor of N entities.
+//
 // RebuildWalls/N is the wall command on a floor of small rooms in a square
 // grid; RebuildSlabs/N is the slab command on the walls built from that
 // drawing (cutting the reference lines, finding the regions, creating the
@@ -254,10 +259,33 @@ public:
     }
     void Rectangle(const char* layer, double x0, double y0, double x1, double y1)
     {
+        ClosedPolyline(layer, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    }
+    void ClosedPolyline(const char* layer, const std::vector<std::pair<double, double>>& corners)
+    {
         Entity("LWPOLYLINE", layer);
-        out << "100\nAcDbEntity\n100\nAcDbPolyline\n90\n4\n70\n1\n";
-        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+        out << "100\nAcDbEntity\n100\nAcDbPolyline\n90\n" << corners.size() << "\n70\n1\n";
+        for (const auto& [x, y] : corners)
             out << "10\n" << x << "\n20\n" << y << "\n";
+    }
+    void Circle(const char* layer, double cx, double cy, double r)
+    {
+        Entity("CIRCLE", layer);
+        out << "10\n" << cx << "\n20\n" << cy << "\n30\n0\n40\n" << r << "\n";
+    }
+    // A solid fill of an axis-aligned rectangle.
+    void Solid(const char* layer, double x0, double y0, double x1, double y1)
+    {
+        Entity("SOLID", layer);
+        out << "10\n"
+            << x0 << "\n20\n"
+            << y0 << "\n30\n0\n11\n"
+            << x1 << "\n21\n"
+            << y0 << "\n31\n0\n12\n"
+            << x0 << "\n22\n"
+            << y1 << "\n32\n0\n13\n"
+            << x1 << "\n23\n"
+            << y1 << "\n33\n0\n";
     }
     int Entities() const { return entities; }
     std::string Text() const
@@ -406,16 +434,22 @@ void PickLayer(driver::Session& session, short page, const char* layer, short pi
 // The palette's wall tab with the drawing's layers picked, the whole drawing
 // selected and the wall dialog's answer ready: one press of the button away.
 // The rebuild palette opened on a tab, whose page hides no picked layer.
+// The open rebuild palette switched to a tab, whose page hides no picked layer.
+void SwitchRebuildTab(driver::Session& session, int tab, short page, short hideNewLayersBox)
+{
+    Run(session,
+        R"({"action": "tab", "dialog": )" + std::to_string(Palette) + R"(, "item": 1, "tab": )" + std::to_string(tab) + "}");
+    Run(session, R"({"action": "check", "dialog": )" + std::to_string(page) + R"(, "item": )" + std::to_string(hideNewLayersBox) +
+                     R"(, "checked": false})");
+}
+
 void OpenRebuildTab(driver::Session& session, int tab, short page, short hideNewLayersBox)
 {
     session.Menu(LibraryMenu, 1);
     session.Menu(HubMenu, 1);
     Run(session,
         R"({"action": "check", "dialog": )" + std::to_string(Hub) + R"(, "item": )" + std::to_string(HubRebuildItem) + "}");
-    Run(session,
-        R"({"action": "tab", "dialog": )" + std::to_string(Palette) + R"(, "item": 1, "tab": )" + std::to_string(tab) + "}");
-    Run(session, R"({"action": "check", "dialog": )" + std::to_string(page) + R"(, "item": )" + std::to_string(hideNewLayersBox) +
-                     R"(, "checked": false})");
+    SwitchRebuildTab(session, tab, page, hideNewLayersBox);
 }
 
 // The whole drawing selected and the tab's dialog answered.
@@ -561,12 +595,176 @@ void RebuildBeamsOnStructuralPlan(benchmark::State& state)
     state.counters["unsized"] = double(unsized);
 }
 
+// ---- the column tab on an imported structural drawing ----
+
+// A structural plan of columns on an 8 x 6 m grid, about square overall, drawn
+// as drawing offices draw them: most as four separate lines (some of these
+// with a solid fill on a hatch layer), others as closed polylines of 0.4 x 0.6,
+// solid fills or circles (round columns), and one in ten L-shaped, as a closed
+// polyline or as six lines, that become profiled columns. Between the columns
+// run the beams as their two side lines, and the grid's axis lines cross the
+// whole plan: both on layers the column tab does not read. Columns are added
+// until the drawing has the entities asked for (about 7 a column).
+std::string ColumnPlanDxf(int entities, int& drawn)
+{
+    constexpr double SpanX = 8.0, SpanY = 6.0;
+    const int perRow = std::max(2, int(std::ceil(std::sqrt(entities / 7.0))));
+    DxfDrawing d;
+    const auto outline = [&](const std::vector<std::pair<double, double>>& corners) {
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const auto& [x0, y0] = corners[k];
+            const auto& [x1, y1] = corners[(k + 1) % corners.size()];
+            d.Line("COLU", x0, y0, x1, y1);
+        }
+    };
+    for (int node = 0; d.Entities() < entities; ++node) {
+        const int i = node % perRow, j = node / perRow;
+        const double x = SpanX * i, y = SpanY * j;
+        const std::vector<std::pair<double, double>> ell{{x - 0.25, y - 0.25}, {x + 0.45, y - 0.25}, {x + 0.45, y + 0.05},
+                                                         {x + 0.05, y + 0.05}, {x + 0.05, y + 0.45}, {x - 0.25, y + 0.45}};
+        switch (node % 10) {
+            case 4:
+            case 5: d.Rectangle("COLU", x - 0.2, y - 0.3, x + 0.2, y + 0.3); break;
+            case 6: d.Solid("COLU", x - 0.25, y - 0.25, x + 0.25, y + 0.25); break;
+            case 7:
+                if (node % 20 == 7)
+                    d.ClosedPolyline("COLU", ell);
+                else
+                    outline(ell);
+                break;
+            case 9: d.Circle("COLU", x, y, 0.3); break;
+            default:
+                outline({{x - 0.25, y - 0.25}, {x + 0.25, y - 0.25}, {x + 0.25, y + 0.25}, {x - 0.25, y + 0.25}});
+                if (node % 10 == 0)
+                    d.Solid("COLU-HATCH", x - 0.25, y - 0.25, x + 0.25, y + 0.25);
+                break;
+        }
+        if (i > 0) {
+            d.Line("BEAM", x - SpanX + 0.25, y - 0.15, x - 0.25, y - 0.15);
+            d.Line("BEAM", x - 0.25, y + 0.15, x - SpanX + 0.25, y + 0.15);
+        }
+        if (j > 0) {
+            d.Line("BEAM", x - 0.125, y - SpanY + 0.25, x - 0.125, y - 0.25);
+            d.Line("BEAM", x + 0.125, y - 0.25, x + 0.125, y - SpanY + 0.25);
+        }
+        if (i == 0)
+            d.Line("AXIS", -3.0, y, SpanX * perRow + 3.0, y);
+        if (j == 0)
+            d.Line("AXIS", x, -3.0, x, SpanY * perRow + 3.0);
+    }
+    drawn = d.Entities();
+    return d.Text();
+}
+
+constexpr short ColumnPage = 32404, ColumnDialog = 32426;
+constexpr short ColumnHideNewLayersBox = 5, ColumnGenerateButton = 4, ColumnOutlinePick = 12;
+
+// The palette's column tab with the column layer picked, the whole drawing
+// selected and the column dialog's answer ready: one press of the button away.
+void PrepareColumnTab(driver::Session& session)
+{
+    OpenRebuildTab(session, 3, ColumnPage, ColumnHideNewLayersBox);
+    PickLayer(session, ColumnPage, "COLU", ColumnOutlinePick);
+    SelectAllAndAnswer(session, ColumnDialog);
+}
+
+// RebuildColumnsOnStructuralPlan/N: the column tab's button on the imported
+// plan of N entities; every iteration builds its own session; first_s is the
+// first press.
+void RebuildColumnsOnStructuralPlan(benchmark::State& state)
+{
+    int entities = 0;
+    const driver::DxfImport& drawing = ImportedDrawing("column-plan", ColumnPlanDxf, int(state.range(0)), entities);
+    benchsupport::FirstRun first(state);
+    std::size_t columns = 0, profiled = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<driver::Session>(drawing.model);
+        PrepareColumnTab(*session);
+        state.ResumeTiming();
+
+        first.Time([&] { Click(*session, ColumnPage, ColumnGenerateButton); });
+
+        state.PauseTiming();
+        const std::vector<API_Guid> made = session->ElementsOfType(API_ColumnID);
+        columns = made.size();
+        profiled = 0;
+        for (const API_Guid& g : made)
+            profiled += session->Element(g).element.column.structure == API_ProfileStructure ? 1 : 0;
+        if (session->UndoSteps() != std::vector<std::string>{"speedcreate column"}) {
+            state.SkipWithError("no undo step of the command");
+            break;
+        }
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = entities;
+    state.counters["columns"] = double(columns);
+    state.counters["profiled"] = double(profiled);
+}
+
+// ---- the slab tab on the walls rebuilt from the office floor ----
+
+constexpr short SlabPage = 32405, SlabHideNewLayersBox = 4, SlabGenerateButton = 3, LoadBearingPick = 14;
+
+// The office floor's walls built by the wall tab, then the palette's slab tab
+// with the walls' layer picked as load-bearing and the whole drawing selected:
+// one press of the slab button away.
+void PrepareSlabTab(driver::Session& session)
+{
+    PrepareWallTab(session);
+    Click(session, WallPage, BuildButton);
+    SwitchRebuildTab(session, 4, SlabPage, SlabHideNewLayersBox);
+    session.Select(session.ElementsOfType(API_WallID));
+    Click(session, SlabPage, LoadBearingPick);
+    SelectAll(session);
+}
+
+// RebuildSlabsOnOfficeFloor/N: the slab tab's button on the walls rebuilt
+// from the office floor of N entities; every iteration builds its own
+// session; first_s is the first press.
+void RebuildSlabsOnOfficeFloor(benchmark::State& state)
+{
+    int entities = 0;
+    const driver::DxfImport& drawing = ImportedDrawing("office-floor", OfficeFloorDxf, int(state.range(0)), entities);
+    benchsupport::FirstRun first(state);
+    std::size_t walls = 0, slabs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<driver::Session>(drawing.model);
+        PrepareSlabTab(*session);
+        walls = session->ElementsOfType(API_WallID).size();
+        state.ResumeTiming();
+
+        first.Time([&] { Click(*session, SlabPage, SlabGenerateButton); });
+
+        state.PauseTiming();
+        slabs = session->ElementsOfType(API_SlabID).size();
+        if (session->UndoSteps() != std::vector<std::string>{"speedcreate wall", "speedcreate column"}) {
+            std::string steps;
+            for (const std::string& step : session->UndoSteps())
+                steps += "[" + step + "]";
+            state.SkipWithError(("undo steps " + steps).c_str());
+            break;
+        }
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = entities;
+    state.counters["walls"] = double(walls);
+    state.counters["slabs"] = double(slabs);
+}
+
 }  // namespace
 
 BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RebuildColumnsOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildColumnsOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RebuildSlabsOnOfficeFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildSlabsOnOfficeFloor)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RebuildWalls)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildSlabs)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
