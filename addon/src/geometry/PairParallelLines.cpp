@@ -115,6 +115,25 @@ void VisitCouples(const lines* later, Int32 earlierCount, Int32 laterCount, cons
     }
 }
 
+// The half-sizes of a box around the later line q's middle that holds the
+// middle of every opening side it can pair with. Such a middle has its foot on
+// q's line within the foot tolerance of q's middle, and lies at most
+// OpeningMaxDistance from that foot along the line's normal; q is long enough
+// for its normal to be well defined. Never beyond OpeningReach, which holds
+// the middle whatever q's direction.
+void OpeningSideReach(const lines& q, double& rx, double& ry)
+{
+    rx = ry = OpeningReach;
+    const double dx = q.end.x - q.begin.x, dy = q.end.y - q.begin.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0.0) || !std::isfinite(length))
+        return;
+    const double slack =
+        OpeningPairLoopFootTolerance + 1e-6 + 1e-12 * (std::fabs(q.middle.x) + std::fabs(q.middle.y) + OpeningMaxDistance);
+    rx = std::min(rx, OpeningMaxDistance * std::fabs(dy) / length + slack);
+    ry = std::min(ry, OpeningMaxDistance * std::fabs(dx) / length + slack);
+}
+
 // Calls visit(e) for each possible opening side e < k near the later line q,
 // the sides being at most maxLength long.
 template <typename Visit>
@@ -123,11 +142,12 @@ void ForEachOpeningSideNear(const PointGrid& grid, const SortedOutLines& sorted,
 {
     if (!MayBeOpeningPartner(q, maxLength))
         return;
-    grid.ForEachInBox(q.middle.x - OpeningReach, q.middle.y - OpeningReach, q.middle.x + OpeningReach, q.middle.y + OpeningReach,
-                      [&](Int32 id) {
-                          if (sorted.openingSides[id] < k)
-                              visit(sorted.openingSides[id]);
-                      });
+    double rx = 0.0, ry = 0.0;
+    OpeningSideReach(q, rx, ry);
+    grid.ForEachInBox(q.middle.x - rx, q.middle.y - ry, q.middle.x + rx, q.middle.y + ry, [&](Int32 id) {
+        if (sorted.openingSides[id] < k)
+            visit(sorted.openingSides[id]);
+    });
 }
 
 // Face couples sought all along the later line's infinite line: every line
@@ -156,8 +176,10 @@ private:
 // by at most 0.01, so sin a <= 0.01, or are both within 0.001 of vertical, so
 // that sin a <= 0.001 / L + 0.001 / length(Q); and a face's lines differ in
 // length by less than 3.013. With both lines at least 0.01 long and their
-// stored middles at their midpoints, NearDistance bounds it. The other lines
-// are sought along the infinite line as above.
+// stored middles at their midpoints, NearDistance bounds it. Half a piece of
+// E strays at most SidewaysTurn across Q's line, so the pieces' middles are
+// sought in boxes narrowed across it. The other lines are sought along the
+// infinite line as above.
 class OverlappingFaces {
 public:
     OverlappingFaces(const lines* list, const std::vector<Int32>& wellFormed, Int32 count)
@@ -179,7 +201,7 @@ public:
             return;
         }
         ++stamp;
-        grid.ForEachNear(q, NearDistance(q, reach), [&](Int32 a) {
+        grid.ForEachNearAlike(q, NearDistance(q, reach), SidewaysTurn(q), [&](Int32 a) {
             if (seen[std::size_t(a)] == stamp)
                 return;
             seen[std::size_t(a)] = stamp;
@@ -215,6 +237,17 @@ private:
         constexpr double steepTerm = 0.001 + 0.0005 * longestDifference / ShortestRegular;
         const double slopeTerm = 0.005 * (LineLength(q) + longestDifference);
         return 1.05 * (reach + std::max(slopeTerm, steepTerm)) + 2.0 * MiddleSlack + 1e-6;
+    }
+
+    // How far half a piece of E strays across Q's line: half a piece (at most
+    // 0.5, and at most half of E) times the sine of the angle between the two.
+    // That sine is at most 0.01 when their slopes differ by at most 0.01, and
+    // at most 0.001 / L + 0.001 / length(Q) when both are within 0.001 of
+    // vertical.
+    static double SidewaysTurn(const lines& q)
+    {
+        const double turn = std::max(0.5 * 0.01, 0.0005 + 0.0005 / LineLength(q));
+        return 1.05 * turn + 1e-6;
     }
 
     const lines* list;

@@ -49,27 +49,114 @@ bool BoxesMeet(const OutlineBox& a, const OutlineBox& b)
     return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
 }
 
+// The ends that moved, in lists by cell: an open-addressed table from a
+// cell's key to the first end of its list, and each end's next.
+class MovedEnds {
+public:
+    explicit MovedEnds(std::size_t ends) : next(ends, None) {}
+
+    bool Empty() const { return used == 0; }
+
+    void Add(std::uint64_t key, std::size_t end)
+    {
+        std::int64_t& head = Head(key);
+        next[end] = head;
+        head = std::int64_t(end);
+    }
+
+    void Remove(std::uint64_t key, std::size_t end)
+    {
+        const std::size_t slot = Find(key);
+        if (slot == slots.size())
+            return;
+        std::int64_t* link = &slots[slot].head;
+        while (*link != None && std::size_t(*link) != end)
+            link = &next[std::size_t(*link)];
+        if (*link != None)
+            *link = next[end];
+    }
+
+    template <typename Visit>
+    void ForEachIn(std::uint64_t key, Visit&& visit) const
+    {
+        const std::size_t slot = Find(key);
+        for (std::int64_t e = slot != slots.size() ? slots[slot].head : None; e != None; e = next[std::size_t(e)])
+            visit(std::size_t(e));
+    }
+
+private:
+    static constexpr std::int64_t None = -1;
+    struct Slot {
+        std::uint64_t key = 0;
+        std::int64_t head = None;
+        bool taken = false;
+    };
+
+    std::size_t Home(std::uint64_t key) const { return std::size_t((key ^ (key >> 29)) * 0xBF58476D1CE4E5B9ull >> 7) & mask; }
+
+    // The slot of the key, or slots.size().
+    std::size_t Find(std::uint64_t key) const
+    {
+        if (slots.empty())
+            return 0;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            if (!slots[i].taken)
+                return slots.size();
+            if (slots[i].key == key)
+                return i;
+        }
+    }
+
+    std::int64_t& Head(std::uint64_t key)
+    {
+        if (2 * (used + 1) > slots.size()) {
+            std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots.size()));
+            old.swap(slots);
+            mask = slots.size() - 1;
+            for (const Slot& slot : old)
+                if (slot.taken)
+                    Place(slot);
+        }
+        if (const std::size_t found = Find(key); found != slots.size())
+            return slots[found].head;
+        ++used;
+        return Place(Slot{key, None, true}).head;
+    }
+
+    Slot& Place(const Slot& slot)
+    {
+        std::size_t i = Home(slot.key);
+        while (slots[i].taken)
+            i = (i + 1) & mask;
+        return slots[i] = slot;
+    }
+
+    std::vector<Slot> slots;  // a power of two of them, or none
+    std::size_t mask = 0;
+    std::size_t used = 0;
+    std::vector<std::int64_t> next;
+};
+
 // The ends of the pairs, movable, for the corner pass. The ends as they start
-// are kept in a point grid; the few that move go to a hash of cells as large
-// as the farthest reach of a corner.
+// are kept in a point grid; the few that move go to lists by cells as large as
+// the farthest reach of a corner.
 class PairEnds {
 public:
     PairEnds(const GS::Array<ParallelLines>& pairs, double reach)
-        : reach(reach), moved(2 * std::size_t(pairs.GetSize()), false), placed(Ends(pairs), reach)
+        : reach(reach),
+          moved(2 * std::size_t(pairs.GetSize()), false),
+          placed(Ends(pairs), reach),
+          movedCells(2 * std::size_t(pairs.GetSize()))
     {
     }
 
     void Move(std::size_t end, const API_Coord& from, const API_Coord& to)
     {
-        if (!moved[end]) {
+        if (!moved[end])
             moved[end] = true;
-        } else {
-            std::vector<std::size_t>& list = movedCells[Key(from)];
-            const auto found = std::find(list.begin(), list.end(), end);
-            if (found != list.end())
-                list.erase(found);
-        }
-        movedCells[Key(to)].push_back(end);
+        else
+            movedCells.Remove(Key(from), end);
+        movedCells.Add(Key(to), end);
     }
 
     // Every end within reach of p, and maybe some others.
@@ -80,16 +167,12 @@ public:
             if (!moved[std::size_t(end)])
                 visit(std::size_t(end));
         });
-        if (movedCells.empty())
+        if (movedCells.Empty())
             return;
         const std::int64_t cx = Cell(p.x), cy = Cell(p.y);
         for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto found = movedCells.find(Pack(cx + dx, cy + dy));
-                if (found != movedCells.end())
-                    for (std::size_t e : found->second)
-                        visit(e);
-            }
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                movedCells.ForEachIn(Pack(cx + dx, cy + dy), visit);
     }
 
 private:
@@ -117,7 +200,7 @@ private:
     double reach;
     std::vector<bool> moved;  // the ends no longer where they started
     PointGrid placed;         // the ends where they started
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> movedCells;
+    MovedEnds movedCells;     // the ends that moved, by where they are now
 };
 
 API_Coord& EndOf(ParallelLines& pair, int which) { return which == 0 ? pair.centreBegin : pair.centreEnd; }
@@ -191,26 +274,25 @@ lines MakeDrawingLine(const API_Coord& begin, const API_Coord& end)
     return lines{begin, end, Mid(begin, end), UnitDirection(begin, end)};
 }
 
-// The gaps' middles in square cells of the search radius.
+// The gaps' middles in a point grid of cells as large as the search radius.
 struct OpeningGapIndex::Cells {
     static constexpr double Size = 2.5;
-    std::unordered_map<std::uint64_t, std::vector<USize>> cells;
+    PointGrid grid;
 
     static bool Placeable(const API_Coord& p) { return std::fabs(p.x) <= 1e12 && std::fabs(p.y) <= 1e12; }
-    static std::int64_t Cell(double v) { return std::int64_t(std::floor(v / Size)); }
-    static std::uint64_t Key(std::int64_t x, std::int64_t y)
+    static std::vector<API_Coord> Middles(const GS::Array<ParallelLines>& gaps)
     {
-        return (std::uint64_t(x) << 32) ^ std::uint64_t(std::uint32_t(y));
+        std::vector<API_Coord> middles;
+        middles.reserve(gaps.GetSize());
+        for (const ParallelLines& gap : gaps)
+            middles.push_back(gap.centreMiddle);
+        return middles;
     }
 };
 
-OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps) : gaps(gaps), cells(std::make_unique<Cells>())
+OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps)
+    : gaps(gaps), cells(std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(gaps), Cells::Size)}))
 {
-    for (USize i = 0; i < gaps.GetSize(); ++i) {
-        const API_Coord& p = gaps[i].centreMiddle;
-        if (Cells::Placeable(p))
-            cells->cells[Cells::Key(Cells::Cell(p.x), Cells::Cell(p.y))].push_back(i);
-    }
 }
 
 OpeningGapIndex::~OpeningGapIndex()
@@ -229,30 +311,22 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
         d = DistanceBetweenPoints(gap.centreMiddle, position);
         return dx * dx + dy * dy <= radius * radius && d < radius && std::fabs(gap.width - width) <= 0.001;
     };
-    const std::int64_t x0 = Cells::Cell(position.x - radius), x1 = Cells::Cell(position.x + radius);
-    const std::int64_t y0 = Cells::Cell(position.y - radius), y1 = Cells::Cell(position.y + radius);
-    if (!Cells::Placeable(position) || !(radius >= 0.0) || !(radius <= 1e6) ||
-        double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(gaps.GetSize()) + 16.0) {
+    if (!Cells::Placeable(position) || !(radius >= 0.0) || !(radius <= 1e6)) {
         FindThroughPointIndex(position, width, radius, index);
         return;
     }
     double best = radius;
     std::vector<USize> nearest;
-    for (std::int64_t x = x0; x <= x1; ++x)
-        for (std::int64_t y = y0; y <= y1; ++y) {
-            const auto found = cells->cells.find(Cells::Key(x, y));
-            if (found == cells->cells.end())
-                continue;
-            for (const USize i : found->second) {
-                double d = 0.0;
-                if (!fits(gaps[i], d) || d > best)
-                    continue;
-                if (d < best)
-                    nearest.clear();
-                best = d;
-                nearest.push_back(i);
-            }
-        }
+    cells->grid.ForEachInBox(position.x - radius, position.y - radius, position.x + radius, position.y + radius, [&](Int32 id) {
+        const USize i = USize(id);
+        double d = 0.0;
+        if (!fits(gaps[i], d) || d > best)
+            return;
+        if (d < best)
+            nearest.clear();
+        best = d;
+        nearest.push_back(i);
+    });
     if (nearest.empty())
         return;
     // Gaps at one point are met last listed first; gaps at distinct points
@@ -310,14 +384,27 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     w.assign(pairs.begin(), pairs.end());
     std::vector<bool> used(w.size(), false);
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
-    // they are visited in list order, as a scan of the whole list would.
-    rebuild_detail::SegmentCells midLines(1.0);
-    midLines.Reserve(4 * w.capacity());
-    const auto index = [&](std::size_t k) {
-        midLines.Add(w[k].centreBegin, w[k].centreEnd, rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k);
+    // they are visited in list order, as a scan of the whole list would. The
+    // jamb points are known at once, the pairs across openings are made one
+    // by one.
+    const auto boxOf = [&](std::size_t k) {
+        return rebuild_detail::SegmentBox(w[k].centreBegin, w[k].centreEnd,
+                                          rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k);
     };
+    std::vector<API_Coord> jambPoints;
+    jambPoints.reserve(2 * std::size_t(openings.GetSize()));
+    for (const Paralinedoorinfo& o : openings) {
+        jambPoints.push_back(o.hostBegin);
+        jambPoints.push_back(o.hostEnd);
+    }
+    std::vector<rebuild_detail::SegmentBox> boxes;
+    boxes.reserve(w.size());
     for (std::size_t k = 0; k < w.size(); ++k)
-        index(k);
+        boxes.push_back(boxOf(k));
+    const std::vector<std::pair<std::size_t, std::size_t>> onWalls = rebuild_detail::BoxesHoldingPoints(jambPoints, boxes);
+    boxes = {};
+    auto nextOnWall = onWalls.begin();
+    rebuild_detail::SegmentCells merges(1.0);
     std::vector<std::size_t> candidates;
     for (USize j = 0; j < openings.GetSize(); ++j) {
         Paralinedoorinfo& o = openings[j];
@@ -325,8 +412,10 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         const lines jambs = MakeDrawingLine(j1, j2);
         const bool isGC = o.code == "GC";
         candidates.clear();
-        midLines.Containing(j1, candidates);
-        midLines.Containing(j2, candidates);
+        for (; nextOnWall != onWalls.end() && nextOnWall->first / 2 == j; ++nextOnWall)
+            candidates.push_back(nextOnWall->second);
+        merges.Containing(j1, candidates);
+        merges.Containing(j2, candidates);
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         for (const std::size_t k : candidates) {
@@ -365,7 +454,7 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         merged.centreDirection = o.sparePoint;
         w.push_back(merged);
         used.push_back(false);
-        index(w.size() - 1);
+        merges.Add(boxOf(w.size() - 1));
     }
     GS::Array<ParallelLines> kept;
     kept.EnsureCapacity(USize(w.size()));

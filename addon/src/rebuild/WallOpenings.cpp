@@ -179,24 +179,24 @@ void PlaceWallOpenings(const RebuildSettings&, GS::Array<Wallinfo_PutWinDoor>& w
     // Each opening goes into the first wall it lies on; they are placed wall
     // by wall in list order, and along one wall in the openings' order. The
     // walls an opening may lie on are found through their boxes.
-    rebuild_detail::SegmentCells segments(4.0);
+    std::vector<rebuild_detail::SegmentBox> boxes;
+    boxes.reserve(walls.GetSize());
     for (USize w = 0; w < walls.GetSize(); ++w) {
-        if (IsNullGuid(walls[w].guid))
-            continue;
-        segments.Add(walls[w].begin, walls[w].end, rebuild_detail::OnSegmentReach(walls[w].begin, walls[w].end), w);
+        if (!IsNullGuid(walls[w].guid))
+            boxes.emplace_back(walls[w].begin, walls[w].end, rebuild_detail::OnSegmentReach(walls[w].begin, walls[w].end), w);
     }
+    std::vector<API_Coord> positions;
+    positions.reserve(openings.GetSize());
+    for (const Paralinedoorinfo& o : openings)
+        positions.push_back(o.position);
     std::vector<std::pair<USize, USize>> placements;  // (wall, opening)
-    std::vector<std::size_t> candidates;
-    for (USize i = 0; i < openings.GetSize(); ++i) {
-        candidates.clear();
-        segments.Containing(openings[i].position, candidates);
-        std::sort(candidates.begin(), candidates.end());
-        for (const std::size_t w : candidates) {
-            if (!IsPointOnSegment(openings[i].position, SegmentEnds{walls[USize(w)].begin, walls[USize(w)].end}))
-                continue;
-            placements.emplace_back(USize(w), i);
-            break;
-        }
+    const auto onWalls = rebuild_detail::BoxesHoldingPoints(positions, boxes);
+    for (auto couple = onWalls.begin(); couple != onWalls.end(); ++couple) {
+        const USize i = USize(couple->first), w = USize(couple->second);
+        if (!placements.empty() && placements.back().second == i)
+            continue;
+        if (IsPointOnSegment(openings[i].position, SegmentEnds{walls[w].begin, walls[w].end}))
+            placements.emplace_back(w, i);
     }
     std::sort(placements.begin(), placements.end());
     for (const auto& [w, i] : placements) {

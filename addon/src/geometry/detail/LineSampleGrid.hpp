@@ -3,6 +3,7 @@
 // of a given segment without visiting the others.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +28,28 @@ public:
         ForEachPiece(line.begin, line.end, [&](const API_Coord& middle, double halfLength) {
             const double reach = distance + halfLength + PieceLength / 2.0 + 1e-9;
             grid.ForEachInBox(middle.x - reach, middle.y - reach, middle.x + reach, middle.y + reach,
+                              [&](Int32 id) { visit(owners[std::size_t(id)]); });
+        });
+    }
+
+    // As ForEachNear, for a caller that wants only lines that run nearly as
+    // the given one does: a piece of such a line lies within the distance of
+    // the given line plus `turn` across it, turn bounding how far half a piece
+    // strays sideways (half a piece times the sine of the angle between the
+    // two). The query boxes are narrowed across the line to that.
+    template <typename Visit>
+    void ForEachNearAlike(const lines& line, double distance, double turn, Visit&& visit) const
+    {
+        const double dx = line.end.x - line.begin.x, dy = line.end.y - line.begin.y;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        const bool oriented = length > 0.0 && std::isfinite(length) && turn >= 0.0;
+        const double ux = oriented ? std::fabs(dx) / length : 1.0, uy = oriented ? std::fabs(dy) / length : 1.0;
+        ForEachPiece(line.begin, line.end, [&](const API_Coord& middle, double halfLength) {
+            const double reach = distance + halfLength + PieceLength / 2.0 + 1e-9;
+            const double across = distance + turn + 1e-9;
+            const double rx = oriented ? std::min(reach, reach * ux + across * uy + 1e-9) : reach;
+            const double ry = oriented ? std::min(reach, reach * uy + across * ux + 1e-9) : reach;
+            grid.ForEachInBox(middle.x - rx, middle.y - ry, middle.x + rx, middle.y + ry,
                               [&](Int32 id) { visit(owners[std::size_t(id)]); });
         });
     }

@@ -15,6 +15,9 @@ constexpr double MaxCellsPerAxis = 1 << 30;
 // placed point (and a few to spare).
 constexpr double TableCellsPerPoint = 4.0;
 constexpr double TableSpareCells = 1024.0;
+// Cells may be widened up to this factor so that such a table can be kept: a
+// query then reads a few more points, and finds its cells without a search.
+constexpr double MostWidening = 3.0;
 
 bool IsPlaceable(const API_Coord& p)
 {
@@ -41,10 +44,24 @@ PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize)
     const double extent = std::max(bounds.xMax - bounds.xMin, bounds.yMax - bounds.yMin);
     cell = std::max({cellSize, extent / MaxCellsPerAxis, 1e-9});
     const std::size_t placed = points.size() - unplaced.size();
+    const double tableCells = TableCellsPerPoint * double(placed) + TableSpareCells;
+    const auto cellCount = [&] { return double(CellX(bounds.xMax) + 1) * double(CellY(bounds.yMax) + 1); };
+    if (cellCount() > tableCells) {
+        // The least cell whose table fits, allowing for a partial cell along each axis.
+        const double width = bounds.xMax - bounds.xMin, height = bounds.yMax - bounds.yMin;
+        const double half = (width + height) / 2.0;
+        const double fitting =
+            (1.0 + 1e-9) * (half + std::sqrt(half * half + (tableCells - 1.0) * width * height)) / (tableCells - 1.0);
+        const double previous = cell;
+        if (fitting <= MostWidening * cell)
+            cell = std::max(cell, fitting);
+        if (cellCount() > tableCells)
+            cell = previous;
+    }
     const std::int64_t columns = CellX(bounds.xMax) + 1;
     rows = CellY(bounds.yMax) + 1;
     entries.resize(placed);
-    if (double(columns) * double(rows) <= TableCellsPerPoint * double(placed) + TableSpareCells) {
+    if (double(columns) * double(rows) <= tableCells) {
         // Counting sort into the table's cells.
         starts.assign(std::size_t(columns * rows) + 1, 0);
         std::vector<std::uint32_t> cellOf(points.size());

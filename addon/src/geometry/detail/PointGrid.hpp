@@ -5,7 +5,8 @@
 // The points are stored in cell order with their coordinates, so that a query
 // reads its cells' points in one run of memory. When the grid has no more
 // cells than a few per point, each cell's run is found through a table of
-// cell starts; otherwise through a search of the sorted cell keys.
+// cell starts, the cells being widened a little where that keeps the table
+// small; otherwise through a search of the sorted cell keys.
 #pragma once
 
 #include <cstdint>

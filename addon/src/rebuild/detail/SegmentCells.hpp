@@ -1,15 +1,19 @@
 // A hash grid of segment boxes, for finding the segments a point may lie on or
 // touch: each segment is stored in every cell its widened box covers, or in a
-// list checked for every query when its box covers too many cells.
+// list checked for every query when its box covers too many cells. Where the
+// points are few and known at once and the segments many, the points go into a
+// point grid instead and each segment's box is sought in it.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "APIdefs_Base.h"
+#include "geometry/detail/PointGrid.hpp"
 
 namespace rebuild_detail {
 
@@ -21,20 +25,54 @@ inline double OnSegmentReach(const API_Coord& a, const API_Coord& b)
     return 2e-4 + 1e-5 * (std::hypot(a.x - b.x, a.y - b.y) + 1.0) + 1e-9;
 }
 
+// A segment's box widened by `widen`, with its item.
+struct SegmentBox {
+    double xMin, yMin, xMax, yMax;
+    std::size_t item;
+
+    SegmentBox(const API_Coord& a, const API_Coord& b, double widen, std::size_t item)
+        : xMin(std::min(a.x, b.x) - widen),
+          yMin(std::min(a.y, b.y) - widen),
+          xMax(std::max(a.x, b.x) + widen),
+          yMax(std::max(a.y, b.y) + widen),
+          item(item)
+    {
+    }
+    bool IsFinite() const { return std::isfinite(xMin) && std::isfinite(yMin) && std::isfinite(xMax) && std::isfinite(yMax); }
+    bool Holds(const API_Coord& p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+};
+
+// The couples (point, item) of the points and the boxes that hold them, by
+// point and then by item, each once; a box with a coordinate that is not
+// finite holds no point.
+inline std::vector<std::pair<std::size_t, std::size_t>> BoxesHoldingPoints(const std::vector<API_Coord>& points,
+                                                                           const std::vector<SegmentBox>& boxes)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> couples;
+    const PointGrid grid(points, 2.0);
+    for (const SegmentBox& box : boxes) {
+        if (!box.IsFinite())
+            continue;
+        grid.ForEachInBox(box.xMin, box.yMin, box.xMax, box.yMax, [&](Int32 id) {
+            if (box.Holds(points[std::size_t(id)]))
+                couples.emplace_back(std::size_t(id), box.item);
+        });
+    }
+    std::sort(couples.begin(), couples.end());
+    couples.erase(std::unique(couples.begin(), couples.end()), couples.end());
+    return couples;
+}
+
 class SegmentCells {
 public:
     explicit SegmentCells(double cell) : cell(cell) {}
 
-    // Makes room for about this many cells at once.
-    void Reserve(std::size_t cellCount) { cells.reserve(cellCount); }
-
     // Stores the segment's box widened by `widen`; a box with a coordinate
     // that is not finite is not stored (no point lies on such a segment).
-    void Add(const API_Coord& a, const API_Coord& b, double widen, std::size_t item)
+    void Add(const API_Coord& a, const API_Coord& b, double widen, std::size_t item) { Add(Box(a, b, widen, item)); }
+    void Add(const SegmentBox& box)
     {
-        const Box box{std::min(a.x, b.x) - widen, std::min(a.y, b.y) - widen, std::max(a.x, b.x) + widen,
-                      std::max(a.y, b.y) + widen, item};
-        if (!(std::isfinite(box.xMin) && std::isfinite(box.yMin) && std::isfinite(box.xMax) && std::isfinite(box.yMax)))
+        if (!box.IsFinite())
             return;
         const double xCells = std::floor(box.xMax / cell) - std::floor(box.xMin / cell) + 1.0;
         const double yCells = std::floor(box.yMax / cell) - std::floor(box.yMin / cell) + 1.0;
@@ -65,11 +103,7 @@ public:
 private:
     static constexpr double MaxCellsPerBox = 4096.0;
 
-    struct Box {
-        double xMin, yMin, xMax, yMax;
-        std::size_t item;
-        bool Holds(const API_Coord& p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
-    };
+    using Box = SegmentBox;
 
     std::int64_t Cell(double v) const { return std::int64_t(std::max(-1e15, std::min(1e15, std::floor(v / cell)))); }
     static std::uint64_t Key(std::int64_t x, std::int64_t y)

@@ -11,6 +11,7 @@
 
 #include "rebuild/KdTree.hpp"
 #include "rebuild/WallBuilding.hpp"
+#include "rebuild/detail/SegmentCells.hpp"
 
 namespace {
 
@@ -379,6 +380,39 @@ TEST(OpeningGapIndex, TiesGoAsThePointIndexMeetsThem)
         }
         KdTreeFree(tree);
     }
+}
+
+// Points on a 0.25 grid, so that many lie on box edges, and some that cannot
+// be placed; boxes of short and long segments, one across the whole drawing
+// and one that is not finite: the couples are those a scan of every point and
+// every box finds.
+TEST(BoxesHoldingPoints, EveryPointInEveryBoxAsAScanFindsThem)
+{
+    std::mt19937 random(3);
+    const auto grid = [&](int hi) { return 0.25 * std::uniform_int_distribution<int>(0, hi)(random); };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<API_Coord> points;
+    for (int i = 0; i < 3000; ++i)
+        points.push_back({grid(200), grid(200)});
+    points.push_back({nan, 5.0});
+    points.push_back({2e15, 5.0});
+    points.push_back({-1e300, 1e300});
+    std::vector<rebuild_detail::SegmentBox> boxes;
+    for (std::size_t i = 0; i < 2000; ++i) {
+        const API_Coord a{grid(200), grid(200)};
+        const API_Coord b = i % 3 == 0 ? API_Coord{a.x + grid(40), a.y} : API_Coord{a.x, a.y + grid(8)};
+        boxes.emplace_back(a, b, i % 2 == 0 ? 0.0 : rebuild_detail::OnSegmentReach(a, b), i);
+    }
+    boxes.emplace_back(API_Coord{-1e16, 50.0}, API_Coord{1e16, 50.0}, 0.0, 2000);
+    boxes.emplace_back(API_Coord{0.0, nan}, API_Coord{100.0, 5.0}, 1.0, 2001);
+
+    std::vector<std::pair<std::size_t, std::size_t>> expected;
+    for (std::size_t p = 0; p < points.size(); ++p)
+        for (const rebuild_detail::SegmentBox& box : boxes)
+            if (box.IsFinite() && box.Holds(points[p]))
+                expected.emplace_back(p, box.item);
+    EXPECT_GT(expected.size(), 1000u);
+    EXPECT_EQ(rebuild_detail::BoxesHoldingPoints(points, boxes), expected);
 }
 
 }  // namespace
