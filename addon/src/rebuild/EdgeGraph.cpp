@@ -1,5 +1,6 @@
 #include "rebuild/EdgeGraph.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string EdgeGraph::Key(const API_Coord& p) const
@@ -9,21 +10,19 @@ std::string EdgeGraph::Key(const API_Coord& p) const
     return key;
 }
 
-void EdgeGraph::AddPoint(const API_Coord& p)
+std::uint32_t EdgeGraph::KeyNumber(const API_Coord& p)
 {
-    if (pointKeys.insert(Key(p)).second)
+    const auto [found, added] = pointKeys.try_emplace(Key(p), std::uint32_t(pointKeys.size()));
+    if (added)
         points.Push(p);
+    return found->second;
 }
 
 bool EdgeGraph::AddEdge(const API_Guid& source, const API_Coord& begin, const API_Coord& end, Int32 number)
 {
-    AddPoint(begin);
-    AddPoint(end);
-    const std::string b = Key(begin), e = Key(end);
-    if (edgeKeys.count(b + e) != 0 || edgeKeys.count(e + b) != 0)
+    const std::uint32_t b = KeyNumber(begin), e = KeyNumber(end);
+    if (!edgeKeys.insert(std::uint64_t(std::min(b, e)) << 32 | std::max(b, e)).second)
         return false;
-    edgeKeys.insert(b + e);
-    edgeKeys.insert(e + b);
     EdgeInfo edge;
     edge.source = source;
     edge.begin = begin;
