@@ -55,8 +55,7 @@ public:
         for (std::uint32_t f = 0; f < fans.GetSize(); ++f)
             for (std::uint32_t p = 0; p < fans[f].edges.GetSize(); ++p)
                 numbered.push_back({fans[f].edges[p].number, Place{f, p}});
-        std::stable_sort(numbered.begin(), numbered.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         numbers.reserve(count);
         for (std::size_t k = 0; k < count; ++k) {
             numbers.push_back(numbered[k].first);
