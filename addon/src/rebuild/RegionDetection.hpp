@@ -45,6 +45,10 @@ bool ArePointsEqual(const API_Coord& a, const API_Coord& b);
 // The direction of begin to end as edges carry it: (-pi, pi] raised by 2pi below -1e-5.
 double EdgeDirectionAngle(const API_Coord& begin, const API_Coord& end);
 
+// The median length of the edges, or 1 when that is not above 0.01: the cell
+// size of grids over the edges.
+double TypicalEdgeLength(const GS::Array<EdgeInfo>& edges);
+
 // Removes every edge whose two ends equal the two ends of an earlier edge, in
 // either direction; the rest keep their order.
 void RemoveDuplicateEdges(GS::Array<EdgeInfo>& edges);

@@ -82,18 +82,6 @@ lines LineOf(const EdgeInfo& e)
     return lines{e.begin, e.end, mid, UnitDirection(e.begin, e.end)};
 }
 
-double CellSizeFor(const GS::Array<EdgeInfo>& edges)
-{
-    std::vector<double> lengths;
-    for (const EdgeInfo& e : edges)
-        lengths.push_back(DistanceBetweenPoints(e.begin, e.end));
-    if (lengths.empty())
-        return 1.0;
-    std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
-    const double median = lengths[lengths.size() / 2];
-    return std::isfinite(median) && median > 0.01 ? median : 1.0;
-}
-
 }  // namespace
 
 void SortPointsAlongEdge(GS::Array<API_Coord>& points, const API_Coord& begin, const API_Coord& end)
@@ -108,7 +96,7 @@ void CutEdgesAtCrossings(EdgeGraph& graph, Int32& nextNumber)
 {
     GS::Array<EdgeInfo>& edges = graph.Edges();
     const USize count = edges.GetSize();
-    const SegmentCells cells(edges, CellSizeFor(edges));
+    const SegmentCells cells(edges, TypicalEdgeLength(edges));
     std::vector<bool> removed(count, false);
     std::vector<USize> candidates;
     GS::Array<EdgeInfo> pieces;

@@ -18,11 +18,17 @@ public:
     template <typename From>
     Record* Place(From&& record)
     {
+        Record* place = Take();
+        *place = std::forward<From>(record);
+        return place;
+    }
+    // A vacant place, as it is: an empty record the caller fills.
+    Record* Take()
+    {
         if (vacant.empty())
             AddBlock(std::clamp(capacity, FirstBlock, LargestBlock));
         Record* place = vacant.back();
         vacant.pop_back();
-        *place = std::forward<From>(record);
         return place;
     }
     // The place becomes vacant; what the record held is let go at once.

@@ -2,11 +2,28 @@
 // before it touched them; null for a record the step made. An image takes a
 // record's room only when there was a record: a step that makes tens of
 // thousands of elements keeps a GUID and a null for each.
+//
+// A step knows the records it kept by their marks in the model's store: each
+// step has a mark larger than those of the steps opened before it, and a
+// record it keeps takes its mark, so that a record marked at least as high as
+// the open step needs no further image, and keeping costs no look-up of its
+// own. Each image remembers the mark the record had before, which undo and a
+// rolled-back nested step give back.
+//
+// The images are visited in the order of a std::unordered_map<API_Guid, Image>
+// given the same insertions: undo and redo change the model in that order,
+// so it visits its records as it did with images in such a map. That map
+// (small nodes: a GUID and a position) is built when the images are first
+// visited.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "ACAPinc.h"
 #include "RecordBlocks.hpp"
@@ -16,78 +33,163 @@ namespace headless {
 
 template <typename Record>
 class RecordImages {
+    // A place in a block holds no record until it is taken, so that a block
+    // costs nothing to make but its memory.
+    using Image = std::optional<Record>;
+    struct Kept {
+        API_Guid guid;
+        Image* image;        // null: there was no record
+        std::uint64_t mark;  // the record's mark before the step kept it
+    };
+    using Index = std::unordered_map<API_Guid, std::size_t>;  // position in `kept`
+
 public:
-    RecordImages() = default;
+    // An entry gives `first` (the GUID) and `second` (the image: null, or a
+    // pointer to an optional record that holds one).
+    class Iterator {
+    public:
+        struct Entry {
+            const API_Guid& first;
+            Image* const& second;
+        };
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using reference = Entry;
+        using difference_type = std::ptrdiff_t;
+
+        Entry operator*() const { return Entry{base->first, (*kept)[base->second].image}; }
+        Iterator& operator++()
+        {
+            ++base;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return base == other.base; }
+        bool operator!=(const Iterator& other) const { return base != other.base; }
+
+    private:
+        friend class RecordImages;
+        Iterator(typename Index::const_iterator base, const std::vector<Kept>* kept) : base(base), kept(kept) {}
+        typename Index::const_iterator base;
+        const std::vector<Kept>* kept;
+    };
+
+    // The images of a step with the mark given: larger than the marks of the
+    // steps opened before it.
+    explicit RecordImages(std::uint64_t mark) : mark(mark) {}
     RecordImages(RecordImages&&) noexcept = default;
     RecordImages& operator=(RecordImages&&) noexcept = default;
     RecordImages(const RecordImages&) = delete;
     RecordImages& operator=(const RecordImages&) = delete;
 
-    std::size_t size() const { return entries.size(); }
-    bool empty() const { return entries.empty(); }
-    // An entry gives `first` (the GUID) and `second` (the image: null, or a
-    // pointer to an optional record that holds one).
-    auto begin() const { return entries.begin(); }
-    auto end() const { return entries.end(); }
+    std::size_t size() const { return kept.size(); }
+    bool empty() const { return kept.empty(); }
+    Iterator begin() const { return Iterator(Ordered().begin(), &kept); }
+    Iterator end() const { return Iterator(Ordered().end(), &kept); }
 
     // The records the images' blocks have room for.
     std::size_t Room() const { return places.Capacity(); }
 
-    // Keeps the image of the record under the GUID, a copy of `present` or
-    // null, unless there is one already.
-    void Keep(const API_Guid& guid, const Record* present)
+    // Keeps a copy of the model's record under the GUID, unless this step
+    // has an image of it already; nothing for a GUID the model lacks.
+    void Keep(RecordStore<Record>& model, const API_Guid& guid)
     {
-        auto entry = entries.try_emplace(guid);
-        if (entry.second && present != nullptr)
-            *entry.first = places.Place(*present);
+        const auto found = model.FindMarked(guid);
+        if (found.record == nullptr || *found.mark >= mark)
+            return;
+        Add(guid, places.Place(*found.record), *found.mark);
+        *found.mark = mark;
     }
-    // The same, taking what `present` holds.
-    void Keep(const API_Guid& guid, Record&& present)
+    // The model's record under the GUID becomes `updated`; the step keeps
+    // what it held, unless it has an image of it already. False, and nothing
+    // done, for a GUID the model lacks.
+    bool Replace(RecordStore<Record>& model, const API_Guid& guid, Record&& updated)
     {
-        auto entry = entries.try_emplace(guid);
-        if (entry.second)
-            *entry.first = places.Place(std::move(present));
+        const auto found = model.FindMarked(guid);
+        if (found.record == nullptr)
+            return false;
+        if (*found.mark < mark) {
+            Add(guid, places.Place(std::move(*found.record)), *found.mark);
+            *found.mark = mark;
+        }
+        *found.record = std::move(updated);
+        return true;
+    }
+    // Notes the model's record under the GUID as made by this step: its
+    // image is null.
+    void Made(RecordStore<Record>& model, const API_Guid& guid)
+    {
+        const auto found = model.FindMarked(guid);
+        if (found.record == nullptr || *found.mark >= mark)
+            return;
+        Add(guid, nullptr, 0);
+        *found.mark = mark;
     }
 
     // Swaps the images with the model's records: a record comes or goes, or
-    // takes its image's state, and the image takes what the model had. The
-    // model sees the same finds, erasures and insertions as it would from
-    // images kept in a standard map, so it visits its records in that order.
+    // takes its image's state and mark, and the image takes what the model
+    // had. The model sees the same finds, erasures and insertions as it
+    // would from images kept in a standard map, so it visits its records in
+    // that order.
     void SwapWith(RecordStore<Record>& model)
     {
-        for (auto entry : entries) {
-            Image* before = entry.second;
+        for (const auto& position : Ordered()) {
+            Kept& entry = kept[position.second];
             Image* now = nullptr;
-            if (Record* present = model.Find(entry.first)) {
-                now = places.Place(std::move(*present));
-                model.erase(entry.first);
+            std::uint64_t nowMark = 0;
+            const auto present = model.FindMarked(entry.guid);
+            if (present.record != nullptr) {
+                now = places.Place(std::move(*present.record));
+                nowMark = *present.mark;
+                model.erase(entry.guid);
             }
-            if (before != nullptr) {
-                model.emplace(entry.first, std::move(**before));
-                places.Release(before);
+            if (entry.image != nullptr) {
+                model.emplace(entry.guid, std::move(**entry.image));
+                *model.FindMarked(entry.guid).mark = entry.mark;
+                places.Release(entry.image);
             }
-            entry.second = now;
+            entry.image = now;
+            entry.mark = nowMark;
         }
     }
 
     // Takes the images of a step nested in this one, for the records this one
-    // has none of yet.
+    // has none of yet: those whose mark was below this step's before the
+    // nested step kept them.
     void Adopt(RecordImages&& inner)
     {
-        for (auto entry : inner.entries) {
-            auto mine = entries.try_emplace(entry.first);
-            if (mine.second && entry.second != nullptr)
-                *mine.first = places.Place(std::move(**entry.second));
+        for (const auto& position : inner.Ordered()) {
+            Kept& entry = inner.kept[position.second];
+            if (entry.mark >= mark)
+                continue;
+            Add(entry.guid, entry.image != nullptr ? places.Place(std::move(**entry.image)) : nullptr, entry.mark);
         }
     }
 
 private:
-    // A place in a block holds no record until it is taken, so that a block
-    // costs nothing to make but its memory.
-    using Image = std::optional<Record>;
+    void Add(const API_Guid& guid, Image* image, std::uint64_t before)
+    {
+        kept.push_back(Kept{guid, image, before});
+        if (indexed)
+            index.emplace(guid, kept.size() - 1);
+    }
+    // The order index, built when there is none yet. A GUID kept twice (its
+    // record erased and made again behind the journal's back) is visited
+    // once, with its first image.
+    const Index& Ordered() const
+    {
+        if (!indexed) {
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                index.emplace(kept[i].guid, i);
+            indexed = true;
+        }
+        return index;
+    }
 
-    RecordStore<Image*> entries;  // the images, in the order they are visited
-    RecordBlocks<Image> places;   // where the images of records that were there lie
+    std::uint64_t mark;
+    std::vector<Kept> kept;  // in the order kept
+    mutable Index index;     // the order of the images, once built
+    mutable bool indexed = false;
+    RecordBlocks<Image> places;  // where the images of records that were there lie
 };
 
 }  // namespace headless

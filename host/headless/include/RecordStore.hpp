@@ -2,7 +2,10 @@
 // finding one among hundreds of thousands reads little memory. The records
 // lie in blocks in the order they were made, and the place of an erased one
 // is used again; a record keeps its address until it is erased. A look-up
-// goes through a GuidTable.
+// goes through a GuidTable. Beside each record the store keeps a mark for
+// its keeper (the undo journal's: which step kept an image of it last): 0
+// for a record inserted, it stays through changes of the record and goes
+// with it when it is erased.
 //
 // The entries are visited in the order of a std::unordered_map<API_Guid,
 // Record> given the same insertions and erasures: what depends on that order
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -29,7 +33,12 @@ namespace headless {
 
 template <typename Record>
 class RecordStore {
-    using Index = std::unordered_map<API_Guid, Record*>;
+    // A record and its mark.
+    struct Slot {
+        Record record{};
+        std::uint64_t mark = 0;
+    };
+    using Index = std::unordered_map<API_Guid, Slot*>;
 
 public:
     // An entry gives `first` (the GUID) and `second` (the record).
@@ -48,7 +57,7 @@ public:
         using reference = Entry;
         using difference_type = std::ptrdiff_t;
 
-        Entry operator*() const { return Entry{base->first, *base->second}; }
+        Entry operator*() const { return Entry{base->first, base->second->record}; }
         Iterator& operator++()
         {
             ++base;
@@ -76,8 +85,11 @@ public:
         places.Reserve(index.size());
         table.Reserve(index.size());
         for (auto& entry : index) {
-            entry.second = places.Place(Record(*entry.second));
-            table.Insert(entry.first, entry.second);
+            Slot* slot = places.Take();
+            slot->record = entry.second->record;
+            slot->mark = entry.second->mark;
+            entry.second = slot;
+            table.Insert(entry.first, slot);
         }
     }
     RecordStore& operator=(const RecordStore& other)
@@ -96,8 +108,27 @@ public:
     const_iterator end() const { return const_iterator(Ordered().end()); }
 
     // The record, or null.
-    Record* Find(const API_Guid& guid) { return table.Find(guid); }
-    const Record* Find(const API_Guid& guid) const { return table.Find(guid); }
+    Record* Find(const API_Guid& guid)
+    {
+        Slot* slot = table.Find(guid);
+        return slot != nullptr ? &slot->record : nullptr;
+    }
+    const Record* Find(const API_Guid& guid) const
+    {
+        const Slot* slot = table.Find(guid);
+        return slot != nullptr ? &slot->record : nullptr;
+    }
+    // The record and its mark, or nulls; they stay where they are until the
+    // record is erased.
+    struct Marked {
+        Record* record;
+        std::uint64_t* mark;
+    };
+    Marked FindMarked(const API_Guid& guid)
+    {
+        Slot* slot = table.Find(guid);
+        return slot != nullptr ? Marked{&slot->record, &slot->mark} : Marked{nullptr, nullptr};
+    }
 
     // Room for `total` records without further blocks or a rehash.
     void reserve(std::size_t total)
@@ -121,9 +152,9 @@ public:
     // The same, but a record there already becomes the one given.
     std::pair<Record*, bool> insert_or_assign(const API_Guid& guid, Record&& record)
     {
-        if (Record* present = table.Find(guid)) {
-            *present = std::move(record);
-            return {present, false};
+        if (Slot* present = table.Find(guid)) {
+            present->record = std::move(record);
+            return {&present->record, false};
         }
         return emplace(guid, std::move(record));
     }
@@ -131,12 +162,12 @@ public:
 
     std::size_t erase(const API_Guid& guid)
     {
-        Record* record = table.Find(guid);
-        if (record == nullptr)
+        Slot* slot = table.Find(guid);
+        if (slot == nullptr)
             return 0;
         table.Erase(guid);
         Note(Change::Erase, guid);
-        places.Release(record);
+        places.Release(slot);
         return 1;
     }
     void clear()
@@ -158,17 +189,18 @@ private:
     template <typename Make>
     std::pair<Record*, bool> Emplace(const API_Guid& guid, Make make)
     {
-        if (Record* present = table.Find(guid))
-            return {present, false};
-        Record* record = places.Place(make());
-        table.Insert(guid, record);
-        Note(Change::Insert, guid, 0, record);
-        return {record, true};
+        if (Slot* present = table.Find(guid))
+            return {&present->record, false};
+        Slot* slot = places.Take();
+        slot->record = make();
+        table.Insert(guid, slot);
+        Note(Change::Insert, guid, 0, slot);
+        return {&slot->record, true};
     }
 
     // The order index takes the change, or it is noted for later; the notes
     // stay within a few times the entries.
-    void Note(typename Change::Kind kind, const API_Guid& guid, std::size_t total = 0, Record* record = nullptr)
+    void Note(typename Change::Kind kind, const API_Guid& guid, std::size_t total = 0, Slot* slot = nullptr)
     {
         if (!indexed) {
             changes.push_back(Change{kind, guid, total});
@@ -177,12 +209,12 @@ private:
             Ordered();
             return;
         }
-        Apply(index, Change{kind, guid, total}, record);
+        Apply(index, Change{kind, guid, total}, slot);
     }
-    static void Apply(Index& to, const Change& change, Record* record)
+    static void Apply(Index& to, const Change& change, Slot* slot)
     {
         switch (change.kind) {
-            case Change::Insert: to.emplace(change.guid, record); break;
+            case Change::Insert: to.emplace(change.guid, slot); break;
             case Change::Erase: to.erase(change.guid); break;
             case Change::Reserve: to.reserve(change.total); break;
             case Change::Clear: to.clear(); break;
@@ -203,11 +235,11 @@ private:
         return index;
     }
 
-    GuidTable<Record*> table;
+    GuidTable<Slot*> table;
     mutable Index index;  // the order of the entries, once built
     mutable bool indexed = false;
     mutable std::vector<Change> changes;  // not in the order index yet
-    RecordBlocks<Record> places;
+    RecordBlocks<Slot> places;
 };
 
 }  // namespace headless

@@ -347,8 +347,7 @@ StoredElement& AddTransformedCopy(Host& host, const StoredElement& original, con
     StoredElement copy = original;
     copy.element.header.guid = NewGuid(host);
     copy.element.header.groupGuid = APINULLGuid;
-    JournalElement(host, copy.element.header.guid);
-    StoredElement& added = host.GetModel().Add(copy);
+    StoredElement& added = AddJournalled(host, std::move(copy));
     TransformElement(host, added, transform);
     return added;
 }

@@ -244,8 +244,7 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
     if (part != nullptr)
         headless::DefaultSizeFromPart(*part, stored);
 
-    headless::JournalElement(*host, head.guid);
-    const headless::StoredElement& added = model.Add(std::move(stored));
+    const headless::StoredElement& added = headless::AddJournalled(*host, std::move(stored));
     *element = added.Record();
     return NoError;
 }

@@ -20,6 +20,9 @@ namespace headless {
 // One undo step: the state of everything it touched before it touched it
 // (null: did not exist). Undoing swaps these with the model; redoing swaps back.
 struct UndoStep {
+    // `mark` is larger than the marks of the steps opened before (see RecordImages).
+    UndoStep(std::string name, std::uint64_t mark) : name(std::move(name)), elements(mark) {}
+
     std::string name;
     RecordImages<StoredElement> elements;
     std::unordered_map<API_Guid, std::unique_ptr<std::vector<Link>>> links;
@@ -57,6 +60,7 @@ struct Host::Internals {
 
     // -- undo --
     std::vector<UndoStep> openSteps;  // nested undoable commands, innermost last
+    std::uint64_t stepMarks = 0;      // the mark of the last step opened
     int undoDepth = 0;                // ACAPI_CallUndoableCommand calls in progress
     std::vector<UndoStep> undoStack;
     std::vector<UndoStep> redoStack;
@@ -147,6 +151,8 @@ void JournalAttribute(Host& host, API_AttrTypeID type, API_AttributeIndex index)
 // Replaces a stored element by its new state; its former state becomes the
 // step's before-image (moved, not copied) when the step has none yet.
 void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated);
+// Adds an element the open step makes, after the others; undoing the step removes it.
+StoredElement& AddJournalled(Host& host, StoredElement element);
 // Runs `body` as one undo step of the user or of a command; rolls back on error.
 GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function<GSErrCode()>& body);
 // Whether the add-on may change elements now: inside an undoable command or

@@ -145,20 +145,25 @@ GSErrCode UndoOrRedo(Host& host, std::vector<UndoStep>& from, std::vector<UndoSt
 
 void JournalElement(Host& host, const API_Guid& guid)
 {
-    UndoStep* step = OpenStep(host);
-    if (step == nullptr)
-        return;
-    step->elements.Keep(guid, host.GetModel().Find(guid));
+    if (UndoStep* step = OpenStep(host))
+        step->elements.Keep(host.GetModel().elements, guid);
 }
 
 void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
 {
     UndoStep* step = OpenStep(host);
-    if (step != nullptr) {
-        const API_Guid guid = stored.element.header.guid;
-        step->elements.Keep(guid, std::move(stored));
-    }
+    if (step != nullptr && step->elements.Replace(host.GetModel().elements, stored.element.header.guid, std::move(updated)))
+        return;
     stored = std::move(updated);
+}
+
+StoredElement& AddJournalled(Host& host, StoredElement element)
+{
+    const API_Guid guid = element.element.header.guid;
+    StoredElement& added = host.GetModel().Add(std::move(element));
+    if (UndoStep* step = OpenStep(host))
+        step->elements.Made(host.GetModel().elements, guid);
+    return added;
 }
 
 void JournalLinks(Host& host, const API_Guid& source)
@@ -189,8 +194,7 @@ void JournalAttribute(Host& host, API_AttrTypeID type, API_AttributeIndex index)
 GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function<GSErrCode()>& body)
 {
     Host::Internals& inner = host.Inner();
-    inner.openSteps.emplace_back();
-    inner.openSteps.back().name = name;
+    inner.openSteps.emplace_back(name, ++inner.stepMarks);
     GSErrCode err = NoError;
     std::string exception;  // what ended the body, when an exception did
     try {

@@ -1,9 +1,11 @@
-// An undo step's images of the records it touched: swapping them with the
-// model undoes and redoes the step, the model then visits its records in the
-// order it would with images in a standard map, and the images of records the
-// step made take no record's room.
+// An undo step's images of the records it touched: a record is kept once per
+// step (nested steps included), swapping the images with the model undoes and
+// redoes the step, the model then visits its records in the order it would
+// with images in a standard map, and the images of records the step made take
+// no record's room.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -63,13 +65,15 @@ void SwapLikeTheMap(Map& model, MapImages& images)
 }
 
 struct Step {
+    explicit Step(std::uint64_t mark) : images(mark) {}
     RecordImages<std::string> images;
     MapImages expected;
 };
 
-// Random steps that make, change and erase records, some with nested steps
-// taken into the outer one, then undone and redone, against the same on
-// standard maps.
+// Random steps that make, change (again and again) and erase records, some
+// with nested steps taken into the outer one or rolled back, then undone and
+// redone, against the same on standard maps. A record is made under a GUID
+// never used before, as the host makes them.
 TEST(RecordImages, UndoAndRedoRestoreTheRecordsInTheOrderOfTheStandardMap)
 {
     std::mt19937 random(7);
@@ -77,39 +81,51 @@ TEST(RecordImages, UndoAndRedoRestoreTheRecordsInTheOrderOfTheStandardMap)
     Map map;
     std::vector<Step> steps;
     UInt32 next = 1;
+    std::uint64_t marks = 0;
     for (int s = 0; s < 40; ++s) {
-        Step step;
-        Step inner;
+        Step step(++marks);
+        Step inner(++marks);
+        Step dropped(++marks);
         const auto adopt = [&] {
             step.images.Adopt(std::move(inner.images));
             for (auto& entry : inner.expected)
                 step.expected.emplace(entry.first, std::move(entry.second));
         };
-        for (int i = 0; i < 300; ++i) {
+        const auto rollBack = [&] {
+            dropped.images.SwapWith(store);
+            SwapLikeTheMap(map, dropped.expected);
+        };
+        for (int i = 0; i < 400; ++i) {
             if (i == 200)
                 adopt();
-            // The middle third runs in a nested step.
-            Step& into = i >= 100 && i < 200 && s % 2 == 0 ? inner : step;
+            if (i == 300)
+                rollBack();
+            // The second quarter runs in a nested step taken into the outer
+            // one, the fourth in one rolled back.
+            Step& into = s % 2 != 0 ? step : i >= 100 && i < 200 ? inner : i >= 200 && i < 300 ? dropped : step;
             const std::string text = std::to_string(s) + "." + std::to_string(i);
-            const API_Guid guid = random() % 3 == 0 || map.empty() ? GuidOf(next++) : GuidOf(1 + random() % (next - 1));
+            API_Guid guid = random() % 3 == 0 || map.empty() ? GuidOf(next++) : GuidOf(1 + random() % (next - 1));
+            if (map.count(guid) == 0)
+                guid = GuidOf(next++);
             const bool present = map.count(guid) != 0;
             into.expected.try_emplace(guid, present ? std::optional<std::string>(map.at(guid)) : std::nullopt);
             if (!present) {
-                into.images.Keep(guid, nullptr);
                 store.emplace(guid, std::string(text));
+                into.images.Made(store, guid);
                 map.emplace(guid, text);
             } else if (random() % 2 == 0) {
-                into.images.Keep(guid, std::move(*store.Find(guid)));
-                *store.Find(guid) = text;
+                EXPECT_TRUE(into.images.Replace(store, guid, std::string(text)));
                 map[guid] = text;
             } else {
-                into.images.Keep(guid, store.Find(guid));
+                into.images.Keep(store, guid);
                 store.erase(guid);
                 map.erase(guid);
             }
         }
         ASSERT_EQ(Visited(step.images),
                   (std::vector<std::pair<API_Guid, std::optional<std::string>>>(step.expected.begin(), step.expected.end())));
+        ASSERT_EQ(step.images.size(), step.expected.size());
+        ASSERT_EQ(Visited(store), (std::vector<std::pair<API_Guid, std::string>>(map.begin(), map.end())));
         steps.push_back(std::move(step));
     }
     const auto swap = [&](Step& step) {
@@ -131,10 +147,10 @@ TEST(RecordImages, UndoAndRedoRestoreTheRecordsInTheOrderOfTheStandardMap)
 TEST(RecordImages, RecordsAStepMadeTakeNoRoomUntilTheyAreUndone)
 {
     RecordStore<std::string> store;
-    RecordImages<std::string> images;
+    RecordImages<std::string> images(1);
     for (UInt32 n = 1; n <= 10000; ++n) {
-        images.Keep(GuidOf(n), store.Find(GuidOf(n)));
         store.emplace(GuidOf(n), std::to_string(n));
+        images.Made(store, GuidOf(n));
     }
     EXPECT_EQ(images.size(), 10000u);
     EXPECT_EQ(images.Room(), 0u);

@@ -171,6 +171,57 @@ TEST_F(Undo, ANestedCommandRunsInsideTheOuterStepAndRollsBackAlone)
     EXPECT_TRUE(Model().elements.empty());
 }
 
+// What an outer command changes around nested ones, failed or not, is one
+// step: each element kept once, undone to where it was before the outer one.
+TEST_F(Undo, AnOuterStepKeepsEachElementOnceAroundNestedCommandsThatFailOrNot)
+{
+    PutLine(1, {0, 0}, {1, 0});
+    PutLine(2, {0, 0}, {1, 0});
+    PutLine(3, {0, 0}, {1, 0});
+    const API_Guid a = Numbered(1), b = Numbered(2), c = Numbered(3);
+    API_Guid made{};
+    ASSERT_EQ(InCommand(
+                  [&] {
+                      MoveLine(a, 1.0);
+                      EXPECT_EQ(InCommand([&] {
+                                    MoveLine(a, 2.0);
+                                    MoveLine(b, 2.0);
+                                    return APIERR_CANCEL;
+                                }),
+                                APIERR_CANCEL);
+                      MoveLine(b, 3.0);
+                      EXPECT_EQ(InCommand([&] {
+                                    made = CreateLine(5.0);
+                                    MoveLine(made, 6.0);
+                                    MoveLine(b, 4.0);
+                                    MoveLine(c, 4.0);
+                                    return NoError;
+                                }),
+                                NoError);
+                      MoveLine(c, 5.0);
+                      MoveLine(made, 7.0);
+                      return MoveLine(a, 5.0);
+                  },
+                  "outer"),
+              NoError);
+    std::string changes;
+    for (const headless::LogEntry& entry : Log().Entries())
+        if (entry.kind == "undo" && entry.text == "outer")
+            changes = entry.fields.at("changes");
+    EXPECT_EQ(changes, "4");
+
+    ASSERT_EQ(host->Undo(), NoError);
+    EXPECT_EQ(BeginX(a), 0.0);
+    EXPECT_EQ(BeginX(b), 0.0);
+    EXPECT_EQ(BeginX(c), 0.0);
+    EXPECT_EQ(Model().Find(made), nullptr);
+    ASSERT_EQ(host->Redo(), NoError);
+    EXPECT_EQ(BeginX(a), 5.0);
+    EXPECT_EQ(BeginX(b), 4.0);
+    EXPECT_EQ(BeginX(c), 5.0);
+    EXPECT_EQ(BeginX(made), 7.0);
+}
+
 TEST_F(Undo, UndoingADeletionBringsElementsBackInPlaceWithTheirGroupAndSelection)
 {
     PutLine(1, {0, 0}, {1, 0});

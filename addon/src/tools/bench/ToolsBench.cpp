@@ -1,9 +1,10 @@
 // Grids from 2,000 selected walls (a 3,000 m field of horizontal and vertical
-// walls on a 3 m grid; 200 and 20,000 walls for the growth), each iteration
-// in a fresh session ("first_s" is the first one, what a user waits for in a
-// fresh program), and hiding then showing 1,000 to 100,000 lines as a user
-// does: selecting them, then the other-tools page's buttons "隐藏" and "全部显示";
-// before hiding, a user may select every member of a large group (SelectGroup).
+// walls on a 3 m grid; 200 and 20,000 walls for the growth), and hiding then
+// showing 1,000 to 100,000 lines as a user does: selecting them, then the
+// other-tools page's buttons "隐藏" and "全部显示"; both with each iteration in
+// a fresh session ("first_s" is the first one, what a user waits for in a
+// fresh program). Before hiding, a user may select every member of a large
+// group (SelectGroup).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -68,19 +69,29 @@ void GridsFromWallsBench(benchmark::State& state)
 
 void HideShowBench(benchmark::State& state)
 {
-    const int count = int(state.range(0));
-    auto session = std::make_unique<driver::Session>(Lines(count));
-    session->Menu(32511, 1);
-    OtherModelPanel::GetInstance();
-    session->Run(R"([{"action": "palette_message", "palette": "OtherModelPanel", "message": 6}])");
-    const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
+    // Every iteration starts from the same fresh session: the host keeps every
+    // undo step, so a session used again would carry the earlier presses' steps.
+    const std::string model = Lines(int(state.range(0)));
     benchsupport::FirstRun first(state);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<driver::Session>(model);
+        session->Menu(32511, 1);
+        OtherModelPanel::GetInstance();
+        session->Run(R"([{"action": "palette_message", "palette": "OtherModelPanel", "message": 6}])");
+        const std::vector<API_Guid> lines = session->ElementsOfType(API_LineID);
+        state.ResumeTiming();
+
         first.Time([&] {
             session->Select(lines);
             headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::HideButton);
             headless::dialogs::Click(HeaderTabPageOther::ResourceId, HeaderTabPageOther::ShowAllButton);
         });
+
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
 }
 
 void SelectGroupBench(benchmark::State& state)
