@@ -2,27 +2,104 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr std::uint64_t NoEdge = ~std::uint64_t(0);
+constexpr std::size_t FirstSlots = 1024;
+
+std::uint32_t KeyHash(std::string_view key)
+{
+    const std::size_t h = std::hash<std::string_view>()(key);
+    return std::uint32_t(std::uint64_t(h) ^ (std::uint64_t(h) >> 32));
+}
+
+std::uint64_t EdgeHash(std::uint64_t key)
+{
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdull;
+    key ^= key >> 33;
+    return key;
+}
+
+// Writes the key of the point into the buffer.
+std::string_view PrintKey(char (&key)[160], int decimals, const API_Coord& p)
+{
+    const int length = std::snprintf(key, sizeof(key), "%.*f%.*f", decimals, p.x, decimals, p.y);
+    return std::string_view(key, std::size_t(std::clamp(length, 0, int(sizeof(key)) - 1)));
+}
+
+}  // namespace
 
 std::string EdgeGraph::Key(const API_Coord& p) const
 {
     char key[160];
-    std::snprintf(key, sizeof(key), "%.*f%.*f", decimals, p.x, decimals, p.y);
-    return key;
+    return std::string(PrintKey(key, decimals, p));
+}
+
+void EdgeGraph::GrowKeySlots()
+{
+    std::vector<std::uint64_t> grown(std::max(FirstSlots, 2 * keySlots.size()), 0);
+    const std::size_t mask = grown.size() - 1;
+    for (const std::uint64_t slot : keySlots)
+        if (slot != 0) {
+            std::size_t i = std::size_t(slot >> 32) & mask;
+            while (grown[i] != 0)
+                i = (i + 1) & mask;
+            grown[i] = slot;
+        }
+    keySlots.swap(grown);
+}
+
+void EdgeGraph::GrowEdgeSlots()
+{
+    std::vector<std::uint64_t> grown(std::max(FirstSlots, 2 * edgeSlots.size()), NoEdge);
+    const std::size_t mask = grown.size() - 1;
+    for (const std::uint64_t key : edgeSlots)
+        if (key != NoEdge) {
+            std::size_t i = std::size_t(EdgeHash(key)) & mask;
+            while (grown[i] != NoEdge)
+                i = (i + 1) & mask;
+            grown[i] = key;
+        }
+    edgeSlots.swap(grown);
 }
 
 std::uint32_t EdgeGraph::KeyNumber(const API_Coord& p)
 {
-    const auto [found, added] = pointKeys.try_emplace(Key(p), std::uint32_t(pointKeys.size()));
-    if (added)
-        points.Push(p);
-    return found->second;
+    if (2 * (keys.size() + 1) > keySlots.size())
+        GrowKeySlots();
+    char buffer[160];
+    const std::string_view key = PrintKey(buffer, decimals, p);
+    const std::uint32_t hash = KeyHash(key);
+    const std::size_t mask = keySlots.size() - 1;
+    std::size_t i = hash & mask;
+    for (; keySlots[i] != 0; i = (i + 1) & mask) {
+        const std::uint64_t slot = keySlots[i];
+        if (std::uint32_t(slot >> 32) == hash && keys[std::uint32_t(slot) - 1] == key)
+            return std::uint32_t(slot) - 1;
+    }
+    const std::uint32_t number = std::uint32_t(keys.size());
+    keys.emplace_back(key);
+    keySlots[i] = std::uint64_t(hash) << 32 | (number + 1);
+    points.Push(p);
+    return number;
 }
 
 bool EdgeGraph::AddEdge(const API_Guid& source, const API_Coord& begin, const API_Coord& end, Int32 number)
 {
     const std::uint32_t b = KeyNumber(begin), e = KeyNumber(end);
-    if (!edgeKeys.insert(std::uint64_t(std::min(b, e)) << 32 | std::max(b, e)).second)
-        return false;
+    if (2 * (edgeCount + 1) > edgeSlots.size())
+        GrowEdgeSlots();
+    const std::uint64_t key = std::uint64_t(std::min(b, e)) << 32 | std::max(b, e);
+    const std::size_t mask = edgeSlots.size() - 1;
+    std::size_t i = std::size_t(EdgeHash(key)) & mask;
+    for (; edgeSlots[i] != NoEdge; i = (i + 1) & mask)
+        if (edgeSlots[i] == key)
+            return false;
+    edgeSlots[i] = key;
+    ++edgeCount;
     EdgeInfo edge;
     edge.source = source;
     edge.begin = begin;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
+#include <vector>
 
 #include "rebuild/RegionDetection.hpp"
 
@@ -32,13 +32,21 @@ private:
     // The number of the point's key, in the order the keys were met; a new
     // key adds the point.
     std::uint32_t KeyNumber(const API_Coord& p);
+    // Doubles a table of slots when it is half full.
+    void GrowKeySlots();
+    void GrowEdgeSlots();
 
     int decimals;
+    // The keys met, and an open-addressing table of them: each slot holds a
+    // key's hash in its upper half and its number plus one below, 0 when free.
+    std::vector<std::string> keys;
+    std::vector<std::uint64_t> keySlots;
     // With at least one decimal a key splits into its x and y one way only,
     // so an edge's key (the two end keys written together) is known by the
-    // numbers of its two end keys.
-    std::unordered_map<std::string, std::uint32_t> pointKeys;
-    std::unordered_set<std::uint64_t> edgeKeys;  // the two key numbers, the lower first
+    // numbers of its two end keys: the lower in the upper half. A table of
+    // them, free slots holding NoEdge.
+    std::vector<std::uint64_t> edgeSlots;
+    std::size_t edgeCount = 0;
     GS::Array<API_Coord> points;
     GS::Array<EdgeInfo> edges;
 };

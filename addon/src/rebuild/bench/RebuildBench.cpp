@@ -16,6 +16,8 @@
 // imported structural plan of N entities: beams on a column grid, each grid
 // line labelled once with its number and size through a leader, its other
 // spans sized by the labelled one in line with them.
+// RebuildBeamsInPlaceOnStructuralPlan/N is the same with the tab's labels in
+// place.
 //
 // RebuildColumnsOnStructuralPlan/N is the column tab on an imported plan of
 // N entities whose columns are drawn as lines, polylines, fills and circles,
@@ -548,24 +550,27 @@ std::string StructuralPlanDxf(int entities, int& drawn)
 }
 
 constexpr short BeamPage = 32403, BeamDialog = 32425;
-constexpr short BeamHideNewLayersBox = 5, BeamGenerateButton = 4;
+constexpr short BeamHideNewLayersBox = 5, BeamGenerateButton = 4, BeamModePopUp = 3;
 constexpr short SideLinePick = 14, LeaderPick = 17, LabelPick = 20;
+constexpr int ConcentratedLabels = 1, InPlaceLabels = 2;
 
-// The palette's beam tab with the drawing's layers picked, the whole drawing
-// selected and the beam dialog's answer ready: one press of the button away.
-void PrepareBeamTab(driver::Session& session)
+// The palette's beam tab in a label mode (an entry of its mode pop-up) with
+// the drawing's layers picked, the whole drawing selected and the beam
+// dialog's answer ready: one press of the button away.
+void PrepareBeamTab(driver::Session& session, int mode)
 {
     OpenRebuildTab(session, 2, BeamPage, BeamHideNewLayersBox);
+    Run(session, R"({"action": "popup", "dialog": )" + std::to_string(BeamPage) + R"(, "item": )" +
+                     std::to_string(BeamModePopUp) + R"(, "entry": )" + std::to_string(mode) + "}");
     PickLayer(session, BeamPage, "BEAM", SideLinePick);
     PickLayer(session, BeamPage, "LEADER", LeaderPick);
     PickLayer(session, BeamPage, "BEAMTEXT", LabelPick);
     SelectAllAndAnswer(session, BeamDialog);
 }
 
-// RebuildBeamsOnStructuralPlan/N: the beam tab's button on the imported plan
-// of N entities; every iteration builds its own session; first_s is the
-// first press.
-void RebuildBeamsOnStructuralPlan(benchmark::State& state)
+// The beam tab's button in a label mode on the imported plan of N entities;
+// every iteration builds its own session; first_s is the first press.
+void TimeBeamTab(benchmark::State& state, int mode)
 {
     int entities = 0;
     const driver::DxfImport& drawing = ImportedDrawing("structural-plan", StructuralPlanDxf, int(state.range(0)), entities);
@@ -574,7 +579,7 @@ void RebuildBeamsOnStructuralPlan(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<driver::Session>(drawing.model);
-        PrepareBeamTab(*session);
+        PrepareBeamTab(*session, mode);
         state.ResumeTiming();
 
         first.Time([&] { Click(*session, BeamPage, BeamGenerateButton); });
@@ -594,6 +599,13 @@ void RebuildBeamsOnStructuralPlan(benchmark::State& state)
     state.counters["beams"] = double(beams);
     state.counters["unsized"] = double(unsized);
 }
+
+// RebuildBeamsOnStructuralPlan/N: the beam tab with concentrated labels (the
+// names found by keyword); RebuildBeamsInPlaceOnStructuralPlan/N: with labels
+// in place (the names up to their first digit, the labels' layers also
+// checked by name).
+void RebuildBeamsOnStructuralPlan(benchmark::State& state) { TimeBeamTab(state, ConcentratedLabels); }
+void RebuildBeamsInPlaceOnStructuralPlan(benchmark::State& state) { TimeBeamTab(state, InPlaceLabels); }
 
 // ---- the column tab on an imported structural drawing ----
 
@@ -761,6 +773,8 @@ BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(50000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RebuildBeamsInPlaceOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildBeamsInPlaceOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RebuildColumnsOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildColumnsOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RebuildSlabsOnOfficeFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
