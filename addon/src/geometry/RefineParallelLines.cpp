@@ -132,30 +132,48 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
         keyed.push_back(Keyed{RecordHash(lineOf(line)), line});
     std::sort(keyed.begin(), keyed.end(),
               [](const Keyed& a, const Keyed& b) { return a.hash != b.hash ? a.hash < b.hash : a.line < b.line; });
-    DistinctLines distinct;
-    distinct.records.reserve(keyed.size());
-    distinct.firstOwner.reserve(keyed.size());
-    distinct.ownedByOthers.reserve(keyed.size());
+    // Each distinct record is marked at its first line; a group of one hash
+    // is compared record by record only when it holds more than one line.
+    constexpr std::uint8_t First = 1, HeldByOthers = 2;
+    std::vector<std::uint8_t> marks(keyed.size(), 0);
+    std::vector<Int32> groupFirsts;
     for (std::size_t group = 0; group < keyed.size();) {
         std::size_t end = group;
         while (end < keyed.size() && keyed[end].hash == keyed[group].hash)
             ++end;
-        const std::size_t firstDistinct = distinct.records.size();
+        if (end - group == 1) {
+            marks[std::size_t(keyed[group].line)] = First;
+            group = end;
+            continue;
+        }
+        groupFirsts.clear();
         for (std::size_t k = group; k < end; ++k) {
-            const lines& line = lineOf(keyed[k].line);
-            const Int32 owner = keyed[k].line / 2;
-            std::size_t match = firstDistinct;
-            while (match < distinct.records.size() && !SameRecord(distinct.records[match], line))
+            const Int32 line = keyed[k].line;
+            const lines& record = lineOf(line);
+            auto match = groupFirsts.begin();
+            while (match != groupFirsts.end() && !SameRecord(lineOf(*match), record))
                 ++match;
-            if (match == distinct.records.size()) {
-                distinct.records.push_back(line);
-                distinct.firstOwner.push_back(owner);
-                distinct.ownedByOthers.push_back(false);
-            } else if (distinct.firstOwner[match] != owner) {
-                distinct.ownedByOthers[match] = true;
+            if (match == groupFirsts.end()) {
+                groupFirsts.push_back(line);
+                marks[std::size_t(line)] = First;
+            } else if (*match / 2 != line / 2) {
+                marks[std::size_t(*match)] |= HeldByOthers;
             }
         }
         group = end;
+    }
+    // In the order of the lines, so that records near each other in the list
+    // of pairs stay near each other.
+    DistinctLines distinct;
+    distinct.records.reserve(keyed.size());
+    distinct.firstOwner.reserve(keyed.size());
+    distinct.ownedByOthers.reserve(keyed.size());
+    for (Int32 line = 0; line < Int32(marks.size()); ++line) {
+        if ((marks[std::size_t(line)] & First) == 0)
+            continue;
+        distinct.records.push_back(lineOf(line));
+        distinct.firstOwner.push_back(line / 2);
+        distinct.ownedByOthers.push_back((marks[std::size_t(line)] & HeldByOthers) != 0);
     }
     return distinct;
 }

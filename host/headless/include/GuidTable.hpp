@@ -31,6 +31,14 @@ public:
                 return slot.value;
         }
     }
+    // Asks for the GUID's home slot to be brought into the cache, for a
+    // look-up or an insertion soon after: a loop that knows the GUIDs it
+    // will take asks a few ahead, so that their slots are read in parallel.
+    void Prefetch(const API_Guid& guid) const
+    {
+        if (!slots.empty())
+            __builtin_prefetch(&slots[Home(guid)]);
+    }
     // Files a GUID the table does not hold yet.
     void Insert(const API_Guid& guid, Value value)
     {

@@ -201,6 +201,14 @@ public:
         return true;
     }
     bool Contains(const API_Guid& guid) const { return index.Find(guid); }
+    // Room for `total` elements without growing.
+    void Reserve(std::size_t total)
+    {
+        items.reserve(total);
+        index.Reserve(total);
+    }
+    // Brings the place where Add files the GUID into the cache (see GuidTable::Prefetch).
+    void Prefetch(const API_Guid& guid) const { index.Prefetch(guid); }
     // Removes the elements that `drop` names, in one pass; how many went.
     template <typename Predicate>
     std::size_t RemoveIf(Predicate drop)

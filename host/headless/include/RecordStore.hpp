@@ -118,6 +118,8 @@ public:
         const Slot* slot = table.Find(guid);
         return slot != nullptr ? &slot->record : nullptr;
     }
+    // Brings the GUID's place in the look-up table into the cache (see GuidTable::Prefetch).
+    void Prefetch(const API_Guid& guid) const { table.Prefetch(guid); }
     // The record and its mark, or nulls; they stay where they are until the
     // record is erased.
     struct Marked {

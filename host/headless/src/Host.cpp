@@ -97,6 +97,9 @@ bool GuidTaken(Host& host, const API_Guid& guid)
     const Model& model = host.GetModel();
     if (model.elements.count(guid) != 0 || model.groups.count(guid) != 0)
         return true;
+    // While the creation order is as long as the elements, it names no other.
+    if (model.order.size() == model.elements.size())
+        return false;
     Host::Internals& inner = host.Inner();
     if (model.order.size() < inner.orderedSeen) {
         inner.orderedGuids.Clear();

@@ -135,6 +135,20 @@ inline GSErrCode EntryError(const Host* host, const void* argument)
 // ---- GUIDs ----
 API_Guid NewGuid(Host& host);
 
+// Visits the GUIDs in turn; `ahead` hears of each a few places before it is
+// visited, to bring what the visit will read into the cache meanwhile (the
+// Prefetch of the tables it looks in).
+template <typename Ahead, typename Visit>
+void VisitAhead(const std::vector<API_Guid>& guids, Ahead ahead, Visit visit)
+{
+    constexpr std::size_t Distance = 8;
+    for (std::size_t i = 0; i < guids.size(); ++i) {
+        if (i + Distance < guids.size())
+            ahead(guids[i + Distance]);
+        visit(guids[i]);
+    }
+}
+
 // ---- logging ----
 void LogEntryOf(Host& host, const std::string& kind, const std::string& text, std::map<std::string, std::string> fields = {});
 

@@ -72,17 +72,31 @@ void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
     // A click that adds costs what it adds; one that replaces builds the new selection.
     ElementSelection replaced;
     ElementSelection& selection = add ? model.selection : replaced;
+    // Without groups a click that replaces takes the elements as they come:
+    // the new selection passes over a repeat, and the last element it takes
+    // is the last one added.
+    const bool plain = !add && !model.suspendGroups && model.groups.empty();
+    const std::vector<API_Guid> grouped = plain ? std::vector<API_Guid>() : WithGroupMembers(model, guids);
     bool changed = false;
     API_Guid last{};
     bool added = false;
-    for (const API_Guid& guid : WithGroupMembers(model, guids)) {
+    if (plain)
+        replaced.Reserve(guids.size());
+    const auto ahead = [&](const API_Guid& guid) {
+        model.elements.Prefetch(guid);
+        selection.Prefetch(guid);
+    };
+    VisitAhead(plain ? guids : grouped, ahead, [&](const API_Guid& guid) {
         const StoredElement* element = model.Find(guid);
         if (element == nullptr || !InCurrentDatabase(model, *element))
-            continue;
-        changed = selection.Add(guid) || changed;
-        last = guid;
-        added = true;
-    }
+            return;
+        const bool taken = selection.Add(guid);
+        changed = taken || changed;
+        if (taken || !plain) {
+            last = guid;
+            added = true;
+        }
+    });
     if (!add) {
         changed = replaced != model.selection;
         model.selection = std::move(replaced);
@@ -132,16 +146,18 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
     std::vector<const headless::StoredElement*> taken;
     Int32 all = 0;
     Int32 editable = 0;
-    for (const API_Guid& guid : model.selection) {
+    taken.reserve(model.selection.size());
+    const auto ahead = [&](const API_Guid& guid) { model.elements.Prefetch(guid); };
+    headless::VisitAhead(model.selection.Items(), ahead, [&](const API_Guid& guid) {
         const headless::StoredElement* element = model.Find(guid);
         if (element == nullptr)
-            continue;
+            return;
         ++all;
         const bool isEditable = headless::IsEditable(model, *element);
         editable += isEditable ? 1 : 0;
         if (!onlyEditable || isEditable)
             taken.push_back(element);
-    }
+    });
     if (taken.empty())
         return APIERR_NOSEL;
     bool first = true;

@@ -40,20 +40,24 @@ inline API_Guid Numbered(UInt32 number)
 
 class HostTest : public ::testing::Test {
 protected:
-    HostTest() : sandbox(NewSandbox())
+    HostTest() : sandbox(NewSandbox()) { Restart(); }
+    ~HostTest() override
     {
+        host.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(sandbox, ignored);
+    }
+
+    // A new session in the same sandbox: the host before it is gone.
+    void Restart()
+    {
+        host.reset();
         headless::HostConfig config;
         config.sandbox = sandbox.string();
         config.standardLibrary = std::string(ZARVO_HOST_LIBRARY_DIR) + "/standard.lcf";
         config.resourceFolder = (sandbox / "resources").string();
         config.userName = "张工";
         host = std::make_unique<headless::Host>(config);
-    }
-    ~HostTest() override
-    {
-        host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(sandbox, ignored);
     }
 
     headless::Model& Model() { return host->GetModel(); }

@@ -92,6 +92,41 @@ TEST_F(Selection, TheHandlerHearsOnceAfterTheActionWithTheLastElementAdded)
     EXPECT_TRUE(handled.empty());
 }
 
+// A click names each element once, whatever it repeats or does not know, and
+// the handler hears the last element the click added first.
+TEST_F(Selection, AClickWithRepeatsAndUnknownElementsNamesTheLastOneItAdded)
+{
+    ASSERT_EQ(ACAPI_Notify_CatchSelectionChange(RecordSelection), NoError);
+    struct Case {
+        std::vector<int> clicked;
+        bool add;
+        std::vector<int> selected;
+        int last;  // 0: the handler is not called
+    };
+    const std::vector<Case> cases = {
+        {{2, 1, 2}, false, {2, 1}, 1},     {{2, 99, 1, 1, 99}, false, {2, 1}, 0},  // the same selection: no call
+        {{1, 99, 2, 1}, false, {1, 2}, 2}, {{99, 3}, true, {1, 2, 3}, 3},
+        {{3, 1}, true, {1, 2, 3}, 0},      {{99}, false, {}, -1},  // emptied: the handler hears of no element
+    };
+    for (const Case& c : cases) {
+        std::vector<API_Guid> clicked;
+        for (int n : c.clicked)
+            clicked.push_back(Numbered(n));
+        std::vector<API_Guid> selected;
+        for (int n : c.selected)
+            selected.push_back(Numbered(n));
+        handled.clear();
+        host->UserSelect(clicked, c.add);
+        EXPECT_EQ(Model().selection, selected);
+        if (c.last == 0) {
+            EXPECT_TRUE(handled.empty());
+            continue;
+        }
+        ASSERT_EQ(handled.size(), 1u);
+        EXPECT_EQ(handled[0].guid, c.last > 0 ? Numbered(c.last) : API_Guid{});
+    }
+}
+
 TEST_F(Selection, AClickTakesTheWholeGroupUnlessGroupsAreSuspended)
 {
     ASSERT_EQ(ACAPI_CallUndoableCommand(GS::UniString("group"),

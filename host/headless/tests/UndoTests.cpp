@@ -222,6 +222,39 @@ TEST_F(Undo, AnOuterStepKeepsEachElementOnceAroundNestedCommandsThatFailOrNot)
     EXPECT_EQ(BeginX(made), 7.0);
 }
 
+// A session counts out the same GUIDs every time; a new element passes over
+// those the model read from a file holds, or held before they were deleted.
+TEST_F(Undo, ANewElementPassesOverTheGuidsTheModelHoldsOrHeld)
+{
+    std::vector<API_Guid> counted;
+    ASSERT_EQ(InCommand([&] {
+                  for (int i = 0; i < 3; ++i)
+                      counted.push_back(CreateLine(i));
+                  return NoError;
+              }),
+              NoError);
+    const auto put = [&](const API_Guid& guid) {
+        headless::StoredElement line;
+        line.element.header.typeID = API_LineID;
+        line.element.header.guid = guid;
+        line.element.header.layer = 1;
+        Model().Add(line);
+    };
+
+    Restart();
+    put(counted[0]);
+    API_Guid made{};
+    ASSERT_EQ(InCommand([&] { return (made = CreateLine(5.0), NoError); }), NoError);
+    EXPECT_EQ(made, counted[1]);
+
+    Restart();
+    put(counted[0]);
+    put(counted[1]);
+    ASSERT_EQ(InCommand([&] { return ACAPI_Element_Delete({counted[1]}); }), NoError);
+    ASSERT_EQ(InCommand([&] { return (made = CreateLine(5.0), NoError); }), NoError);
+    EXPECT_EQ(made, counted[2]);
+}
+
 TEST_F(Undo, UndoingADeletionBringsElementsBackInPlaceWithTheirGroupAndSelection)
 {
     PutLine(1, {0, 0}, {1, 0});
