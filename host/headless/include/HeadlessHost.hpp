@@ -270,6 +270,12 @@ struct Model {
     std::vector<API_Guid> lastZoom;  // the elements of the last zoom-to-elements
     bool autoTextFlag = false;
 
+    // Add-ons mostly walk the selection in its order: finding the element
+    // after the last one found there reads the look-up slot of one a few
+    // places on, so that it is in the cache when its turn comes.
+    void ReadAhead(const API_Guid& guid) const;
+    mutable std::size_t selectionWalk = 0;  // where in the selection the last element found stands
+
     const StoredElement* Find(const API_Guid& guid) const;
     StoredElement* Find(const API_Guid& guid);
     // Adds an element under its header's GUID, after the others.

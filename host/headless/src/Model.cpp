@@ -53,9 +53,32 @@ void StoredElement::SetRecord(const API_Element& record)
     zoneNames.insert(zoneNames.end(), record.zone.roomNoStr, record.zone.roomNoStr + RoomTextLength);
 }
 
-const StoredElement* Model::Find(const API_Guid& guid) const { return elements.Find(guid); }
+const StoredElement* Model::Find(const API_Guid& guid) const
+{
+    ReadAhead(guid);
+    return elements.Find(guid);
+}
 
-StoredElement* Model::Find(const API_Guid& guid) { return elements.Find(guid); }
+StoredElement* Model::Find(const API_Guid& guid)
+{
+    ReadAhead(guid);
+    return elements.Find(guid);
+}
+
+void Model::ReadAhead(const API_Guid& guid) const
+{
+    const std::vector<API_Guid>& items = selection.Items();
+    const std::size_t next = selectionWalk + 1;
+    if (next < items.size() && items[next] == guid)
+        selectionWalk = next;
+    else if (!items.empty() && items.front() == guid)
+        selectionWalk = 0;
+    else
+        return;
+    constexpr std::size_t Distance = 8;
+    if (selectionWalk + Distance < items.size())
+        elements.Prefetch(items[selectionWalk + Distance]);
+}
 
 StoredElement& Model::Add(StoredElement element)
 {

@@ -127,6 +127,26 @@ TEST_F(Selection, AClickWithRepeatsAndUnknownElementsNamesTheLastOneItAdded)
     }
 }
 
+// Look-ups read ahead along the selection: whatever the selection becomes
+// between them, each finds its own element.
+TEST_F(Selection, LookUpsAlongASelectionThatChangesFindTheirOwnElements)
+{
+    const std::vector<std::vector<int>> selections = {{1, 2, 3}, {3}, {}, {2, 1}, {1, 2, 3}};
+    for (const std::vector<int>& selection : selections) {
+        std::vector<API_Guid> guids;
+        for (int n : selection)
+            guids.push_back(Numbered(n));
+        host->UserSelect(guids);
+        for (int n : {1, 2, 3, 1, 3, 99}) {
+            const headless::StoredElement* found = Model().Find(Numbered(n));
+            if (n == 99)
+                EXPECT_EQ(found, nullptr);
+            else
+                EXPECT_EQ(found != nullptr ? found->element.header.guid : API_Guid{}, Numbered(n));
+        }
+    }
+}
+
 TEST_F(Selection, AClickTakesTheWholeGroupUnlessGroupsAreSuspended)
 {
     ASSERT_EQ(ACAPI_CallUndoableCommand(GS::UniString("group"),
