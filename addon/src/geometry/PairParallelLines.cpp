@@ -320,9 +320,25 @@ void SortInVisitOrder(std::vector<CoupleHit>& hits)
               [](const CoupleHit& a, const CoupleHit& b) { return a.e != b.e ? a.e < b.e : a.q < b.q; });
 }
 
-template <typename FaceSearch, typename KeepFace>
+// The openings as records, appended to a list.
+struct OpeningRecords {
+    GS::Array<ParallelLines>& list;
+
+    void Reserve(std::size_t more) { list.EnsureCapacity(list.GetSize() + USize(more)); }
+    void Add(const lines& e, const lines& q, Int32 index, double width) { list.Push(MakePairRecord(e, q, index, width)); }
+};
+
+// The openings as couples.
+struct OpeningCouples {
+    std::vector<OpeningCouple>& list;
+
+    void Reserve(std::size_t more) { list.reserve(list.size() + more); }
+    void Add(const lines& e, const lines& q, Int32 index, double width) { list.push_back(OpeningCouple{&e, &q, index, width}); }
+};
+
+template <typename FaceSearch, typename Openings, typename KeepFace>
 void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
-               GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth, KeepFace&& keepFace)
+               GS::Array<ParallelLines>& faces, Openings openings, double maximumWidth, KeepFace&& keepFace)
 {
     faces.Clear();
     const Int32 limit = std::max(n, Int32(0));
@@ -340,7 +356,7 @@ void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, co
     SortInVisitOrder(openingLoopHits);
 
     faces.EnsureCapacity(USize(faceHits.size()));
-    openings.EnsureCapacity(openings.GetSize() + USize(pairLoopOpenings.size() + openingLoopHits.size()));
+    openings.Reserve(pairLoopOpenings.size() + openingLoopHits.size());
     for (const CoupleHit& hit : faceHits) {
         ParallelLines face = MakePairRecord(first[hit.e], second[hit.q], -1, hit.width);
         if (keepFace(face))
@@ -348,9 +364,9 @@ void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, co
     }
     Int32 openingCounter = 0;
     for (const CoupleHit& hit : pairLoopOpenings)
-        openings.Push(MakePairRecord(first[hit.e], second[hit.q], openingCounter++, hit.width));
+        openings.Add(first[hit.e], second[hit.q], openingCounter++, hit.width);
     for (const CoupleHit& hit : openingLoopHits)
-        openings.Push(MakePairRecord(third[hit.e], third[hit.q], openingCounter++, hit.width));
+        openings.Add(third[hit.e], third[hit.q], openingCounter++, hit.width);
 }
 
 }  // namespace
@@ -358,16 +374,33 @@ void PairLines(const GS::Array<lines>& first, const GS::Array<lines>& second, co
 void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third, Int32 n,
                        GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings, double maximumWidth)
 {
-    PairLines<FacesAlongLines>(first, second, third, n, faces, openings, maximumWidth, [](const ParallelLines&) { return true; });
+    PairLines<FacesAlongLines>(first, second, third, n, faces, OpeningRecords{openings}, maximumWidth,
+                               [](const ParallelLines&) { return true; });
 }
 
 void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
                                   Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
                                   double maximumWidth, const std::function<bool(const ParallelLines&)>& keepFace)
 {
-    PairLines<OverlappingFaces>(first, second, third, n, faces, openings, maximumWidth,
+    PairLines<OverlappingFaces>(first, second, third, n, faces, OpeningRecords{openings}, maximumWidth,
                                 [&](const ParallelLines& face) { return DoFacesOverlap(face) && keepFace(face); });
 }
+
+void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
+                                  Int32 n, GS::Array<ParallelLines>& faces, std::vector<OpeningCouple>& openings,
+                                  double maximumWidth, const std::function<bool(const ParallelLines&)>& keepFace)
+{
+    openings.clear();
+    PairLines<OverlappingFaces>(first, second, third, n, faces, OpeningCouples{openings}, maximumWidth,
+                                [&](const ParallelLines& face) { return DoFacesOverlap(face) && keepFace(face); });
+}
+
+ParallelLines MakeOpeningPair(const OpeningCouple& opening)
+{
+    return MakePairRecord(*opening.earlier, *opening.later, opening.index, opening.width);
+}
+
+API_Coord OpeningCentreMiddle(const OpeningCouple& opening) { return PairCentreMiddle(*opening.earlier, *opening.later); }
 
 bool DoFacesOverlap(const ParallelLines& pair)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "GSRoot.hpp"
 #include "geometry/SegmentTests.hpp"
@@ -35,6 +36,27 @@ void PairParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& se
 // faces kept rather than with every couple along a row of collinear lines.
 void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
                                   Int32 n, GS::Array<ParallelLines>& faces, GS::Array<ParallelLines>& openings,
+                                  double maximumWidth, const std::function<bool(const ParallelLines&)>& keepFace);
+
+// An opening pair as the pairing finds it, before its record is made: its
+// earlier and later line (in the lists given to the pairing, which it must not
+// outlive), its running number and its width.
+struct OpeningCouple {
+    const lines* earlier;
+    const lines* later;
+    Int32 index;
+    double width;
+};
+
+// The opening's record, as PairParallelLines gives it.
+ParallelLines MakeOpeningPair(const OpeningCouple& opening);
+// The record's centreMiddle, without making the record.
+API_Coord OpeningCentreMiddle(const OpeningCouple& opening);
+
+// PairOverlappingParallelLines for a caller that makes the records of few of
+// the openings: openings gets them as couples (emptied first), numbered from 0.
+void PairOverlappingParallelLines(const GS::Array<lines>& first, const GS::Array<lines>& second, const GS::Array<lines>& third,
+                                  Int32 n, GS::Array<ParallelLines>& faces, std::vector<OpeningCouple>& openings,
                                   double maximumWidth, const std::function<bool(const ParallelLines&)>& keepFace);
 
 // True when a foot of an end or the middle of either face on the other face's

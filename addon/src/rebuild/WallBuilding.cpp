@@ -280,18 +280,18 @@ struct OpeningGapIndex::Cells {
     PointGrid grid;
 
     static bool Placeable(const API_Coord& p) { return std::fabs(p.x) <= 1e12 && std::fabs(p.y) <= 1e12; }
-    static std::vector<API_Coord> Middles(const GS::Array<ParallelLines>& gaps)
+    static std::vector<API_Coord> Middles(const std::vector<Gap>& gaps)
     {
         std::vector<API_Coord> middles;
-        middles.reserve(gaps.GetSize());
-        for (const ParallelLines& gap : gaps)
-            middles.push_back(gap.centreMiddle);
+        middles.reserve(gaps.size());
+        for (const Gap& gap : gaps)
+            middles.push_back(gap.middle);
         return middles;
     }
 };
 
-OpeningGapIndex::OpeningGapIndex(const GS::Array<ParallelLines>& gaps)
-    : gaps(gaps), cells(std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(gaps), Cells::Size)}))
+OpeningGapIndex::OpeningGapIndex(std::vector<Gap> gaps)
+    : gaps(std::move(gaps)), cells(std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(this->gaps), Cells::Size)}))
 {
 }
 
@@ -306,9 +306,9 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
     // A hit of the point index lies within the radius by its squared
     // distance; it is kept when strictly nearer than the best so far, which
     // starts at the radius, and of the right width.
-    const auto fits = [&](const ParallelLines& gap, double& d) {
-        const double dx = gap.centreMiddle.x - position.x, dy = gap.centreMiddle.y - position.y;
-        d = DistanceBetweenPoints(gap.centreMiddle, position);
+    const auto fits = [&](const Gap& gap, double& d) {
+        const double dx = gap.middle.x - position.x, dy = gap.middle.y - position.y;
+        d = DistanceBetweenPoints(gap.middle, position);
         return dx * dx + dy * dy <= radius * radius && d < radius && std::fabs(gap.width - width) <= 0.001;
     };
     if (!Cells::Placeable(position) || !(radius >= 0.0) || !(radius <= 1e6)) {
@@ -331,9 +331,9 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
         return;
     // Gaps at one point are met last listed first; gaps at distinct points
     // at one distance are met in the order of the point index.
-    const API_Coord& p = gaps[nearest.front()].centreMiddle;
+    const API_Coord& p = gaps[nearest.front()].middle;
     for (const USize i : nearest) {
-        if (gaps[i].centreMiddle.x != p.x || gaps[i].centreMiddle.y != p.y) {
+        if (gaps[i].middle.x != p.x || gaps[i].middle.y != p.y) {
             FindThroughPointIndex(position, width, radius, index);
             return;
         }
@@ -347,9 +347,9 @@ void OpeningGapIndex::FindThroughPointIndex(const API_Coord& position, double wi
         treeBuilt = true;
         tree = KdTreeCreate(2);
         if (tree != nullptr) {
-            for (const ParallelLines& gap : gaps) {
-                const double point[2] = {gap.centreMiddle.x, gap.centreMiddle.y};
-                KdTreeInsert(tree, point, const_cast<ParallelLines*>(&gap));
+            for (const Gap& gap : gaps) {
+                const double point[2] = {gap.middle.x, gap.middle.y};
+                KdTreeInsert(tree, point, const_cast<Gap*>(&gap));
             }
         }
     }
@@ -361,8 +361,8 @@ void OpeningGapIndex::FindThroughPointIndex(const API_Coord& position, double wi
         return;
     double best = radius;
     for (; !KdResultEnd(hits); KdResultNext(hits)) {
-        const ParallelLines* gap = static_cast<const ParallelLines*>(KdResultItem(hits, nullptr));
-        const double d = DistanceBetweenPoints(gap->centreMiddle, position);
+        const Gap* gap = static_cast<const Gap*>(KdResultItem(hits, nullptr));
+        const double d = DistanceBetweenPoints(gap->middle, position);
         if (d < best && std::fabs(gap->width - width) <= 0.001) {
             best = d;
             index = Int32(gap - &gaps[0]);
@@ -378,18 +378,18 @@ bool IsFaceOfWallOrBeam(const ParallelLines& pair)
 
 void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
 {
-    // Room for the merged openings too: the pairs are copied once.
-    std::vector<ParallelLines> w;
-    w.reserve(pairs.GetSize() + openings.GetSize());
-    w.assign(pairs.begin(), pairs.end());
-    std::vector<bool> used(w.size(), false);
+    // The pairs across openings go after the pairs, and the used ones are
+    // dropped in place: the list makes room for them once.
+    pairs.EnsureCapacity(pairs.GetSize() + openings.GetSize());
+    const auto w = [&](std::size_t k) -> ParallelLines& { return pairs[USize(k)]; };
+    std::vector<bool> used(pairs.GetSize(), false);
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would. The
     // jamb points are known at once, the pairs across openings are made one
     // by one.
     const auto boxOf = [&](std::size_t k) {
-        return rebuild_detail::SegmentBox(w[k].centreBegin, w[k].centreEnd,
-                                          rebuild_detail::OnSegmentReach(w[k].centreBegin, w[k].centreEnd), k);
+        return rebuild_detail::SegmentBox(w(k).centreBegin, w(k).centreEnd,
+                                          rebuild_detail::OnSegmentReach(w(k).centreBegin, w(k).centreEnd), k);
     };
     std::vector<API_Coord> jambPoints;
     jambPoints.reserve(2 * std::size_t(openings.GetSize()));
@@ -398,8 +398,8 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         jambPoints.push_back(o.hostEnd);
     }
     std::vector<rebuild_detail::SegmentBox> boxes;
-    boxes.reserve(w.size());
-    for (std::size_t k = 0; k < w.size(); ++k)
+    boxes.reserve(used.size());
+    for (std::size_t k = 0; k < used.size(); ++k)
         boxes.push_back(boxOf(k));
     const std::vector<std::pair<std::size_t, std::size_t>> onWalls = rebuild_detail::BoxesHoldingPoints(jambPoints, boxes);
     boxes = {};
@@ -419,28 +419,28 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         for (const std::size_t k : candidates) {
-            const lines mid = MidLineOf(w[k]);
+            const lines mid = MidLineOf(w(k));
             if (isGC || used[k]) {
                 if (IsPointOnSegment(j1, mid) && IsPointOnSegment(j2, mid)) {
-                    o.hostBegin = w[k].centreBegin;
-                    o.hostEnd = w[k].centreEnd;
+                    o.hostBegin = w(k).centreBegin;
+                    o.hostEnd = w(k).centreEnd;
                     used[k] = true;
                 }
-            } else if (AreLinesParallel(jambs, mid) && o.thickness <= w[k].width + 1e-5) {
-                if (ArePointsEqual(j1, w[k].centreBegin)) {
-                    o.hostBegin = w[k].centreEnd;
+            } else if (AreLinesParallel(jambs, mid) && o.thickness <= w(k).width + 1e-5) {
+                if (ArePointsEqual(j1, w(k).centreBegin)) {
+                    o.hostBegin = w(k).centreEnd;
                     used[k] = true;
                 }
-                if (ArePointsEqual(j1, w[k].centreEnd)) {
-                    o.hostBegin = w[k].centreBegin;
+                if (ArePointsEqual(j1, w(k).centreEnd)) {
+                    o.hostBegin = w(k).centreBegin;
                     used[k] = true;
                 }
-                if (ArePointsEqual(j2, w[k].centreBegin)) {
-                    o.hostEnd = w[k].centreEnd;
+                if (ArePointsEqual(j2, w(k).centreBegin)) {
+                    o.hostEnd = w(k).centreEnd;
                     used[k] = true;
                 }
-                if (ArePointsEqual(j2, w[k].centreEnd)) {
-                    o.hostEnd = w[k].centreBegin;
+                if (ArePointsEqual(j2, w(k).centreEnd)) {
+                    o.hostEnd = w(k).centreBegin;
                     used[k] = true;
                 }
             }
@@ -452,19 +452,20 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         merged.centreEnd = o.hostEnd;
         merged.centreMiddle = o.centre;
         merged.centreDirection = o.sparePoint;
-        w.push_back(merged);
+        pairs.Push(merged);
         used.push_back(false);
-        merges.Add(boxOf(w.size() - 1));
+        merges.Add(boxOf(used.size() - 1));
     }
-    GS::Array<ParallelLines> kept;
-    kept.EnsureCapacity(USize(w.size()));
-    for (std::size_t k = 0; k < w.size(); ++k) {
+    USize kept = 0;
+    for (std::size_t k = 0; k < used.size(); ++k) {
         if (used[k])
             continue;
-        w[k].rebuildFlag = true;
-        kept.Push(w[k]);
+        w(k).rebuildFlag = true;
+        if (kept != USize(k))
+            pairs[kept] = w(k);
+        ++kept;
     }
-    pairs = std::move(kept);
+    pairs.SetSize(kept);
     CloseCorners(pairs);
 }
 
@@ -643,18 +644,24 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
 {
     WallPlan plan;
     const RebuildWallSettings& ws = settings.wall;
-    GS::Array<ParallelLines> pairs, gaps;
+    GS::Array<ParallelLines> pairs;
+    std::vector<OpeningCouple> gaps;
     PairOverlappingParallelLines(drawing.wallLines, drawing.wallLines, drawing.doorLines, Int32(drawing.wallLines.GetSize()),
                                  pairs, gaps, ws.maxWallthick, IsFaceOfWallOrBeam);
 
     {
-        const OpeningGapIndex index(gaps);
+        // Only the gaps an opening takes are made into records.
+        std::vector<OpeningGapIndex::Gap> spots;
+        spots.reserve(gaps.size());
+        for (const OpeningCouple& gap : gaps)
+            spots.push_back(OpeningGapIndex::Gap{OpeningCentreMiddle(gap), gap.width});
+        const OpeningGapIndex index(std::move(spots));
         for (const WinDoorInfo& info : drawing.openings) {
             Int32 found = -1;
             index.FindOpeningGap(info.position, info.width, 2.5, found);
             if (found < 0)
                 continue;
-            const ParallelLines& gap = gaps[USize(found)];
+            const ParallelLines gap = MakeOpeningPair(gaps[std::size_t(found)]);
             Paralinedoorinfo o;
             o.code = info.code;
             o.secondPoint = info.secondPoint;

@@ -67,7 +67,12 @@ lines MakeDrawingLine(const API_Coord& begin, const API_Coord& end);
 // and the point index is built only when gaps at distinct points tie.
 class OpeningGapIndex {
 public:
-    explicit OpeningGapIndex(const GS::Array<ParallelLines>& gaps);
+    // A gap pair's centreMiddle and width.
+    struct Gap {
+        API_Coord middle;
+        double width;
+    };
+    explicit OpeningGapIndex(std::vector<Gap> gaps);
     ~OpeningGapIndex();
     OpeningGapIndex(const OpeningGapIndex&) = delete;
     OpeningGapIndex& operator=(const OpeningGapIndex&) = delete;
@@ -78,7 +83,7 @@ private:
     // The point index's choice, built on first use.
     void FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const;
 
-    const GS::Array<ParallelLines>& gaps;
+    std::vector<Gap> gaps;
     struct Cells;
     std::unique_ptr<Cells> cells;
     mutable struct KdTree* tree = nullptr;

@@ -20,6 +20,8 @@ double PairWidth(const lines& e, const lines& q);
 // The record of the couple, the first line turned to run with the second
 // when the two run opposite ways.
 ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double width);
+// The centreMiddle of that record, without making it.
+API_Coord PairCentreMiddle(const lines& e, const lines& q);
 
 // The face test of the pair loop. On success width is the pair width.
 bool PassesFaceTest(const lines& e, const lines& q, double maximumWidth, double& width);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,19 @@ void ExpectOverlappingFacesOfReference(const GS::Array<lines>& first, const GS::
     PairOverlappingParallelLines(first, second, third, n, faces, openings, maximumWidth, KeepsWallFace);
     ExpectSameList(faces, expected, what);
     ExpectSameList(openings, expectedOpenings, what);
+
+    // The openings as couples make the same records, and their middles are the records' bit for bit.
+    std::vector<OpeningCouple> couples{OpeningCouple{}};
+    PairOverlappingParallelLines(first, second, third, n, faces, couples, maximumWidth, KeepsWallFace);
+    ExpectSameList(faces, expected, what);
+    GS::Array<ParallelLines> made;
+    for (const OpeningCouple& couple : couples) {
+        made.Push(MakeOpeningPair(couple));
+        const API_Coord middle = OpeningCentreMiddle(couple);
+        ASSERT_TRUE(SameBits(middle.x, made.GetLast().centreMiddle.x) && SameBits(middle.y, made.GetLast().centreMiddle.y))
+            << what << " opening #" << made.GetSize() - 1;
+    }
+    ExpectSameList(made, expectedOpenings, what);
 }
 
 struct Scenario {

@@ -320,14 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OpeningGapIndex, NearestGapOfTheWantedWidthWithinTheRadius)
 {
-    const auto gap = [](double x, double width) {
-        ParallelLines p{};
-        p.centreMiddle = {x, 0};
-        p.width = width;
-        return p;
-    };
-    const GS::Array<ParallelLines> gaps{gap(0, 0.9), gap(1, 1.2), gap(2, 0.9), gap(10, 0.9)};
-    const OpeningGapIndex index(gaps);
+    const auto gap = [](double x, double width) { return OpeningGapIndex::Gap{{x, 0}, width}; };
+    const OpeningGapIndex index({gap(0, 0.9), gap(1, 1.2), gap(2, 0.9), gap(10, 0.9)});
     Int32 found = -1;
     index.FindOpeningGap({1.9, 0}, 0.9, 2.5, found);
     EXPECT_EQ(found, 2);
@@ -344,17 +338,15 @@ TEST(OpeningGapIndex, TiesGoAsThePointIndexMeetsThem)
     std::mt19937 random(5);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     for (int round = 0; round < 10; ++round) {
-        GS::Array<ParallelLines> gaps;
+        std::vector<OpeningGapIndex::Gap> gaps;
         for (int i = 0; i < 300; ++i) {
-            ParallelLines p{};
-            p.centreMiddle = {0.5 * pick(0, 16), 0.5 * pick(0, 10)};
-            p.width = pick(0, 2) == 0 ? 1.2 : 0.9;
-            gaps.Push(p);
+            const API_Coord middle{0.5 * pick(0, 16), 0.5 * pick(0, 10)};
+            gaps.push_back({middle, pick(0, 2) == 0 ? 1.2 : 0.9});
         }
         KdTree* tree = KdTreeCreate(2);
-        for (const ParallelLines& g : gaps) {
-            const double point[2] = {g.centreMiddle.x, g.centreMiddle.y};
-            KdTreeInsert(tree, point, const_cast<ParallelLines*>(&g));
+        for (const OpeningGapIndex::Gap& g : gaps) {
+            const double point[2] = {g.middle.x, g.middle.y};
+            KdTreeInsert(tree, point, const_cast<OpeningGapIndex::Gap*>(&g));
         }
         const OpeningGapIndex index(gaps);
         for (int q = 0; q < 200; ++q) {
@@ -366,8 +358,8 @@ TEST(OpeningGapIndex, TiesGoAsThePointIndexMeetsThem)
             KdResult* hits = KdTreeInRange(tree, query, radius);
             double best = radius;
             for (; !KdResultEnd(hits); KdResultNext(hits)) {
-                const ParallelLines* g = static_cast<const ParallelLines*>(KdResultItem(hits, nullptr));
-                const double d = DistanceBetweenPoints(g->centreMiddle, at);
+                const OpeningGapIndex::Gap* g = static_cast<const OpeningGapIndex::Gap*>(KdResultItem(hits, nullptr));
+                const double d = DistanceBetweenPoints(g->middle, at);
                 if (d < best && std::fabs(g->width - width) <= 0.001) {
                     best = d;
                     expected = Int32(g - &gaps[0]);
