@@ -50,9 +50,7 @@ void ReadStories(const JsonValue& list, headless::Model& model)
 void ReadAttributes(const JsonValue& list, API_AttrTypeID type, headless::Model& model)
 {
     auto& attributes = model.attributes;
-    attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
-                                    [type](const headless::AttributeRecord& a) { return a.attr.header.typeID == type; }),
-                     attributes.end());
+    attributes.EraseIf([type](const headless::AttributeRecord& a) { return a.attr.header.typeID == type; });
     API_AttributeIndex next = 1;
     for (const JsonValue& item : list.Items()) {
         JsonObject a = item.Object();
@@ -77,14 +75,15 @@ void ReadAttributes(const JsonValue& list, API_AttrTypeID type, headless::Model&
                 record.profileImage = ReadProfileSection(*v);
         }
         a.Finish();
-        for (const headless::AttributeRecord& other : attributes) {
-            if (other.attr.header.typeID != type)
-                continue;
-            if (other.attr.header.index == record.attr.header.index)
-                item.Fail("two attributes have the index " + std::to_string(record.attr.header.index));
-            if (other.name == record.name)
-                item.Fail("two attributes are named \"" + record.name.ToUtf8() + "\"");
-        }
+        // The earlier of the records it clashes with names the clash.
+        const headless::AttributeRecord* sameIndex = attributes.Find(type, record.attr.header.index);
+        const headless::AttributeRecord* sameName = attributes.FindByName(type, record.name);
+        const headless::AttributeRecord* clash =
+            sameIndex == nullptr || (sameName != nullptr && sameName < sameIndex) ? sameName : sameIndex;
+        if (clash != nullptr && clash->attr.header.index == record.attr.header.index)
+            item.Fail("two attributes have the index " + std::to_string(record.attr.header.index));
+        if (clash != nullptr)
+            item.Fail("two attributes are named \"" + record.name.ToUtf8() + "\"");
         next = API_AttributeIndex(record.attr.header.index + 1);
         attributes.push_back(record);
     }

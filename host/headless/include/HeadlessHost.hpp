@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "AttributeList.hpp"
 #include "GuidTable.hpp"
 #include "OwnedOpenings.hpp"
 #include "ProfileVectorImage.hpp"
@@ -168,12 +169,6 @@ struct Story {
     GS::UniString name;
 };
 
-struct AttributeRecord {
-    API_Attribute attr{};  // header.typeID, index, flags, name (narrow)
-    GS::UniString name;
-    std::optional<ProfileVectorImage> profileImage;  // a profile's section, when one was given
-};
-
 // The building materials a model starts with: indices 1 to 56, named
 // "Building Material 1" and on.
 std::vector<AttributeRecord> DefaultBuildingMaterials();
@@ -249,7 +244,7 @@ private:
 struct Model {
     std::vector<Story> stories;  // in index order
     short currentStory = 0;
-    std::vector<AttributeRecord> attributes = DefaultBuildingMaterials();  // every type, in creation order
+    AttributeList attributes = DefaultBuildingMaterials();  // every type, in creation order
     // Elements in creation order. It keeps the GUIDs of deleted elements, so
     // that undoing a deletion puts an element back in its place: read it
     // through ElementsInOrder.
@@ -283,7 +278,8 @@ struct Model {
     // The GUIDs of the elements that exist, in creation order.
     std::vector<API_Guid> ElementsInOrder() const;
     const AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index) const;
-    AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index);
+    // The record, to be changed before the next look-up of an attribute.
+    AttributeRecord* ChangeAttribute(API_AttrTypeID type, API_AttributeIndex index);
     const AttributeRecord* FindAttributeByName(API_AttrTypeID type, const GS::UniString& name) const;
     // The stories, or the single default story when none are given.
     std::vector<Story> EffectiveStories() const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "HostInternals.hpp"
 
@@ -26,18 +27,6 @@ AttributeRecord DefaultLayer()
 }
 
 bool IsDefaultLayer(API_AttrTypeID type, API_AttributeIndex index) { return type == API_LayerID && index == 1; }
-
-// The record, with layer 1 made real the first time it is needed.
-AttributeRecord* FindForChange(Host& host, API_AttrTypeID type, API_AttributeIndex index)
-{
-    Model& model = host.GetModel();
-    AttributeRecord* record = model.FindAttribute(type, index);
-    if (record == nullptr && IsDefaultLayer(type, index)) {
-        model.attributes.push_back(DefaultLayer());
-        record = &model.attributes.back();
-    }
-    return record;
-}
 
 const AttributeRecord* FindToRead(const Model& model, API_AttrTypeID type, API_AttributeIndex index, AttributeRecord& scratch)
 {
@@ -70,11 +59,8 @@ const AttributeRecord* FindByName(const Model& model, API_AttrTypeID type, const
 
 API_AttributeIndex HighestIndex(const Model& model, API_AttrTypeID type)
 {
-    API_AttributeIndex highest = type == API_LayerID ? 1 : 0;
-    for (const AttributeRecord& record : model.attributes)
-        if (record.attr.header.typeID == type)
-            highest = std::max(highest, record.attr.header.index);
-    return highest;
+    const API_AttributeIndex highest = model.attributes.HighestIndex(type);
+    return type == API_LayerID ? std::max(highest, API_AttributeIndex(1)) : highest;
 }
 
 // A profile's section, copied from the definitions when they hold one.
@@ -193,19 +179,24 @@ GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDefExt* 
         return err;
     const API_AttrTypeID type = attribute->header.typeID;
     const API_AttributeIndex index = attribute->header.index;
-    if (host->GetModel().FindAttribute(type, index) == nullptr && !headless::IsDefaultLayer(type, index))
+    if (std::as_const(host->GetModel()).FindAttribute(type, index) == nullptr && !headless::IsDefaultLayer(type, index))
         return APIERR_BADINDEX;
     headless::JournalAttribute(*host, type, index);
-    headless::AttributeRecord& record = *headless::FindForChange(*host, type, index);
+    headless::Model& model = host->GetModel();
+    const headless::AttributeRecord* stored = std::as_const(model).FindAttribute(type, index);
+    if (stored == nullptr)  // layer 1, made real the first time it changes
+        stored = &model.attributes.push_back(headless::DefaultLayer());
     // A narrow name that is the stored name cut short keeps the stored name.
     GS::UniString name = headless::NameOf(attribute->header);
-    const std::string storedNarrow(record.attr.header.name, strnlen(record.attr.header.name, sizeof(record.attr.header.name)));
+    const std::string storedNarrow(stored->attr.header.name, strnlen(stored->attr.header.name, sizeof(stored->attr.header.name)));
     if (name.IsEmpty() || (attribute->header.uniStringNamePtr == nullptr && name.ToUtf8() == storedNarrow))
-        name = record.name;
-    const headless::AttributeRecord* holder = host->GetModel().FindAttributeByName(type, name);
-    if (holder != nullptr && holder != &record)
+        name = stored->name;
+    const headless::AttributeRecord* holder = model.FindAttributeByName(type, name);
+    if (holder != nullptr && holder != stored)
         return APIERR_ATTREXIST;
-    headless::StoreRecord(record, *attribute, name);
-    headless::StoreDefinitions(record, defs);
+    model.attributes.Change(type, index, [&](headless::AttributeRecord& record) {
+        headless::StoreRecord(record, *attribute, name);
+        headless::StoreDefinitions(record, defs);
+    });
     return NoError;
 }

@@ -109,26 +109,17 @@ std::vector<API_Guid> Model::ElementsInOrder() const
 
 const AttributeRecord* Model::FindAttribute(API_AttrTypeID type, API_AttributeIndex index) const
 {
-    for (const AttributeRecord& record : attributes)
-        if (record.attr.header.typeID == type && record.attr.header.index == index)
-            return &record;
-    return nullptr;
+    return attributes.Find(type, index);
 }
 
-AttributeRecord* Model::FindAttribute(API_AttrTypeID type, API_AttributeIndex index)
+AttributeRecord* Model::ChangeAttribute(API_AttrTypeID type, API_AttributeIndex index)
 {
-    for (AttributeRecord& record : attributes)
-        if (record.attr.header.typeID == type && record.attr.header.index == index)
-            return &record;
-    return nullptr;
+    return attributes.FindForChange(type, index);
 }
 
 const AttributeRecord* Model::FindAttributeByName(API_AttrTypeID type, const GS::UniString& name) const
 {
-    for (const AttributeRecord& record : attributes)
-        if (record.attr.header.typeID == type && record.name == name)
-            return &record;
-    return nullptr;
+    return attributes.FindByName(type, name);
 }
 
 std::vector<Story> Model::EffectiveStories() const

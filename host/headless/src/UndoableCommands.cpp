@@ -3,6 +3,10 @@
 // that creates tens of thousands of elements costs one map entry each.
 // Undo swaps the images with the model; redo swaps them back.
 #include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "HostInternals.hpp"
 
@@ -36,22 +40,28 @@ void SwapMapEntries(Map& model, std::unordered_map<API_Guid, std::unique_ptr<typ
     }
 }
 
+// Takes out each journalled record (the first with its type and index) and
+// puts its image after the others, as doing so record by record would.
 void SwapAttributes(Model& model, UndoStep& step)
 {
+    if (step.attributes.empty())
+        return;
+    std::unordered_set<const AttributeRecord*> taken;
+    std::vector<std::unique_ptr<AttributeRecord>> images;
     for (auto& entry : step.attributes) {
-        auto& records = model.attributes;
-        auto it = std::find_if(records.begin(), records.end(), [&](const AttributeRecord& r) {
-            return r.attr.header.typeID == entry.first.first && r.attr.header.index == entry.first.second;
-        });
         std::unique_ptr<AttributeRecord> now;
-        if (it != records.end()) {
-            now = std::make_unique<AttributeRecord>(*it);
-            records.erase(it);
+        if (const AttributeRecord* record = std::as_const(model).FindAttribute(entry.first.first, entry.first.second)) {
+            now = std::make_unique<AttributeRecord>(*record);
+            taken.insert(record);
         }
-        if (entry.second != nullptr)
-            records.push_back(*entry.second);
+        images.push_back(std::move(entry.second));
         entry.second = std::move(now);
     }
+    if (!taken.empty())
+        model.attributes.EraseIf([&](const AttributeRecord& record) { return taken.count(&record) != 0; });
+    for (std::unique_ptr<AttributeRecord>& image : images)
+        if (image != nullptr)
+            model.attributes.push_back(std::move(*image));
 }
 
 // Swaps the step's images with the model: applied once it undoes the step,
@@ -188,7 +198,8 @@ void JournalAttribute(Host& host, API_AttrTypeID type, API_AttributeIndex index)
 {
     if (UndoStep* step = OpenStep(host))
         Record<std::pair<API_AttrTypeID, API_AttributeIndex>, AttributeRecord>(
-            step->attributes, std::make_pair(type, index), [&] { return host.GetModel().FindAttribute(type, index); });
+            step->attributes, std::make_pair(type, index),
+            [&] { return std::as_const(host.GetModel()).FindAttribute(type, index); });
 }
 
 GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function<GSErrCode()>& body)

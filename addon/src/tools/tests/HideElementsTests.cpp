@@ -83,7 +83,7 @@ TEST_F(HideElements, AHiddenAndLockedHideLayerIsOpenedForTheRestoreAndClosedAgai
 {
     Select({"wall"});
     Click(HideButton);
-    headless::AttributeRecord* layer = session->Model().FindAttribute(API_LayerID, HideLayer());
+    headless::AttributeRecord* layer = session->Model().ChangeAttribute(API_LayerID, HideLayer());
     layer->attr.header.flags = APILay_Hidden | APILay_Locked;
     Click(ShowAllButton);
     EXPECT_EQ(LayerOf("wall"), 2);

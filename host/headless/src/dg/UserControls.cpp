@@ -24,7 +24,7 @@ bool AttributeExists(Int32 boundType, Int32 index)
         default: return true;
     }
     return headless::Host::Exists() &&
-           headless::Host::Current().GetModel().FindAttribute(attrType, API_AttributeIndex(index)) != nullptr;
+           headless::Host::Current().GetModel().attributes.Find(attrType, API_AttributeIndex(index)) != nullptr;
 }
 
 }  // namespace DG
