@@ -3,6 +3,7 @@
 // through point grids and tested with the same tests, so the result is the
 // all-couples result.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
@@ -280,8 +281,10 @@ std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<Par
     }
     const PointGrid grid(corners, std::max(GridCellFor(corners), SmallestPointCell));
 
+    // Made pair by pair, so that sorting each pair's few couples sorts them all.
     std::vector<std::pair<Int32, Int32>> couples;
     for (Int32 c = 0; c < count; ++c) {
+        const std::size_t from = couples.size();
         for (int corner = 0; corner < 4; ++corner) {
             const API_Coord& p = CornerOf(pairs[c], corner);
             const double reach = PointReach(p);
@@ -290,8 +293,8 @@ std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<Par
                     couples.emplace_back(c, id / 4);
             });
         }
+        std::sort(couples.begin() + std::ptrdiff_t(from), couples.end());
     }
-    std::sort(couples.begin(), couples.end());
     couples.erase(std::unique(couples.begin(), couples.end()), couples.end());
     couples.erase(std::remove_if(couples.begin(), couples.end(),
                                  [&](const std::pair<Int32, Int32>& couple) {
