@@ -12,6 +12,7 @@
 #include "geometry/ParallelLines.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/detail/PointGrid.hpp"
+#include "geometry/detail/StableSortByHash.hpp"
 #include "geometry/detail/VectorMath.hpp"
 
 namespace {
@@ -121,17 +122,15 @@ std::uint64_t RecordHash(const lines& line)
 
 DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& positions)
 {
-    struct Keyed {
-        std::uint64_t hash;
-        Int32 line;  // 2 * owner + which
-    };
+    using Keyed = HashedItem;  // item: 2 * owner + which
     std::vector<Keyed> keyed;
     keyed.reserve(positions.size() * 2);
     auto lineOf = [&](Int32 line) -> const lines& { return LineOfPair(pairs[positions[line / 2]], line % 2); };
     for (Int32 line = 0; line < Int32(positions.size() * 2); ++line)
         keyed.push_back(Keyed{RecordHash(lineOf(line)), line});
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.hash != b.hash ? a.hash < b.hash : a.line < b.line; });
+    // By hash, then by line: the lines come in order.
+    StableSortByHash(keyed);
+
     // Each distinct record is marked at its first line; a group of one hash
     // is compared record by record only when it holds more than one line.
     constexpr std::uint8_t First = 1, HeldByOthers = 2;
@@ -142,13 +141,13 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
         while (end < keyed.size() && keyed[end].hash == keyed[group].hash)
             ++end;
         if (end - group == 1) {
-            marks[std::size_t(keyed[group].line)] = First;
+            marks[std::size_t(keyed[group].item)] = First;
             group = end;
             continue;
         }
         groupFirsts.clear();
         for (std::size_t k = group; k < end; ++k) {
-            const Int32 line = keyed[k].line;
+            const Int32 line = keyed[k].item;
             const lines& record = lineOf(line);
             auto match = groupFirsts.begin();
             while (match != groupFirsts.end() && !SameRecord(lineOf(*match), record))

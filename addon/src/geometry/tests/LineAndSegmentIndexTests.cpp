@@ -1,6 +1,7 @@
 // The indexes that spare comparing a line with every contour, or a segment
 // with every segment: they find what comparing with all of them finds, the
 // same points in the same order, bit for bit.
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "GeometryTestSupport.hpp"
 #include "geometry/ContourLineIndex.hpp"
 #include "geometry/SegmentListIndex.hpp"
+#include "geometry/detail/StableSortByHash.hpp"
 
 namespace {
 
@@ -169,6 +171,28 @@ TEST(SegmentListIndex, CrossesEachSegmentAsTheWholeListsDo)
         ExpectSamePoints(actual, expected,
                          "segment (" + std::to_string(a.x) + ", " + std::to_string(a.y) + ") to (" + std::to_string(b.x) + ", " +
                              std::to_string(b.y) + ")");
+    }
+}
+
+// Few and many items, with hashes that repeat, that differ only in their high
+// bits and that fill all 64: the order is a stable sort's.
+TEST(StableSortByHash, OrdersAsAStableSortByTheHashDoes)
+{
+    std::mt19937_64 random(9);
+    for (const std::size_t count : {std::size_t(0), std::size_t(1000), std::size_t(200000)}) {
+        std::vector<HashedItem> items;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t r = random();
+            const std::uint64_t hash = i % 3 == 0 ? r % 50 : i % 3 == 1 ? (r % 7) << 60 : r;
+            items.push_back(HashedItem{hash, Int32(random() % 1000)});
+        }
+        std::vector<HashedItem> expected = items;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const HashedItem& a, const HashedItem& b) { return a.hash < b.hash; });
+        StableSortByHash(items);
+        ASSERT_EQ(items.size(), expected.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            ASSERT_TRUE(items[i].hash == expected[i].hash && items[i].item == expected[i].item) << count << " items, #" << i;
     }
 }
 
