@@ -1,7 +1,10 @@
 // A hash grid of points with an item number each, for finding the items whose
-// point lies within a tolerance of a query point on both axes.
+// point lies within a tolerance of a query point on both axes. A point with a
+// coordinate that is not a number or infinite is near no point: it is not kept,
+// and asked for it finds nothing.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -15,13 +18,19 @@ class PointCells {
 public:
     explicit PointCells(double tolerance) : cell(tolerance * 4.0), tolerance(tolerance) {}
 
-    void Add(const API_Coord& p, std::size_t item) { cells[Key(Cell(p.x), Cell(p.y))].push_back(Entry{p, item}); }
+    void Add(const API_Coord& p, std::size_t item)
+    {
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            cells[Key(Cell(p.x), Cell(p.y))].push_back(Entry{p, item});
+    }
 
     // Calls visit(item) for each stored point within the tolerance of p on both
     // axes, cell by cell; an item stored at two such points is visited twice.
     template <typename Visit>
     void ForNear(const API_Coord& p, Visit visit) const
     {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return;
         const std::int64_t cx = Cell(p.x), cy = Cell(p.y);
         for (std::int64_t dx = -1; dx <= 1; ++dx)
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
@@ -40,7 +49,13 @@ private:
         std::size_t item;
     };
 
-    std::int64_t Cell(double v) const { return std::int64_t(std::floor(v / cell)); }
+    // Far coordinates share the outermost cells, so that a cell and its
+    // neighbours stay within the integers.
+    std::int64_t Cell(double v) const
+    {
+        constexpr double Outermost = 4.0e18;
+        return std::int64_t(std::clamp(std::floor(v / cell), -Outermost, Outermost));
+    }
     static std::uint64_t Key(std::int64_t x, std::int64_t y)
     {
         return (std::uint64_t(x) * 0x9E3779B97F4A7C15ull) ^ (std::uint64_t(y) + 0x632BE59BD9B4E019ull + (std::uint64_t(x) << 6));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "geometry/GeometryLibrary.hpp"
@@ -86,6 +87,18 @@ TEST(JoinDoubleLeafArcs, LoneLeavesAreRoundedAndLinesPassThrough)
     EXPECT_EQ(symbols[0].kind, 0);
     EXPECT_NEAR(symbols[0].size, 1.5, 1e-12);
     EXPECT_NEAR(symbols[1].size, 0.9, 1e-12);
+}
+
+TEST(JoinDoubleLeafArcs, LeavesAtFarOrNonNumberPointsPassThroughAlone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    GS::Array<WinDoorShapeInfo> symbols{ShapeOfArc({nan, 0}, 0.45, 0, Pi / 2),   ShapeOfArc({nan, 0}, 0.45, 0, Pi / 2),
+                                        ShapeOfArc({inf, 0}, 0.45, 0, Pi / 2),   ShapeOfArc({0, -inf}, 0.45, 0, Pi / 2),
+                                        ShapeOfArc({1e300, 0}, 0.45, 0, Pi / 2), ShapeOfArc({-1e300, 1e300}, 0.45, 0, Pi / 2)};
+    JoinDoubleLeafArcs(symbols);
+    ASSERT_EQ(symbols.GetSize(), 6u);
+    for (const WinDoorShapeInfo& symbol : symbols)
+        EXPECT_EQ(symbol.twoLeaves, 0);
 }
 
 TEST(MatchWinDoorNames, WithoutTextsEverySymbolIsARectangularOpening)
