@@ -314,10 +314,31 @@ void CollectOpeningLoopHits(const lines* third, Int32 count, std::vector<CoupleH
 }
 
 // Back into the order of the all-couples visit.
+// Hits found later line by later line, as the search finds them, are counted
+// into place by their earlier line, the order of each earlier line's hits being
+// kept.
 void SortInVisitOrder(std::vector<CoupleHit>& hits)
 {
-    std::sort(hits.begin(), hits.end(),
-              [](const CoupleHit& a, const CoupleHit& b) { return a.e != b.e ? a.e < b.e : a.q < b.q; });
+    constexpr std::size_t countingFrom = 4096;
+    const bool laterInOrder =
+        std::is_sorted(hits.begin(), hits.end(), [](const CoupleHit& a, const CoupleHit& b) { return a.q < b.q; });
+    if (hits.size() < countingFrom || !laterInOrder) {
+        std::sort(hits.begin(), hits.end(),
+                  [](const CoupleHit& a, const CoupleHit& b) { return a.e != b.e ? a.e < b.e : a.q < b.q; });
+        return;
+    }
+    Int32 most = 0;
+    for (const CoupleHit& hit : hits)
+        most = std::max(most, hit.e);
+    std::vector<std::size_t> starts(std::size_t(most) + 2, 0);
+    for (const CoupleHit& hit : hits)
+        ++starts[std::size_t(hit.e) + 1];
+    for (std::size_t e = 1; e < starts.size(); ++e)
+        starts[e] += starts[e - 1];
+    std::vector<CoupleHit> sorted(hits.size());
+    for (const CoupleHit& hit : hits)
+        sorted[starts[std::size_t(hit.e)]++] = hit;
+    hits.swap(sorted);
 }
 
 // The openings as records, appended to a list.
