@@ -3,8 +3,8 @@
 // drawing rebuilt into thousands of profiles, and every element's layer
 // check, stay linear. The look-ups answer as a scan from the front would:
 // the first record with the key. They are built when first needed and kept
-// up to date by additions and changes; an erasure, or handing out a record
-// to be changed, rebuilds them on the next look-up.
+// up to date by additions and changes; an erasure rebuilds them on the next
+// look-up.
 #pragma once
 
 #include <cstddef>
@@ -46,9 +46,6 @@ public:
     const AttributeRecord* Find(API_AttrTypeID type, API_AttributeIndex index) const;
     // Changes the record, if there is one; false when there is none.
     bool Change(API_AttrTypeID type, API_AttributeIndex index, const std::function<void(AttributeRecord&)>& change);
-    // The record, to be changed before the next look-up (which then looks
-    // at every record again).
-    AttributeRecord* FindForChange(API_AttrTypeID type, API_AttributeIndex index);
     const AttributeRecord* FindByName(API_AttrTypeID type, const GS::UniString& name) const;
     // The highest index of the type, 0 when it has none.
     API_AttributeIndex HighestIndex(API_AttrTypeID type) const;

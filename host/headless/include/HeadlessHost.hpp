@@ -278,8 +278,6 @@ struct Model {
     // The GUIDs of the elements that exist, in creation order.
     std::vector<API_Guid> ElementsInOrder() const;
     const AttributeRecord* FindAttribute(API_AttrTypeID type, API_AttributeIndex index) const;
-    // The record, to be changed before the next look-up of an attribute.
-    AttributeRecord* ChangeAttribute(API_AttrTypeID type, API_AttributeIndex index);
     const AttributeRecord* FindAttributeByName(API_AttrTypeID type, const GS::UniString& name) const;
     // The stories, or the single default story when none are given.
     std::vector<Story> EffectiveStories() const;

@@ -38,14 +38,6 @@ bool AttributeList::Change(API_AttrTypeID type, API_AttributeIndex index, const 
     return true;
 }
 
-AttributeRecord* AttributeList::FindForChange(API_AttrTypeID type, API_AttributeIndex index)
-{
-    AttributeRecord* record = const_cast<AttributeRecord*>(Find(type, index));
-    if (record != nullptr)
-        indexed = false;
-    return record;
-}
-
 const AttributeRecord* AttributeList::FindByName(API_AttrTypeID type, const GS::UniString& name) const
 {
     Index();

@@ -112,11 +112,6 @@ const AttributeRecord* Model::FindAttribute(API_AttrTypeID type, API_AttributeIn
     return attributes.Find(type, index);
 }
 
-AttributeRecord* Model::ChangeAttribute(API_AttrTypeID type, API_AttributeIndex index)
-{
-    return attributes.FindForChange(type, index);
-}
-
 const AttributeRecord* Model::FindAttributeByName(API_AttrTypeID type, const GS::UniString& name) const
 {
     return attributes.FindByName(type, name);

@@ -72,12 +72,15 @@ TEST(AttributeList, LooksUpAsAScanFromTheFrontAfterAnyChanges)
         } else {
             const API_AttrTypeID type = types[std::size_t(pick(3))];
             const API_AttributeIndex index = API_AttributeIndex(pick(40) - 5);
-            if (AttributeRecord* record = list.FindForChange(type, index)) {
-                ASSERT_EQ(record, ScanByIndex(list, type, index));
-                record->name = GS::UniString(names[std::size_t(pick(7))]);
-                if (what == 19)
-                    record->attr.header.index = API_AttributeIndex(pick(40) - 5);
-            }
+            const std::string name = names[std::size_t(pick(7))];
+            const API_AttributeIndex moved = what == 19 ? API_AttributeIndex(pick(40) - 5) : index;
+            const bool existed = ScanByIndex(list, type, index) != nullptr;
+            const bool found = list.Change(type, index, [&](AttributeRecord& record) {
+                ASSERT_EQ(&record, ScanByIndex(list, type, index));
+                record.name = GS::UniString(name);
+                record.attr.header.index = moved;
+            });
+            ASSERT_EQ(found, existed);
         }
         for (API_AttrTypeID type : types) {
             ASSERT_EQ(list.HighestIndex(type), ScanHighest(list, type)) << "step " << step;

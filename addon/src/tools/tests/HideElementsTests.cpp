@@ -83,8 +83,9 @@ TEST_F(HideElements, AHiddenAndLockedHideLayerIsOpenedForTheRestoreAndClosedAgai
 {
     Select({"wall"});
     Click(HideButton);
-    headless::AttributeRecord* layer = session->Model().ChangeAttribute(API_LayerID, HideLayer());
-    layer->attr.header.flags = APILay_Hidden | APILay_Locked;
+    session->Model().attributes.Change(API_LayerID, HideLayer(), [](headless::AttributeRecord& layer) {
+        layer.attr.header.flags = APILay_Hidden | APILay_Locked;
+    });
     Click(ShowAllButton);
     EXPECT_EQ(LayerOf("wall"), 2);
     EXPECT_EQ(HideLayerFlags(), APILay_Hidden | APILay_Locked);
