@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -461,6 +462,37 @@ void SelectAllAndAnswer(driver::Session& session, short dialog)
     Run(session, R"({"action": "dialog", "dialog": )" + std::to_string(dialog) + R"(, "button": 1})");
 }
 
+// Times a press of the tab's button on the imported drawing: every iteration
+// builds its own session, made ready by `prepare` outside the timing; `count`
+// reads what the press made, and the press must leave the undo steps `steps`.
+// first_s is the first press.
+void TimeTabPress(benchmark::State& state, const driver::DxfImport& drawing, const std::function<void(driver::Session&)>& prepare,
+                  short page, short button, const std::vector<std::string>& steps,
+                  const std::function<void(driver::Session&)>& count)
+{
+    benchsupport::FirstRun first(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<driver::Session>(drawing.model);
+        prepare(*session);
+        state.ResumeTiming();
+
+        first.Time([&] { Click(*session, page, button); });
+
+        state.PauseTiming();
+        count(*session);
+        if (session->UndoSteps() != steps) {
+            std::string found;
+            for (const std::string& step : session->UndoSteps())
+                found += "[" + step + "]";
+            state.SkipWithError(("undo steps " + found).c_str());
+            break;
+        }
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
 void PrepareWallTab(driver::Session& session)
 {
     OpenRebuildTab(session, 1, WallPage, HideNewLayersBox);
@@ -475,24 +507,11 @@ void RebuildWallsOnOfficeFloor(benchmark::State& state)
 {
     int entities = 0;
     const driver::DxfImport& drawing = ImportedDrawing("office-floor", OfficeFloorDxf, int(state.range(0)), entities);
-    benchsupport::FirstRun first(state);
     std::size_t walls = 0, openings = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = std::make_unique<driver::Session>(drawing.model);
-        PrepareWallTab(*session);
-        state.ResumeTiming();
-
-        first.Time([&] { Click(*session, WallPage, BuildButton); });
-
-        state.PauseTiming();
-        walls = session->ElementsOfType(API_WallID).size();
-        openings = session->ElementsOfType(API_DoorID).size() + session->ElementsOfType(API_WindowID).size();
-        if (session->UndoSteps() != std::vector<std::string>{"speedcreate wall"})
-            state.SkipWithError("no undo step of the command");
-        session.reset();
-        state.ResumeTiming();
-    }
+    TimeTabPress(state, drawing, PrepareWallTab, WallPage, BuildButton, {"speedcreate wall"}, [&](driver::Session& session) {
+        walls = session.ElementsOfType(API_WallID).size();
+        openings = session.ElementsOfType(API_DoorID).size() + session.ElementsOfType(API_WindowID).size();
+    });
     state.counters["entities"] = entities;
     state.counters["walls"] = double(walls);
     state.counters["openings"] = double(openings);
@@ -574,27 +593,17 @@ void TimeBeamTab(benchmark::State& state, int mode)
 {
     int entities = 0;
     const driver::DxfImport& drawing = ImportedDrawing("structural-plan", StructuralPlanDxf, int(state.range(0)), entities);
-    benchsupport::FirstRun first(state);
     std::size_t beams = 0, unsized = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = std::make_unique<driver::Session>(drawing.model);
-        PrepareBeamTab(*session, mode);
-        state.ResumeTiming();
-
-        first.Time([&] { Click(*session, BeamPage, BeamGenerateButton); });
-
-        state.PauseTiming();
-        const std::vector<API_Guid> made = session->ElementsOfType(API_BeamID);
-        beams = made.size();
-        unsized = 0;
-        for (const API_Guid& g : made)
-            unsized += session->Element(g).elementID.ToUtf8() == "尺寸未识别" ? 1 : 0;
-        if (session->UndoSteps() != std::vector<std::string>{"speedcreate beam"})
-            state.SkipWithError("no undo step of the command");
-        session.reset();
-        state.ResumeTiming();
-    }
+    TimeTabPress(
+        state, drawing, [mode](driver::Session& session) { PrepareBeamTab(session, mode); }, BeamPage, BeamGenerateButton,
+        {"speedcreate beam"},
+        [&](driver::Session& session) {
+            const std::vector<API_Guid> made = session.ElementsOfType(API_BeamID);
+            beams = made.size();
+            unsized = 0;
+            for (const API_Guid& g : made)
+                unsized += session.Element(g).elementID.ToUtf8() == "尺寸未识别" ? 1 : 0;
+        });
     state.counters["entities"] = entities;
     state.counters["beams"] = double(beams);
     state.counters["unsized"] = double(unsized);
@@ -687,29 +696,15 @@ void RebuildColumnsOnStructuralPlan(benchmark::State& state)
 {
     int entities = 0;
     const driver::DxfImport& drawing = ImportedDrawing("column-plan", ColumnPlanDxf, int(state.range(0)), entities);
-    benchsupport::FirstRun first(state);
     std::size_t columns = 0, profiled = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = std::make_unique<driver::Session>(drawing.model);
-        PrepareColumnTab(*session);
-        state.ResumeTiming();
-
-        first.Time([&] { Click(*session, ColumnPage, ColumnGenerateButton); });
-
-        state.PauseTiming();
-        const std::vector<API_Guid> made = session->ElementsOfType(API_ColumnID);
-        columns = made.size();
-        profiled = 0;
-        for (const API_Guid& g : made)
-            profiled += session->Element(g).element.column.structure == API_ProfileStructure ? 1 : 0;
-        if (session->UndoSteps() != std::vector<std::string>{"speedcreate column"}) {
-            state.SkipWithError("no undo step of the command");
-            break;
-        }
-        session.reset();
-        state.ResumeTiming();
-    }
+    TimeTabPress(state, drawing, PrepareColumnTab, ColumnPage, ColumnGenerateButton, {"speedcreate column"},
+                 [&](driver::Session& session) {
+                     const std::vector<API_Guid> made = session.ElementsOfType(API_ColumnID);
+                     columns = made.size();
+                     profiled = 0;
+                     for (const API_Guid& g : made)
+                         profiled += session.Element(g).element.column.structure == API_ProfileStructure ? 1 : 0;
+                 });
     state.counters["entities"] = entities;
     state.counters["columns"] = double(columns);
     state.counters["profiled"] = double(profiled);
@@ -739,29 +734,13 @@ void RebuildSlabsOnOfficeFloor(benchmark::State& state)
 {
     int entities = 0;
     const driver::DxfImport& drawing = ImportedDrawing("office-floor", OfficeFloorDxf, int(state.range(0)), entities);
-    benchsupport::FirstRun first(state);
     std::size_t walls = 0, slabs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = std::make_unique<driver::Session>(drawing.model);
-        PrepareSlabTab(*session);
-        walls = session->ElementsOfType(API_WallID).size();
-        state.ResumeTiming();
-
-        first.Time([&] { Click(*session, SlabPage, SlabGenerateButton); });
-
-        state.PauseTiming();
-        slabs = session->ElementsOfType(API_SlabID).size();
-        if (session->UndoSteps() != std::vector<std::string>{"speedcreate wall", "speedcreate column"}) {
-            std::string steps;
-            for (const std::string& step : session->UndoSteps())
-                steps += "[" + step + "]";
-            state.SkipWithError(("undo steps " + steps).c_str());
-            break;
-        }
-        session.reset();
-        state.ResumeTiming();
-    }
+    const auto prepare = [&](driver::Session& session) {
+        PrepareSlabTab(session);
+        walls = session.ElementsOfType(API_WallID).size();
+    };
+    TimeTabPress(state, drawing, prepare, SlabPage, SlabGenerateButton, {"speedcreate wall", "speedcreate column"},
+                 [&](driver::Session& session) { slabs = session.ElementsOfType(API_SlabID).size(); });
     state.counters["entities"] = entities;
     state.counters["walls"] = double(walls);
     state.counters["slabs"] = double(slabs);
