@@ -10,7 +10,7 @@
 #include "geometry/GeometryLibrary.hpp"
 #include "rebuild/RegionDetection.hpp"
 #include "rebuild/detail/NearestPoints.hpp"
-#include "rebuild/detail/PointCells.hpp"
+#include "geometry/detail/PointGrid.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -118,16 +118,28 @@ void ParseWinDoorNames(const RebuildSettings& settings, GS::Array<WinDoorNameInf
 void JoinDoubleLeafArcs(GS::Array<WinDoorShapeInfo>& symbols)
 {
     const std::vector<WinDoorShapeInfo>& s = symbols.Std();
-    // Leaf symbols by their ends, to find the later leaves that share one.
-    rebuild_detail::PointCells begins(2e-4), ends(2e-4);
+    std::vector<std::size_t> partners;
+    // Leaf symbols by their ends, to find the later leaves that share one:
+    // the grids offer every leaf whose end may be equal to a point, and the
+    // sides are then told by ArePointsEqual.
+    std::vector<std::size_t> leaves;
+    std::vector<API_Coord> leafBegins, leafEnds;
     for (std::size_t i = 0; i < s.size(); ++i)
         if (s[i].kind == 1) {
-            begins.Add(s[i].begin, i);
-            ends.Add(s[i].end, i);
+            leaves.push_back(i);
+            leafBegins.push_back(s[i].begin);
+            leafEnds.push_back(s[i].end);
         }
+    constexpr double Reach = 4e-4;  // twice the points' tolerance
+    const PointGrid begins(leafBegins, 2.0 * Reach), ends(leafEnds, 2.0 * Reach);
+    const auto forNear = [&](const PointGrid& grid, const API_Coord& p, std::size_t after) {
+        grid.ForEachInBox(p.x - Reach, p.y - Reach, p.x + Reach, p.y + Reach, [&](Int32 id) {
+            if (leaves[std::size_t(id)] > after)
+                partners.push_back(leaves[std::size_t(id)]);
+        });
+    };
     std::vector<bool> used(s.size(), false);
     GS::Array<WinDoorShapeInfo> joined;
-    std::vector<std::size_t> partners;
     for (std::size_t a = 0; a < s.size(); ++a) {
         WinDoorShapeInfo symbol = s[a];
         if (symbol.kind != 1) {
@@ -136,14 +148,8 @@ void JoinDoubleLeafArcs(GS::Array<WinDoorShapeInfo>& symbols)
             continue;
         }
         partners.clear();
-        ends.ForNear(symbol.begin, [&](std::size_t i) {
-            if (i > a)
-                partners.push_back(i);
-        });
-        begins.ForNear(symbol.end, [&](std::size_t i) {
-            if (i > a)
-                partners.push_back(i);
-        });
+        forNear(ends, symbol.begin, a);
+        forNear(begins, symbol.end, a);
         std::sort(partners.begin(), partners.end());
         partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
         bool joinedHere = false;
