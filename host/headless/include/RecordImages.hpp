@@ -43,35 +43,16 @@ class RecordImages {
     };
     using Index = std::unordered_map<API_Guid, std::size_t>;  // position in `kept`
 
+    // The image kept at a position.
+    struct ReadImage {
+        const std::vector<Kept>* kept;
+        Image* const& operator()(std::size_t position) const { return (*kept)[position].image; }
+    };
+
 public:
     // An entry gives `first` (the GUID) and `second` (the image: null, or a
     // pointer to an optional record that holds one).
-    class Iterator {
-    public:
-        struct Entry {
-            const API_Guid& first;
-            Image* const& second;
-        };
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Entry;
-        using reference = Entry;
-        using difference_type = std::ptrdiff_t;
-
-        Entry operator*() const { return Entry{base->first, (*kept)[base->second].image}; }
-        Iterator& operator++()
-        {
-            ++base;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return base == other.base; }
-        bool operator!=(const Iterator& other) const { return base != other.base; }
-
-    private:
-        friend class RecordImages;
-        Iterator(typename Index::const_iterator base, const std::vector<Kept>* kept) : base(base), kept(kept) {}
-        typename Index::const_iterator base;
-        const std::vector<Kept>* kept;
-    };
+    using Iterator = IndexEntryIterator<typename Index::const_iterator, ReadImage>;
 
     // The images of a step with the mark given: larger than the marks of the
     // steps opened before it.
@@ -83,8 +64,8 @@ public:
 
     std::size_t size() const { return kept.size(); }
     bool empty() const { return kept.empty(); }
-    Iterator begin() const { return Iterator(Ordered().begin(), &kept); }
-    Iterator end() const { return Iterator(Ordered().end(), &kept); }
+    Iterator begin() const { return Iterator(Ordered().begin(), ReadImage{&kept}); }
+    Iterator end() const { return Iterator(Ordered().end(), ReadImage{&kept}); }
 
     // The records the images' blocks have room for.
     std::size_t Room() const { return places.Capacity(); }

@@ -27,6 +27,7 @@
 
 #include "ACAPinc.h"
 #include "GuidTable.hpp"
+#include "IndexEntryIterator.hpp"
 #include "RecordBlocks.hpp"
 
 namespace headless {
@@ -40,39 +41,16 @@ class RecordStore {
     };
     using Index = std::unordered_map<API_Guid, Slot*>;
 
+    // The record in a slot, changeable or not.
+    template <bool Const>
+    struct ReadRecord {
+        std::conditional_t<Const, const Record&, Record&> operator()(Slot* slot) const { return slot->record; }
+    };
+
 public:
     // An entry gives `first` (the GUID) and `second` (the record).
-    template <bool Const>
-    class Iterator {
-        using Base = std::conditional_t<Const, typename Index::const_iterator, typename Index::iterator>;
-        using RecordRef = std::conditional_t<Const, const Record&, Record&>;
-
-    public:
-        struct Entry {
-            const API_Guid& first;
-            RecordRef second;
-        };
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Entry;
-        using reference = Entry;
-        using difference_type = std::ptrdiff_t;
-
-        Entry operator*() const { return Entry{base->first, base->second->record}; }
-        Iterator& operator++()
-        {
-            ++base;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return base == other.base; }
-        bool operator!=(const Iterator& other) const { return base != other.base; }
-
-    private:
-        friend class RecordStore;
-        explicit Iterator(Base base) : base(base) {}
-        Base base;
-    };
-    using iterator = Iterator<false>;
-    using const_iterator = Iterator<true>;
+    using iterator = IndexEntryIterator<typename Index::iterator, ReadRecord<false>>;
+    using const_iterator = IndexEntryIterator<typename Index::const_iterator, ReadRecord<true>>;
 
     RecordStore() = default;
     RecordStore(RecordStore&&) noexcept = default;
@@ -102,10 +80,10 @@ public:
     std::size_t size() const { return table.Size(); }
     bool empty() const { return table.Size() == 0; }
     std::size_t count(const API_Guid& guid) const { return table.Find(guid) != nullptr ? 1 : 0; }
-    iterator begin() { return iterator(Ordered().begin()); }
-    iterator end() { return iterator(Ordered().end()); }
-    const_iterator begin() const { return const_iterator(Ordered().begin()); }
-    const_iterator end() const { return const_iterator(Ordered().end()); }
+    iterator begin() { return iterator(Ordered().begin(), {}); }
+    iterator end() { return iterator(Ordered().end(), {}); }
+    const_iterator begin() const { return const_iterator(Ordered().begin(), {}); }
+    const_iterator end() const { return const_iterator(Ordered().end(), {}); }
 
     // The record, or null.
     Record* Find(const API_Guid& guid)
