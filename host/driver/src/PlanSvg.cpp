@@ -439,7 +439,7 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     std::vector<const headless::StoredElement*> order;
     for (const API_Guid& guid : model.ElementsInOrder()) {
         const headless::StoredElement* element = model.Find(guid);
-        if (element->database == database)
+        if (element->Extras().database == database)
             order.push_back(element);
     }
     const bool plan = IsNullGuid(database);
