@@ -2,14 +2,16 @@
 // gives an element ("id": "slab1") or by its GUID text.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "ACAPinc.h"
+#include "GuidTable.hpp"
 #include "JsonIn.hpp"
 
 namespace driver {
@@ -22,6 +24,10 @@ std::optional<API_Guid> GuidFromText(std::string_view text);
 // gives the same model every time it is read.
 API_Guid StableGuid(const std::string& seed);
 
+// The labels lie in a list in the order they were given, found through two
+// flat tables (by label, and by GUID the label an element goes by): a model
+// file names every element, and each is looked up when it is read and again
+// when it is written.
 class ElementRefs {
 public:
     // Throws InputError when the label is taken by another element.
@@ -47,8 +53,20 @@ public:
     ElementRefs Only(const std::function<bool(const API_Guid&)>& keep) const;
 
 private:
-    std::unordered_map<std::string, API_Guid> byLabel;
-    std::unordered_map<API_Guid, std::string> labels;
+    struct Entry {
+        std::string label;
+        API_Guid guid;
+    };
+    static std::size_t Hash(std::string_view label);
+    // The entry's index in `byLabel`'s slot for the label, or its free slot.
+    std::size_t SlotOf(std::string_view label) const;
+    void FileLabel(std::size_t slot, const std::string& label, const API_Guid& guid);
+
+    std::deque<Entry> entries;  // a label stays in place while others are added
+    // Open addressing, at most half full: an entry's index plus 1, 0 for a free slot.
+    std::vector<std::uint32_t> byLabel;
+    // The entry an element goes by (its index plus 1): the label given it last.
+    headless::GuidTable<std::uint32_t> labels;
 };
 
 }  // namespace driver

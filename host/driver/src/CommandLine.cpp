@@ -144,12 +144,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
 
         if (!Value(arguments, "--out-model").empty())
-            WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
+            WriteFileFrom(Value(arguments, "--out-model"), [&](TextSink& sink) { session.ModelJson(sink); });
         if (!Value(arguments, "--svg").empty()) {
             const std::string svg = Value(arguments, "--svg");
-            WriteTextFile(svg, session.Svg());
+            WriteFileFrom(svg, [&](TextSink& sink) { session.Svg(sink); });
             for (const std::string& view : session.ViewPictures())
-                WriteTextFile(ViewPicturePath(svg, view), session.ViewSvg(view));
+                WriteFileFrom(ViewPicturePath(svg, view), [&](TextSink& sink) { session.ViewSvg(view, sink); });
         }
         if (!Value(arguments, "--ui").empty()) {
             const std::string ui = Value(arguments, "--ui");

@@ -26,7 +26,7 @@ public:
         if (std::size_t(end - start) >= std::size_t(UINT32_MAX))
             throw InputError(what + ": the document is larger than 4 GiB");
         document.texts.reserve(std::size_t(end - start));
-        document.nodes.reserve(std::size_t(end - start) / 8 + 1);
+        document.nodes.reserve(MostNodes());
         document.nodes.emplace_back();  // the root's place
         SkipSpace();
         if (at == end || (*at != '{' && *at != '['))
@@ -57,6 +57,17 @@ private:
         }
         throw InputError(what + ": not valid JSON: line " + std::to_string(line) + ", column " +
                          std::to_string(at - lineStart + 1) + ": " + message);
+    }
+
+    // No more nodes than the document could hold: every value but the
+    // outermost, and every member name, follows one of "[{,:" (these count
+    // inside texts too, which only makes the bound higher).
+    std::size_t MostNodes() const
+    {
+        std::size_t marks = 1;
+        for (const char* c = start; c != end; ++c)
+            marks += std::size_t(*c == '[') + std::size_t(*c == '{') + std::size_t(*c == ',') + std::size_t(*c == ':');
+        return marks;
     }
 
     void SkipSpace()

@@ -254,7 +254,7 @@ bool JsonOut::InlineTo(std::string& out, std::size_t limit) const
     return out.size() <= limit;
 }
 
-void JsonOut::WriteTo(std::string& out, int indent) const
+void JsonOut::WriteTo(std::string& out, int indent, TextSink* sink) const
 {
     // Plain values, and lists and objects of plain values, of points or of
     // objects of plain values, stay on one line when they are short.
@@ -263,7 +263,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
         return;
     }
     if (generator) {
-        WriteGeneratedTo(out, indent);
+        WriteGeneratedTo(out, indent, sink);
         return;
     }
     const bool flat = std::all_of(items.begin(), items.end(), [](const JsonOut& x) { return x.IsPlainOrPoint(); }) &&
@@ -280,7 +280,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
         out += "[\n";
         for (std::size_t i = 0; i < items.size(); ++i) {
             out.append(std::size_t(indent) + 2, ' ');
-            items[i].WriteTo(out, indent + 2);
+            items[i].WriteTo(out, indent + 2, sink);
             out += i + 1 < items.size() ? ",\n" : "\n";
         }
         out.append(std::size_t(indent), ' ');
@@ -291,7 +291,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
             out.append(std::size_t(indent) + 2, ' ');
             AppendQuoted(out, members[i].first);
             out += ": ";
-            members[i].second.WriteTo(out, indent + 2);
+            members[i].second.WriteTo(out, indent + 2, sink);
             out += i + 1 < members.size() ? ",\n" : "\n";
         }
         out.append(std::size_t(indent), ' ');
@@ -299,7 +299,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
     }
 }
 
-void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
+void JsonOut::WriteGeneratedTo(std::string& out, int indent, TextSink* sink) const
 {
     // The items are held, and the line made, while the list may still stand
     // on one line; once it cannot, they are written one per line as they come.
@@ -312,7 +312,9 @@ void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
         out += first ? "[\n" : ",\n";
         first = false;
         out.append(std::size_t(indent) + 2, ' ');
-        item.WriteTo(out, indent + 2);
+        item.WriteTo(out, indent + 2, sink);
+        if (sink != nullptr)
+            sink->Spill();
     };
     for (std::size_t i = 0; i < generator->count; ++i) {
         JsonOut item = generator->item(i);
@@ -349,9 +351,15 @@ void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
 std::string JsonOut::Write() const
 {
     std::string out;
-    WriteTo(out, 0);
+    WriteTo(out, 0, nullptr);
     out += '\n';
     return out;
+}
+
+void JsonOut::Write(TextSink& sink) const
+{
+    WriteTo(sink.Text(), 0, &sink);
+    sink.Text() += '\n';
 }
 
 }  // namespace driver

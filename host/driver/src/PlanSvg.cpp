@@ -432,7 +432,7 @@ std::string Legend(const std::string& shown, const std::vector<LegendEntry>& ent
 
 // The picture of one database: the model's (null), shown for the current
 // story, or a view's, shown whole; `shown` names what it shows.
-std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database, const std::string& shown)
+void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database, const std::string& shown, TextSink& sink)
 {
     headless::Model& model = host.GetModel();
     // Each element looked up once.
@@ -499,7 +499,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     }
     const std::string legend = Legend(shown, entries, fit, drawingWidth, width, height);
 
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    std::string& svg = sink.Text();
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
     svg += StyleSheet(styles, fit);
@@ -559,17 +560,17 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
                             Escape(refs.RefOf(header.guid)) + "\"" + look + ">" + ownTexts + "</g>\n";
         }
         svg += "</g>\n";
+        sink.Spill();
     }
     if (!topTexts.empty())
         svg += "<g id=\"texts\">\n" + topTexts + "</g>\n";
     svg += legend;
     svg += "</svg>\n";
-    return svg;
 }
 
 }  // namespace
 
-std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
+void WritePlanSvg(headless::Host& host, const ElementRefs& refs, TextSink& sink)
 {
     const headless::Model& model = host.GetModel();
     std::string shown = "Story " + std::to_string(model.currentStory);
@@ -577,12 +578,12 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
         if (story.index == model.currentStory && !story.name.IsEmpty())
             shown += ": " + story.name.ToUtf8();
     }
-    return WriteSvg(host, refs, API_Guid{}, shown);
+    WriteSvg(host, refs, API_Guid{}, shown, sink);
 }
 
-std::string WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker)
+void WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker, TextSink& sink)
 {
-    return WriteSvg(host, refs, headless::ViewDatabaseOf(marker), "View " + refs.RefOf(marker));
+    WriteSvg(host, refs, headless::ViewDatabaseOf(marker), "View " + refs.RefOf(marker), sink);
 }
 
 std::string ViewPicturePath(const std::string& planPath, const std::string& viewRef)

@@ -119,13 +119,41 @@ std::vector<std::string> Session::TakeFaults()
 
 void Session::LoadModel(const std::string& modelJson) { ReadModel(modelJson, *host, refs); }
 
-std::string Session::ModelJson() { return WriteModel(*host, refs); }
+namespace {
+
+// The whole text a writer makes into a sink.
+template <typename Write>
+std::string Collected(Write write)
+{
+    TextSink sink;
+    write(sink);
+    return std::move(sink.Text());
+}
+
+}  // namespace
+
+std::string Session::ModelJson()
+{
+    return Collected([this](TextSink& sink) { ModelJson(sink); });
+}
+
+void Session::ModelJson(TextSink& sink) { WriteModel(*host, refs, sink); }
 
 std::string Session::LogJson() { return WriteLog(*host); }
 
-std::string Session::Svg() { return WritePlanSvg(*host, refs); }
+std::string Session::Svg()
+{
+    return Collected([this](TextSink& sink) { Svg(sink); });
+}
 
-std::string Session::ViewSvg(const std::string& markerRef) { return WriteViewSvg(*host, refs, Guid(markerRef)); }
+void Session::Svg(TextSink& sink) { WritePlanSvg(*host, refs, sink); }
+
+std::string Session::ViewSvg(const std::string& markerRef)
+{
+    return Collected([&](TextSink& sink) { ViewSvg(markerRef, sink); });
+}
+
+void Session::ViewSvg(const std::string& markerRef, TextSink& sink) { WriteViewSvg(*host, refs, Guid(markerRef), sink); }
 
 // -------------------------------------------------------------- elements ---
 
