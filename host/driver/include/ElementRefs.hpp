@@ -47,6 +47,9 @@ public:
     API_Guid Read(const JsonValue& value) const;
     // The label when the element has one, else the GUID text.
     std::string RefOf(const API_Guid& guid) const;
+    // Asks for the element's label to be brought into the cache: a loop
+    // over many elements asks a few ahead of the one it names.
+    void Prefetch(const API_Guid& guid) const { labels.Prefetch(guid); }
     // Whether every labelled element passes `keep`.
     bool Every(const std::function<bool(const API_Guid&)>& keep) const;
     // The labels of the elements that pass `keep`, the others' dropped.

@@ -25,6 +25,17 @@ void AppendNumber(std::string& out, double value)
         out += std::signbit(value) ? "-0" : "0";  // -0.0 reads back as itself
         return;
     }
+    char buffer[40];
+    // Most numbers are written plain: the shortest text that reads back,
+    // where it has no exponent, is the layout below (digits no shorter than
+    // the shortest, plain for exponents from -4 to 14).
+    if (std::fabs(value) < 1e15) {
+        const std::to_chars_result plain = std::to_chars(buffer, buffer + sizeof buffer, value);
+        if (std::find(buffer, plain.ptr, 'e') == plain.ptr) {
+            out.append(buffer, plain.ptr);
+            return;
+        }
+    }
     // As "%.15g", or "%.16g" or "%.17g" when fewer digits do not read back as
     // the same number. Those digits, trailing zeros dropped, are the shortest
     // digits that read back (the nearest to the number of that length), so
@@ -32,7 +43,6 @@ void AppendNumber(std::string& out, double value)
     // -4 or at least the precision, else plain. Numbers below the normal
     // range have fewer bits, so there fifteen digits may be more than the
     // shortest: they are written as printf writes them.
-    char buffer[40];
     const std::to_chars_result shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const char* mark = std::find(buffer, shortest.ptr, 'e');
     int exponent = 0;
@@ -148,6 +158,7 @@ JsonOut JsonOut::Array()
 JsonOut JsonOut::Point(const API_Coord& c)
 {
     JsonOut v = Array();
+    v.items.reserve(2);
     v.Push(c.x).Push(c.y);
     return v;
 }
@@ -155,6 +166,7 @@ JsonOut JsonOut::Point(const API_Coord& c)
 JsonOut JsonOut::Point(const API_Coord3D& c)
 {
     JsonOut v = Array();
+    v.items.reserve(3);
     v.Push(c.x).Push(c.y).Push(c.z);
     return v;
 }

@@ -267,6 +267,9 @@ void ReadGroups(const JsonValue& list, headless::Model& model, const ElementRefs
     }
 }
 
+// How many elements ahead a loop over them asks for their labels.
+constexpr std::size_t LookAhead = 8;
+
 JsonOut WriteStories(const headless::Model& model)
 {
     JsonOut stories = JsonOut::Array();
@@ -467,8 +470,11 @@ void WriteModel(headless::Host& host, const ElementRefs& allRefs, TextSink& sink
     inOrder.reserve(order.size());
     for (const API_Guid& guid : order)
         inOrder.push_back(model.Find(guid));
-    out.Set("elements",
-            JsonOut::Generated(inOrder.size(), [&](std::size_t i) { return WriteElementMembers(*inOrder[i], host, refs); }));
+    out.Set("elements", JsonOut::Generated(inOrder.size(), [&](std::size_t i) {
+                if (i + LookAhead < inOrder.size())
+                    refs.Prefetch(inOrder[i + LookAhead]->element.header.guid);
+                return WriteElementMembers(*inOrder[i], host, refs);
+            }));
     // The links in the order of the elements they go from.
     JsonOut links = JsonOut::Array();
     for (std::size_t i = 0; i < order.size() && !model.links.empty(); ++i) {

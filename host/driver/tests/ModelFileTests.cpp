@@ -384,7 +384,12 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
                             1e-5 + 1e-20,
                             99999.99999999999,
                             1e14 + 0.5,
-                            0.00012345678901234567};
+                            0.00012345678901234567,
+                            0.001,
+                            -0.00015,
+                            999999999999999.9,
+                            1e15 - 1,
+                            123456789012345.67};
     for (double value : table)
         EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
     EXPECT_EQ(driver::FormatNumber(0.0), "0");
@@ -395,8 +400,9 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
     std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {
-        const double near = coordinate(random);
+        const double near = coordinate(random), scaled = near * std::pow(10.0, int(i % 26) - 14);
         EXPECT_EQ(driver::FormatNumber(near), reference(near)) << near;
+        EXPECT_EQ(driver::FormatNumber(scaled), reference(scaled)) << scaled;
         std::uint64_t raw = bits(random);
         double any;
         std::memcpy(&any, &raw, sizeof any);
