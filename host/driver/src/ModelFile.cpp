@@ -210,7 +210,7 @@ void ReadToolDefaults(const JsonValue& list, headless::Host& host, const Element
         headless::StoredElement defaults = host.ToolDefaults(*type, variation);
         // A part chosen anew comes with its own values: those given here change them.
         if (m.Has("part"))
-            defaults.paramOverrides.clear();
+            defaults.MutableExtras().paramOverrides.clear();
         ApplyElementMembers(m, defaults, host, refs);
         const API_ElemTypeID t = defaults.element.header.typeID;
         if ((t == API_ObjectID || t == API_LampID) && m.Has("part")) {

@@ -486,7 +486,7 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     std::vector<const headless::StoredElement*> order;
     for (const API_Guid& guid : model.ElementsInOrder()) {
         const headless::StoredElement* element = model.Find(guid);
-        if (element->database == database)
+        if (element->Extras().database == database)
             order.push_back(element);
     }
     const bool plan = IsNullGuid(database);

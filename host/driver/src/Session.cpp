@@ -368,7 +368,8 @@ void Session::OpenView(const std::string& markerRef)
     const API_Guid database = headless::ViewDatabaseOf(marker);
     for (const API_Guid& guid : Model().ElementsInOrder()) {
         const headless::StoredElement& element = *Model().Find(guid);
-        if (element.database != database || element.element.header.typeID != API_SectElemID || refs.LabelOf(guid) != nullptr)
+        if (element.Extras().database != database || element.element.header.typeID != API_SectElemID ||
+            refs.LabelOf(guid) != nullptr)
             continue;
         const std::string* parentLabel = refs.LabelOf(element.element.sectElem.parentGuid);
         if (parentLabel != nullptr && !refs.Find(*markerLabel + ":" + *parentLabel))
@@ -394,7 +395,7 @@ API_Guid Session::AsSeen(const API_Guid& guid) const
 {
     const API_Guid marker = host->CurrentViewMarker();
     const headless::StoredElement* element = host->GetModel().Find(guid);
-    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->database))
+    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->Extras().database))
         return guid;
     const API_Guid section = host->SectionElementOf(marker, guid);
     return IsNullGuid(section) ? guid : section;

@@ -121,14 +121,14 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
 
     // Polygons: the closing vertex is added where the file leaves it out; arcs by their first vertex.
     const headless::StoredElement& slab = session->Element("s1");
-    EXPECT_EQ(slab.coords.size(), 11u);
-    EXPECT_EQ(slab.pends, (std::vector<Int32>{0, 5, 10}));
-    ASSERT_EQ(slab.parcs.size(), 1u);
-    EXPECT_EQ(slab.parcs[0].begIndex, 2);
-    EXPECT_EQ(slab.parcs[0].endIndex, 3);
-    EXPECT_DOUBLE_EQ(slab.parcs[0].arcAngle, 0.5);
+    EXPECT_EQ(slab.Extras().coords.size(), 11u);
+    EXPECT_EQ(slab.Extras().pends, (std::vector<Int32>{0, 5, 10}));
+    ASSERT_EQ(slab.Extras().parcs.size(), 1u);
+    EXPECT_EQ(slab.Extras().parcs[0].begIndex, 2);
+    EXPECT_EQ(slab.Extras().parcs[0].endIndex, 3);
+    EXPECT_DOUBLE_EQ(slab.Extras().parcs[0].arcAngle, 0.5);
     EXPECT_EQ(slab.element.slab.poly.nSubPolys, 2);
-    EXPECT_EQ(session->Element("p1").coords.size(), 4u);  // a polyline stays open
+    EXPECT_EQ(session->Element("p1").Extras().coords.size(), 4u);  // a polyline stays open
 
     // Parameters by name, case ignored; only values that differ from the defaults are written.
     EXPECT_DOUBLE_EQ(session->ParamReal("o1", "len"), 2.5);
@@ -143,14 +143,14 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
         "pos": [[0, 0], [1, 1.5]]
       })"));
 
-    EXPECT_EQ(session->Element("t1").textContent.ToUtf8(), "说明 \"A&B\"");
-    EXPECT_EQ(session->Element("dm1").dimElems.size(), 2u);
+    EXPECT_EQ(session->Element("t1").Extras().textContent.ToUtf8(), "说明 \"A&B\"");
+    EXPECT_EQ(session->Element("dm1").Extras().dimElems.size(), 2u);
     EXPECT_EQ(session->Element("lb1").element.label.labelClass, API_LabelClass_Symbol);
     EXPECT_EQ(session->Element("se1").element.sectElem.parentGuid, session->Guid("w1"));
     EXPECT_EQ(session->Element("o1").element.header.variationID, GS_FOURCC('G', 'R', 'E', 'L'));
-    const std::vector<char>& userData = session->Element("o1").userData;
+    const std::vector<char>& userData = session->Element("o1").Extras().userData;
     EXPECT_EQ(std::string(userData.begin(), userData.end()), std::string("layer:墙") + '\0');
-    EXPECT_EQ(session->Element("o1").userDataFlags, 5u);
+    EXPECT_EQ(session->Element("o1").Extras().userDataFlags, 5u);
     EXPECT_THAT(written, HasSubstr(R"("flags": 5)")) << "the user data's flags are written back";
     ASSERT_EQ(model.links[session->Guid("w1")].size(), 2u);
     EXPECT_EQ(model.links[session->Guid("w1")][1].flags, 2u);
