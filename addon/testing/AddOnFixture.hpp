@@ -103,8 +103,9 @@ public:
     headless::StoredElement& AddSlab(UInt32 number, double x0, double y0, double x1, double y1)
     {
         headless::StoredElement& slab = AddElement(number, API_SlabID);
-        slab.coords = {{0, 0}, {x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
-        slab.pends = {0, 5};
+        headless::ElementExtras& extras = slab.MutableExtras();
+        extras.coords = {{0, 0}, {x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+        extras.pends = {0, 5};
         slab.element.slab.poly.nCoords = 5;
         slab.element.slab.poly.nSubPolys = 1;
         slab.element.slab.poly.nArcs = 0;

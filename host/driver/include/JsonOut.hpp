@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
+#include "TextSink.hpp"
 
 namespace driver {
 
@@ -48,13 +49,16 @@ public:
 
     // The document text, ending with a line break.
     std::string Write() const;
+    // The same text, handed to the sink as it is made.
+    void Write(TextSink& sink) const;
 
 private:
     enum class Kind { Null, Number, Bool, String, Array, Object };
     bool IsPlain() const { return kind != Kind::Array && kind != Kind::Object; }
     bool IsPlainOrPoint() const;  // a plain value, a point, or an object of plain values
-    void WriteTo(std::string& out, int indent) const;
-    void WriteGeneratedTo(std::string& out, int indent) const;
+    // `sink`, when given, receives `out` in pieces between a generated list's items.
+    void WriteTo(std::string& out, int indent, TextSink* sink) const;
+    void WriteGeneratedTo(std::string& out, int indent, TextSink* sink) const;
     // Calls `each` with every item of a list, stored or generated, until it returns false.
     bool EveryItem(const std::function<bool(const JsonOut&)>& each) const;
     // No shorter than the value on one line (a generated list counts as empty).

@@ -8,6 +8,7 @@
 #include "ElementRefs.hpp"
 #include "HeadlessHost.hpp"
 #include "JsonIn.hpp"
+#include "TextSink.hpp"
 
 namespace driver {
 
@@ -16,7 +17,7 @@ namespace driver {
 void ReadModel(const std::string& jsonText, headless::Host& host, ElementRefs& refs);
 void ReadModel(const JsonValue& model, headless::Host& host, ElementRefs& refs);
 
-std::string WriteModel(headless::Host& host, const ElementRefs& refs);
+void WriteModel(headless::Host& host, const ElementRefs& refs, TextSink& sink);
 
 // Applies the members of one element as the model file writes them (layer,
 // story, record fields, contours, part, params, text content, user data) to

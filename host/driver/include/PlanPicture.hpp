@@ -11,6 +11,7 @@
 #include "ElementRefs.hpp"
 #include "HeadlessHost.hpp"
 #include "PartDrawing.hpp"
+#include "TextSink.hpp"
 
 namespace driver {
 
@@ -51,11 +52,11 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
 // The whole picture: one group per element, in creation order, with the
 // element's type, label or GUID and, for objects, the part name as its title.
 // The plan shows the model's elements of the current story.
-std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs);
+void WritePlanSvg(headless::Host& host, const ElementRefs& refs, TextSink& sink);
 // The picture of a marker's view: its section elements as their extent in
 // the view, titled after the element each shows, and the drawing elements
 // made in it, all in the view's coordinates (x along the view, y up as height).
-std::string WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker);
+void WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker, TextSink& sink);
 // Where the picture of a view goes beside the plan picture: "plan.svg" and
 // the view "sec 1/a" give "plan.sec_1_a.svg". Characters of the view's label
 // other than letters, digits, '-' and '_' become '_', so that the label never

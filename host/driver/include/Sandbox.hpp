@@ -1,7 +1,10 @@
 // The folder the host runs in, and the add-on's files installed into it.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "TextSink.hpp"
 
 namespace driver {
 
@@ -25,5 +28,8 @@ std::string OutputFile(const std::string& path);
 // Replaces the file OutputFile names whole or not at all; InputError, with
 // nothing changed, when it cannot be written.
 void WriteTextFile(const std::string& path, const std::string& text);
+// The same with the text `make` writes into the sink, handed to the file in
+// pieces as it is made.
+void WriteFileFrom(const std::string& path, const std::function<void(TextSink&)>& make);
 
 }  // namespace driver

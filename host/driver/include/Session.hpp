@@ -21,6 +21,7 @@
 
 #include "ElementRefs.hpp"
 #include "HeadlessHost.hpp"
+#include "TextSink.hpp"
 
 namespace driver {
 
@@ -55,6 +56,7 @@ public:
     // -- the model --
     void LoadModel(const std::string& modelJson);  // InputError
     std::string ModelJson();
+    void ModelJson(TextSink& sink);  // the same, handed on as it is made
     std::string LogJson();
     // What the user sees of the add-on's interface: every built palette,
     // dialog and tab page with its items (zarvo-driver --ui; README "UI file").
@@ -65,8 +67,10 @@ public:
     // The kept UI files, in the order first kept: name and text.
     const std::vector<std::pair<std::string, std::string>>& KeptUis() const { return keptUis; }
     std::string Svg();
+    void Svg(TextSink& sink);
     // The picture of a marker's view (label or GUID).
     std::string ViewSvg(const std::string& markerRef);
+    void ViewSvg(const std::string& markerRef, TextSink& sink);
 
     // -- elements, named by label or GUID text --
     API_Guid Guid(const std::string& ref) const;  // InputError when neither

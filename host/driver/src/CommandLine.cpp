@@ -116,9 +116,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);
             modelPath = dxfPath;
         }
-        const std::string model = !dxfPath.empty()    ? drawing.model
-                                  : modelPath.empty() ? std::string("{}")
-                                                      : ReadTextFile(modelPath);
+        std::string model = !dxfPath.empty() ? drawing.model : modelPath.empty() ? std::string("{}") : ReadTextFile(modelPath);
         const std::string script = scriptPath.empty() ? std::string("[]") : ReadTextFile(scriptPath);
         Session session(options);
         if (!dxfPath.empty())
@@ -128,6 +126,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         } catch (const InputError& e) {
             throw InputError(modelPath + ": " + e.what());
         }
+        model = std::string();  // read: its memory is free for the outputs
         std::vector<ActionStep> steps;
         try {
             steps = ParseScript(script);
@@ -144,12 +143,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
 
         if (!Value(arguments, "--out-model").empty())
-            WriteTextFile(Value(arguments, "--out-model"), session.ModelJson());
+            WriteFileFrom(Value(arguments, "--out-model"), [&](TextSink& sink) { session.ModelJson(sink); });
         if (!Value(arguments, "--svg").empty()) {
             const std::string svg = Value(arguments, "--svg");
-            WriteTextFile(svg, session.Svg());
+            WriteFileFrom(svg, [&](TextSink& sink) { session.Svg(sink); });
             for (const std::string& view : session.ViewPictures())
-                WriteTextFile(ViewPicturePath(svg, view), session.ViewSvg(view));
+                WriteFileFrom(ViewPicturePath(svg, view), [&](TextSink& sink) { session.ViewSvg(view, sink); });
         }
         if (!Value(arguments, "--ui").empty()) {
             const std::string ui = Value(arguments, "--ui");

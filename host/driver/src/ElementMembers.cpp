@@ -69,32 +69,34 @@ void ReadContours(const JsonValue& value, headless::StoredElement& element)
             coords.push_back(coords[first]);
         pends.push_back(Int32(coords.size() - 1));
     }
-    element.coords = std::move(coords);
-    element.pends = std::move(pends);
-    element.parcs = std::move(parcs);
+    headless::ElementExtras& extras = element.MutableExtras();
+    extras.coords = std::move(coords);
+    extras.pends = std::move(pends);
+    extras.parcs = std::move(parcs);
     if (API_Polygon* counts = headless::PolygonOf(element.element)) {
-        counts->nCoords = Int32(element.coords.size() - 1);
-        counts->nSubPolys = Int32(element.pends.size() - 1);
-        counts->nArcs = Int32(element.parcs.size());
+        counts->nCoords = Int32(extras.coords.size() - 1);
+        counts->nSubPolys = Int32(extras.pends.size() - 1);
+        counts->nArcs = Int32(extras.parcs.size());
     }
 }
 
 JsonOut WriteContours(const headless::StoredElement& element)
 {
-    if (element.coords.size() <= 1)
+    const headless::ElementExtras& extras = element.Extras();
+    if (extras.coords.size() <= 1)
         return {};
-    std::vector<Int32> ends(element.pends.begin() + (element.pends.empty() ? 0 : 1), element.pends.end());
+    std::vector<Int32> ends(extras.pends.begin() + (extras.pends.empty() ? 0 : 1), extras.pends.end());
     if (ends.empty())
-        ends.push_back(Int32(element.coords.size() - 1));
+        ends.push_back(Int32(extras.coords.size() - 1));
     std::map<Int32, double> arcs;
-    for (const API_PolyArc& arc : element.parcs)
+    for (const API_PolyArc& arc : extras.parcs)
         arcs[arc.begIndex] = arc.arcAngle;
     JsonOut contours = JsonOut::Array();
     Int32 from = 1;
     for (Int32 end : ends) {
         JsonOut ring = JsonOut::Array();
-        for (Int32 i = from; i <= end && std::size_t(i) < element.coords.size(); ++i) {
-            JsonOut point = JsonOut::Point(element.coords[std::size_t(i)]);
+        for (Int32 i = from; i <= end && std::size_t(i) < extras.coords.size(); ++i) {
+            JsonOut point = JsonOut::Point(extras.coords[std::size_t(i)]);
             auto arc = arcs.find(i);
             if (arc != arcs.end() && arc->second != 0.0)
                 point.Push(arc->second);
@@ -108,7 +110,8 @@ JsonOut WriteContours(const headless::StoredElement& element)
 
 void ReadDimElems(const JsonValue& value, headless::StoredElement& element, FieldContext& context)
 {
-    element.dimElems.clear();
+    std::vector<API_DimElem>& dimElems = element.MutableExtras().dimElems;
+    dimElems.clear();
     for (const JsonValue& item : value.Items()) {
         JsonObject members = item.Object();
         API_DimElem dimElem{};
@@ -117,27 +120,28 @@ void ReadDimElems(const JsonValue& value, headless::StoredElement& element, Fiel
                 ReadField(field, *v, &dimElem, context);
         }
         members.Finish();
-        element.dimElems.push_back(dimElem);
+        dimElems.push_back(dimElem);
     }
-    element.element.dimension.nDimElem = Int32(element.dimElems.size());
+    element.element.dimension.nDimElem = Int32(dimElems.size());
 }
 
 // The model file's hotspot list: {"neig", "inIndex" (default: the count of that neig id so far), "at": [x, y(, z)]}.
 void ReadHotspots(const JsonValue& value, headless::StoredElement& element)
 {
-    element.hotspots.clear();
+    auto& hotspots = element.MutableExtras().hotspots;
+    hotspots.clear();
     for (const JsonValue& item : value.Items()) {
         JsonObject members = item.Object();
         members.Skip("comment");
         API_Neig neig{};
         neig.neigID = members.Need("neig").Int();
         UInt32 count = 1;
-        for (const auto& h : element.hotspots)
+        for (const auto& h : hotspots)
             if (h.first.neigID == neig.neigID)
                 ++count;
         neig.inIndex = members.Has("inIndex") ? UInt32(members.Need("inIndex").Integer(0, UINT32_MAX)) : count;
         const std::vector<JsonValue> n = members.Need("at").Numbers(2, 3);
-        element.hotspots.push_back({neig, API_Coord3D{n[0].Number(), n[1].Number(), n.size() == 3 ? n[2].Number() : 0.0}});
+        hotspots.push_back({neig, API_Coord3D{n[0].Number(), n[1].Number(), n.size() == 3 ? n[2].Number() : 0.0}});
         members.Finish();
     }
 }
@@ -145,7 +149,7 @@ void ReadHotspots(const JsonValue& value, headless::StoredElement& element)
 JsonOut WriteHotspots(const headless::StoredElement& element)
 {
     JsonOut list = JsonOut::Array();
-    for (const auto& h : element.hotspots) {
+    for (const auto& h : element.Extras().hotspots) {
         JsonOut item = JsonOut::Object();
         item.Set("neig", h.first.neigID).Set("inIndex", h.first.inIndex).Set("at", JsonOut::Point(h.second));
         list.Push(std::move(item));
@@ -164,7 +168,7 @@ void ReadOutline(const JsonValue& value, headless::StoredElement& element)
         outline.pop_back();
     if (outline.size() < 3)
         value.Fail("an outline needs at least 3 corners");
-    element.outline = std::move(outline);
+    element.MutableExtras().outline = std::move(outline);
 }
 
 JsonOut WriteRecordFields(JsonOut out, const std::vector<FieldSpec>& fields, const void* record, FieldContext& context,
@@ -194,37 +198,39 @@ std::string HexText(const std::vector<char>& bytes)
 void ReadUserData(const JsonValue& value, headless::StoredElement& element)
 {
     JsonObject members = value.Object();
-    element.userDataVersion = members.Has("version") ? members.Need("version").Int() : 0;
-    element.userDataPlatform = members.Has("platform") ? members.Need("platform").Int() : 0;
-    element.userDataFlags = members.Has("flags") ? GSFlags(members.Need("flags").Integer(0, 0xFFFFFFFFll)) : 0;
+    headless::ElementExtras& extras = element.MutableExtras();
+    extras.userDataVersion = members.Has("version") ? members.Need("version").Int() : 0;
+    extras.userDataPlatform = members.Has("platform") ? members.Need("platform").Int() : 0;
+    extras.userDataFlags = members.Has("flags") ? GSFlags(members.Need("flags").Integer(0, 0xFFFFFFFFll)) : 0;
     std::optional<JsonValue> text = members.Get("text");
     std::optional<JsonValue> hex = members.Get("hex");
     if (text && hex)
         value.Fail("give either \"text\" or \"hex\"");
-    element.userData.clear();
+    extras.userData.clear();
     if (text) {
         const std::string s = text->String();
-        element.userData.assign(s.begin(), s.end());
-        element.userData.push_back('\0');
+        extras.userData.assign(s.begin(), s.end());
+        extras.userData.push_back('\0');
     } else if (hex) {
         const std::string h = hex->String();
         if (h.size() % 2 != 0 || h.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
             hex->Fail("expected an even number of hexadecimal digits");
         for (std::size_t i = 0; i < h.size(); i += 2)
-            element.userData.push_back(char(std::stoi(h.substr(i, 2), nullptr, 16)));
+            extras.userData.push_back(char(std::stoi(h.substr(i, 2), nullptr, 16)));
     }
     members.Finish();
 }
 
 JsonOut WriteUserData(const headless::StoredElement& element)
 {
-    if (element.userData.empty() && element.userDataVersion == 0 && element.userDataPlatform == 0 && element.userDataFlags == 0)
+    const headless::ElementExtras& extras = element.Extras();
+    if (extras.userData.empty() && extras.userDataVersion == 0 && extras.userDataPlatform == 0 && extras.userDataFlags == 0)
         return {};
     JsonOut out = JsonOut::Object();
-    out.Set("version", element.userDataVersion).Set("platform", element.userDataPlatform);
-    if (element.userDataFlags != 0)
-        out.Set("flags", static_cast<unsigned long>(element.userDataFlags));
-    const std::vector<char>& data = element.userData;
+    out.Set("version", extras.userDataVersion).Set("platform", extras.userDataPlatform);
+    if (extras.userDataFlags != 0)
+        out.Set("flags", static_cast<unsigned long>(extras.userDataFlags));
+    const std::vector<char>& data = extras.userData;
     // A text ended by one zero byte, with no other control characters, reads best as text.
     bool isText = !data.empty() && data.back() == '\0';
     for (std::size_t i = 0; isText && i + 1 < data.size(); ++i)
@@ -268,7 +274,7 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
     if (std::optional<JsonValue> v = members.Get("locked"))
         header.locked = v->Bool();
     if (std::optional<JsonValue> v = members.Get("view"))
-        element.database = ReadView(*v, model, refs);
+        element.MutableExtras().database = ReadView(*v, model, refs);
     for (const FieldSpec& field : RecordFields(header.typeID)) {
         if (std::optional<JsonValue> v = members.Get(field.key))
             ReadField(field, *v, &record, context);
@@ -280,7 +286,7 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
     }
     if (header.typeID == API_TextID || header.typeID == API_LabelID) {
         if (std::optional<JsonValue> v = members.Get("content"))
-            element.textContent = GS::UniString(v->Text(1u << 20));
+            element.MutableExtras().textContent = GS::UniString(v->Text(1u << 20));
     }
     if (header.typeID == API_DimensionID) {
         if (std::optional<JsonValue> v = members.Get("dimElems"))
@@ -308,19 +314,20 @@ void ApplyElementMembers(JsonObject& members, headless::StoredElement& element, 
             ReadOutline(*v, element);
     }
     if (std::optional<JsonValue> v = members.Get("elementID"))
-        element.elementID = GS::UniString(v->Text(1024));
+        element.MutableExtras().elementID = GS::UniString(v->Text(1024));
     if (header.typeID == API_DoorID || header.typeID == API_WindowID) {
         if (std::optional<JsonValue> v = members.Get("marker")) {
             const headless::LibraryPart* marker = host.FindPartByName(GS::UniString(v->String().c_str()));
             if (marker == nullptr)
                 v->Fail("no loaded library part is named \"" + v->String() + "\"");
-            element.markerLibInd = marker->index;
+            element.MutableExtras().markerLibInd = marker->index;
         }
     }
 }
 
 JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Host& host, const ElementRefs& refs)
 {
+    const headless::ElementExtras& extras = element.Extras();
     const API_Elem_Head& header = element.element.header;
     FieldContext context{host, refs};
     JsonOut out = JsonOut::Object();
@@ -335,7 +342,7 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     }
     if (header.locked)
         out.Set("locked", true);
-    if (const headless::StoredElement* marker = headless::MarkerOfDatabase(host.GetModel(), element.database))
+    if (const headless::StoredElement* marker = headless::MarkerOfDatabase(host.GetModel(), extras.database))
         out.Set("view", refs.RefOf(marker->element.header.guid));
     const API_Element record = element.Record();
     out = WriteRecordFields(std::move(out), RecordFields(header.typeID), &record, context, header.typeID);
@@ -344,19 +351,19 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
         if (!contours.IsNull())
             out.Set("contours", std::move(contours));
     }
-    if ((header.typeID == API_TextID || header.typeID == API_LabelID) && !element.textContent.IsEmpty())
-        out.Set("content", element.textContent.ToUtf8());
-    if (header.typeID == API_DimensionID && !element.dimElems.empty()) {
+    if ((header.typeID == API_TextID || header.typeID == API_LabelID) && !extras.textContent.IsEmpty())
+        out.Set("content", extras.textContent.ToUtf8());
+    if (header.typeID == API_DimensionID && !extras.dimElems.empty()) {
         JsonOut dimElems = JsonOut::Array();
-        for (const API_DimElem& dimElem : element.dimElems)
+        for (const API_DimElem& dimElem : extras.dimElems)
             dimElems.Push(WriteRecordFields(JsonOut::Object(), DimElemFields(), &dimElem, context));
         out.Set("dimElems", std::move(dimElems));
     }
     const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(element.element));
-    if (part != nullptr && !element.paramOverrides.empty()) {
+    if (part != nullptr && !extras.paramOverrides.empty()) {
         // Only the values that differ from the part's defaults.
         JsonOut params = JsonOut::Object();
-        for (const auto& entry : element.paramOverrides) {
+        for (const auto& entry : extras.paramOverrides) {
             if (entry.first < 0 || std::size_t(entry.first) >= part->params.size())
                 continue;
             const headless::ParamDef& def = part->params[std::size_t(entry.first)];
@@ -369,18 +376,18 @@ JsonOut WriteElementMembers(const headless::StoredElement& element, headless::Ho
     JsonOut userData = WriteUserData(element);
     if (!userData.IsNull())
         out.Set("userData", std::move(userData));
-    if (!element.hotspots.empty())
+    if (!extras.hotspots.empty())
         out.Set("hotspots", WriteHotspots(element));
-    if (!element.outline.empty()) {
+    if (!extras.outline.empty()) {
         JsonOut outline = JsonOut::Array();
-        for (const API_Coord& c : element.outline)
+        for (const API_Coord& c : extras.outline)
             outline.Push(JsonOut::Point(c));
         out.Set("outline", std::move(outline));
     }
-    if (!element.elementID.IsEmpty())
-        out.Set("elementID", element.elementID.ToUtf8());
-    if (element.markerLibInd != 0) {
-        if (const headless::LibraryPart* marker = host.FindPart(element.markerLibInd))
+    if (!extras.elementID.IsEmpty())
+        out.Set("elementID", extras.elementID.ToUtf8());
+    if (extras.markerLibInd != 0) {
+        if (const headless::LibraryPart* marker = host.FindPart(extras.markerLibInd))
             out.Set("marker", marker->name.ToUtf8());
     }
     return out;

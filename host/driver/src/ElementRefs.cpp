@@ -91,49 +91,93 @@ API_Guid StableGuid(const std::string& seed)
     return g;
 }
 
+std::size_t ElementRefs::Hash(std::string_view label) { return std::hash<std::string_view>{}(label); }
+
+ElementRefs::Slot ElementRefs::Filed(std::size_t entry, std::string_view label)
+{
+    return Slot{std::uint32_t(entry + 1), std::uint32_t(Hash(label) >> 32)};
+}
+
+std::size_t ElementRefs::SlotOf(std::string_view label) const
+{
+    const std::size_t mask = byLabel.size() - 1, hash = Hash(label);
+    const std::uint32_t tag = std::uint32_t(hash >> 32);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot& s = byLabel[slot];
+        if (s.entry == 0 || (s.tag == tag && entries[s.entry - 1].label == label))
+            return slot;
+    }
+}
+
+void ElementRefs::FileLabel(std::size_t slot, const std::string& label, const API_Guid& guid)
+{
+    entries.push_back(Entry{label, guid});
+    const std::uint32_t entry = std::uint32_t(entries.size());
+    byLabel[slot] = Filed(entry - 1, label);
+    if (!labels.TryInsert(guid, entry)) {
+        labels.Erase(guid);
+        labels.Insert(guid, entry);
+    }
+}
+
 void ElementRefs::Add(const std::string& label, const API_Guid& guid)
 {
     if (TryAdd(label, guid))
         return;
-    if (byLabel.at(label) != guid)
+    const std::uint32_t entry = byLabel[SlotOf(label)].entry;
+    if (entries[entry - 1].guid != guid)
         throw InputError("the label \"" + label + "\" names two elements");
-    labels.insert_or_assign(guid, label);
+    labels.Erase(guid);
+    labels.Insert(guid, entry);
 }
 
 bool ElementRefs::TryAdd(const std::string& label, const API_Guid& guid)
 {
     if (GuidFromText(label))
         throw InputError("the label \"" + label + "\" is a GUID text");
-    if (!byLabel.try_emplace(label, guid).second)
+    Reserve(1);
+    const std::size_t slot = SlotOf(label);
+    if (byLabel[slot].entry != 0)
         return false;
-    labels.insert_or_assign(guid, label);
+    FileLabel(slot, label, guid);
     return true;
 }
 
 void ElementRefs::Reserve(std::size_t count)
 {
-    byLabel.reserve(byLabel.size() + count);
-    labels.reserve(labels.size() + count);
+    const std::size_t total = entries.size() + count;
+    labels.Reserve(total);
+    if (2 * total <= byLabel.size())
+        return;
+    std::size_t size = 16;
+    while (size < 2 * total)
+        size *= 2;
+    byLabel.assign(size, Slot{0, 0});
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        byLabel[SlotOf(entries[i].label)] = Filed(i, entries[i].label);
 }
 
 void ElementRefs::Clear()
 {
+    entries.clear();
     byLabel.clear();
-    labels.clear();
+    labels.Clear();
 }
 
 std::optional<API_Guid> ElementRefs::Find(const std::string& label) const
 {
-    auto it = byLabel.find(label);
-    if (it == byLabel.end())
+    if (byLabel.empty())
         return std::nullopt;
-    return it->second;
+    const std::uint32_t entry = byLabel[SlotOf(label)].entry;
+    if (entry == 0)
+        return std::nullopt;
+    return entries[entry - 1].guid;
 }
 
 const std::string* ElementRefs::LabelOf(const API_Guid& guid) const
 {
-    auto it = labels.find(guid);
-    return it == labels.end() ? nullptr : &it->second;
+    const std::uint32_t entry = labels.Find(guid);
+    return entry == 0 ? nullptr : &entries[entry - 1].label;
 }
 
 std::optional<API_Guid> ElementRefs::Lookup(const std::string& ref) const
@@ -166,8 +210,8 @@ std::string ElementRefs::RefOf(const API_Guid& guid) const
 
 bool ElementRefs::Every(const std::function<bool(const API_Guid&)>& keep) const
 {
-    for (const auto& entry : byLabel) {
-        if (!keep(entry.second))
+    for (const Entry& entry : entries) {
+        if (!keep(entry.guid))
             return false;
     }
     return true;
@@ -175,12 +219,18 @@ bool ElementRefs::Every(const std::function<bool(const API_Guid&)>& keep) const
 
 ElementRefs ElementRefs::Only(const std::function<bool(const API_Guid&)>& keep) const
 {
+    // An element kept goes by the same label as before.
     ElementRefs kept;
-    for (const auto& entry : byLabel) {
-        if (keep(entry.second)) {
-            kept.byLabel.insert(entry);
-            kept.labels.emplace(entry.second, entry.first);
-        }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (!keep(entry.guid))
+            continue;
+        kept.Reserve(1);
+        kept.entries.push_back(entry);
+        const std::uint32_t index = std::uint32_t(kept.entries.size());
+        kept.byLabel[kept.SlotOf(entry.label)] = Filed(index - 1, entry.label);
+        if (labels.Find(entry.guid) == i + 1)
+            kept.labels.Insert(entry.guid, index);
     }
     return kept;
 }

@@ -25,6 +25,17 @@ void AppendNumber(std::string& out, double value)
         out += std::signbit(value) ? "-0" : "0";  // -0.0 reads back as itself
         return;
     }
+    char buffer[40];
+    // Most numbers are written plain: the shortest text that reads back,
+    // where it has no exponent, is the layout below (digits no shorter than
+    // the shortest, plain for exponents from -4 to 14).
+    if (std::fabs(value) < 1e15) {
+        const std::to_chars_result plain = std::to_chars(buffer, buffer + sizeof buffer, value);
+        if (std::find(buffer, plain.ptr, 'e') == plain.ptr) {
+            out.append(buffer, plain.ptr);
+            return;
+        }
+    }
     // As "%.15g", or "%.16g" or "%.17g" when fewer digits do not read back as
     // the same number. Those digits, trailing zeros dropped, are the shortest
     // digits that read back (the nearest to the number of that length), so
@@ -32,7 +43,6 @@ void AppendNumber(std::string& out, double value)
     // -4 or at least the precision, else plain. Numbers below the normal
     // range have fewer bits, so there fifteen digits may be more than the
     // shortest: they are written as printf writes them.
-    char buffer[40];
     const std::to_chars_result shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const char* mark = std::find(buffer, shortest.ptr, 'e');
     int exponent = 0;
@@ -148,6 +158,7 @@ JsonOut JsonOut::Array()
 JsonOut JsonOut::Point(const API_Coord& c)
 {
     JsonOut v = Array();
+    v.items.reserve(2);
     v.Push(c.x).Push(c.y);
     return v;
 }
@@ -155,6 +166,7 @@ JsonOut JsonOut::Point(const API_Coord& c)
 JsonOut JsonOut::Point(const API_Coord3D& c)
 {
     JsonOut v = Array();
+    v.items.reserve(3);
     v.Push(c.x).Push(c.y).Push(c.z);
     return v;
 }
@@ -254,7 +266,7 @@ bool JsonOut::InlineTo(std::string& out, std::size_t limit) const
     return out.size() <= limit;
 }
 
-void JsonOut::WriteTo(std::string& out, int indent) const
+void JsonOut::WriteTo(std::string& out, int indent, TextSink* sink) const
 {
     // Plain values, and lists and objects of plain values, of points or of
     // objects of plain values, stay on one line when they are short.
@@ -263,7 +275,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
         return;
     }
     if (generator) {
-        WriteGeneratedTo(out, indent);
+        WriteGeneratedTo(out, indent, sink);
         return;
     }
     const bool flat = std::all_of(items.begin(), items.end(), [](const JsonOut& x) { return x.IsPlainOrPoint(); }) &&
@@ -280,7 +292,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
         out += "[\n";
         for (std::size_t i = 0; i < items.size(); ++i) {
             out.append(std::size_t(indent) + 2, ' ');
-            items[i].WriteTo(out, indent + 2);
+            items[i].WriteTo(out, indent + 2, sink);
             out += i + 1 < items.size() ? ",\n" : "\n";
         }
         out.append(std::size_t(indent), ' ');
@@ -291,7 +303,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
             out.append(std::size_t(indent) + 2, ' ');
             AppendQuoted(out, members[i].first);
             out += ": ";
-            members[i].second.WriteTo(out, indent + 2);
+            members[i].second.WriteTo(out, indent + 2, sink);
             out += i + 1 < members.size() ? ",\n" : "\n";
         }
         out.append(std::size_t(indent), ' ');
@@ -299,7 +311,7 @@ void JsonOut::WriteTo(std::string& out, int indent) const
     }
 }
 
-void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
+void JsonOut::WriteGeneratedTo(std::string& out, int indent, TextSink* sink) const
 {
     // The items are held, and the line made, while the list may still stand
     // on one line; once it cannot, they are written one per line as they come.
@@ -312,7 +324,9 @@ void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
         out += first ? "[\n" : ",\n";
         first = false;
         out.append(std::size_t(indent) + 2, ' ');
-        item.WriteTo(out, indent + 2);
+        item.WriteTo(out, indent + 2, sink);
+        if (sink != nullptr)
+            sink->Spill();
     };
     for (std::size_t i = 0; i < generator->count; ++i) {
         JsonOut item = generator->item(i);
@@ -349,9 +363,15 @@ void JsonOut::WriteGeneratedTo(std::string& out, int indent) const
 std::string JsonOut::Write() const
 {
     std::string out;
-    WriteTo(out, 0);
+    WriteTo(out, 0, nullptr);
     out += '\n';
     return out;
+}
+
+void JsonOut::Write(TextSink& sink) const
+{
+    WriteTo(sink.Text(), 0, &sink);
+    sink.Text() += '\n';
 }
 
 }  // namespace driver

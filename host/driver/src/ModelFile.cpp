@@ -118,10 +118,8 @@ API_Guid ReadElementRef(const JsonValue& value, headless::Model& model, const El
 void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs)
 {
     headless::Model& model = host.GetModel();
-    std::vector<JsonObject> members;
     std::vector<headless::StoredElement*> added;
     const std::vector<JsonValue> items = list.Items();
-    members.reserve(items.size());
     added.reserve(items.size());
     model.elements.reserve(model.elements.size() + items.size());
     model.order.reserve(model.order.size() + items.size());
@@ -129,8 +127,7 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
     // First every element's type, GUID and label, so that elements can name
     // elements that come later in the file.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        members.push_back(items[i].Object());
-        JsonObject& m = members.back();
+        JsonObject m = items[i].Object();
         const JsonValue typeValue = m.Need("type");
         std::optional<API_ElemTypeID> type = ElementTypeFromName(typeValue.String());
         if (!type)
@@ -167,7 +164,9 @@ void ReadElements(const JsonValue& list, headless::Host& host, ElementRefs& refs
         added.push_back(&stored);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        JsonObject& m = members[i];
+        JsonObject m = items[i].Object();
+        for (const char* key : {"type", "id", "guid"})
+            m.Skip(key);  // read above
         headless::StoredElement& stored = *added[i];
         headless::StoredRecord& e = stored.element;
         ApplyElementMembers(m, stored, host, refs);
@@ -211,7 +210,7 @@ void ReadToolDefaults(const JsonValue& list, headless::Host& host, const Element
         headless::StoredElement defaults = host.ToolDefaults(*type, variation);
         // A part chosen anew comes with its own values: those given here change them.
         if (m.Has("part"))
-            defaults.paramOverrides.clear();
+            defaults.MutableExtras().paramOverrides.clear();
         ApplyElementMembers(m, defaults, host, refs);
         const API_ElemTypeID t = defaults.element.header.typeID;
         if ((t == API_ObjectID || t == API_LampID) && m.Has("part")) {
@@ -267,6 +266,9 @@ void ReadGroups(const JsonValue& list, headless::Model& model, const ElementRefs
         g.Finish();
     }
 }
+
+// How many elements ahead a loop over them asks for their labels.
+constexpr std::size_t LookAhead = 8;
 
 JsonOut WriteStories(const headless::Model& model)
 {
@@ -423,7 +425,7 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
     m.Finish();
 }
 
-std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
+void WriteModel(headless::Host& host, const ElementRefs& allRefs, TextSink& sink)
 {
     headless::Model& model = host.GetModel();
     // A label is written only with its element: an element that is gone is
@@ -468,8 +470,11 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
     inOrder.reserve(order.size());
     for (const API_Guid& guid : order)
         inOrder.push_back(model.Find(guid));
-    out.Set("elements",
-            JsonOut::Generated(inOrder.size(), [&](std::size_t i) { return WriteElementMembers(*inOrder[i], host, refs); }));
+    out.Set("elements", JsonOut::Generated(inOrder.size(), [&](std::size_t i) {
+                if (i + LookAhead < inOrder.size())
+                    refs.Prefetch(inOrder[i + LookAhead]->element.header.guid);
+                return WriteElementMembers(*inOrder[i], host, refs);
+            }));
     // The links in the order of the elements they go from.
     JsonOut links = JsonOut::Array();
     for (std::size_t i = 0; i < order.size() && !model.links.empty(); ++i) {
@@ -493,7 +498,7 @@ std::string WriteModel(headless::Host& host, const ElementRefs& allRefs)
     for (const API_Guid& guid : model.selection)
         selection.Push(refs.RefOf(guid));
     out.Set("selection", std::move(selection));
-    return out.Write();
+    out.Write(sink);
 }
 
 }  // namespace driver

@@ -127,11 +127,12 @@ PlanPath ArcPoints(const API_Coord& from, const API_Coord& to, double arcAngle)
 
 PlanRings MemoRings(const headless::StoredElement& element)
 {
-    const std::vector<API_Coord>& c = element.coords;
+    const std::vector<API_Coord>& c = element.Extras().coords;
     PlanRings rings;
     if (c.size() <= 1)
         return rings;
-    std::vector<Int32> ends(element.pends.begin() + (element.pends.empty() ? 0 : 1), element.pends.end());
+    std::vector<Int32> ends(element.Extras().pends.begin() + (element.Extras().pends.empty() ? 0 : 1),
+                            element.Extras().pends.end());
     if (ends.empty())
         ends.push_back(Int32(c.size() - 1));
     Int32 first = 1;
@@ -143,7 +144,7 @@ PlanRings MemoRings(const headless::StoredElement& element)
         PlanArcs arcs;
         for (Int32 i = first; i < last; ++i) {
             double arc = 0.0;
-            for (const API_PolyArc& parc : element.parcs) {
+            for (const API_PolyArc& parc : element.Extras().parcs) {
                 if (parc.begIndex == i && parc.endIndex == i + 1)
                     arc = parc.arcAngle;
             }

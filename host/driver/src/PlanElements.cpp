@@ -49,7 +49,7 @@ private:
         const Int32 position = FindParam(part->params, name);
         if (position < 0)
             return nullptr;
-        for (const auto& entry : stored.paramOverrides) {
+        for (const auto& entry : stored.Extras().paramOverrides) {
             if (entry.first == position)
                 return &entry.second;
         }
@@ -95,7 +95,7 @@ public:
         if (found == nullptr)
             return false;
         parent = found->Record();
-        id = found->elementID.ToUtf8();
+        id = found->Extras().elementID.ToUtf8();
         return true;
     }
 
@@ -403,13 +403,13 @@ void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
 {
     const API_DimensionType& dim = element.element.dimension;
     const double length = std::hypot(dim.direction.x, dim.direction.y);
-    if (element.dimElems.empty() || length < 1e-12) {
+    if (element.Extras().dimElems.empty() || length < 1e-12) {
         canvas.Circle(dim.refC, 0.0, "marker");
         return;
     }
     const API_Coord unit{dim.direction.x / length, dim.direction.y / length};
     std::vector<double> along;
-    for (const API_DimElem& d : element.dimElems) {
+    for (const API_DimElem& d : element.Extras().dimElems) {
         const double t = (d.loc.x - dim.refC.x) * unit.x + (d.loc.y - dim.refC.y) * unit.y;
         const API_Coord foot = Along(dim.refC, unit, t);
         canvas.Line(d.loc, foot, "dimension-witness");
@@ -447,7 +447,7 @@ std::unique_ptr<PictureView> PictureViewOf(const headless::Model& model, const A
         return nullptr;
     for (const API_Guid& guid : model.ElementsInOrder()) {
         const headless::StoredElement* element = model.Find(guid);
-        if (element->database != database || element->element.header.typeID != API_SectElemID)
+        if (element->Extras().database != database || element->element.header.typeID != API_SectElemID)
             continue;
         const headless::StoredElement* shown = model.Find(element->element.sectElem.parentGuid);
         if (shown != nullptr && (shown->element.header.typeID == API_WindowID || shown->element.header.typeID == API_DoorID))
@@ -498,14 +498,14 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_LineID: canvas.Line(e.line.begC, e.line.endC, "line"); break;
         case API_ArcID: DrawArc(canvas, e.arc, false); break;
         case API_CircleID: DrawArc(canvas, e.circle, true); break;
-        case API_TextID: canvas.Text(e.text.loc, element.textContent.ToUtf8(), "text", e.text.angle); break;
+        case API_TextID: canvas.Text(e.text.loc, element.Extras().textContent.ToUtf8(), "text", e.text.angle); break;
         case API_HotspotID: canvas.Circle(e.hotspot.pos, 0.0, "marker"); break;
         case API_DimensionID: DrawDimension(canvas, element); break;
         case API_LabelID: {
             canvas.Path({e.label.begC, e.label.midC, e.label.endC}, "label");
             if (DrawLabelTexts(canvas, host, element))
                 break;
-            std::string text = element.textContent.ToUtf8();
+            std::string text = element.Extras().textContent.ToUtf8();
             if (text.empty()) {
                 const headless::LibraryPart* part = host.FindPart(e.label.libInd);
                 if (part != nullptr)
@@ -515,7 +515,7 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
             break;
         }
         case API_SectElemID:
-            if (IsNullGuid(element.database)) {
+            if (IsNullGuid(element.Extras().database)) {
                 canvas.Family("Section", "section");
                 canvas.Line(e.sectElem.begC, e.sectElem.endC, "section");
                 break;

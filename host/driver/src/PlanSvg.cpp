@@ -25,9 +25,8 @@ constexpr double LegendFontSize = 12.0;
 constexpr double LegendRow = 20.0;
 constexpr double LineHeight = 1.2;  // a text line's height, in text heights
 
-std::string Escape(const std::string& text)
+void AppendEscaped(std::string& out, const std::string& text)
 {
-    std::string out;
     for (char c : text) {
         switch (c) {
             case '&': out += "&amp;"; break;
@@ -40,22 +39,38 @@ std::string Escape(const std::string& text)
                     out += c;
         }
     }
+}
+
+std::string Escape(const std::string& text)
+{
+    std::string out;
+    AppendEscaped(out, text);
     return out;
 }
 
 // At most two decimals, without trailing zeros: a picture holds several per element.
-std::string Number(double value)
+void AppendNumber(std::string& out, double value)
 {
     char buffer[64];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, written.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
+    char* end = written.ptr;
+    if (std::find(buffer, end, '.') != end) {
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
     }
-    return text == "-0" ? "0" : text;
+    if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0')
+        out += '0';
+    else
+        out.append(buffer, std::size_t(end - buffer));
+}
+
+std::string Number(double value)
+{
+    std::string text;
+    AppendNumber(text, value);
+    return text;
 }
 
 struct Bounds {
@@ -78,7 +93,12 @@ struct Fit {
     double scale = 1.0;
     double X(double x) const { return Margin + (x - bounds.minX) * scale; }
     double Y(double y) const { return Margin + (bounds.maxY - y) * scale; }
-    std::string Point(const API_Coord& p) const { return Number(X(p.x)) + " " + Number(Y(p.y)); }
+    void AppendPoint(std::string& out, const API_Coord& p) const
+    {
+        AppendNumber(out, X(p.x));
+        out += ' ';
+        AppendNumber(out, Y(p.y));
+    }
     double Size() const { return std::clamp(scale / FullSizeScale, 0.1, 1.0); }
     double FontModel() const { return FontSize * Size() / scale; }  // a text's height in model units
 };
@@ -238,46 +258,72 @@ Fit FitTo(const std::vector<PlanCanvas>& canvases)
     return fit;
 }
 
-std::string PathData(const PlanShape& shape, const Fit& fit)
+void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
 {
-    std::string d;
     for (std::size_t p = 0; p < shape.paths.size(); ++p) {
         const PlanPath& path = shape.paths[p];
         if (path.empty())
             continue;
-        d += "M" + fit.Point(path[0]);
+        d += 'M';
+        fit.AppendPoint(d, path[0]);
         std::size_t drawn = 0;
         ForEachEdge(shape, p, [&](const API_Coord& from, const API_Coord& to, double arc) {
             ++drawn;
             if (shape.kind == PlanShape::Kind::Area && drawn == path.size() && arc == 0.0)
                 return;  // Z closes it
             if (arc == 0.0) {
-                d += "L" + fit.Point(to);
+                d += 'L';
+                fit.AppendPoint(d, to);
                 return;
             }
             // y turns down in the picture: a counter-clockwise arc sweeps the negative way there.
             const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(std::fabs(arc) / 2.0)) * fit.scale;
-            d += "A" + Number(radius) + " " + Number(radius) + " 0 " + (std::fabs(arc) > M_PI ? "1 " : "0 ") +
-                 (arc > 0.0 ? "0 " : "1 ") + fit.Point(to);
+            d += 'A';
+            AppendNumber(d, radius);
+            d += ' ';
+            AppendNumber(d, radius);
+            d += " 0 ";
+            d += std::fabs(arc) > M_PI ? "1 " : "0 ";
+            d += arc > 0.0 ? "0 " : "1 ";
+            fit.AppendPoint(d, to);
         });
         if (shape.kind == PlanShape::Kind::Area)
             d += "Z";
     }
-    return d;
 }
 
-std::string ShapeSvg(const PlanShape& shape, const PlacedText* placed, const Fit& fit)
+// Appends the shape's SVG element and a line break.
+void AppendShape(std::string& out, const PlanShape& shape, const PlacedText* placed, const Fit& fit)
 {
-    const std::string style = "class=\"" + Escape(shape.style) + "\"";
+    const auto open = [&](const char* tag) {
+        out += '<';
+        out += tag;
+        out += " class=\"";
+        AppendEscaped(out, shape.style);
+        out += '"';
+    };
     switch (shape.kind) {
-        case PlanShape::Kind::Area: return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
-        case PlanShape::Kind::Path: return "<path " + style + " d=\"" + PathData(shape, fit) + "\"/>";
+        case PlanShape::Kind::Area:
+        case PlanShape::Kind::Path:
+            open("path");
+            out += " d=\"";
+            AppendPathData(out, shape, fit);
+            out += "\"/>\n";
+            return;
         case PlanShape::Kind::Circle: {
             const double r = shape.style == "marker" ? MarkerRadius * fit.Size() : std::max(shape.radius * fit.scale, 0.5);
-            return "<circle " + style + " cx=\"" + Number(fit.X(shape.at.x)) + "\" cy=\"" + Number(fit.Y(shape.at.y)) +
-                   "\" r=\"" + Number(r) + "\"/>";
+            open("circle");
+            out += " cx=\"";
+            AppendNumber(out, fit.X(shape.at.x));
+            out += "\" cy=\"";
+            AppendNumber(out, fit.Y(shape.at.y));
+            out += "\" r=\"";
+            AppendNumber(out, r);
+            out += "\"/>\n";
+            return;
         }
         case PlanShape::Kind::Text: {
+            const std::string style = "class=\"" + Escape(shape.style) + "\"";
             const API_Coord at = placed != nullptr ? placed->at : shape.at;
             const std::string x = Number(fit.X(at.x)), y = Number(fit.Y(at.y));
             std::string extra;
@@ -287,10 +333,11 @@ std::string ShapeSvg(const PlanShape& shape, const PlacedText* placed, const Fit
                 extra += " dominant-baseline=\"central\"";
             if (shape.angle != 0.0)
                 extra += " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
-            return "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + extra + ">" + Escape(shape.text) + "</text>";
+            out += "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + extra + ">" + Escape(shape.text) + "</text>\n";
+            return;
         }
     }
-    return {};
+    out += '\n';
 }
 
 // A style's look as a CSS rule's body, at the picture's size.
@@ -432,14 +479,14 @@ std::string Legend(const std::string& shown, const std::vector<LegendEntry>& ent
 
 // The picture of one database: the model's (null), shown for the current
 // story, or a view's, shown whole; `shown` names what it shows.
-std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database, const std::string& shown)
+void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database, const std::string& shown, TextSink& sink)
 {
     headless::Model& model = host.GetModel();
     // Each element looked up once.
     std::vector<const headless::StoredElement*> order;
     for (const API_Guid& guid : model.ElementsInOrder()) {
         const headless::StoredElement* element = model.Find(guid);
-        if (element->database == database)
+        if (element->Extras().database == database)
             order.push_back(element);
     }
     const bool plan = IsNullGuid(database);
@@ -465,12 +512,22 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     std::vector<LegendEntry> entries;
     std::map<std::string, std::size_t> entryOf;
     std::vector<std::pair<int, std::size_t>> layered;
+    // Most shapes have the style, and most elements the family, of the one before.
+    const PlanShape* lastShape = nullptr;
+    int lastLayer = 0;
+    const std::string* lastFamily = nullptr;
+    std::size_t lastEntry = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::vector<PlanShape>& shapes = canvases[i].Shapes();
         layered.clear();
         for (std::size_t k = 0; k < shapes.size(); ++k) {
-            styles.try_emplace(shapes[k].style, shapes[k].kind);
-            layered.emplace_back(int(LayerOf(shapes[k].style, shapes[k].kind)), k);
+            const PlanShape& shape = shapes[k];
+            if (lastShape == nullptr || shape.kind != lastShape->kind || shape.style != lastShape->style) {
+                styles.try_emplace(shape.style, shape.kind);
+                lastLayer = int(LayerOf(shape.style, shape.kind));
+                lastShape = &shape;
+            }
+            layered.emplace_back(lastLayer, k);
         }
         std::stable_sort(layered.begin(), layered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         if (shapes.size() > 1) {
@@ -479,15 +536,19 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
         }
         drawOrder.emplace_back(layered.empty() ? 0 : layered.front().first, i);
         for (const PlanFamily& family : canvases[i].Families()) {
-            auto [it, added] = entryOf.try_emplace(family.name, entries.size());
-            if (added) {
-                LegendEntry entry{family.name, family.symbol};
-                auto found = styles.find(family.symbol);
-                if (found != styles.end())
-                    entry.kind = found->second;
-                entries.push_back(entry);
+            if (lastFamily == nullptr || family.name != *lastFamily) {
+                auto [it, added] = entryOf.try_emplace(family.name, entries.size());
+                if (added) {
+                    LegendEntry entry{family.name, family.symbol};
+                    auto found = styles.find(family.symbol);
+                    if (found != styles.end())
+                        entry.kind = found->second;
+                    entries.push_back(entry);
+                }
+                lastFamily = &family.name;
+                lastEntry = it->second;
             }
-            ++entries[it->second].count;
+            ++entries[lastEntry].count;
         }
     }
     std::stable_sort(drawOrder.begin(), drawOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -499,7 +560,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     }
     const std::string legend = Legend(shown, entries, fit, drawingWidth, width, height);
 
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    std::string& svg = sink.Text();
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
     svg += StyleSheet(styles, fit);
@@ -508,7 +570,10 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
     // Texts go over every element: those of an element drawn below the
     // text layer follow all groups, each element's in a group naming it.
     std::string topTexts;
-    for (const auto& [layer, i] : drawOrder) {
+    for (std::size_t d = 0; d < drawOrder.size(); ++d) {
+        const auto [layer, i] = drawOrder[d];
+        if (d + 8 < drawOrder.size())
+            refs.Prefetch(order[drawOrder[d + 8].second]->element.header.guid);  // its label, asked for ahead
         const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
         const std::string type = ElementTypeName(header.typeID);
@@ -522,7 +587,8 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
         const bool isShown = shownOf(element);
         if (!isShown)
             cls += " other-story";
-        std::string title = type + " " + refs.RefOf(header.guid);
+        const std::string ref = refs.RefOf(header.guid);
+        std::string title = type + " " + ref;
         const headless::StoredElement* named = &element;
         if (header.typeID == API_SectElemID) {
             named = model.Find(element.element.sectElem.parentGuid);
@@ -532,10 +598,21 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
         const Int32 partIndex = named != nullptr ? headless::LibraryPartIndexOf(named->element) : 0;
         if (const headless::LibraryPart* part = host.FindPart(partIndex))
             title += ": " + part->name.ToUtf8();
-        svg += "<g id=\"e" + std::to_string(i + 1) + "\" class=\"" + Escape(cls) + "\" data-ref=\"" +
-               Escape(refs.RefOf(header.guid)) + "\" data-layer=\"" + std::to_string(header.layer) + "\" data-story=\"" +
-               std::to_string(header.floorInd) + "\"" + look + ">";
-        svg += "<title>" + Escape(title) + "</title>";
+        svg += "<g id=\"e";
+        svg += std::to_string(i + 1);
+        svg += "\" class=\"";
+        AppendEscaped(svg, cls);
+        svg += "\" data-ref=\"";
+        AppendEscaped(svg, ref);
+        svg += "\" data-layer=\"";
+        svg += std::to_string(header.layer);
+        svg += "\" data-story=\"";
+        svg += std::to_string(header.floorInd);
+        svg += '"';
+        svg += look;
+        svg += "><title>";
+        AppendEscaped(svg, title);
+        svg += "</title>";
         if (isShown) {
             const std::vector<PlanShape>& shapes = canvases[i].Shapes();
             const std::vector<PlacedText> texts = PlaceTexts(canvases[i], fit);
@@ -547,29 +624,28 @@ std::string WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Gu
             const bool textsOnTop = layer < int(PlanLayer::Text);
             std::string ownTexts;
             auto draw = [&](std::size_t k) {
-                (textsOnTop && shapes[k].kind == PlanShape::Kind::Text ? ownTexts : svg) +=
-                    ShapeSvg(shapes[k], textOf[k], fit) + "\n";
+                AppendShape(textsOnTop && shapes[k].kind == PlanShape::Kind::Text ? ownTexts : svg, shapes[k], textOf[k], fit);
             };
             if (shapes.size() == 1)
                 draw(0);
             for (std::size_t k : shapeOrder[i])
                 draw(k);
             if (!ownTexts.empty())
-                topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\" data-ref=\"" +
-                            Escape(refs.RefOf(header.guid)) + "\"" + look + ">" + ownTexts + "</g>\n";
+                topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\" data-ref=\"" + Escape(ref) + "\"" +
+                            look + ">" + ownTexts + "</g>\n";
         }
         svg += "</g>\n";
+        sink.Spill();
     }
     if (!topTexts.empty())
         svg += "<g id=\"texts\">\n" + topTexts + "</g>\n";
     svg += legend;
     svg += "</svg>\n";
-    return svg;
 }
 
 }  // namespace
 
-std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
+void WritePlanSvg(headless::Host& host, const ElementRefs& refs, TextSink& sink)
 {
     const headless::Model& model = host.GetModel();
     std::string shown = "Story " + std::to_string(model.currentStory);
@@ -577,12 +653,12 @@ std::string WritePlanSvg(headless::Host& host, const ElementRefs& refs)
         if (story.index == model.currentStory && !story.name.IsEmpty())
             shown += ": " + story.name.ToUtf8();
     }
-    return WriteSvg(host, refs, API_Guid{}, shown);
+    WriteSvg(host, refs, API_Guid{}, shown, sink);
 }
 
-std::string WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker)
+void WriteViewSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& marker, TextSink& sink)
 {
-    return WriteSvg(host, refs, headless::ViewDatabaseOf(marker), "View " + refs.RefOf(marker));
+    WriteSvg(host, refs, headless::ViewDatabaseOf(marker), "View " + refs.RefOf(marker), sink);
 }
 
 std::string ViewPicturePath(const std::string& planPath, const std::string& viewRef)

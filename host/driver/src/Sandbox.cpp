@@ -1,13 +1,15 @@
 // The host's folder and the add-on's files in it.
 #include "Sandbox.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,20 +68,31 @@ void InstallAddOnFiles(const std::string& dataFolder, const std::string& program
 
 std::string ReadTextFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw InputError(path + ": cannot be read");
-    // Into a text made as long as the file once, without a stream's copy of it.
+    // Straight into a text as long as the file (a pipe's grows as it comes).
     std::string text;
-    std::error_code error;
-    if (fs::is_regular_file(path, error)) {
-        const std::uintmax_t size = fs::file_size(path, error);
-        if (!error)
-            text.reserve(std::size_t(size));
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        text.resize(std::size_t(status.st_size) + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == text.size())
+            text.resize(std::max<std::size_t>(2 * text.size(), 1 << 16));
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            throw InputError(path + ": cannot be read");
+        }
+        if (n == 0)
+            break;
+        done += std::size_t(n);
     }
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        text.append(buffer, std::size_t(in.gcount()));
+    ::close(fd);
+    text.resize(done);
     return text;
 }
 
@@ -107,47 +120,91 @@ std::string OutputFile(const std::string& path)
     }
 }
 
+namespace {
+
+// Written whole or not at all: to a temporary file beside the target,
+// flushed to the disk, then renamed over it, so that a failed write (or a
+// kill) leaves the old file, also when it is the driver's own input. Through
+// a link, the file it leads to is replaced and the link stays. The temporary
+// file goes when the replacement is not finished.
+class Replacement {
+public:
+    explicit Replacement(const std::string& path) : path(path)
+    {
+        const std::string target = OutputFile(path);
+        const fs::path file(target);
+        std::error_code ignored;
+        if (file.has_parent_path())
+            fs::create_directories(file.parent_path(), ignored);
+        std::string pattern = target + ".tmp-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        fd = ::mkstemp(name.data());
+        if (fd < 0)
+            Fail(errno);
+        temporary = name.data();
+        this->target = target;
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
+    }
+
+    void Write(std::string_view text)
+    {
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                Fail(errno);
+            done += std::size_t(n);
+        }
+    }
+
+    void Finish()
+    {
+        if (::fsync(fd) != 0)
+            Fail(errno);
+        const int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0)
+            Fail(errno);
+        // mkstemp makes the file for its owner alone; the output is an ordinary file.
+        ::chmod(temporary.c_str(), 0644);
+        if (std::rename(temporary.c_str(), target.c_str()) != 0)
+            Fail(errno);
+        temporary.clear();
+    }
+
+private:
+    [[noreturn]] void Fail(int error) const { throw InputError(path + ": cannot be written: " + std::strerror(error)); }
+
+    std::string path, target, temporary;
+    int fd = -1;
+};
+
+}  // namespace
+
 void WriteTextFile(const std::string& path, const std::string& text)
 {
-    // Written whole or not at all: to a temporary file beside the target,
-    // flushed to the disk, then renamed over it, so that a failed write (or
-    // a kill) leaves the old file, also when it is the driver's own input.
-    // Through a link, the file it leads to is replaced and the link stays.
-    const std::string target = OutputFile(path);
-    const fs::path file(target);
-    std::error_code ignored;
-    if (file.has_parent_path())
-        fs::create_directories(file.parent_path(), ignored);
-    std::string pattern = target + ".tmp-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        throw InputError(path + ": cannot be written: " + std::strerror(errno));
-    const std::string temporary = name.data();
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += std::size_t(n);
-    }
-    int error = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0)
-        ok = false, error = errno;
-    if (::close(fd) != 0 && ok)
-        ok = false, error = errno;
-    // mkstemp makes the file for its owner alone; the output is an ordinary file.
-    if (ok)
-        ::chmod(temporary.c_str(), 0644);
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0)
-        ok = false, error = errno;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        throw InputError(path + ": cannot be written: " + std::strerror(error));
-    }
+    Replacement file(path);
+    file.Write(text);
+    file.Finish();
+}
+
+void WriteFileFrom(const std::string& path, const std::function<void(TextSink&)>& make)
+{
+    Replacement file(path);
+    TextSink sink([&file](std::string_view piece) { file.Write(piece); });
+    make(sink);
+    sink.Finish();
+    file.Finish();
 }
 
 }  // namespace driver

@@ -119,13 +119,41 @@ std::vector<std::string> Session::TakeFaults()
 
 void Session::LoadModel(const std::string& modelJson) { ReadModel(modelJson, *host, refs); }
 
-std::string Session::ModelJson() { return WriteModel(*host, refs); }
+namespace {
+
+// The whole text a writer makes into a sink.
+template <typename Write>
+std::string Collected(Write write)
+{
+    TextSink sink;
+    write(sink);
+    return std::move(sink.Text());
+}
+
+}  // namespace
+
+std::string Session::ModelJson()
+{
+    return Collected([this](TextSink& sink) { ModelJson(sink); });
+}
+
+void Session::ModelJson(TextSink& sink) { WriteModel(*host, refs, sink); }
 
 std::string Session::LogJson() { return WriteLog(*host); }
 
-std::string Session::Svg() { return WritePlanSvg(*host, refs); }
+std::string Session::Svg()
+{
+    return Collected([this](TextSink& sink) { Svg(sink); });
+}
 
-std::string Session::ViewSvg(const std::string& markerRef) { return WriteViewSvg(*host, refs, Guid(markerRef)); }
+void Session::Svg(TextSink& sink) { WritePlanSvg(*host, refs, sink); }
+
+std::string Session::ViewSvg(const std::string& markerRef)
+{
+    return Collected([&](TextSink& sink) { ViewSvg(markerRef, sink); });
+}
+
+void Session::ViewSvg(const std::string& markerRef, TextSink& sink) { WriteViewSvg(*host, refs, Guid(markerRef), sink); }
 
 // -------------------------------------------------------------- elements ---
 
@@ -340,7 +368,8 @@ void Session::OpenView(const std::string& markerRef)
     const API_Guid database = headless::ViewDatabaseOf(marker);
     for (const API_Guid& guid : Model().ElementsInOrder()) {
         const headless::StoredElement& element = *Model().Find(guid);
-        if (element.database != database || element.element.header.typeID != API_SectElemID || refs.LabelOf(guid) != nullptr)
+        if (element.Extras().database != database || element.element.header.typeID != API_SectElemID ||
+            refs.LabelOf(guid) != nullptr)
             continue;
         const std::string* parentLabel = refs.LabelOf(element.element.sectElem.parentGuid);
         if (parentLabel != nullptr && !refs.Find(*markerLabel + ":" + *parentLabel))
@@ -366,7 +395,7 @@ API_Guid Session::AsSeen(const API_Guid& guid) const
 {
     const API_Guid marker = host->CurrentViewMarker();
     const headless::StoredElement* element = host->GetModel().Find(guid);
-    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->database))
+    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->Extras().database))
         return guid;
     const API_Guid section = host->SectionElementOf(marker, guid);
     return IsNullGuid(section) ? guid : section;

@@ -121,14 +121,14 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
 
     // Polygons: the closing vertex is added where the file leaves it out; arcs by their first vertex.
     const headless::StoredElement& slab = session->Element("s1");
-    EXPECT_EQ(slab.coords.size(), 11u);
-    EXPECT_EQ(slab.pends, (std::vector<Int32>{0, 5, 10}));
-    ASSERT_EQ(slab.parcs.size(), 1u);
-    EXPECT_EQ(slab.parcs[0].begIndex, 2);
-    EXPECT_EQ(slab.parcs[0].endIndex, 3);
-    EXPECT_DOUBLE_EQ(slab.parcs[0].arcAngle, 0.5);
+    EXPECT_EQ(slab.Extras().coords.size(), 11u);
+    EXPECT_EQ(slab.Extras().pends, (std::vector<Int32>{0, 5, 10}));
+    ASSERT_EQ(slab.Extras().parcs.size(), 1u);
+    EXPECT_EQ(slab.Extras().parcs[0].begIndex, 2);
+    EXPECT_EQ(slab.Extras().parcs[0].endIndex, 3);
+    EXPECT_DOUBLE_EQ(slab.Extras().parcs[0].arcAngle, 0.5);
     EXPECT_EQ(slab.element.slab.poly.nSubPolys, 2);
-    EXPECT_EQ(session->Element("p1").coords.size(), 4u);  // a polyline stays open
+    EXPECT_EQ(session->Element("p1").Extras().coords.size(), 4u);  // a polyline stays open
 
     // Parameters by name, case ignored; only values that differ from the defaults are written.
     EXPECT_DOUBLE_EQ(session->ParamReal("o1", "len"), 2.5);
@@ -143,14 +143,14 @@ TEST(ModelFile, EveryElementKindSurvivesAReadAndAWrite)
         "pos": [[0, 0], [1, 1.5]]
       })"));
 
-    EXPECT_EQ(session->Element("t1").textContent.ToUtf8(), "说明 \"A&B\"");
-    EXPECT_EQ(session->Element("dm1").dimElems.size(), 2u);
+    EXPECT_EQ(session->Element("t1").Extras().textContent.ToUtf8(), "说明 \"A&B\"");
+    EXPECT_EQ(session->Element("dm1").Extras().dimElems.size(), 2u);
     EXPECT_EQ(session->Element("lb1").element.label.labelClass, API_LabelClass_Symbol);
     EXPECT_EQ(session->Element("se1").element.sectElem.parentGuid, session->Guid("w1"));
     EXPECT_EQ(session->Element("o1").element.header.variationID, GS_FOURCC('G', 'R', 'E', 'L'));
-    const std::vector<char>& userData = session->Element("o1").userData;
+    const std::vector<char>& userData = session->Element("o1").Extras().userData;
     EXPECT_EQ(std::string(userData.begin(), userData.end()), std::string("layer:墙") + '\0');
-    EXPECT_EQ(session->Element("o1").userDataFlags, 5u);
+    EXPECT_EQ(session->Element("o1").Extras().userDataFlags, 5u);
     EXPECT_THAT(written, HasSubstr(R"("flags": 5)")) << "the user data's flags are written back";
     ASSERT_EQ(model.links[session->Guid("w1")].size(), 2u);
     EXPECT_EQ(model.links[session->Guid("w1")][1].flags, 2u);
@@ -384,7 +384,12 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
                             1e-5 + 1e-20,
                             99999.99999999999,
                             1e14 + 0.5,
-                            0.00012345678901234567};
+                            0.00012345678901234567,
+                            0.001,
+                            -0.00015,
+                            999999999999999.9,
+                            1e15 - 1,
+                            123456789012345.67};
     for (double value : table)
         EXPECT_EQ(driver::FormatNumber(value), reference(value)) << value;
     EXPECT_EQ(driver::FormatNumber(0.0), "0");
@@ -395,8 +400,9 @@ TEST(ModelFile, NumbersAreWrittenWithTheFewestOfFifteenToSeventeenDigitsThatRead
     std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {
-        const double near = coordinate(random);
+        const double near = coordinate(random), scaled = near * std::pow(10.0, int(i % 26) - 14);
         EXPECT_EQ(driver::FormatNumber(near), reference(near)) << near;
+        EXPECT_EQ(driver::FormatNumber(scaled), reference(scaled)) << scaled;
         std::uint64_t raw = bits(random);
         double any;
         std::memcpy(&any, &raw, sizeof any);

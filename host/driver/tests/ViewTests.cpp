@@ -105,7 +105,7 @@ TEST(Views, EachMarkerSeesFromItsSideWithTheHorizontalToTheViewersRight)
     for (const char* unseen : {"far", "behind", "aside"})
         EXPECT_THROW(session->SectionElement("sec1", unseen), driver::InputError) << unseen;
     EXPECT_DOUBLE_EQ(session->Element("sec1:w1").element.sectElem.endC.y, 2.8);
-    EXPECT_TRUE(session->Element("sec1").database == API_Guid{}) << "a marker is a model element";
+    EXPECT_TRUE(session->Element("sec1").Extras().database == API_Guid{}) << "a marker is a model element";
 }
 
 TEST(Views, TheViewsDatabaseNamesItsMarkerWhoseMemoGivesTheCutAndDepthLines)
@@ -157,7 +157,7 @@ TEST(Views, DrawingElementsLiveInTheViewAndModelElementsInTheModel)
     session->OpenView("sec1");
     API_Guid line{};
     ASSERT_EQ(CreateLine(line, 2.0, 3.5, 2.6, 4.7), NoError);
-    EXPECT_EQ(session->Element(line).database, headless::ViewDatabaseOf(session->Guid("sec1")));
+    EXPECT_EQ(session->Element(line).Extras().database, headless::ViewDatabaseOf(session->Guid("sec1")));
     EXPECT_EQ(ACAPI_CallUndoableCommand(GS::UniString("object"),
                                         [] {
                                             API_Element object{};
@@ -244,7 +244,7 @@ TEST(Views, TheModelFileKeepsViewsElementsAndTheOpenView)
     again->LoadModel(file);
     EXPECT_EQ(again->ModelJson(), file);
     EXPECT_EQ(again->Host().CurrentViewMarker(), again->Guid("south"));
-    EXPECT_EQ(again->Element("l1").database, headless::ViewDatabaseOf(again->Guid("south")));
+    EXPECT_EQ(again->Element("l1").Extras().database, headless::ViewDatabaseOf(again->Guid("south")));
     EXPECT_EQ(again->Model().selection, std::vector<API_Guid>{again->Guid("south:obj1")});
 
     for (const char* bad : {R"({"elements": [{"type": "line", "id": "a"}, {"type": "line", "view": "a"}]})",

@@ -66,7 +66,7 @@ struct LibraryPart {
 };
 
 // A zone's record as the host keeps it: the SDK's zone without its room name
-// and number, which stand beside it (StoredElement::zoneNames).
+// and number, which stand beside it (ElementExtras::zoneNames).
 struct StoredZoneType {
     API_Elem_Head head;
     API_Polygon poly;
@@ -109,8 +109,9 @@ union StoredRecord {
     API_CurtainWallType curtainWall;
 };
 
-struct StoredElement {
-    StoredRecord element{};  // the record; header.guid is the key
+// What few elements carry beside their record: a line or a wall has none of
+// it, so the element keeps it out of line (StoredElement::Extras).
+struct ElementExtras {
     // A zone's room name and number as its record gives them, 256 characters
     // each; empty for other types.
     std::vector<UniChar> zoneNames;
@@ -142,11 +143,51 @@ struct StoredElement {
     // and 3D), else the database of a section, elevation or interior-elevation
     // view, whose coordinates the element's geometry is in.
     API_Guid database{};
+};
+
+// An element as the model keeps it: its record, and what few elements carry
+// beside it. A copy is a whole copy.
+struct StoredElement {
+    StoredRecord element{};  // the record; header.guid is the key
+
+    StoredElement() = default;
+    StoredElement(const StoredElement& other) : element(other.element)
+    {
+        if (other.extras)
+            extras = std::make_unique<ElementExtras>(*other.extras);
+    }
+    StoredElement(StoredElement&&) noexcept = default;
+    StoredElement& operator=(const StoredElement& other)
+    {
+        element = other.element;
+        if (!other.extras)
+            extras.reset();
+        else if (extras)
+            *extras = *other.extras;
+        else
+            extras = std::make_unique<ElementExtras>(*other.extras);
+        return *this;
+    }
+    StoredElement& operator=(StoredElement&&) noexcept = default;
+
+    // What the element carries beside its record; all empty when it carries nothing.
+    const ElementExtras& Extras() const { return extras ? *extras : NoExtras; }
+    // The same, to change: made when the element carries nothing yet.
+    ElementExtras& MutableExtras()
+    {
+        if (!extras)
+            extras = std::make_unique<ElementExtras>();
+        return *extras;
+    }
 
     // The SDK's whole record; the bytes no field of its type covers are zero.
     API_Element Record() const;
     // Takes the SDK's whole record: the fields of its type.
     void SetRecord(const API_Element& record);
+
+private:
+    static const ElementExtras NoExtras;
+    std::unique_ptr<ElementExtras> extras;
 };
 
 // Fields of an element record that depend on its type.

@@ -167,7 +167,7 @@ GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* me
     updated.element.header.typeID = type;
     updated.element.header.guid = APINULLGuid;
     if (headless::HasLibraryPart(updated.element) && headless::LibraryPartIndexOf(updated.element) != partBefore) {
-        updated.paramOverrides.clear();
+        updated.MutableExtras().paramOverrides.clear();
         if (headless::PartOf(*host, updated.element) == nullptr)
             return APIERR_BADINDEX;
     }

@@ -34,10 +34,13 @@ API_Coord LinearPart(const PlanTransform& t, const API_Coord& v) { return {t.a *
 
 void TransformPolygon(StoredElement& element, const PlanTransform& t)
 {
-    for (std::size_t i = 1; i < element.coords.size(); ++i)
-        element.coords[i] = t.Apply(element.coords[i]);
+    if (element.Extras().coords.empty())
+        return;
+    ElementExtras& extras = element.MutableExtras();
+    for (std::size_t i = 1; i < extras.coords.size(); ++i)
+        extras.coords[i] = t.Apply(extras.coords[i]);
     if (t.mirror)
-        for (API_PolyArc& arc : element.parcs)
+        for (API_PolyArc& arc : extras.parcs)
             arc.arcAngle = -arc.arcAngle;
 }
 
@@ -237,7 +240,7 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
             const API_Coord direction = LinearPart(t, {e.dimension.direction.x, e.dimension.direction.y});
             e.dimension.direction.x = direction.x;
             e.dimension.direction.y = direction.y;
-            for (API_DimElem& point : element.dimElems) {
+            for (API_DimElem& point : element.MutableExtras().dimElems) {
                 point.loc = t.Apply(point.loc);
                 point.pos = t.Apply(point.pos);
             }
@@ -257,12 +260,15 @@ void TransformElement(Host& host, StoredElement& element, const PlanTransform& t
         }
         default: break;
     }
-    for (auto& hotspot : element.hotspots) {
-        const API_Coord p = t.Apply({hotspot.second.x, hotspot.second.y});
-        hotspot.second = {p.x, p.y, hotspot.second.z + t.dz};
+    if (!element.Extras().hotspots.empty() || !element.Extras().outline.empty()) {
+        ElementExtras& extras = element.MutableExtras();
+        for (auto& hotspot : extras.hotspots) {
+            const API_Coord p = t.Apply({hotspot.second.x, hotspot.second.y});
+            hotspot.second = {p.x, p.y, hotspot.second.z + t.dz};
+        }
+        for (API_Coord& corner : extras.outline)
+            corner = t.Apply(corner);
     }
-    for (API_Coord& corner : element.outline)
-        corner = t.Apply(corner);
     e.header.modiStamp = ++host.Inner().modiStamp;
 }
 
@@ -272,9 +278,9 @@ bool HasFiniteGeometry(const StoredElement& element)
     bool finite = true;
     const auto real = [&finite](double v) { finite = finite && std::isfinite(v); };
     const auto point = [&finite](const API_Coord& p) { finite = finite && std::isfinite(p.x) && std::isfinite(p.y); };
-    for (std::size_t i = 1; i < element.coords.size(); ++i)
-        point(element.coords[i]);
-    for (const API_DimElem& dimElem : element.dimElems) {
+    for (std::size_t i = 1; i < element.Extras().coords.size(); ++i)
+        point(element.Extras().coords[i]);
+    for (const API_DimElem& dimElem : element.Extras().dimElems) {
         point(dimElem.loc);
         point(dimElem.pos);
     }

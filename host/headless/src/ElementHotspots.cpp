@@ -111,13 +111,15 @@ std::vector<API_Coord> PolygonVertices(const StoredElement& element)
 {
     std::vector<API_Coord> vertices;
     Int32 from = 1;
-    const std::vector<Int32> ends = element.pends.size() > 1 ? std::vector<Int32>(element.pends.begin() + 1, element.pends.end())
-                                                             : std::vector<Int32>{Int32(element.coords.size()) - 1};
+    const std::vector<Int32> ends = element.Extras().pends.size() > 1
+                                        ? std::vector<Int32>(element.Extras().pends.begin() + 1, element.Extras().pends.end())
+                                        : std::vector<Int32>{Int32(element.Extras().coords.size()) - 1};
     for (Int32 end : ends) {
-        for (Int32 i = from; i <= end && std::size_t(i) < element.coords.size(); ++i) {
-            const bool closing = i == end && i > from && element.coords[std::size_t(i)] == element.coords[std::size_t(from)];
+        for (Int32 i = from; i <= end && std::size_t(i) < element.Extras().coords.size(); ++i) {
+            const bool closing =
+                i == end && i > from && element.Extras().coords[std::size_t(i)] == element.Extras().coords[std::size_t(from)];
             if (!closing)
-                vertices.push_back(element.coords[std::size_t(i)]);
+                vertices.push_back(element.Extras().coords[std::size_t(i)]);
         }
         from = end + 1;
     }
@@ -175,8 +177,8 @@ GSErrCode ACAPI_Element_GetHotspots(const API_Guid& guid, GS::Array<GS::Pair<API
     if (element == nullptr)
         return APIERR_BADID;
     hotspotArray->Clear();
-    if (!element->hotspots.empty()) {
-        for (const auto& h : element->hotspots) {
+    if (!element->Extras().hotspots.empty()) {
+        for (const auto& h : element->Extras().hotspots) {
             API_Neig neig = h.first;
             neig.guid = guid;
             hotspotArray->Push(GS::Pair<API_Neig, API_Coord3D>{neig, h.second});

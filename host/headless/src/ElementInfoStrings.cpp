@@ -10,7 +10,7 @@ GSErrCode GetElementInfoString(Host& host, const API_Guid* guid, GS::UniString* 
     const StoredElement* element = host.GetModel().Find(*guid);
     if (element == nullptr)
         return APIERR_BADID;
-    *text = element->elementID;
+    *text = element->Extras().elementID;
     return NoError;
 }
 
@@ -24,7 +24,7 @@ GSErrCode ChangeElementInfoString(Host& host, const API_Guid* guid, const GS::Un
     if (const GSErrCode err = CheckElementChange(host, *element); err != NoError)
         return err;
     JournalElement(host, *guid);
-    element->elementID = *text;
+    element->MutableExtras().elementID = *text;
     return NoError;
 }
 

@@ -51,28 +51,29 @@ GSErrCode StorePolygon(StoredElement& element, const API_ElementMemo& memo)
     const std::size_t n = Counted(poly->nCoords, held - 1);
     if (n < 2)
         return APIERR_BADPOLY;
-    element.coords = ItemsOf(memo.coords, n + 1);
-    element.coords[0] = API_Coord{0.0, 0.0};
+    ElementExtras& extras = element.MutableExtras();
+    extras.coords = ItemsOf(memo.coords, n + 1);
+    extras.coords[0] = API_Coord{0.0, 0.0};
 
-    element.pends.clear();
+    extras.pends.clear();
     if (memo.pends != nullptr) {
         const std::size_t pendsHeld = std::size_t(BMTypedCount(memo.pends));
         if (pendsHeld >= 2)
-            element.pends = ItemsOf(memo.pends, Counted(poly->nSubPolys, pendsHeld - 1) + 1);
+            extras.pends = ItemsOf(memo.pends, Counted(poly->nSubPolys, pendsHeld - 1) + 1);
     }
-    bool pendsValid = !element.pends.empty() && element.pends.front() == 0 && element.pends.back() == Int32(n);
-    for (std::size_t i = 1; pendsValid && i < element.pends.size(); ++i)
-        pendsValid = element.pends[i] > element.pends[i - 1];
+    bool pendsValid = !extras.pends.empty() && extras.pends.front() == 0 && extras.pends.back() == Int32(n);
+    for (std::size_t i = 1; pendsValid && i < extras.pends.size(); ++i)
+        pendsValid = extras.pends[i] > extras.pends[i - 1];
     if (!pendsValid)
-        element.pends = {0, Int32(n)};
+        extras.pends = {0, Int32(n)};
 
-    element.parcs.clear();
+    extras.parcs.clear();
     if (memo.parcs != nullptr) {
         const std::size_t arcsHeld = std::size_t(BMTypedCount(memo.parcs));
         const std::size_t count = poly->nArcs >= 0 && std::size_t(poly->nArcs) <= arcsHeld ? std::size_t(poly->nArcs) : arcsHeld;
         for (const API_PolyArc& arc : ItemsOf(memo.parcs, count))
             if (arc.begIndex >= 1 && arc.endIndex >= 1 && arc.begIndex <= Int32(n) && arc.endIndex <= Int32(n))
-                element.parcs.push_back(arc);
+                extras.parcs.push_back(arc);
     }
     SyncPolygonCounts(element);
     return NoError;
@@ -144,38 +145,40 @@ void SyncPolygonCounts(StoredElement& element)
     API_Polygon* poly = PolygonOf(element.element);
     if (poly == nullptr)
         return;
-    poly->nCoords = element.coords.empty() ? 0 : Int32(element.coords.size() - 1);
-    poly->nSubPolys = element.pends.empty() ? 0 : Int32(element.pends.size() - 1);
-    poly->nArcs = Int32(element.parcs.size());
+    poly->nCoords = element.Extras().coords.empty() ? 0 : Int32(element.Extras().coords.size() - 1);
+    poly->nSubPolys = element.Extras().pends.empty() ? 0 : Int32(element.Extras().pends.size() - 1);
+    poly->nArcs = Int32(element.Extras().parcs.size());
 }
 
 void FillMemo(const Host& host, const StoredElement& element, API_ElementMemo* memo, UInt64 mask)
 {
     BNZeroMemory(*memo);
     const StoredRecord& record = element.element;
-    if ((mask & APIMemoMask_Polygon) && PolygonOf(record) != nullptr && element.coords.size() > 1) {
-        memo->coords = HandleOf(element.coords);
-        const std::vector<Int32> pends =
-            element.pends.empty() ? std::vector<Int32>{0, Int32(element.coords.size() - 1)} : element.pends;
+    if ((mask & APIMemoMask_Polygon) && PolygonOf(record) != nullptr && element.Extras().coords.size() > 1) {
+        memo->coords = HandleOf(element.Extras().coords);
+        const std::vector<Int32> pends = element.Extras().pends.empty()
+                                             ? std::vector<Int32>{0, Int32(element.Extras().coords.size() - 1)}
+                                             : element.Extras().pends;
         memo->pends = HandleOf(pends);
-        memo->parcs = HandleOf(element.parcs);
+        memo->parcs = HandleOf(element.Extras().parcs);
     }
     if ((mask & APIMemoMask_AddPars) && HasLibraryPart(record)) {
         if (const LibraryPart* part = PartOf(host, record))
             memo->params = BuildParamList(*part, &element);
     }
-    if ((mask & APIMemoMask_DimElems) && !element.dimElems.empty())
-        memo->dimElems = HandleOf(element.dimElems);
+    if ((mask & APIMemoMask_DimElems) && !element.Extras().dimElems.empty())
+        memo->dimElems = HandleOf(element.Extras().dimElems);
     if ((mask & APIMemoMask_TextContent) && HasTextContent(record.header.typeID))
-        memo->textContent = new GS::UniString(element.textContent);
-    if ((mask & APIMemoMask_SectionSegments) && IsViewMarkerType(record.header.typeID) && element.coords.size() > 1) {
+        memo->textContent = new GS::UniString(element.Extras().textContent);
+    if ((mask & APIMemoMask_SectionSegments) && IsViewMarkerType(record.header.typeID) && element.Extras().coords.size() > 1) {
         // The first contour is the cut line, the second the depth line.
-        const std::vector<Int32> ends =
-            element.pends.size() >= 2 ? element.pends : std::vector<Int32>{0, Int32(element.coords.size() - 1)};
+        const std::vector<Int32> ends = element.Extras().pends.size() >= 2
+                                            ? element.Extras().pends
+                                            : std::vector<Int32>{0, Int32(element.Extras().coords.size() - 1)};
         auto contour = [&](std::size_t k) {
             std::vector<API_Coord> points;
-            for (Int32 i = ends[k - 1] + 1; i <= ends[k] && std::size_t(i) < element.coords.size(); ++i)
-                points.push_back(element.coords[std::size_t(i)]);
+            for (Int32 i = ends[k - 1] + 1; i <= ends[k] && std::size_t(i) < element.Extras().coords.size(); ++i)
+                points.push_back(element.Extras().coords[std::size_t(i)]);
             return points;
         };
         memo->sectionSegmentMainCoords = HandleOf(contour(1));
@@ -196,12 +199,12 @@ GSErrCode StoreMemo(Host& host, StoredElement& element, const API_ElementMemo& m
             StoreParamList(*part, element, memo.params, SizePolicy::FromParams);
     }
     if ((mask & APIMemoMask_DimElems) && memo.dimElems != nullptr) {
-        element.dimElems = ItemsOf(memo.dimElems, std::size_t(BMTypedCount(memo.dimElems)));
+        element.MutableExtras().dimElems = ItemsOf(memo.dimElems, std::size_t(BMTypedCount(memo.dimElems)));
         if (element.element.header.typeID == API_DimensionID)
-            element.element.dimension.nDimElem = Int32(element.dimElems.size());
+            element.element.dimension.nDimElem = Int32(element.Extras().dimElems.size());
     }
     if ((mask & APIMemoMask_TextContent) && memo.textContent != nullptr && HasTextContent(element.element.header.typeID))
-        element.textContent = *memo.textContent;
+        element.MutableExtras().textContent = *memo.textContent;
     element.element.header.hasMemo = true;
     return NoError;
 }

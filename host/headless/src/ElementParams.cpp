@@ -130,7 +130,7 @@ ParamValue EffectiveParam(const LibraryPart& part, const StoredElement& element,
             return value;
         }
     }
-    const auto& overrides = element.paramOverrides;
+    const auto& overrides = element.Extras().paramOverrides;
     auto it = std::lower_bound(overrides.begin(), overrides.end(), Int32(position),
                                [](const std::pair<Int32, ParamValue>& entry, Int32 p) { return entry.first < p; });
     if (it != overrides.end() && it->first == Int32(position))
@@ -140,7 +140,7 @@ ParamValue EffectiveParam(const LibraryPart& part, const StoredElement& element,
 
 void SetParamOverride(const LibraryPart& part, StoredElement& element, std::size_t position, const ParamValue& value)
 {
-    auto& overrides = element.paramOverrides;
+    auto& overrides = element.MutableExtras().paramOverrides;
     auto it = std::lower_bound(overrides.begin(), overrides.end(), Int32(position),
                                [](const std::pair<Int32, ParamValue>& entry, Int32 p) { return entry.first < p; });
     const bool present = it != overrides.end() && it->first == Int32(position);
@@ -247,7 +247,8 @@ void StoreParamList(const LibraryPart& part, StoredElement& element, API_AddParT
     built.clear();
     given.assign(part.params.size(), 0);
     std::vector<std::pair<Int32, ParamValue>> kept;
-    kept.swap(element.paramOverrides);
+    std::vector<std::pair<Int32, ParamValue>>& overrides = element.MutableExtras().paramOverrides;
+    kept.swap(overrides);
     for (std::size_t k = 0; k < count; ++k) {
         const API_AddParType& record = (*params)[k];
         const std::ptrdiff_t position = PositionOf(part, record, k);
@@ -272,9 +273,9 @@ void StoreParamList(const LibraryPart& part, StoredElement& element, API_AddParT
         if (entry.first >= 0 && std::size_t(entry.first) < given.size() && given[std::size_t(entry.first)] == 0)
             built.push_back(std::move(entry));
     std::sort(built.begin(), built.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    element.paramOverrides.reserve(built.size());
+    overrides.reserve(built.size());
     for (auto& entry : built)
-        element.paramOverrides.push_back(std::move(entry));
+        overrides.push_back(std::move(entry));
     built.clear();
 }
 

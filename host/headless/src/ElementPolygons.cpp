@@ -40,8 +40,8 @@ bool IsDegenerateContour(const Geometry::Ring::ContourRing& ring)
 std::vector<Geometry::Ring::ContourRing> ContourRingsOf(const StoredElement& element)
 {
     std::vector<Geometry::Ring::ContourRing> rings;
-    const std::vector<API_Coord>& coords = element.coords;
-    const std::vector<Int32>& pends = element.pends;
+    const std::vector<API_Coord>& coords = element.Extras().coords;
+    const std::vector<Int32>& pends = element.Extras().pends;
     for (std::size_t s = 1; s < pends.size(); ++s) {
         const Int32 first = pends[s - 1] + 1;
         const Int32 last = pends[s];
@@ -52,7 +52,7 @@ std::vector<Geometry::Ring::ContourRing> ContourRingsOf(const StoredElement& ele
         for (Int32 i = first; i <= last; ++i) {
             ring.vertices.push_back(Geometry::Ring::Vec{coords[std::size_t(i)].x, coords[std::size_t(i)].y});
             double sweep = 0.0;
-            for (const API_PolyArc& arc : element.parcs) {
+            for (const API_PolyArc& arc : element.Extras().parcs) {
                 if (arc.begIndex == i)
                     sweep = arc.arcAngle;
             }
@@ -71,7 +71,7 @@ bool IsDegeneratePolygon(const StoredElement& element)
     if (type != API_SlabID && type != API_ZoneID && type != API_HatchID)
         return false;
     const std::vector<Geometry::Ring::ContourRing> rings = ContourRingsOf(element);
-    if (rings.empty() || rings.size() + 1 != element.pends.size())
+    if (rings.empty() || rings.size() + 1 != element.Extras().pends.size())
         return true;
     for (const Geometry::Ring::ContourRing& ring : rings)
         if (IsDegenerateContour(ring))

@@ -29,10 +29,11 @@ double SegmentDistance(const API_Coord& p, const API_Coord& a, const API_Coord& 
 // Even-odd over every contour, so that holes are outside.
 bool InsidePolygon(const StoredElement& element, const API_Coord& p)
 {
-    const auto& c = element.coords;
+    const auto& c = element.Extras().coords;
     if (c.size() < 4)
         return false;
-    std::vector<Int32> ends = element.pends.size() >= 2 ? element.pends : std::vector<Int32>{0, Int32(c.size() - 1)};
+    std::vector<Int32> ends =
+        element.Extras().pends.size() >= 2 ? element.Extras().pends : std::vector<Int32>{0, Int32(c.size() - 1)};
     bool inside = false;
     for (std::size_t k = 1; k < ends.size(); ++k) {
         const Int32 first = ends[k - 1] + 1, last = std::min<Int32>(ends[k], Int32(c.size() - 1));
@@ -49,8 +50,8 @@ bool InsidePolygon(const StoredElement& element, const API_Coord& p)
 double PolylineDistance(const StoredElement& element, const API_Coord& p)
 {
     double best = HUGE_VAL;
-    for (std::size_t i = 1; i + 1 < element.coords.size(); ++i)
-        best = std::min(best, SegmentDistance(p, element.coords[i], element.coords[i + 1]));
+    for (std::size_t i = 1; i + 1 < element.Extras().coords.size(); ++i)
+        best = std::min(best, SegmentDistance(p, element.Extras().coords[i], element.Extras().coords[i + 1]));
     return best;
 }
 
@@ -111,7 +112,7 @@ Hit HitOf(const StoredElement& element, const API_Coord& p)
         case API_BeamID: return edge(SegmentDistance(p, e.beam.begC, e.beam.endC), e.beam.width / 2.0 + HitTolerance);
         case API_SectElemID:
             // In a view a section element covers its extent; in the plan it is a line.
-            if (!IsNullGuid(element.database)) {
+            if (!IsNullGuid(element.Extras().database)) {
                 const bool inside = p.x >= e.sectElem.begC.x - HitTolerance && p.x <= e.sectElem.endC.x + HitTolerance &&
                                     p.y >= e.sectElem.begC.y - HitTolerance && p.y <= e.sectElem.endC.y + HitTolerance;
                 return inside ? Hit{HitKind::Area, 0.0} : Hit{};
@@ -164,8 +165,8 @@ bool ElementBox(const StoredElement& element, API_Box& box)
     const StoredRecord& e = element.element;
     bool any = false;
     if (PolygonOf(e) != nullptr) {
-        for (std::size_t i = 1; i < element.coords.size(); ++i)
-            Extend(box, any, element.coords[i]);
+        for (std::size_t i = 1; i < element.Extras().coords.size(); ++i)
+            Extend(box, any, element.Extras().coords[i]);
         return any;
     }
     switch (e.header.typeID) {
@@ -194,7 +195,7 @@ bool ElementBox(const StoredElement& element, API_Box& box)
         case API_LabelID: Extend(box, any, e.label.begC), Extend(box, any, e.label.midC), Extend(box, any, e.label.endC); break;
         case API_DimensionID:
             Extend(box, any, e.dimension.refC);
-            for (const API_DimElem& point : element.dimElems)
+            for (const API_DimElem& point : element.Extras().dimElems)
                 Extend(box, any, point.loc);
             break;
         default: break;

@@ -39,6 +39,6 @@ GSErrCode ACAPI_Element_CreateExt(API_Element* element, API_ElementMemo* memo, U
     if (err != NoError)
         return err;
     if (headless::StoredElement* created = host->GetModel().Find(element->header.guid))
-        created->markerLibInd = marker;
+        created->MutableExtras().markerLibInd = marker;
     return NoError;
 }

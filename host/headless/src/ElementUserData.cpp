@@ -15,15 +15,15 @@ GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* elemHead, API_ElementUserData
     if (element == nullptr)
         return APIERR_BADID;
     BNZeroMemory(*userData);
-    if (element->userData.empty())
+    if (element->Extras().userData.empty())
         return APIERR_NOUSERDATA;
-    userData->dataVersion = element->userDataVersion;
-    userData->platformSign = element->userDataPlatform;
-    userData->flags = element->userDataFlags;
-    userData->dataHdl = BMAllocateHandle(GSSize(element->userData.size()));
+    userData->dataVersion = element->Extras().userDataVersion;
+    userData->platformSign = element->Extras().userDataPlatform;
+    userData->flags = element->Extras().userDataFlags;
+    userData->dataHdl = BMAllocateHandle(GSSize(element->Extras().userData.size()));
     if (userData->dataHdl == nullptr)
         return APIERR_MEMFULL;
-    std::memcpy(*userData->dataHdl, element->userData.data(), element->userData.size());
+    std::memcpy(*userData->dataHdl, element->Extras().userData.data(), element->Extras().userData.size());
     return NoError;
 }
 
@@ -42,9 +42,10 @@ GSErrCode ACAPI_Element_SetUserData(API_Elem_Head* elemHead, const API_ElementUs
         return err;
     headless::JournalElement(*host, elemHead->guid);
     const GSSize size = BMGetHandleSize(userData->dataHdl);
-    element->userData.assign(size > 0 ? *userData->dataHdl : nullptr, size > 0 ? *userData->dataHdl + size : nullptr);
-    element->userDataVersion = userData->dataVersion;
-    element->userDataPlatform = userData->platformSign;
-    element->userDataFlags = userData->flags;
+    headless::ElementExtras& extras = element->MutableExtras();
+    extras.userData.assign(size > 0 ? *userData->dataHdl : nullptr, size > 0 ? *userData->dataHdl + size : nullptr);
+    extras.userDataVersion = userData->dataVersion;
+    extras.userDataPlatform = userData->platformSign;
+    extras.userDataFlags = userData->flags;
     return NoError;
 }

@@ -63,7 +63,7 @@ GSErrCode ChangeElement(Host& host, API_Element* element, const API_Element* mas
     }
     // Values kept for another library part mean nothing to the new one.
     if (HasLibraryPart(updated.element) && LibraryPartIndexOf(updated.element) != partBefore) {
-        updated.paramOverrides.clear();
+        updated.MutableExtras().paramOverrides.clear();
         if (PartOf(host, updated.element) == nullptr)
             return APIERR_BADINDEX;
     }
@@ -206,7 +206,8 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
 
     headless::StoredElement stored;
     stored.SetRecord(*element);
-    stored.database = model.currentDatabase;
+    if (!IsNullGuid(model.currentDatabase))
+        stored.MutableExtras().database = model.currentDatabase;
     API_Elem_Head& head = stored.element.header;
     // A new element always has a GUID of its own, whatever the record holds.
     head.guid = headless::NewGuid(*host);

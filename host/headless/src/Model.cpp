@@ -13,6 +13,8 @@ static_assert(sizeof(API_ZoneType::roomNoStr) == sizeof(API_ZoneType::roomName),
 
 }  // namespace
 
+const ElementExtras StoredElement::NoExtras{};
+
 API_Element StoredElement::Record() const
 {
     API_Element record;
@@ -27,6 +29,7 @@ API_Element StoredElement::Record() const
     record.zone.pos = zone.pos;
     record.zone.roomBaseLev = zone.roomBaseLev;
     record.zone.roomHeight = zone.roomHeight;
+    const std::vector<UniChar>& zoneNames = Extras().zoneNames;
     if (zoneNames.size() == 2 * RoomTextLength) {
         std::copy_n(zoneNames.begin(), RoomTextLength, record.zone.roomName);
         std::copy_n(zoneNames.begin() + RoomTextLength, RoomTextLength, record.zone.roomNoStr);
@@ -39,7 +42,8 @@ void StoredElement::SetRecord(const API_Element& record)
     static_assert(sizeof(StoredRecord) <= sizeof(API_Element), "the host's record is a prefix of the SDK's");
     if (record.header.typeID != API_ZoneID) {
         std::memcpy(&element, &record, sizeof(StoredRecord));
-        zoneNames.clear();
+        if (extras)
+            extras->zoneNames.clear();
         return;
     }
     BNZeroMemory(element);
@@ -49,6 +53,7 @@ void StoredElement::SetRecord(const API_Element& record)
     zone.pos = record.zone.pos;
     zone.roomBaseLev = record.zone.roomBaseLev;
     zone.roomHeight = record.zone.roomHeight;
+    std::vector<UniChar>& zoneNames = MutableExtras().zoneNames;
     zoneNames.assign(record.zone.roomName, record.zone.roomName + RoomTextLength);
     zoneNames.insert(zoneNames.end(), record.zone.roomNoStr, record.zone.roomNoStr + RoomTextLength);
 }

@@ -160,12 +160,12 @@ GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* m
         headless::FillMemo(*host, *parent, memo, mask);
     if (userData != nullptr) {
         BNZeroMemory(*userData);
-        if (!parent->userData.empty()) {
-            userData->dataVersion = parent->userDataVersion;
-            userData->platformSign = parent->userDataPlatform;
-            userData->flags = parent->userDataFlags;
-            userData->dataHdl = BMAllocateHandle(GSSize(parent->userData.size()));
-            std::memcpy(*userData->dataHdl, parent->userData.data(), parent->userData.size());
+        if (!parent->Extras().userData.empty()) {
+            userData->dataVersion = parent->Extras().userDataVersion;
+            userData->platformSign = parent->Extras().userDataPlatform;
+            userData->flags = parent->Extras().userDataFlags;
+            userData->dataHdl = BMAllocateHandle(GSSize(parent->Extras().userData.size()));
+            std::memcpy(*userData->dataHdl, parent->Extras().userData.data(), parent->Extras().userData.size());
         }
     }
     return NoError;

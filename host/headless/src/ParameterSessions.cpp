@@ -57,7 +57,8 @@ GSErrCode OpenParameters(Host& host, const API_ParamOwnerType* owner)
         const StoredElement* placed = host.GetModel().Find(owner->guid);
         if (placed == nullptr || LibraryPartIndexOf(placed->element) != owner->libInd)
             return APIERR_BADID;
-        session.working.paramOverrides = placed->paramOverrides;
+        if (!placed->Extras().paramOverrides.empty())
+            session.working.MutableExtras().paramOverrides = placed->Extras().paramOverrides;
     }
     Session() = std::move(session);
     return NoError;

@@ -264,7 +264,7 @@ GSErrCode CheckElementChange(const Host& host, const StoredElement& element)
     if (!IsEditable(host.GetModel(), element))
         return APIERR_LOCKEDLAY;
     // The elements of a view's database change only while that view is current.
-    if (!IsNullGuid(element.database) && !InCurrentDatabase(host.GetModel(), element))
+    if (!IsNullGuid(element.Extras().database) && !InCurrentDatabase(host.GetModel(), element))
         return APIERR_BADDATABASE;
     return NoError;
 }

@@ -82,7 +82,7 @@ public:
         const Int32 position = cached->second;
         if (position < 0)
             return 0.0;
-        const auto& overrides = element.paramOverrides;
+        const auto& overrides = element.Extras().paramOverrides;
         auto it = std::lower_bound(overrides.begin(), overrides.end(), position,
                                    [](const std::pair<Int32, ParamValue>& entry, Int32 p) { return entry.first < p; });
         return it != overrides.end() && it->first == position ? it->second.real : part->params[std::size_t(position)].value.real;
@@ -95,8 +95,8 @@ private:
 
 bool PolygonExtent(const StoredElement& element, Extent& extent)
 {
-    for (std::size_t i = 1; i < element.coords.size(); ++i)
-        extent.corners.push_back(element.coords[i]);
+    for (std::size_t i = 1; i < element.Extras().coords.size(); ++i)
+        extent.corners.push_back(element.Extras().coords[i]);
     if (!extent.corners.empty())
         extent.origin = extent.corners.front();
     return !extent.corners.empty();
@@ -205,7 +205,7 @@ void RefreshView(Host& host, const StoredElement& marker)
     std::unordered_map<API_Guid, API_Guid> byParent;
     for (const auto& entry : model.elements) {
         const StoredElement& element = entry.second;
-        if (element.database == database && element.element.header.typeID == API_SectElemID)
+        if (element.Extras().database == database && element.element.header.typeID == API_SectElemID)
             byParent.emplace(element.element.sectElem.parentGuid, entry.first);
     }
 
@@ -215,7 +215,7 @@ void RefreshView(Host& host, const StoredElement& marker)
         const StoredElement& parent = *model.Find(guid);
         Extent extent;
         double xMin = 0.0, xMax = 0.0;
-        if (!framed || !IsNullGuid(parent.database) || !ExtentOf(model, heights, parent, extent) ||
+        if (!framed || !IsNullGuid(parent.Extras().database) || !ExtentOf(model, heights, parent, extent) ||
             !Seen(frame, extent, xMin, xMax))
             continue;
         // Adding an element may move the others: take what is needed first.
@@ -227,7 +227,7 @@ void RefreshView(Host& host, const StoredElement& marker)
             StoredElement added;
             added.element.header.typeID = API_SectElemID;
             added.element.header.guid = section;
-            added.database = database;
+            added.MutableExtras().database = database;
             stored = &model.Add(std::move(added));
         }
         API_Elem_Head& head = stored->element.header;

@@ -54,19 +54,20 @@ API_Guid ViewDatabaseOf(const API_Guid& marker) { return DerivedGuid(marker, API
 
 bool ViewFrameOf(const StoredElement& marker, ViewFrame& frame)
 {
-    if (!IsViewMarkerType(marker.element.header.typeID) || marker.coords.size() < 3)
+    if (!IsViewMarkerType(marker.element.header.typeID) || marker.Extras().coords.size() < 3)
         return false;
-    const std::vector<Int32> ends =
-        marker.pends.size() >= 2 ? marker.pends : std::vector<Int32>{0, Int32(marker.coords.size() - 1)};
+    const std::vector<Int32> ends = marker.Extras().pends.size() >= 2
+                                        ? marker.Extras().pends
+                                        : std::vector<Int32>{0, Int32(marker.Extras().coords.size() - 1)};
     if (ends[1] < 2)
         return false;
     frame = ViewFrame{};
-    frame.cutBegin = marker.coords[1];
-    frame.cutEnd = marker.coords[2];
+    frame.cutBegin = marker.Extras().coords[1];
+    frame.cutEnd = marker.Extras().coords[2];
     const API_Coord along{frame.cutEnd.x - frame.cutBegin.x, frame.cutEnd.y - frame.cutBegin.y};
     API_Coord look{-along.y, along.x};
-    if (ends.size() >= 3 && std::size_t(ends[1] + 1) < marker.coords.size()) {
-        const API_Coord& depthBegin = marker.coords[std::size_t(ends[1] + 1)];
+    if (ends.size() >= 3 && std::size_t(ends[1] + 1) < marker.Extras().coords.size()) {
+        const API_Coord& depthBegin = marker.Extras().coords[std::size_t(ends[1] + 1)];
         look = API_Coord{depthBegin.x - frame.cutBegin.x, depthBegin.y - frame.cutBegin.y};
         frame.depth = std::hypot(look.x, look.y);
     }
@@ -85,7 +86,10 @@ API_Guid SectionElementGuid(const API_Guid& database, const API_Guid& parent)
     return DerivedGuid(database, parent, 0x73656374ull);
 }
 
-bool InCurrentDatabase(const Model& model, const StoredElement& element) { return element.database == model.currentDatabase; }
+bool InCurrentDatabase(const Model& model, const StoredElement& element)
+{
+    return element.Extras().database == model.currentDatabase;
+}
 
 bool CreatableInCurrentDatabase(const Model& model, Int32 type)
 {
@@ -179,7 +183,7 @@ API_Guid Host::SectionElementOf(const API_Guid& marker, const API_Guid& parent) 
 {
     const API_Guid database = ViewDatabaseOf(marker);
     auto shows = [&](const StoredElement* element) {
-        return element != nullptr && element->database == database && element->element.header.typeID == API_SectElemID &&
+        return element != nullptr && element->Extras().database == database && element->element.header.typeID == API_SectElemID &&
                element->element.sectElem.parentGuid == parent;
     };
     if (const StoredElement* element = model.Find(SectionElementGuid(database, parent)); shows(element))

@@ -190,8 +190,8 @@ std::vector<API_Coord> CurvedOutline(const API_WallType& w)
 
 std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall)
 {
-    if (!wall.outline.empty())
-        return wall.outline;
+    if (!wall.Extras().outline.empty())
+        return wall.Extras().outline;
     const API_WallType& w = wall.element.wall;
     if (w.angle != 0.0)
         return CurvedOutline(w);

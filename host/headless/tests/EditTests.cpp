@@ -30,7 +30,7 @@ protected:
         headless::StoredElement& object = PutObject(1, PartIndex(u"标准轴网标记"), {1, 1});
         object.element.object.angle = 0.3;
         headless::StoredElement& slab = PutSlab(2, 0, 0, 2, 1);
-        slab.parcs = {API_PolyArc{1, 2, 0.5}};
+        slab.MutableExtras().parcs = {API_PolyArc{1, 2, 0.5}};
         slab.element.slab.poly.nArcs = 1;
         headless::StoredElement& arc = Put(3, API_ArcID);
         arc.element.arc.origC = {1, 0};
@@ -59,8 +59,8 @@ TEST_F(Edits, ARotationTurnsPositionsAndDirections)
     EXPECT_NEAR(Record(1).object.pos.x, -1, 1e-12);
     EXPECT_NEAR(Record(1).object.pos.y, 1, 1e-12);
     EXPECT_NEAR(Record(1).object.angle, 0.3 + Pi / 2, 1e-12);
-    EXPECT_NEAR(Stored(2).coords[2].x, 0, 1e-12);
-    EXPECT_NEAR(Stored(2).coords[2].y, 2, 1e-12);
+    EXPECT_NEAR(Stored(2).Extras().coords[2].x, 0, 1e-12);
+    EXPECT_NEAR(Stored(2).Extras().coords[2].y, 2, 1e-12);
     EXPECT_NEAR(Record(3).arc.origC.y, 1, 1e-12);
     EXPECT_NEAR(Record(3).arc.begAng, Pi / 2, 1e-12);
     EXPECT_NEAR(Record(3).arc.endAng, Pi, 1e-12);
@@ -72,8 +72,8 @@ TEST_F(Edits, AMirrorReflectsAndReversesOrientation)
     EXPECT_NEAR(Record(1).object.pos.y, -1, 1e-12);
     EXPECT_TRUE(Record(1).object.reflected);
     EXPECT_NEAR(Record(1).object.angle, Pi - 0.3, 1e-12);
-    EXPECT_NEAR(Stored(2).coords[3].y, -1, 1e-12);
-    EXPECT_EQ(Stored(2).parcs[0].arcAngle, -0.5);
+    EXPECT_NEAR(Stored(2).Extras().coords[3].y, -1, 1e-12);
+    EXPECT_EQ(Stored(2).Extras().parcs[0].arcAngle, -0.5);
     EXPECT_NEAR(Record(3).arc.begAng, 3 * Pi / 2, 1e-12);
     EXPECT_NEAR(Record(3).arc.endAng, 0, 1e-12);
 }
@@ -83,7 +83,7 @@ TEST_F(Edits, AResizeScalesAboutItsBeginPoint)
     ASSERT_EQ(Apply(Edit(APIEdit_Resize, {}, {1, 0, 0}, {2, 0, 0}, {4, 0, 0})), NoError);
     EXPECT_EQ(Record(1).object.pos, (API_Coord{1, 3}));
     EXPECT_EQ(Record(1).object.xRatio, 3.0);
-    EXPECT_EQ(Stored(2).coords[2], (API_Coord{4, 0}));
+    EXPECT_EQ(Stored(2).Extras().coords[2], (API_Coord{4, 0}));
     EXPECT_EQ(Record(3).arc.r, 3.0);
     EXPECT_EQ(Record(3).arc.origC, (API_Coord{1, 0}));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "ACAPinc.h"
 #include "HostFixture.hpp"
@@ -136,8 +137,49 @@ TEST_F(ElementRecord, TheLargestRecordComesBackWhole)
 
 TEST_F(ElementRecord, AStoredElementIsSmallerThanTheSdkRecordItKeeps)
 {
-    // A model holds one per element and an undo step one per element it touched.
+    // A model holds one per element and an undo step one per element it
+    // touched: what few elements carry beside their record lies apart.
     EXPECT_LT(sizeof(headless::StoredElement), sizeof(API_Element));
+    EXPECT_LE(sizeof(headless::StoredElement), sizeof(headless::StoredRecord) + sizeof(void*));
+}
+
+TEST_F(ElementRecord, WhatAnElementCarriesBesideItsRecordGoesWithEveryCopyAndUndo)
+{
+    const API_Guid slab = PutSlab(1, 0, 0, 4, 3).element.header.guid;
+    const API_Guid line = PutLine(2, {0, 0}, {1, 0}).element.header.guid;
+    const std::vector<API_Coord> corners = Model().Find(slab)->Extras().coords;
+
+    // A copy is whole and apart from its source, whichever of the two carries more.
+    headless::StoredElement copy = *Model().Find(slab);
+    copy.MutableExtras().coords[2].x = 9;
+    EXPECT_EQ(Model().Find(slab)->Extras().coords, corners);
+    copy = *Model().Find(line);
+    EXPECT_TRUE(copy.Extras().coords.empty());
+    headless::StoredElement bare;
+    bare = *Model().Find(slab);
+    bare.MutableExtras().pends.push_back(7);
+    EXPECT_EQ(bare.Extras().coords, corners);
+    EXPECT_EQ(Model().Find(slab)->Extras().pends.size(), 2u);
+
+    // Undo gives back what each carried, nothing included; redo the change.
+    const auto idOf = [&](const API_Guid& guid) { return Model().Find(guid)->Extras().elementID; };
+    ASSERT_EQ(InCommand([&] {
+                  for (API_Guid guid : {slab, line}) {
+                      GS::UniString id("W-1");
+                      if (const GSErrCode err = ACAPI_Database(APIDb_ChangeElementInfoStringID, &guid, &id); err != NoError)
+                          return err;
+                  }
+                  return NoError;
+              }),
+              NoError);
+    ASSERT_EQ(host->Undo(), NoError);
+    EXPECT_TRUE(idOf(slab).IsEmpty());
+    EXPECT_TRUE(idOf(line).IsEmpty());
+    EXPECT_EQ(Model().Find(slab)->Extras().coords, corners);
+    ASSERT_EQ(host->Redo(), NoError);
+    EXPECT_EQ(idOf(slab), GS::UniString("W-1"));
+    EXPECT_EQ(idOf(line), GS::UniString("W-1"));
+    EXPECT_EQ(Model().Find(slab)->Extras().coords, corners);
 }
 
 TEST_F(ElementRecord, AMaskChangesExactlyTheBytesItMarksWhateverTheirValue)

@@ -110,8 +110,9 @@ protected:
     headless::StoredElement& PutSlab(UInt32 number, double x0, double y0, double x1, double y1, short layer = 1)
     {
         headless::StoredElement& slab = Put(number, API_SlabID, layer);
-        slab.coords = {{0, 0}, {x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
-        slab.pends = {0, 5};
+        headless::ElementExtras& extras = slab.MutableExtras();
+        extras.coords = {{0, 0}, {x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+        extras.pends = {0, 5};
         slab.element.slab.poly = API_Polygon{5, 1, 0};
         return slab;
     }

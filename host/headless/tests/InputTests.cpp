@@ -92,8 +92,9 @@ TEST_F(Input, SelmFindsTheElementOfTheWantedTypeAtAPoint)
 {
     PutSlab(1, 0, 0, 10, 10);
     headless::StoredElement& holed = PutSlab(3, 20, 0, 30, 10);
-    holed.coords.insert(holed.coords.end(), {{22, 2}, {24, 2}, {24, 4}, {22, 4}, {22, 2}});
-    holed.pends = {0, 5, 10};
+    headless::ElementExtras& extras = holed.MutableExtras();
+    extras.coords.insert(extras.coords.end(), {{22, 2}, {24, 2}, {24, 4}, {22, 4}, {22, 2}});
+    extras.pends = {0, 5, 10};
     PutLine(2, {2, 2}, {8, 2});
     struct Case {
         API_ElemTypeID wanted;

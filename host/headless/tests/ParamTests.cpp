@@ -124,9 +124,9 @@ TEST_F(Params, ANewObjectKeepsOnlyWhatDiffersFromTheDefaults)
         Find(params, "count")->value.real = 12;
         SetReals(*Find(params, "xs"), {5.0, 6.0, 7.0}, 3);
     });
-    EXPECT_TRUE(Model().Find(plain)->paramOverrides.empty());
+    EXPECT_TRUE(Model().Find(plain)->Extras().paramOverrides.empty());
     EXPECT_EQ(Model().Find(plain)->element.object.xRatio, 0.6);  // A and B from the part
-    ASSERT_EQ(Model().Find(edited)->paramOverrides.size(), 2u);
+    ASSERT_EQ(Model().Find(edited)->Extras().paramOverrides.size(), 2u);
 
     API_ElementMemo memo{};
     ASSERT_EQ(ACAPI_Element_GetMemo(edited, &memo, APIMemoMask_AddPars), NoError);
@@ -159,7 +159,7 @@ TEST_F(Params, AChangeWritesTheMemoPartsItsMaskNames)
 
     // Without the parameter mask nothing of the memo is taken.
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Change(&element, &mask, &memo, 0, true); }), NoError);
-    EXPECT_TRUE(Model().Find(guid)->paramOverrides.empty());
+    EXPECT_TRUE(Model().Find(guid)->Extras().paramOverrides.empty());
     EXPECT_EQ(Model().Find(guid)->element.object.pos, (API_Coord{0, 0}));
     ASSERT_EQ(InCommand([&] { return ACAPI_Element_Change(&element, &mask, &memo, APIMemoMask_AddPars, true); }), NoError);
     ACAPI_DisposeElemMemoHdls(&memo);

@@ -31,7 +31,7 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
     ASSERT_EQ(all.size(), 20u);
     const std::vector<Dimension> plan(all.begin(), all.begin() + 10), section(all.begin() + 10, all.end());
     for (std::size_t i = 0; i < all.size(); ++i)
-        EXPECT_EQ(IsNullGuid(session.Element(session.ElementsOfType(API_DimensionID)[i]).database), i < 10) << i;
+        EXPECT_EQ(IsNullGuid(session.Element(session.ElementsOfType(API_DimensionID)[i]).Extras().database), i < 10) << i;
 
     // The plan: four exterior chains with four overall ones, then the partition's run along y and the rooms' along x.
     ExpectValues(Along(plan[0], false), {2.45, 1.55, 0.1, 4.95, 5.05, 8.9});  // the south wall: the door, the partition

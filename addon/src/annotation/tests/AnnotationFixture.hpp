@@ -48,7 +48,7 @@ inline std::vector<Dimension> Dimensions(driver::Session& session)
     for (const API_Guid& guid : session.ElementsOfType(API_DimensionID)) {
         const headless::StoredElement& e = session.Element(guid);
         Dimension d;
-        for (const API_DimElem& point : e.dimElems)
+        for (const API_DimElem& point : e.Extras().dimElems)
             d.points.push_back(point.loc);
         d.refC = e.element.dimension.refC;
         d.direction = {e.element.dimension.direction.x, e.element.dimension.direction.y};

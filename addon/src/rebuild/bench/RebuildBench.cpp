@@ -602,7 +602,7 @@ void TimeBeamTab(benchmark::State& state, int mode)
             beams = made.size();
             unsized = 0;
             for (const API_Guid& g : made)
-                unsized += session.Element(g).elementID.ToUtf8() == "尺寸未识别" ? 1 : 0;
+                unsized += session.Element(g).Extras().elementID.ToUtf8() == "尺寸未识别" ? 1 : 0;
         });
     state.counters["entities"] = entities;
     state.counters["beams"] = double(beams);

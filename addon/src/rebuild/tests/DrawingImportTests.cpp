@@ -160,8 +160,8 @@ TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
         EXPECT_NEAR(wall.begC.y, wallY, 1e-6);
         EXPECT_NEAR(wall.endC.y, wallY, 1e-6);
     }
-    EXPECT_EQ(session.Element(doors[0]).elementID.ToUtf8(), "M");
-    EXPECT_EQ(session.Element(windows[0]).elementID.ToUtf8(), "C");
+    EXPECT_EQ(session.Element(doors[0]).Extras().elementID.ToUtf8(), "M");
+    EXPECT_EQ(session.Element(windows[0]).Extras().elementID.ToUtf8(), "C");
 
     struct Column {
         double x, y, width, depth;
@@ -188,7 +188,7 @@ TEST(DrawingImport, TheRoomPlanRebuildsWallsOpeningsColumnsAndItsSlab)
     const std::vector<API_Guid> slabs = session.ElementsOfType(API_SlabID);
     ASSERT_EQ(slabs.size(), 1u);
     std::set<std::pair<long, long>> corners;
-    const std::vector<API_Coord>& coords = session.Element(slabs[0]).coords;  // 1-based
+    const std::vector<API_Coord>& coords = session.Element(slabs[0]).Extras().coords;  // 1-based
     for (std::size_t i = 1; i < coords.size(); ++i)
         corners.insert({std::lround(coords[i].x * 1000), std::lround(coords[i].y * 1000)});
     EXPECT_EQ(corners, (std::set<std::pair<long, long>>{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
@@ -325,7 +325,7 @@ TEST(DrawingImport, EveryDrawingOfTheFolderRebuildsSoundly)
                 EXPECT_LE(o.objLoc, std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y) + 1e-6);
             }
         for (const API_Guid& g : session.ElementsOfType(API_SlabID)) {
-            const std::vector<API_Coord>& c = session.Element(g).coords;
+            const std::vector<API_Coord>& c = session.Element(g).Extras().coords;
             ASSERT_GE(c.size(), 4u);
             EXPECT_TRUE(ArePointsEqual(c[1], c.back())) << "a slab is closed";
             EXPECT_FALSE(SelfCrossing(c)) << "a slab does not cross itself";

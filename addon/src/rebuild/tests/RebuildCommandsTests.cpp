@@ -31,8 +31,8 @@ std::vector<double> SlabAreas(driver::Session& session)
     for (const API_Guid& g : session.ElementsOfType(API_SlabID)) {
         const headless::StoredElement& s = session.Element(g);
         double a = 0;
-        for (size_t i = 1; i + 1 < s.coords.size(); ++i)
-            a += s.coords[i].x * s.coords[i + 1].y - s.coords[i + 1].x * s.coords[i].y;
+        for (size_t i = 1; i + 1 < s.Extras().coords.size(); ++i)
+            a += s.Extras().coords[i].x * s.Extras().coords[i + 1].y - s.Extras().coords[i + 1].x * s.Extras().coords[i].y;
         areas.push_back(std::round(std::fabs(a) / 2 * 1e6) / 1e6);
     }
     std::sort(areas.begin(), areas.end());
@@ -239,12 +239,12 @@ TEST(BeamRebuild, BeamsWithSizeLabelsFromSideLinesTextsAndLeaders)
     const std::vector<API_Guid> beams = session.ElementsOfType(API_BeamID);
     ASSERT_EQ(beams.size(), 2u);
     const headless::StoredElement& kl = session.Element(beams[0]);
-    EXPECT_EQ(kl.elementID.ToUtf8(), "KL1");
+    EXPECT_EQ(kl.Extras().elementID.ToUtf8(), "KL1");
     EXPECT_NEAR(kl.element.beam.width, 0.3, 1e-12);
     EXPECT_NEAR(kl.element.beam.height, 0.6, 1e-12);
     EXPECT_NEAR(kl.element.beam.level, 3.0, 1e-12);
     EXPECT_NEAR(kl.element.beam.begC.y, 0.15, 1e-12);
-    EXPECT_EQ(session.Element(beams[1]).elementID.ToUtf8(), "尺寸未识别");
+    EXPECT_EQ(session.Element(beams[1]).Extras().elementID.ToUtf8(), "尺寸未识别");
     const std::vector<API_Guid> labels = session.ElementsOfType(API_LabelID);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(session.PartName(labels[0]), "梁尺寸标签");

@@ -58,7 +58,7 @@ TEST(RebuildExample, WallsOpeningsColumnsBeamsAndTheSlabFromTheDrawing)
     const Expected expected[] = {{"KL1", 0.25, 0.5}, {"L1", 0.2, 0.4}};
     for (std::size_t i = 0; i < 2; ++i) {
         const headless::StoredElement& beam = session.Element(beams[i]);
-        EXPECT_EQ(beam.elementID.ToUtf8(), expected[i].id);
+        EXPECT_EQ(beam.Extras().elementID.ToUtf8(), expected[i].id);
         EXPECT_NEAR(beam.element.beam.width, expected[i].width, 1e-9);
         EXPECT_NEAR(beam.element.beam.height, expected[i].height, 1e-9);
         EXPECT_EQ(beam.element.beam.level, 3.0);
@@ -73,7 +73,7 @@ TEST(RebuildExample, WallsOpeningsColumnsBeamsAndTheSlabFromTheDrawing)
     // One slab over the flat: the exterior walls close it, the partition stops at their inner faces.
     const std::vector<API_Guid> slabs = session.ElementsOfType(API_SlabID);
     ASSERT_EQ(slabs.size(), 1u);
-    const std::vector<API_Coord>& outline = session.Element(slabs[0]).coords;
+    const std::vector<API_Coord>& outline = session.Element(slabs[0]).Extras().coords;
     double twiceArea = 0;
     for (std::size_t i = 1; i + 1 < outline.size(); ++i)
         twiceArea += outline[i].x * outline[i + 1].y - outline[i + 1].x * outline[i].y;

@@ -84,9 +84,9 @@ TEST_F(WallRebuild, BrickAndConcreteWallsWithTwoDoorsAndAWindow)
         EXPECT_NEAR(o.element.window.openingBase.width, x.width, 1e-6);
         EXPECT_NEAR(o.element.window.openingBase.height, x.height, 1e-6);
         EXPECT_NEAR(o.element.window.objLoc, x.loc, 1e-6);
-        EXPECT_EQ(o.elementID.ToUtf8(), x.id);
-        ASSERT_NE(session->Host().FindPart(o.markerLibInd), nullptr);
-        EXPECT_EQ(session->Host().FindPart(o.markerLibInd)->name.ToUtf8(), "施工图门窗编号");
+        EXPECT_EQ(o.Extras().elementID.ToUtf8(), x.id);
+        ASSERT_NE(session->Host().FindPart(o.Extras().markerLibInd), nullptr);
+        EXPECT_EQ(session->Host().FindPart(o.Extras().markerLibInd)->name.ToUtf8(), "施工图门窗编号");
         EXPECT_EQ(session->Element(o.element.window.owner).element.wall.kind, BrickWallKind);
     }
     EXPECT_NEAR(session->ParamReal(APIGuidToString(windows[0]).ToCStr().Get(), "gs_open_2D"), 0.0, 1e-12);

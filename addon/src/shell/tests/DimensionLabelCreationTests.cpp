@@ -70,11 +70,11 @@ TEST_F(DimensionLabelCreation, AStaticDimensionThroughThePointsTiedToOneElementE
     EXPECT_EQ(dimension.direction.y, 0.0);
     EXPECT_EQ(dimension.nDimElem, 3);
     EXPECT_TRUE(dimension.defStaticDim);
-    ASSERT_EQ(stored.dimElems.size(), 3u);
+    ASSERT_EQ(stored.Extras().dimElems.size(), 3u);
     const API_Guid tied[] = {w1, w2, slab};
     for (std::size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        const API_DimElem& dimElem = stored.dimElems[k];
+        const API_DimElem& dimElem = stored.Extras().dimElems[k];
         EXPECT_EQ(dimElem.loc.x, points[USize(k)].x);
         EXPECT_EQ(dimElem.loc.y, 0.0);
         EXPECT_EQ(dimElem.pos.x, points[USize(k)].x);
@@ -95,8 +95,8 @@ TEST_F(DimensionLabelCreation, AGuidListOfAnotherLengthTiesNoWitnessPointAndTheO
          {GS::Array<API_Guid>{w1, w2}, GS::Array<API_Guid>{w1, w2, w1, w2}, GS::Array<API_Guid>{}}) {
         ASSERT_EQ(InCommand([&] { return CreateStaticDimension(points, {0, 1}, {1, 0}, guids, 1, nullptr); }), NoError);
         const headless::StoredElement& stored = env.Session().Element(Elements(API_DimensionID).back());
-        ASSERT_EQ(stored.dimElems.size(), 3u);
-        for (const API_DimElem& dimElem : stored.dimElems)
+        ASSERT_EQ(stored.Extras().dimElems.size(), 3u);
+        for (const API_DimElem& dimElem : stored.Extras().dimElems)
             EXPECT_TRUE(IsNullGuid(dimElem.elemGuid));
     }
     EXPECT_EQ(Elements(API_DimensionID).size(), 3u);

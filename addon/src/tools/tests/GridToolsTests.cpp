@@ -162,12 +162,12 @@ TEST_F(GridTools, GridDimensionsMeasureTheSortedRowNearTheClickedEnd)
     const headless::StoredElement& chain = session->Element(dimensions[1]);
     EXPECT_NEAR(overall.element.dimension.refC.y, 0.8, 1e-9);
     EXPECT_NEAR(chain.element.dimension.refC.y, 1.6, 1e-9);
-    ASSERT_EQ(overall.dimElems.size(), 2u);
-    EXPECT_EQ(overall.dimElems[1].loc.x, 6.0);
-    ASSERT_EQ(chain.dimElems.size(), 3u);
-    EXPECT_EQ(chain.dimElems[1].loc.x, 3.0);
-    EXPECT_EQ(chain.dimElems[1].elemGuid, session->Guid("c"));
-    EXPECT_EQ(chain.dimElems[1].witnessForm, 3);
+    ASSERT_EQ(overall.Extras().dimElems.size(), 2u);
+    EXPECT_EQ(overall.Extras().dimElems[1].loc.x, 6.0);
+    ASSERT_EQ(chain.Extras().dimElems.size(), 3u);
+    EXPECT_EQ(chain.Extras().dimElems[1].loc.x, 3.0);
+    EXPECT_EQ(chain.Extras().dimElems[1].elemGuid, session->Guid("c"));
+    EXPECT_EQ(chain.Extras().dimElems[1].witnessForm, 3);
     for (const headless::StoredElement* dimension : {&overall, &chain}) {
         EXPECT_EQ(dimension->element.dimension.noteSize, 3.0);
         EXPECT_EQ(dimension->element.dimension.markerSize, 3.0);

@@ -52,7 +52,7 @@ TEST(ToolsExample, GridsFromTheWallsRenumberedAndDimensionedASweepRoundTheCanopy
         const headless::StoredElement& d = session.Element(dimensions[i]);
         EXPECT_NEAR(d.element.dimension.refC.x, refs[i][0], 1e-9) << i;
         EXPECT_NEAR(d.element.dimension.refC.y, refs[i][1], 1e-9) << i;
-        EXPECT_EQ(d.dimElems.size(), points[i]) << i;
+        EXPECT_EQ(d.Extras().dimElems.size(), points[i]) << i;
     }
 
     // The moulding: profile 5 on layer 线脚, round the canopy's closed outline at its level.

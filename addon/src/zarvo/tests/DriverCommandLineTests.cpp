@@ -103,6 +103,7 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
         {"--frob", 2, "zarvo-driver: unknown argument \"--frob\"\nusage: zarvo-driver"},
         {"--model", 2, "zarvo-driver: --model needs a value\nusage:"},
         {"--model missing.json", 1, "zarvo-driver: missing.json: cannot be read"},
+        {"--model .", 1, "zarvo-driver: .: cannot be read"},
         {"--model bad-model.json", 1, "zarvo-driver: bad-model.json: "},
         {"--model model.json --script bad-script.json", 1, "zarvo-driver: bad-script.json: [0].action: unknown action \"jump\""},
         {"--data no-such-folder", 1, "zarvo-driver: the add-on did not load"},
