@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_set>
 
 #include "JsonOut.hpp"
@@ -637,8 +638,14 @@ std::string_view JsonObject::KeyAt(std::size_t member) const
 std::size_t JsonObject::IndexOf(std::string_view key) const
 {
     if (sorted.empty()) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (KeyAt(i) == key)
+        // Most look-ups in a small object miss: a name of another length or
+        // first letter is passed over without comparing the rest.
+        const JsonDocument& document = *value.document;
+        const JsonDocument::Node* name = &document.nodes[document.nodes[value.node].span.first];
+        for (std::size_t i = 0; i < count; ++i, name += 2) {
+            const char* text = document.texts.data() + name->span.first;
+            if (name->span.count == key.size() &&
+                (key.empty() || (text[0] == key[0] && std::memcmp(text, key.data(), key.size()) == 0)))
                 return i;
         }
         return None;

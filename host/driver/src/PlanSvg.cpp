@@ -51,6 +51,28 @@ std::string Escape(const std::string& text)
 // At most two decimals, without trailing zeros: a picture holds several per element.
 void AppendNumber(std::string& out, double value)
 {
+    // The hundredths of most numbers are found by one multiplication: its
+    // error is far below the thousandth by which the number must stand off
+    // the middle between two hundredths for its rounding to be the exact one.
+    const double hundredths = value * 100.0;
+    if (std::fabs(hundredths) < 1e11) {
+        const double below = std::floor(hundredths), fraction = hundredths - below;
+        if (std::fabs(fraction - 0.5) > 1e-3) {
+            const long long rounded = (long long)(fraction > 0.5 ? below + 1.0 : below);
+            const unsigned long long digits = (unsigned long long)(rounded < 0 ? -rounded : rounded);
+            if (rounded < 0)
+                out += '-';
+            char text[24];
+            out.append(text, std::size_t(std::to_chars(text, text + sizeof text, digits / 100).ptr - text));
+            if (digits % 100 != 0) {
+                out += '.';
+                out += char('0' + digits % 100 / 10);
+                if (digits % 10 != 0)
+                    out += char('0' + digits % 10);
+            }
+            return;
+        }
+    }
     char buffer[64];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     char* end = written.ptr;
