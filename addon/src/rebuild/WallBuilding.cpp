@@ -146,13 +146,13 @@ struct CornerWall {
 };
 
 // The ends of the walls, movable, for the corner pass. The ends as they start
-// are kept in a point grid, which also finds an end that moved by no more than
-// the reach: a query looks twice as far there. The few ends that move farther
-// go to lists by cells as large as the reach.
+// are kept in a point grid of cells twice the reach, which also finds an end
+// that moved by no more than the reach: a query looks twice as far there. The
+// few ends that move farther go to lists by cells as large as the reach.
 class PairEnds {
 public:
     PairEnds(const std::vector<CornerWall>& walls, double reach)
-        : reach(reach), start(Ends(walls)), far(start.size(), false), placed(start, reach), farCells(start.size())
+        : reach(reach), start(Ends(walls)), far(start.size(), false), placed(start, 2.0 * reach), farCells(start.size())
     {
     }
 
