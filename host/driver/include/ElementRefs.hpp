@@ -60,14 +60,20 @@ private:
         std::string label;
         API_Guid guid;
     };
+    // An entry's index plus 1 (0: the slot is free), and the high half of
+    // its label's hash, so that a look-up reads only the labels that may match.
+    struct Slot {
+        std::uint32_t entry;
+        std::uint32_t tag;
+    };
     static std::size_t Hash(std::string_view label);
-    // The entry's index in `byLabel`'s slot for the label, or its free slot.
+    static Slot Filed(std::size_t entry, std::string_view label);  // the slot of the entry at that index
+    // The label's slot in `byLabel`, or the free slot where it would go.
     std::size_t SlotOf(std::string_view label) const;
     void FileLabel(std::size_t slot, const std::string& label, const API_Guid& guid);
 
     std::deque<Entry> entries;  // a label stays in place while others are added
-    // Open addressing, at most half full: an entry's index plus 1, 0 for a free slot.
-    std::vector<std::uint32_t> byLabel;
+    std::vector<Slot> byLabel;  // open addressing, at most half full
     // The entry an element goes by (its index plus 1): the label given it last.
     headless::GuidTable<std::uint32_t> labels;
 };

@@ -117,13 +117,18 @@ public:
     // Each list's items, and each object's members as key and value, stand
     // side by side; a value knows its parent, so that its place is found
     // only when it is reported.
+    struct Span {
+        std::uint32_t first;  // lists and objects: the first child; texts: the offset in `texts`
+        std::uint32_t count;  // lists: items; objects: members; texts: bytes
+    };
     struct Node {
         Kind kind = Kind::Null;
         bool flag = false;
         std::uint32_t parent = NoParent;
-        std::uint32_t first = 0;  // lists and objects: the first child; texts: the offset in `texts`
-        std::uint32_t count = 0;  // lists: items; objects: members; texts: bytes
-        double number = 0.0;
+        union {
+            Span span{0, 0};  // lists, objects and texts
+            double number;    // numbers
+        };
     };
 
 private:
@@ -131,7 +136,7 @@ private:
     friend class JsonObject;
     friend class JsonParser;
 
-    std::string_view TextOf(const Node& n) const { return std::string_view(texts).substr(n.first, n.count); }
+    std::string_view TextOf(const Node& n) const { return std::string_view(texts).substr(n.span.first, n.span.count); }
 
     std::vector<Node> nodes;
     std::string texts;

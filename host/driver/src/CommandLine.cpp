@@ -116,9 +116,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);
             modelPath = dxfPath;
         }
-        const std::string model = !dxfPath.empty()    ? drawing.model
-                                  : modelPath.empty() ? std::string("{}")
-                                                      : ReadTextFile(modelPath);
+        std::string model = !dxfPath.empty() ? drawing.model : modelPath.empty() ? std::string("{}") : ReadTextFile(modelPath);
         const std::string script = scriptPath.empty() ? std::string("[]") : ReadTextFile(scriptPath);
         Session session(options);
         if (!dxfPath.empty())
@@ -128,6 +126,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         } catch (const InputError& e) {
             throw InputError(modelPath + ": " + e.what());
         }
+        model = std::string();  // read: its memory is free for the outputs
         std::vector<ActionStep> steps;
         try {
             steps = ParseScript(script);

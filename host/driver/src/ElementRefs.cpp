@@ -93,12 +93,18 @@ API_Guid StableGuid(const std::string& seed)
 
 std::size_t ElementRefs::Hash(std::string_view label) { return std::hash<std::string_view>{}(label); }
 
+ElementRefs::Slot ElementRefs::Filed(std::size_t entry, std::string_view label)
+{
+    return Slot{std::uint32_t(entry + 1), std::uint32_t(Hash(label) >> 32)};
+}
+
 std::size_t ElementRefs::SlotOf(std::string_view label) const
 {
-    const std::size_t mask = byLabel.size() - 1;
-    for (std::size_t slot = Hash(label) & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t entry = byLabel[slot];
-        if (entry == 0 || entries[entry - 1].label == label)
+    const std::size_t mask = byLabel.size() - 1, hash = Hash(label);
+    const std::uint32_t tag = std::uint32_t(hash >> 32);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot& s = byLabel[slot];
+        if (s.entry == 0 || (s.tag == tag && entries[s.entry - 1].label == label))
             return slot;
     }
 }
@@ -107,7 +113,7 @@ void ElementRefs::FileLabel(std::size_t slot, const std::string& label, const AP
 {
     entries.push_back(Entry{label, guid});
     const std::uint32_t entry = std::uint32_t(entries.size());
-    byLabel[slot] = entry;
+    byLabel[slot] = Filed(entry - 1, label);
     if (!labels.TryInsert(guid, entry)) {
         labels.Erase(guid);
         labels.Insert(guid, entry);
@@ -118,7 +124,7 @@ void ElementRefs::Add(const std::string& label, const API_Guid& guid)
 {
     if (TryAdd(label, guid))
         return;
-    const std::uint32_t entry = byLabel[SlotOf(label)];
+    const std::uint32_t entry = byLabel[SlotOf(label)].entry;
     if (entries[entry - 1].guid != guid)
         throw InputError("the label \"" + label + "\" names two elements");
     labels.Erase(guid);
@@ -131,7 +137,7 @@ bool ElementRefs::TryAdd(const std::string& label, const API_Guid& guid)
         throw InputError("the label \"" + label + "\" is a GUID text");
     Reserve(1);
     const std::size_t slot = SlotOf(label);
-    if (byLabel[slot] != 0)
+    if (byLabel[slot].entry != 0)
         return false;
     FileLabel(slot, label, guid);
     return true;
@@ -146,9 +152,9 @@ void ElementRefs::Reserve(std::size_t count)
     std::size_t size = 16;
     while (size < 2 * total)
         size *= 2;
-    byLabel.assign(size, 0);
+    byLabel.assign(size, Slot{0, 0});
     for (std::size_t i = 0; i < entries.size(); ++i)
-        byLabel[SlotOf(entries[i].label)] = std::uint32_t(i + 1);
+        byLabel[SlotOf(entries[i].label)] = Filed(i, entries[i].label);
 }
 
 void ElementRefs::Clear()
@@ -162,7 +168,7 @@ std::optional<API_Guid> ElementRefs::Find(const std::string& label) const
 {
     if (byLabel.empty())
         return std::nullopt;
-    const std::uint32_t entry = byLabel[SlotOf(label)];
+    const std::uint32_t entry = byLabel[SlotOf(label)].entry;
     if (entry == 0)
         return std::nullopt;
     return entries[entry - 1].guid;
@@ -222,7 +228,7 @@ ElementRefs ElementRefs::Only(const std::function<bool(const API_Guid&)>& keep) 
         kept.Reserve(1);
         kept.entries.push_back(entry);
         const std::uint32_t index = std::uint32_t(kept.entries.size());
-        kept.byLabel[kept.SlotOf(entry.label)] = index;
+        kept.byLabel[kept.SlotOf(entry.label)] = Filed(index - 1, entry.label);
         if (labels.Find(entry.guid) == i + 1)
             kept.labels.Insert(entry.guid, index);
     }

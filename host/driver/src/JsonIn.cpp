@@ -5,11 +5,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_set>
 
 #include "JsonOut.hpp"
 
 namespace driver {
+
+static_assert(sizeof(JsonDocument::Node) == 16, "a node's number shares its place with its span");
 
 // Reads a document into its node table. Containers are gathered on a stack
 // while their children are read, then moved into the table in one piece, so
@@ -90,16 +93,16 @@ private:
         Node& n = document.nodes[index];
         if (n.kind != Kind::Array && n.kind != Kind::Object)
             return;
-        const std::uint32_t children = n.kind == Kind::Object ? 2 * n.count : n.count;
+        const std::uint32_t children = n.kind == Kind::Object ? 2 * n.span.count : n.span.count;
         for (std::uint32_t i = 0; i < children; ++i)
-            document.nodes[n.first + i].parent = index;
+            document.nodes[n.span.first + i].parent = index;
     }
 
     // Moves the children gathered since `base` into the table as the
     // container's own.
     void Close(Node& container, std::size_t base)
     {
-        container.first = std::uint32_t(document.nodes.size());
+        container.span.first = std::uint32_t(document.nodes.size());
         for (std::size_t i = base; i < stack.size(); ++i) {
             document.nodes.push_back(stack[i]);
             Adopt(std::uint32_t(document.nodes.size() - 1));
@@ -141,8 +144,8 @@ private:
         node.kind = Kind::String;
         const std::size_t offset = document.texts.size();
         String(document.texts);
-        node.first = std::uint32_t(offset);
-        node.count = std::uint32_t(document.texts.size() - offset);
+        node.span.first = std::uint32_t(offset);
+        node.span.count = std::uint32_t(document.texts.size() - offset);
         if (firstInvalidText == NoText && !GSText::IsValidUtf8(document.TextOf(node)))
             firstInvalidText = offset;
     }
@@ -153,10 +156,10 @@ private:
     {
         for (std::uint32_t i = 0; i < document.nodes.size(); ++i) {
             const Node& n = document.nodes[i];
-            if (n.kind != Kind::String || n.first != firstInvalidText || GSText::IsValidUtf8(document.TextOf(n)))
+            if (n.kind != Kind::String || n.span.first != firstInvalidText || GSText::IsValidUtf8(document.TextOf(n)))
                 continue;
             const Node& parent = document.nodes[n.parent];
-            if (parent.kind == Kind::Object && (i - parent.first) % 2 == 0)
+            if (parent.kind == Kind::Object && (i - parent.span.first) % 2 == 0)
                 JsonValue(document, n.parent).Fail("a member name is not valid UTF-8");
             JsonValue(document, i).Fail("not valid UTF-8");
         }
@@ -204,11 +207,11 @@ private:
             if (at == end || *at != ':')
                 Error("expected ':' after a member name");
             ++at;
-            if (Repeated(key, base, object.count, seen))
+            if (Repeated(key, base, object.span.count, seen))
                 Error("the member \"" + std::string(document.TextOf(key)) + "\" is repeated");
             Push(key);
             Value(depth + 1);
-            ++object.count;
+            ++object.span.count;
             SkipSpace();
             if (at != end && *at == ',') {
                 ++at;
@@ -239,7 +242,7 @@ private:
         }
         for (;;) {
             Value(depth + 1);
-            ++array.count;
+            ++array.span.count;
             SkipSpace();
             if (at != end && *at == ',') {
                 ++at;
@@ -428,13 +431,13 @@ std::string JsonValue::Path() const
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const JsonDocument::Node& parent = document->nodes[document->nodes[*it].parent];
-        const std::uint32_t offset = *it - parent.first;
+        const std::uint32_t offset = *it - parent.span.first;
         if (parent.kind == JsonDocument::Kind::Array) {
             path.append(1, '[').append(std::to_string(offset)).append(1, ']');
         } else {
             if (!path.empty())
                 path += '.';
-            path.append(document->TextOf(document->nodes[parent.first + offset - 1]));
+            path.append(document->TextOf(document->nodes[parent.span.first + offset - 1]));
         }
     }
     return path;
@@ -520,9 +523,9 @@ std::vector<JsonValue> JsonValue::Items() const
     if (n.kind != JsonDocument::Kind::Array)
         Fail("expected a list, found " + Describe(n.kind));
     std::vector<JsonValue> items;
-    items.reserve(n.count);
-    for (std::uint32_t i = 0; i < n.count; ++i)
-        items.emplace_back(*document, n.first + i);
+    items.reserve(n.span.count);
+    for (std::uint32_t i = 0; i < n.span.count; ++i)
+        items.emplace_back(*document, n.span.first + i);
     return items;
 }
 
@@ -559,7 +562,7 @@ API_Coord JsonValue::Coord() const
     // Most points are plain pairs: read them without naming their items.
     const JsonDocument::Node& n = document->nodes[node];
     double xy[2];
-    if (n.kind == JsonDocument::Kind::Array && n.count == 2 && PlainNumbers(&document->nodes[n.first], 2, xy))
+    if (n.kind == JsonDocument::Kind::Array && n.span.count == 2 && PlainNumbers(&document->nodes[n.span.first], 2, xy))
         return API_Coord{xy[0], xy[1]};
     std::vector<JsonValue> numbers = Numbers(2, 2);
     return API_Coord{numbers[0].Number(), numbers[1].Number()};
@@ -569,8 +572,8 @@ API_Coord3D JsonValue::Coord3D() const
 {
     const JsonDocument::Node& n = document->nodes[node];
     double xyz[3] = {0.0, 0.0, 0.0};
-    if (n.kind == JsonDocument::Kind::Array && (n.count == 2 || n.count == 3) &&
-        PlainNumbers(&document->nodes[n.first], n.count, xyz))
+    if (n.kind == JsonDocument::Kind::Array && (n.span.count == 2 || n.span.count == 3) &&
+        PlainNumbers(&document->nodes[n.span.first], n.span.count, xyz))
         return API_Coord3D{xyz[0], xyz[1], xyz[2]};
     std::vector<JsonValue> numbers = Numbers(2, 3);
     return API_Coord3D{numbers[0].Number(), numbers[1].Number(), numbers.size() > 2 ? numbers[2].Number() : 0.0};
@@ -588,21 +591,21 @@ std::string JsonValue::ToJson() const
         case JsonDocument::Kind::String: return QuoteJson(std::string(document->TextOf(n)));
         case JsonDocument::Kind::Array: {
             std::string out = "[";
-            for (std::uint32_t i = 0; i < n.count; ++i) {
+            for (std::uint32_t i = 0; i < n.span.count; ++i) {
                 if (i)
                     out += ',';
-                out += JsonValue(*document, n.first + i).ToJson();
+                out += JsonValue(*document, n.span.first + i).ToJson();
             }
             return out + "]";
         }
         case JsonDocument::Kind::Object: {
             std::string out = "{";
-            for (std::uint32_t i = 0; i < n.count; ++i) {
+            for (std::uint32_t i = 0; i < n.span.count; ++i) {
                 if (i)
                     out += ',';
-                out += JsonValue(*document, n.first + 2 * i).ToJson();
+                out += JsonValue(*document, n.span.first + 2 * i).ToJson();
                 out += ':';
-                out += JsonValue(*document, n.first + 2 * i + 1).ToJson();
+                out += JsonValue(*document, n.span.first + 2 * i + 1).ToJson();
             }
             return out + "}";
         }
@@ -615,7 +618,7 @@ JsonObject::JsonObject(const JsonValue& value) : value(value)
     const JsonDocument::Node& n = value.document->nodes[value.node];
     if (n.kind != JsonDocument::Kind::Object)
         value.Fail("expected an object, found " + Describe(n.kind));
-    count = n.count;
+    count = n.span.count;
     if (count > 16) {
         sorted.resize(count);
         for (std::uint32_t i = 0; i < count; ++i)
@@ -629,14 +632,20 @@ JsonObject::JsonObject(const JsonValue& value) : value(value)
 std::string_view JsonObject::KeyAt(std::size_t member) const
 {
     const JsonDocument& document = *value.document;
-    return document.TextOf(document.nodes[document.nodes[value.node].first + 2 * member]);
+    return document.TextOf(document.nodes[document.nodes[value.node].span.first + 2 * member]);
 }
 
 std::size_t JsonObject::IndexOf(std::string_view key) const
 {
     if (sorted.empty()) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (KeyAt(i) == key)
+        // Most look-ups in a small object miss: a name of another length or
+        // first letter is passed over without comparing the rest.
+        const JsonDocument& document = *value.document;
+        const JsonDocument::Node* name = &document.nodes[document.nodes[value.node].span.first];
+        for (std::size_t i = 0; i < count; ++i, name += 2) {
+            const char* text = document.texts.data() + name->span.first;
+            if (name->span.count == key.size() &&
+                (key.empty() || (text[0] == key[0] && std::memcmp(text, key.data(), key.size()) == 0)))
                 return i;
         }
         return None;
@@ -677,7 +686,7 @@ std::optional<JsonValue> JsonObject::Get(std::string_view key)
     if (member == None)
         return std::nullopt;
     MarkRead(member);
-    return JsonValue(*value.document, value.document->nodes[value.node].first + std::uint32_t(2 * member + 1));
+    return JsonValue(*value.document, value.document->nodes[value.node].span.first + std::uint32_t(2 * member + 1));
 }
 
 JsonValue JsonObject::Need(std::string_view key)

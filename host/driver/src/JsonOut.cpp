@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -13,6 +14,43 @@ namespace driver {
 namespace {
 
 constexpr std::size_t InlineWidth = 100;
+
+// Appends a number of at most fifteen digits and an exponent from -4 to 14
+// (the layout below writes those plain) when it has one: the shortest digits
+// are then those with the fewest decimals that read back, tried in turn. At
+// that length no two numbers of so few digits read back as the same double,
+// so the one found is the one the exact search would give. False for others.
+bool AppendShortDecimal(std::string& out, double value)
+{
+    static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15))
+        return false;
+    for (int decimals = 0; decimals < 16; ++decimals) {
+        const double digits = std::nearbyint(magnitude * Powers[decimals]);
+        if (digits >= 1e15)
+            return false;
+        if (digits / Powers[decimals] != magnitude)
+            continue;
+        char text[24];
+        const int count = int(std::to_chars(text, text + sizeof text, std::uint64_t(digits)).ptr - text);
+        if (value < 0.0)
+            out += '-';
+        if (decimals == 0) {
+            out.append(text, std::size_t(count));
+        } else if (decimals >= count) {
+            out += "0.";
+            out.append(std::size_t(decimals - count), '0');
+            out.append(text, std::size_t(count));
+        } else {
+            out.append(text, std::size_t(count - decimals));
+            out += '.';
+            out.append(text + count - decimals, std::size_t(decimals));
+        }
+        return true;
+    }
+    return false;
+}
 
 // Appends a number as FormatNumber gives it, without a string of its own.
 void AppendNumber(std::string& out, double value)
@@ -25,6 +63,8 @@ void AppendNumber(std::string& out, double value)
         out += std::signbit(value) ? "-0" : "0";  // -0.0 reads back as itself
         return;
     }
+    if (AppendShortDecimal(out, value))
+        return;
     char buffer[40];
     // Most numbers are written plain: the shortest text that reads back,
     // where it has no exponent, is the layout below (digits no shorter than

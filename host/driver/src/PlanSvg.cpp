@@ -51,6 +51,28 @@ std::string Escape(const std::string& text)
 // At most two decimals, without trailing zeros: a picture holds several per element.
 void AppendNumber(std::string& out, double value)
 {
+    // The hundredths of most numbers are found by one multiplication: its
+    // error is far below the thousandth by which the number must stand off
+    // the middle between two hundredths for its rounding to be the exact one.
+    const double hundredths = value * 100.0;
+    if (std::fabs(hundredths) < 1e11) {
+        const double below = std::floor(hundredths), fraction = hundredths - below;
+        if (std::fabs(fraction - 0.5) > 1e-3) {
+            const long long rounded = (long long)(fraction > 0.5 ? below + 1.0 : below);
+            const unsigned long long digits = (unsigned long long)(rounded < 0 ? -rounded : rounded);
+            if (rounded < 0)
+                out += '-';
+            char text[24];
+            out.append(text, std::size_t(std::to_chars(text, text + sizeof text, digits / 100).ptr - text));
+            if (digits % 100 != 0) {
+                out += '.';
+                out += char('0' + digits % 100 / 10);
+                if (digits % 10 != 0)
+                    out += char('0' + digits % 10);
+            }
+            return;
+        }
+    }
     char buffer[64];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     char* end = written.ptr;
@@ -512,12 +534,22 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     std::vector<LegendEntry> entries;
     std::map<std::string, std::size_t> entryOf;
     std::vector<std::pair<int, std::size_t>> layered;
+    // Most shapes have the style, and most elements the family, of the one before.
+    const PlanShape* lastShape = nullptr;
+    int lastLayer = 0;
+    const std::string* lastFamily = nullptr;
+    std::size_t lastEntry = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::vector<PlanShape>& shapes = canvases[i].Shapes();
         layered.clear();
         for (std::size_t k = 0; k < shapes.size(); ++k) {
-            styles.try_emplace(shapes[k].style, shapes[k].kind);
-            layered.emplace_back(int(LayerOf(shapes[k].style, shapes[k].kind)), k);
+            const PlanShape& shape = shapes[k];
+            if (lastShape == nullptr || shape.kind != lastShape->kind || shape.style != lastShape->style) {
+                styles.try_emplace(shape.style, shape.kind);
+                lastLayer = int(LayerOf(shape.style, shape.kind));
+                lastShape = &shape;
+            }
+            layered.emplace_back(lastLayer, k);
         }
         std::stable_sort(layered.begin(), layered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         if (shapes.size() > 1) {
@@ -526,15 +558,19 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         }
         drawOrder.emplace_back(layered.empty() ? 0 : layered.front().first, i);
         for (const PlanFamily& family : canvases[i].Families()) {
-            auto [it, added] = entryOf.try_emplace(family.name, entries.size());
-            if (added) {
-                LegendEntry entry{family.name, family.symbol};
-                auto found = styles.find(family.symbol);
-                if (found != styles.end())
-                    entry.kind = found->second;
-                entries.push_back(entry);
+            if (lastFamily == nullptr || family.name != *lastFamily) {
+                auto [it, added] = entryOf.try_emplace(family.name, entries.size());
+                if (added) {
+                    LegendEntry entry{family.name, family.symbol};
+                    auto found = styles.find(family.symbol);
+                    if (found != styles.end())
+                        entry.kind = found->second;
+                    entries.push_back(entry);
+                }
+                lastFamily = &family.name;
+                lastEntry = it->second;
             }
-            ++entries[it->second].count;
+            ++entries[lastEntry].count;
         }
     }
     std::stable_sort(drawOrder.begin(), drawOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -70,6 +70,33 @@ TEST_F(Program, AFailedWriteOverItsOwnInputKeepsTheInput)
     EXPECT_THAT(Contents("model.json"), HasSubstr("\"guid\""));
 }
 
+TEST_F(Program, AWriteThatFailsPartWayThroughALongModelOrPictureKeepsTheOldFile)
+{
+    // Long outputs go to the file in pieces as they are made: the limit
+    // stops the write after the first piece.
+    std::string model = R"({"elements": [)";
+    for (int i = 0; i < 5000; ++i)
+        model += (i ? ", " : "") + std::string(R"({"type": "line", "id": "l)") + std::to_string(i) + R"(", "endC": [)" +
+                 std::to_string(i) + ", 1]}";
+    Put("model.json", model + "]}");
+    for (const char* output : {"--out-model", "--svg"}) {
+        SCOPED_TRACE(output);
+        Put("out", "old");
+        Outcome run{};
+        {
+            const driver::FileSizeLimit limit(300000);
+            run = Start("--model " + Path("model.json") + " " + output + " " + Path("out"));
+        }
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.errors, HasSubstr(Path("out") + ": cannot be written: File too large"));
+        EXPECT_EQ(Contents("out"), "old");
+        EXPECT_EQ(Files(), (std::vector<std::string>{"model.json", "out", "stderr"}));
+        run = Start("--model " + Path("model.json") + " " + output + " " + Path("out"));
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_GT(Contents("out").size(), 600000u);
+    }
+}
+
 TEST_F(Program, AnErrorWhileTheScriptRunsNamesTheFileAndTheActionAndTheLogIsWritten)
 {
     Put("model.json", Model);
