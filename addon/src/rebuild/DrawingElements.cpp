@@ -10,6 +10,7 @@ GSErrCode GetSelectedElements(GS::Array<API_Guid>& guids)
     const GSErrCode err = GetSelectionNeigs(neigs, false);
     if (err != NoError)
         return err;
+    guids.EnsureCapacity(guids.GetSize() + neigs.GetSize());
     for (const API_Neig& neig : neigs)
         guids.Push(neig.guid);
     return NoError;

@@ -17,6 +17,9 @@ void ReadElements(const RebuildSettings& settings, GS::Array<WinDoorNameInfo>& t
         BeepApiError("ACAPI_Selection_Get", err);
         return;
     }
+    // Most of a drawing is lines on the wall layers: room for one wall line per
+    // element at once, instead of growing the list by copies.
+    drawing.wallLines.EnsureCapacity(selection.GetSize());
     Int32 edgeNumber = 0;
     for (const API_Guid& guid : selection) {
         API_Element e;

@@ -59,6 +59,7 @@ void RebuildWalls(const RebuildSettings& settings)
     MakeLayerUsable(p.wallLayer, false);
     MakeLayerUsable(p.tongLayer, false);
     GS::Array<Wallinfo_PutWinDoor> recorded;
+    recorded.EnsureCapacity(plan.walls.GetSize());
     for (const RebuildWallPiece& piece : plan.walls) {
         const API_Guid guid = CreateRebuildWall(
             piece.begin, piece.end, 0.0, piece.thickness, p.storey, piece.concrete ? p.tongLayer : p.wallLayer,

@@ -137,52 +137,59 @@ private:
     std::vector<std::int64_t> next;
 };
 
-// The ends of the pairs, movable, for the corner pass. The ends as they start
-// are kept in a point grid; the few that move go to lists by cells as large as
-// the farthest reach of a corner.
+// What the corner pass reads and moves of a wall: its mid-line's ends
+// (begin, end) and its width, kept apart from the pairs so that the pass reads
+// a small array.
+struct CornerWall {
+    API_Coord ends[2];
+    double width;
+};
+
+// The ends of the walls, movable, for the corner pass. The ends as they start
+// are kept in a point grid, which also finds an end that moved by no more than
+// the reach: a query looks twice as far there. The few ends that move farther
+// go to lists by cells as large as the reach.
 class PairEnds {
 public:
-    PairEnds(const GS::Array<ParallelLines>& pairs, double reach)
-        : reach(reach),
-          moved(2 * std::size_t(pairs.GetSize()), false),
-          placed(Ends(pairs), reach),
-          movedCells(2 * std::size_t(pairs.GetSize()))
+    PairEnds(const std::vector<CornerWall>& walls, double reach)
+        : reach(reach), start(Ends(walls)), far(start.size(), false), placed(start, reach), farCells(start.size())
     {
     }
 
     void Move(std::size_t end, const API_Coord& from, const API_Coord& to)
     {
-        if (!moved[end])
-            moved[end] = true;
-        else
-            movedCells.Remove(Key(from), end);
-        movedCells.Add(Key(to), end);
+        if (far[end]) {
+            farCells.Remove(Key(from), end);
+        } else {
+            if (DistanceBetweenPoints(start[end], to) <= reach)
+                return;
+            far[end] = true;
+        }
+        farCells.Add(Key(to), end);
     }
 
     // Every end within reach of p, and maybe some others.
     template <typename Visit>
     void ForNear(const API_Coord& p, Visit visit) const
     {
-        placed.ForEachInBox(p.x - reach, p.y - reach, p.x + reach, p.y + reach, [&](Int32 end) {
-            if (!moved[std::size_t(end)])
-                visit(std::size_t(end));
-        });
-        if (movedCells.Empty())
+        const double wide = 2.0 * reach * (1.0 + 1e-9) + 1e-12 * (std::fabs(p.x) + std::fabs(p.y));
+        placed.ForEachInBox(p.x - wide, p.y - wide, p.x + wide, p.y + wide, [&](Int32 end) { visit(std::size_t(end)); });
+        if (farCells.Empty())
             return;
         const std::int64_t cx = Cell(p.x), cy = Cell(p.y);
         for (std::int64_t dx = -1; dx <= 1; ++dx)
             for (std::int64_t dy = -1; dy <= 1; ++dy)
-                movedCells.ForEachIn(Pack(cx + dx, cy + dy), visit);
+                farCells.ForEachIn(Pack(cx + dx, cy + dy), visit);
     }
 
 private:
-    static std::vector<API_Coord> Ends(const GS::Array<ParallelLines>& pairs)
+    static std::vector<API_Coord> Ends(const std::vector<CornerWall>& walls)
     {
         std::vector<API_Coord> ends;
-        ends.reserve(2 * std::size_t(pairs.GetSize()));
-        for (const ParallelLines& pair : pairs) {
-            ends.push_back(pair.centreBegin);
-            ends.push_back(pair.centreEnd);
+        ends.reserve(2 * walls.size());
+        for (const CornerWall& wall : walls) {
+            ends.push_back(wall.ends[0]);
+            ends.push_back(wall.ends[1]);
         }
         return ends;
     }
@@ -198,26 +205,34 @@ private:
     std::uint64_t Key(const API_Coord& p) const { return Pack(Cell(p.x), Cell(p.y)); }
 
     double reach;
-    std::vector<bool> moved;  // the ends no longer where they started
-    PointGrid placed;         // the ends where they started
-    MovedEnds movedCells;     // the ends that moved, by where they are now
+    std::vector<API_Coord> start;  // where the ends started
+    std::vector<bool> far;         // the ends that moved farther than the reach
+    PointGrid placed;              // the ends where they started
+    MovedEnds farCells;            // the ends that moved farther, by where they are now
 };
 
-API_Coord& EndOf(ParallelLines& pair, int which) { return which == 0 ? pair.centreBegin : pair.centreEnd; }
+// The mid-line through the wall's ends, for the tests that read only ends.
+lines MidLineOf(const CornerWall& wall)
+{
+    lines line{};
+    line.begin = wall.ends[0];
+    line.end = wall.ends[1];
+    return line;
+}
 
-void CloseCorners(GS::Array<ParallelLines>& pairs)
+void CloseCorners(std::vector<CornerWall>& walls)
 {
     double widest = 0.0;
-    for (const ParallelLines& p : pairs)
-        widest = std::max(widest, p.width);
+    for (const CornerWall& wall : walls)
+        widest = std::max(widest, wall.width);
     const double reach = widest + 0.001 + 1e-5;
-    PairEnds ends(pairs, std::max(reach, 1e-3));
+    PairEnds ends(walls, std::max(reach, 1e-3));
     // The partners of a, least first, each once: those found later are all
     // beyond the one being joined.
     std::vector<std::size_t> partners;
-    for (USize a = 0; a < pairs.GetSize(); ++a) {
+    for (std::size_t a = 0; a < walls.size(); ++a) {
         partners.clear();
-        const auto gather = [&](const API_Coord& p, USize after) {
+        const auto gather = [&](const API_Coord& p, std::size_t after) {
             ends.ForNear(p, [&](std::size_t e) {
                 if (e / 2 > after) {
                     partners.push_back(e / 2);
@@ -225,19 +240,19 @@ void CloseCorners(GS::Array<ParallelLines>& pairs)
                 }
             });
         };
-        gather(pairs[a].centreBegin, a);
-        gather(pairs[a].centreEnd, a);
+        gather(walls[a].ends[0], a);
+        gather(walls[a].ends[1], a);
         while (!partners.empty()) {
-            const USize b = USize(partners.front());
+            const std::size_t b = partners.front();
             while (!partners.empty() && partners.front() == b) {
                 std::pop_heap(partners.begin(), partners.end(), std::greater<>());
                 partners.pop_back();
             }
             for (int combo = 0; combo < 4; ++combo) {
                 const int ea = combo / 2, eb = combo % 2;
-                ParallelLines& pa = pairs[a];
-                ParallelLines& pb = pairs[b];
-                const double d = DistanceBetweenPoints(EndOf(pa, ea), EndOf(pb, eb));
+                CornerWall& pa = walls[a];
+                CornerWall& pb = walls[b];
+                const double d = DistanceBetweenPoints(pa.ends[ea], pb.ends[eb]);
                 const double closing = (pa.width + pb.width) / 2.0 + 0.001 + 1e-5;
                 if (!(d > 1e-5 && d < closing))
                     continue;
@@ -245,23 +260,19 @@ void CloseCorners(GS::Array<ParallelLines>& pairs)
                 if (!IntersectLines(MidLineOf(pa), MidLineOf(pb), x))
                     continue;
                 // Nearly parallel mid-lines meet far away: that is no corner.
-                if (!(DistanceBetweenPoints(x, EndOf(pa, ea)) < closing && DistanceBetweenPoints(x, EndOf(pb, eb)) < closing))
+                if (!(DistanceBetweenPoints(x, pa.ends[ea]) < closing && DistanceBetweenPoints(x, pb.ends[eb]) < closing))
                     continue;
                 if (!IsPointOnSegment(x, MidLineOf(pa))) {
-                    ends.Move(2 * a + ea, EndOf(pa, ea), x);
-                    EndOf(pa, ea) = x;
+                    ends.Move(2 * a + std::size_t(ea), pa.ends[ea], x);
+                    pa.ends[ea] = x;
                     gather(x, b);
                 }
                 if (!IsPointOnSegment(x, MidLineOf(pb))) {
-                    ends.Move(2 * b + eb, EndOf(pb, eb), x);
-                    EndOf(pb, eb) = x;
+                    ends.Move(2 * b + std::size_t(eb), pb.ends[eb], x);
+                    pb.ends[eb] = x;
                 }
             }
         }
-    }
-    for (ParallelLines& p : pairs) {
-        p.centreMiddle = Mid(p.centreBegin, p.centreEnd);
-        p.centreDirection = UnitDirection(p.centreBegin, p.centreEnd);
     }
 }
 
@@ -399,8 +410,13 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
     }
     std::vector<rebuild_detail::SegmentBox> boxes;
     boxes.reserve(used.size());
-    for (std::size_t k = 0; k < used.size(); ++k)
+    std::vector<CornerWall> walls;
+    walls.reserve(used.size() + openings.GetSize());
+    const auto wallOf = [&](std::size_t k) { return CornerWall{{w(k).centreBegin, w(k).centreEnd}, w(k).width}; };
+    for (std::size_t k = 0; k < used.size(); ++k) {
         boxes.push_back(boxOf(k));
+        walls.push_back(wallOf(k));
+    }
     const std::vector<std::pair<std::size_t, std::size_t>> onWalls = rebuild_detail::BoxesHoldingPoints(jambPoints, boxes);
     boxes = {};
     auto nextOnWall = onWalls.begin();
@@ -455,18 +471,32 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         pairs.Push(merged);
         used.push_back(false);
         merges.Add(boxOf(used.size() - 1));
+        walls.push_back(wallOf(used.size() - 1));
     }
-    USize kept = 0;
+    // The corner pass works on the kept walls' small records; the kept pairs
+    // then move to the front and take their closed ends, in one pass.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        if (!used[k])
+            walls[kept++] = walls[k];
+    }
+    walls.resize(kept);
+    CloseCorners(walls);
+    kept = 0;
     for (std::size_t k = 0; k < used.size(); ++k) {
         if (used[k])
             continue;
-        w(k).rebuildFlag = true;
-        if (kept != USize(k))
-            pairs[kept] = w(k);
+        ParallelLines& p = pairs[USize(kept)];
+        if (kept != k)
+            p = w(k);
+        p.rebuildFlag = true;
+        p.centreBegin = walls[kept].ends[0];
+        p.centreEnd = walls[kept].ends[1];
+        p.centreMiddle = Mid(p.centreBegin, p.centreEnd);
+        p.centreDirection = UnitDirection(p.centreBegin, p.centreEnd);
         ++kept;
     }
-    pairs.SetSize(kept);
-    CloseCorners(pairs);
+    pairs.SetSize(USize(kept));
 }
 
 // Outline boxes in square cells; a box over too many cells, or too far out to

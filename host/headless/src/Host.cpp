@@ -118,8 +118,12 @@ API_Guid NewGuid(Host& host)
 {
     for (;;) {
         const API_Guid guid = CountedGuid(++host.Inner().guidCounter);
-        if (!GuidTaken(host, guid))
+        if (!GuidTaken(host, guid)) {
+            // The next one's place in the element table is read meanwhile, so
+            // that an add-on creating many elements waits for memory less.
+            host.GetModel().elements.Prefetch(CountedGuid(host.Inner().guidCounter + 1));
             return guid;
+        }
     }
 }
 

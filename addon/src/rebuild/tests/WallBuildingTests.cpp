@@ -191,6 +191,17 @@ void CloseCornersByScan(GS::Array<ParallelLines>& pairs)
 
 bool SameBits(const API_Coord& a, const API_Coord& b) { return std::memcmp(&a, &b, sizeof(API_Coord)) == 0; }
 
+// A face pair of the given width whose mid-line runs from b to e.
+void AddFacePair(GS::Array<ParallelLines>& pairs, API_Coord b, API_Coord e, double width)
+{
+    ParallelLines p{};
+    p.index = -1;
+    p.width = width;
+    p.centreBegin = b;
+    p.centreEnd = e;
+    pairs.Push(p);
+}
+
 // Walls on a grid of rooms whose ends stop short of, reach or pass the
 // corners by up to a wall width, some askew, some nearly parallel and in
 // rows, a few with ends far away or not finite: the same ends as the scan,
@@ -202,14 +213,7 @@ TEST(MergeWallsAcrossOpenings, CornersCloseAsAScanOfEveryCoupleClosesThem)
     const double widths[] = {0.1, 0.2, 0.24, 0.3};
     for (int round = 0; round < 4; ++round) {
         GS::Array<ParallelLines> pairs;
-        const auto add = [&](API_Coord b, API_Coord e, double width) {
-            ParallelLines p{};
-            p.index = -1;
-            p.width = width;
-            p.centreBegin = b;
-            p.centreEnd = e;
-            pairs.Push(p);
-        };
+        const auto add = [&](API_Coord b, API_Coord e, double width) { AddFacePair(pairs, b, e, width); };
         for (int i = 0; i < 12; ++i)
             for (int j = 0; j < 12; ++j) {
                 const double x = 4.0 * i, y = 3.0 * j;
@@ -246,6 +250,33 @@ TEST(MergeWallsAcrossOpenings, CornersCloseAsAScanOfEveryCoupleClosesThem)
                 SameBits(pairs[k].centreBegin, given[k].centreBegin) && SameBits(pairs[k].centreEnd, given[k].centreEnd) ? 0 : 1;
         EXPECT_GT(moved, 100) << "round " << round << ": the corners close";
     }
+}
+
+// A thick wall's end creeps along a row of thin cross walls, one joint each,
+// until it lies far beyond where it started: every later cross wall still
+// meets it there, as in the scan.
+TEST(MergeWallsAcrossOpenings, AnEndMovedFarFromWhereItStartedStillCloses)
+{
+    GS::Array<ParallelLines> pairs;
+    const auto add = [&](API_Coord b, API_Coord e, double width) { AddFacePair(pairs, b, e, width); };
+    constexpr int crossWalls = 8;
+    for (int k = 1; k <= crossWalls; ++k) {
+        const double side = k % 2 == 0 ? -1.0 : 1.0;
+        add({0.2 * k, 0.1 * side}, {0.2 * k, 5.0 * side}, 0.02);
+    }
+    add({-10.0, 0.0}, {0.0, 0.0}, 0.5);
+
+    GS::Array<ParallelLines> expected = pairs;
+    CloseCornersByScan(expected);
+    GS::Array<Paralinedoorinfo> noOpenings;
+    MergeWallsAcrossOpenings(noOpenings, pairs);
+    ASSERT_EQ(pairs.GetSize(), expected.GetSize());
+    for (USize k = 0; k < pairs.GetSize(); ++k) {
+        EXPECT_TRUE(SameBits(pairs[k].centreBegin, expected[k].centreBegin)) << "wall " << k;
+        EXPECT_TRUE(SameBits(pairs[k].centreEnd, expected[k].centreEnd)) << "wall " << k;
+    }
+    EXPECT_NEAR(pairs.GetLast().centreEnd.x, 0.2 * crossWalls, 1e-9);
+    EXPECT_NEAR(pairs.GetLast().centreEnd.y, 0.0, 1e-9);
 }
 
 // An outline whose boundary crosses y = 0 only along an edge nearly parallel to it.
