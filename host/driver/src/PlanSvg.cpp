@@ -81,7 +81,8 @@ void AppendNumber(std::string& out, double value)
             return;
         }
     }
-    char buffer[64];
+    // Room for any finite number in full: 309 digits, a sign, a point and two decimals.
+    char buffer[std::numeric_limits<double>::max_exponent10 + 8];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     char* end = written.ptr;
     if (std::find(buffer, end, '.') != end) {
