@@ -401,7 +401,7 @@ void DrawContours(PlanCanvas& canvas, const headless::StoredElement& element, co
 // outermost feet, and each segment's length in millimetres at its middle.
 void DrawDimension(PlanCanvas& canvas, const headless::StoredElement& element)
 {
-    const API_DimensionType& dim = element.element.dimension;
+    const headless::StoredDimensionType& dim = element.element.dimension;
     const double length = std::hypot(dim.direction.x, dim.direction.y);
     if (element.Extras().dimElems.empty() || length < 1e-12) {
         canvas.Circle(dim.refC, 0.0, "marker");

@@ -27,18 +27,26 @@ constexpr double LineHeight = 1.2;  // a text line's height, in text heights
 
 void AppendEscaped(std::string& out, const std::string& text)
 {
-    for (char c : text) {
+    // Runs of characters that stand as they are go in whole.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool stands = static_cast<unsigned char>(c) >= 0x20 ? c != '&' && c != '<' && c != '>' && c != '"' && c != '\''
+                                                                  : c == '\t' || c == '\n';
+        if (stands)
+            continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
             case '\'': out += "&apos;"; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n')
-                    out += c;
+            default: break;  // other control characters are left out
         }
     }
+    out.append(text, plain, std::string::npos);
 }
 
 std::string Escape(const std::string& text)
@@ -73,7 +81,8 @@ void AppendNumber(std::string& out, double value)
             return;
         }
     }
-    char buffer[64];
+    // Room for any finite number in full: 309 digits, a sign, a point and two decimals.
+    char buffer[std::numeric_limits<double>::max_exponent10 + 8];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     char* end = written.ptr;
     if (std::find(buffer, end, '.') != end) {

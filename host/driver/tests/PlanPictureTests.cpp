@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <regex>
 
@@ -370,6 +371,27 @@ TEST(PlanPicture, EveryTextLiesInsideThePicture)
                 EXPECT_TRUE(x >= 0.0 && x <= width && y >= 0.0 && y <= height) << t.text << " at " << x << ", " << y;
             }
         }
+    }
+}
+
+TEST(PlanPicture, ATextTurnedByAHugeAngleIsTurnedByItsNumberInFull)
+{
+    // The turn is written in degrees with all its digits, however long.
+    for (const double angle : {1e62, -1e300, 123456.789}) {
+        SCOPED_TRACE(angle);
+        auto session = PlainSession();
+        char model[256];
+        std::snprintf(model, sizeof model,
+                      R"({"elements": [{"type": "text", "id": "t", "loc": [1, 1], "angle": %.17g, "content": "x"},
+                          {"type": "line", "id": "l", "begC": [0, 0], "endC": [2, 2]}]})",
+                      angle);
+        session->LoadModel(model);
+        const std::string svg = session->Svg();
+        EXPECT_EQ(XmlFault(svg), "");
+        const std::vector<DrawnText> texts = DrawnTexts(svg);
+        ASSERT_EQ(texts.size(), 1u) << svg;
+        const double degrees = -angle * 180.0 / M_PI;
+        EXPECT_NEAR(texts[0].angle, degrees, std::fabs(degrees) * 1e-15 + 0.005);
     }
 }
 

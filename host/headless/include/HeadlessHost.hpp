@@ -66,7 +66,7 @@ struct LibraryPart {
 };
 
 // A zone's record as the host keeps it: the SDK's zone without its room name
-// and number, which stand beside it (ElementExtras::zoneNames).
+// and number, which stand beside it (ElementExtras::recordTexts).
 struct StoredZoneType {
     API_Elem_Head head;
     API_Polygon poly;
@@ -75,12 +75,34 @@ struct StoredZoneType {
     double roomHeight;
 };
 
+// A dimension's record as the host keeps it: the SDK's dimension without its
+// default note, which stands beside it (ElementExtras::recordTexts). The
+// fields before the note lie as in the SDK's record.
+struct StoredDimensionType {
+    API_Elem_Head head;
+    API_Coord refC;
+    API_Vector3D direction;
+    Int32 nDimElem;
+    Int32 dimAppear;
+    Int32 textPos;
+    Int32 textWay;
+    bool defStaticDim;
+    bool usedIn3D;
+    bool horizontalText;
+    bool detailedMarker;
+    Int32 witnessForm;
+    double witnessVal;
+    double noteSize;
+    double markerSize;
+};
+
 // An element record as the host keeps it: the SDK's record by type, each
-// member the SDK's own but the zone. A model holds one per element, and an
-// undo step one per element it touched, so it is sized to the largest type
-// but the zone (a quarter of the SDK's record, which the zone's two
-// 256-character names make large). StoredElement::Record and SetRecord
-// give and take the SDK's whole record.
+// member the SDK's own but the zone's and the dimension's. A model holds one
+// per element, and an undo step one per element it touched, so it is sized to
+// the largest type but those two (a sixth of the SDK's record, which the
+// zone's two 256-character names make large; the dimension's 64-character
+// note would make it half as large again). StoredElement::Record and
+// SetRecord give and take the SDK's whole record.
 union StoredRecord {
     API_Elem_Head header;
     API_WallType wall;
@@ -100,7 +122,7 @@ union StoredRecord {
     API_CircleType circle;
     API_HotspotType hotspot;
     API_TextType text;
-    API_DimensionType dimension;
+    StoredDimensionType dimension;
     API_LabelType label;
     API_SectElemType sectElem;
     API_ViewMarkerType cutPlane;
@@ -112,9 +134,10 @@ union StoredRecord {
 // What few elements carry beside their record: a line or a wall has none of
 // it, so the element keeps it out of line (StoredElement::Extras).
 struct ElementExtras {
-    // A zone's room name and number as its record gives them, 256 characters
-    // each; empty for other types.
-    std::vector<UniChar> zoneNames;
+    // The texts of its record kept beside it: a zone's room name and number,
+    // 256 characters each, or a dimension's default note, 64 characters, as
+    // the record gives them; empty for other types.
+    std::vector<UniChar> recordTexts;
     // Polygon elements (slab, roof, zone, fill, polyline, curtain wall): the
     // polygon as the memo gives it; the record's polygon counts follow it.
     std::vector<API_Coord> coords;  // polygon, 1-based: entry 0 unused

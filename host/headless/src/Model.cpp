@@ -1,5 +1,6 @@
 // The model's look-ups: elements by GUID, attributes, stories, layers.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "HostInternals.hpp"
@@ -10,6 +11,11 @@ namespace {
 
 constexpr std::size_t RoomTextLength = sizeof(API_ZoneType::roomName) / sizeof(UniChar);
 static_assert(sizeof(API_ZoneType::roomNoStr) == sizeof(API_ZoneType::roomName), "a zone's two names are as long");
+constexpr std::size_t NoteLength = sizeof(API_DimensionType::defNote) / sizeof(UniChar);
+// A dimension's fields before its note are copied as they lie.
+constexpr std::size_t DimensionHeadSize = offsetof(API_DimensionType, defNote);
+static_assert(offsetof(StoredDimensionType, noteSize) == DimensionHeadSize,
+              "a stored dimension lies as the SDK's up to its note");
 
 }  // namespace
 
@@ -19,20 +25,31 @@ API_Element StoredElement::Record() const
 {
     API_Element record;
     BNZeroMemory(record);
-    if (element.header.typeID != API_ZoneID) {
-        std::memcpy(&record, &element, sizeof(StoredRecord));
-        return record;
-    }
-    const StoredZoneType& zone = element.zone;
-    record.zone.head = zone.head;
-    record.zone.poly = zone.poly;
-    record.zone.pos = zone.pos;
-    record.zone.roomBaseLev = zone.roomBaseLev;
-    record.zone.roomHeight = zone.roomHeight;
-    const std::vector<UniChar>& zoneNames = Extras().zoneNames;
-    if (zoneNames.size() == 2 * RoomTextLength) {
-        std::copy_n(zoneNames.begin(), RoomTextLength, record.zone.roomName);
-        std::copy_n(zoneNames.begin() + RoomTextLength, RoomTextLength, record.zone.roomNoStr);
+    const std::vector<UniChar>& texts = Extras().recordTexts;
+    switch (element.header.typeID) {
+        case API_ZoneID: {
+            const StoredZoneType& zone = element.zone;
+            record.zone.head = zone.head;
+            record.zone.poly = zone.poly;
+            record.zone.pos = zone.pos;
+            record.zone.roomBaseLev = zone.roomBaseLev;
+            record.zone.roomHeight = zone.roomHeight;
+            if (texts.size() == 2 * RoomTextLength) {
+                std::copy_n(texts.begin(), RoomTextLength, record.zone.roomName);
+                std::copy_n(texts.begin() + RoomTextLength, RoomTextLength, record.zone.roomNoStr);
+            }
+            break;
+        }
+        case API_DimensionID: {
+            const StoredDimensionType& dimension = element.dimension;
+            std::memcpy(&record.dimension, &dimension, DimensionHeadSize);
+            record.dimension.noteSize = dimension.noteSize;
+            record.dimension.markerSize = dimension.markerSize;
+            if (texts.size() == NoteLength)
+                std::copy_n(texts.begin(), NoteLength, record.dimension.defNote);
+            break;
+        }
+        default: std::memcpy(&record, &element, sizeof(StoredRecord)); break;
     }
     return record;
 }
@@ -40,22 +57,35 @@ API_Element StoredElement::Record() const
 void StoredElement::SetRecord(const API_Element& record)
 {
     static_assert(sizeof(StoredRecord) <= sizeof(API_Element), "the host's record is a prefix of the SDK's");
-    if (record.header.typeID != API_ZoneID) {
-        std::memcpy(&element, &record, sizeof(StoredRecord));
-        if (extras)
-            extras->zoneNames.clear();
-        return;
+    switch (record.header.typeID) {
+        case API_ZoneID: {
+            BNZeroMemory(element);
+            StoredZoneType& zone = element.zone;
+            zone.head = record.zone.head;
+            zone.poly = record.zone.poly;
+            zone.pos = record.zone.pos;
+            zone.roomBaseLev = record.zone.roomBaseLev;
+            zone.roomHeight = record.zone.roomHeight;
+            std::vector<UniChar>& texts = MutableExtras().recordTexts;
+            texts.assign(record.zone.roomName, record.zone.roomName + RoomTextLength);
+            texts.insert(texts.end(), record.zone.roomNoStr, record.zone.roomNoStr + RoomTextLength);
+            break;
+        }
+        case API_DimensionID: {
+            BNZeroMemory(element);
+            StoredDimensionType& dimension = element.dimension;
+            std::memcpy(&dimension, &record.dimension, DimensionHeadSize);
+            dimension.noteSize = record.dimension.noteSize;
+            dimension.markerSize = record.dimension.markerSize;
+            MutableExtras().recordTexts.assign(record.dimension.defNote, record.dimension.defNote + NoteLength);
+            break;
+        }
+        default:
+            std::memcpy(&element, &record, sizeof(StoredRecord));
+            if (extras)
+                extras->recordTexts.clear();
+            break;
     }
-    BNZeroMemory(element);
-    StoredZoneType& zone = element.zone;
-    zone.head = record.zone.head;
-    zone.poly = record.zone.poly;
-    zone.pos = record.zone.pos;
-    zone.roomBaseLev = record.zone.roomBaseLev;
-    zone.roomHeight = record.zone.roomHeight;
-    std::vector<UniChar>& zoneNames = MutableExtras().zoneNames;
-    zoneNames.assign(record.zone.roomName, record.zone.roomName + RoomTextLength);
-    zoneNames.insert(zoneNames.end(), record.zone.roomNoStr, record.zone.roomNoStr + RoomTextLength);
 }
 
 const StoredElement* Model::Find(const API_Guid& guid) const

@@ -1,8 +1,8 @@
 // The element records the host keeps: a record comes back from the host as
 // it was given, field for field, through create, get, a masked change, undo
-// and redo; a zone's room name and number too, to their last character. The
-// host keeps each element (and each undo step's copy of it) in little more
-// than the record of its own type.
+// and redo; a zone's room name and number and a dimension's note too, to
+// their last character. The host keeps each element (and each undo step's
+// copy of it) in little more than the record of its own type.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -123,23 +123,74 @@ TEST_F(ElementRecord, AZoneKeepsItsRoomNameAndNumberThroughGetChangeUndoAndRedo)
     EXPECT_EQ(std::u16string(Get(zone).zone.roomNoStr), u"8A");
 }
 
-TEST_F(ElementRecord, TheLargestRecordComesBackWhole)
+TEST_F(ElementRecord, ADimensionKeepsItsDefaultNoteThroughGetChangeUndoAndRedo)
 {
-    // A dimension's record is the largest after the zone's: its default note ends it.
+    // The note lies between the dimension's other fields in the SDK's record;
+    // the host keeps it beside the record.
     const API_Guid guid = Create(API_DimensionID, [](API_Element& element) {
         std::fill(std::begin(element.dimension.defNote), std::end(element.dimension.defNote), UniChar(u'n'));
+        element.dimension.witnessVal = 0.3;
+        element.dimension.noteSize = 1.5;
         element.dimension.markerSize = 2.5;
     });
-    const API_Element got = Get(guid);
+    API_Element got = Get(guid);
+    EXPECT_EQ(got.dimension.defNote[0], u'n');
+    EXPECT_EQ(got.dimension.defNote[63], u'n');
+    EXPECT_EQ(got.dimension.witnessVal, 0.3);
+    EXPECT_EQ(got.dimension.noteSize, 1.5);
+    EXPECT_EQ(got.dimension.markerSize, 2.5);
+
+    // A change of the marker alone leaves the note; one of the note changes it alone.
+    const auto change = [&](auto edit, auto markField) {
+        return InCommand([&] {
+            API_Element element = Get(guid);
+            API_Element mask;
+            ACAPI_ELEMENT_MASK_CLEAR(mask);
+            markField(mask);
+            edit(element);
+            return ACAPI_Element_Change(&element, &mask, nullptr, 0, true);
+        });
+    };
+    ASSERT_EQ(change(
+                  [](API_Element& e) {
+                      e.dimension.markerSize = 4.0;
+                      e.dimension.defNote[0] = u'x';
+                  },
+                  [](API_Element& mask) { ACAPI_ELEMENT_MASK_SET(mask, API_DimensionType, markerSize); }),
+              NoError);
+    got = Get(guid);
+    EXPECT_EQ(got.dimension.markerSize, 4.0);
+    EXPECT_EQ(got.dimension.defNote[0], u'n');
+    ASSERT_EQ(change(
+                  [](API_Element& e) {
+                      e.dimension.defNote[63] = 0;
+                      e.dimension.noteSize = 9.0;
+                  },
+                  [](API_Element& mask) { ACAPI_ELEMENT_MASK_SET(mask, API_DimensionType, defNote); }),
+              NoError);
+    got = Get(guid);
+    EXPECT_EQ(got.dimension.defNote[62], u'n');
+    EXPECT_EQ(got.dimension.defNote[63], 0);
+    EXPECT_EQ(got.dimension.noteSize, 1.5);
+
+    ASSERT_EQ(host->Undo(), NoError);
+    ASSERT_EQ(host->Undo(), NoError);
+    got = Get(guid);
     EXPECT_EQ(got.dimension.defNote[63], u'n');
     EXPECT_EQ(got.dimension.markerSize, 2.5);
+    ASSERT_EQ(host->Redo(), NoError);
+    ASSERT_EQ(host->Redo(), NoError);
+    got = Get(guid);
+    EXPECT_EQ(got.dimension.defNote[63], 0);
+    EXPECT_EQ(got.dimension.markerSize, 4.0);
+    EXPECT_EQ(got.dimension.witnessVal, 0.3);
 }
 
 TEST_F(ElementRecord, AStoredElementIsSmallerThanTheSdkRecordItKeeps)
 {
     // A model holds one per element and an undo step one per element it
     // touched: what few elements carry beside their record lies apart.
-    EXPECT_LT(sizeof(headless::StoredElement), sizeof(API_Element));
+    EXPECT_LE(sizeof(headless::StoredElement), sizeof(API_Element) / 5);
     EXPECT_LE(sizeof(headless::StoredElement), sizeof(headless::StoredRecord) + sizeof(void*));
 }
 

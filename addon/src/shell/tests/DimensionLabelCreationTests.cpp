@@ -62,7 +62,7 @@ TEST_F(DimensionLabelCreation, AStaticDimensionThroughThePointsTiedToOneElementE
 
     ASSERT_EQ(Elements(API_DimensionID), std::vector<API_Guid>{created});
     const headless::StoredElement& stored = env.Session().Element(created);
-    const API_DimensionType& dimension = stored.element.dimension;
+    const headless::StoredDimensionType& dimension = stored.element.dimension;
     EXPECT_EQ(dimension.head.layer, 3);
     EXPECT_EQ(dimension.refC.x, 0.0);
     EXPECT_EQ(dimension.refC.y, -1.0);
