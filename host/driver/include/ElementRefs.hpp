@@ -50,6 +50,8 @@ public:
     // Asks for the element's label to be brought into the cache: a loop
     // over many elements asks a few ahead of the one it names.
     void Prefetch(const API_Guid& guid) const { labels.Prefetch(guid); }
+    // How many elements ahead such a loop asks.
+    static constexpr std::size_t LookAhead = 8;
     // Whether every labelled element passes `keep`.
     bool Every(const std::function<bool(const API_Guid&)>& keep) const;
     // The labels of the elements that pass `keep`, the others' dropped.

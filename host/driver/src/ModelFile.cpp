@@ -267,9 +267,6 @@ void ReadGroups(const JsonValue& list, headless::Model& model, const ElementRefs
     }
 }
 
-// How many elements ahead a loop over them asks for their labels.
-constexpr std::size_t LookAhead = 8;
-
 JsonOut WriteStories(const headless::Model& model)
 {
     JsonOut stories = JsonOut::Array();
@@ -471,8 +468,8 @@ void WriteModel(headless::Host& host, const ElementRefs& allRefs, TextSink& sink
     for (const API_Guid& guid : order)
         inOrder.push_back(model.Find(guid));
     out.Set("elements", JsonOut::Generated(inOrder.size(), [&](std::size_t i) {
-                if (i + LookAhead < inOrder.size())
-                    refs.Prefetch(inOrder[i + LookAhead]->element.header.guid);
+                if (i + ElementRefs::LookAhead < inOrder.size())
+                    refs.Prefetch(inOrder[i + ElementRefs::LookAhead]->element.header.guid);
                 return WriteElementMembers(*inOrder[i], host, refs);
             }));
     // The links in the order of the elements they go from.

@@ -603,8 +603,9 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     std::string topTexts;
     for (std::size_t d = 0; d < drawOrder.size(); ++d) {
         const auto [layer, i] = drawOrder[d];
-        if (d + 8 < drawOrder.size())
-            refs.Prefetch(order[drawOrder[d + 8].second]->element.header.guid);  // its label, asked for ahead
+        if (d + ElementRefs::LookAhead < drawOrder.size())
+            refs.Prefetch(
+                order[drawOrder[d + ElementRefs::LookAhead].second]->element.header.guid);  // its label, asked for ahead
         const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
         const std::string type = ElementTypeName(header.typeID);

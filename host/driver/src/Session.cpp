@@ -253,11 +253,17 @@ void Session::Select(const std::vector<std::string>& refList, bool add)
 void Session::Select(const std::vector<API_Guid>& given, bool add)
 {
     std::vector<API_Guid> guids;
+    guids.reserve(given.size());
     for (const API_Guid& guid : given)
         guids.push_back(AsSeen(guid));
     std::string list;
-    for (const API_Guid& guid : guids)
-        list += (list.empty() ? "" : " ") + refs.RefOf(guid);
+    for (std::size_t i = 0; i < guids.size(); ++i) {
+        if (i + ElementRefs::LookAhead < guids.size())
+            refs.Prefetch(guids[i + ElementRefs::LookAhead]);  // the label asked for a few elements on
+        if (!list.empty())
+            list += ' ';
+        list += refs.RefOf(guids[i]);
+    }
     NoteAction(guids.empty() && !add ? "deselect" : "select", {{"elements", list}, {"add", add ? "true" : "false"}});
     host->UserSelect(guids, add);
 }
@@ -393,9 +399,12 @@ API_Guid Session::SectionElement(const std::string& markerRef, const std::string
 
 API_Guid Session::AsSeen(const API_Guid& guid) const
 {
+    // With no view open, every element is seen as itself.
     const API_Guid marker = host->CurrentViewMarker();
+    if (IsNullGuid(marker))
+        return guid;
     const headless::StoredElement* element = host->GetModel().Find(guid);
-    if (IsNullGuid(marker) || element == nullptr || !IsNullGuid(element->Extras().database))
+    if (element == nullptr || !IsNullGuid(element->Extras().database))
         return guid;
     const API_Guid section = host->SectionElementOf(marker, guid);
     return IsNullGuid(section) ? guid : section;
