@@ -135,16 +135,19 @@ inline GSErrCode EntryError(const Host* host, const void* argument)
 // ---- GUIDs ----
 API_Guid NewGuid(Host& host);
 
+// How many places ahead of a walk over GUIDs their look-up slots are brought
+// into the cache: far enough for the reads to overlap, near enough to stay there.
+constexpr std::size_t ReadAheadDistance = 8;
+
 // Visits the GUIDs in turn; `ahead` hears of each a few places before it is
 // visited, to bring what the visit will read into the cache meanwhile (the
 // Prefetch of the tables it looks in).
 template <typename Ahead, typename Visit>
 void VisitAhead(const std::vector<API_Guid>& guids, Ahead ahead, Visit visit)
 {
-    constexpr std::size_t Distance = 8;
     for (std::size_t i = 0; i < guids.size(); ++i) {
-        if (i + Distance < guids.size())
-            ahead(guids[i + Distance]);
+        if (i + ReadAheadDistance < guids.size())
+            ahead(guids[i + ReadAheadDistance]);
         visit(guids[i]);
     }
 }

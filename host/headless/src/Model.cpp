@@ -110,9 +110,8 @@ void Model::ReadAhead(const API_Guid& guid) const
         selectionWalk = 0;
     else
         return;
-    constexpr std::size_t Distance = 8;
-    if (selectionWalk + Distance < items.size())
-        elements.Prefetch(items[selectionWalk + Distance]);
+    if (selectionWalk + ReadAheadDistance < items.size())
+        elements.Prefetch(items[selectionWalk + ReadAheadDistance]);
 }
 
 StoredElement& Model::Add(StoredElement element)
