@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "HostInternals.hpp"
 
@@ -179,11 +178,11 @@ GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute, API_AttributeDefExt* 
         return err;
     const API_AttrTypeID type = attribute->header.typeID;
     const API_AttributeIndex index = attribute->header.index;
-    if (std::as_const(host->GetModel()).FindAttribute(type, index) == nullptr && !headless::IsDefaultLayer(type, index))
+    if (host->GetModel().FindAttribute(type, index) == nullptr && !headless::IsDefaultLayer(type, index))
         return APIERR_BADINDEX;
     headless::JournalAttribute(*host, type, index);
     headless::Model& model = host->GetModel();
-    const headless::AttributeRecord* stored = std::as_const(model).FindAttribute(type, index);
+    const headless::AttributeRecord* stored = model.FindAttribute(type, index);
     if (stored == nullptr)  // layer 1, made real the first time it changes
         stored = &model.attributes.push_back(headless::DefaultLayer());
     // A narrow name that is the stored name cut short keeps the stored name.

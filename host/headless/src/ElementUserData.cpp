@@ -3,6 +3,26 @@
 
 #include "HostInternals.hpp"
 
+namespace headless {
+
+GSErrCode FillUserData(const StoredElement& element, API_ElementUserData& userData)
+{
+    BNZeroMemory(userData);
+    const ElementExtras& extras = element.Extras();
+    if (extras.userData.empty())
+        return APIERR_NOUSERDATA;
+    userData.dataVersion = extras.userDataVersion;
+    userData.platformSign = extras.userDataPlatform;
+    userData.flags = extras.userDataFlags;
+    userData.dataHdl = BMAllocateHandle(GSSize(extras.userData.size()));
+    if (userData.dataHdl == nullptr)
+        return APIERR_MEMFULL;
+    std::memcpy(*userData.dataHdl, extras.userData.data(), extras.userData.size());
+    return NoError;
+}
+
+}  // namespace headless
+
 GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* elemHead, API_ElementUserData* userData, UInt32)
 {
     headless::HandedOver handedOver("element user data (ACAPI_Element_GetUserData)");
@@ -14,17 +34,7 @@ GSErrCode ACAPI_Element_GetUserData(API_Elem_Head* elemHead, API_ElementUserData
     const headless::StoredElement* element = host->GetModel().Find(elemHead->guid);
     if (element == nullptr)
         return APIERR_BADID;
-    BNZeroMemory(*userData);
-    if (element->Extras().userData.empty())
-        return APIERR_NOUSERDATA;
-    userData->dataVersion = element->Extras().userDataVersion;
-    userData->platformSign = element->Extras().userDataPlatform;
-    userData->flags = element->Extras().userDataFlags;
-    userData->dataHdl = BMAllocateHandle(GSSize(element->Extras().userData.size()));
-    if (userData->dataHdl == nullptr)
-        return APIERR_MEMFULL;
-    std::memcpy(*userData->dataHdl, element->Extras().userData.data(), element->Extras().userData.size());
-    return NoError;
+    return headless::FillUserData(*element, *userData);
 }
 
 GSErrCode ACAPI_Element_SetUserData(API_Elem_Head* elemHead, const API_ElementUserData* userData)

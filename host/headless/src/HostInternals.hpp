@@ -208,6 +208,9 @@ void LeaveGroups(Host& host, const std::unordered_set<API_Guid>& groups, const s
 std::vector<API_Guid> WithDependents(const Model& model, const std::vector<API_Guid>& guids);
 // Whether an element passes the filter bits (editable, on a visible layer, on the current story).
 bool PassesFilter(const Host& host, const StoredElement& element, UInt32 filterBits);
+// Hands the element's user data to the add-on in a new handle, the record
+// zeroed first: APIERR_NOUSERDATA when it has none (ElementUserData.cpp).
+GSErrCode FillUserData(const StoredElement& element, API_ElementUserData& userData);
 
 // ---- selection and notifications ----
 // The elements a user's click or edit takes: whole groups unless group

@@ -2,7 +2,6 @@
 // progress has returned, and the element observers, called during the user's
 // own edits with the element's parent and the edit's transformation.
 #include <algorithm>
-#include <cstring>
 
 #include "HostInternals.hpp"
 
@@ -158,16 +157,8 @@ GSErrCode ACAPI_Notify_GetParentElement(API_Element* element, API_ElementMemo* m
         *element = parent->Record();
     if (memo != nullptr)
         headless::FillMemo(*host, *parent, memo, mask);
-    if (userData != nullptr) {
-        BNZeroMemory(*userData);
-        if (!parent->Extras().userData.empty()) {
-            userData->dataVersion = parent->Extras().userDataVersion;
-            userData->platformSign = parent->Extras().userDataPlatform;
-            userData->flags = parent->Extras().userDataFlags;
-            userData->dataHdl = BMAllocateHandle(GSSize(parent->Extras().userData.size()));
-            std::memcpy(*userData->dataHdl, parent->Extras().userData.data(), parent->Extras().userData.size());
-        }
-    }
+    if (userData != nullptr)
+        headless::FillUserData(*parent, *userData);  // none is no error here
     return NoError;
 }
 

@@ -147,17 +147,17 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
     Int32 all = 0;
     Int32 editable = 0;
     taken.reserve(model.selection.size());
-    const auto ahead = [&](const API_Guid& guid) { model.elements.Prefetch(guid); };
-    headless::VisitAhead(model.selection.Items(), ahead, [&](const API_Guid& guid) {
+    // Finding the elements in the selection's order reads ahead along it (Model::ReadAhead).
+    for (const API_Guid& guid : model.selection.Items()) {
         const headless::StoredElement* element = model.Find(guid);
         if (element == nullptr)
-            return;
+            continue;
         ++all;
         const bool isEditable = headless::IsEditable(model, *element);
         editable += isEditable ? 1 : 0;
         if (!onlyEditable || isEditable)
             taken.push_back(element);
-    });
+    }
     if (taken.empty())
         return APIERR_NOSEL;
     bool first = true;

@@ -50,7 +50,7 @@ void SwapAttributes(Model& model, UndoStep& step)
     std::vector<std::unique_ptr<AttributeRecord>> images;
     for (auto& entry : step.attributes) {
         std::unique_ptr<AttributeRecord> now;
-        if (const AttributeRecord* record = std::as_const(model).FindAttribute(entry.first.first, entry.first.second)) {
+        if (const AttributeRecord* record = model.FindAttribute(entry.first.first, entry.first.second)) {
             now = std::make_unique<AttributeRecord>(*record);
             taken.insert(record);
         }
@@ -198,8 +198,7 @@ void JournalAttribute(Host& host, API_AttrTypeID type, API_AttributeIndex index)
 {
     if (UndoStep* step = OpenStep(host))
         Record<std::pair<API_AttrTypeID, API_AttributeIndex>, AttributeRecord>(
-            step->attributes, std::make_pair(type, index),
-            [&] { return std::as_const(host.GetModel()).FindAttribute(type, index); });
+            step->attributes, std::make_pair(type, index), [&] { return host.GetModel().FindAttribute(type, index); });
 }
 
 GSErrCode RunAsUndoStep(Host& host, const std::string& name, const std::function<GSErrCode()>& body)
