@@ -72,7 +72,10 @@ private:
     static Slot Filed(std::size_t entry, std::string_view label);  // the slot of the entry at that index
     // The label's slot in `byLabel`, or the free slot where it would go.
     std::size_t SlotOf(std::string_view label) const;
-    void FileLabel(std::size_t slot, const std::string& label, const API_Guid& guid);
+    // Files a new entry in the free slot; its index plus 1.
+    std::uint32_t FileEntry(std::size_t slot, const std::string& label, const API_Guid& guid);
+    // The element goes by the entry's label from now on.
+    void GoBy(const API_Guid& guid, std::uint32_t entry);
 
     std::deque<Entry> entries;  // a label stays in place while others are added
     std::vector<Slot> byLabel;  // open addressing, at most half full

@@ -109,15 +109,17 @@ std::size_t ElementRefs::SlotOf(std::string_view label) const
     }
 }
 
-void ElementRefs::FileLabel(std::size_t slot, const std::string& label, const API_Guid& guid)
+std::uint32_t ElementRefs::FileEntry(std::size_t slot, const std::string& label, const API_Guid& guid)
 {
     entries.push_back(Entry{label, guid});
-    const std::uint32_t entry = std::uint32_t(entries.size());
-    byLabel[slot] = Filed(entry - 1, label);
-    if (!labels.TryInsert(guid, entry)) {
-        labels.Erase(guid);
-        labels.Insert(guid, entry);
-    }
+    byLabel[slot] = Filed(entries.size() - 1, label);
+    return std::uint32_t(entries.size());
+}
+
+void ElementRefs::GoBy(const API_Guid& guid, std::uint32_t entry)
+{
+    labels.Erase(guid);
+    labels.Insert(guid, entry);
 }
 
 void ElementRefs::Add(const std::string& label, const API_Guid& guid)
@@ -127,8 +129,7 @@ void ElementRefs::Add(const std::string& label, const API_Guid& guid)
     const std::uint32_t entry = byLabel[SlotOf(label)].entry;
     if (entries[entry - 1].guid != guid)
         throw InputError("the label \"" + label + "\" names two elements");
-    labels.Erase(guid);
-    labels.Insert(guid, entry);
+    GoBy(guid, entry);
 }
 
 bool ElementRefs::TryAdd(const std::string& label, const API_Guid& guid)
@@ -139,7 +140,7 @@ bool ElementRefs::TryAdd(const std::string& label, const API_Guid& guid)
     const std::size_t slot = SlotOf(label);
     if (byLabel[slot].entry != 0)
         return false;
-    FileLabel(slot, label, guid);
+    GoBy(guid, FileEntry(slot, label, guid));
     return true;
 }
 
@@ -226,9 +227,7 @@ ElementRefs ElementRefs::Only(const std::function<bool(const API_Guid&)>& keep) 
         if (!keep(entry.guid))
             continue;
         kept.Reserve(1);
-        kept.entries.push_back(entry);
-        const std::uint32_t index = std::uint32_t(kept.entries.size());
-        kept.byLabel[kept.SlotOf(entry.label)] = Filed(index - 1, entry.label);
+        const std::uint32_t index = kept.FileEntry(kept.SlotOf(entry.label), entry.label, entry.guid);
         if (labels.Find(entry.guid) == i + 1)
             kept.labels.Insert(entry.guid, index);
     }
