@@ -50,7 +50,7 @@ struct OpeningCouple {
 
 // The opening's record, as PairParallelLines gives it.
 ParallelLines MakeOpeningPair(const OpeningCouple& opening);
-// The record's centreMiddle, without making the record.
+// The record's centreMiddle, without keeping the record.
 API_Coord OpeningCentreMiddle(const OpeningCouple& opening);
 
 // PairOverlappingParallelLines for a caller that makes the records of few of

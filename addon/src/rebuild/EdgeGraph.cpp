@@ -23,6 +23,23 @@ std::uint64_t EdgeHash(std::uint64_t key)
     return key;
 }
 
+// Doubles an open-addressing table (at least FirstSlots), filing each entry
+// again from its home; `free` marks a free slot.
+template <typename Home>
+void Regrow(std::vector<std::uint64_t>& slots, std::uint64_t free, Home home)
+{
+    std::vector<std::uint64_t> grown(std::max(FirstSlots, 2 * slots.size()), free);
+    const std::size_t mask = grown.size() - 1;
+    for (const std::uint64_t slot : slots)
+        if (slot != free) {
+            std::size_t i = home(slot) & mask;
+            while (grown[i] != free)
+                i = (i + 1) & mask;
+            grown[i] = slot;
+        }
+    slots.swap(grown);
+}
+
 // Writes the key of the point into the buffer.
 std::string_view PrintKey(char (&key)[160], int decimals, const API_Coord& p)
 {
@@ -40,30 +57,12 @@ std::string EdgeGraph::Key(const API_Coord& p) const
 
 void EdgeGraph::GrowKeySlots()
 {
-    std::vector<std::uint64_t> grown(std::max(FirstSlots, 2 * keySlots.size()), 0);
-    const std::size_t mask = grown.size() - 1;
-    for (const std::uint64_t slot : keySlots)
-        if (slot != 0) {
-            std::size_t i = std::size_t(slot >> 32) & mask;
-            while (grown[i] != 0)
-                i = (i + 1) & mask;
-            grown[i] = slot;
-        }
-    keySlots.swap(grown);
+    Regrow(keySlots, 0, [](std::uint64_t slot) { return std::size_t(slot >> 32); });
 }
 
 void EdgeGraph::GrowEdgeSlots()
 {
-    std::vector<std::uint64_t> grown(std::max(FirstSlots, 2 * edgeSlots.size()), NoEdge);
-    const std::size_t mask = grown.size() - 1;
-    for (const std::uint64_t key : edgeSlots)
-        if (key != NoEdge) {
-            std::size_t i = std::size_t(EdgeHash(key)) & mask;
-            while (grown[i] != NoEdge)
-                i = (i + 1) & mask;
-            grown[i] = key;
-        }
-    edgeSlots.swap(grown);
+    Regrow(edgeSlots, NoEdge, [](std::uint64_t key) { return std::size_t(EdgeHash(key)); });
 }
 
 std::uint32_t EdgeGraph::KeyNumber(const API_Coord& p)

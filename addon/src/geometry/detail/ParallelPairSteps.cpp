@@ -54,18 +54,6 @@ double PairWidth(const lines& e, const lines& q)
     return width;
 }
 
-namespace {
-
-// The first line is turned when the two run opposite ways. (Comparing the
-// unit vectors component by component would also turn a line that runs the
-// same way a little askew, and cross the centre line.)
-bool RunOppositeWays(const API_Coord& firstDirection, const API_Coord& secondDirection)
-{
-    return firstDirection.x * secondDirection.x + firstDirection.y * secondDirection.y < 0.0;
-}
-
-}  // namespace
-
 ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double width)
 {
     ParallelLines pair{};
@@ -74,7 +62,10 @@ ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double
     pair.second = q;
     pair.first.direction = UnitDirection(e.begin, e.end);
     pair.second.direction = UnitDirection(q.begin, q.end);
-    if (RunOppositeWays(pair.first.direction, pair.second.direction)) {
+    // The first line is turned when the two run opposite ways. (Comparing the
+    // unit vectors component by component would also turn a line that runs
+    // the same way a little askew, and cross the centre line.)
+    if (pair.first.direction.x * pair.second.direction.x + pair.first.direction.y * pair.second.direction.y < 0.0) {
         std::swap(pair.first.begin, pair.first.end);
         pair.first.direction = API_Coord{-pair.first.direction.x, -pair.first.direction.y};
     }
@@ -87,15 +78,7 @@ ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double
     return pair;
 }
 
-API_Coord PairCentreMiddle(const lines& e, const lines& q)
-{
-    const bool turned = RunOppositeWays(UnitDirection(e.begin, e.end), UnitDirection(q.begin, q.end));
-    API_Coord centreBegin, centreEnd, middle;
-    MidPointOfPoints(turned ? e.end : e.begin, q.begin, centreBegin);
-    MidPointOfPoints(turned ? e.begin : e.end, q.end, centreEnd);
-    MidPointOfPoints(centreBegin, centreEnd, middle);
-    return middle;
-}
+API_Coord PairCentreMiddle(const lines& e, const lines& q) { return MakePairRecord(e, q, -1, 0.0).centreMiddle; }
 
 bool PassesFaceTest(const lines& e, const lines& q, double maximumWidth, double& width)
 {

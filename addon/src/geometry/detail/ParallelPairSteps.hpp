@@ -20,7 +20,7 @@ double PairWidth(const lines& e, const lines& q);
 // The record of the couple, the first line turned to run with the second
 // when the two run opposite ways.
 ParallelLines MakePairRecord(const lines& e, const lines& q, Int32 index, double width);
-// The centreMiddle of that record, without making it.
+// The centreMiddle of that record, without keeping it.
 API_Coord PairCentreMiddle(const lines& e, const lines& q);
 
 // The face test of the pair loop. On success width is the pair width.
