@@ -21,8 +21,6 @@ double SegmentLength(const lines& l) { return DistanceBetweenPoints(l.begin, l.e
 
 API_Coord Mid(const API_Coord& a, const API_Coord& b) { return API_Coord{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}; }
 
-lines MidLineOf(const ParallelLines& pair) { return MakeDrawingLine(pair.centreBegin, pair.centreEnd); }
-
 // Bounding boxes of the outlines, to pass over those a mid-line cannot meet.
 struct OutlineBox {
     double xMin, yMin, xMax, yMax;
@@ -387,38 +385,39 @@ bool IsFaceOfWallOrBeam(const ParallelLines& pair)
     return pair.width >= NarrowestWall && std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) <= 0.5;
 }
 
-void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
+namespace {
+
+// The merge across openings and the corner pass on the walls' small records:
+// walls holds one wall a pair, in the pairs' order; the walls across openings
+// go after them, one an opening, and then the used walls are dropped and the
+// kept ones' corners closed. `used` gets, for each wall before the drop,
+// whether it was dropped.
+void MergeWalls(GS::Array<Paralinedoorinfo>& openings, std::vector<CornerWall>& walls, std::vector<bool>& used)
 {
-    // The pairs across openings go after the pairs, and the used ones are
-    // dropped in place: the list makes room for them once.
-    pairs.EnsureCapacity(pairs.GetSize() + openings.GetSize());
-    const auto w = [&](std::size_t k) -> ParallelLines& { return pairs[USize(k)]; };
-    std::vector<bool> used(pairs.GetSize(), false);
+    used.assign(walls.size(), false);
+    walls.reserve(walls.size() + openings.GetSize());
+    const auto boxOf = [&](std::size_t k) {
+        return rebuild_detail::SegmentBox(walls[k].ends[0], walls[k].ends[1],
+                                          rebuild_detail::OnSegmentReach(walls[k].ends[0], walls[k].ends[1]), k);
+    };
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would. The
-    // jamb points are known at once, the pairs across openings are made one
+    // jamb points are known at once, the walls across openings are made one
     // by one.
-    const auto boxOf = [&](std::size_t k) {
-        return rebuild_detail::SegmentBox(w(k).centreBegin, w(k).centreEnd,
-                                          rebuild_detail::OnSegmentReach(w(k).centreBegin, w(k).centreEnd), k);
-    };
     std::vector<API_Coord> jambPoints;
     jambPoints.reserve(2 * std::size_t(openings.GetSize()));
     for (const Paralinedoorinfo& o : openings) {
         jambPoints.push_back(o.hostBegin);
         jambPoints.push_back(o.hostEnd);
     }
-    std::vector<rebuild_detail::SegmentBox> boxes;
-    boxes.reserve(used.size());
-    std::vector<CornerWall> walls;
-    walls.reserve(used.size() + openings.GetSize());
-    const auto wallOf = [&](std::size_t k) { return CornerWall{{w(k).centreBegin, w(k).centreEnd}, w(k).width}; };
-    for (std::size_t k = 0; k < used.size(); ++k) {
-        boxes.push_back(boxOf(k));
-        walls.push_back(wallOf(k));
+    std::vector<std::pair<std::size_t, std::size_t>> onWalls;
+    {
+        std::vector<rebuild_detail::SegmentBox> boxes;
+        boxes.reserve(walls.size());
+        for (std::size_t k = 0; k < walls.size(); ++k)
+            boxes.push_back(boxOf(k));
+        onWalls = rebuild_detail::BoxesHoldingPoints(jambPoints, boxes);
     }
-    const std::vector<std::pair<std::size_t, std::size_t>> onWalls = rebuild_detail::BoxesHoldingPoints(jambPoints, boxes);
-    boxes = {};
     auto nextOnWall = onWalls.begin();
     rebuild_detail::SegmentCells merges(1.0);
     std::vector<std::size_t> candidates;
@@ -435,32 +434,67 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         for (const std::size_t k : candidates) {
-            const lines mid = MidLineOf(w(k));
+            const CornerWall& wall = walls[k];
+            const lines mid = MidLineOf(wall);
             if (isGC || used[k]) {
                 if (IsPointOnSegment(j1, mid) && IsPointOnSegment(j2, mid)) {
-                    o.hostBegin = w(k).centreBegin;
-                    o.hostEnd = w(k).centreEnd;
+                    o.hostBegin = wall.ends[0];
+                    o.hostEnd = wall.ends[1];
                     used[k] = true;
                 }
-            } else if (AreLinesParallel(jambs, mid) && o.thickness <= w(k).width + 1e-5) {
-                if (ArePointsEqual(j1, w(k).centreBegin)) {
-                    o.hostBegin = w(k).centreEnd;
+            } else if (AreLinesParallel(jambs, mid) && o.thickness <= wall.width + 1e-5) {
+                if (ArePointsEqual(j1, wall.ends[0])) {
+                    o.hostBegin = wall.ends[1];
                     used[k] = true;
                 }
-                if (ArePointsEqual(j1, w(k).centreEnd)) {
-                    o.hostBegin = w(k).centreBegin;
+                if (ArePointsEqual(j1, wall.ends[1])) {
+                    o.hostBegin = wall.ends[0];
                     used[k] = true;
                 }
-                if (ArePointsEqual(j2, w(k).centreBegin)) {
-                    o.hostEnd = w(k).centreEnd;
+                if (ArePointsEqual(j2, wall.ends[0])) {
+                    o.hostEnd = wall.ends[1];
                     used[k] = true;
                 }
-                if (ArePointsEqual(j2, w(k).centreEnd)) {
-                    o.hostEnd = w(k).centreBegin;
+                if (ArePointsEqual(j2, wall.ends[1])) {
+                    o.hostEnd = wall.ends[0];
                     used[k] = true;
                 }
             }
         }
+        walls.push_back(CornerWall{{o.hostBegin, o.hostEnd}, o.thickness});
+        used.push_back(false);
+        merges.Add(boxOf(walls.size() - 1));
+    }
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        if (!used[k])
+            walls[kept++] = walls[k];
+    }
+    walls.resize(kept);
+    CloseCorners(walls);
+}
+
+std::vector<CornerWall> WallsOfPairs(const GS::Array<ParallelLines>& pairs, std::size_t room)
+{
+    std::vector<CornerWall> walls;
+    walls.reserve(room);
+    for (const ParallelLines& pair : pairs)
+        walls.push_back(CornerWall{{pair.centreBegin, pair.centreEnd}, pair.width});
+    return walls;
+}
+
+}  // namespace
+
+void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
+{
+    std::vector<CornerWall> walls = WallsOfPairs(pairs, pairs.GetSize() + openings.GetSize());
+    std::vector<bool> used;
+    MergeWalls(openings, walls, used);
+    // The pairs across openings go after the pairs, then the kept pairs move
+    // to the front and take their closed ends.
+    pairs.EnsureCapacity(pairs.GetSize() + openings.GetSize());
+    for (USize j = 0; j < openings.GetSize(); ++j) {
+        const Paralinedoorinfo& o = openings[j];
         ParallelLines merged{};
         merged.index = Int32(j);
         merged.width = o.thickness;
@@ -469,26 +503,14 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         merged.centreMiddle = o.centre;
         merged.centreDirection = o.sparePoint;
         pairs.Push(merged);
-        used.push_back(false);
-        merges.Add(boxOf(used.size() - 1));
-        walls.push_back(wallOf(used.size() - 1));
     }
-    // The corner pass works on the kept walls' small records; the kept pairs
-    // then move to the front and take their closed ends, in one pass.
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < used.size(); ++k) {
-        if (!used[k])
-            walls[kept++] = walls[k];
-    }
-    walls.resize(kept);
-    CloseCorners(walls);
-    kept = 0;
     for (std::size_t k = 0; k < used.size(); ++k) {
         if (used[k])
             continue;
         ParallelLines& p = pairs[USize(kept)];
         if (kept != k)
-            p = w(k);
+            p = pairs[USize(k)];
         p.rebuildFlag = true;
         p.centreBegin = walls[kept].ends[0];
         p.centreEnd = walls[kept].ends[1];
@@ -710,26 +732,27 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
     }
 
     RefineParallelLines(pairs);
-    MergeWallsAcrossOpenings(plan.openings, pairs);
-    plan.anyPair = !pairs.IsEmpty();
+    // The merge, the corners and the pieces read the walls' small records only.
+    std::vector<CornerWall> walls = WallsOfPairs(pairs, pairs.GetSize() + plan.openings.GetSize());
+    std::vector<ParallelLines>().swap(pairs.Std());
+    std::vector<bool> used;
+    MergeWalls(plan.openings, walls, used);
+    plan.anyPair = !walls.empty();
 
     const ConcreteOutlines concrete(drawing.concrete);
 
-    for (const ParallelLines& pair : pairs) {
-        if (pair.width > ws.maxWallthick + 1e-5 || pair.width < NarrowestWall)
+    for (const CornerWall& wall : walls) {
+        if (wall.width > ws.maxWallthick + 1e-5 || wall.width < NarrowestWall)
             continue;
         if (!ws.listWallThicks.IsEmpty()) {
             bool listed = false;
             for (double preset : ws.listWallThicks)
-                if (std::fabs(pair.width - preset) <= 1e-4)
+                if (std::fabs(wall.width - preset) <= 1e-4)
                     listed = true;
             if (!listed)
                 continue;
         }
-        const USize before = plan.walls.GetSize();
-        PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, concrete, plan.walls);
-        for (USize i = before; i < plan.walls.GetSize(); ++i)
-            plan.walls[i].record = pair.rebuildFlag;
+        PlanPairWalls(wall.ends[0], wall.ends[1], wall.width, concrete, plan.walls);
     }
     return plan;
 }
