@@ -300,8 +300,37 @@ struct OpeningGapIndex::Cells {
 };
 
 OpeningGapIndex::OpeningGapIndex(std::vector<Gap> gaps)
-    : gaps(std::move(gaps)), cells(std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(this->gaps), Cells::Size)}))
+    : placed(std::move(gaps)),
+      count(placed.size()),
+      cells(std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(placed), Cells::Size)}))
 {
+}
+
+OpeningGapIndex::OpeningGapIndex(std::size_t count, std::function<double(std::size_t)> widthOf,
+                                 std::function<Gap(std::size_t)> gapAt, std::vector<double> widths)
+    : count(count), gapAt(std::move(gapAt))
+{
+    for (const double w : widths)
+        if (std::isfinite(w))
+            this->widths.push_back(w);
+    std::sort(this->widths.begin(), this->widths.end());
+    this->widths.erase(std::unique(this->widths.begin(), this->widths.end()), this->widths.end());
+    // A gap whose width is none of the widths within 0.001 is never chosen:
+    // the widths within a little more are tried, each as a query tries it.
+    const auto fitsAWidth = [&](double width) {
+        for (auto w = std::lower_bound(this->widths.begin(), this->widths.end(), width - 0.0011);
+             w != this->widths.end() && *w <= width + 0.0011; ++w)
+            if (std::fabs(width - *w) <= 0.001)
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!fitsAWidth(widthOf(i)))
+            continue;
+        placed.push_back(this->gapAt(i));
+        where.push_back(i);
+    }
+    cells = std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(placed), Cells::Size)});
 }
 
 OpeningGapIndex::~OpeningGapIndex()
@@ -310,8 +339,27 @@ OpeningGapIndex::~OpeningGapIndex()
         KdTreeFree(tree);
 }
 
+const std::vector<OpeningGapIndex::Gap>& OpeningGapIndex::AllGaps() const
+{
+    if (!gapAt)
+        return placed;
+    if (!allMade) {
+        allMade = true;
+        all.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            all.push_back(gapAt(i));
+    }
+    return all;
+}
+
 void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const
 {
+    if (gapAt && !std::binary_search(widths.begin(), widths.end(), width)) {
+        if (!everyWidth)
+            everyWidth = std::make_unique<OpeningGapIndex>(AllGaps());
+        everyWidth->FindOpeningGap(position, width, radius, index);
+        return;
+    }
     // A hit of the point index lies within the radius by its squared
     // distance; it is kept when strictly nearer than the best so far, which
     // starts at the radius, and of the right width.
@@ -329,7 +377,7 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
     cells->grid.ForEachInBox(position.x - radius, position.y - radius, position.x + radius, position.y + radius, [&](Int32 id) {
         const USize i = USize(id);
         double d = 0.0;
-        if (!fits(gaps[i], d) || d > best)
+        if (!fits(placed[i], d) || d > best)
             return;
         if (d < best)
             nearest.clear();
@@ -340,18 +388,20 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
         return;
     // Gaps at one point are met last listed first; gaps at distinct points
     // at one distance are met in the order of the point index.
-    const API_Coord& p = gaps[nearest.front()].middle;
+    const API_Coord& p = placed[nearest.front()].middle;
     for (const USize i : nearest) {
-        if (gaps[i].middle.x != p.x || gaps[i].middle.y != p.y) {
+        if (placed[i].middle.x != p.x || placed[i].middle.y != p.y) {
             FindThroughPointIndex(position, width, radius, index);
             return;
         }
     }
-    index = Int32(*std::max_element(nearest.begin(), nearest.end()));
+    const USize last = *std::max_element(nearest.begin(), nearest.end());
+    index = Int32(where.empty() ? std::size_t(last) : where[last]);
 }
 
 void OpeningGapIndex::FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const
 {
+    const std::vector<Gap>& gaps = AllGaps();
     if (!treeBuilt) {
         treeBuilt = true;
         tree = KdTreeCreate(2);
@@ -702,18 +752,39 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
                                  pairs, gaps, ws.maxWallthick, IsFaceOfWallOrBeam);
 
     {
-        // Only the gaps an opening takes are made into records.
-        std::vector<OpeningGapIndex::Gap> spots;
-        spots.reserve(gaps.size());
-        for (const OpeningCouple& gap : gaps)
-            spots.push_back(OpeningGapIndex::Gap{OpeningCentreMiddle(gap), gap.width});
-        const OpeningGapIndex index(std::move(spots));
-        for (const WinDoorInfo& info : drawing.openings) {
-            Int32 found = -1;
-            index.FindOpeningGap(info.position, info.width, 2.5, found);
-            if (found < 0)
+        // Only the gaps of an opening's width are placed in the index, and
+        // only those an opening takes are made into records.
+        std::vector<double> widths;
+        widths.reserve(drawing.openings.GetSize());
+        for (const WinDoorInfo& info : drawing.openings)
+            widths.push_back(info.width);
+        const OpeningGapIndex index(
+            gaps.size(), [&](std::size_t i) { return gaps[i].width; },
+            [&](std::size_t i) {
+                return OpeningGapIndex::Gap{OpeningCentreMiddle(gaps[i]), gaps[i].width};
+            },
+            std::move(widths));
+        std::vector<Int32> found(drawing.openings.GetSize(), -1);
+        for (USize k = 0; k < drawing.openings.GetSize(); ++k) {
+            index.FindOpeningGap(drawing.openings[k].position, drawing.openings[k].width, 2.5, found[k]);
+        }
+        // The gaps taken lie anywhere in the drawing's lists: each one's
+        // couple and then its lines are read ahead a few openings early.
+        constexpr USize coupleAhead = 16, linesAhead = 8;
+        const auto gapOf = [&](USize k) { return k < found.size() && found[k] >= 0 ? &gaps[std::size_t(found[k])] : nullptr; };
+        plan.openings.EnsureCapacity(drawing.openings.GetSize());
+        for (USize k = 0; k < drawing.openings.GetSize(); ++k) {
+            if (const OpeningCouple* ahead = gapOf(k + coupleAhead))
+                __builtin_prefetch(ahead);
+            if (const OpeningCouple* ahead = gapOf(k + linesAhead)) {
+                __builtin_prefetch(ahead->earlier);
+                __builtin_prefetch(ahead->later);
+            }
+            const OpeningCouple* taken = gapOf(k);
+            if (taken == nullptr)
                 continue;
-            const ParallelLines gap = MakeOpeningPair(gaps[std::size_t(found)]);
+            const WinDoorInfo& info = drawing.openings[k];
+            const ParallelLines gap = MakeOpeningPair(*taken);
             Paralinedoorinfo o;
             o.code = info.code;
             o.secondPoint = info.secondPoint;

@@ -405,6 +405,43 @@ TEST(OpeningGapIndex, TiesGoAsThePointIndexMeetsThem)
     }
 }
 
+// An index that places only the gaps of the widths asked for answers as the
+// index of every gap: gaps of nearly those widths (within 0.001 and just
+// beyond), ties at one point and at distinct points, a width not given, a
+// position that cannot be placed. Each gap is made once, when it is placed;
+// the others only when the point index of every gap is needed.
+TEST(OpeningGapIndex, PlacingOnlyTheWidthsAskedForAnswersAsTheWholeIndex)
+{
+    std::mt19937 random(8);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const double widthChoices[] = {0.9, 1.2, 0.9009, 1.2011, 1.5, std::numeric_limits<double>::quiet_NaN()};
+    for (int round = 0; round < 10; ++round) {
+        std::vector<OpeningGapIndex::Gap> gaps;
+        for (int i = 0; i < 400; ++i)
+            gaps.push_back({{0.5 * pick(0, 16), 0.5 * pick(0, 10)}, widthChoices[pick(0, 5)]});
+        const OpeningGapIndex whole(gaps);
+        std::size_t made = 0;
+        const OpeningGapIndex some(
+            gaps.size(), [&](std::size_t i) { return gaps[i].width; },
+            [&](std::size_t i) {
+                ++made;
+                return gaps[i];
+            },
+            {1.2, 0.9, 0.9});
+        EXPECT_LT(made, gaps.size()) << "round " << round;
+        for (int q = 0; q < 200; ++q) {
+            const API_Coord at = q == 7 ? API_Coord{std::numeric_limits<double>::quiet_NaN(), 1.0}
+                                        : API_Coord{0.25 * pick(0, 32), 0.25 * pick(0, 20)};
+            const double width = q % 17 == 0 ? 1.5 : pick(0, 1) == 0 ? 1.2 : 0.9;
+            const double radius = q % 3 == 0 ? 1.0 : 2.5;
+            Int32 expected = -1, found = -1;
+            whole.FindOpeningGap(at, width, radius, expected);
+            some.FindOpeningGap(at, width, radius, found);
+            ASSERT_EQ(found, expected) << "round " << round << ", query " << q;
+        }
+    }
+}
+
 // Points on a 0.25 grid, so that many lie on box edges, and some that cannot
 // be placed; boxes of short and long segments, one across the whole drawing
 // and one that is not finite: the couples are those a scan of every point and
