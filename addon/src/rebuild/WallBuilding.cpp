@@ -9,6 +9,7 @@
 
 #include "geometry/detail/PointGrid.hpp"
 #include "rebuild/KdTree.hpp"
+#include "rebuild/detail/KeyedLists.hpp"
 #include "rebuild/detail/SegmentCells.hpp"
 
 namespace {
@@ -46,94 +47,6 @@ bool BoxesMeet(const OutlineBox& a, const OutlineBox& b)
 {
     return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
 }
-
-// The ends that moved, in lists by cell: an open-addressed table from a
-// cell's key to the first end of its list, and each end's next.
-class MovedEnds {
-public:
-    explicit MovedEnds(std::size_t ends) : next(ends, None) {}
-
-    bool Empty() const { return used == 0; }
-
-    void Add(std::uint64_t key, std::size_t end)
-    {
-        std::int64_t& head = Head(key);
-        next[end] = head;
-        head = std::int64_t(end);
-    }
-
-    void Remove(std::uint64_t key, std::size_t end)
-    {
-        const std::size_t slot = Find(key);
-        if (slot == slots.size())
-            return;
-        std::int64_t* link = &slots[slot].head;
-        while (*link != None && std::size_t(*link) != end)
-            link = &next[std::size_t(*link)];
-        if (*link != None)
-            *link = next[end];
-    }
-
-    template <typename Visit>
-    void ForEachIn(std::uint64_t key, Visit&& visit) const
-    {
-        const std::size_t slot = Find(key);
-        for (std::int64_t e = slot != slots.size() ? slots[slot].head : None; e != None; e = next[std::size_t(e)])
-            visit(std::size_t(e));
-    }
-
-private:
-    static constexpr std::int64_t None = -1;
-    struct Slot {
-        std::uint64_t key = 0;
-        std::int64_t head = None;
-        bool taken = false;
-    };
-
-    std::size_t Home(std::uint64_t key) const { return std::size_t((key ^ (key >> 29)) * 0xBF58476D1CE4E5B9ull >> 7) & mask; }
-
-    // The slot of the key, or slots.size().
-    std::size_t Find(std::uint64_t key) const
-    {
-        if (slots.empty())
-            return 0;
-        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
-            if (!slots[i].taken)
-                return slots.size();
-            if (slots[i].key == key)
-                return i;
-        }
-    }
-
-    std::int64_t& Head(std::uint64_t key)
-    {
-        if (2 * (used + 1) > slots.size()) {
-            std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots.size()));
-            old.swap(slots);
-            mask = slots.size() - 1;
-            for (const Slot& slot : old)
-                if (slot.taken)
-                    Place(slot);
-        }
-        if (const std::size_t found = Find(key); found != slots.size())
-            return slots[found].head;
-        ++used;
-        return Place(Slot{key, None, true}).head;
-    }
-
-    Slot& Place(const Slot& slot)
-    {
-        std::size_t i = Home(slot.key);
-        while (slots[i].taken)
-            i = (i + 1) & mask;
-        return slots[i] = slot;
-    }
-
-    std::vector<Slot> slots;  // a power of two of them, or none
-    std::size_t mask = 0;
-    std::size_t used = 0;
-    std::vector<std::int64_t> next;
-};
 
 // What the corner pass reads and moves of a wall: its mid-line's ends
 // (begin, end) and its width, kept apart from the pairs so that the pass reads
@@ -203,10 +116,10 @@ private:
     std::uint64_t Key(const API_Coord& p) const { return Pack(Cell(p.x), Cell(p.y)); }
 
     double reach;
-    std::vector<API_Coord> start;  // where the ends started
-    std::vector<bool> far;         // the ends that moved farther than the reach
-    PointGrid placed;              // the ends where they started
-    MovedEnds farCells;            // the ends that moved farther, by where they are now
+    std::vector<API_Coord> start;         // where the ends started
+    std::vector<bool> far;                // the ends that moved farther than the reach
+    PointGrid placed;                     // the ends where they started
+    rebuild_detail::KeyedLists farCells;  // the ends that moved farther, by the cells where they are now
 };
 
 // The mid-line through the wall's ends, for the tests that read only ends.

@@ -475,4 +475,33 @@ TEST(BoxesHoldingPoints, EveryPointInEveryBoxAsAScanFindsThem)
     EXPECT_EQ(rebuild_detail::BoxesHoldingPoints(points, boxes), expected);
 }
 
+// Boxes of short and long segments added between the questions, some of them
+// over many cells or not finite, and points on a 0.25 grid: each question
+// finds the boxes added so far that hold the point, as a scan of them does.
+TEST(SegmentCells, FindsTheBoxesHoldingAPointAsAScanOfThemDoes)
+{
+    std::mt19937 random(4);
+    const auto grid = [&](int hi) { return 0.25 * std::uniform_int_distribution<int>(0, hi)(random); };
+    rebuild_detail::SegmentCells cells(1.0);
+    std::vector<rebuild_detail::SegmentBox> added;
+    for (std::size_t i = 0; i < 3000; ++i) {
+        const API_Coord a{grid(200), grid(200)};
+        const API_Coord b = i % 500 == 0   ? API_Coord{a.x + 1e5, a.y}
+                            : i % 777 == 0 ? API_Coord{std::numeric_limits<double>::quiet_NaN(), a.y}
+                            : i % 2 == 0   ? API_Coord{a.x + grid(16), a.y}
+                                           : API_Coord{a.x, a.y + grid(16)};
+        const rebuild_detail::SegmentBox box(a, b, rebuild_detail::OnSegmentReach(a, b), i);
+        cells.Add(box);
+        added.push_back(box);
+        const API_Coord p{grid(200), grid(200)};
+        std::vector<std::size_t> expected, found;
+        for (const rebuild_detail::SegmentBox& b : added)
+            if (b.IsFinite() && b.Holds(p))
+                expected.push_back(b.item);
+        cells.Containing(p, found);
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found, expected) << "after box " << i;
+    }
+}
+
 }  // namespace
