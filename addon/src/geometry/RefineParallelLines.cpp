@@ -268,8 +268,23 @@ const API_Coord& CornerOf(const ParallelLines& pair, int corner)
     }
 }
 
+// Number of couples (corner of a, corner of b) equal within the point
+// tolerance, over the four corners of each in the order CornerOf gives them.
+int CountSharedCornersOf(const API_Coord* a, const API_Coord* b)
+{
+    int shared = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (EqualWithinPointTolerance(a[i], b[j]))
+                ++shared;
+        }
+    }
+    return shared;
+}
+
 // The couples (c, i), c < i, of pairs that share exactly one corner, in the
-// order of the all-couples visit.
+// order of the all-couples visit. The corners are read from one small array
+// of four corners a pair, not from the pairs.
 std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<ParallelLines>& pairs)
 {
     const Int32 count = Int32(pairs.GetSize());
@@ -286,7 +301,7 @@ std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<Par
     for (Int32 c = 0; c < count; ++c) {
         const std::size_t from = couples.size();
         for (int corner = 0; corner < 4; ++corner) {
-            const API_Coord& p = CornerOf(pairs[c], corner);
+            const API_Coord& p = corners[std::size_t(c) * 4 + std::size_t(corner)];
             const double reach = PointReach(p);
             grid.ForEachInBox(p.x - reach, p.y - reach, p.x + reach, p.y + reach, [&](Int32 id) {
                 if (id / 4 > c)
@@ -298,40 +313,59 @@ std::vector<std::pair<Int32, Int32>> CouplesSharingOneCorner(const GS::Array<Par
     couples.erase(std::unique(couples.begin(), couples.end()), couples.end());
     couples.erase(std::remove_if(couples.begin(), couples.end(),
                                  [&](const std::pair<Int32, Int32>& couple) {
-                                     return CountSharedCorners(pairs[couple.first], pairs[couple.second]) != 1;
+                                     return CountSharedCornersOf(&corners[std::size_t(couple.first) * 4],
+                                                                 &corners[std::size_t(couple.second) * 4]) != 1;
                                  }),
                   couples.end());
     return couples;
 }
 
-lines CentreLine(const ParallelLines& pair)
+// A pair's centre line by its two ends, which the corner pass moves.
+struct CentreEnds {
+    API_Coord begin;
+    API_Coord end;
+};
+
+lines CentreLine(const CentreEnds& centre)
 {
-    lines centre{};
-    centre.begin = pair.centreBegin;
-    centre.end = pair.centreEnd;
-    return centre;
+    lines line{};
+    line.begin = centre.begin;
+    line.end = centre.end;
+    return line;
 }
 
-void MoveNearerCentreEnd(ParallelLines& pair, const API_Coord& meeting)
+void MoveNearerCentreEnd(CentreEnds& centre, const API_Coord& meeting)
 {
-    if (DistanceBetweenPoints(pair.centreBegin, meeting) > DistanceBetweenPoints(pair.centreEnd, meeting))
-        pair.centreEnd = meeting;
+    if (DistanceBetweenPoints(centre.begin, meeting) > DistanceBetweenPoints(centre.end, meeting))
+        centre.end = meeting;
     else
-        pair.centreBegin = meeting;
+        centre.begin = meeting;
 }
 
 // Corner pass: joins the centre lines of pairs that meet at one corner. Each
-// join sees the centre ends moved by the joins before it.
+// join sees the centre ends moved by the joins before it. The ends are moved
+// in a small array of them and written back to the pairs once.
 void JoinCentreLinesAtCorners(GS::Array<ParallelLines>& pairs)
 {
-    for (const auto& couple : CouplesSharingOneCorner(pairs)) {
-        ParallelLines& p = pairs[couple.first];
-        ParallelLines& r = pairs[couple.second];
+    const std::vector<std::pair<Int32, Int32>> couples = CouplesSharingOneCorner(pairs);
+    if (couples.empty())
+        return;
+    std::vector<CentreEnds> centres;
+    centres.reserve(pairs.GetSize());
+    for (const ParallelLines& pair : pairs)
+        centres.push_back(CentreEnds{pair.centreBegin, pair.centreEnd});
+    for (const auto& couple : couples) {
+        CentreEnds& p = centres[std::size_t(couple.first)];
+        CentreEnds& r = centres[std::size_t(couple.second)];
         API_Coord meeting;
         if (!IntersectLines(CentreLine(p), CentreLine(r), meeting))
             continue;
         MoveNearerCentreEnd(p, meeting);
         MoveNearerCentreEnd(r, meeting);
+    }
+    for (USize i = 0; i < pairs.GetSize(); ++i) {
+        pairs[i].centreBegin = centres[i].begin;
+        pairs[i].centreEnd = centres[i].end;
     }
 }
 

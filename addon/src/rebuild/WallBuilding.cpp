@@ -9,6 +9,7 @@
 
 #include "geometry/detail/PointGrid.hpp"
 #include "rebuild/KdTree.hpp"
+#include "rebuild/detail/KeyedLists.hpp"
 #include "rebuild/detail/SegmentCells.hpp"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr double NarrowestWall = 0.01;
 double SegmentLength(const lines& l) { return DistanceBetweenPoints(l.begin, l.end); }
 
 API_Coord Mid(const API_Coord& a, const API_Coord& b) { return API_Coord{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}; }
-
-lines MidLineOf(const ParallelLines& pair) { return MakeDrawingLine(pair.centreBegin, pair.centreEnd); }
 
 // Bounding boxes of the outlines, to pass over those a mid-line cannot meet.
 struct OutlineBox {
@@ -48,94 +47,6 @@ bool BoxesMeet(const OutlineBox& a, const OutlineBox& b)
 {
     return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
 }
-
-// The ends that moved, in lists by cell: an open-addressed table from a
-// cell's key to the first end of its list, and each end's next.
-class MovedEnds {
-public:
-    explicit MovedEnds(std::size_t ends) : next(ends, None) {}
-
-    bool Empty() const { return used == 0; }
-
-    void Add(std::uint64_t key, std::size_t end)
-    {
-        std::int64_t& head = Head(key);
-        next[end] = head;
-        head = std::int64_t(end);
-    }
-
-    void Remove(std::uint64_t key, std::size_t end)
-    {
-        const std::size_t slot = Find(key);
-        if (slot == slots.size())
-            return;
-        std::int64_t* link = &slots[slot].head;
-        while (*link != None && std::size_t(*link) != end)
-            link = &next[std::size_t(*link)];
-        if (*link != None)
-            *link = next[end];
-    }
-
-    template <typename Visit>
-    void ForEachIn(std::uint64_t key, Visit&& visit) const
-    {
-        const std::size_t slot = Find(key);
-        for (std::int64_t e = slot != slots.size() ? slots[slot].head : None; e != None; e = next[std::size_t(e)])
-            visit(std::size_t(e));
-    }
-
-private:
-    static constexpr std::int64_t None = -1;
-    struct Slot {
-        std::uint64_t key = 0;
-        std::int64_t head = None;
-        bool taken = false;
-    };
-
-    std::size_t Home(std::uint64_t key) const { return std::size_t((key ^ (key >> 29)) * 0xBF58476D1CE4E5B9ull >> 7) & mask; }
-
-    // The slot of the key, or slots.size().
-    std::size_t Find(std::uint64_t key) const
-    {
-        if (slots.empty())
-            return 0;
-        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
-            if (!slots[i].taken)
-                return slots.size();
-            if (slots[i].key == key)
-                return i;
-        }
-    }
-
-    std::int64_t& Head(std::uint64_t key)
-    {
-        if (2 * (used + 1) > slots.size()) {
-            std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots.size()));
-            old.swap(slots);
-            mask = slots.size() - 1;
-            for (const Slot& slot : old)
-                if (slot.taken)
-                    Place(slot);
-        }
-        if (const std::size_t found = Find(key); found != slots.size())
-            return slots[found].head;
-        ++used;
-        return Place(Slot{key, None, true}).head;
-    }
-
-    Slot& Place(const Slot& slot)
-    {
-        std::size_t i = Home(slot.key);
-        while (slots[i].taken)
-            i = (i + 1) & mask;
-        return slots[i] = slot;
-    }
-
-    std::vector<Slot> slots;  // a power of two of them, or none
-    std::size_t mask = 0;
-    std::size_t used = 0;
-    std::vector<std::int64_t> next;
-};
 
 // What the corner pass reads and moves of a wall: its mid-line's ends
 // (begin, end) and its width, kept apart from the pairs so that the pass reads
@@ -205,10 +116,10 @@ private:
     std::uint64_t Key(const API_Coord& p) const { return Pack(Cell(p.x), Cell(p.y)); }
 
     double reach;
-    std::vector<API_Coord> start;  // where the ends started
-    std::vector<bool> far;         // the ends that moved farther than the reach
-    PointGrid placed;              // the ends where they started
-    MovedEnds farCells;            // the ends that moved farther, by where they are now
+    std::vector<API_Coord> start;         // where the ends started
+    std::vector<bool> far;                // the ends that moved farther than the reach
+    PointGrid placed;                     // the ends where they started
+    rebuild_detail::KeyedLists farCells;  // the ends that moved farther, by the cells where they are now
 };
 
 // The mid-line through the wall's ends, for the tests that read only ends.
@@ -302,8 +213,37 @@ struct OpeningGapIndex::Cells {
 };
 
 OpeningGapIndex::OpeningGapIndex(std::vector<Gap> gaps)
-    : gaps(std::move(gaps)), cells(std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(this->gaps), Cells::Size)}))
+    : placed(std::move(gaps)),
+      count(placed.size()),
+      cells(std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(placed), Cells::Size)}))
 {
+}
+
+OpeningGapIndex::OpeningGapIndex(std::size_t count, std::function<double(std::size_t)> widthOf,
+                                 std::function<Gap(std::size_t)> gapAt, std::vector<double> widths)
+    : count(count), gapAt(std::move(gapAt))
+{
+    for (const double w : widths)
+        if (std::isfinite(w))
+            this->widths.push_back(w);
+    std::sort(this->widths.begin(), this->widths.end());
+    this->widths.erase(std::unique(this->widths.begin(), this->widths.end()), this->widths.end());
+    // A gap whose width is none of the widths within 0.001 is never chosen:
+    // the widths within a little more are tried, each as a query tries it.
+    const auto fitsAWidth = [&](double width) {
+        for (auto w = std::lower_bound(this->widths.begin(), this->widths.end(), width - 0.0011);
+             w != this->widths.end() && *w <= width + 0.0011; ++w)
+            if (std::fabs(width - *w) <= 0.001)
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!fitsAWidth(widthOf(i)))
+            continue;
+        placed.push_back(this->gapAt(i));
+        where.push_back(i);
+    }
+    cells = std::make_unique<Cells>(Cells{PointGrid(Cells::Middles(placed), Cells::Size)});
 }
 
 OpeningGapIndex::~OpeningGapIndex()
@@ -312,8 +252,27 @@ OpeningGapIndex::~OpeningGapIndex()
         KdTreeFree(tree);
 }
 
+const std::vector<OpeningGapIndex::Gap>& OpeningGapIndex::AllGaps() const
+{
+    if (!gapAt)
+        return placed;
+    if (!allMade) {
+        allMade = true;
+        all.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            all.push_back(gapAt(i));
+    }
+    return all;
+}
+
 void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, double radius, Int32& index) const
 {
+    if (gapAt && !std::binary_search(widths.begin(), widths.end(), width)) {
+        if (!everyWidth)
+            everyWidth = std::make_unique<OpeningGapIndex>(AllGaps());
+        everyWidth->FindOpeningGap(position, width, radius, index);
+        return;
+    }
     // A hit of the point index lies within the radius by its squared
     // distance; it is kept when strictly nearer than the best so far, which
     // starts at the radius, and of the right width.
@@ -331,7 +290,7 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
     cells->grid.ForEachInBox(position.x - radius, position.y - radius, position.x + radius, position.y + radius, [&](Int32 id) {
         const USize i = USize(id);
         double d = 0.0;
-        if (!fits(gaps[i], d) || d > best)
+        if (!fits(placed[i], d) || d > best)
             return;
         if (d < best)
             nearest.clear();
@@ -342,18 +301,20 @@ void OpeningGapIndex::FindOpeningGap(const API_Coord& position, double width, do
         return;
     // Gaps at one point are met last listed first; gaps at distinct points
     // at one distance are met in the order of the point index.
-    const API_Coord& p = gaps[nearest.front()].middle;
+    const API_Coord& p = placed[nearest.front()].middle;
     for (const USize i : nearest) {
-        if (gaps[i].middle.x != p.x || gaps[i].middle.y != p.y) {
+        if (placed[i].middle.x != p.x || placed[i].middle.y != p.y) {
             FindThroughPointIndex(position, width, radius, index);
             return;
         }
     }
-    index = Int32(*std::max_element(nearest.begin(), nearest.end()));
+    const USize last = *std::max_element(nearest.begin(), nearest.end());
+    index = Int32(where.empty() ? std::size_t(last) : where[last]);
 }
 
 void OpeningGapIndex::FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const
 {
+    const std::vector<Gap>& gaps = AllGaps();
     if (!treeBuilt) {
         treeBuilt = true;
         tree = KdTreeCreate(2);
@@ -387,38 +348,39 @@ bool IsFaceOfWallOrBeam(const ParallelLines& pair)
     return pair.width >= NarrowestWall && std::fabs(SegmentLength(pair.first) - SegmentLength(pair.second)) <= 0.5;
 }
 
-void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
+namespace {
+
+// The merge across openings and the corner pass on the walls' small records:
+// walls holds one wall a pair, in the pairs' order; the walls across openings
+// go after them, one an opening, and then the used walls are dropped and the
+// kept ones' corners closed. `used` gets, for each wall before the drop,
+// whether it was dropped.
+void MergeWalls(GS::Array<Paralinedoorinfo>& openings, std::vector<CornerWall>& walls, std::vector<bool>& used)
 {
-    // The pairs across openings go after the pairs, and the used ones are
-    // dropped in place: the list makes room for them once.
-    pairs.EnsureCapacity(pairs.GetSize() + openings.GetSize());
-    const auto w = [&](std::size_t k) -> ParallelLines& { return pairs[USize(k)]; };
-    std::vector<bool> used(pairs.GetSize(), false);
+    used.assign(walls.size(), false);
+    walls.reserve(walls.size() + openings.GetSize());
+    const auto boxOf = [&](std::size_t k) {
+        return rebuild_detail::SegmentBox(walls[k].ends[0], walls[k].ends[1],
+                                          rebuild_detail::OnSegmentReach(walls[k].ends[0], walls[k].ends[1]), k);
+    };
     // Only walls whose mid-line a jamb point lies on or ends at can take part;
     // they are visited in list order, as a scan of the whole list would. The
-    // jamb points are known at once, the pairs across openings are made one
+    // jamb points are known at once, the walls across openings are made one
     // by one.
-    const auto boxOf = [&](std::size_t k) {
-        return rebuild_detail::SegmentBox(w(k).centreBegin, w(k).centreEnd,
-                                          rebuild_detail::OnSegmentReach(w(k).centreBegin, w(k).centreEnd), k);
-    };
     std::vector<API_Coord> jambPoints;
     jambPoints.reserve(2 * std::size_t(openings.GetSize()));
     for (const Paralinedoorinfo& o : openings) {
         jambPoints.push_back(o.hostBegin);
         jambPoints.push_back(o.hostEnd);
     }
-    std::vector<rebuild_detail::SegmentBox> boxes;
-    boxes.reserve(used.size());
-    std::vector<CornerWall> walls;
-    walls.reserve(used.size() + openings.GetSize());
-    const auto wallOf = [&](std::size_t k) { return CornerWall{{w(k).centreBegin, w(k).centreEnd}, w(k).width}; };
-    for (std::size_t k = 0; k < used.size(); ++k) {
-        boxes.push_back(boxOf(k));
-        walls.push_back(wallOf(k));
+    std::vector<std::pair<std::size_t, std::size_t>> onWalls;
+    {
+        std::vector<rebuild_detail::SegmentBox> boxes;
+        boxes.reserve(walls.size());
+        for (std::size_t k = 0; k < walls.size(); ++k)
+            boxes.push_back(boxOf(k));
+        onWalls = rebuild_detail::BoxesHoldingPoints(jambPoints, boxes);
     }
-    const std::vector<std::pair<std::size_t, std::size_t>> onWalls = rebuild_detail::BoxesHoldingPoints(jambPoints, boxes);
-    boxes = {};
     auto nextOnWall = onWalls.begin();
     rebuild_detail::SegmentCells merges(1.0);
     std::vector<std::size_t> candidates;
@@ -435,32 +397,67 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         for (const std::size_t k : candidates) {
-            const lines mid = MidLineOf(w(k));
+            const CornerWall& wall = walls[k];
+            const lines mid = MidLineOf(wall);
             if (isGC || used[k]) {
                 if (IsPointOnSegment(j1, mid) && IsPointOnSegment(j2, mid)) {
-                    o.hostBegin = w(k).centreBegin;
-                    o.hostEnd = w(k).centreEnd;
+                    o.hostBegin = wall.ends[0];
+                    o.hostEnd = wall.ends[1];
                     used[k] = true;
                 }
-            } else if (AreLinesParallel(jambs, mid) && o.thickness <= w(k).width + 1e-5) {
-                if (ArePointsEqual(j1, w(k).centreBegin)) {
-                    o.hostBegin = w(k).centreEnd;
+            } else if (AreLinesParallel(jambs, mid) && o.thickness <= wall.width + 1e-5) {
+                if (ArePointsEqual(j1, wall.ends[0])) {
+                    o.hostBegin = wall.ends[1];
                     used[k] = true;
                 }
-                if (ArePointsEqual(j1, w(k).centreEnd)) {
-                    o.hostBegin = w(k).centreBegin;
+                if (ArePointsEqual(j1, wall.ends[1])) {
+                    o.hostBegin = wall.ends[0];
                     used[k] = true;
                 }
-                if (ArePointsEqual(j2, w(k).centreBegin)) {
-                    o.hostEnd = w(k).centreEnd;
+                if (ArePointsEqual(j2, wall.ends[0])) {
+                    o.hostEnd = wall.ends[1];
                     used[k] = true;
                 }
-                if (ArePointsEqual(j2, w(k).centreEnd)) {
-                    o.hostEnd = w(k).centreBegin;
+                if (ArePointsEqual(j2, wall.ends[1])) {
+                    o.hostEnd = wall.ends[0];
                     used[k] = true;
                 }
             }
         }
+        walls.push_back(CornerWall{{o.hostBegin, o.hostEnd}, o.thickness});
+        used.push_back(false);
+        merges.Add(boxOf(walls.size() - 1));
+    }
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        if (!used[k])
+            walls[kept++] = walls[k];
+    }
+    walls.resize(kept);
+    CloseCorners(walls);
+}
+
+std::vector<CornerWall> WallsOfPairs(const GS::Array<ParallelLines>& pairs, std::size_t room)
+{
+    std::vector<CornerWall> walls;
+    walls.reserve(room);
+    for (const ParallelLines& pair : pairs)
+        walls.push_back(CornerWall{{pair.centreBegin, pair.centreEnd}, pair.width});
+    return walls;
+}
+
+}  // namespace
+
+void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<ParallelLines>& pairs)
+{
+    std::vector<CornerWall> walls = WallsOfPairs(pairs, pairs.GetSize() + openings.GetSize());
+    std::vector<bool> used;
+    MergeWalls(openings, walls, used);
+    // The pairs across openings go after the pairs, then the kept pairs move
+    // to the front and take their closed ends.
+    pairs.EnsureCapacity(pairs.GetSize() + openings.GetSize());
+    for (USize j = 0; j < openings.GetSize(); ++j) {
+        const Paralinedoorinfo& o = openings[j];
         ParallelLines merged{};
         merged.index = Int32(j);
         merged.width = o.thickness;
@@ -469,26 +466,14 @@ void MergeWallsAcrossOpenings(GS::Array<Paralinedoorinfo>& openings, GS::Array<P
         merged.centreMiddle = o.centre;
         merged.centreDirection = o.sparePoint;
         pairs.Push(merged);
-        used.push_back(false);
-        merges.Add(boxOf(used.size() - 1));
-        walls.push_back(wallOf(used.size() - 1));
     }
-    // The corner pass works on the kept walls' small records; the kept pairs
-    // then move to the front and take their closed ends, in one pass.
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < used.size(); ++k) {
-        if (!used[k])
-            walls[kept++] = walls[k];
-    }
-    walls.resize(kept);
-    CloseCorners(walls);
-    kept = 0;
     for (std::size_t k = 0; k < used.size(); ++k) {
         if (used[k])
             continue;
         ParallelLines& p = pairs[USize(kept)];
         if (kept != k)
-            p = w(k);
+            p = pairs[USize(k)];
         p.rebuildFlag = true;
         p.centreBegin = walls[kept].ends[0];
         p.centreEnd = walls[kept].ends[1];
@@ -680,18 +665,39 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
                                  pairs, gaps, ws.maxWallthick, IsFaceOfWallOrBeam);
 
     {
-        // Only the gaps an opening takes are made into records.
-        std::vector<OpeningGapIndex::Gap> spots;
-        spots.reserve(gaps.size());
-        for (const OpeningCouple& gap : gaps)
-            spots.push_back(OpeningGapIndex::Gap{OpeningCentreMiddle(gap), gap.width});
-        const OpeningGapIndex index(std::move(spots));
-        for (const WinDoorInfo& info : drawing.openings) {
-            Int32 found = -1;
-            index.FindOpeningGap(info.position, info.width, 2.5, found);
-            if (found < 0)
+        // Only the gaps of an opening's width are placed in the index, and
+        // only those an opening takes are made into records.
+        std::vector<double> widths;
+        widths.reserve(drawing.openings.GetSize());
+        for (const WinDoorInfo& info : drawing.openings)
+            widths.push_back(info.width);
+        const OpeningGapIndex index(
+            gaps.size(), [&](std::size_t i) { return gaps[i].width; },
+            [&](std::size_t i) {
+                return OpeningGapIndex::Gap{OpeningCentreMiddle(gaps[i]), gaps[i].width};
+            },
+            std::move(widths));
+        std::vector<Int32> found(drawing.openings.GetSize(), -1);
+        for (USize k = 0; k < drawing.openings.GetSize(); ++k) {
+            index.FindOpeningGap(drawing.openings[k].position, drawing.openings[k].width, 2.5, found[k]);
+        }
+        // The gaps taken lie anywhere in the drawing's lists: each one's
+        // couple and then its lines are read ahead a few openings early.
+        constexpr USize coupleAhead = 16, linesAhead = 8;
+        const auto gapOf = [&](USize k) { return k < found.size() && found[k] >= 0 ? &gaps[std::size_t(found[k])] : nullptr; };
+        plan.openings.EnsureCapacity(drawing.openings.GetSize());
+        for (USize k = 0; k < drawing.openings.GetSize(); ++k) {
+            if (const OpeningCouple* ahead = gapOf(k + coupleAhead))
+                __builtin_prefetch(ahead);
+            if (const OpeningCouple* ahead = gapOf(k + linesAhead)) {
+                __builtin_prefetch(ahead->earlier);
+                __builtin_prefetch(ahead->later);
+            }
+            const OpeningCouple* taken = gapOf(k);
+            if (taken == nullptr)
                 continue;
-            const ParallelLines gap = MakeOpeningPair(gaps[std::size_t(found)]);
+            const WinDoorInfo& info = drawing.openings[k];
+            const ParallelLines gap = MakeOpeningPair(*taken);
             Paralinedoorinfo o;
             o.code = info.code;
             o.secondPoint = info.secondPoint;
@@ -710,26 +716,27 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
     }
 
     RefineParallelLines(pairs);
-    MergeWallsAcrossOpenings(plan.openings, pairs);
-    plan.anyPair = !pairs.IsEmpty();
+    // The merge, the corners and the pieces read the walls' small records only.
+    std::vector<CornerWall> walls = WallsOfPairs(pairs, pairs.GetSize() + plan.openings.GetSize());
+    std::vector<ParallelLines>().swap(pairs.Std());
+    std::vector<bool> used;
+    MergeWalls(plan.openings, walls, used);
+    plan.anyPair = !walls.empty();
 
     const ConcreteOutlines concrete(drawing.concrete);
 
-    for (const ParallelLines& pair : pairs) {
-        if (pair.width > ws.maxWallthick + 1e-5 || pair.width < NarrowestWall)
+    for (const CornerWall& wall : walls) {
+        if (wall.width > ws.maxWallthick + 1e-5 || wall.width < NarrowestWall)
             continue;
         if (!ws.listWallThicks.IsEmpty()) {
             bool listed = false;
             for (double preset : ws.listWallThicks)
-                if (std::fabs(pair.width - preset) <= 1e-4)
+                if (std::fabs(wall.width - preset) <= 1e-4)
                     listed = true;
             if (!listed)
                 continue;
         }
-        const USize before = plan.walls.GetSize();
-        PlanPairWalls(pair.centreBegin, pair.centreEnd, pair.width, concrete, plan.walls);
-        for (USize i = before; i < plan.walls.GetSize(); ++i)
-            plan.walls[i].record = pair.rebuildFlag;
+        PlanPairWalls(wall.ends[0], wall.ends[1], wall.width, concrete, plan.walls);
     }
     return plan;
 }

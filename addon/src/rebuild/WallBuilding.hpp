@@ -4,6 +4,7 @@
 // a concrete outline. Pure computations; the command creates what they plan.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,14 @@ public:
         double width;
     };
     explicit OpeningGapIndex(std::vector<Gap> gaps);
+    // For a caller that asks for few widths: the index of `count` gaps, the
+    // i-th being gapAt(i) and its width widthOf(i), of which only those of one
+    // of the widths are placed in the grid (the others are never chosen for
+    // those widths). The other gaps are made only when gaps at distinct points
+    // tie, or a width not given is asked for; the functions must outlive the
+    // index.
+    OpeningGapIndex(std::size_t count, std::function<double(std::size_t)> widthOf, std::function<Gap(std::size_t)> gapAt,
+                    std::vector<double> widths);
     ~OpeningGapIndex();
     OpeningGapIndex(const OpeningGapIndex&) = delete;
     OpeningGapIndex& operator=(const OpeningGapIndex&) = delete;
@@ -82,12 +91,21 @@ public:
 private:
     // The point index's choice, built on first use.
     void FindThroughPointIndex(const API_Coord& position, double width, double radius, Int32& index) const;
+    // Every gap, made on first use when only some are placed.
+    const std::vector<Gap>& AllGaps() const;
 
-    std::vector<Gap> gaps;
+    std::vector<Gap> placed;         // the gaps in the grid, in list order
+    std::vector<std::size_t> where;  // the position of each in the list, when not all are placed
+    std::size_t count = 0;
+    std::vector<double> widths;  // sorted; all widths when empty
+    std::function<Gap(std::size_t)> gapAt;
+    mutable std::vector<Gap> all;
+    mutable bool allMade = false;
     struct Cells;
     std::unique_ptr<Cells> cells;
     mutable struct KdTree* tree = nullptr;
     mutable bool treeBuilt = false;
+    mutable std::unique_ptr<OpeningGapIndex> everyWidth;  // for a width not given
 };
 
 // The face pairs the wall and beam rebuilds keep besides overlapping ones: at

@@ -60,23 +60,26 @@ PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize)
     }
     const std::int64_t columns = CellX(bounds.xMax) + 1;
     rows = CellY(bounds.yMax) + 1;
-    entries.resize(placed);
+    // Every entry is written below: the list is not zeroed first.
+    entries.reset(new Entry[placed]);
+    entryCount = placed;
     if (double(columns) * double(rows) <= tableCells) {
-        // Counting sort into the table's cells.
+        // Counting sort into the table's cells: each cell's count, summed into
+        // its end, then the points placed last to first, each cell filling
+        // from its end down to its start, so that the ends become the starts.
         starts.assign(std::size_t(columns * rows) + 1, 0);
         std::vector<std::uint32_t> cellOf(points.size());
         for (Int32 id = 0; id < Int32(points.size()); ++id) {
             if (!IsPlaceable(points[id]))
                 continue;
             cellOf[std::size_t(id)] = std::uint32_t(CellX(points[id].x) * rows + CellY(points[id].y));
-            ++starts[cellOf[std::size_t(id)] + 1];
+            ++starts[cellOf[std::size_t(id)]];
         }
         for (std::size_t c = 1; c < starts.size(); ++c)
             starts[c] += starts[c - 1];
-        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-        for (Int32 id = 0; id < Int32(points.size()); ++id) {
+        for (Int32 id = Int32(points.size()) - 1; id >= 0; --id) {
             if (IsPlaceable(points[id]))
-                entries[next[cellOf[std::size_t(id)]]++] = Entry{points[id].x, points[id].y, id};
+                entries[--starts[cellOf[std::size_t(id)]]] = Entry{points[id].x, points[id].y, id};
         }
         return;
     }
@@ -101,24 +104,25 @@ PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize)
 
 std::int64_t PointGrid::CellX(double x) const
 {
+    // Not below the grid's least x: truncation is the floor.
     const double clamped = std::clamp(x, bounds.xMin, bounds.xMax);
-    return std::int64_t(std::floor((clamped - bounds.xMin) / cell));
+    return std::int64_t((clamped - bounds.xMin) / cell);
 }
 
 std::int64_t PointGrid::CellY(double y) const
 {
     const double clamped = std::clamp(y, bounds.yMin, bounds.yMax);
-    return std::int64_t(std::floor((clamped - bounds.yMin) / cell));
+    return std::int64_t((clamped - bounds.yMin) / cell);
 }
 
 const PointGrid::Entry* PointGrid::ColumnRun(std::int64_t ix, std::int64_t iy0, std::int64_t iy1, const Entry*& end) const
 {
     if (!starts.empty()) {
-        end = entries.data() + starts[std::size_t(ix * rows + iy1) + 1];
-        return entries.data() + starts[std::size_t(ix * rows + iy0)];
+        end = entries.get() + starts[std::size_t(ix * rows + iy1) + 1];
+        return entries.get() + starts[std::size_t(ix * rows + iy0)];
     }
     const auto first = std::lower_bound(keys.begin(), keys.end(), Key(ix, iy0));
     const auto last = std::upper_bound(first, keys.end(), Key(ix, iy1));
-    end = entries.data() + (last - keys.begin());
-    return entries.data() + (first - keys.begin());
+    end = entries.get() + (last - keys.begin());
+    return entries.get() + (first - keys.begin());
 }

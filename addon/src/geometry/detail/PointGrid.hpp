@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "APIdefs_Base.h"
@@ -26,7 +27,7 @@ public:
     {
         for (Int32 id : unplaced)
             visit(id);
-        if (entries.empty() || !(xMin <= xMax) || !(yMin <= yMax))
+        if (entryCount == 0 || !(xMin <= xMax) || !(yMin <= yMax))
             return;
         if (xMax < bounds.xMin || xMin > bounds.xMax || yMax < bounds.yMin || yMin > bounds.yMax)
             return;
@@ -35,9 +36,9 @@ public:
             if (entry.x >= xMin && entry.x <= xMax && entry.y >= yMin && entry.y <= yMax)
                 visit(entry.id);
         };
-        if (double(ix1 - ix0 + 1) * double(iy1 - iy0 + 1) > double(entries.size())) {
-            for (const Entry& entry : entries)
-                visitIfInside(entry);
+        if (double(ix1 - ix0 + 1) * double(iy1 - iy0 + 1) > double(entryCount)) {
+            for (std::size_t k = 0; k < entryCount; ++k)
+                visitIfInside(entries[k]);
             return;
         }
         for (std::int64_t ix = ix0; ix <= ix1; ++ix) {
@@ -59,7 +60,8 @@ private:
     // The entries of the cells (ix, iy0 .. iy1): the run [begin, end).
     const Entry* ColumnRun(std::int64_t ix, std::int64_t iy0, std::int64_t iy1, const Entry*& end) const;
 
-    std::vector<Entry> entries;         // in cell order: by column, then by row
+    std::unique_ptr<Entry[]> entries;  // in cell order: by column, then by row
+    std::size_t entryCount = 0;
     std::vector<std::uint32_t> starts;  // the first entry of each cell, and the end: a table of every cell
     std::vector<std::int64_t> keys;     // or the cell key of each entry, when the table would be too large
     std::int64_t rows = 0;

@@ -3,6 +3,7 @@
 // same points in the same order, bit for bit.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "GeometryTestSupport.hpp"
 #include "geometry/ContourLineIndex.hpp"
 #include "geometry/SegmentListIndex.hpp"
+#include "geometry/detail/PointGrid.hpp"
 #include "geometry/detail/StableSortByHash.hpp"
 
 namespace {
@@ -193,6 +195,56 @@ TEST(StableSortByHash, OrdersAsAStableSortByTheHashDoes)
         ASSERT_EQ(items.size(), expected.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             ASSERT_TRUE(items[i].hash == expected[i].hash && items[i].item == expected[i].item) << count << " items, #" << i;
+    }
+}
+
+// Points on a coarse lattice, many of them repeated and many on the edges of
+// the boxes asked about, and some that cannot be placed: every box finds each
+// point inside it once, as a scan of the points does, and every point kept
+// aside. Dense points fill a table of cells; two clusters far apart are found
+// through their sorted cell keys; one point alone and no point at all.
+TEST(PointGrid, FindsThePointsInABoxAsAScanOfThemDoes)
+{
+    std::mt19937 random(11);
+    const auto lattice = [&](int hi) { return 0.5 * std::uniform_int_distribution<int>(0, hi)(random); };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto dense = [&] {
+        std::vector<API_Coord> points;
+        for (int i = 0; i < 20000; ++i)
+            points.push_back({lattice(100), lattice(60)});
+        points.push_back({nan, 1.0});
+        points.push_back({3.0, 2e15});
+        return points;
+    };
+    const auto clusters = [&] {
+        std::vector<API_Coord> points;
+        for (int i = 0; i < 3000; ++i)
+            points.push_back({lattice(20) + (i % 2 == 0 ? 0.0 : 1e6), lattice(20)});
+        return points;
+    };
+    const std::vector<std::pair<std::vector<API_Coord>, double>> cases = {
+        {dense(), 1.0}, {dense(), 0.3}, {clusters(), 0.5}, {{{2.0, 3.0}}, 1.0}, {{}, 1.0}};
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const std::vector<API_Coord>& points = cases[c].first;
+        const PointGrid grid(points, cases[c].second);
+        for (int q = 0; q < 300; ++q) {
+            const double x0 = lattice(110) - 2.0, y0 = lattice(70) - 2.0;
+            const double x1 = x0 + lattice(q % 10 == 0 ? 200 : 8), y1 = y0 + lattice(q % 10 == 0 ? 200 : 8);
+            const bool far = c == 2 && q % 2 == 1;
+            const double shift = far ? 1e6 : 0.0;
+            std::vector<Int32> expected;
+            for (Int32 id = 0; id < Int32(points.size()); ++id) {
+                const API_Coord& p = points[std::size_t(id)];
+                const bool placeable =
+                    std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= 1e15 && std::fabs(p.y) <= 1e15;
+                if (!placeable || (p.x >= x0 + shift && p.x <= x1 + shift && p.y >= y0 && p.y <= y1))
+                    expected.push_back(id);
+            }
+            std::vector<Int32> found;
+            grid.ForEachInBox(x0 + shift, y0, x1 + shift, y1, [&](Int32 id) { found.push_back(id); });
+            std::sort(found.begin(), found.end());
+            ASSERT_EQ(found, expected) << "case " << c << ", box " << q;
+        }
     }
 }
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "APIdefs_Base.h"
 #include "geometry/detail/PointGrid.hpp"
+#include "rebuild/detail/KeyedLists.hpp"
 
 namespace rebuild_detail {
 
@@ -80,9 +80,12 @@ public:
             wide.push_back(box);
             return;
         }
+        boxes.push_back(box);
         for (std::int64_t x = Cell(box.xMin); x <= Cell(box.xMax); ++x)
-            for (std::int64_t y = Cell(box.yMin); y <= Cell(box.yMax); ++y)
-                cells[Key(x, y)].push_back(box);
+            for (std::int64_t y = Cell(box.yMin); y <= Cell(box.yMax); ++y) {
+                cells.Add(Key(x, y), inCells.size());
+                inCells.push_back(boxes.size() - 1);
+            }
     }
 
     // Appends the items whose widened box holds p, each once, in no order.
@@ -90,11 +93,11 @@ public:
     {
         if (!(std::isfinite(p.x) && std::isfinite(p.y)))
             return;
-        const auto found = cells.find(Key(Cell(p.x), Cell(p.y)));
-        if (found != cells.end())
-            for (const Box& b : found->second)
-                if (b.Holds(p))
-                    out.push_back(b.item);
+        cells.ForEachIn(Key(Cell(p.x), Cell(p.y)), [&](std::size_t entry) {
+            const Box& b = boxes[inCells[entry]];
+            if (b.Holds(p))
+                out.push_back(b.item);
+        });
         for (const Box& b : wide)
             if (b.Holds(p))
                 out.push_back(b.item);
@@ -112,7 +115,9 @@ private:
     }
 
     double cell;
-    std::unordered_map<std::uint64_t, std::vector<Box>> cells;
+    std::vector<Box> boxes;            // the stored boxes but the wide ones
+    std::vector<std::size_t> inCells;  // the box of each entry of a cell's list
+    KeyedLists cells;                  // each cell's entries
     std::vector<Box> wide;
 };
 

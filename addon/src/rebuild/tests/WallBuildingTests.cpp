@@ -405,6 +405,43 @@ TEST(OpeningGapIndex, TiesGoAsThePointIndexMeetsThem)
     }
 }
 
+// An index that places only the gaps of the widths asked for answers as the
+// index of every gap: gaps of nearly those widths (within 0.001 and just
+// beyond), ties at one point and at distinct points, a width not given, a
+// position that cannot be placed. Each gap is made once, when it is placed;
+// the others only when the point index of every gap is needed.
+TEST(OpeningGapIndex, PlacingOnlyTheWidthsAskedForAnswersAsTheWholeIndex)
+{
+    std::mt19937 random(8);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const double widthChoices[] = {0.9, 1.2, 0.9009, 1.2011, 1.5, std::numeric_limits<double>::quiet_NaN()};
+    for (int round = 0; round < 10; ++round) {
+        std::vector<OpeningGapIndex::Gap> gaps;
+        for (int i = 0; i < 400; ++i)
+            gaps.push_back({{0.5 * pick(0, 16), 0.5 * pick(0, 10)}, widthChoices[pick(0, 5)]});
+        const OpeningGapIndex whole(gaps);
+        std::size_t made = 0;
+        const OpeningGapIndex some(
+            gaps.size(), [&](std::size_t i) { return gaps[i].width; },
+            [&](std::size_t i) {
+                ++made;
+                return gaps[i];
+            },
+            {1.2, 0.9, 0.9});
+        EXPECT_LT(made, gaps.size()) << "round " << round;
+        for (int q = 0; q < 200; ++q) {
+            const API_Coord at = q == 7 ? API_Coord{std::numeric_limits<double>::quiet_NaN(), 1.0}
+                                        : API_Coord{0.25 * pick(0, 32), 0.25 * pick(0, 20)};
+            const double width = q % 17 == 0 ? 1.5 : pick(0, 1) == 0 ? 1.2 : 0.9;
+            const double radius = q % 3 == 0 ? 1.0 : 2.5;
+            Int32 expected = -1, found = -1;
+            whole.FindOpeningGap(at, width, radius, expected);
+            some.FindOpeningGap(at, width, radius, found);
+            ASSERT_EQ(found, expected) << "round " << round << ", query " << q;
+        }
+    }
+}
+
 // Points on a 0.25 grid, so that many lie on box edges, and some that cannot
 // be placed; boxes of short and long segments, one across the whole drawing
 // and one that is not finite: the couples are those a scan of every point and
@@ -436,6 +473,35 @@ TEST(BoxesHoldingPoints, EveryPointInEveryBoxAsAScanFindsThem)
                 expected.emplace_back(p, box.item);
     EXPECT_GT(expected.size(), 1000u);
     EXPECT_EQ(rebuild_detail::BoxesHoldingPoints(points, boxes), expected);
+}
+
+// Boxes of short and long segments added between the questions, some of them
+// over many cells or not finite, and points on a 0.25 grid: each question
+// finds the boxes added so far that hold the point, as a scan of them does.
+TEST(SegmentCells, FindsTheBoxesHoldingAPointAsAScanOfThemDoes)
+{
+    std::mt19937 random(4);
+    const auto grid = [&](int hi) { return 0.25 * std::uniform_int_distribution<int>(0, hi)(random); };
+    rebuild_detail::SegmentCells cells(1.0);
+    std::vector<rebuild_detail::SegmentBox> added;
+    for (std::size_t i = 0; i < 3000; ++i) {
+        const API_Coord a{grid(200), grid(200)};
+        const API_Coord b = i % 500 == 0   ? API_Coord{a.x + 1e5, a.y}
+                            : i % 777 == 0 ? API_Coord{std::numeric_limits<double>::quiet_NaN(), a.y}
+                            : i % 2 == 0   ? API_Coord{a.x + grid(16), a.y}
+                                           : API_Coord{a.x, a.y + grid(16)};
+        const rebuild_detail::SegmentBox box(a, b, rebuild_detail::OnSegmentReach(a, b), i);
+        cells.Add(box);
+        added.push_back(box);
+        const API_Coord p{grid(200), grid(200)};
+        std::vector<std::size_t> expected, found;
+        for (const rebuild_detail::SegmentBox& b : added)
+            if (b.IsFinite() && b.Holds(p))
+                expected.push_back(b.item);
+        cells.Containing(p, found);
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found, expected) << "after box " << i;
+    }
 }
 
 }  // namespace
