@@ -30,6 +30,8 @@
 // slabs).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -393,8 +395,10 @@ const driver::DxfImport& ImportedDrawing(const std::string& name, std::string (*
     auto found = imported.find({name, entities});
     if (found == imported.end()) {
         int count = 0;
+        // Named after the process too: two benchmarks running at once must not read each other's half-written file.
         const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("zarvo-" + name + "-" + std::to_string(entities) + ".dxf");
+            std::filesystem::temp_directory_path() /
+            ("zarvo-" + name + "-" + std::to_string(entities) + "-" + std::to_string(::getpid()) + ".dxf");
         std::ofstream(file) << make(entities, count);
         found = imported.emplace(std::pair{name, entities}, std::pair{count, driver::ImportDxf(file.string())}).first;
         std::filesystem::remove(file);
