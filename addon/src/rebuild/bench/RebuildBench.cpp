@@ -29,6 +29,7 @@
 // drawing (cutting the reference lines, finding the regions, creating the
 // slabs).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -394,7 +395,8 @@ const driver::DxfImport& ImportedDrawing(const std::string& name, std::string (*
     if (found == imported.end()) {
         int count = 0;
         const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("zarvo-" + name + "-" + std::to_string(entities) + ".dxf");
+            std::filesystem::temp_directory_path() /
+            ("zarvo-" + name + "-" + std::to_string(entities) + "-" + std::to_string(::getpid()) + ".dxf");
         std::ofstream(file) << make(entities, count);
         found = imported.emplace(std::pair{name, entities}, std::pair{count, driver::ImportDxf(file.string())}).first;
         std::filesystem::remove(file);
