@@ -81,6 +81,7 @@ void HideSelectedElements(HideBatch& batch)
         AlertPrintf("请选择你要隐藏的对象!");
         return;
     }
+    batch.EnsureCapacity(batch.GetSize() + selection.GetSize());
     for (const API_Neig& neig : selection) {
         API_Elem_Head head;
         BNZeroMemory(head);
@@ -93,7 +94,7 @@ void HideSelectedElements(HideBatch& batch)
     }
 }
 
-HideBatch RestoreHiddenElements(HideBatch batch)
+HideBatch RestoreHiddenElements(const HideBatch& batch)
 {
     API_Attribute layer;
     if (!ReadHideLayer(layer))

@@ -27,7 +27,7 @@ void HideSelectedElements(HideBatch& batch);
 // hidden again afterwards, with its other flags as they were. Returns the
 // records that could not be restored (an element that no longer exists is
 // dropped: there is nothing left to restore).
-HideBatch RestoreHiddenElements(HideBatch batch);
+HideBatch RestoreHiddenElements(const HideBatch& batch);
 
 // One undo step that restores the batch, or alerts when it is empty.
 void RunUnhideCommand(const HideBatch& batch);

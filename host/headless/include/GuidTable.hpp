@@ -1,8 +1,12 @@
-// A table from GUID to a value, for look-ups among many: the entries lie in
-// one array (open addressing, linear probing), so that a look-up mostly reads
-// one cache line. It keeps no order. A value is a pointer, a flag or a number
-// that is never its type's zero (Value{}), which marks a free slot: a set of
-// GUIDs is a GuidTable<bool> holding `true`.
+// A table from GUID to a value, for look-ups among many. The GUIDs and their
+// values lie in two arrays in the order they were filed (an erasure moves the
+// last entry into the gap); a probe table of 8-byte slots (open addressing,
+// linear probing) finds an entry's place. A look-up reads one slot at a
+// random place, then the entry: a table of 100,000 GUIDs probes 2 MB, and a
+// walk over GUIDs in the order they were filed reads the entries in memory
+// order. It keeps no order of its own. A value is a pointer, a flag or a
+// number that is never its type's zero (Value{}), which Find gives for a GUID
+// the table lacks: a set of GUIDs is a GuidTable<bool> holding `true`.
 #pragma once
 
 #include <cstddef>
@@ -17,40 +21,34 @@ namespace headless {
 template <typename Value>
 class GuidTable {
 public:
-    std::size_t Size() const { return used; }
+    std::size_t Size() const { return keys.size(); }
     // The value under the GUID, or Value{}.
     Value Find(const API_Guid& guid) const
     {
-        if (slots.empty())
-            return Value{};
-        for (std::size_t i = Home(guid);; i = (i + 1) & mask) {
-            const Slot& slot = slots[i];
-            if (slot.value == Value{})
-                return Value{};
-            if (slot.key == guid)
-                return slot.value;
-        }
+        const std::size_t at = EntryOf(guid);
+        return at != Absent ? values[at] : Value{};
     }
-    // Asks for the GUID's home slot to be brought into the cache, for a
+    // Asks for the GUID's probe slot to be brought into the cache, for a
     // look-up or an insertion soon after: a loop that knows the GUIDs it
     // will take asks a few ahead, so that their slots are read in parallel.
     void Prefetch(const API_Guid& guid) const
     {
         if (!slots.empty())
-            __builtin_prefetch(&slots[Home(guid)]);
+            __builtin_prefetch(&slots[Tag(guid) & mask]);
     }
     // Files a GUID the table does not hold yet.
     void Insert(const API_Guid& guid, Value value)
     {
-        if (2 * (used + 1) > slots.size())
-            Grow(used + 1);
-        Place(guid, value);
-        ++used;
+        if (2 * (keys.size() + 1) > slots.size())
+            Grow(keys.size() + 1);
+        keys.push_back(guid);
+        values.push_back(value);
+        Place(Slot{Tag(guid), std::uint32_t(keys.size())});
     }
     // Files the GUID unless the table holds it; whether it was filed.
     bool TryInsert(const API_Guid& guid, Value value)
     {
-        if (Find(guid) != Value{})
+        if (EntryOf(guid) != Absent)
             return false;
         Insert(guid, value);
         return true;
@@ -60,15 +58,20 @@ public:
     {
         if (slots.empty())
             return false;
-        std::size_t hole = Home(guid);
-        while (slots[hole].value != Value{} && !(slots[hole].key == guid))
-            hole = (hole + 1) & mask;
-        if (slots[hole].value == Value{})
-            return false;
-        // Each later entry of the run moves into the hole unless its home lies
+        const std::uint32_t tag = Tag(guid);
+        std::size_t hole = tag & mask;
+        for (;; hole = (hole + 1) & mask) {
+            const Slot& slot = slots[hole];
+            if (slot.entry == 0)
+                return false;
+            if (slot.tag == tag && keys[slot.entry - 1] == guid)
+                break;
+        }
+        const std::uint32_t entry = slots[hole].entry;
+        // Each later slot of the run moves into the hole unless its home lies
         // after the hole within the run.
-        for (std::size_t next = (hole + 1) & mask; slots[next].value != Value{}; next = (next + 1) & mask) {
-            const std::size_t home = Home(slots[next].key);
+        for (std::size_t next = (hole + 1) & mask; slots[next].entry != 0; next = (next + 1) & mask) {
+            const std::size_t home = slots[next].tag & mask;
             const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
             if (!stays) {
                 slots[hole] = slots[next];
@@ -76,29 +79,43 @@ public:
             }
         }
         slots[hole] = Slot{};
-        --used;
+        // The last entry fills the erased one's place in the arrays.
+        const std::uint32_t last = std::uint32_t(keys.size());
+        if (entry != last) {
+            SlotOf(keys[last - 1], last).entry = entry;
+            keys[entry - 1] = keys[last - 1];
+            values[entry - 1] = values[last - 1];
+        }
+        keys.pop_back();
+        values.pop_back();
         return true;
     }
     // Room for `total` entries without growing.
     void Reserve(std::size_t total)
     {
+        keys.reserve(total);
+        values.reserve(total);
         if (2 * total > slots.size())
             Grow(total);
     }
     void Clear()
     {
         slots.clear();
+        keys.clear();
+        values.clear();
         mask = 0;
-        used = 0;
     }
 
 private:
+    // A probe slot: the upper half of the GUID's hash (whose low bits are
+    // its home slot) and its entry's place in the arrays plus one (0: free).
     struct Slot {
-        API_Guid key{};
-        Value value{};  // Value{}: the slot is free
+        std::uint32_t tag = 0;
+        std::uint32_t entry = 0;
     };
+    static constexpr std::size_t Absent = ~std::size_t(0);
 
-    std::size_t Home(const API_Guid& guid) const
+    static std::uint32_t Tag(const API_Guid& guid)
     {
         std::uint64_t half[2];
         static_assert(sizeof(half) == sizeof(API_Guid), "a GUID is 16 bytes");
@@ -107,16 +124,39 @@ private:
         h ^= h >> 32;
         h *= 0xD6E8FEB86659FD93ull;
         h ^= h >> 32;
-        return std::size_t(h) & mask;
+        return std::uint32_t(h);
     }
-    void Place(const API_Guid& guid, Value value)
+    // The entry's place in the arrays, or Absent.
+    std::size_t EntryOf(const API_Guid& guid) const
     {
-        std::size_t i = Home(guid);
-        while (slots[i].value != Value{})
-            i = (i + 1) & mask;
-        slots[i] = Slot{guid, value};
+        if (slots.empty())
+            return Absent;
+        const std::uint32_t tag = Tag(guid);
+        for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.entry == 0)
+                return Absent;
+            if (slot.tag == tag && keys[slot.entry - 1] == guid)
+                return slot.entry - 1;
+        }
     }
-    // Room for `total` entries at most half full; the entries are filed again.
+    // The slot that names the entry; the GUID is its key.
+    Slot& SlotOf(const API_Guid& guid, std::uint32_t entry)
+    {
+        std::size_t i = Tag(guid) & mask;
+        while (slots[i].entry != entry)
+            i = (i + 1) & mask;
+        return slots[i];
+    }
+    void Place(Slot slot)
+    {
+        std::size_t i = slot.tag & mask;
+        while (slots[i].entry != 0)
+            i = (i + 1) & mask;
+        slots[i] = slot;
+    }
+    // Room for `total` entries with the slots at most half full; the slots
+    // are placed again from their tags alone.
     void Grow(std::size_t total)
     {
         std::size_t size = 16;
@@ -126,13 +166,14 @@ private:
         old.swap(slots);
         mask = size - 1;
         for (const Slot& slot : old)
-            if (slot.value != Value{})
-                Place(slot.key, slot.value);
+            if (slot.entry != 0)
+                Place(slot);
     }
 
-    std::vector<Slot> slots;  // a power of two of them, or none
+    std::vector<Slot> slots;     // a power of two of them, or none
+    std::vector<API_Guid> keys;  // in the order filed
+    std::vector<Value> values;   // beside their keys
     std::size_t mask = 0;
-    std::size_t used = 0;
 };
 
 }  // namespace headless

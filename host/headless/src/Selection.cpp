@@ -140,14 +140,17 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
         headless::HandedOver handedOver("the selection's marquee (ACAPI_Selection_Get)");
         selectionInfo->marquee.coords = reinterpret_cast<API_Coord**>(BMAllocateHandle(0, ALLOCATE_CLEAR));
     }
-    if (selNeigs != nullptr)
-        selNeigs->Clear();
     const headless::Model& model = host->GetModel();
-    std::vector<const headless::StoredElement*> taken;
+    if (selNeigs != nullptr) {
+        selNeigs->Clear();
+        selNeigs->EnsureCapacity(USize(model.selection.size()));
+    }
+    bool taken = false;
     Int32 all = 0;
     Int32 editable = 0;
-    taken.reserve(model.selection.size());
-    // Finding the elements in the selection's order reads ahead along it (Model::ReadAhead).
+    bool first = true;
+    // One pass over the selection, in its order, so that each element is read
+    // once (Model::ReadAhead reads ahead along it).
     for (const API_Guid& guid : model.selection.Items()) {
         const headless::StoredElement* element = model.Find(guid);
         if (element == nullptr)
@@ -155,13 +158,8 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
         ++all;
         const bool isEditable = headless::IsEditable(model, *element);
         editable += isEditable ? 1 : 0;
-        if (!onlyEditable || isEditable)
-            taken.push_back(element);
-    }
-    if (taken.empty())
-        return APIERR_NOSEL;
-    bool first = true;
-    for (const headless::StoredElement* element : taken) {
+        if (onlyEditable && !isEditable)
+            continue;
         if (selNeigs != nullptr)
             selNeigs->Push(headless::NeigOfElement(*element));
         API_Box box;
@@ -177,7 +175,10 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
                 bounds.yMax = std::max(bounds.yMax, box.yMax);
             }
         }
+        taken = true;
     }
+    if (!taken)
+        return APIERR_NOSEL;
     if (selectionInfo != nullptr) {
         selectionInfo->typeID = API_SelElems;
         selectionInfo->sel_nElem = all;

@@ -166,4 +166,35 @@ TEST(GuidTable, FindsWhatItHoldsAfterAnyErasures)
     }
 }
 
+// An erasure moves the last entry filed into the erased one's place: every
+// GUID must keep its own value through erasures, a reserve and a clear.
+TEST(GuidTable, KeepsEachGuidsValueThroughErasuresReservesAndAClear)
+{
+    std::mt19937 random(11);
+    GuidTable<int> table;
+    std::unordered_map<API_Guid, int> held;
+    for (int i = 1; i <= 100000; ++i) {
+        const API_Guid guid = GuidOf(random() % 900, random() % 3);
+        switch (random() % 4) {
+            case 0:
+            case 1: {
+                const bool fresh = held.emplace(guid, i).second;
+                ASSERT_EQ(table.TryInsert(guid, i), fresh);
+                break;
+            }
+            case 2: ASSERT_EQ(table.Erase(guid), held.erase(guid) != 0); break;
+            default: ASSERT_EQ(table.Find(guid), held.count(guid) != 0 ? held[guid] : 0); break;
+        }
+        if (i == 50000) {
+            table.Clear();
+            held.clear();
+        }
+        if (i % 20000 == 0)
+            table.Reserve(table.Size() + 5000);
+        ASSERT_EQ(table.Size(), held.size());
+    }
+    for (const auto& entry : held)
+        ASSERT_EQ(table.Find(entry.first), entry.second);
+}
+
 }  // namespace
