@@ -29,6 +29,7 @@
 // drawing (cutting the reference lines, finding the regions, creating the
 // slabs).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <unistd.h>
 
