@@ -31,8 +31,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
