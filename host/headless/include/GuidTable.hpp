@@ -2,7 +2,7 @@
 // values lie in two arrays in the order they were filed (an erasure moves the
 // last entry into the gap); a probe table of 8-byte slots (open addressing,
 // linear probing) finds an entry's place. A look-up reads one slot at a
-// random place, then the entry: a table of 100,000 GUIDs probes 2 MB, and a
+// random place, then the entry: a table of 100,000 GUIDs probes 1 MB, and a
 // walk over GUIDs in the order they were filed reads the entries in memory
 // order. It keeps no order of its own. A value is a pointer, a flag or a
 // number that is never its type's zero (Value{}), which Find gives for a GUID
@@ -39,7 +39,7 @@ public:
     // Files a GUID the table does not hold yet.
     void Insert(const API_Guid& guid, Value value)
     {
-        if (2 * (keys.size() + 1) > slots.size())
+        if (!Holds(keys.size() + 1))
             Grow(keys.size() + 1);
         keys.push_back(guid);
         values.push_back(value);
@@ -95,7 +95,7 @@ public:
     {
         keys.reserve(total);
         values.reserve(total);
-        if (2 * total > slots.size())
+        if (!Holds(total))
             Grow(total);
     }
     void Clear()
@@ -155,12 +155,16 @@ private:
             i = (i + 1) & mask;
         slots[i] = slot;
     }
-    // Room for `total` entries with the slots at most half full; the slots
-    // are placed again from their tags alone.
+    // Whether the slots hold `total` entries at most four fifths full: a
+    // slot is small, so a longer probe run still reads a cache line or two,
+    // and a smaller table stays in the cache.
+    bool Holds(std::size_t total) const { return 5 * total <= 4 * slots.size(); }
+    // Room for `total` entries with the slots at most four fifths full; the
+    // slots are placed again from their tags alone.
     void Grow(std::size_t total)
     {
         std::size_t size = 16;
-        while (size < 2 * total)
+        while (4 * size < 5 * total)
             size *= 2;
         std::vector<Slot> old(size);
         old.swap(slots);
