@@ -25,8 +25,8 @@ public:
     // The value under the GUID, or Value{}.
     Value Find(const API_Guid& guid) const
     {
-        const std::size_t at = EntryOf(guid);
-        return at != Absent ? values[at] : Value{};
+        const std::size_t at = SlotOf(guid);
+        return at != Absent ? values[slots[at].entry - 1] : Value{};
     }
     // Asks for the GUID's probe slot to be brought into the cache, for a
     // look-up or an insertion soon after: a loop that knows the GUIDs it
@@ -48,7 +48,7 @@ public:
     // Files the GUID unless the table holds it; whether it was filed.
     bool TryInsert(const API_Guid& guid, Value value)
     {
-        if (EntryOf(guid) != Absent)
+        if (SlotOf(guid) != Absent)
             return false;
         Insert(guid, value);
         return true;
@@ -56,17 +56,9 @@ public:
     // Whether the table held the GUID.
     bool Erase(const API_Guid& guid)
     {
-        if (slots.empty())
+        std::size_t hole = SlotOf(guid);
+        if (hole == Absent)
             return false;
-        const std::uint32_t tag = Tag(guid);
-        std::size_t hole = tag & mask;
-        for (;; hole = (hole + 1) & mask) {
-            const Slot& slot = slots[hole];
-            if (slot.entry == 0)
-                return false;
-            if (slot.tag == tag && keys[slot.entry - 1] == guid)
-                break;
-        }
         const std::uint32_t entry = slots[hole].entry;
         // Each later slot of the run moves into the hole unless its home lies
         // after the hole within the run.
@@ -82,7 +74,7 @@ public:
         // The last entry fills the erased one's place in the arrays.
         const std::uint32_t last = std::uint32_t(keys.size());
         if (entry != last) {
-            SlotOf(keys[last - 1], last).entry = entry;
+            slots[SlotOf(keys[last - 1])].entry = entry;
             keys[entry - 1] = keys[last - 1];
             values[entry - 1] = values[last - 1];
         }
@@ -107,8 +99,8 @@ public:
     }
 
 private:
-    // A probe slot: the upper half of the GUID's hash (whose low bits are
-    // its home slot) and its entry's place in the arrays plus one (0: free).
+    // A probe slot: 32 bits of the GUID's hash (whose low bits are its home
+    // slot) and its entry's place in the arrays plus one (0: free).
     struct Slot {
         std::uint32_t tag = 0;
         std::uint32_t entry = 0;
@@ -126,8 +118,8 @@ private:
         h ^= h >> 32;
         return std::uint32_t(h);
     }
-    // The entry's place in the arrays, or Absent.
-    std::size_t EntryOf(const API_Guid& guid) const
+    // The place of the GUID's slot, or Absent.
+    std::size_t SlotOf(const API_Guid& guid) const
     {
         if (slots.empty())
             return Absent;
@@ -137,16 +129,8 @@ private:
             if (slot.entry == 0)
                 return Absent;
             if (slot.tag == tag && keys[slot.entry - 1] == guid)
-                return slot.entry - 1;
+                return i;
         }
-    }
-    // The slot that names the entry; the GUID is its key.
-    Slot& SlotOf(const API_Guid& guid, std::uint32_t entry)
-    {
-        std::size_t i = Tag(guid) & mask;
-        while (slots[i].entry != entry)
-            i = (i + 1) & mask;
-        return slots[i];
     }
     void Place(Slot slot)
     {
