@@ -386,14 +386,12 @@ bool IsLineBetweenPair(const lines& line, const ParallelLines& pair)
 
 int CountSharedCorners(const ParallelLines& a, const ParallelLines& b)
 {
-    int shared = 0;
+    API_Coord cornersA[4], cornersB[4];
     for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (EqualWithinPointTolerance(CornerOf(a, i), CornerOf(b, j)))
-                ++shared;
-        }
+        cornersA[i] = CornerOf(a, i);
+        cornersB[i] = CornerOf(b, i);
     }
-    return shared;
+    return CountSharedCornersOf(cornersA, cornersB);
 }
 
 void RefineParallelLines(GS::Array<ParallelLines>& pairs)
