@@ -718,7 +718,7 @@ WallPlan PlanRebuildWalls(const RebuildSettings& settings, WallDrawing& drawing)
     RefineParallelLines(pairs);
     // The merge, the corners and the pieces read the walls' small records only.
     std::vector<CornerWall> walls = WallsOfPairs(pairs, pairs.GetSize() + plan.openings.GetSize());
-    std::vector<ParallelLines>().swap(pairs.Std());
+    pairs = GS::Array<ParallelLines>();
     std::vector<bool> used;
     MergeWalls(plan.openings, walls, used);
     plan.anyPair = !walls.empty();
