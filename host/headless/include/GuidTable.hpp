@@ -22,11 +22,20 @@ template <typename Value>
 class GuidTable {
 public:
     std::size_t Size() const { return keys.size(); }
-    // The value under the GUID, or Value{}.
+    // The value under the GUID, or Value{}. The GUID found last, or the one
+    // filed after it, is found without a probe: a walk over the GUIDs in the
+    // order they were filed reads only the entries.
     Value Find(const API_Guid& guid) const
     {
+        if (found < keys.size() && keys[found] == guid)
+            return values[found];
+        if (found + 1 < keys.size() && keys[found + 1] == guid)
+            return values[++found];
         const std::size_t at = SlotOf(guid);
-        return at != Absent ? values[slots[at].entry - 1] : Value{};
+        if (at == Absent)
+            return Value{};
+        found = slots[at].entry - 1;
+        return values[found];
     }
     // Asks for the GUID's probe slot to be brought into the cache, for a
     // look-up or an insertion soon after: a loop that knows the GUIDs it
@@ -162,6 +171,7 @@ private:
     std::vector<API_Guid> keys;  // in the order filed
     std::vector<Value> values;   // beside their keys
     std::size_t mask = 0;
+    mutable std::size_t found = 0;  // the entry found last (a hint: checked against its key)
 };
 
 }  // namespace headless

@@ -1,11 +1,16 @@
 // Places for records in blocks, in the order they were made: nothing is
 // allocated per record. The place of a released record is used again, and a
 // record keeps its address until it is released.
+//
+// A block's places are made (an empty record each) only as they are taken,
+// right before the caller fills them: a large block costs its memory, not a
+// pass over it, and a place is written while it is in the cache.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -14,6 +19,20 @@ namespace headless {
 template <typename Record>
 class RecordBlocks {
 public:
+    RecordBlocks() = default;
+    RecordBlocks(RecordBlocks&& other) noexcept { Swap(other); }
+    RecordBlocks& operator=(RecordBlocks&& other) noexcept
+    {
+        if (this != &other) {
+            Clear();
+            Swap(other);
+        }
+        return *this;
+    }
+    RecordBlocks(const RecordBlocks&) = delete;
+    RecordBlocks& operator=(const RecordBlocks&) = delete;
+    ~RecordBlocks() { Clear(); }
+
     // The record, copied or moved into a vacant place.
     template <typename From>
     Record* Place(From&& record)
@@ -22,14 +41,18 @@ public:
         *place = std::forward<From>(record);
         return place;
     }
-    // A vacant place, as it is: an empty record the caller fills.
+    // A vacant place, as it is: an empty record the caller fills. Released
+    // places come first, then the newest block's in its order.
     Record* Take()
     {
-        if (vacant.empty())
+        if (!vacant.empty()) {
+            Record* place = vacant.back();
+            vacant.pop_back();
+            return place;
+        }
+        if (unmade == blockEnd)
             AddBlock(std::clamp(capacity, FirstBlock, LargestBlock));
-        Record* place = vacant.back();
-        vacant.pop_back();
-        return place;
+        return ::new (static_cast<void*>(unmade++)) Record();
     }
     // The place becomes vacant; what the record held is let go at once.
     void Release(Record* record)
@@ -40,16 +63,24 @@ public:
     // Room for `more` records besides the vacant places.
     void Reserve(std::size_t more)
     {
-        if (vacant.size() < more)
-            AddBlock(more - vacant.size());
+        const std::size_t room = vacant.size() + std::size_t(blockEnd - unmade);
+        if (room < more)
+            AddBlock(more - room);
     }
     // The records of every block.
     std::size_t Capacity() const { return capacity; }
     void Clear()
     {
+        for (const Block& block : blocks) {
+            Record* const made = block.places == lastBlock ? unmade : block.places + block.size;
+            for (Record* place = block.places; place != made; ++place)
+                place->~Record();
+            std::allocator<Record>().deallocate(block.places, block.size);
+        }
         blocks.clear();
         vacant.clear();
         capacity = 0;
+        lastBlock = unmade = blockEnd = nullptr;
     }
 
 private:
@@ -57,24 +88,50 @@ private:
     static constexpr std::size_t FirstBlock = 16;
     static constexpr std::size_t LargestBlock = 4096;
 
-    // A block of `size` records, whose places become vacant: they are taken
-    // after the places vacant already, in the block's order.
+    struct Block {
+        Record* places;
+        std::size_t size;
+    };
+
+    // A block of `size` places, taken after the places vacant already. The
+    // newest block's places not taken yet are made now and join the vacant
+    // ones, behind those released: places are taken in the order they would
+    // be had every block been made whole.
     void AddBlock(std::size_t size)
     {
-        blocks.push_back(std::make_unique<Record[]>(size));
+        blocks.reserve(blocks.size() + 1);
+        if (unmade != blockEnd) {
+            std::vector<Record*> more;
+            more.reserve(vacant.size() + std::size_t(blockEnd - unmade));
+            for (Record* place = blockEnd; place-- != unmade;)
+                more.push_back(::new (static_cast<void*>(place)) Record());
+            unmade = blockEnd;
+            more.insert(more.end(), vacant.begin(), vacant.end());
+            vacant.swap(more);
+        }
+        Record* places = std::allocator<Record>().allocate(size);
+        blocks.push_back(Block{places, size});
         capacity += size;
-        Record* block = blocks.back().get();
-        std::vector<Record*> more;
-        more.reserve(vacant.size() + size);
-        for (std::size_t i = size; i-- > 0;)
-            more.push_back(block + i);
-        more.insert(more.end(), vacant.begin(), vacant.end());
-        vacant.swap(more);
+        lastBlock = unmade = places;
+        blockEnd = places + size;
     }
 
-    std::vector<std::unique_ptr<Record[]>> blocks;
-    std::vector<Record*> vacant;  // places to use, the next one last
-    std::size_t capacity = 0;     // the records of every block
+    void Swap(RecordBlocks& other) noexcept
+    {
+        blocks.swap(other.blocks);
+        vacant.swap(other.vacant);
+        std::swap(capacity, other.capacity);
+        std::swap(lastBlock, other.lastBlock);
+        std::swap(unmade, other.unmade);
+        std::swap(blockEnd, other.blockEnd);
+    }
+
+    std::vector<Block> blocks;
+    std::vector<Record*> vacant;  // places made and free, the next one last
+    std::size_t capacity = 0;     // the places of every block
+    Record* lastBlock = nullptr;  // the newest block: its places from `unmade` on are not made yet
+    Record* unmade = nullptr;
+    Record* blockEnd = nullptr;
 };
 
 }  // namespace headless

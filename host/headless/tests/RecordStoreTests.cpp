@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "GuidTable.hpp"
+#include "RecordBlocks.hpp"
 #include "RecordStore.hpp"
 
 namespace {
 
 using headless::GuidTable;
+using headless::RecordBlocks;
 using headless::RecordStore;
 
 API_Guid GuidOf(UInt32 number, UInt32 salt = 0)
@@ -195,6 +197,86 @@ TEST(GuidTable, KeepsEachGuidsValueThroughErasuresReservesAndAClear)
     }
     for (const auto& entry : held)
         ASSERT_EQ(table.Find(entry.first), entry.second);
+}
+
+// A look-up of the GUID found last, or of the one filed after it, reads no
+// slot: walks in filing order must still find each GUID's own value when
+// erasures have moved entries, emptied the table's end or the whole table.
+TEST(GuidTable, WalksInFilingOrderFindEachGuidsOwnValueThroughErasures)
+{
+    GuidTable<int> table;
+    std::vector<API_Guid> filed;
+    for (UInt32 n = 0; n < 3000; ++n) {
+        filed.push_back(GuidOf(n, 5));
+        table.Insert(filed.back(), int(n) + 1);
+    }
+    const auto walk = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (UInt32 n = 0; n < 3000; ++n) {
+            const bool erased = n % 3 == 1 || n == 2999;
+            ASSERT_EQ(table.Find(filed[n]), erased ? 0 : int(n) + 1) << n;
+            ASSERT_EQ(table.Find(filed[n]), erased ? 0 : int(n) + 1) << n;
+        }
+    };
+    for (UInt32 n = 0; n < 3000; ++n)
+        ASSERT_EQ(table.Find(filed[n]), int(n) + 1);
+    // The last GUID found goes first, then every third: later entries move into their places.
+    ASSERT_TRUE(table.Erase(filed[2999]));
+    for (UInt32 n = 1; n < 3000; n += 3)
+        ASSERT_TRUE(table.Erase(filed[n]));
+    walk("after the erasures");
+    for (UInt32 n = 3000; n-- > 0;)
+        ASSERT_EQ(table.Find(filed[n]), n % 3 == 1 || n == 2999 ? 0 : int(n) + 1) << n;
+    table.Clear();
+    EXPECT_EQ(table.Find(filed[0]), 0);
+    EXPECT_EQ(table.Find(filed[1]), 0);
+}
+
+// Places are made as they are taken, yet in the order, and with the
+// lifetimes, of blocks made whole: released places first, then a reserved
+// block's after the rest of the block before it; every record made is
+// destroyed once, by a release's reset or when the blocks go.
+TEST(RecordBlocks, TakesPlacesInBlockOrderAndDestroysEachRecordOnce)
+{
+    static int live = 0;
+    struct Counted {
+        int value = 0;
+        Counted() { ++live; }
+        Counted(const Counted& other) : value(other.value) { ++live; }
+        Counted& operator=(const Counted&) = default;
+        ~Counted() { --live; }
+    };
+    {
+        RecordBlocks<Counted> blocks;
+        std::vector<Counted*> taken;
+        for (int i = 0; i < 20; ++i)
+            taken.push_back(blocks.Take());
+        EXPECT_EQ(blocks.Capacity(), 32u);  // 16, then 16 more
+        EXPECT_EQ(live, 20);
+        for (int i = 1; i < 20; ++i)
+            if (i != 16) {
+                EXPECT_EQ(taken[i], taken[i - 1] + 1) << i;
+            }
+        blocks.Release(taken[3]);
+        blocks.Release(taken[7]);
+        blocks.Reserve(50);  // 2 released + 12 left in the block: 36 more
+        EXPECT_EQ(blocks.Capacity(), 68u);
+        EXPECT_EQ(blocks.Take(), taken[7]);
+        EXPECT_EQ(blocks.Take(), taken[3]);
+        Counted* const rest = taken[19] + 1;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(blocks.Take(), rest + i) << i;
+        Counted* const reserved = blocks.Take();
+        for (int i = 1; i < 36; ++i)
+            EXPECT_EQ(blocks.Take(), reserved + i) << i;
+        Counted* const placed = blocks.Place(Counted());  // a new block's first place
+        EXPECT_EQ(blocks.Take(), placed + 1);
+        RecordBlocks<Counted> moved(std::move(blocks));
+        blocks = RecordBlocks<Counted>();
+        EXPECT_EQ(moved.Capacity(), 68u + 68u);
+        EXPECT_GT(live, 0);
+    }
+    EXPECT_EQ(live, 0);
 }
 
 }  // namespace
