@@ -37,6 +37,16 @@ public:
         found = slots[at].entry - 1;
         return values[found];
     }
+    // The value under the GUID when it is filed `distance` or `distance + 1`
+    // entries after the GUID found last, else Value{}: a walk in filing
+    // order that reads ahead learns what it will find, reading no slot.
+    Value FindAhead(const API_Guid& guid, std::size_t distance) const
+    {
+        for (std::size_t at = found + distance; at <= found + distance + 1 && at < keys.size(); ++at)
+            if (keys[at] == guid)
+                return values[at];
+        return Value{};
+    }
     // Asks for the GUID's probe slot to be brought into the cache, for a
     // look-up or an insertion soon after: a loop that knows the GUIDs it
     // will take asks a few ahead, so that their slots are read in parallel.

@@ -98,6 +98,21 @@ public:
     }
     // Brings the GUID's place in the look-up table into the cache (see GuidTable::Prefetch).
     void Prefetch(const API_Guid& guid) const { table.Prefetch(guid); }
+    // Brings into the cache what a look-up of the GUID `distance` steps on in
+    // a walk will read: its record, when the walk follows the filing order
+    // (whose look-ups read no slot), else its place in the look-up table.
+    void ReadAhead(const API_Guid& guid, std::size_t distance) const
+    {
+        const Slot* slot = table.FindAhead(guid, distance);
+        if (slot == nullptr) {
+            table.Prefetch(guid);
+            return;
+        }
+        const char* bytes = reinterpret_cast<const char*>(slot);
+        for (std::size_t at = 0; at < sizeof(Slot); at += 64)
+            __builtin_prefetch(bytes + at);
+        __builtin_prefetch(bytes + sizeof(Slot) - 1);
+    }
     // The record and its mark, or nulls; they stay where they are until the
     // record is erased.
     struct Marked {

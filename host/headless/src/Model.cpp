@@ -111,7 +111,7 @@ void Model::ReadAhead(const API_Guid& guid) const
     else
         return;
     if (selectionWalk + ReadAheadDistance < items.size())
-        elements.Prefetch(items[selectionWalk + ReadAheadDistance]);
+        elements.ReadAhead(items[selectionWalk + ReadAheadDistance], ReadAheadDistance);
 }
 
 StoredElement& Model::Add(StoredElement element)

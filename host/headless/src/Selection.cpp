@@ -83,7 +83,7 @@ void Host::UserSelect(const std::vector<API_Guid>& guids, bool add)
     if (plain)
         replaced.Reserve(guids.size());
     const auto ahead = [&](const API_Guid& guid) {
-        model.elements.Prefetch(guid);
+        model.elements.ReadAhead(guid, ReadAheadDistance);
         selection.Prefetch(guid);
     };
     VisitAhead(plain ? guids : grouped, ahead, [&](const API_Guid& guid) {

@@ -218,8 +218,14 @@ TEST(GuidTable, WalksInFilingOrderFindEachGuidsOwnValueThroughErasures)
             ASSERT_EQ(table.Find(filed[n]), erased ? 0 : int(n) + 1) << n;
         }
     };
-    for (UInt32 n = 0; n < 3000; ++n)
+    for (UInt32 n = 0; n < 3000; ++n) {
         ASSERT_EQ(table.Find(filed[n]), int(n) + 1);
+        // Reading ahead: 8 or 9 entries after the one found, not 7 or 10.
+        for (UInt32 ahead = 7; ahead <= 10 && n + ahead < 3000; ++ahead) {
+            ASSERT_EQ(table.FindAhead(filed[n + ahead], 8), ahead == 8 || ahead == 9 ? int(n + ahead) + 1 : 0)
+                << n << " " << ahead;
+        }
+    }
     // The last GUID found goes first, then every third: later entries move into their places.
     ASSERT_TRUE(table.Erase(filed[2999]));
     for (UInt32 n = 1; n < 3000; n += 3)
