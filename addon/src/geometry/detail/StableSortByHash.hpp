@@ -1,5 +1,6 @@
 // Items by a 64-bit hash, keeping the order of items with equal hashes: for
-// many items a radix sort, which reads them four times whatever their order.
+// all but few items a radix sort, which reads them seven times whatever their
+// order.
 #pragma once
 
 #include <cstdint>

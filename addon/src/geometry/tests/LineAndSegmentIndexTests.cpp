@@ -177,15 +177,19 @@ TEST(SegmentListIndex, CrossesEachSegmentAsTheWholeListsDo)
 }
 
 // Few and many items, with hashes that repeat, that differ only in their high
-// bits and that fill all 64: the order is a stable sort's.
+// bits and that fill all 64, or that all differ only in their low bits (most
+// of a radix sort's digits the same for every item): the order is a stable
+// sort's.
 TEST(StableSortByHash, OrdersAsAStableSortByTheHashDoes)
 {
     std::mt19937_64 random(9);
-    for (const std::size_t count : {std::size_t(0), std::size_t(1000), std::size_t(200000)}) {
+    for (const std::size_t count :
+         {std::size_t(0), std::size_t(1000), std::size_t(3000), std::size_t(200000), std::size_t(5000)}) {
         std::vector<HashedItem> items;
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint64_t r = random();
-            const std::uint64_t hash = i % 3 == 0 ? r % 50 : i % 3 == 1 ? (r % 7) << 60 : r;
+            const std::uint64_t mixed = i % 3 == 0 ? r % 50 : i % 3 == 1 ? (r % 7) << 60 : r;
+            const std::uint64_t hash = count == 5000 ? r % 3000 : mixed;
             items.push_back(HashedItem{hash, Int32(random() % 1000)});
         }
         std::vector<HashedItem> expected = items;
