@@ -27,25 +27,23 @@ public:
     // order they were filed reads only the entries.
     Value Find(const API_Guid& guid) const
     {
-        if (found < keys.size() && keys[found] == guid)
-            return values[found];
-        if (found + 1 < keys.size() && keys[found + 1] == guid)
-            return values[++found];
-        const std::size_t at = SlotOf(guid);
-        if (at == Absent)
-            return Value{};
-        found = slots[at].entry - 1;
-        return values[found];
+        std::size_t entry = EntryNear(guid, found);
+        if (entry == Absent) {
+            const std::size_t at = SlotOf(guid);
+            if (at == Absent)
+                return Value{};
+            entry = slots[at].entry - 1;
+        }
+        found = entry;
+        return values[entry];
     }
     // The value under the GUID when it is filed `distance` or `distance + 1`
     // entries after the GUID found last, else Value{}: a walk in filing
     // order that reads ahead learns what it will find, reading no slot.
     Value FindAhead(const API_Guid& guid, std::size_t distance) const
     {
-        for (std::size_t at = found + distance; at <= found + distance + 1 && at < keys.size(); ++at)
-            if (keys[at] == guid)
-                return values[at];
-        return Value{};
+        const std::size_t entry = EntryNear(guid, found + distance);
+        return entry != Absent ? values[entry] : Value{};
     }
     // Asks for the GUID's probe slot to be brought into the cache, for a
     // look-up or an insertion soon after: a loop that knows the GUIDs it
@@ -136,6 +134,14 @@ private:
         h *= 0xD6E8FEB86659FD93ull;
         h ^= h >> 32;
         return std::uint32_t(h);
+    }
+    // The GUID's entry when it is the one at `from` or the next, or Absent.
+    std::size_t EntryNear(const API_Guid& guid, std::size_t from) const
+    {
+        for (std::size_t at = from; at <= from + 1 && at < keys.size(); ++at)
+            if (keys[at] == guid)
+                return at;
+        return Absent;
     }
     // The place of the GUID's slot, or Absent.
     std::size_t SlotOf(const API_Guid& guid) const

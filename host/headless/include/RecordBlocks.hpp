@@ -72,7 +72,8 @@ public:
     void Clear()
     {
         for (const Block& block : blocks) {
-            Record* const made = block.places == lastBlock ? unmade : block.places + block.size;
+            // Only the newest block has places not made yet.
+            Record* const made = &block == &blocks.back() ? unmade : block.places + block.size;
             for (Record* place = block.places; place != made; ++place)
                 place->~Record();
             std::allocator<Record>().deallocate(block.places, block.size);
@@ -80,7 +81,7 @@ public:
         blocks.clear();
         vacant.clear();
         capacity = 0;
-        lastBlock = unmade = blockEnd = nullptr;
+        unmade = blockEnd = nullptr;
     }
 
 private:
@@ -112,7 +113,7 @@ private:
         Record* places = std::allocator<Record>().allocate(size);
         blocks.push_back(Block{places, size});
         capacity += size;
-        lastBlock = unmade = places;
+        unmade = places;
         blockEnd = places + size;
     }
 
@@ -121,7 +122,6 @@ private:
         blocks.swap(other.blocks);
         vacant.swap(other.vacant);
         std::swap(capacity, other.capacity);
-        std::swap(lastBlock, other.lastBlock);
         std::swap(unmade, other.unmade);
         std::swap(blockEnd, other.blockEnd);
     }
@@ -129,9 +129,8 @@ private:
     std::vector<Block> blocks;
     std::vector<Record*> vacant;  // places made and free, the next one last
     std::size_t capacity = 0;     // the places of every block
-    Record* lastBlock = nullptr;  // the newest block: its places from `unmade` on are not made yet
-    Record* unmade = nullptr;
-    Record* blockEnd = nullptr;
+    Record* unmade = nullptr;     // the newest block's first place not made yet
+    Record* blockEnd = nullptr;   // the newest block's end
 };
 
 }  // namespace headless

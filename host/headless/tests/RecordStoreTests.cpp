@@ -210,14 +210,6 @@ TEST(GuidTable, WalksInFilingOrderFindEachGuidsOwnValueThroughErasures)
         filed.push_back(GuidOf(n, 5));
         table.Insert(filed.back(), int(n) + 1);
     }
-    const auto walk = [&](const char* when) {
-        SCOPED_TRACE(when);
-        for (UInt32 n = 0; n < 3000; ++n) {
-            const bool erased = n % 3 == 1 || n == 2999;
-            ASSERT_EQ(table.Find(filed[n]), erased ? 0 : int(n) + 1) << n;
-            ASSERT_EQ(table.Find(filed[n]), erased ? 0 : int(n) + 1) << n;
-        }
-    };
     for (UInt32 n = 0; n < 3000; ++n) {
         ASSERT_EQ(table.Find(filed[n]), int(n) + 1);
         // Reading ahead: 8 or 9 entries after the one found, not 7 or 10.
@@ -230,9 +222,13 @@ TEST(GuidTable, WalksInFilingOrderFindEachGuidsOwnValueThroughErasures)
     ASSERT_TRUE(table.Erase(filed[2999]));
     for (UInt32 n = 1; n < 3000; n += 3)
         ASSERT_TRUE(table.Erase(filed[n]));
-    walk("after the erasures");
+    const auto held = [](UInt32 n) { return n % 3 == 1 || n == 2999 ? 0 : int(n) + 1; };
+    for (UInt32 n = 0; n < 3000; ++n) {
+        ASSERT_EQ(table.Find(filed[n]), held(n)) << n;
+        ASSERT_EQ(table.Find(filed[n]), held(n)) << n;  // again: the entry found last
+    }
     for (UInt32 n = 3000; n-- > 0;)
-        ASSERT_EQ(table.Find(filed[n]), n % 3 == 1 || n == 2999 ? 0 : int(n) + 1) << n;
+        ASSERT_EQ(table.Find(filed[n]), held(n)) << n;
     table.Clear();
     EXPECT_EQ(table.Find(filed[0]), 0);
     EXPECT_EQ(table.Find(filed[1]), 0);
