@@ -102,6 +102,7 @@ struct DistinctLines {
     std::vector<lines> records;
     std::vector<Int32> firstOwner;
     std::vector<bool> ownedByOthers;  // held by a pair besides the first
+    std::vector<Int32> recordOfLine;  // each line's record: line 2 * owner + which
 
     bool HasOwnerOtherThan(Int32 line, Int32 pair) const
     {
@@ -121,13 +122,13 @@ std::uint64_t RecordHash(const lines& line)
     return hash;
 }
 
-DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& positions)
+DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs)
 {
     using Keyed = HashedItem;  // item: 2 * owner + which
     std::vector<Keyed> keyed;
-    keyed.reserve(positions.size() * 2);
-    auto lineOf = [&](Int32 line) -> const lines& { return LineOfPair(pairs[positions[line / 2]], line % 2); };
-    for (Int32 line = 0; line < Int32(positions.size() * 2); ++line)
+    keyed.reserve(std::size_t(pairs.GetSize()) * 2);
+    auto lineOf = [&](Int32 line) -> const lines& { return LineOfPair(pairs[USize(line / 2)], line % 2); };
+    for (Int32 line = 0; line < Int32(pairs.GetSize() * 2); ++line)
         keyed.push_back(Keyed{RecordHash(lineOf(line)), line});
     // By hash, then by line: the lines come in order.
     StableSortByHash(keyed);
@@ -136,6 +137,10 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
     // is compared record by record only when it holds more than one line.
     constexpr std::uint8_t First = 1, HeldByOthers = 2;
     std::vector<std::uint8_t> marks(keyed.size(), 0);
+    DistinctLines distinct;
+    // A line that is not the first of its record names that first line here,
+    // which comes before it.
+    distinct.recordOfLine.resize(keyed.size());
     std::vector<Int32> groupFirsts;
     for (std::size_t group = 0; group < keyed.size();) {
         std::size_t end = group;
@@ -143,6 +148,7 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
             ++end;
         if (end - group == 1) {
             marks[std::size_t(keyed[group].item)] = First;
+            distinct.recordOfLine[std::size_t(keyed[group].item)] = keyed[group].item;
             group = end;
             continue;
         }
@@ -156,21 +162,27 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
             if (match == groupFirsts.end()) {
                 groupFirsts.push_back(line);
                 marks[std::size_t(line)] = First;
-            } else if (*match / 2 != line / 2) {
-                marks[std::size_t(*match)] |= HeldByOthers;
+                distinct.recordOfLine[std::size_t(line)] = line;
+                continue;
             }
+            distinct.recordOfLine[std::size_t(line)] = *match;
+            if (*match / 2 != line / 2)
+                marks[std::size_t(*match)] |= HeldByOthers;
         }
         group = end;
     }
     // In the order of the lines, so that records near each other in the list
     // of pairs stay near each other.
-    DistinctLines distinct;
     distinct.records.reserve(keyed.size());
     distinct.firstOwner.reserve(keyed.size());
     distinct.ownedByOthers.reserve(keyed.size());
     for (Int32 line = 0; line < Int32(marks.size()); ++line) {
-        if ((marks[std::size_t(line)] & First) == 0)
+        Int32& record = distinct.recordOfLine[std::size_t(line)];
+        if ((marks[std::size_t(line)] & First) == 0) {
+            record = distinct.recordOfLine[std::size_t(record)];
             continue;
+        }
+        record = Int32(distinct.records.size());
         distinct.records.push_back(lineOf(line));
         distinct.firstOwner.push_back(line / 2);
         distinct.ownedByOthers.push_back((marks[std::size_t(line)] & HeldByOthers) != 0);
@@ -178,19 +190,9 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs, const 
     return distinct;
 }
 
-std::vector<Int32> AllPositions(const GS::Array<ParallelLines>& pairs)
-{
-    std::vector<Int32> positions(pairs.GetSize());
-    for (Int32 p = 0; p < Int32(positions.size()); ++p)
-        positions[p] = p;
-    return positions;
-}
-
 // Enclosure pass: keeps the pairs whose band holds no line of another pair.
-std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs)
+std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs, const DistinctLines& distinct)
 {
-    const std::vector<Int32> positions = AllPositions(pairs);
-    const DistinctLines distinct = CollectDistinctLines(pairs, positions);
     std::vector<API_Coord> middles;
     middles.reserve(distinct.records.size());
     for (const lines& line : distinct.records)
@@ -198,8 +200,8 @@ std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs)
     const PointGrid grid(middles, GridCellFor(middles));
 
     std::vector<Int32> survivors;
-    for (Int32 p : positions) {
-        const ParallelLines& pair = pairs[p];
+    for (Int32 p = 0; p < Int32(pairs.GetSize()); ++p) {
+        const ParallelLines& pair = pairs[USize(p)];
         bool encloses = false;
         auto tryLine = [&](Int32 id) {
             if (encloses || !distinct.HasOwnerOtherThan(id, p))
@@ -227,24 +229,65 @@ bool Coincides(const lines& line, const lines& other)
            EqualWithinPointTolerance(other.end, line.end);
 }
 
-// Bridge pass: drops the pairs both of whose lines coincide with lines of
-// other pairs.
-std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& candidates)
+// The distinct lines that candidates (places in the list of pairs) hold, as
+// places in the list of all distinct lines, in its order, each with the first
+// candidate that holds it (its place among the candidates) and whether another
+// candidate holds it too.
+struct CandidateLines {
+    std::vector<Int32> records;
+    std::vector<Int32> firstOwner;
+    std::vector<bool> ownedByOthers;
+
+    bool HasOwnerOtherThan(Int32 line, Int32 candidate) const
+    {
+        return firstOwner[std::size_t(line)] != candidate || ownedByOthers[std::size_t(line)];
+    }
+};
+
+CandidateLines LinesOfCandidates(const DistinctLines& distinct, const std::vector<Int32>& candidates)
 {
-    const DistinctLines distinct = CollectDistinctLines(pairs, candidates);
+    std::vector<Int32> owner(distinct.records.size(), -1);
+    std::vector<bool> others(distinct.records.size(), false);
+    for (Int32 i = 0; i < Int32(candidates.size()); ++i) {
+        for (int which = 0; which < 2; ++which) {
+            const std::size_t record = std::size_t(distinct.recordOfLine[std::size_t(candidates[std::size_t(i)]) * 2 + which]);
+            if (owner[record] < 0)
+                owner[record] = i;
+            else if (owner[record] != i)
+                others[record] = true;
+        }
+    }
+    CandidateLines held;
+    for (Int32 record = 0; record < Int32(owner.size()); ++record) {
+        if (owner[std::size_t(record)] < 0)
+            continue;
+        held.records.push_back(record);
+        held.firstOwner.push_back(owner[std::size_t(record)]);
+        held.ownedByOthers.push_back(others[std::size_t(record)]);
+    }
+    return held;
+}
+
+// Bridge pass: drops the pairs both of whose lines coincide with lines of
+// other pairs. The lines are those of the list of distinct lines that the
+// candidates hold.
+std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& candidates,
+                                    const DistinctLines& distinct)
+{
+    const CandidateLines held = LinesOfCandidates(distinct, candidates);
     std::vector<API_Coord> begins;
-    begins.reserve(distinct.records.size());
-    for (const lines& line : distinct.records)
-        begins.push_back(line.begin);
+    begins.reserve(held.records.size());
+    for (const Int32 record : held.records)
+        begins.push_back(distinct.records[std::size_t(record)].begin);
     const PointGrid grid(begins, std::max(GridCellFor(begins), SmallestPointCell));
 
     auto coincidesWithOtherPair = [&](Int32 i, const lines& line) {
         bool found = false;
         const double reach = PointReach(line.begin);
         grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach, [&](Int32 id) {
-            if (found || !distinct.HasOwnerOtherThan(id, i))
+            if (found || !held.HasOwnerOtherThan(id, i))
                 return;
-            found = Coincides(line, distinct.records[id]);
+            found = Coincides(line, distinct.records[std::size_t(held.records[std::size_t(id)])]);
         });
         return found;
     };
@@ -396,8 +439,11 @@ int CountSharedCorners(const ParallelLines& a, const ParallelLines& b)
 
 void RefineParallelLines(GS::Array<ParallelLines>& pairs)
 {
-    const std::vector<Int32> enclosing = PairsEnclosingNoLine(pairs);
-    const std::vector<Int32> kept = PairsNotBridging(pairs, enclosing);
+    std::vector<Int32> kept;
+    {
+        const DistinctLines distinct = CollectDistinctLines(pairs);
+        kept = PairsNotBridging(pairs, PairsEnclosingNoLine(pairs, distinct), distinct);
+    }
     // The kept pairs move to the front in their order; the list keeps its room.
     for (std::size_t i = 0; i < kept.size(); ++i) {
         if (Int32(i) != kept[i])
