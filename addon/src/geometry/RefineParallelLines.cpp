@@ -292,8 +292,13 @@ std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const
         return found;
     };
 
+    // The candidates skip pairs, which a stride through memory does not
+    // foresee: each one's lines are read a few candidates early.
+    constexpr std::size_t ReadAhead = 16;
     std::vector<Int32> survivors;
     for (Int32 i = 0; i < Int32(candidates.size()); ++i) {
+        if (std::size_t(i) + ReadAhead < candidates.size())
+            __builtin_prefetch(&pairs[USize(candidates[std::size_t(i) + ReadAhead])].first);
         const ParallelLines& pair = pairs[candidates[i]];
         if (!(coincidesWithOtherPair(i, pair.first) && coincidesWithOtherPair(i, pair.second)))
             survivors.push_back(candidates[i]);
