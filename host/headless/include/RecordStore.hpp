@@ -181,6 +181,37 @@ private:
         std::size_t total;  // Reserve
     };
 
+    // The changes noted, in blocks that stay where they are: noting one never
+    // moves those before it, however many there are.
+    class ChangeList {
+    public:
+        void push_back(const Change& change)
+        {
+            if (count == blocks.size() * BlockSize)
+                blocks.emplace_back(new Change[BlockSize]);
+            blocks[count / BlockSize][count % BlockSize] = change;
+            ++count;
+        }
+        std::size_t size() const { return count; }
+        template <typename Visit>
+        void ForEach(Visit visit) const
+        {
+            for (std::size_t k = 0; k < count; ++k)
+                visit(blocks[k / BlockSize][k % BlockSize]);
+        }
+        void clear()
+        {
+            blocks.clear();
+            blocks.shrink_to_fit();
+            count = 0;
+        }
+
+    private:
+        static constexpr std::size_t BlockSize = 16384;
+        std::vector<std::unique_ptr<Change[]>> blocks;
+        std::size_t count = 0;
+    };
+
     template <typename Make>
     std::pair<Record*, bool> Emplace(const API_Guid& guid, Make make)
     {
@@ -219,12 +250,10 @@ private:
     Index& Ordered() const
     {
         if (!indexed) {
-            for (const Change& change : changes)
-                Apply(index, change, nullptr);
+            changes.ForEach([&](const Change& change) { Apply(index, change, nullptr); });
             for (auto& entry : index)
                 entry.second = table.Find(entry.first);
             changes.clear();
-            changes.shrink_to_fit();
             indexed = true;
         }
         return index;
@@ -233,7 +262,7 @@ private:
     GuidTable<Slot*> table;
     mutable Index index;  // the order of the entries, once built
     mutable bool indexed = false;
-    mutable std::vector<Change> changes;  // not in the order index yet
+    mutable ChangeList changes;  // not in the order index yet
     RecordBlocks<Slot> places;
 };
 

@@ -39,15 +39,16 @@ std::vector<std::pair<API_Guid, std::string>> Visited(const Store& store)
 }
 
 // Random insertions, erasures (of present and absent GUIDs), reserves and a
-// clear, applied to the store and to the map; the store's first visit comes
-// after `visitAfter` changes, then it is compared after each change.
-void RunLikeTheMap(unsigned seed, std::size_t changes, std::size_t visitAfter)
+// clear, applied to the store and to the map, over `guids` GUIDs (twice); the
+// store's first visit comes after `visitAfter` changes, then it is compared
+// after each change.
+void RunLikeTheMap(unsigned seed, std::size_t changes, std::size_t visitAfter, UInt32 guids)
 {
     std::mt19937 random(seed);
     RecordStore<std::string> store;
     std::unordered_map<API_Guid, std::string> map;
     for (std::size_t i = 0; i < changes; ++i) {
-        const API_Guid guid = GuidOf(random() % 3000, random() % 2);
+        const API_Guid guid = GuidOf(random() % guids, random() % 2);
         const std::string text = std::to_string(i);
         switch (random() % 10) {
             case 0:
@@ -105,17 +106,19 @@ TEST(RecordStore, VisitsItsEntriesInTheOrderOfTheStandardMap)
     struct Case {
         const char* what;
         std::size_t changes, visitAfter;
+        UInt32 guids;
     };
     const Case cases[] = {
-        {"visited from the start", 20000, 1},
-        {"first visited after many changes", 20000, 15000},
-        {"first visited when the noted changes outgrow the entries", 60000, 59000},
-        {"never visited before the end", 8000, 8000},
+        {"visited from the start", 20000, 1, 3000},
+        {"first visited after many changes", 20000, 15000, 3000},
+        {"first visited when the noted changes outgrow the entries", 60000, 59000, 3000},
+        {"never visited before the end", 8000, 8000, 3000},
+        {"first visited after more changes than a block of notes holds", 60000, 59000, 100000},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunLikeTheMap(seed++, c.changes, c.visitAfter);
+        RunLikeTheMap(seed++, c.changes, c.visitAfter, c.guids);
     }
 }
 
