@@ -15,26 +15,33 @@ struct StoredElement;
 
 // It follows the model's creation order by itself: an element put into the
 // model is taken in when the openings are next asked for. An element changed
-// or replaced in place is handed to Note, a removed one to Forget; an entry
-// whose element has gone or left its wall is passed over all the same.
+// or replaced in place is handed to Note, a removed one to Forget (before it
+// goes): it is taken in, as it then is, when the openings are next asked for,
+// so that changing many elements costs no filing. An entry whose element has
+// gone or left its wall is passed over all the same.
 class OwnedOpenings {
 public:
-    // Files the element under the wall it now stands in (a door or a window),
-    // or takes it out (any other element).
-    void Note(const StoredElement& element);
-    void Forget(const API_Guid& guid);
+    void Note(const Model& model, const StoredElement& element);
+    void Forget(const Model& model, const API_Guid& guid);
     // Starts again from the model's creation order (the model was emptied).
     void Clear();
     // The wall's doors or windows (`type`) in creation order.
     std::vector<API_Guid> Of(const Model& model, const API_Guid& wall, API_ElemTypeID type);
 
 private:
+    void Noted(const Model& model, const API_Guid& guid);
+    // Takes in the elements made and those noted since the last time.
     void CatchUp(const Model& model);
+    // Files the element under the wall it now stands in (a door or a window),
+    // or takes it out (any other element, or one gone).
+    void File(const StoredElement& element);
+    void Drop(const API_Guid& guid);
 
     std::unordered_map<API_Guid, std::vector<API_Guid>> byWall;
     std::unordered_map<API_Guid, API_Guid> wallOf;
     std::unordered_map<API_Guid, std::size_t> position;  // the first place in the creation order
     std::size_t seen = 0;                                // how much of the creation order is taken in
+    std::vector<API_Guid> noted;                         // changed or removed since then
 };
 
 }  // namespace headless

@@ -83,7 +83,7 @@ GSErrCode ChangeElement(Host& host, API_Element* element, const API_Element* mas
     }
     updated.element.header.modiStamp = ++host.Inner().modiStamp;
     ReplaceJournalled(host, *stored, std::move(updated));
-    host.GetModel().openings.Note(*stored);
+    host.GetModel().openings.Note(host.GetModel(), *stored);
     // The caller's record gets the element's header back; its other fields stay as they were.
     element->header = stored->element.header;
     return NoError;

@@ -121,7 +121,7 @@ StoredElement& Model::Add(StoredElement element)
     if (inserted.second)
         order.push_back(guid);
     else
-        openings.Note(*inserted.first);
+        openings.Note(*this, *inserted.first);
     return *inserted.first;
 }
 

@@ -7,11 +7,24 @@
 
 namespace headless {
 
-void OwnedOpenings::Note(const StoredElement& element)
+void OwnedOpenings::Note(const Model& model, const StoredElement& element) { Noted(model, element.element.header.guid); }
+
+void OwnedOpenings::Forget(const Model& model, const API_Guid& guid) { Noted(model, guid); }
+
+void OwnedOpenings::Noted(const Model& model, const API_Guid& guid)
+{
+    // The notes stay within the model's size: beyond it they are taken in
+    // (all but this one, whose element may still be going).
+    if (noted.size() > model.order.size() + 1024)
+        CatchUp(model);
+    noted.push_back(guid);
+}
+
+void OwnedOpenings::File(const StoredElement& element)
 {
     const API_Elem_Head& head = element.element.header;
     if (head.typeID != API_DoorID && head.typeID != API_WindowID) {
-        Forget(head.guid);
+        Drop(head.guid);
         return;
     }
     const API_Guid& wall = element.element.window.owner;
@@ -19,13 +32,13 @@ void OwnedOpenings::Note(const StoredElement& element)
     if (!fresh) {
         if (it->second == wall)
             return;
-        Forget(head.guid);
+        Drop(head.guid);
         wallOf.emplace(head.guid, wall);
     }
     byWall[wall].push_back(head.guid);
 }
 
-void OwnedOpenings::Forget(const API_Guid& guid)
+void OwnedOpenings::Drop(const API_Guid& guid)
 {
     auto it = wallOf.find(guid);
     if (it == wallOf.end())
@@ -46,6 +59,7 @@ void OwnedOpenings::Clear()
     wallOf.clear();
     position.clear();
     seen = 0;
+    noted.clear();
 }
 
 void OwnedOpenings::CatchUp(const Model& model)
@@ -57,8 +71,15 @@ void OwnedOpenings::CatchUp(const Model& model)
         const API_Guid& guid = model.order[seen];
         position.try_emplace(guid, seen);
         if (const StoredElement* element = model.Find(guid))
-            Note(*element);
+            File(*element);
     }
+    for (const API_Guid& guid : noted) {
+        if (const StoredElement* element = model.Find(guid))
+            File(*element);
+        else
+            Drop(guid);
+    }
+    noted.clear();
 }
 
 std::vector<API_Guid> OwnedOpenings::Of(const Model& model, const API_Guid& wall, API_ElemTypeID type)

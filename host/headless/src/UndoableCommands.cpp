@@ -85,9 +85,9 @@ void SwapStep(Host& host, UndoStep& step)
     step.elements.SwapWith(model.elements);
     for (const auto& entry : step.elements) {
         if (const StoredElement* element = model.Find(entry.first))
-            model.openings.Note(*element);
+            model.openings.Note(model, *element);
         else
-            model.openings.Forget(entry.first);
+            model.openings.Forget(model, entry.first);
     }
     SwapMapEntries(model.links, step.links);
     SwapMapEntries(model.groups, step.groups);

@@ -98,7 +98,7 @@ GSErrCode Host::UserChange(const API_Guid& guid, const std::function<void(Stored
         element->element.header.typeID = parent.element.header.typeID;
         element->element.header.modiStamp = ++inner->modiStamp;
         SyncPolygonCounts(*element);
-        model.openings.Note(*element);
+        model.openings.Note(model, *element);
         if (IsObserved(guid))
             NotifyElementEvents(*this, {ElementEventItem{APINotifyElement_Change, element->element.header, &parent}},
                                 API_ActTranPars{}, true);

@@ -303,6 +303,22 @@ TEST(ConnectedElements, AWallsOpeningsAreWhatAScanFindsAfterEveryKindOfChange)
     }
 }
 
+// Changes are taken in when the openings are next asked for, or when there
+// are more of them than the model has elements: a window moved between the
+// walls more often than that, and a door deleted, between two questions.
+TEST(ConnectedElements, AWallsOpeningsFollowMoreChangesThanTheModelHasElements)
+{
+    driver::Session session(TwoWalls, NoAddOn());
+    const API_Guid bottom = session.Guid("bottom"), side = session.Guid("side");
+    Answered(bottom, API_WindowID);
+    for (int move = 0; move <= 2500; ++move)
+        ASSERT_EQ(session.Change("w1", move % 2 == 0 ? R"({"owner": "side"})" : R"({"owner": "bottom"})"), NoError);
+    ASSERT_EQ(session.Delete({session.Guid("d1")}), NoError);
+    EXPECT_EQ(Answered(side, API_WindowID), (std::vector<API_Guid>{session.Guid("w1"), session.Guid("w2")}));
+    EXPECT_EQ(Answered(bottom, API_WindowID), std::vector<API_Guid>{});
+    EXPECT_EQ(Answered(bottom, API_DoorID), std::vector<API_Guid>{});
+}
+
 }  // namespace
 
 TEST(Hotspots, GivenGeometryFollowsAnEditAndIsWrittenBack)
