@@ -15,14 +15,15 @@ struct StoredElement;
 
 // It follows the model's creation order by itself: an element put into the
 // model is taken in when the openings are next asked for. An element changed
-// or replaced in place is handed to Note, a removed one to Forget (before it
-// goes): it is taken in, as it then is, when the openings are next asked for,
-// so that changing many elements costs no filing. An entry whose element has
-// gone or left its wall is passed over all the same.
+// or replaced in place is handed to Note, a removed one to Forget. A door or
+// window noted is taken in, as it then is, when the openings are next asked
+// for, so that changing many openings costs no filing; any other element
+// leaves the files at once. An entry whose element has gone or left its wall
+// is passed over all the same.
 class OwnedOpenings {
 public:
     void Note(const Model& model, const StoredElement& element);
-    void Forget(const Model& model, const API_Guid& guid);
+    void Forget(const API_Guid& guid);
     // Starts again from the model's creation order (the model was emptied).
     void Clear();
     // The wall's doors or windows (`type`) in creation order.
@@ -41,7 +42,7 @@ private:
     std::unordered_map<API_Guid, API_Guid> wallOf;
     std::unordered_map<API_Guid, std::size_t> position;  // the first place in the creation order
     std::size_t seen = 0;                                // how much of the creation order is taken in
-    std::vector<API_Guid> noted;                         // changed or removed since then
+    std::vector<API_Guid> noted;                         // doors and windows changed since then
 };
 
 }  // namespace headless

@@ -88,7 +88,7 @@ void RemoveElements(Host& host, const std::vector<API_Guid>& guids)
             model.links.erase(guid);
         }
         JournalElement(host, guid);
-        model.openings.Forget(model, guid);
+        model.openings.Forget(guid);
         model.elements.erase(guid);
     }
     ReleaseLinkTargets(host, removed);

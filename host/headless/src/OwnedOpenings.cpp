@@ -7,14 +7,21 @@
 
 namespace headless {
 
-void OwnedOpenings::Note(const Model& model, const StoredElement& element) { Noted(model, element.element.header.guid); }
+void OwnedOpenings::Note(const Model& model, const StoredElement& element)
+{
+    // Only a door or a window is filed; any other element at most leaves the files.
+    const API_Elem_Head& head = element.element.header;
+    if (head.typeID == API_DoorID || head.typeID == API_WindowID)
+        Noted(model, head.guid);
+    else
+        Drop(head.guid);
+}
 
-void OwnedOpenings::Forget(const Model& model, const API_Guid& guid) { Noted(model, guid); }
+void OwnedOpenings::Forget(const API_Guid& guid) { Drop(guid); }
 
 void OwnedOpenings::Noted(const Model& model, const API_Guid& guid)
 {
-    // The notes stay within the model's size: beyond it they are taken in
-    // (all but this one, whose element may still be going).
+    // The notes stay within the model's size: beyond it they are taken in.
     if (noted.size() > model.order.size() + 1024)
         CatchUp(model);
     noted.push_back(guid);

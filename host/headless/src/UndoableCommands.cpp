@@ -87,7 +87,7 @@ void SwapStep(Host& host, UndoStep& step)
         if (const StoredElement* element = model.Find(entry.first))
             model.openings.Note(model, *element);
         else
-            model.openings.Forget(model, entry.first);
+            model.openings.Forget(entry.first);
     }
     SwapMapEntries(model.links, step.links);
     SwapMapEntries(model.groups, step.groups);
