@@ -95,18 +95,22 @@ double GridCellFor(const std::vector<API_Coord>& points)
 // this, so that a query covers at most two cells across.
 constexpr double SmallestPointCell = 0.001;
 
-// The distinct line records of a list of pairs, each with the first pair that
-// holds it and whether another pair holds it too: a line shared by many pairs
-// is tested once.
+// The distinct line records of a list of pairs, and the record of each line
+// (line 2 * pair + which): a line shared by many pairs is tested once.
 struct DistinctLines {
     std::vector<lines> records;
-    std::vector<Int32> firstOwner;
-    std::vector<bool> ownedByOthers;  // held by a pair besides the first
-    std::vector<Int32> recordOfLine;  // each line's record: line 2 * owner + which
+    std::vector<Int32> recordOfLine;
+};
 
-    bool HasOwnerOtherThan(Int32 line, Int32 pair) const
+// Which of some pairs hold each distinct line: the first of them (its place
+// among them, -1 for none) and whether another of them holds it too.
+struct LineOwners {
+    std::vector<Int32> first;
+    std::vector<bool> others;
+
+    bool HasOwnerOtherThan(Int32 record, Int32 owner) const
     {
-        return firstOwner[std::size_t(line)] != pair || ownedByOthers[std::size_t(line)];
+        return first[std::size_t(record)] != owner || others[std::size_t(record)];
     }
 };
 
@@ -124,7 +128,7 @@ std::uint64_t RecordHash(const lines& line)
 
 DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs)
 {
-    using Keyed = HashedItem;  // item: 2 * owner + which
+    using Keyed = HashedItem;  // item: 2 * pair + which
     std::vector<Keyed> keyed;
     keyed.reserve(std::size_t(pairs.GetSize()) * 2);
     auto lineOf = [&](Int32 line) -> const lines& { return LineOfPair(pairs[USize(line / 2)], line % 2); };
@@ -133,13 +137,10 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs)
     // By hash, then by line: the lines come in order.
     StableSortByHash(keyed);
 
-    // Each distinct record is marked at its first line; a group of one hash
-    // is compared record by record only when it holds more than one line.
-    constexpr std::uint8_t First = 1, HeldByOthers = 2;
-    std::vector<std::uint8_t> marks(keyed.size(), 0);
+    // Each line names the first line of its record, itself or one before it;
+    // a group of one hash is compared record by record only when it holds
+    // more than one line.
     DistinctLines distinct;
-    // A line that is not the first of its record names that first line here,
-    // which comes before it.
     distinct.recordOfLine.resize(keyed.size());
     std::vector<Int32> groupFirsts;
     for (std::size_t group = 0; group < keyed.size();) {
@@ -147,7 +148,6 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs)
         while (end < keyed.size() && keyed[end].hash == keyed[group].hash)
             ++end;
         if (end - group == 1) {
-            marks[std::size_t(keyed[group].item)] = First;
             distinct.recordOfLine[std::size_t(keyed[group].item)] = keyed[group].item;
             group = end;
             continue;
@@ -159,40 +159,59 @@ DistinctLines CollectDistinctLines(const GS::Array<ParallelLines>& pairs)
             auto match = groupFirsts.begin();
             while (match != groupFirsts.end() && !SameRecord(lineOf(*match), record))
                 ++match;
-            if (match == groupFirsts.end()) {
+            const Int32 first = match == groupFirsts.end() ? line : *match;
+            if (first == line)
                 groupFirsts.push_back(line);
-                marks[std::size_t(line)] = First;
-                distinct.recordOfLine[std::size_t(line)] = line;
-                continue;
-            }
-            distinct.recordOfLine[std::size_t(line)] = *match;
-            if (*match / 2 != line / 2)
-                marks[std::size_t(*match)] |= HeldByOthers;
+            distinct.recordOfLine[std::size_t(line)] = first;
         }
         group = end;
     }
-    // In the order of the lines, so that records near each other in the list
-    // of pairs stay near each other.
+    // The records in the order of their first lines, so that records near
+    // each other in the list of pairs stay near each other; a line that is
+    // not the first of its record takes the record its first line took.
     distinct.records.reserve(keyed.size());
-    distinct.firstOwner.reserve(keyed.size());
-    distinct.ownedByOthers.reserve(keyed.size());
-    for (Int32 line = 0; line < Int32(marks.size()); ++line) {
+    for (Int32 line = 0; line < Int32(keyed.size()); ++line) {
         Int32& record = distinct.recordOfLine[std::size_t(line)];
-        if ((marks[std::size_t(line)] & First) == 0) {
+        if (record != line) {
             record = distinct.recordOfLine[std::size_t(record)];
             continue;
         }
         record = Int32(distinct.records.size());
         distinct.records.push_back(lineOf(line));
-        distinct.firstOwner.push_back(line / 2);
-        distinct.ownedByOthers.push_back((marks[std::size_t(line)] & HeldByOthers) != 0);
     }
     return distinct;
+}
+
+std::vector<Int32> AllPositions(const GS::Array<ParallelLines>& pairs)
+{
+    std::vector<Int32> positions(pairs.GetSize());
+    for (Int32 p = 0; p < Int32(positions.size()); ++p)
+        positions[p] = p;
+    return positions;
+}
+
+// The owners among `holders` (places in the list of pairs) of the distinct lines.
+LineOwners OwnersAmong(const DistinctLines& distinct, const std::vector<Int32>& holders)
+{
+    LineOwners owners;
+    owners.first.assign(distinct.records.size(), -1);
+    owners.others.assign(distinct.records.size(), false);
+    for (Int32 i = 0; i < Int32(holders.size()); ++i) {
+        for (int which = 0; which < 2; ++which) {
+            const std::size_t record = std::size_t(distinct.recordOfLine[std::size_t(holders[std::size_t(i)]) * 2 + which]);
+            if (owners.first[record] < 0)
+                owners.first[record] = i;
+            else if (owners.first[record] != i)
+                owners.others[record] = true;
+        }
+    }
+    return owners;
 }
 
 // Enclosure pass: keeps the pairs whose band holds no line of another pair.
 std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs, const DistinctLines& distinct)
 {
+    const LineOwners owners = OwnersAmong(distinct, AllPositions(pairs));
     std::vector<API_Coord> middles;
     middles.reserve(distinct.records.size());
     for (const lines& line : distinct.records)
@@ -204,7 +223,7 @@ std::vector<Int32> PairsEnclosingNoLine(const GS::Array<ParallelLines>& pairs, c
         const ParallelLines& pair = pairs[USize(p)];
         bool encloses = false;
         auto tryLine = [&](Int32 id) {
-            if (encloses || !distinct.HasOwnerOtherThan(id, p))
+            if (encloses || !owners.HasOwnerOtherThan(id, p))
                 return;
             encloses = IsLineBetweenPair(distinct.records[id], pair);
         };
@@ -229,65 +248,30 @@ bool Coincides(const lines& line, const lines& other)
            EqualWithinPointTolerance(other.end, line.end);
 }
 
-// The distinct lines that candidates (places in the list of pairs) hold, as
-// places in the list of all distinct lines, in its order, each with the first
-// candidate that holds it (its place among the candidates) and whether another
-// candidate holds it too.
-struct CandidateLines {
-    std::vector<Int32> records;
-    std::vector<Int32> firstOwner;
-    std::vector<bool> ownedByOthers;
-
-    bool HasOwnerOtherThan(Int32 line, Int32 candidate) const
-    {
-        return firstOwner[std::size_t(line)] != candidate || ownedByOthers[std::size_t(line)];
-    }
-};
-
-CandidateLines LinesOfCandidates(const DistinctLines& distinct, const std::vector<Int32>& candidates)
-{
-    std::vector<Int32> owner(distinct.records.size(), -1);
-    std::vector<bool> others(distinct.records.size(), false);
-    for (Int32 i = 0; i < Int32(candidates.size()); ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const std::size_t record = std::size_t(distinct.recordOfLine[std::size_t(candidates[std::size_t(i)]) * 2 + which]);
-            if (owner[record] < 0)
-                owner[record] = i;
-            else if (owner[record] != i)
-                others[record] = true;
-        }
-    }
-    CandidateLines held;
-    for (Int32 record = 0; record < Int32(owner.size()); ++record) {
-        if (owner[std::size_t(record)] < 0)
-            continue;
-        held.records.push_back(record);
-        held.firstOwner.push_back(owner[std::size_t(record)]);
-        held.ownedByOthers.push_back(others[std::size_t(record)]);
-    }
-    return held;
-}
-
 // Bridge pass: drops the pairs both of whose lines coincide with lines of
-// other pairs. The lines are those of the list of distinct lines that the
-// candidates hold.
+// other pairs. The lines are the distinct lines the candidates hold.
 std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const std::vector<Int32>& candidates,
                                     const DistinctLines& distinct)
 {
-    const CandidateLines held = LinesOfCandidates(distinct, candidates);
+    const LineOwners owners = OwnersAmong(distinct, candidates);
+    std::vector<Int32> held;
     std::vector<API_Coord> begins;
-    begins.reserve(held.records.size());
-    for (const Int32 record : held.records)
+    for (Int32 record = 0; record < Int32(distinct.records.size()); ++record) {
+        if (owners.first[std::size_t(record)] < 0)
+            continue;
+        held.push_back(record);
         begins.push_back(distinct.records[std::size_t(record)].begin);
+    }
     const PointGrid grid(begins, std::max(GridCellFor(begins), SmallestPointCell));
 
     auto coincidesWithOtherPair = [&](Int32 i, const lines& line) {
         bool found = false;
         const double reach = PointReach(line.begin);
         grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach, [&](Int32 id) {
-            if (found || !held.HasOwnerOtherThan(id, i))
+            const Int32 record = held[std::size_t(id)];
+            if (found || !owners.HasOwnerOtherThan(record, i))
                 return;
-            found = Coincides(line, distinct.records[std::size_t(held.records[std::size_t(id)])]);
+            found = Coincides(line, distinct.records[std::size_t(record)]);
         });
         return found;
     };

@@ -30,13 +30,11 @@ public:
     std::vector<API_Guid> Of(const Model& model, const API_Guid& wall, API_ElemTypeID type);
 
 private:
-    void Noted(const Model& model, const API_Guid& guid);
     // Takes in the elements made and those noted since the last time.
     void CatchUp(const Model& model);
     // Files the element under the wall it now stands in (a door or a window),
-    // or takes it out (any other element, or one gone).
+    // or takes it out (any other element).
     void File(const StoredElement& element);
-    void Drop(const API_Guid& guid);
 
     std::unordered_map<API_Guid, std::vector<API_Guid>> byWall;
     std::unordered_map<API_Guid, API_Guid> wallOf;

@@ -11,27 +11,21 @@ void OwnedOpenings::Note(const Model& model, const StoredElement& element)
 {
     // Only a door or a window is filed; any other element at most leaves the files.
     const API_Elem_Head& head = element.element.header;
-    if (head.typeID == API_DoorID || head.typeID == API_WindowID)
-        Noted(model, head.guid);
-    else
-        Drop(head.guid);
-}
-
-void OwnedOpenings::Forget(const API_Guid& guid) { Drop(guid); }
-
-void OwnedOpenings::Noted(const Model& model, const API_Guid& guid)
-{
+    if (head.typeID != API_DoorID && head.typeID != API_WindowID) {
+        Forget(head.guid);
+        return;
+    }
     // The notes stay within the model's size: beyond it they are taken in.
     if (noted.size() > model.order.size() + 1024)
         CatchUp(model);
-    noted.push_back(guid);
+    noted.push_back(head.guid);
 }
 
 void OwnedOpenings::File(const StoredElement& element)
 {
     const API_Elem_Head& head = element.element.header;
     if (head.typeID != API_DoorID && head.typeID != API_WindowID) {
-        Drop(head.guid);
+        Forget(head.guid);
         return;
     }
     const API_Guid& wall = element.element.window.owner;
@@ -39,13 +33,13 @@ void OwnedOpenings::File(const StoredElement& element)
     if (!fresh) {
         if (it->second == wall)
             return;
-        Drop(head.guid);
+        Forget(head.guid);
         wallOf.emplace(head.guid, wall);
     }
     byWall[wall].push_back(head.guid);
 }
 
-void OwnedOpenings::Drop(const API_Guid& guid)
+void OwnedOpenings::Forget(const API_Guid& guid)
 {
     auto it = wallOf.find(guid);
     if (it == wallOf.end())
@@ -84,7 +78,7 @@ void OwnedOpenings::CatchUp(const Model& model)
         if (const StoredElement* element = model.Find(guid))
             File(*element);
         else
-            Drop(guid);
+            Forget(guid);
     }
     noted.clear();
 }
