@@ -135,18 +135,18 @@ void OpeningSideReach(const lines& q, double& rx, double& ry)
 }
 
 // Calls visit(e) for each possible opening side e < k near the later line q,
-// the sides being at most maxLength long.
+// the sides being at most maxLength long; the grid holds the sides' middles,
+// each giving its side's position.
 template <typename Visit>
-void ForEachOpeningSideNear(const PointGrid& grid, const SortedOutLines& sorted, double maxLength, const lines& q, Int32 k,
-                            Visit&& visit)
+void ForEachOpeningSideNear(const PointGrid& grid, double maxLength, const lines& q, Int32 k, Visit&& visit)
 {
     if (!MayBeOpeningPartner(q, maxLength))
         return;
     double rx = 0.0, ry = 0.0;
     OpeningSideReach(q, rx, ry);
-    grid.ForEachInBox(q.middle.x - rx, q.middle.y - ry, q.middle.x + rx, q.middle.y + ry, [&](Int32 id) {
-        if (sorted.openingSides[id] < k)
-            visit(sorted.openingSides[id]);
+    grid.ForEachInBox(q.middle.x - rx, q.middle.y - ry, q.middle.x + rx, q.middle.y + ry, [&](Int32 side) {
+        if (side < k)
+            visit(side);
     });
 }
 
@@ -279,7 +279,7 @@ void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* seco
     const SortedOutLines sorted = SortOutLines(first, firstCount, PairLoopOpeningMaxLength);
     const std::vector<Int32> none;
     FaceSearch faces(first, facesPossible ? sorted.wellFormed : none, firstCount);
-    const PointGrid openingGrid(sorted.openingSideMiddles, OpeningReach);
+    const PointGrid openingGrid(sorted.openingSideMiddles, sorted.openingSides, OpeningReach);
 
     VisitCouples(
         second, firstCount, secondCount, sorted.illFormed,
@@ -295,7 +295,7 @@ void CollectPairLoopHits(const lines* first, Int32 firstCount, const lines* seco
                         testFace(a, e, k, q);
                 });
             }
-            ForEachOpeningSideNear(openingGrid, sorted, PairLoopOpeningMaxLength, q, k, [&](Int32 a) { testOpening(a, k); });
+            ForEachOpeningSideNear(openingGrid, PairLoopOpeningMaxLength, q, k, [&](Int32 a) { testOpening(a, k); });
         });
 }
 
@@ -307,10 +307,9 @@ void CollectOpeningLoopHits(const lines* third, Int32 count, std::vector<CoupleH
             hits.push_back(CoupleHit{i, j, width});
     };
     const SortedOutLines sorted = SortOutLines(third, count, OpeningLoopMaxLength);
-    const PointGrid grid(sorted.openingSideMiddles, OpeningReach);
-    VisitCouples(third, count, count, sorted.illFormed, test, [&](Int32 j) {
-        ForEachOpeningSideNear(grid, sorted, OpeningLoopMaxLength, third[j], j, [&](Int32 i) { test(i, j); });
-    });
+    const PointGrid grid(sorted.openingSideMiddles, sorted.openingSides, OpeningReach);
+    VisitCouples(third, count, count, sorted.illFormed, test,
+                 [&](Int32 j) { ForEachOpeningSideNear(grid, OpeningLoopMaxLength, third[j], j, [&](Int32 i) { test(i, j); }); });
 }
 
 // Back into the order of the all-couples visit.

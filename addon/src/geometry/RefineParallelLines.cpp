@@ -256,23 +256,25 @@ std::vector<Int32> PairsNotBridging(const GS::Array<ParallelLines>& pairs, const
     const LineOwners owners = OwnersAmong(distinct, candidates);
     std::vector<Int32> held;
     std::vector<API_Coord> begins;
+    held.reserve(distinct.records.size());
+    begins.reserve(distinct.records.size());
     for (Int32 record = 0; record < Int32(distinct.records.size()); ++record) {
         if (owners.first[std::size_t(record)] < 0)
             continue;
         held.push_back(record);
         begins.push_back(distinct.records[std::size_t(record)].begin);
     }
-    const PointGrid grid(begins, std::max(GridCellFor(begins), SmallestPointCell));
+    const PointGrid grid(begins, held, std::max(GridCellFor(begins), SmallestPointCell));
 
     auto coincidesWithOtherPair = [&](Int32 i, const lines& line) {
         bool found = false;
         const double reach = PointReach(line.begin);
-        grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach, [&](Int32 id) {
-            const Int32 record = held[std::size_t(id)];
-            if (found || !owners.HasOwnerOtherThan(record, i))
-                return;
-            found = Coincides(line, distinct.records[std::size_t(record)]);
-        });
+        grid.ForEachInBox(line.begin.x - reach, line.begin.y - reach, line.begin.x + reach, line.begin.y + reach,
+                          [&](Int32 record) {
+                              if (found || !owners.HasOwnerOtherThan(record, i))
+                                  return;
+                              found = Coincides(line, distinct.records[std::size_t(record)]);
+                          });
         return found;
     };
 

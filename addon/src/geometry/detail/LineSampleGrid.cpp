@@ -12,18 +12,24 @@ constexpr double CellSize = 2.0;
 
 int LineSampleGrid::PieceCount(double length) { return std::max(1, int(std::ceil(std::min(length, LongestLine) / PieceLength))); }
 
-PointGrid LineSampleGrid::MakeGrid(const lines* list, const std::vector<Int32>& positions, std::vector<Int32>& owners)
+PointGrid LineSampleGrid::MakeGrid(const lines* list, const std::vector<Int32>& positions)
 {
+    std::size_t pieces = 0;
+    for (Int32 p : positions) {
+        const double dx = list[p].end.x - list[p].begin.x, dy = list[p].end.y - list[p].begin.y;
+        pieces += std::size_t(PieceCount(std::sqrt(dx * dx + dy * dy)));
+    }
     std::vector<API_Coord> middles;
+    std::vector<Int32> owners;  // the position of each piece's line
+    middles.reserve(pieces);
+    owners.reserve(pieces);
     for (Int32 p : positions) {
         ForEachPiece(list[p].begin, list[p].end, [&](const API_Coord& middle, double) {
             middles.push_back(middle);
             owners.push_back(p);
         });
     }
-    return PointGrid(middles, CellSize);
+    return PointGrid(middles, owners, CellSize);
 }
 
-LineSampleGrid::LineSampleGrid(const lines* list, const std::vector<Int32>& positions) : grid(MakeGrid(list, positions, owners))
-{
-}
+LineSampleGrid::LineSampleGrid(const lines* list, const std::vector<Int32>& positions) : grid(MakeGrid(list, positions)) {}

@@ -27,8 +27,7 @@ public:
     {
         ForEachPiece(line.begin, line.end, [&](const API_Coord& middle, double halfLength) {
             const double reach = distance + halfLength + PieceLength / 2.0 + 1e-9;
-            grid.ForEachInBox(middle.x - reach, middle.y - reach, middle.x + reach, middle.y + reach,
-                              [&](Int32 id) { visit(owners[std::size_t(id)]); });
+            grid.ForEachInBox(middle.x - reach, middle.y - reach, middle.x + reach, middle.y + reach, visit);
         });
     }
 
@@ -49,8 +48,7 @@ public:
             const double across = distance + turn + 1e-9;
             const double rx = oriented ? std::min(reach, reach * ux + across * uy + 1e-9) : reach;
             const double ry = oriented ? std::min(reach, reach * uy + across * ux + 1e-9) : reach;
-            grid.ForEachInBox(middle.x - rx, middle.y - ry, middle.x + rx, middle.y + ry,
-                              [&](Int32 id) { visit(owners[std::size_t(id)]); });
+            grid.ForEachInBox(middle.x - rx, middle.y - ry, middle.x + rx, middle.y + ry, visit);
         });
     }
 
@@ -71,8 +69,8 @@ private:
         }
     }
     static int PieceCount(double length);
-    static PointGrid MakeGrid(const lines* list, const std::vector<Int32>& positions, std::vector<Int32>& owners);
+    // The pieces' middles, each giving the position of its line.
+    static PointGrid MakeGrid(const lines* list, const std::vector<Int32>& positions);
 
-    std::vector<Int32> owners;  // the position of each piece's line
     PointGrid grid;
 };

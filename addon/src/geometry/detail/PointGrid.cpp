@@ -27,13 +27,16 @@ bool IsPlaceable(const API_Coord& p)
 
 }  // namespace
 
-PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize)
+PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize) : PointGrid(points, {}, cellSize) {}
+
+PointGrid::PointGrid(const std::vector<API_Coord>& points, const std::vector<Int32>& ids, double cellSize)
 {
+    const auto idOf = [&](Int32 position) { return ids.empty() ? position : ids[std::size_t(position)]; };
     bounds = EmptyBox;
     for (Int32 id = 0; id < Int32(points.size()); ++id) {
         const API_Coord& p = points[id];
         if (!IsPlaceable(p)) {
-            unplaced.push_back(id);
+            unplaced.push_back(idOf(id));
             continue;
         }
         GrowBoxToHold(bounds, p);
@@ -79,7 +82,7 @@ PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize)
             starts[c] += starts[c - 1];
         for (Int32 id = Int32(points.size()) - 1; id >= 0; --id) {
             if (IsPlaceable(points[id]))
-                entries[--starts[cellOf[std::size_t(id)]]] = Entry{points[id].x, points[id].y, id};
+                entries[--starts[cellOf[std::size_t(id)]]] = Entry{points[id].x, points[id].y, idOf(id)};
         }
         return;
     }
@@ -92,7 +95,7 @@ PointGrid::PointGrid(const std::vector<API_Coord>& points, double cellSize)
     for (Int32 id = 0; id < Int32(points.size()); ++id) {
         const API_Coord& p = points[std::size_t(id)];
         if (IsPlaceable(p))
-            keyed.push_back(Keyed{Key(CellX(p.x), CellY(p.y)), Entry{p.x, p.y, id}});
+            keyed.push_back(Keyed{Key(CellX(p.x), CellY(p.y)), Entry{p.x, p.y, idOf(id)}});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     keys.resize(placed);

@@ -18,10 +18,12 @@
 class PointGrid {
 public:
     PointGrid(const std::vector<API_Coord>& points, double cellSize);
+    // A grid whose queries give ids[k] for points[k] (the lists as long as each other).
+    PointGrid(const std::vector<API_Coord>& points, const std::vector<Int32>& ids, double cellSize);
 
     // Calls visit(id) for every point inside the closed box, ids being
-    // positions in the list the grid was built from, and for every point kept
-    // aside. The order of the calls is unspecified.
+    // positions in the list the grid was built from unless given, and for
+    // every point kept aside. The order of the calls is unspecified.
     template <typename Visit>
     void ForEachInBox(double xMin, double yMin, double xMax, double yMax, Visit&& visit) const
     {

@@ -1,6 +1,6 @@
 // Items by a 64-bit hash, keeping the order of items with equal hashes: for
-// all but few items a radix sort, which reads them seven times whatever their
-// order.
+// all but few items one pass into buckets by the hash's high bits, then each
+// bucket sorted in the cache.
 #pragma once
 
 #include <cstdint>

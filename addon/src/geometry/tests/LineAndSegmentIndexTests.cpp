@@ -177,8 +177,8 @@ TEST(SegmentListIndex, CrossesEachSegmentAsTheWholeListsDo)
 }
 
 // Few and many items, with hashes that repeat, that differ only in their high
-// bits and that fill all 64, or that all differ only in their low bits (most
-// of a radix sort's digits the same for every item): the order is a stable
+// bits and that fill all 64, or that all differ only in their low bits (their
+// high bits the same, so that one bucket holds many): the order is a stable
 // sort's.
 TEST(StableSortByHash, OrdersAsAStableSortByTheHashDoes)
 {
@@ -206,7 +206,8 @@ TEST(StableSortByHash, OrdersAsAStableSortByTheHashDoes)
 // the boxes asked about, and some that cannot be placed: every box finds each
 // point inside it once, as a scan of the points does, and every point kept
 // aside. Dense points fill a table of cells; two clusters far apart are found
-// through their sorted cell keys; one point alone and no point at all.
+// through their sorted cell keys; one point alone and no point at all. A grid
+// given ids finds the same points by their ids.
 TEST(PointGrid, FindsThePointsInABoxAsAScanOfThemDoes)
 {
     std::mt19937 random(11);
@@ -231,6 +232,10 @@ TEST(PointGrid, FindsThePointsInABoxAsAScanOfThemDoes)
     for (std::size_t c = 0; c < cases.size(); ++c) {
         const std::vector<API_Coord>& points = cases[c].first;
         const PointGrid grid(points, cases[c].second);
+        std::vector<Int32> ids(points.size());
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            ids[k] = Int32(3 * k + 7);
+        const PointGrid withIds(points, ids, cases[c].second);
         for (int q = 0; q < 300; ++q) {
             const double x0 = lattice(110) - 2.0, y0 = lattice(70) - 2.0;
             const double x1 = x0 + lattice(q % 10 == 0 ? 200 : 8), y1 = y0 + lattice(q % 10 == 0 ? 200 : 8);
@@ -248,6 +253,10 @@ TEST(PointGrid, FindsThePointsInABoxAsAScanOfThemDoes)
             grid.ForEachInBox(x0 + shift, y0, x1 + shift, y1, [&](Int32 id) { found.push_back(id); });
             std::sort(found.begin(), found.end());
             ASSERT_EQ(found, expected) << "case " << c << ", box " << q;
+            std::vector<Int32> foundIds;
+            withIds.ForEachInBox(x0 + shift, y0, x1 + shift, y1, [&](Int32 id) { foundIds.push_back((id - 7) / 3); });
+            std::sort(foundIds.begin(), foundIds.end());
+            ASSERT_EQ(foundIds, expected) << "case " << c << ", box " << q << ", with ids";
         }
     }
 }
