@@ -20,6 +20,9 @@ struct StoredElement;
 // for, so that changing many openings costs no filing; any other element
 // leaves the files at once. An entry whose element has gone or left its wall
 // is passed over all the same.
+// A door or a window: an element that stands in a wall's opening.
+bool IsOpening(const StoredElement& element);
+
 class OwnedOpenings {
 public:
     void Note(const Model& model, const StoredElement& element);

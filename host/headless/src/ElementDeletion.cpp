@@ -10,12 +10,6 @@
 namespace headless {
 namespace {
 
-bool IsOpening(const StoredElement& element)
-{
-    const Int32 type = element.element.header.typeID;
-    return type == API_WindowID || type == API_DoorID;
-}
-
 // Takes the removed elements out of the links' target lists.
 void ReleaseLinkTargets(Host& host, const std::unordered_set<API_Guid>& removed)
 {

@@ -7,24 +7,29 @@
 
 namespace headless {
 
+bool IsOpening(const StoredElement& element)
+{
+    const API_ElemTypeID type = element.element.header.typeID;
+    return type == API_DoorID || type == API_WindowID;
+}
+
 void OwnedOpenings::Note(const Model& model, const StoredElement& element)
 {
     // Only a door or a window is filed; any other element at most leaves the files.
-    const API_Elem_Head& head = element.element.header;
-    if (head.typeID != API_DoorID && head.typeID != API_WindowID) {
-        Forget(head.guid);
+    if (!IsOpening(element)) {
+        Forget(element.element.header.guid);
         return;
     }
     // The notes stay within the model's size: beyond it they are taken in.
     if (noted.size() > model.order.size() + 1024)
         CatchUp(model);
-    noted.push_back(head.guid);
+    noted.push_back(element.element.header.guid);
 }
 
 void OwnedOpenings::File(const StoredElement& element)
 {
     const API_Elem_Head& head = element.element.header;
-    if (head.typeID != API_DoorID && head.typeID != API_WindowID) {
+    if (!IsOpening(element)) {
         Forget(head.guid);
         return;
     }

@@ -15,10 +15,8 @@ int LineSampleGrid::PieceCount(double length) { return std::max(1, int(std::ceil
 PointGrid LineSampleGrid::MakeGrid(const lines* list, const std::vector<Int32>& positions)
 {
     std::size_t pieces = 0;
-    for (Int32 p : positions) {
-        const double dx = list[p].end.x - list[p].begin.x, dy = list[p].end.y - list[p].begin.y;
-        pieces += std::size_t(PieceCount(std::sqrt(dx * dx + dy * dy)));
-    }
+    for (Int32 p : positions)
+        pieces += std::size_t(PieceCount(Length(list[p].begin, list[p].end)));
     std::vector<API_Coord> middles;
     std::vector<Int32> owners;  // the position of each piece's line
     middles.reserve(pieces);

@@ -61,12 +61,17 @@ private:
     static void ForEachPiece(const API_Coord& begin, const API_Coord& end, Piece&& piece)
     {
         const double dx = end.x - begin.x, dy = end.y - begin.y;
-        const double length = std::sqrt(dx * dx + dy * dy);
+        const double length = Length(begin, end);
         const int count = PieceCount(length);
         for (int i = 0; i < count; ++i) {
             const double t = (i + 0.5) / count;
             piece(API_Coord{begin.x + t * dx, begin.y + t * dy}, length / (2.0 * count));
         }
+    }
+    static double Length(const API_Coord& begin, const API_Coord& end)
+    {
+        const double dx = end.x - begin.x, dy = end.y - begin.y;
+        return std::sqrt(dx * dx + dy * dy);
     }
     static int PieceCount(double length);
     // The pieces' middles, each giving the position of its line.

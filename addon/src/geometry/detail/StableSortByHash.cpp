@@ -45,7 +45,7 @@ void StableSortByHash(std::vector<HashedItem>& items)
             continue;
         }
         // Insertion keeps equal hashes in order and is quickest on a bucket's few items.
-        for (auto i = first + (first != last ? 1 : 0); i < last; ++i) {
+        for (auto i = first; i != last; ++i) {
             const HashedItem item = *i;
             auto j = i;
             for (; j != first && item.hash < (j - 1)->hash; --j)
