@@ -13,6 +13,9 @@ namespace headless {
 struct Model;
 struct StoredElement;
 
+// A door or a window: an element that stands in a wall's opening.
+bool IsOpening(const StoredElement& element);
+
 // It follows the model's creation order by itself: an element put into the
 // model is taken in when the openings are next asked for. An element changed
 // or replaced in place is handed to Note, a removed one to Forget. A door or
@@ -20,9 +23,6 @@ struct StoredElement;
 // for, so that changing many openings costs no filing; any other element
 // leaves the files at once. An entry whose element has gone or left its wall
 // is passed over all the same.
-// A door or a window: an element that stands in a wall's opening.
-bool IsOpening(const StoredElement& element);
-
 class OwnedOpenings {
 public:
     void Note(const Model& model, const StoredElement& element);

@@ -226,7 +226,7 @@ GSErrCode ACAPI_Element_Create(API_Element* element, API_ElementMemo* memo)
         if (part == nullptr)
             return APIERR_BADINDEX;
     }
-    if (head.typeID == API_WindowID || head.typeID == API_DoorID) {
+    if (headless::IsOpening(stored)) {
         const headless::StoredElement* owner = model.Find(stored.element.window.owner);
         if (owner == nullptr || owner->element.header.typeID != API_WallID)
             return APIERR_BADPARS;
