@@ -16,7 +16,7 @@ PointGrid LineSampleGrid::MakeGrid(const lines* list, const std::vector<Int32>& 
 {
     std::size_t pieces = 0;
     for (Int32 p : positions)
-        pieces += std::size_t(PieceCount(Length(list[p].begin, list[p].end)));
+        pieces += std::size_t(PieceCount(DistanceBetweenPoints(list[p].begin, list[p].end)));
     std::vector<API_Coord> middles;
     std::vector<Int32> owners;  // the position of each piece's line
     middles.reserve(pieces);

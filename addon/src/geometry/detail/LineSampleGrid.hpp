@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/PointsAndVectors.hpp"
 #include "geometry/SegmentTests.hpp"
 #include "geometry/detail/PointGrid.hpp"
 
@@ -61,17 +62,12 @@ private:
     static void ForEachPiece(const API_Coord& begin, const API_Coord& end, Piece&& piece)
     {
         const double dx = end.x - begin.x, dy = end.y - begin.y;
-        const double length = Length(begin, end);
+        const double length = DistanceBetweenPoints(begin, end);
         const int count = PieceCount(length);
         for (int i = 0; i < count; ++i) {
             const double t = (i + 0.5) / count;
             piece(API_Coord{begin.x + t * dx, begin.y + t * dy}, length / (2.0 * count));
         }
-    }
-    static double Length(const API_Coord& begin, const API_Coord& end)
-    {
-        const double dx = end.x - begin.x, dy = end.y - begin.y;
-        return std::sqrt(dx * dx + dy * dy);
     }
     static int PieceCount(double length);
     // The pieces' middles, each giving the position of its line.
