@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
@@ -45,7 +46,7 @@ class RecordImages {
 
     // The image kept at a position.
     struct ReadImage {
-        const std::vector<Kept>* kept;
+        const std::deque<Kept>* kept;
         Image* const& operator()(std::size_t position) const { return (*kept)[position].image; }
     };
 
@@ -167,7 +168,7 @@ private:
     }
 
     std::uint64_t mark;
-    std::vector<Kept> kept;  // in the order kept
+    std::deque<Kept> kept;  // in the order kept; grown in small blocks, never copied
     mutable Index index;     // the order of the images, once built
     mutable bool indexed = false;
     RecordBlocks<Image> places;  // where the images of records that were there lie
