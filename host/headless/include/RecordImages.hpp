@@ -169,7 +169,7 @@ private:
 
     std::uint64_t mark;
     std::deque<Kept> kept;  // in the order kept; grown in small blocks, never copied
-    mutable Index index;     // the order of the images, once built
+    mutable Index index;    // the order of the images, once built
     mutable bool indexed = false;
     RecordBlocks<Image> places;  // where the images of records that were there lie
 };
