@@ -4,6 +4,9 @@
 // of its iterations). The loop builds its state for every iteration outside the
 // timed part, so the first iteration is the command in fresh state; run one
 // size per process (--benchmark_filter=NAME/SIZE) for the fresh program.
+// Give every size of a benchmark the same number of iterations: later ones
+// reuse memory the first one freed and run faster, so a mean over several at
+// a small size against a single run at a large one would overstate the growth.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -24,7 +24,6 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "ACAPinc.h"
 #include "RecordBlocks.hpp"

@@ -148,11 +148,8 @@ void CutMinorKeels(benchmark::State& state)
                             CeilPart::MinorKeel});
 }
 
-BENCHMARK(PlaceClips)->Arg(200)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaceClips)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaceHangers)->Arg(200)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaceHangers)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(CutMinorKeels)->Arg(200)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(CutMinorKeels)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaceClips)->Arg(200)->Arg(2000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaceHangers)->Arg(200)->Arg(2000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CutMinorKeels)->Arg(200)->Arg(2000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,6 +82,7 @@ BENCHMARK(OnSelectionChangedBench)
     ->Args({10000, 1})
     ->Args({100000, 0})
     ->Args({100000, 1})
+    ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionClickBench)
     ->Name("SelectionClick")

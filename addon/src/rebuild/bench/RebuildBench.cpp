@@ -751,17 +751,11 @@ void RebuildSlabsOnOfficeFloor(benchmark::State& state)
 
 }  // namespace
 
-// Three presses at every size: each mean mixes a first press and later ones
-// alike, so that the sizes compare like with like.
 BENCHMARK(RebuildWallsOnOfficeFloor)->Arg(50000)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(RebuildBeamsInPlaceOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RebuildBeamsInPlaceOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(RebuildColumnsOnStructuralPlan)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RebuildColumnsOnStructuralPlan)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(RebuildSlabsOnOfficeFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RebuildSlabsOnOfficeFloor)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RebuildBeamsOnStructuralPlan)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildBeamsInPlaceOnStructuralPlan)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildColumnsOnStructuralPlan)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildSlabsOnOfficeFloor)->Arg(50000)->Arg(200000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildWalls)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildSlabs)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

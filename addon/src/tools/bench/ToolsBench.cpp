@@ -114,10 +114,14 @@ BENCHMARK(GridsFromWallsBench)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-// Five presses at every size: each mean mixes a first press and later ones
-// alike, so that the sizes compare like with like.
 BENCHMARK(HideShowBench)->Name("HideShow")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(SelectGroupBench)->Name("SelectGroup")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectGroupBench)
+    ->Name("SelectGroup")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

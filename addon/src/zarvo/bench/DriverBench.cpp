@@ -64,7 +64,7 @@ void DriverRoundTrip(benchmark::State& state)
 }
 
 BENCHMARK(StartSession)->Unit(benchmark::kMillisecond);
-BENCHMARK(DriverRoundTrip)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DriverRoundTrip)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
