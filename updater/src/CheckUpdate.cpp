@@ -5,6 +5,7 @@
 #include "StagedFiles.h"
 #include "UpdateUrl.h"
 #include "VersionFile.h"
+#include "WholeBody.h"
 #include "ui_CheckUpdate.h"
 
 #include <QDebug>
@@ -29,6 +30,9 @@ QNetworkRequest MakeRequest(const QUrl& url, int transferTimeoutMs)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    // Asked for as it is, a body keeps the length that tells whether it came
+    // whole; an unpacked one would not (see WholeBody).
+    request.setRawHeader("Accept-Encoding", "identity");
     // A server that takes the request and then sends nothing (or stops
     // sending) fails the request instead of keeping the window waiting.
     request.setTransferTimeout(transferTimeoutMs);
@@ -140,8 +144,9 @@ void CheckUpdate::replyFinished2(QNetworkReply* reply)
     if (state_ != State::Checking)
         return;
 
-    const bool ok = reply->error() == QNetworkReply::NoError && HttpStatus(reply) == 200;
-    const QByteArray body = ok ? reply->readAll() : QByteArray();
+    // A cut version file could list only some of the files.
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    const bool ok = reply->error() == QNetworkReply::NoError && HttpStatus(reply) == 200 && WholeBody(*reply, body.size());
     if (!ok || body.size() > kVersionFileCap || versionFile_.write(body) != body.size() || !versionFile_.flush()) {
         failCheck();
         return;
@@ -328,12 +333,8 @@ void CheckUpdate::replyFinished(QNetworkReply* reply)
         failDownloads(tr("无法写入更新文件,已停止更新"));
         return;
     }
-    // A length counts unless the body came compressed and was unpacked.
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-    const bool lengthHolds =
-        !length.isValid() || (!encoding.isEmpty() && encoding != "identity") || length.toLongLong() == download->written;
-    if (reply->error() != QNetworkReply::NoError || HttpStatus(reply) != 200 || !lengthHolds) {
+    // A file that may have been cut off is never installed.
+    if (reply->error() != QNetworkReply::NoError || HttpStatus(reply) != 200 || !WholeBody(*reply, download->written)) {
         failDownloads(tr("网络异常"));
         return;
     }
@@ -419,16 +420,23 @@ void CheckUpdate::discardDownloads()
             download->file->remove();
         }
     }
-    releaseReplies();
+    releaseTransfers();
 }
 
-void CheckUpdate::releaseReplies()
+// Each download's manager goes with its reply: a manager kept alive keeps its
+// connection too, and one still being made when its reply was aborted would
+// be completed and left open and idle.
+void CheckUpdate::releaseTransfers()
 {
     for (const auto& download : downloads_) {
         if (download->reply) {
             byReply_.remove(download->reply);
             download->reply->deleteLater();
             download->reply = nullptr;
+        }
+        if (download->manager) {
+            download->manager->deleteLater();
+            download->manager = nullptr;
         }
     }
 }
@@ -476,7 +484,7 @@ void CheckUpdate::completeUpdate()
         download->installed = true;
 
     ui->pushButton_update->setText(tr("完成"));
-    releaseReplies();
+    releaseTransfers();
     ui->pushButton_cancel->setEnabled(false);
     settings_.reset();
     state_ = State::Complete;

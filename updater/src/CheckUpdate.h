@@ -75,7 +75,7 @@ private:
     bool store(Download* download);
     void failDownloads(const QString& text);
     void discardDownloads();
-    void releaseReplies();
+    void releaseTransfers();
     void completeUpdate();
     void appendLog(const QString& text);
 

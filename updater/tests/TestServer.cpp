@@ -77,11 +77,14 @@ void TestServer::answer(QTcpSocket* socket, const QByteArray& head)
 {
     const QList<QByteArray> lines = head.split('\n');
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-    Request request{requestLine.value(1), {}};
+    Request request{requestLine.value(1), {}, {}};
     for (const QByteArray& line : lines.mid(1)) {
         const int colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-type")
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        if (colon > 0 && name == "content-type")
             request.contentType = line.mid(colon + 1).trimmed();
+        if (colon > 0 && name == "accept-encoding")
+            request.acceptEncoding = line.mid(colon + 1).trimmed();
     }
     if (request.path != "/round-trip")
         requests_.append(request);
@@ -89,10 +92,17 @@ void TestServer::answer(QTcpSocket* socket, const QByteArray& head)
     const Route route = routes_.value(request.path, Route{404, "not here", true, false, -1, 0, 0});
     if (route.silent)
         return;
+    if (!route.raw.isEmpty()) {
+        socket->write(route.raw);
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray header = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + ReasonFor(route.status) + "\r\n";
     header += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
     if (route.status == 301)
         header += "Location: /elsewhere\r\n";
+    if (!route.encoding.isEmpty())
+        header += "Content-Encoding: " + route.encoding + "\r\n";
     if (route.chunked)
         header += "Transfer-Encoding: chunked\r\n";
     else if (route.withLength)

@@ -22,6 +22,8 @@ struct Route {
     int piece = 0;           // send the body in pieces of this size...
     int intervalMs = 0;      // ...one every intervalMs
     bool silent = false;     // takes the request and never answers
+    QByteArray encoding{};   // Content-Encoding, when not empty
+    QByteArray raw{};        // when not empty, sent as the whole answer before closing
 };
 
 Q_DECLARE_METATYPE(Route)
@@ -29,6 +31,7 @@ Q_DECLARE_METATYPE(Route)
 struct Request {
     QByteArray path;
     QByteArray contentType;
+    QByteArray acceptEncoding;
 };
 
 class TestServer : public QObject {

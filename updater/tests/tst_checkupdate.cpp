@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
 
 #include <algorithm>
@@ -115,6 +116,8 @@ private slots:
     void installsThroughALinkAndRefusesNoFile();
     void failedDownloadChangesNothing_data();
     void failedDownloadChangesNothing();
+    void cutChunkedAnswerNeverInstalls_data();
+    void cutChunkedAnswerNeverInstalls();
     void cancelMidwayChangesNothing();
     void hostRunningBlocksUpdate();
     void progressCountsKiB_data();
@@ -179,6 +182,9 @@ void TestCheckUpdate::versionCheck_data()
     QTest::newRow("404") << "24.0" << true << Route{404, "missing"} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("500") << "24.0" << true << Route{500, "broken"} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("cut off") << "24.0" << true << Route{200, file, true, false, 20} << kCheckFailed << QStringList() << 0 << 1;
+    // Whether a chunked answer came whole is not known; a cut one could list
+    // only some of the files.
+    QTest::newRow("chunked") << "24.0" << true << Route{200, file, false, true} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("oversized") << "24.0" << true << Route{200, huge} << kCheckFailed << QStringList() << 0 << 1;
     QTest::newRow("oversized without length")
         << "24.0" << true << Route{200, huge, false} << kCheckFailed << QStringList() << 0 << 1;
@@ -239,7 +245,6 @@ void TestCheckUpdate::installsEntries_data()
 
     QTest::newRow("with length") << Route{};
     QTest::newRow("without length") << Route{200, {}, false};
-    QTest::newRow("chunked") << Route{200, {}, false, true};
     QTest::newRow("slowly") << Route{200, {}, true, false, -1, 2, 40};
 }
 
@@ -273,17 +278,22 @@ void TestCheckUpdate::installsEntries()
     QCOMPARE(UpdateButton(window.get())->text(), QStringLiteral("完成"));
     QVERIFY(!CancelButton(window.get())->isEnabled());
 
-    QList<QByteArray> paths = scene.server.paths();
-    std::sort(paths.begin(), paths.end());
-    QCOMPARE(paths, (QList<QByteArray>{"/ZARVO24/a.gsm", "/ZARVO24/pz.ini", "/ZARVO24/sub/b.gsm", "/lib/c.lcf"}));
-    for (const Request& request : scene.server.requests())
+    // Each file is asked for, and downloaded once. Qt's HTTP layer may send a
+    // request again on a new connection when the server closes one right
+    // after answering, so the server can see a path twice.
+    const QList<QByteArray> paths = scene.server.paths();
+    QCOMPARE(QSet<QByteArray>(paths.begin(), paths.end()),
+             (QSet<QByteArray>{"/ZARVO24/a.gsm", "/ZARVO24/pz.ini", "/ZARVO24/sub/b.gsm", "/lib/c.lcf"}));
+    for (const Request& request : scene.server.requests()) {
         QCOMPARE(request.contentType, QByteArray("application/octet-stream"));
+        QCOMPARE(request.acceptEncoding, QByteArray("identity"));
+    }
 
     const QByteArray log = scene.sandbox.log();
     for (const QString& target :
          {scene.sandbox.app() + QStringLiteral("/a.gsm"), scene.sandbox.app() + QStringLiteral("/sub/b.gsm"),
           scene.sandbox.addon() + QStringLiteral("/lib/c.lcf")})
-        QVERIFY2(log.contains((QStringLiteral("下载文件:") + target + QLatin1Char('\n')).toLocal8Bit()), log.constData());
+        QVERIFY2(log.count((QStringLiteral("下载文件:") + target + QLatin1Char('\n')).toLocal8Bit()) == 1, log.constData());
 
     // The next start finds the new version installed.
     window.reset();
@@ -460,6 +470,11 @@ void TestCheckUpdate::failedDownloadChangesNothing_data()
     QTest::newRow("404") << Route{404, "missing"};
     QTest::newRow("500") << Route{500, "broken"};
     QTest::newRow("301") << Route{301, "moved"};
+    // Sent packed although asked for as it is: Qt would unpack it and drop its
+    // length, so whether it came whole is not known.
+    Route packed{200, qCompress(body).mid(4)};
+    packed.encoding = "deflate";
+    QTest::newRow("packed") << packed;
 }
 
 void TestCheckUpdate::failedDownloadChangesNothing()
@@ -493,6 +508,57 @@ void TestCheckUpdate::failedDownloadChangesNothing()
     QTest::mouseClick(CancelButton(window.get()), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QCOMPARE(scene.sandbox.snapshot(), before);
+}
+
+// A chunked answer cut at each kind of place in its body, up to the last byte
+// of its end, and the whole one: Qt's HTTP layer may report a cut one as
+// finished without an error, and then it looks no different from the whole.
+void TestCheckUpdate::cutChunkedAnswerNeverInstalls_data()
+{
+    QTest::addColumn<QByteArray>("sent");  // the body as sent before the connection closes
+
+    // The whole body: "4\r\nnew \r\n1;x=y\r\nc\r\n0\r\n\r\n".
+    QTest::newRow("before the first chunk") << QByteArray();
+    QTest::newRow("in a chunk's size") << QByteArray("4");
+    QTest::newRow("in the line end after a size") << QByteArray("4\r");
+    QTest::newRow("after a chunk's size") << QByteArray("4\r\n");
+    QTest::newRow("in a chunk's data") << QByteArray("4\r\nne");
+    QTest::newRow("after a chunk's data") << QByteArray("4\r\nnew ");
+    QTest::newRow("in the line end after a chunk") << QByteArray("4\r\nnew \r");
+    QTest::newRow("between two chunks") << QByteArray("4\r\nnew \r\n");
+    QTest::newRow("in a chunk's extension") << QByteArray("4\r\nnew \r\n1;x");
+    QTest::newRow("before the last chunk") << QByteArray("4\r\nnew \r\n1;x=y\r\nc\r\n");
+    QTest::newRow("in the last chunk") << QByteArray("4\r\nnew \r\n1;x=y\r\nc\r\n0");
+    QTest::newRow("after the last chunk") << QByteArray("4\r\nnew \r\n1;x=y\r\nc\r\n0\r\n");
+    QTest::newRow("in the final line end") << QByteArray("4\r\nnew \r\n1;x=y\r\nc\r\n0\r\n\r");
+    QTest::newRow("whole") << QByteArray("4\r\nnew \r\n1;x=y\r\nc\r\n0\r\n\r\n");
+}
+
+void TestCheckUpdate::cutChunkedAnswerNeverInstalls()
+{
+    QFETCH(QByteArray, sent);
+
+    Scene scene;
+    InstallOldFiles(scene.sandbox);
+    // Some cuts leave Qt's HTTP layer waiting on the closed connection until
+    // the transfer timeout ends the download.
+    scene.recorder.transferTimeoutMs = 4000;
+    Route cut;
+    cut.raw =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" +
+        sent;
+    scene.server.route("/lib/c.lcf", cut);
+    auto window = scene.offered();
+    const auto before = scene.sandbox.snapshot();
+    QTest::mouseClick(UpdateButton(window.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.recorder.boxes.isEmpty(), kWait);
+    QVERIFY(scene.server.waitIdle());
+    RoundTrip(scene.server);
+
+    QCOMPARE(scene.recorder.boxes, QStringList{kNetworkError});
+    QCOMPARE(scene.sandbox.snapshot(), before);
+    QCOMPARE(scene.sandbox.installedVersion(), QStringLiteral("24.0"));
+    QVERIFY(scene.recorder.exits.isEmpty());
 }
 
 void TestCheckUpdate::cancelMidwayChangesNothing()
