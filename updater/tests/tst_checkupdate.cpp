@@ -498,6 +498,9 @@ void TestCheckUpdate::failedDownloadChangesNothing()
     // Every other download has been stopped, or has arrived while the box was open.
     QVERIFY(scene.server.waitIdle());
     RoundTrip(scene.server);
+    // No download keeps its network manager, which would keep its connection;
+    // the one left is the version check's.
+    QCOMPARE(window->findChildren<QNetworkAccessManager*>().size(), 1);
 
     QCOMPARE(scene.recorder.boxes, QStringList{kNetworkError});
     QVERIFY(scene.recorder.exits.isEmpty());
@@ -655,7 +658,10 @@ void TestCheckUpdate::silentServerFailsAfterTheTimeout()
     Route silent;
     silent.silent = true;
     scene.server.route(silentPath, silent);
-    scene.recorder.transferTimeoutMs = 300;
+    // The limit holds for the version check too, which must pass when a
+    // download is tested: a loaded machine can keep its answer waiting for
+    // longer than the short limit the check's own test takes.
+    scene.recorder.transferTimeoutMs = silentPath.endsWith("pz.ini") ? 300 : 3000;
     const auto before = scene.sandbox.snapshot();
     auto window = scene.open();
     if (silentPath.endsWith("pz.ini")) {
