@@ -117,7 +117,8 @@ public:
     API_Guid SectionElement(const std::string& markerRef, const std::string& elementRef);
     // In a view, the section element of a model element the view shows; any other element as it is.
     API_Guid AsSeen(const API_Guid& guid) const;
-    // The views whose pictures the script asked for, in order, each once.
+    // The views whose pictures the script asked for, as it names them (label
+    // or GUID), in order, each once.
     void AskViewPicture(const std::string& markerRef);
     const std::vector<std::string>& ViewPictures() const { return viewPictures; }
     // Records a user action in the log (kind "action"), as scripts do.

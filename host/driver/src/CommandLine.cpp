@@ -7,6 +7,7 @@
 #include <map>
 
 #include "DxfImport.hpp"
+#include "RunFiles.hpp"
 #include "ZarvoDriver.hpp"
 
 namespace driver {
@@ -19,7 +20,8 @@ const char* const CommandLineUsage =
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
     "the script asks for), and with --ui every built palette, dialog and tab page with its items (and beside\n"
     "it the UI files the script's \"ui\" actions took).\n"
-    "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line.\n"
+    "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line. Two outputs that are one file,\n"
+    "or an output that is an input (but --out-model over --model), are bad input: nothing runs or is written.\n"
     "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
     "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
@@ -77,6 +79,70 @@ std::string Value(const Arguments& arguments, const std::string& option)
     return it == arguments.values.end() ? std::string() : it->second;
 }
 
+// The files the run writes, settled before it runs: the command line's, the
+// view pictures beside --svg's file, and the "ui" actions' files beside --ui's.
+struct Outputs {
+    std::string model, log, svg, ui;
+    std::map<std::string, std::string> viewPictures;  // the view as the script names it: its file
+    std::map<std::string, std::string> uiFiles;       // a "ui" action's file name: its file
+
+    static const std::string& FileOf(const std::map<std::string, std::string>& files, const std::string& name)
+    {
+        const auto it = files.find(name);
+        if (it == files.end())
+            throw std::logic_error("\"" + name + "\" was not among the outputs settled before the run");
+        return it->second;
+    }
+};
+
+// InputError, before anything runs, for an output that cannot be written
+// (RunFiles.hpp) and for a "ui" action with no --ui to write beside.
+Outputs SettleOutputs(const Arguments& arguments, const ScriptOutputs& scripted, const std::string& scriptPath)
+{
+    Outputs outputs;
+    outputs.model = Value(arguments, "--out-model");
+    outputs.log = Value(arguments, "--log");
+    outputs.svg = Value(arguments, "--svg");
+    outputs.ui = Value(arguments, "--ui");
+    if (outputs.ui.empty() && !scripted.uiFiles.empty()) {
+        throw InputError(scriptPath + ": the \"ui\" action's file " + scripted.uiFiles.front() +
+                         " goes beside --ui's file, and there is no --ui");
+    }
+    std::vector<RunFile> inputs, files;
+    for (const char* input : {"--model", "--dxf", "--script"}) {
+        const std::string path = Value(arguments, input);
+        if (!path.empty())
+            inputs.push_back({input + (" " + path), path, ""});
+    }
+    const std::string model = Value(arguments, "--model");
+    const auto add = [&](const std::string& option, const std::string& path, const std::string& mayBe = std::string()) {
+        if (!path.empty())
+            files.push_back({option + " " + path, path, mayBe});
+    };
+    add("--out-model", outputs.model, model.empty() ? std::string() : "--model " + model);
+    add("--log", outputs.log);
+    add("--svg", outputs.svg);
+    if (!outputs.svg.empty()) {
+        for (const std::string& view : scripted.viewPictures) {
+            const std::string path = ViewPicturePath(outputs.svg, view);
+            files.push_back({"the picture of view \"" + view + "\" (" + path + ")", path, ""});
+            outputs.viewPictures[view] = path;
+        }
+    }
+    add("--ui", outputs.ui);
+    if (!outputs.ui.empty()) {
+        // Plain names, beside --ui's file.
+        const std::size_t slash = outputs.ui.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? std::string() : outputs.ui.substr(0, slash + 1);
+        for (const std::string& name : scripted.uiFiles) {
+            files.push_back({"the \"ui\" action's file " + folder + name, folder + name, ""});
+            outputs.uiFiles[name] = folder + name;
+        }
+    }
+    CheckRunFiles(inputs, files);
+    return outputs;
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -99,7 +165,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         options.executable = Value(arguments, "--executable");
         options.addOnFiles = arguments.addOnFiles;
         options.dataFolder = Value(arguments, "--data");
-        // Both inputs are read and the script parsed before anything runs.
+        // Both inputs are read, the script parsed and every output settled before anything runs.
         std::string modelPath = Value(arguments, "--model");
         const std::string scriptPath = Value(arguments, "--script"), dxfPath = Value(arguments, "--dxf");
         if (!modelPath.empty() && !dxfPath.empty()) {
@@ -111,13 +177,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             if (!Value(arguments, output).empty())
                 OutputFile(Value(arguments, output));
         }
+        std::string model = modelPath.empty() ? std::string("{}") : ReadTextFile(modelPath);
+        std::vector<ActionStep> steps;
+        ScriptOutputs scripted;
+        try {
+            const JsonDocument script(scriptPath.empty() ? std::string("[]") : ReadTextFile(scriptPath), "script");
+            steps = ParseScript(script.Root());
+            scripted = OutputsOfScript(script.Root());
+        } catch (const InputError& e) {
+            throw InputError(scriptPath + ": " + e.what());
+        }
+        const Outputs outputs = SettleOutputs(arguments, scripted, scriptPath);
         DxfImport drawing;
         if (!dxfPath.empty()) {
             drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);
             modelPath = dxfPath;
+            model = std::move(drawing.model);
         }
-        std::string model = !dxfPath.empty() ? drawing.model : modelPath.empty() ? std::string("{}") : ReadTextFile(modelPath);
-        const std::string script = scriptPath.empty() ? std::string("[]") : ReadTextFile(scriptPath);
         Session session(options);
         if (!dxfPath.empty())
             session.NoteAction("dxf import", {{"file", dxfPath}, {"counts", drawing.counts}});
@@ -127,44 +203,33 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             throw InputError(modelPath + ": " + e.what());
         }
         model = std::string();  // read: its memory is free for the outputs
-        std::vector<ActionStep> steps;
-        try {
-            steps = ParseScript(script);
-        } catch (const InputError& e) {
-            throw InputError(scriptPath + ": " + e.what());
-        }
         try {
             RunScript(session, steps);
         } catch (const InputError& e) {
             // What the session did up to the error is kept in the log.
-            if (!Value(arguments, "--log").empty())
-                WriteTextFile(Value(arguments, "--log"), session.LogJson());
+            if (!outputs.log.empty())
+                WriteTextFile(outputs.log, session.LogJson());
             throw InputError(scriptPath + ": " + e.what());
         }
 
-        if (!Value(arguments, "--out-model").empty())
-            WriteFileFrom(Value(arguments, "--out-model"), [&](TextSink& sink) { session.ModelJson(sink); });
-        if (!Value(arguments, "--svg").empty()) {
-            const std::string svg = Value(arguments, "--svg");
-            WriteFileFrom(svg, [&](TextSink& sink) { session.Svg(sink); });
+        if (!outputs.model.empty())
+            WriteFileFrom(outputs.model, [&](TextSink& sink) { session.ModelJson(sink); });
+        if (!outputs.svg.empty()) {
+            WriteFileFrom(outputs.svg, [&](TextSink& sink) { session.Svg(sink); });
             for (const std::string& view : session.ViewPictures())
-                WriteFileFrom(ViewPicturePath(svg, view), [&](TextSink& sink) { session.ViewSvg(view, sink); });
+                WriteFileFrom(Outputs::FileOf(outputs.viewPictures, view), [&](TextSink& sink) { session.ViewSvg(view, sink); });
         }
-        if (!Value(arguments, "--ui").empty()) {
-            const std::string ui = Value(arguments, "--ui");
-            WriteTextFile(ui, session.UiJson());
-            // The UI files a script's "ui" actions kept: plain names, beside --ui's file.
-            const std::size_t slash = ui.find_last_of('/');
-            const std::string folder = slash == std::string::npos ? std::string() : ui.substr(0, slash + 1);
+        if (!outputs.ui.empty()) {
+            WriteTextFile(outputs.ui, session.UiJson());
             for (const auto& kept : session.KeptUis())
-                WriteTextFile(folder + kept.first, kept.second);
+                WriteTextFile(Outputs::FileOf(outputs.uiFiles, kept.first), kept.second);
         }
         // The log ends with what the add-on left allocated when it was unloaded;
         // those faults, and the dialog items it addressed that their layouts
         // lack, go to standard error as the session ends.
         session.Unload();
-        if (!Value(arguments, "--log").empty())
-            WriteTextFile(Value(arguments, "--log"), session.LogJson());
+        if (!outputs.log.empty())
+            WriteTextFile(outputs.log, session.LogJson());
     } catch (const std::exception& e) {
         err << "zarvo-driver: " << e.what() << "\n";
         return 1;

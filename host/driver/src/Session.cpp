@@ -416,9 +416,9 @@ void Session::AskViewPicture(const std::string& markerRef)
     const headless::StoredElement* element = Model().Find(marker);
     if (element == nullptr || !headless::IsViewMarkerType(element->element.header.typeID))
         throw InputError("\"" + markerRef + "\" is no section, elevation or interior-elevation marker");
-    const std::string ref = refs.RefOf(marker);
-    if (std::find(viewPictures.begin(), viewPictures.end(), ref) == viewPictures.end())
-        viewPictures.push_back(ref);
+    // Named as the script names it, so that its file is known before the script runs.
+    if (std::find(viewPictures.begin(), viewPictures.end(), markerRef) == viewPictures.end())
+        viewPictures.push_back(markerRef);
 }
 
 void Session::NoteAction(const std::string& text, std::map<std::string, std::string> fields)

@@ -209,6 +209,117 @@ TEST_F(DriverCommandLine, AnOutputThroughALinkReplacesItsTargetAndOneThatIsNoReg
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
+// Every file the run writes, the script's "ui" files and view pictures
+// included, is settled before anything runs: two outputs that are one file
+// (the same name, a link to it, a hard link, a path through a linked folder),
+// an output that is an input (but --out-model over --model), an output that
+// is no regular file, and a "ui" action with no --ui are refused with exit 1,
+// a message naming both, and nothing written.
+TEST_F(DriverCommandLine, OutputsThatAreOneFileOrAnInputAreRefusedBeforeAnythingIsWritten)
+{
+    const std::string model = R"({"elements": [
+        {"type": "line", "id": "l1", "endC": [2, 0]},
+        {"type": "section", "id": "sec1", "contours": [[[0, -1], [10, -1]], [[0, 5], [10, 5]]]},
+        {"type": "section", "id": "sec/a", "contours": [[[0, -2], [10, -2]], [[0, 5], [10, 5]]]},
+        {"type": "section", "id": "sec_a", "contours": [[[0, -3], [10, -3]], [[0, 5], [10, 5]]]}]})";
+    const auto lay = [&](const std::string& script) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+        Write("model.json", model);
+        Write("script.json", script);
+        Write("old.json", "{}");
+        fs::create_hard_link(folder / "old.json", folder / "hard.json");
+        fs::create_directories(folder / "folder");
+        fs::create_directories(folder / "view.sec1.svg");
+        ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0644), 0);
+        fs::create_symlink("folder", folder / "to-folder.json");
+        fs::create_symlink("loop.json", folder / "loop.json");
+        fs::create_symlink("log.json", folder / "to-log.json");
+        fs::create_symlink(".", folder / "here");
+    };
+    // What the folder holds, but the driver's own stdout and stderr.
+    const auto contents = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string name = entry.path().lexically_relative(folder).string();
+            if (name == "stdout.txt" || name == "stderr.txt")
+                continue;
+            const fs::file_type type = entry.symlink_status().type();
+            found[name] = type == fs::file_type::symlink     ? "link to " + fs::read_symlink(entry.path()).string()
+                          : type == fs::file_type::regular   ? FileText(entry.path())
+                          : type == fs::file_type::directory ? std::string("folder")
+                                                             : std::string("other");
+        }
+        return found;
+    };
+    const std::string run = "--no-addon-files --model model.json --script script.json ";
+    const std::string all = run + "--out-model out.json --log log.json --svg plan.svg --ui ui.json";
+    const auto ui = [](const std::string& file) { return R"([{"action": "ui", "file": ")" + file + R"("}])"; };
+    struct Case {
+        std::string arguments, script;
+        std::string message;  // a part of stderr
+    };
+    const Case cases[] = {
+        // The script's "ui" files, beside --ui's file.
+        {all, ui("model.json"), R"(the "ui" action's file model.json would overwrite the input --model model.json)"},
+        {all, ui("script.json"), R"(the "ui" action's file script.json would overwrite the input --script script.json)"},
+        {all, ui("out.json"), R"(--out-model out.json and the "ui" action's file out.json are one file)"},
+        {all, ui("plan.svg"), R"(--svg plan.svg and the "ui" action's file plan.svg are one file)"},
+        {all, ui("ui.json"), R"(--ui ui.json and the "ui" action's file ui.json are one file)"},
+        {all, ui("log.json"), R"(--log log.json and the "ui" action's file log.json are one file)"},
+        {all, R"([{"action": "dialog", "dialog": 32422, "steps": [{"action": "ui", "file": "log.json"}]}])",
+         R"(--log log.json and the "ui" action's file log.json are one file)"},
+        {all, ui("folder"), "zarvo-driver: folder: not a regular file"},
+        {all, ui("pipe.json"), "zarvo-driver: pipe.json: not a regular file"},
+        {all, ui("to-folder.json"), "zarvo-driver: to-folder.json: leads to folder, which is not a regular file"},
+        {all, ui("loop.json"), "zarvo-driver: loop.json: cannot be written: too many levels of links"},
+        {run + "--out-model out.json", ui("a.json"),
+         R"(zarvo-driver: script.json: the "ui" action's file a.json goes beside --ui's file, and there is no --ui)"},
+        // Two outputs of the command line.
+        {run + "--out-model same.json --log same.json", "[]", "--out-model same.json and --log same.json are one file"},
+        {run + "--out-model same.json --svg same.json", "[]", "--out-model same.json and --svg same.json are one file"},
+        {run + "--log same.json --ui same.json", "[]", "--log same.json and --ui same.json are one file"},
+        {run + "--out-model to-log.json --log log.json", "[]", "--out-model to-log.json and --log log.json are one file"},
+        {run + "--out-model old.json --log hard.json", "[]", "--out-model old.json and --log hard.json are one file"},
+        {run + "--out-model ./same.json --log here/same.json", "[]",
+         "--out-model ./same.json and --log here/same.json are one file"},
+        {run + "--out-model same.json --ui folder/../same.json", "[]",
+         "--out-model same.json and --ui folder/../same.json are one file"},
+        // An output on an input.
+        {run + "--log model.json", "[]", "--log model.json would overwrite the input --model model.json"},
+        {"--no-addon-files --model old.json --out-model old.json --svg hard.json", "[]",
+         "--svg hard.json would overwrite the input --model old.json"},
+        {run + "--out-model script.json", "[]", "--out-model script.json would overwrite the input --script script.json"},
+        // View pictures, beside the plan picture.
+        {run + "--out-model out.json --svg view.svg", R"([{"action": "picture", "view": "sec1"}])",
+         "zarvo-driver: view.sec1.svg: not a regular file"},
+        {run + "--svg plan.svg", R"([{"action": "picture", "view": "sec/a"}, {"action": "picture", "view": "sec_a"}])",
+         R"(the picture of view "sec/a" (plan.sec_a.svg) and the picture of view "sec_a" (plan.sec_a.svg) are one file)"},
+        {run + "--out-model plan.sec1.svg --svg plan.svg", R"([{"action": "picture", "view": "sec1"}])",
+         R"(--out-model plan.sec1.svg and the picture of view "sec1" (plan.sec1.svg) are one file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments + " " + c.script);
+        lay(c.script);
+        const std::map<std::string, std::string> before = contents();
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.code, 1);
+        EXPECT_THAT(outcome.err, HasSubstr(c.message));
+        EXPECT_EQ(contents(), before) << "nothing written";
+    }
+
+    // What is allowed: the model written over its input, a "ui" file taken
+    // twice under one name, and distinct views' pictures.
+    lay(R"([{"action": "ui", "file": "a.json"}, {"action": "ui", "file": "a.json"},
+            {"action": "picture", "view": "sec1"}, {"action": "picture", "view": "sec/a"}])");
+    const Outcome outcome = Run(run + "--out-model model.json --svg plan.svg --ui out/ui.json");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_THAT(FileText(folder / "model.json"), HasSubstr("\"guid\""));
+    EXPECT_THAT(FileText(folder / "out/a.json"), HasSubstr("\"panels\""));
+    EXPECT_THAT(FileText(folder / "plan.sec1.svg"), HasSubstr("View sec1"));
+    EXPECT_THAT(FileText(folder / "plan.sec_a.svg"), HasSubstr("View sec/a"));
+}
+
 }  // namespace
 
 namespace {
