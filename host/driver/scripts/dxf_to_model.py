@@ -338,55 +338,87 @@ def plain_plan(kind, shape):
     return steps, markers
 
 
-PLANS = {}  # (type, shape): plain_plan()
+PLANS = {}  # (type, shape, encoding, escapes): a reader, None for a shape not read plainly
+MAX_PLANS = 1000  # entities of other shapes past these are left to the reader
+# Values the import reads; the others are only checked to be numbers where
+# they should be (a reader that has to search for the number may refuse the file).
+READ_CODES = frozenset((1, 8, 10, 11, 40, 50, 51, 70, 72, 73, 210, 330))
+
+
+def plain_reader(kind, shape, encoding, escapes):
+    """A function (values, begin) -> (values by group code, vertices or None)
+    reading an entity of the given type whose tags have the group codes
+    `shape`, compiled from its plan: only numbers (positions and group codes)
+    go into its text. None when such an entity is not written plainly."""
+    plan = plain_plan(kind, shape)
+    if plan is None:
+        return None
+    steps, markers = plan
+
+    def text(k):
+        decoded = "v[a + %d].decode(E, 'surrogateescape')" % k
+        return "U(%s)" % decoded if escapes else decoded
+
+    fields, checks, vertices = [], [], []
+    for how, k, code, extra in steps:
+        if how == VALUE:
+            if extra is str:
+                if code in READ_CODES:
+                    fields.append("%d: %s" % (code, text(k)))
+            elif code in READ_CODES:
+                fields.append("%d: %s(v[a + %d])" % (code, extra.__name__, k))
+            else:
+                checks.append("%s(v[a + %d])" % (extra.__name__, k))
+        elif how == POINT:
+            fields.append("%d: (%s)" % (code, ", ".join("float(v[a + %d])" % (k + i) for i in range(3 if extra else 2))))
+        elif how == VERTEX:
+            vertices.append(["float(v[a + %d])" % k, "float(v[a + %d])" % (k + 1), "0.0"])
+            if extra:
+                checks.append("float(v[a + %d])" % (k + 2))
+        elif how == BULGE:
+            checks.append(vertices[-1][2])  # a bulge given twice: the last one counts
+            vertices[-1][2] = "float(v[a + %d])" % k
+        else:
+            checks.append("float(v[a + %d])" % k)
+    source = "def read(v, a):\n    (%s,)\n    return {%s}, %s\n" % (
+        ", ".join(checks) or "None", ", ".join(fields),
+        "[%s]" % ", ".join("[%s]" % ", ".join(v) for v in vertices) if kind == b"LWPOLYLINE" else "None")
+    scope = {"E": encoding, "U": unescaped, "float": float, "int": int}
+    exec(compile(source, "<plain %s>" % kind.decode("ascii"), "exec"), scope)
+    read = scope["read"]
+    if kind == b"LWPOLYLINE":
+        def read_lwpolyline(v, a):
+            if v[a + markers[0]] != b"AcDbEntity" or v[a + markers[1]] != b"AcDbPolyline":
+                raise ValueError("not a plain light polyline")
+            return read(v, a)
+        return read_lwpolyline
+    return read
+
+
+def unescaped(text):
+    """A text with its \\U+XXXX escapes decoded, as the recovering reader decodes them."""
+    return decode_dxf_unicode(text) if has_dxf_unicode(text) else text
 
 
 def plain_entity(kind, codes, values, begin, end, encoding, escapes):
     """The entity of the tags [begin, end) read straight, or None when it is
     not written plainly."""
-    shape = tuple(codes[begin:end])
-    key = (kind, shape)
-    if key not in PLANS:
-        PLANS[key] = plain_plan(kind, shape)
-    plan = PLANS[key]
-    if plan is None:
+    key = (kind, tuple(codes[begin:end]), encoding, escapes)
+    read = PLANS.get(key, False)
+    if read is False:
+        if len(PLANS) >= MAX_PLANS:
+            return None
+        read = PLANS[key] = plain_reader(kind, key[1], encoding, escapes)
+    if read is None:
         return None
-    steps, markers = plan
-    lwpolyline = kind == b"LWPOLYLINE"
-    if lwpolyline and [values[begin + k] for k in markers] != [b"AcDbEntity", b"AcDbPolyline"]:
-        return None
-    fields = {}
-    vertices = [] if lwpolyline else None
     try:
-        for how, k, code, extra in steps:
-            k += begin
-            if how == VALUE:
-                if extra is str:
-                    value = values[k].decode(encoding, errors="surrogateescape")
-                    if escapes and has_dxf_unicode(value):
-                        value = decode_dxf_unicode(value)
-                    fields[code] = value
-                else:
-                    fields[code] = extra(values[k])
-            elif how == POINT:
-                if extra:
-                    fields[code] = (float(values[k]), float(values[k + 1]), float(values[k + 2]))
-                else:
-                    fields[code] = (float(values[k]), float(values[k + 1]))
-            elif how == VERTEX:
-                vertices.append([float(values[k]), float(values[k + 1]), 0.0])
-                if extra:
-                    float(values[k + 2])
-            elif how == BULGE:
-                vertices[-1][2] = float(values[k])
-            else:
-                float(values[k])
+        fields, vertices = read(values, begin)
     except ValueError:  # a number the recovering reader would have to search for
         return None
     extrusion = fields.get(210)
     if extrusion is not None and extrusion not in ((0.0, 0.0, 1.0), (0.0, 0.0)):
         return None
-    return Plain("LWPOLYLINE" if lwpolyline else kind.decode("ascii"), fields, vertices)
+    return Plain("LWPOLYLINE" if vertices is not None else kind.decode("ascii"), fields, vertices)
 
 
 class Size:
