@@ -698,16 +698,18 @@ class Converter:
             raise Skip("not finite")
         size = self.size
         size.entities += 1
-        if "contours" in fields:
-            size.points += sum(len(contour) for contour in fields["contours"])
-        if "content" in fields:
-            size.characters += len(fields["content"])
+        contours = fields.get("contours")
+        if contours is not None:
+            size.points += sum(map(len, contours))
+        content = fields.get("content")
+        if content is not None:
+            size.characters += len(content)
         if self.measuring:
             return
-        if size.refusal():
+        if size.entities > MAX_ENTITIES or size.points > MAX_POINTS or size.characters > MAX_CHARACTERS:
             self.measuring = True  # the rest is only measured
             return
-        element = {"type": kind, "layer": self.layer_of(layer)}
+        element = {"type": kind, "layer": self.layers[layer] if layer in self.layers else self.layer_of(layer)}
         element.update(fields)
         self.elements.append(element)
         self.converted[kind] += 1

@@ -67,7 +67,8 @@ TEST_F(HostileDrawings, EachEndsInAClearRefusalOrABoundedResultWithWhatWasLeftCo
     // The ellipse of 900 km alone, as a million of it make a million times that.
     const long long ellipsePoints = PolylinePoints((folder / "ellipse.dxf").string());
     ASSERT_GT(ellipsePoints, 1000);
-    const std::string millionEllipses = "{\"error\": \"its polylines and fills would hold " + std::to_string(1000000 * ellipsePoints) +
+    const std::string millionEllipses = "{\"error\": \"its polylines and fills would hold " +
+                                        std::to_string(1000000 * ellipsePoints) +
                                         " points, more than the 5000000 imported at most\"}";
     struct Case {
         const char* drawing;
@@ -112,11 +113,7 @@ TEST_F(HostileDrawings, EachEndsInAClearRefusalOrABoundedResultWithWhatWasLeftCo
          {},
          {}},
         // Measured, then exploded: what it cannot import is counted once for each copy.
-        {"block_array.dxf",
-         "",
-         {R"("converted": {"line": 3})", R"("unmapped": {"POINT": 3})"},
-         {},
-         {{API_LineID, 3}}},
+        {"block_array.dxf", "", {R"("converted": {"line": 3})", R"("unmapped": {"POINT": 3})"}, {}, {{API_LineID, 3}}},
         {"missing_block.dxf",
          "",
          {R"("converted": {"line": 1})", R"x("unmapped": {"INSERT (removed by the reader)": 1})x"},
