@@ -22,6 +22,7 @@ import logging
 import math
 import sys
 from collections import Counter
+from itertools import compress
 
 try:
     import ezdxf
@@ -119,7 +120,7 @@ def read_drawing(filename):
     recover.Auditor = RemovalCounter
     try:
         return read_plain(data)
-    except Unvouched:
+    except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
         doc, auditor = recover.read(io.BytesIO(data))
         return doc, auditor, doc.modelspace()
 
@@ -198,7 +199,7 @@ def read_plain(data):
         raise Unvouched()
     encoding = drawing_encoding(zip(codes, values))
     escapes = b"\\U+" in data or b"\\u+" in data
-    starts = [k for k, code in enumerate(codes) if code == 0]
+    starts = list(compress(range(len(codes)), map((0).__eq__, codes)))
     structure = [values[k].strip().upper() for k in starts]
     sections = [i for i, name in enumerate(structure) if name == b"SECTION"]
     entities = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
@@ -213,7 +214,7 @@ def read_plain(data):
         raise Unvouched()
 
     # Handles are unique (a file where they are not is left to the reader to mend).
-    handles = [values[k] for k, code in enumerate(codes) if code == 5]
+    handles = list(compress(values, map((5).__eq__, codes)))
     if len(set(handles)) != len(handles):
         raise Unvouched()
 
@@ -260,7 +261,7 @@ def read_plain(data):
     merged = []
     for item in order:
         if isinstance(item, Plain):
-            if item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
+            if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
                 merged.append(item)
             continue
         entity = doc.entitydb.get(item)
