@@ -11,15 +11,18 @@ a JSON object: on success the counts of the entities converted, of those that
 could not be mapped (or that the reader removed), by type, and of the texts
 and layer names whose undecodable bytes became U+FFFD; on failure
 {"error": text}. Exit status 0 on success, 1 when the file is no readable
-drawing or its blocks would explode into more than MAX_ENTITIES entities, 2 on
-a bad command line, 3 when python3-ezdxf is missing.
+drawing or would make more than MAX_ENTITIES entities, MAX_POINTS points of
+polylines and fills or MAX_CHARACTERS characters of text, 2 on a bad command
+line, 3 when python3-ezdxf is missing.
 """
 import bisect
+import io
 import json
 import logging
 import math
 import sys
 from collections import Counter
+from itertools import compress
 
 try:
     import ezdxf
@@ -28,7 +31,10 @@ try:
     from ezdxf.audit import Auditor
     from ezdxf.entities import DXFGraphic
     from ezdxf.lldxf import const
+    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
+    from ezdxf.lldxf.types import POINT_CODES, TYPE_TABLE
     from ezdxf.math import OCS, BoundingBox, Vec3
+    from ezdxf.tools.text import plain_text
 except ImportError as missing:  # reported, not a traceback
     sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: " + str(missing)}) + "\n")
     sys.exit(3)
@@ -44,9 +50,14 @@ ANCHORS = {("L", "T"): 1, ("M", "T"): 2, ("R", "T"): 3, ("M", "M"): 4, ("L", "M"
 MTEXT_ANCHORS = {1: 1, 2: 2, 3: 3, 4: 5, 5: 4, 6: 6, 7: 7, 8: 8, 9: 9}
 # Nested blocks deeper than this are not exploded (and counted).
 MAX_BLOCK_DEPTH = 32
-# The most entities a drawing may explode into, inserts and array inserts
-# multiplied out: the add-on's bound on the objects one run may place.
+# The most a drawing may make, inserts and array inserts multiplied out, each
+# entity counted as what it becomes: elements (a hatch as its fills; the
+# add-on's bound on the objects one run may place), the points of their
+# polylines and fills (vertices and points along curves), and the characters
+# of their texts.
 MAX_ENTITIES = 1000000
+MAX_POINTS = 5000000
+MAX_CHARACTERS = 20000000
 # The coarsest a curve is flattened, as a part of its size (where 1 mm is finer).
 CURVE_TOLERANCE = 1e-9
 
@@ -96,47 +107,403 @@ class RemovalCounter(Auditor):
 
 
 def read_drawing(filename):
-    """The drawing and its reader's auditor; Refused when the file is empty."""
+    """The drawing, its reader's auditor and the model space's entities in
+    order, some of them plain entities read straight from the file (see
+    read_plain()); Refused when the file is empty."""
     with open(filename, "rb") as f:
-        while True:
-            chunk = f.read(1 << 16)
-            if not chunk:
-                raise Refused("no readable drawing: the file is empty")
-            if chunk.strip():
-                break
+        data = f.read()
+    if not data.strip():
+        raise Refused("no readable drawing: the file is empty")
     # The reader's own choices are replaced: it reads a drawing of 2007 or later
     # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
     recover.detect_encoding = drawing_encoding
     recover.Auditor = RemovalCounter
-    return recover.readfile(filename)
+    try:
+        return read_plain(data)
+    except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
+        doc, auditor = recover.read(io.BytesIO(data))
+        return doc, auditor, doc.modelspace()
 
 
-def exploded_count(doc):
-    """The number of entities the model space explodes into, inserts and array
-    inserts multiplied out as convert() explodes them, counted without
-    exploding anything (each block once per depth it is reached at)."""
-    per_block = {}
+class Unvouched(Exception):
+    """A file that read_plain() cannot read as the recovering reader would."""
 
-    def count(entities, depth):
-        total = 0
-        for entity in entities:
-            block = entity.block() if entity.dxftype() == "INSERT" and depth < MAX_BLOCK_DEPTH else None
-            if block is None:
-                total += 1
-                continue
-            key = (block.name, depth + 1)
-            if key not in per_block:
-                per_block[key] = count(block, depth + 1)
-            total += max(1, entity.mcount) * (per_block[key] + len(entity.attribs))
+
+class Plain:
+    """A model-space entity read straight from its tags: its type and its
+    values by group code (points as tuples, texts decoded), a light
+    polyline's vertices as (x, y, bulge)."""
+
+    __slots__ = ("kind", "values", "vertices")
+
+    def __init__(self, kind, values, vertices=None):
+        self.kind, self.values, self.vertices = kind, values, vertices
+
+
+# Group codes of an entity's common part that change nothing the import reads
+# (no paper space flag, no application data, no extended data).
+COMMON_CODES = frozenset((5, 330, 100, 8, 6, 62, 370, 48, 60, 420, 430, 440, 39))
+PLAIN_CODES = {
+    b"LINE": COMMON_CODES | {10, 11, 210},
+    b"ARC": COMMON_CODES | {10, 40, 50, 51, 210},
+    b"CIRCLE": COMMON_CODES | {10, 40, 210},
+    b"TEXT": COMMON_CODES | {1, 7, 10, 11, 40, 41, 50, 51, 71, 72, 73, 210},
+}
+PLAIN_REQUIRED = {b"LINE": (10, 11), b"ARC": (10, 40, 50, 51), b"CIRCLE": (10, 40), b"TEXT": (10,)}
+# A light polyline's codes after its AcDbPolyline marker, besides its vertices' (10, 40, 41, 42).
+LWPOLYLINE_CODES = frozenset((90, 70, 43, 38, 39, 210))
+# Entities that the reader links to the entity before them, up to a SEQEND.
+LINKED = (b"VERTEX", b"ATTRIB", b"SEQEND")
+
+
+def file_tags(data):
+    """The group codes and raw values of the file's tags, as the recovering
+    reader's loader yields them: comments dropped, up to EOF."""
+    lines = data.split(b"\n")
+    if lines and lines[-1] == b"":
+        lines.pop()
+    if len(lines) % 2:  # a group code without a value ends the tags
+        int(lines.pop())
+    codes = list(map(int, lines[0::2]))
+    values = lines[1::2]
+    if b"\r" in data:
+        values = [v.rstrip(b"\r") for v in values]
+    if 999 in codes:
+        kept = [k for k, code in enumerate(codes) if code != 999]
+        codes, values = [codes[k] for k in kept], [values[k] for k in kept]
+    end = 0
+    while True:
+        try:
+            end = values.index(b"EOF", end) + 1
+        except ValueError:
+            break
+        if codes[end - 1] == 0:
+            del codes[end:], values[end:]
+            break
+    return codes, values
+
+
+def read_plain(data):
+    """The drawing read with its plain entities taken straight from the file's
+    tags: lines, arcs, circles, texts and light polylines of the model space
+    written as CAD programs write them (each value once, no paper space, no
+    application or extended data, in the plan's frame). The rest of the file,
+    a small part of most drawings, goes through the recovering reader, and the
+    model space is the two merged in file order. Unvouched for a file whose
+    every entity this cannot place as the recovering reader would."""
+    if data.startswith(b"AutoCAD Binary DXF"):
+        raise Unvouched()
+    try:
+        codes, values = file_tags(data)
+    except ValueError:  # a group code that is no plain number
+        raise Unvouched()
+    encoding = drawing_encoding(zip(codes, values))
+    escapes = b"\\U+" in data or b"\\u+" in data
+    starts = list(compress(range(len(codes)), map((0).__eq__, codes)))
+    structure = [values[k].strip().upper() for k in starts]
+    sections = [i for i, name in enumerate(structure) if name == b"SECTION"]
+    entities = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
+                and values[starts[i] + 1] == b"ENTITIES"]
+    if len(entities) != 1:
+        raise Unvouched()
+    first = entities[0] + 1
+    last = first
+    while last < len(structure) and structure[last] not in (b"ENDSEC", b"SECTION", b"EOF"):
+        last += 1
+    if last == len(structure) or structure[last] != b"ENDSEC":
+        raise Unvouched()
+
+    # Handles are unique (a file where they are not is left to the reader to mend).
+    handles = list(compress(values, map((5).__eq__, codes)))
+    if len(set(handles)) != len(handles):
+        raise Unvouched()
+
+    order = []  # Plain entities and the handles of the others, in file order
+    dropped = []  # (first, last) tag ranges of the plain entities
+    linking = False
+    for i in range(first, last):
+        a, b = starts[i], starts[i + 1]
+        kind = structure[i]
+        plain = None
+        if not linking and (kind in PLAIN_CODES or kind == b"LWPOLYLINE"):
+            plain = plain_entity(kind, codes, values, a, b, encoding, escapes)
+        if plain is not None:
+            order.append(plain)
+            dropped.append((a, b))
+            continue
+        if linking:
+            linking = kind != b"SEQEND"
+            continue
+        handle = [values[k] for k in range(a, b) if codes[k] == 5]
+        if kind in LINKED or len(handle) != 1:
+            raise Unvouched()
+        try:
+            int(handle[0], 16)
+        except ValueError:
+            raise Unvouched()
+        order.append(handle[0].decode("ascii"))
+        linking = kind == b"POLYLINE" or (kind == b"INSERT" and any(
+            codes[k] == 66 and values[k].strip() == b"1" for k in range(a, b)))
+    if linking:
+        raise Unvouched()
+
+    # The rest of the file, lines of the plain entities left out.
+    kept, at = [], 0
+    for a, b in dropped:
+        kept.append(tag_lines(codes, values, at, a))
+        at = b
+    kept.append(tag_lines(codes, values, at, len(codes)))
+    doc, auditor = recover.read(io.BytesIO(b"".join(kept)))
+
+    paper = doc.block_records.get("*Paper_Space")
+    paper = paper.dxf.handle if paper is not None else None
+    others = []
+    merged = []
+    for item in order:
+        if isinstance(item, Plain):
+            if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
+                merged.append(item)
+            continue
+        entity = doc.entitydb.get(item)
+        if entity is not None and entity.is_alive and entity.dxf.owner == doc.modelspace().block_record_handle:
+            merged.append(entity)
+            others.append(entity)
+    if others != list(doc.modelspace()):
+        raise Unvouched()
+    return doc, auditor, merged
+
+
+def tag_lines(codes, values, begin, end):
+    """Tags as the file's lines."""
+    out = []
+    for k in range(begin, end):
+        out.append(b"%d\n" % codes[k])
+        out.append(values[k] + b"\n")
+    return b"".join(out)
+
+
+# How plain_entity() reads a tag: a point (x, y and maybe z), a vertex of a
+# light polyline, a vertex's bulge, a vertex's width (checked, not kept), or a
+# value cast as its group code says.
+POINT, VERTEX, BULGE, WIDTH, VALUE = range(5)
+
+
+def plain_plan(kind, shape):
+    """How to read an entity of the given type whose tags have the group codes
+    `shape` (the first its type's): the steps (how, position, code, caster or
+    whether a z follows) and the positions of its subclass markers; None when
+    such an entity is not written plainly. Most files write each type in a
+    few shapes, so each is planned once."""
+    lwpolyline = kind == b"LWPOLYLINE"
+    allowed = COMMON_CODES if lwpolyline else PLAIN_CODES[kind]
+    steps, seen, markers = [], set(), []
+    vertices = None
+    k, n = 1, len(shape)
+    while k < n:
+        code = shape[k]
+        if code == 100:
+            markers.append(k)
+            if lwpolyline and len(markers) == 2:  # AcDbPolyline: the vertices follow
+                allowed, vertices = LWPOLYLINE_CODES, 0
+            k += 1
+            continue
+        if vertices is not None and code in (10, 40, 41, 42):
+            if code == 10:
+                if k + 1 >= n or shape[k + 1] != 20:
+                    return None
+                z = k + 2 < n and shape[k + 2] == 30
+                steps.append((VERTEX, k, code, z))
+                vertices += 1
+                k += 3 if z else 2
+            else:  # a bulge or width before the first vertex is dropped, as the reader drops it
+                steps.append((BULGE if code == 42 and vertices else WIDTH, k, code, None))
+                k += 1
+            continue
+        if code not in allowed or code in seen:
+            return None
+        seen.add(code)
+        if code in POINT_CODES:
+            if k + 1 >= n or shape[k + 1] != code + 10:
+                return None
+            z = k + 2 < n and shape[k + 2] == code + 20
+            steps.append((POINT, k, code, z))
+            k += 3 if z else 2
+        else:
+            steps.append((VALUE, k, code, TYPE_TABLE.get(code, str)))
+            k += 1
+    if lwpolyline:
+        if len(markers) != 2 or not vertices or vertices < 2:
+            return None
+    elif any(code not in seen for code in PLAIN_REQUIRED[kind]):
+        return None
+    return steps, markers
+
+
+PLANS = {}  # (type, shape, encoding, escapes): a reader, None for a shape not read plainly
+MAX_PLANS = 1000  # entities of other shapes past these are left to the reader
+# Values the import reads; the others are only checked to be numbers where
+# they should be (a reader that has to search for the number may refuse the file).
+READ_CODES = frozenset((1, 8, 10, 11, 40, 50, 51, 70, 72, 73, 210, 330))
+
+
+def plain_reader(kind, shape, encoding, escapes):
+    """A function (values, begin) -> (values by group code, vertices or None)
+    reading an entity of the given type whose tags have the group codes
+    `shape`, compiled from its plan: only numbers (positions and group codes)
+    go into its text. None when such an entity is not written plainly."""
+    plan = plain_plan(kind, shape)
+    if plan is None:
+        return None
+    steps, markers = plan
+
+    def text(k):
+        decoded = "v[a + %d].decode(E, 'surrogateescape')" % k
+        return "U(%s)" % decoded if escapes else decoded
+
+    fields, checks, vertices = [], [], []
+    for how, k, code, extra in steps:
+        if how == VALUE:
+            if extra is str:
+                if code in READ_CODES:
+                    fields.append("%d: %s" % (code, text(k)))
+            elif code in READ_CODES:
+                fields.append("%d: %s(v[a + %d])" % (code, extra.__name__, k))
+            else:
+                checks.append("%s(v[a + %d])" % (extra.__name__, k))
+        elif how == POINT:
+            fields.append("%d: (%s)" % (code, ", ".join("float(v[a + %d])" % (k + i) for i in range(3 if extra else 2))))
+        elif how == VERTEX:
+            vertices.append(["float(v[a + %d])" % k, "float(v[a + %d])" % (k + 1), "0.0"])
+            if extra:
+                checks.append("float(v[a + %d])" % (k + 2))
+        elif how == BULGE:
+            checks.append(vertices[-1][2])  # a bulge given twice: the last one counts
+            vertices[-1][2] = "float(v[a + %d])" % k
+        else:
+            checks.append("float(v[a + %d])" % k)
+    source = "def read(v, a):\n    (%s,)\n    return {%s}, %s\n" % (
+        ", ".join(checks) or "None", ", ".join(fields),
+        "[%s]" % ", ".join("[%s]" % ", ".join(v) for v in vertices) if kind == b"LWPOLYLINE" else "None")
+    scope = {"E": encoding, "U": unescaped, "float": float, "int": int}
+    exec(compile(source, "<plain %s>" % kind.decode("ascii"), "exec"), scope)
+    read = scope["read"]
+    if kind == b"LWPOLYLINE":
+        def read_lwpolyline(v, a):
+            if v[a + markers[0]] != b"AcDbEntity" or v[a + markers[1]] != b"AcDbPolyline":
+                raise ValueError("not a plain light polyline")
+            return read(v, a)
+        return read_lwpolyline
+    return read
+
+
+def unescaped(text):
+    """A text with its \\U+XXXX escapes decoded, as the recovering reader decodes them."""
+    return decode_dxf_unicode(text) if has_dxf_unicode(text) else text
+
+
+def plain_entity(kind, codes, values, begin, end, encoding, escapes):
+    """The entity of the tags [begin, end) read straight, or None when it is
+    not written plainly."""
+    key = (kind, tuple(codes[begin:end]), encoding, escapes)
+    read = PLANS.get(key, False)
+    if read is False:
+        if len(PLANS) >= MAX_PLANS:
+            return None
+        read = PLANS[key] = plain_reader(kind, key[1], encoding, escapes)
+    if read is None:
+        return None
+    try:
+        fields, vertices = read(values, begin)
+    except ValueError:  # a number the recovering reader would have to search for
+        return None
+    extrusion = fields.get(210)
+    if extrusion is not None and extrusion not in ((0.0, 0.0, 1.0), (0.0, 0.0)):
+        return None
+    return Plain("LWPOLYLINE" if vertices is not None else kind.decode("ascii"), fields, vertices)
+
+
+class Size:
+    """What a part of a drawing becomes: elements, points of their polylines and
+    fills, characters of their texts."""
+
+    __slots__ = ("entities", "points", "characters")
+
+    def __init__(self, entities=0, points=0, characters=0):
+        self.entities, self.points, self.characters = entities, points, characters
+
+    def add(self, other, times=1):
+        self.entities += times * other.entities
+        self.points += times * other.points
+        self.characters += times * other.characters
+
+    def plus(self, other, times=1):
+        total = Size(self.entities, self.points, self.characters)
+        total.add(other, times)
         return total
 
-    return count(doc.modelspace(), 0)
+    def refusal(self):
+        """Why a drawing of this size is not imported, or None."""
+        if self.entities > MAX_ENTITIES:
+            return "its blocks and array inserts would explode into %d entities, more than the %d imported at most" % (
+                self.entities, MAX_ENTITIES)
+        if self.points > MAX_POINTS:
+            return "its polylines and fills would hold %d points, more than the %d imported at most" % (
+                self.points, MAX_POINTS)
+        if self.characters > MAX_CHARACTERS:
+            return "its texts would hold %d characters, more than the %d imported at most" % (
+                self.characters, MAX_CHARACTERS)
+        return None
+
+
+def insert_scale(insert):
+    """The most an insert enlarges its block along any axis."""
+    dxf = insert.dxf
+    return max(abs(dxf.get("xscale", 1.0)), abs(dxf.get("yscale", 1.0)), abs(dxf.get("zscale", 1.0)))
+
+
+def reach_scales(doc):
+    """The largest scale each block is drawn at in the model space, by (name,
+    depth), inserts multiplied out as convert() explodes them: the points
+    along its curves are counted at that scale."""
+    inserts = {}
+
+    def inserts_of(name, entities):
+        if name not in inserts:
+            inserts[name] = [e for e in entities if e.dxftype() == "INSERT"]
+        return inserts[name]
+
+    scales = {}
+    level = {(None, 0): 1.0}
+    for depth in range(MAX_BLOCK_DEPTH):
+        reached = {}
+        for (name, _), scale in level.items():
+            entities = doc.modelspace() if name is None else doc.blocks.get(name)
+            if entities is None:
+                continue
+            for insert in inserts_of(name, entities):
+                key = (insert.dxf.name, depth + 1)
+                reached[key] = max(reached.get(key, 0.0), scale * insert_scale(insert))
+        scales.update(reached)
+        level = reached
+        if not level:
+            break
+    return scales
 
 
 def without_surrogates(text):
     """The text with each character that is no Unicode scalar (an undecodable
     byte kept by the reader, a lone surrogate) as U+FFFD."""
     return "".join("\ufffd" if 0xD800 <= ord(c) <= 0xDFFF else c for c in text)
+
+
+def text_anchor(halign, valign, insert, align_point):
+    """A text's anchor and the point it is placed at, from its alignment."""
+    if halign == 4:  # "MIDDLE": the centre of the text
+        return 4, align_point
+    h = {0: "L", 1: "M", 2: "R", 3: "L", 5: "L"}.get(halign, "L")
+    v = {0: "B", 1: "B", 2: "M", 3: "T"}.get(valign, "B")
+    at_insert = halign in (0, 3, 5) and valign == 0
+    return ANCHORS[(h, v)], insert if at_insert else align_point
 
 
 def is_plan_ocs(entity):
@@ -146,14 +513,26 @@ def is_plan_ocs(entity):
     return Vec3(entity.dxf.extrusion).normalize().isclose(Vec3(0, 0, 1), abs_tol=1e-9)
 
 
-def finite(value):
-    if isinstance(value, float):
-        return math.isfinite(value)
-    if isinstance(value, (list, tuple)):
-        return all(finite(v) for v in value)
-    if isinstance(value, dict):
-        return all(finite(v) for v in value.values())
-    return True
+def finite(fields):
+    """Whether every number of an element's fields (numbers, points, contours
+    of points) is finite: each times 0 is 0, or NaN for one that is not."""
+    total = 0.0
+    for value in fields.values():
+        kind = type(value)
+        if kind is float:
+            total += value * 0.0
+        elif kind is list:
+            for item in value:
+                if type(item) is list:
+                    for point in item:
+                        if type(point) is list:
+                            for number in point:
+                                total += number * 0.0
+                        else:
+                            total += point * 0.0
+                else:
+                    total += item * 0.0
+    return total == 0.0
 
 
 def ring_area(points):
@@ -267,11 +646,25 @@ class Converter:
         self.layers = {}
         self.layer_list = [{"index": 1, "name": "ARCHICAD 图层"}]
         self.layer_names = {"ARCHICAD 图层"}
+        # What the drawing makes: converted so far, then (once past a bound)
+        # measured without converting, so that a refusal names the whole of it.
+        self.size = Size()
+        self.measuring = False
+        self.measured_blocks = {}  # (name, depth): Size
+        self.reach_scales = reach_scales(doc)
+        self.curve_scale = 1.0  # the scale of the block measured
+        self.flattened_points = 0  # points along curves made so far, measuring included
         for layer in doc.layers:
             self.layer_of(layer.dxf.name, layer)
 
+    def count_unmapped(self, what):
+        if not self.measuring:
+            self.unmapped[what] += 1
+
     def decoded(self, kind, text):
         """The text as written to the model, undecodable bytes replaced and counted."""
+        if self.measuring:
+            return text
         try:
             text.encode("utf-8")
             return text
@@ -304,7 +697,20 @@ class Converter:
     def add(self, kind, layer, **fields):
         if not finite(fields):
             raise Skip("not finite")
-        element = {"type": kind, "layer": self.layer_of(layer)}
+        size = self.size
+        size.entities += 1
+        contours = fields.get("contours")
+        if contours is not None:
+            size.points += sum(map(len, contours))
+        content = fields.get("content")
+        if content is not None:
+            size.characters += len(content)
+        if self.measuring:
+            return
+        if size.entities > MAX_ENTITIES or size.points > MAX_POINTS or size.characters > MAX_CHARACTERS:
+            self.measuring = True  # the rest is only measured
+            return
+        element = {"type": kind, "layer": self.layers[layer] if layer in self.layers else self.layer_of(layer)}
         element.update(fields)
         self.elements.append(element)
         self.converted[kind] += 1
@@ -328,8 +734,17 @@ class Converter:
     def flattened(self, curve, size):
         """Points along a curve (an entity or a path) of the given size in drawing
         units: 1 mm from it at most, or CURVE_TOLERANCE of its size where that
-        is more (a curve of over 1,000 km): tens of thousands of points at most."""
-        return [self.pt(v) for v in curve.flattening(max(0.001 / self.scale, size * CURVE_TOLERANCE))]
+        is more (a curve of over 1,000 km): tens of thousands of points at most.
+        A curve of a block being measured is taken at the largest scale the
+        block is drawn at."""
+        points = [self.pt(v) for v in curve.flattening(max(0.001 / (self.scale * self.curve_scale), size * CURVE_TOLERANCE))]
+        # Every point made here is in the model at least once (twice when a
+        # block is measured, then exploded): past twice the bound, the drawing
+        # is refused without making the rest.
+        self.flattened_points += len(points)
+        if self.flattened_points > 2 * MAX_POINTS:
+            raise Refused("its polylines and fills would hold more than the %d points imported at most" % MAX_POINTS)
+        return points
 
     def bulge_points(self, vertices, closed, ocs=None):
         """(x, y, bulge) vertices as [x, y, arc angle] with the arc of the edge to the next vertex."""
@@ -343,23 +758,49 @@ class Converter:
         return out
 
     def text_anchor(self, entity):
-        halign = entity.dxf.get("halign", 0)
-        valign = entity.dxf.get("valign", 0)
-        if halign == 4:  # "MIDDLE": the centre of the text
-            return 4, entity.dxf.get("align_point", entity.dxf.insert)
-        h = {0: "L", 1: "M", 2: "R", 3: "L", 5: "L"}.get(halign, "L")
-        v = {0: "B", 1: "B", 2: "M", 3: "T"}.get(valign, "B")
-        at_insert = halign in (0, 3, 5) and valign == 0
-        return ANCHORS[(h, v)], entity.dxf.insert if at_insert else entity.dxf.get("align_point", entity.dxf.insert)
+        dxf = entity.dxf
+        return text_anchor(dxf.get("halign", 0), dxf.get("valign", 0), dxf.insert, dxf.get("align_point", dxf.insert))
+
+    def convert_plain(self, entity):
+        """A plain entity read straight from the file, converted as convert() converts it."""
+        kind, values = entity.kind, entity.values
+        try:
+            layer = values.get(8, "0")
+            if kind == "LINE":
+                self.add("line", layer, begC=self.pt(values[10]), endC=self.pt(values[11]))
+            elif kind == "ARC":
+                self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale,
+                         begAng=math.radians(values[50]), endAng=math.radians(values[51]))
+            elif kind == "CIRCLE":
+                self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale, begAng=0.0,
+                         endAng=2 * math.pi, whole=True)
+            elif kind == "LWPOLYLINE":
+                closed = bool(values.get(70, 0) & 1)
+                self.polyline(layer, self.bulge_points(entity.vertices, closed), closed)
+            else:  # TEXT
+                insert = values[10]
+                anchor, position = text_anchor(values.get(72, 0), values.get(73, 0), insert, values.get(11, insert))
+                direction = Vec3.from_deg_angle(values.get(50, 0))
+                self.add("text", layer, loc=self.pt(position), angle=math.atan2(direction.y, direction.x),
+                         size=values.get(40, 2.5) * self.scale * 1000, anchor=anchor,
+                         content=self.decoded(kind, plain_text(values.get(1, ""))))
+        except Skip as why:
+            self.count_unmapped("%s (%s)" % (kind, why) if str(why) else kind)
+        except Refused:
+            raise
+        except Exception as error:  # one broken entity never stops the import
+            self.count_unmapped("%s (%s)" % (kind, type(error).__name__))
 
     def convert(self, entity, layer_override=None, depth=0):
         kind = entity.dxftype()
         try:
             self.convert_entity(entity, kind, layer_override, depth)
         except Skip as why:
-            self.unmapped["%s (%s)" % (kind, why) if str(why) else kind] += 1
+            self.count_unmapped("%s (%s)" % (kind, why) if str(why) else kind)
+        except Refused:
+            raise
         except Exception as error:  # one broken entity never stops the import
-            self.unmapped["%s (%s)" % (kind, type(error).__name__)] += 1
+            self.count_unmapped("%s (%s)" % (kind, type(error).__name__))
 
     def convert_entity(self, entity, kind, layer_override, depth):
         layer = entity.dxf.get("layer", "0")
@@ -368,6 +809,13 @@ class Converter:
         if kind == "INSERT":
             if depth >= MAX_BLOCK_DEPTH:
                 raise Skip("nested too deep")
+            # What the insert makes is measured first (each block once per
+            # depth): past a bound it is not exploded.
+            size = self.insert_size(entity, depth)
+            if self.measuring or self.size.plus(size).refusal():
+                self.size.add(size)
+                self.measuring = True
+                return
             # An array insert is walked, one insert at a time.
             for insert in entity.multi_insert() if entity.mcount > 1 else (entity,):
                 for child in insert.virtual_entities():
@@ -375,6 +823,8 @@ class Converter:
                 for attrib in insert.attribs:
                     self.convert(attrib, layer, depth + 1)
             return
+        if self.measuring and entity.dxf.hasattr("extrusion"):
+            entity = entity.copy()  # a block's own entity is measured, not changed
         upright.upright(entity)
         plan = is_plan_ocs(entity)
         if kind == "LINE":
@@ -431,6 +881,29 @@ class Converter:
         else:
             raise Skip()  # dimensions, leaders, images, points, ...: counted by their type
 
+    def insert_size(self, insert, depth):
+        """What an insert (at the given depth) makes, its array multiplied out."""
+        block = insert.block()
+        if block is None:
+            return Size(1)
+        key = (block.name, depth + 1)
+        if key not in self.measured_blocks:
+            self.measured_blocks[key] = self.measured(block, depth + 1, self.reach_scales.get(key, 1.0))
+        one = self.measured_blocks[key].plus(self.measured(insert.attribs, depth + 1, self.curve_scale))
+        return Size().plus(one, max(1, insert.mcount))
+
+    def measured(self, entities, depth, curve_scale):
+        """What the entities make, converted without keeping anything, their
+        curves taken at the given scale."""
+        saved = self.size, self.measuring, self.curve_scale
+        self.size, self.measuring, self.curve_scale = Size(), True, curve_scale
+        try:
+            for entity in entities:
+                self.convert(entity, None, depth)
+            return self.size
+        finally:
+            self.size, self.measuring, self.curve_scale = saved
+
     def hatch_rings(self, entity):
         """The boundary paths as closed rings of [x, y(, arc)] in the plan."""
         ocs = entity.ocs()
@@ -450,7 +923,7 @@ class Converter:
             if len(ring) >= 4:
                 rings.append(ring)
             else:
-                self.unmapped["HATCH boundary (degenerate)"] += 1
+                self.count_unmapped("HATCH boundary (degenerate)")
         return rings
 
     def hatch(self, entity, layer):
@@ -475,7 +948,7 @@ class Converter:
             try:
                 self.fill(layer, ring, holes[j])
             except Skip as why:
-                self.unmapped["HATCH (%s)" % why] += 1
+                self.count_unmapped("HATCH (%s)" % why)
 
 
 def main():
@@ -484,14 +957,16 @@ def main():
         return 2
     logging.disable(logging.WARNING)  # the last line on standard error is ours
     try:
-        doc, auditor = read_drawing(sys.argv[1])
-        entities = exploded_count(doc)
-        if entities > MAX_ENTITIES:
-            raise Refused("its blocks and array inserts would explode into %d entities, more than the %d imported at most"
-                          % (entities, MAX_ENTITIES))
+        doc, auditor, entities = read_drawing(sys.argv[1])
         converter = Converter(doc)
-        for entity in doc.modelspace():
-            converter.convert(entity)
+        for entity in entities:
+            if isinstance(entity, Plain):
+                converter.convert_plain(entity)
+            else:
+                converter.convert(entity)
+        refusal = converter.size.refusal()
+        if refusal:
+            raise Refused(refusal)
         for kind, count in auditor.removed().items():
             converter.unmapped["%s (removed by the reader)" % kind] += count
         model = {"comment": "converted from a DXF drawing", "layers": converter.layer_list,

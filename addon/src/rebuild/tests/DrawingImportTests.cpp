@@ -263,6 +263,52 @@ TEST(DrawingImport, EachKindOfEntityIsMappedAsTheHostImportsIt)
     EXPECT_EQ(session.ElementsOfType(API_HatchID).size(), 2u);
 }
 
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The drawing with an empty second entities section before its end: the
+// converter then leaves the whole file to ezdxf's recovering reader, which
+// merges the two sections.
+std::string WithEmptyEntitiesSection(std::string dxf)
+{
+    const std::size_t eof = dxf.rfind("\nEOF");
+    const std::size_t code = dxf.rfind('\n', eof - 1) + 1;
+    return dxf.insert(code, "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n");
+}
+
+// Lines, arcs, circles, texts and light polylines are read straight from the
+// file's tags where they are written plainly; the recovering reader, which
+// reads every entity, is the oracle: the same model and counts, also from
+// the drawing with CR LF line ends.
+TEST(DrawingImport, DrawingsReadStraightFromTheFileGiveWhatTheRecoveringReaderGives)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zarvo-plain-read-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const std::string& drawing :
+         {Drawings + "import_cases.dxf", RoomPlanDxf, SmallPlanDxf, std::string(ZARVO_SOURCE_DIR) + "/examples/rebuild/plan.dxf"})
+        for (const bool crlf : {false, true}) {
+            SCOPED_TRACE(drawing + (crlf ? " with CR LF" : ""));
+            std::string text = FileText(drawing), whole = WithEmptyEntitiesSection(text);
+            if (crlf)
+                for (std::string* t : {&text, &whole})
+                    for (std::size_t at = t->find('\n'); at != std::string::npos; at = t->find('\n', at + 2))
+                        t->insert(at, "\r");
+            const std::filesystem::path plain = folder / "plain.dxf", recovered = folder / "recovered.dxf";
+            std::ofstream(plain, std::ios::binary) << text;
+            std::ofstream(recovered, std::ios::binary) << whole;
+            const driver::DxfImport read = driver::ImportDxf(plain.string()), oracle = driver::ImportDxf(recovered.string());
+            EXPECT_EQ(read.model, oracle.model);
+            EXPECT_EQ(read.counts, oracle.counts);
+        }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(DrawingImport, AFileThatIsNoDrawingIsRefused)
 {
     const std::filesystem::path bad = std::filesystem::temp_directory_path() / "zarvo-not-a-drawing.dxf";

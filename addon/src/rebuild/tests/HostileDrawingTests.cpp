@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <json/json.h>
 
 #include "ChildProcess.hpp"
 #include "DxfImport.hpp"
@@ -23,7 +26,8 @@ using testing::HasSubstr;
 
 // Each drawing's conversion is stopped past this (it took 75 s on the hatch
 // of 20,000 boundaries, and never ended on the nested inserts, the array
-// insert or the ellipse).
+// insert, the ellipse or the small drawings whose few entities become too
+// much).
 constexpr double TimeLimitSeconds = 60;
 
 class HostileDrawings : public ::testing::Test {
@@ -50,11 +54,25 @@ protected:
 fs::path HostileDrawings::folder;
 driver::ChildRun HostileDrawings::made;
 
+// The points of the one polyline a drawing imports as.
+long long PolylinePoints(const std::string& drawing)
+{
+    Json::Value model;
+    std::istringstream(driver::ImportDxf(drawing, TimeLimitSeconds).model) >> model;
+    return model["elements"].size() == 1 ? static_cast<long long>(model["elements"][0]["contours"][0].size()) : -1;
+}
+
 TEST_F(HostileDrawings, EachEndsInAClearRefusalOrABoundedResultWithWhatWasLeftCounted)
 {
+    // The ellipse of 900 km alone, as a million of it make a million times that.
+    const long long ellipsePoints = PolylinePoints((folder / "ellipse.dxf").string());
+    ASSERT_GT(ellipsePoints, 1000);
+    const std::string millionEllipses = "{\"error\": \"its polylines and fills would hold " +
+                                        std::to_string(1000000 * ellipsePoints) +
+                                        " points, more than the 5000000 imported at most\"}";
     struct Case {
         const char* drawing;
-        const char* refusal;                                      // the converter's message; nullptr: imported
+        std::string refusal;                                      // the converter's message; empty: imported
         std::vector<const char*> counts, model;                   // in the counts and in the model's text
         std::vector<std::pair<API_ElemTypeID, size_t>> elements;  // in the session that loads the model
     };
@@ -70,31 +88,57 @@ TEST_F(HostileDrawings, EachEndsInAClearRefusalOrABoundedResultWithWhatWasLeftCo
          {},
          {}},
         {"empty.dxf", R"({"error": "no readable drawing: the file is empty"})", {}, {}, {}},
+        // A few entities, each counted as what it becomes, multiplied out by array inserts.
+        {"hatch_array.dxf",
+         R"({"error": "its blocks and array inserts would explode into 1200000 entities, more than the 1000000 imported at most"})",
+         {},
+         {},
+         {}},
+        {"ellipse_array.dxf", millionEllipses, {}, {}, {}},
+        // Its points counted as large as the insert draws it.
+        {"scaled_ellipse_array.dxf", millionEllipses, {}, {}, {}},
+        {"polyline_array.dxf",
+         R"({"error": "its polylines and fills would hold 200000000 points, more than the 5000000 imported at most"})",
+         {},
+         {},
+         {}},
+        {"text_array.dxf",
+         R"({"error": "its texts would hold 1000000000 characters, more than the 20000000 imported at most"})",
+         {},
+         {},
+         {}},
+        {"nested_hatch.dxf",
+         R"({"error": "its blocks and array inserts would explode into 10000000 entities, more than the 1000000 imported at most"})",
+         {},
+         {},
+         {}},
+        // Measured, then exploded: what it cannot import is counted once for each copy.
+        {"block_array.dxf", "", {R"("converted": {"line": 3})", R"("unmapped": {"POINT": 3})"}, {}, {{API_LineID, 3}}},
         {"missing_block.dxf",
-         nullptr,
+         "",
          {R"("converted": {"line": 1})", R"x("unmapped": {"INSERT (removed by the reader)": 1})x"},
          {},
          {{API_LineID, 1}}},
         {"bad_text.dxf",
-         nullptr,
+         "",
          {R"("converted": {"text": 2})", R"("undecodable": {"LAYER": 2, "TEXT": 1})"},
          {"\"name\": \"L\uFFFD\uFFFD1\"", "\"name\": \"L\uFFFD\uFFFD1 (2)\"", "\"content\": \"A\uFFFD\uFFFDB\"",
           R"("content": "OK")"},
          {{API_TextID, 2}}},
-        {"utf8_no_codepage.dxf", nullptr, {}, {R"("name": "墙体")", R"("content": "门窗")"}, {{API_TextID, 1}}},
+        {"utf8_no_codepage.dxf", "", {}, {R"("name": "墙体")", R"("content": "门窗")"}, {{API_TextID, 1}}},
         // 10,000 fills, each with its hole: the squares' nesting found.
         {"squares_hatch.dxf",
-         nullptr,
+         "",
          {R"("converted": {"fill": 10000})"},
          {R"("contours": [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 1.0], [0.0, 0.0]], [[0.25, 0.25], [0.75, 0.25], )"},
          {{API_HatchID, 10000}}},
         // Flattened to a part of its size, not to 1 mm.
-        {"huge_ellipse.dxf", nullptr, {R"("converted": {"polyline": 1})"}, {}, {{API_PolyLineID, 1}}},
+        {"huge_ellipse.dxf", "", {R"("converted": {"polyline": 1})"}, {}, {{API_PolyLineID, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawing);
         const std::string path = (folder / c.drawing).string();
-        if (c.refusal != nullptr) {
+        if (!c.refusal.empty()) {
             try {
                 driver::ImportDxf(path, TimeLimitSeconds);
                 ADD_FAILURE() << "imported";

@@ -190,7 +190,9 @@ def hostile(folder):
     squares_hatch.dxf: one hatch of 20,000 boundaries (10,000 squares with a
       hole each);
     huge_ellipse.dxf: an ellipse of 10^9 km;
-    empty.dxf: no bytes at all."""
+    empty.dxf: no bytes at all;
+    and small drawings whose few entities each become much, multiplied by
+    array inserts (see many_from_few())."""
     doc = ezdxf.new("R2010")
     previous = None
     for level in range(31, -1, -1):
@@ -244,6 +246,80 @@ def hostile(folder):
     doc.modelspace().add_ellipse((0, 0), major_axis=(1e9, 0), ratio=0.5)
     doc.saveas(os.path.join(folder, "huge_ellipse.dxf"))
     open(os.path.join(folder, "empty.dxf"), "wb").close()
+    many_from_few(folder)
+
+
+def arrayed(doc, block, rows, columns, spacing, owner=None):
+    """An array insert of the block into the owner (the model space by default)."""
+    (owner if owner is not None else doc.modelspace()).add_blockref(
+        block, (0, 0), dxfattribs={"row_count": rows, "column_count": columns, "row_spacing": spacing,
+                                   "column_spacing": spacing})
+
+
+def many_from_few(folder):
+    """Drawings of a few kilobytes whose entities, counted one each, stay far
+    within the bound, but become far more than it:
+    hatch_array.dxf: a hatch of 100 squares in a 100 x 120 array insert
+      (1,200,000 fills);
+    ellipse.dxf: one ellipse of 900 km, and ellipse_array.dxf: the same in a
+      1,000 x 1,000 array insert (a million times the points along it);
+      scaled_ellipse_array.dxf: the same again, drawn 0.9 m long in its block
+      and inserted a million times larger;
+    polyline_array.dxf: a polyline of 20,000 vertices in a 100 x 100 array
+      insert (200,000,000 points);
+    text_array.dxf: a text of 100,000 characters in a 100 x 100 array insert
+      (1,000,000,000 characters);
+    nested_hatch.dxf: a hatch of 2,000 boundaries (1,000 squares, each with a
+      hole) reached 10,000 times through two nested 10 x 10 array inserts
+      (10,000,000 fills);
+    block_array.dxf: within the bounds, a block of a line and a point (not
+      imported) in a 3 x 1 array insert."""
+    doc = ezdxf.new("R2010")
+    hatch = doc.blocks.new("SQUARES").add_hatch()
+    for k in range(100):
+        x, y = 2.0 * (k % 10), 2.0 * (k // 10)
+        hatch.paths.add_polyline_path([(x, y), (x + 1, y), (x + 1, y + 1), (x, y + 1)], is_closed=True, flags=0)
+    arrayed(doc, "SQUARES", 100, 120, 30)
+    doc.saveas(os.path.join(folder, "hatch_array.dxf"))
+
+    for name, rows, scale in (("ellipse.dxf", 0, 1), ("ellipse_array.dxf", 1000, 1), ("scaled_ellipse_array.dxf", 1000, 1e6)):
+        doc = ezdxf.new("R2010")
+        doc.header["$INSUNITS"] = 6
+        owner = doc.blocks.new("OVAL") if rows else doc.modelspace()
+        owner.add_ellipse((0, 0), major_axis=(450000 / scale, 0), ratio=0.5)
+        if rows:
+            doc.modelspace().add_blockref("OVAL", (0, 0), dxfattribs={
+                "xscale": scale, "yscale": scale, "zscale": scale, "row_count": rows, "column_count": rows,
+                "row_spacing": 1e6, "column_spacing": 1e6})
+        doc.saveas(os.path.join(folder, name))
+
+    doc = ezdxf.new("R2010")
+    doc.blocks.new("ZIGZAG").add_lwpolyline([(k, k % 2) for k in range(20000)])
+    arrayed(doc, "ZIGZAG", 100, 100, 30000)
+    doc.saveas(os.path.join(folder, "polyline_array.dxf"))
+
+    doc = ezdxf.new("R2010")
+    doc.blocks.new("NOTE").add_mtext("ABCDEFGHIJ" * 10000)
+    arrayed(doc, "NOTE", 100, 100, 1000)
+    doc.saveas(os.path.join(folder, "text_array.dxf"))
+
+    doc = ezdxf.new("R2010")
+    hatch = doc.blocks.new("HOLES").add_hatch()
+    for k in range(1000):
+        x, y = 2.0 * (k % 40), 2.0 * (k // 40)
+        for low, high in ((0.0, 1.0), (0.25, 0.75)):
+            hatch.paths.add_polyline_path([(x + low, y + low), (x + high, y + low), (x + high, y + high), (x + low, y + high)],
+                                          is_closed=True, flags=0)
+    arrayed(doc, "HOLES", 10, 10, 100, doc.blocks.new("ROW"))
+    arrayed(doc, "ROW", 10, 10, 1000)
+    doc.saveas(os.path.join(folder, "nested_hatch.dxf"))
+
+    doc = ezdxf.new("R2010")
+    mark = doc.blocks.new("MARK")
+    mark.add_line((0, 0), (1, 0))
+    mark.add_point((0, 1))
+    doc.modelspace().add_blockref("MARK", (0, 0), dxfattribs={"row_count": 1, "column_count": 3, "column_spacing": 2})
+    doc.saveas(os.path.join(folder, "block_array.dxf"))
 
 
 if __name__ == "__main__":
