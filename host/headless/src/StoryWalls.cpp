@@ -179,9 +179,10 @@ void StoryWalls::Place(Grid& grid, const API_Guid& guid, const Filed& filed, boo
         if (it->second.empty())
             cells.erase(it);
     };
-    const bool gridded =
-        ForCellsAlong(grid.cell, filed.beg, filed.end, MarginOf(filed.beg, filed.end), MostCellsOfALine,
-                      [&](std::int64_t x, std::int64_t y) { changeCell(grid.lines, Cell{x, y}); });
+    const bool gridded = ForCellsAlong(grid.cell, filed.beg, filed.end, MarginOf(filed.beg, filed.end), MostCellsOfALine,
+                                       [&](std::int64_t x, std::int64_t y) {
+                                           changeCell(grid.lines, Cell{x, y});
+                                       });
     if (!gridded)
         change(grid.wideLines);
     for (const API_Coord& end : {filed.beg, filed.end}) {
@@ -244,12 +245,12 @@ std::vector<FiledWall> StoryWalls::EndingAlong(const Model& model, short story, 
         return {};
     const Grid& grid = it->second;
     std::vector<Ref> refs = grid.wideEnds;
-    const bool gridded = ForCellsAlong(grid.cell, from, to, MarginOf(from, to), MostCellsOfAQuestion,
-                                       [&](std::int64_t x, std::int64_t y) {
-                                           auto cell = grid.ends.find(Cell{x, y});
-                                           if (cell != grid.ends.end())
-                                               refs.insert(refs.end(), cell->second.begin(), cell->second.end());
-                                       });
+    const bool gridded =
+        ForCellsAlong(grid.cell, from, to, MarginOf(from, to), MostCellsOfAQuestion, [&](std::int64_t x, std::int64_t y) {
+            auto cell = grid.ends.find(Cell{x, y});
+            if (cell != grid.ends.end())
+                refs.insert(refs.end(), cell->second.begin(), cell->second.end());
+        });
     if (!gridded) {
         for (const auto& entry : grid.walls)
             refs.push_back(Ref{entry.second.position, entry.first});

@@ -25,7 +25,6 @@ namespace scan {
 using headless::Model;
 using headless::StoredElement;
 
-
 constexpr double JoinTolerance = 1e-4;  // reference-line ends and lines that meet
 constexpr double ParallelSine = 1e-6;
 constexpr double Pi = 3.14159265358979323846;
@@ -205,7 +204,6 @@ std::vector<API_Coord> CurvedOutline(const API_WallType& w)
     return outline;
 }
 
-
 std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall)
 {
     if (!wall.Extras().outline.empty())
@@ -297,7 +295,6 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
     }
     return result;
 }
-
 
 }  // namespace scan
 
@@ -397,8 +394,8 @@ struct WallSpec {
 std::string Members(const WallSpec& w)
 {
     return R"("begC": )" + Point(w.beg) + R"(, "endC": )" + Point(w.end) + R"(, "angle": )" + Number(w.angle) +
-           R"(, "thickness": )" + Number(w.thickness) + R"(, "offset": )" + Number(w.offset) +
-           R"(, "flipped": )" + (w.flipped ? "true" : "false") + R"(, "story": )" + std::to_string(w.story);
+           R"(, "thickness": )" + Number(w.thickness) + R"(, "offset": )" + Number(w.offset) + R"(, "flipped": )" +
+           (w.flipped ? "true" : "false") + R"(, "story": )" + std::to_string(w.story);
 }
 
 // Random walls on a 6 x 6 m lattice from the origin, so that their ends meet
@@ -500,9 +497,8 @@ public:
             }
             case 3: {
                 const WallSpec w = floor.Wall();
-                EXPECT_EQ(session.Change(label, R"({"thickness": )" + Number(w.thickness) + R"(, "offset": )" +
-                                                    Number(w.offset) + R"(, "flipped": )" + (w.flipped ? "true" : "false") +
-                                                    "}"),
+                EXPECT_EQ(session.Change(label, R"({"thickness": )" + Number(w.thickness) + R"(, "offset": )" + Number(w.offset) +
+                                                    R"(, "flipped": )" + (w.flipped ? "true" : "false") + "}"),
                           NoError);
                 return label + "'s thickness, offset and side";
             }
@@ -531,18 +527,19 @@ private:
     {
         const WallSpec w = floor.Wall();
         API_Element element{};
-        EXPECT_EQ(ACAPI_CallUndoableCommand("Create", [&]() -> GSErrCode {
-                      element.header.typeID = API_WallID;
-                      EXPECT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
-                      element.header.floorInd = w.story;
-                      element.wall.begC = w.beg;
-                      element.wall.endC = w.end;
-                      element.wall.angle = w.angle;
-                      element.wall.thickness = w.thickness;
-                      element.wall.offset = w.offset;
-                      element.wall.flipped = w.flipped;
-                      return ACAPI_Element_Create(&element, nullptr);
-                  }),
+        EXPECT_EQ(ACAPI_CallUndoableCommand("Create",
+                                            [&]() -> GSErrCode {
+                                                element.header.typeID = API_WallID;
+                                                EXPECT_EQ(ACAPI_Element_GetDefaults(&element, nullptr), NoError);
+                                                element.header.floorInd = w.story;
+                                                element.wall.begC = w.beg;
+                                                element.wall.endC = w.end;
+                                                element.wall.angle = w.angle;
+                                                element.wall.thickness = w.thickness;
+                                                element.wall.offset = w.offset;
+                                                element.wall.flipped = w.flipped;
+                                                return ACAPI_Element_Create(&element, nullptr);
+                                            }),
                   NoError);
         const std::string label = "n" + std::to_string(++made);
         session.Refs().Add(label, element.header.guid);

@@ -74,8 +74,8 @@ inline Floor MakeFloor(int wallCount, int openingCount, const std::string& libra
             ++openings;
         }
     }
-    floor.model = (libraries.empty() ? std::string("{") : R"({"libraries": [)" + libraries + "], ") + R"("elements": [)" +
-                  elements + "]}";
+    floor.model =
+        (libraries.empty() ? std::string("{") : R"({"libraries": [)" + libraries + "], ") + R"("elements": [)" + elements + "]}";
     return floor;
 }
 
