@@ -362,6 +362,7 @@ void ReadModel(const JsonValue& root, headless::Host& host, ElementRefs& refs)
     model.order.clear();
     model.elements.clear();
     model.openings.Clear();
+    model.storyWalls.Clear();
     model.selection.clear();
     model.links.clear();
     model.groups.clear();

@@ -21,6 +21,7 @@
 #include "OwnedOpenings.hpp"
 #include "ProfileVectorImage.hpp"
 #include "RecordStore.hpp"
+#include "StoryWalls.hpp"
 
 namespace headless {
 
@@ -317,6 +318,10 @@ struct Model {
     // The doors and windows by wall: an element changed or replaced in place
     // is noted in it, a removed one forgotten (see OwnedOpenings).
     OwnedOpenings openings;
+    // The walls of each story by where they run, for the walls' joins: an
+    // element changed, replaced, removed or put back is noted in it (see
+    // StoryWalls); the questions take it in.
+    mutable StoryWalls storyWalls;
     ElementSelection selection;
     std::unordered_map<API_Guid, std::vector<Link>> links;       // source -> targets in link order
     std::unordered_map<API_Guid, std::vector<API_Guid>> groups;  // group -> members

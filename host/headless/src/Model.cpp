@@ -120,8 +120,10 @@ StoredElement& Model::Add(StoredElement element)
     auto inserted = elements.insert_or_assign(guid, std::move(element));
     if (inserted.second)
         order.push_back(guid);
-    else
+    else {
         openings.Note(*this, *inserted.first);
+        storyWalls.Note(guid);
+    }
     return *inserted.first;
 }
 

@@ -84,6 +84,7 @@ void SwapStep(Host& host, UndoStep& step)
     }
     step.elements.SwapWith(model.elements);
     for (const auto& entry : step.elements) {
+        model.storyWalls.Note(entry.first);
         if (const StoredElement* element = model.Find(entry.first))
             model.openings.Note(model, *element);
         else
@@ -155,12 +156,15 @@ GSErrCode UndoOrRedo(Host& host, std::vector<UndoStep>& from, std::vector<UndoSt
 
 void JournalElement(Host& host, const API_Guid& guid)
 {
+    // Journalled to be changed or removed.
+    host.GetModel().storyWalls.Note(guid);
     if (UndoStep* step = OpenStep(host))
         step->elements.Keep(host.GetModel().elements, guid);
 }
 
 void ReplaceJournalled(Host& host, StoredElement& stored, StoredElement&& updated)
 {
+    host.GetModel().storyWalls.Note(stored.element.header.guid);
     UndoStep* step = OpenStep(host);
     if (step != nullptr && step->elements.Replace(host.GetModel().elements, stored.element.header.guid, std::move(updated)))
         return;

@@ -8,6 +8,7 @@ namespace headless {
 namespace {
 
 constexpr double JoinTolerance = 1e-4;  // reference-line ends and lines that meet
+static_assert(JoinTolerance < StoryWalls::Reach, "the story's walls near a point hold every wall that meets it");
 constexpr double ParallelSine = 1e-6;
 constexpr double Pi = 3.14159265358979323846;
 
@@ -22,6 +23,7 @@ bool Near(const API_Coord& a, const API_Coord& b) { return std::hypot(a.x - b.x,
 // along the left normal n of the reference line.
 struct Frame {
     const StoredElement* wall = nullptr;
+    std::size_t position = 0;  // in the creation order
     API_Coord beg{}, end{}, u{}, n{};
     double length = 0.0;
     double face[2] = {0.0, 0.0};
@@ -52,21 +54,34 @@ bool FrameOf(const StoredElement& element, Frame& frame)
     return true;
 }
 
-// The straight walls of the wall's story but the wall itself, in creation order.
-std::vector<Frame> OtherStoryWalls(const Model& model, const StoredElement& wall)
+// The straight walls among those found, but the wall itself, in creation order.
+std::vector<Frame> FramesOf(const std::vector<FiledWall>& found, const StoredElement& wall)
 {
     std::vector<Frame> frames;
-    for (const API_Guid& guid : model.order) {
-        const StoredElement* e = model.Find(guid);
-        if (e == nullptr || e == &wall || e->element.header.typeID != API_WallID)
-            continue;
-        if (e->element.header.floorInd != wall.element.header.floorInd)
-            continue;
+    frames.reserve(found.size());
+    for (const FiledWall& f : found) {
         Frame frame;
-        if (FrameOf(*e, frame))
+        if (f.element != &wall && FrameOf(*f.element, frame)) {
+            frame.position = f.position;
             frames.push_back(frame);
+        }
     }
     return frames;
+}
+
+// The straight walls of the wall's story but the wall itself that may meet
+// the point, in creation order: every one whose reference line passes or ends
+// near it is among them.
+std::vector<Frame> OtherWallsAt(const Model& model, const StoredElement& wall, const API_Coord& p)
+{
+    return FramesOf(model.storyWalls.Through(model, wall.element.header.floorInd, p), wall);
+}
+
+// The same for the walls that may end on the wall's reference line.
+std::vector<Frame> OtherWallsEndingOn(const Model& model, const Frame& self)
+{
+    const StoredElement& wall = *self.wall;
+    return FramesOf(model.storyWalls.EndingAlong(model, wall.element.header.floorInd, self.beg, self.end), wall);
 }
 
 bool Parallel(const Frame& a, const Frame& b) { return std::fabs(Cross(a.u, b.u)) < ParallelSine; }
@@ -112,9 +127,11 @@ double CrossingAlong(const Frame& w, double offset, const Frame& v, double other
 // The ends of the wall's two faces at one of its ends, its join cut in.
 struct EndCut {
     double t[2];
-    const Frame* tJoin = nullptr;
+    const StoredElement* tJoin = nullptr;  // the wall it ends on
+    std::size_t tJoinPosition = 0;
 };
 
+// `others` holds the walls that may meet the end (OtherWallsAt).
 EndCut CutAt(const std::vector<Frame>& others, const Frame& w, bool atEnd)
 {
     EndCut cut;
@@ -127,7 +144,8 @@ EndCut CutAt(const std::vector<Frame>& others, const Frame& w, bool atEnd)
         const double near = positive ? std::max(v->face[0], v->face[1]) : std::min(v->face[0], v->face[1]);
         for (int k = 0; k < 2; ++k)
             cut.t[k] = CrossingAlong(w, w.face[k], *v, near);
-        cut.tJoin = v;
+        cut.tJoin = v->wall;
+        cut.tJoinPosition = v->position;
         return cut;
     }
     bool partnerAtEnd = false;
@@ -198,20 +216,19 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
     Frame self;
     if (!FrameOf(wall, self))
         return {};
-    const std::vector<Frame> others = OtherStoryWalls(model, wall);
-    const EndCut begin = CutAt(others, self, false), end = CutAt(others, self, true);
+    const EndCut begin = CutAt(OtherWallsAt(model, wall, self.beg), self, false);
+    const EndCut end = CutAt(OtherWallsAt(model, wall, self.end), self, true);
 
     // The corners of the walls that end on this one, on its faces.
     std::vector<std::pair<double, API_Coord>> onFace[2];
-    for (const Frame& x : others) {
+    for (const Frame& x : OtherWallsEndingOn(model, self)) {
         for (bool atEnd : {false, true}) {
             const API_Coord p = atEnd ? x.end : x.beg;
             const double along = self.Along(p);
             if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
                 continue;
-            std::vector<Frame> xOthers = OtherStoryWalls(model, *x.wall);
-            const EndCut cut = CutAt(xOthers, x, atEnd);
-            if (cut.tJoin == nullptr || cut.tJoin->wall != &wall)
+            const EndCut cut = CutAt(OtherWallsAt(model, *x.wall, p), x, atEnd);
+            if (cut.tJoin != &wall)
                 continue;
             const API_Coord into = atEnd ? Times(x.u, -1.0) : x.u;
             const double nearOffset =
@@ -245,38 +262,35 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
     Frame self;
     if (!FrameOf(wall, self))
         return {};
-    const std::vector<Frame> others = OtherStoryWalls(model, wall);
-    std::vector<const StoredElement*> joined;
+    std::vector<std::pair<std::size_t, API_Guid>> joined;  // by place in the creation order
+    auto join = [&](std::size_t position, const StoredElement& v) { joined.push_back({position, v.element.header.guid}); };
     for (bool atEnd : {false, true}) {
+        const API_Coord p = atEnd ? self.end : self.beg;
+        const std::vector<Frame> others = OtherWallsAt(model, wall, p);
         const EndCut cut = CutAt(others, self, atEnd);
         if (cut.tJoin != nullptr)
-            joined.push_back(cut.tJoin->wall);
+            join(cut.tJoinPosition, *cut.tJoin);
         bool partnerAtEnd = false;
         if (cut.tJoin == nullptr)
-            if (const Frame* v = LJoinAt(others, self, atEnd ? self.end : self.beg, partnerAtEnd))
-                joined.push_back(v->wall);
+            if (const Frame* v = LJoinAt(others, self, p, partnerAtEnd))
+                join(v->position, *v->wall);
     }
-    for (const Frame& x : others) {
+    for (const Frame& x : OtherWallsEndingOn(model, self)) {
         for (bool atEnd : {false, true}) {
             const API_Coord p = atEnd ? x.end : x.beg;
             const double along = self.Along(p);
             if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
                 continue;
-            const std::vector<Frame> xOthers = OtherStoryWalls(model, *x.wall);
-            const EndCut cut = CutAt(xOthers, x, atEnd);
-            if (cut.tJoin != nullptr && cut.tJoin->wall == &wall)
-                joined.push_back(x.wall);
+            const EndCut cut = CutAt(OtherWallsAt(model, *x.wall, p), x, atEnd);
+            if (cut.tJoin == &wall)
+                join(x.position, *x.wall);
         }
     }
+    std::sort(joined.begin(), joined.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<API_Guid> result;
-    for (const API_Guid& guid : model.order) {
-        for (const StoredElement* e : joined) {
-            if (e->element.header.guid == guid) {
-                result.push_back(guid);
-                break;
-            }
-        }
-    }
+    for (std::size_t k = 0; k < joined.size(); ++k)
+        if (k == 0 || joined[k].first != joined[k - 1].first)
+            result.push_back(joined[k].second);
     return result;
 }
 
