@@ -73,6 +73,7 @@ TEST_F(CeilingRun, TheBundledExampleRefusesAnOutlineWhoseArcReachesTooFar)
         {"nearly a full turn: a circle of 6.8e6 km", "[12, 0, 6.283185306]", outOfRange},
         {"the same turned the other way", "[12, 0, -6.283185306]", outOfRange},
         {"a circle of 8 km radius", "[12, 0, 6.282185307]", tooMany},
+        {"two turns but a hair: a circle of 4e6 km run round twice", "[12, 0, 12.566370613]", tooMany},
     };
     for (const Case& c : cases) {
         std::string arcModel = model;

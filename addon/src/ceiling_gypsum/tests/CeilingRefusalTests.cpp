@@ -260,8 +260,9 @@ TEST(CeilingEstimate, CountsArcsByTheBoxTheySweepAndTheirLength)
         if (!c.usable)
             continue;
         EXPECT_GT(e.Objects(), c.above) << c.what;
-        if (c.below >= 0)
+        if (c.below >= 0) {
             EXPECT_LT(e.Objects(), c.below) << c.what;
+        }
     }
 }
 

@@ -479,10 +479,11 @@ TEST_F(FloorPalette, FloorKeelsKeepTheirWholePolygon)
         EXPECT_EQ(coords.dim1, Int32(c.vertices)) << c.what;
         EXPECT_EQ(coords.dim2, 2) << c.what;
         ASSERT_EQ(coords.reals.size(), 2 * c.vertices) << c.what;
-        // Each vertex relative to the first, the last one the closing repeat.
+        // Each vertex relative to the first; the outline's closing repeat ends its first sub-contour.
         const API_Coord first = session->Element(keels[0]).element.object.pos;
         EXPECT_EQ(coords.reals[0], 0.0) << c.what;
-        EXPECT_EQ(coords.reals[2 * c.vertices - 2], 0.0) << c.what;
+        EXPECT_EQ(coords.reals[2 * (std::size_t(c.ends[0]) - 1)], 0.0) << c.what;
+        EXPECT_EQ(coords.reals[2 * (std::size_t(c.ends[0]) - 1) + 1], 0.0) << c.what;
         EXPECT_NEAR(first.x + coords.reals[2], c.vertices == 1201 ? 5.0 * std::cos(2.0 * Pi / 1200.0) : 4.0, 1e-9) << c.what;
         EXPECT_EQ(Param(keels[0], "pends").dim1, Int32(c.ends.size())) << c.what;
         EXPECT_EQ(Reals(keels[0], "pends"), c.ends) << c.what;
@@ -572,10 +573,11 @@ TEST_F(FloorPalette, DataLargerThanAnArrayIsRefusedOrGrowsIt)
         const auto before = session->ParamsOf(stones[0]);
         c.act(stones[0], stones[1]);
         EXPECT_EQ(session->Alerts(), c.alerts);
-        if (c.check)
+        if (c.check) {
             c.check(stones[0]);
-        else
+        } else {
             EXPECT_EQ(session->ParamsOf(stones[0]), before);
+        }
     }
 }
 
