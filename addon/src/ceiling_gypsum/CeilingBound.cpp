@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "geometry/ArcRings.hpp"
+#include "geometry/ChordArcs.hpp"
+#include "geometry/EdgeBoxes.hpp"
 #include "geometry/PointsAndVectors.hpp"
-#include "geometry/PolygonMeasures.hpp"
 
 namespace {
 
@@ -58,22 +60,45 @@ double Reach(const Bone& settings)
     return reach + FixedReach;
 }
 
+// An outline with its arcs: the box its edges sweep, its area and its length.
+struct OutlineMeasures {
+    API_Box box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    double area = 0.0, length = 0.0;
+};
+
+// Each edge from a vertex to the next, the last back to the first; an arc
+// counts with the box it sweeps through, its length and the area it bulges by.
+OutlineMeasures MeasureOutline(const FlatContour& contour)
+{
+    OutlineMeasures measures;
+    ArcRing ring;
+    const USize n = FlatVertexCount(contour);
+    for (USize k = 0; k < n; ++k) {
+        const double arcValue = contour[FlatVertexSize * k + 3];
+        ring.points.push_back(FlatVertexAt(contour, k));
+        ring.arcs.push_back(IsArcValue(arcValue) ? ArcValueToRadians(arcValue) : 0.0);
+    }
+    for (USize k = 0; k < n; ++k) {
+        const API_Coord& a = ring.points[k];
+        const API_Coord& b = ring.points[(k + 1) % n];
+        const double sweep = ring.arcs[k];
+        measures.box = JoinedBoxes(measures.box, EdgeBox(a, b, sweep));
+        measures.length += sweep == 0.0 ? DistanceBetweenPoints(a, b) : std::fabs(sweep) * ArcRadiusFromChord(a, b, sweep);
+    }
+    measures.area = std::fabs(SignedAreaWithArcs(ring));
+    return measures;
+}
+
 // An outline's box, grown by the reach, enters the estimate as points (so
 // that the steps are checked against its size), and its area and length as
 // grown by the reach.
-void AddReachedOutline(GenerationEstimate& estimate, const FlatContour& contour, double area, double perimeter, double reach,
+void AddReachedOutline(GenerationEstimate& estimate, const API_Box& box, double area, double perimeter, double reach,
                        const Spacings& s)
 {
-    double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
-    for (USize k = 0; k < FlatVertexCount(contour); ++k) {
-        const API_Coord p = FlatVertexAt(contour, k);
-        xMin = std::fmin(xMin, p.x), xMax = std::fmax(xMax, p.x);
-        yMin = std::fmin(yMin, p.y), yMax = std::fmax(yMax, p.y);
-    }
-    if (xMin > xMax)
+    if (box.xMin > box.xMax)
         return;
-    estimate.Point({xMin - reach, yMin - reach});
-    estimate.Point({xMax + reach, yMax + reach});
+    estimate.Point({box.xMin - reach, box.yMin - reach});
+    estimate.Point({box.xMax + reach, box.yMax + reach});
     estimate.AddObjects(LevelObjects(area + perimeter * reach + 4.0 * reach * reach, perimeter + 8.0 * reach, s));
 }
 
@@ -109,14 +134,8 @@ GenerationEstimate CeilingEstimate(const Bone& settings, const GS::Array<FlatCon
         }
         if (contours.IsEmpty())
             continue;
-        GS::Array<API_Coord> outline;
-        double perimeter = 0.0;
-        const USize n = FlatVertexCount(contours[0]);
-        for (USize k = 0; k < n; ++k) {
-            outline.Push(FlatVertexAt(contours[0], k));
-            perimeter += DistanceBetweenPoints(FlatVertexAt(contours[0], k), FlatVertexAt(contours[0], (k + 1) % n));
-        }
-        AddReachedOutline(estimate, contours[0], std::fabs(PolygonArea(outline)), perimeter, reach, s);
+        const OutlineMeasures outline = MeasureOutline(contours[0]);
+        AddReachedOutline(estimate, outline.box, outline.area, outline.length, reach, s);
     }
     // A trough: a band along its line, as deep as a trough, grown by the reach.
     for (const FlatContour& line : troughLines) {
@@ -127,7 +146,7 @@ GenerationEstimate CeilingEstimate(const Bone& settings, const GS::Array<FlatCon
             if (k > 0)
                 length += DistanceBetweenPoints(FlatVertexAt(line, k - 1), FlatVertexAt(line, k));
         }
-        AddReachedOutline(estimate, line, length * TroughDepth, 2.0 * (length + TroughDepth), reach, s);
+        AddReachedOutline(estimate, MeasureOutline(line).box, length * TroughDepth, 2.0 * (length + TroughDepth), reach, s);
     }
     return estimate;
 }

@@ -1,7 +1,7 @@
 // The generation bound of a ceiling run (shell/GenerationBound.hpp): the
 // settings and the levels' outlines must be usable numbers, and the objects
 // the run places, estimated from each level's and each trough's area and
-// perimeter, grown by the farthest the settings move an outline or a row's
+// perimeter (an arc edge with the box it sweeps through and its length), grown by the farthest the settings move an outline or a row's
 // start (board inset and thickness, edge distances), and the spacings, at
 // most the add-on's limit. Pure computation.
 #pragma once

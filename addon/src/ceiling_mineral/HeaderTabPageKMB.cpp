@@ -158,7 +158,7 @@ void HeaderTabPageKMB::ButtonClicked(const DG::ButtonClickEvent& ev)
             });
             break;
         case ExplodeButton: Explode(); break;
-        case CustomPanelButton: SaveCustomPanel("自定义矿棉板面板01", MineralWoolPanelKind, CustomPanelDispatcher); break;
+        case CustomPanelButton: SaveCustomPanel(CustomPanelKindNumber::MineralWool); break;
         case PanelManagementButton:
             ManageCustomPanels(MineralWoolPanelKind, CustomPanelDispatcher, record.custom_panel_names);
             break;

@@ -58,7 +58,7 @@ bool KMBPlacer::Place(const KMBPlacement& placement, GS::Array<API_Guid>& placed
     for (const auto& value : placement.reals)
         params.SetReal(value.first, value.second);
     for (const auto& array : placement.arrays)
-        params.SetNumbersGrowing(array.first, array.second);
+        params.SetNumbers(array.first, array.second);
     if (ACAPI_Element_Create(&element, &part->memo) != NoError)
         return false;
     placed.Push(element.header.guid);

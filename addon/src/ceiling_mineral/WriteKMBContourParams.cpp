@@ -34,11 +34,11 @@ bool WriteKMBContourParams(const KMBContour& contour, const API_Guid& object)
     std::vector<double> points = PairsOf(contour.outer);
     points.push_back(0.0);
     points.push_back(0.0);
-    params.SetNumbersGrowing(kmbparam::Point, points);
-    params.SetNumbersGrowing(kmbparam::PolyAngle, contour.arcAngles);
-    params.SetNumbersGrowing(kmbparam::ArcP, Reals(contour.arcBegins));
-    params.SetNumbersGrowing(kmbparam::HolePoint, PairsOf(contour.holePoints));
-    params.SetNumbersGrowing(kmbparam::HoleP, Reals(contour.holeEnds));
+    params.SetNumbers(kmbparam::Point, points);
+    params.SetNumbers(kmbparam::PolyAngle, contour.arcAngles);
+    params.SetNumbers(kmbparam::ArcP, Reals(contour.arcBegins));
+    params.SetNumbers(kmbparam::HolePoint, PairsOf(contour.holePoints));
+    params.SetNumbers(kmbparam::HoleP, Reals(contour.holeEnds));
 
     params.SetReal(kmbparam::TotalPoint, double(contour.outer.GetSize()));
     params.SetReal(kmbparam::TotalArcp, double(contour.arcAngles.size()));

@@ -12,8 +12,17 @@ using LibPartSectionTable = GS::HashTable<GS::UniString, GS::UniString>;
 // "a" and "b": the part's A and B sizes in metres.
 using LibPartSizeTable = GS::HashTable<GS::UniString, double>;
 
-// The kinds of custom panel: 141 stone, 142 tile, 143 wood floor, 144
-// mineral-wool board, 145 wall tile (managed under "FloorTilesPanel").
+// The kinds of custom panel by their numbers, which the host knows them by.
+namespace CustomPanelKindNumber {
+constexpr short Stone = 141;
+constexpr short Tile = 142;
+constexpr short WoodFloor = 143;
+constexpr short MineralWool = 144;
+constexpr short WallTile = 145;  // managed under the floor's tile dispatcher "FloorTilesPanel"
+}  // namespace CustomPanelKindNumber
+
+// A kind of custom panel: its number, its dispatcher part and the name a new
+// panel of the kind is proposed under.
 struct CustomPanelKind {
     short number;
     const char* dispatcherName;
@@ -65,8 +74,10 @@ void CollectSubtypeNames(GS::UniString parentUnId, GS::Array<GS::UniString>& nam
 
 // Rewrites the dispatcher part's master, 2D and 3D scripts so that it lists
 // and calls exactly these custom panels; invalid names are left out. Nothing
-// happens when the dispatcher is not loaded.
-void WriteSubtypeDispatcher(GS::UniString dispatcherName, GS::Array<GS::UniString> names);
+// happens when the dispatcher is not loaded. The host's error of the first
+// step that fails (the dispatcher's search or read, a section's read or
+// write, which stops the rewrite there), else NoError.
+GSErrCode WriteSubtypeDispatcher(GS::UniString dispatcherName, GS::Array<GS::UniString> names);
 
 // The dispatcher's 2D and 3D script, and its master script, for these names.
 GS::UniString DispatcherCallScript(const GS::Array<GS::UniString>& names);
@@ -81,12 +92,13 @@ GSErrCode DeleteLibPartByName(GS::UniString name, GS::UniString dispatcherName);
 // empty when it has none. It is never written to any output.
 GS::UniString DispatcherPassword(const IO::Location& dispatcherLocation);
 
-// A tab's save button: asks the name, saves the current view, makes it a
-// custom panel of the kind and rewrites the kind's dispatcher. The first step
-// that fails (the dispatcher's unique ID, the view's save, the read of the
-// saved part, the creation) ends it with an alert naming the failure; the
-// dispatcher is then not rewritten.
-void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const GS::UniString& dispatcherName);
+// A tab's save button for a kind of custom panel: asks the name (the kind's
+// proposed one first), saves the current view, makes it a custom panel of the
+// kind and rewrites the kind's dispatcher. The first step that fails (the
+// dispatcher's unique ID, the view's save, the read of the saved part, the
+// creation, the dispatcher's rewrite) ends it with an alert naming the
+// failure; the dispatcher is then not rewritten.
+void SaveCustomPanel(short kindNumber);
 
 // A tab's management button: the management dialog of a kind, offering the names given.
 void ManageCustomPanels(short kindNumber, const GS::UniString& dispatcherName, const GS::Array<GS::UniString>& names);

@@ -4,12 +4,12 @@
 namespace {
 
 const CustomPanelKind Kinds[] = {
-    {141, "FloorStonePanel", "自定义石材面板01"},
-    {142, "FloorTilesPanel", "自定义瓷砖面板01"},
-    {143, "FloorMDBPanel", "自定义木地板面板01"},
-    {144, "KMBPanel", "自定义矿棉板面板01"},
+    {CustomPanelKindNumber::Stone, "FloorStonePanel", "自定义石材面板01"},
+    {CustomPanelKindNumber::Tile, "FloorTilesPanel", "自定义瓷砖面板01"},
+    {CustomPanelKindNumber::WoodFloor, "FloorMDBPanel", "自定义木地板面板01"},
+    {CustomPanelKindNumber::MineralWool, "KMBPanel", "自定义矿棉板面板01"},
     // The wall-paving tab manages its tile panels with the floor's tile panels.
-    {145, "FloorTilesPanel", "自定义瓷砖面板01"},
+    {CustomPanelKindNumber::WallTile, "FloorTilesPanel", "自定义瓷砖面板01"},
 };
 
 }  // namespace

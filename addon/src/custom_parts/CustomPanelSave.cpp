@@ -3,9 +3,13 @@
 #include "custom_parts/SubtypeDeletePanel.hpp"
 #include "shell/Reports.hpp"
 
-void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const GS::UniString& dispatcherName)
+void SaveCustomPanel(short kindNumber)
 {
-    IO::Location location(proposedName);
+    const CustomPanelKind* kind = FindCustomPanelKind(kindNumber);
+    if (kind == nullptr)
+        return;
+    const GS::UniString dispatcherName(kind->dispatcherName);
+    IO::Location location{GS::UniString(kind->defaultName)};
     if (!AskUniqueLibPartName(location))
         return;
     // Without the dispatcher's unique ID the new part would belong to no
@@ -34,7 +38,10 @@ void SaveCustomPanel(const GS::UniString& proposedName, short kindNumber, const 
     }
     GS::Array<GS::UniString> names;
     CollectSubtypeNames(parentUnId, names);
-    WriteSubtypeDispatcher(dispatcherName, names);
+    // The panel is made; without the dispatcher's new scripts no paving can call it.
+    if (const GSErrCode err = WriteSubtypeDispatcher(dispatcherName, names); err != NoError)
+        AlertPrintf("自定义面板“%s”已创建，但无法更新父构件“%s”的脚本，该面板尚不能使用：%s", name.ToCStr().Get(),
+                    dispatcherName.ToCStr().Get(), GetApiErrorName(err));
 }
 
 void ManageCustomPanels(short kindNumber, const GS::UniString& dispatcherName, const GS::Array<GS::UniString>& names)

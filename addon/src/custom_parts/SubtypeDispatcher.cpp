@@ -23,16 +23,18 @@ GS::Array<GS::UniString> CallableNames(const GS::Array<GS::UniString>& names)
     return callable;
 }
 
-// Reads the section with the password, then replaces its text.
-void RewriteSection(Int32 index, API_LibPartSectionType type, const GS::UniString& text, GS::UniString& password)
+// Reads the section with the password, then replaces its text; the host's
+// error of the read or the write.
+GSErrCode RewriteSection(Int32 index, API_LibPartSectionType type, const GS::UniString& text, GS::UniString& password)
 {
     API_LibPartSection section;
     BNZeroMemory(section);
     section.sectType = type;
     GS::UniString current;
-    ACAPI_LibPart_GetSection(index, &section, nullptr, &current, &password);
+    if (const GSErrCode err = ACAPI_LibPart_GetSection(index, &section, nullptr, &current, &password); err != NoError)
+        return err;
     GS::UniString replacement = text;
-    ACAPI_LibPart_UpdateSection(index, &section, nullptr, &replacement, &password);
+    return ACAPI_LibPart_UpdateSection(index, &section, nullptr, &replacement, &password);
 }
 
 }  // namespace
@@ -54,20 +56,23 @@ void CollectSubtypeNames(GS::UniString parentUnId, GS::Array<GS::UniString>& nam
     }
 }
 
-void WriteSubtypeDispatcher(GS::UniString dispatcherName, GS::Array<GS::UniString> names)
+GSErrCode WriteSubtypeDispatcher(GS::UniString dispatcherName, GS::Array<GS::UniString> names)
 {
     API_LibPart found;
-    if (SearchLibPart(dispatcherName, APILib_ObjectID, found) != NoError)
-        return;
+    if (const GSErrCode err = SearchLibPart(dispatcherName, APILib_ObjectID, found); err != NoError)
+        return err;
     API_LibPart dispatcher;
     IO::Location location;
-    if (GetLibPartRecord(found.index, dispatcher, &location) != NoError)
-        return;
+    if (const GSErrCode err = GetLibPartRecord(found.index, dispatcher, &location); err != NoError)
+        return err;
     GS::UniString password = DispatcherPassword(location);
 
     const GS::Array<GS::UniString> callable = CallableNames(names);
     const GS::UniString calls = DispatcherCallScript(callable);
-    RewriteSection(dispatcher.index, API_Sect3DScript, calls, password);
-    RewriteSection(dispatcher.index, API_Sect2DScript, calls, password);
-    RewriteSection(dispatcher.index, API_Sect1DScript, DispatcherMasterScript(callable), password);
+    const std::pair<API_LibPartSectionType, GS::UniString> sections[] = {
+        {API_Sect3DScript, calls}, {API_Sect2DScript, calls}, {API_Sect1DScript, DispatcherMasterScript(callable)}};
+    for (const auto& [type, text] : sections)
+        if (const GSErrCode err = RewriteSection(dispatcher.index, type, text, password); err != NoError)
+            return err;
+    return NoError;
 }

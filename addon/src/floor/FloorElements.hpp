@@ -47,3 +47,6 @@ GS::UniString LinkGuidText(const API_Guid& guid);
 // The contour limit of a paving and the text that refuses more.
 constexpr Int32 MaxPavingPoints = 200;
 constexpr const char* TooManyPointsText = "轮廓点数超过200，为保证模型性能，请先优化轮廓线";
+// A list (widths, materials, base layers) longer than the paving's array is
+// refused with this text, the array's size in it, and the paving is left as it was.
+constexpr const char* ListTooLongFormat = "组合数超过构件的容量（%d），该构件未改变";

@@ -5,6 +5,7 @@
 
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
+#include "floor/PavingContourIO.hpp"
 #include "floor/NumberCells.hpp"
 #include "floor/PavingFields.hpp"
 #include "shell/PlacedPart.hpp"
@@ -22,9 +23,21 @@ std::function<int()>& RefreshNumberSource()
     return source;
 }
 
+// Whether the paving's array holds the list; alerts when it does not.
+bool ArrayHolds(const PartParams& o, const char* name, std::size_t count)
+{
+    if (!o.Has(name) || count <= o.ArraySize(name))
+        return true;
+    AlertPrintf(ListTooLongFormat, int(o.ArraySize(name)));
+    return false;
+}
+
 void WriteBaseLayers(const PartParams& o, const FloorPaving& v)
 {
     const PavingList& layers = paving::BaseLayers;
+    if (!ArrayHolds(o, layers.valuesName, v.baseLayerThicknesses.GetSize()) ||
+        !ArrayHolds(o, layers.secondName, v.baseLayerMaterials.GetSize()))
+        return;
     o.SetNumbers(layers.valuesName, NumberCells(v.baseLayerThicknesses));
     o.SetNumbers(layers.secondName, NumberCells(v.baseLayerMaterials));
     o.SetReal(layers.countName, double(v.baseLayerThicknesses.GetSize()));
@@ -62,6 +75,12 @@ void WriteSetBackOutline(const PartParams& o, double setBackJoint)
         const double magnitude = std::fabs(outline[FlatVertexSize * i + 3]) * 2.0 * Pi / 360.0;
         angles.push_back((clockwise ? 1.0 : -1.0) * tuples[i].arcAngle > 0.0 ? magnitude : -magnitude);
     }
+    // The outline comes from the stored contour, which its arrays held; a
+    // paving whose set-back arrays are smaller keeps its outline.
+    if (coords.size() > o.ArraySize(ContourParam::BackPolyCoords) || angles.size() > o.ArraySize(ContourParam::BackAngle)) {
+        ReportContourWrite(ContourWrite::TooLarge);
+        return;
+    }
     o.SetNumbers(ContourParam::BackPolyCoords, coords);
     o.SetNumbers(ContourParam::BackAngle, angles);
     o.SetReal(ContourParam::BackLine, setBackJoint);
@@ -93,6 +112,8 @@ template <typename T>
 void WriteList(const PartParams& o, const PavingList& list, FloorKind page, const GS::Array<T>& values)
 {
     if (Includes(list.checked, page) && (values.IsEmpty() || values.GetSize() > list.most))
+        return;
+    if (!ArrayHolds(o, list.valuesName, values.GetSize()))
         return;
     o.SetNumbers(list.valuesName, NumberCells(values));
     o.SetReal(list.countName, double(values.GetSize()));

@@ -33,7 +33,7 @@ void HeaderTabPageFloorMDB::LoadPageParams() { PatternTypeChanged(); }
 bool HeaderTabPageFloorMDB::PageButtonClicked(short item)
 {
     switch (item) {
-        case SavePanel: SaveCustomPanel(GS::UniString("自定义木地板面板01"), 143, GS::UniString("FloorMDBPanel")); break;
+        case SavePanel: SaveCustomPanel(CustomPanelKindNumber::WoodFloor); break;
         case ManagePanels: ManageCustomPanels(143, GS::UniString("FloorMDBPanel"), record.customPanelNames); break;
         case Keels: RunCreateTJ([this] { record.CreateFloorKeels(); }); break;
         default: return false;

@@ -46,8 +46,8 @@ void HeaderTabPageFloorSC::LoadPageParams() { ControlAt<DG::LengthEdit>(StaggerD
 void HeaderTabPageFloorSC::SaveCustomPanel()
 {
     switch (DGResAlert(ACAPI_GetOwnResModule(), PanelKindAlert)) {
-        case 1: ::SaveCustomPanel(GS::UniString("自定义石材面板01"), 141, GS::UniString("FloorStonePanel")); break;
-        case 2: ::SaveCustomPanel(GS::UniString("自定义瓷砖面板01"), 142, GS::UniString("FloorTilesPanel")); break;
+        case 1: ::SaveCustomPanel(CustomPanelKindNumber::Stone); break;
+        case 2: ::SaveCustomPanel(CustomPanelKindNumber::Tile); break;
         default: break;
     }
 }

@@ -76,12 +76,29 @@ std::optional<FloorPavingValues> ReadSpec(const PartParams& o, FloorKind kind)
     return v;
 }
 
-// A list and its count, the count bounded by the array the part declares.
+// A list and its count.
 template <typename T>
 void WriteList(const PartParams& o, const char* valuesName, const char* countName, const GS::Array<T>& values)
 {
     o.SetNumbers(valuesName, NumberCells(values));
-    o.SetReal(countName, double(std::min(values.GetSize(), USize(o.ArraySize(valuesName)))));
+    o.SetReal(countName, double(values.GetSize()));
+}
+
+// The size of the first of the paving's arrays too small for its list; 0 when
+// every list fits.
+std::size_t OverflowedArray(const PartParams& o, const FloorPavingValues& v, FloorKind kind)
+{
+    const bool stoneLists = Includes(paving::Widths.parts, kind);
+    const std::pair<const char*, std::size_t> lists[] = {
+        {paving::Widths.valuesName, stoneLists ? v.widths.GetSize() : 0},
+        {paving::Materials.valuesName, stoneLists ? v.materials.GetSize() : 0},
+        {paving::BaseLayers.valuesName, v.baseLayerThicknesses.GetSize()},
+        {paving::BaseLayers.secondName, v.baseLayerMaterials.GetSize()},
+    };
+    for (const auto& [name, count] : lists)
+        if (o.Has(name) && count > o.ArraySize(name))
+            return o.ArraySize(name);
+    return 0;
 }
 
 void WriteSpec(const PartParams& o, const FloorPavingValues& v, FloorKind kind)
@@ -108,8 +125,7 @@ void WriteSpec(const PartParams& o, const FloorPavingValues& v, FloorKind kind)
     const PavingList& layers = paving::BaseLayers;
     o.SetNumbers(layers.valuesName, NumberCells(v.baseLayerThicknesses));
     o.SetNumbers(layers.secondName, NumberCells(v.baseLayerMaterials));
-    o.SetReal(layers.countName, double(std::min({USize(v.baseLayerCount), USize(o.ArraySize(layers.valuesName)),
-                                                 USize(o.ArraySize(layers.secondName))})));
+    o.SetReal(layers.countName, v.baseLayerCount);
 }
 
 }  // namespace
@@ -140,6 +156,10 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
         PlacedPart object;
         if (object.Read(target.header.guid) != NoError)
             break;
+        if (const std::size_t size = OverflowedArray(object.Params(), values, kind); size > 0) {
+            AlertPrintf(ListTooLongFormat, int(size));
+            continue;
+        }
         WriteSpec(object.Params(), values, kind);
         if (object.WriteBack() == NoError)
             changed = true;

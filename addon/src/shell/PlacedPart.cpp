@@ -184,18 +184,6 @@ bool PartParams::SetNumbers(const char* name, const std::vector<double>& cells) 
     API_AddParType* param = Find(name);
     if (!IsNumberArray(param))
         return false;
-    const std::size_t size = DeclaredCells(*param);
-    std::vector<double> block(size, 0.0);
-    std::copy_n(cells.begin(), std::min(size, cells.size()), block.begin());
-    SetArrayNumbers(*param, block, ::ArrayRows(*param));
-    return cells.size() <= size;
-}
-
-bool PartParams::SetNumbersGrowing(const char* name, const std::vector<double>& cells) const
-{
-    API_AddParType* param = Find(name);
-    if (!IsNumberArray(param))
-        return false;
     const Int32 columns = std::max<Int32>(ArrayColumns(*param), 1);
     Int32 rows = ::ArrayRows(*param);
     if (GSSize(rows) * columns < GSSize(cells.size()))

@@ -102,12 +102,11 @@ public:
     bool SetReal(const char* name, double value) const;
     bool SetText(const char* name, const GS::UniString& value) const;
     // A new zero-filled array of the parameter's declared size holding the
-    // cells from its first; false when the cells do not fit (those that fit
-    // are written).
+    // cells from its first; an array too small grows by whole rows of its
+    // column count to hold every cell, and its dimensions say so. No cell is
+    // ever left out: a writer whose part cannot take more than its declared
+    // size checks ArraySize first and refuses.
     bool SetNumbers(const char* name, const std::vector<double>& cells) const;
-    // The same, but an array too small grows by whole rows of its column count
-    // to hold every cell, and its dimensions say so.
-    bool SetNumbersGrowing(const char* name, const std::vector<double>& cells) const;
     // A new number array of exactly these cells, whatever size the parameter
     // declared: its rows become `rows` and its columns `columns`, or stay as
     // they were when `columns` is negative.

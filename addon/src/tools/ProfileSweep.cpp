@@ -20,17 +20,17 @@ namespace {
 // The path's arrays, each grown to hold its values.
 void WriteSweepPath(const PartParams& params, const SweepValues& values)
 {
-    params.SetNumbersGrowing(sweep::X, values.x);
-    params.SetNumbersGrowing(sweep::Y, values.y);
-    params.SetNumbersGrowing(sweep::Z, values.z);
-    params.SetNumbersGrowing(sweep::Angles, values.angle);
+    params.SetNumbers(sweep::X, values.x);
+    params.SetNumbers(sweep::Y, values.y);
+    params.SetNumbers(sweep::Z, values.z);
+    params.SetNumbers(sweep::Angles, values.angle);
     for (const auto& [name, v] :
          {std::pair<const char*, API_Coord3D>{sweep::StartVector, values.startVect}, {sweep::EndVector, values.endVect}}) {
         std::vector<double> cells(std::max<std::size_t>(params.ArraySize(name), 3), 0.0);
         cells[0] = v.x;
         cells[1] = v.y;
         cells[2] = v.z;
-        params.SetNumbersGrowing(name, cells);
+        params.SetNumbers(name, cells);
     }
     params.SetReal(sweep::PointCount, values.numbersOfPoint);
     params.SetReal(sweep::Closed, values.closed ? 1.0 : 0.0);

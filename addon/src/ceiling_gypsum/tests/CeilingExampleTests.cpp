@@ -53,6 +53,40 @@ TEST_F(CeilingRun, TheBundledExampleGeneratesItsCeilingThroughThePalette)
     EXPECT_EQ(session->Model().groups.at(group).size(), session->Model().ElementsInOrder().size() - 3u);
 }
 
+// The bundled example with its slab's east edge an arc: the generate button
+// refuses an outline whose arc reaches past what can be computed, or that
+// would give too many objects, before the first click of a level and before
+// anything is placed.
+TEST_F(CeilingRun, TheBundledExampleRefusesAnOutlineWhoseArcReachesTooFar)
+{
+    const std::string outline = "[[0, 0], [12, 0], [12, 8], [0, 8]]";
+    const std::string model = ExampleFile("model.json");
+    ASSERT_NE(model.find(outline), std::string::npos);
+    const char* outOfRange = "轮廓或参数超出可计算的范围，未生成任何对象";
+    const char* tooMany = "将生成超过1000000个对象，请加大间距或缩小范围，未生成任何对象";
+    struct Case {
+        const char* what;
+        const char* arcCorner;  // the east edge's first corner with its arc angle
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"nearly a full turn: a circle of 6.8e6 km", "[12, 0, 6.283185306]", outOfRange},
+        {"the same turned the other way", "[12, 0, -6.283185306]", outOfRange},
+        {"a circle of 8 km radius", "[12, 0, 6.282185307]", tooMany},
+        {"two turns but a hair: a circle of 4e6 km run round twice", "[12, 0, 12.566370613]", tooMany},
+    };
+    for (const Case& c : cases) {
+        std::string arcModel = model;
+        arcModel.replace(arcModel.find(outline), outline.size(), std::string("[[0, 0], ") + c.arcCorner + ", [12, 8], [0, 8]]");
+        Start(arcModel, false);
+        const std::size_t before = ElementCount();
+        session->Run(ExampleFile("session.json"));
+        EXPECT_EQ(session->Alerts(), std::vector<std::string>{c.alert}) << c.what;
+        EXPECT_EQ(ElementCount(), before) << c.what;
+        EXPECT_TRUE(session->Model().groups.empty()) << c.what;
+    }
+}
+
 // The picture's legend names every part the run made in the ceiling's own
 // words, counts what the model holds, and gives each family a symbol of its
 // own: a board apart from the zone it was made from, minor keels apart from

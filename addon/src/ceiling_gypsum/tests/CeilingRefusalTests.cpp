@@ -17,7 +17,13 @@ const std::string TwoSlabsAndAWall =
     // Out of bounds: at 1e308, at 1e15 (where a 0.6 m step is below the
     // coordinates' precision), wider than the finite range, and 1.2 km square.
     Slab("at1e308", 1e308, 0, 1e308, 8) + "," + Slab("at1e15", 1e15, 0, 1e15 + 12, 8) + "," +
-    Slab("endless", -1e308, -1e308, 1e308, 1e308) + "," + Slab("vast", 0, 0, 1200, 1200);
+    Slab("endless", -1e308, -1e308, 1e308, 1e308) + "," + Slab("vast", 0, 0, 1200, 1200) + "," +
+    // A 12 x 8 m outline whose east edge is an arc of nearly a full turn (a
+    // circle of about 6.8e6 km), the same turned the other way, and one on a
+    // circle of 8 km radius: their corners alone make a small room.
+    R"({"type": "slab", "id": "nearCircle", "contours": [[[0, 0], [12, 0, 6.283185306], [12, 8], [0, 8]]]},)"
+    R"({"type": "slab", "id": "backCircle", "contours": [[[0, 0], [12, 0, -6.283185306], [12, 8], [0, 8]]]},)"
+    R"({"type": "slab", "id": "kmCircle", "contours": [[[0, 0], [12, 0, 6.282185307], [12, 8], [0, 8]]]})";
 
 TEST_F(CeilingRun, RefusalsAlertAndChangeNothing)
 {
@@ -74,6 +80,13 @@ TEST_F(CeilingRun, RefusalsAlertAndChangeNothing)
         {"a slab at 1e15", {"at1e15"}, nullptr, outOfRange},
         {"a slab across the finite range", {"endless"}, nullptr, outOfRange},
         {"1.44 million square metres", {"vast"}, nullptr, tooMany},
+        {"an edge bulging into a circle of 6.8e6 km", {"nearCircle"}, nullptr, outOfRange},
+        {"the same arc turned the other way", {"backCircle"}, nullptr, outOfRange},
+        {"an edge bulging into a circle of 8 km", {"kmCircle"}, nullptr, tooMany},
+        {"a drop level bulging into a circle of 6.8e6 km",
+         {"slab"},
+         [](CeilingRun& run, Bone&) { run.Queue("nearCircle"); },
+         outOfRange},
         {"a drop level too vast", {"slab"}, [](CeilingRun& run, Bone&) { run.Queue("vast"); }, tooMany},
         {"the source clicked as a level",
          {"slab"},
@@ -205,7 +218,53 @@ FlatContour Rectangle(double x0, double y0, double x1, double y1)
     return FlatContour{x0, y0, 0, 0, x1, y0, 0, 0, x1, y1, 0, 0, x0, y1, 0, 0};
 }
 
+// The 12 x 8 m rectangle with its east edge an arc of that sweep (radians,
+// counter-clockwise positive as the host's), bulging out for a positive sweep.
+FlatContour EastArc(double sweep)
+{
+    FlatContour contour = Rectangle(0, 0, 12, 8);
+    contour[FlatVertexSize * 1 + 3] = RadiansToArcValue(sweep);
+    return contour;
+}
+
 }  // namespace
+
+// An outline with an arc counts with the box the arc sweeps through and its
+// length: an outline that bulges lies between its chords' rectangle and its
+// box, and so does its estimate; one that bulges past the coordinates'
+// precision or the object limit is refused.
+TEST(CeilingEstimate, CountsArcsByTheBoxTheySweepAndTheirLength)
+{
+    const double pi = 3.141592653589793;
+    const Bone settings = Bone::PaletteDefaults();
+    auto estimate = [&settings](const FlatContour& outline) { return CeilingEstimate(settings, {FlatContourList{outline}}, {}); };
+    const double chords = estimate(Rectangle(0, 0, 12, 8)).Objects();
+    struct Case {
+        const char* what;
+        FlatContour outline;
+        double above, below;  // the estimate's bounds; below 0: too many objects
+        bool usable = true;
+    };
+    const Case cases[] = {
+        {"a half circle out of the east edge", EastArc(pi), chords, estimate(Rectangle(0, 0, 16, 8)).Objects()},
+        {"a half circle into it", EastArc(-pi), estimate(Rectangle(0, 0, 8, 8)).Objects(),
+         estimate(Rectangle(0, 0, 16, 8)).Objects()},
+        {"a quarter turn out of it", EastArc(pi / 2), chords, estimate(Rectangle(0, 0, 13.7, 8)).Objects()},
+        {"nearly a full turn: a circle of 6.8e6 km", EastArc(6.283185306), 0, 0, false},
+        {"the same turned the other way", EastArc(-6.283185306), 0, 0, false},
+        {"a circle of 8 km radius", EastArc(2 * pi - 1e-3), MaxGeneratedObjects, -1},
+    };
+    for (const Case& c : cases) {
+        const GenerationEstimate e = estimate(c.outline);
+        EXPECT_EQ(e.ValuesUsable(), c.usable) << c.what;
+        if (!c.usable)
+            continue;
+        EXPECT_GT(e.Objects(), c.above) << c.what;
+        if (c.below >= 0) {
+            EXPECT_LT(e.Objects(), c.below) << c.what;
+        }
+    }
+}
 
 TEST_F(CeilingRun, TheObjectEstimateIsAboveWhatARunPlacesAndNotFarAbove)
 {

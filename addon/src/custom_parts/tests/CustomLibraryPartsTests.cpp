@@ -46,13 +46,11 @@ protected:
         return it == found->sections.end() ? "<no section>" : it->second;
     }
 
-    void Save(std::vector<std::optional<std::string>> answers, short kind = 144, const char* dispatcher = "KMBPanel")
+    void Save(std::vector<std::optional<std::string>> answers, short kind = CustomPanelKindNumber::MineralWool)
     {
         for (auto& answer : answers)
             env.Host().QueueLibPartSaveAnswer(answer);
-        const CustomPanelKind* found = FindCustomPanelKind(kind);
-        ASSERT_NE(found, nullptr);
-        SaveCustomPanel(GS::UniString(found->defaultName), kind, GS::UniString(dispatcher));
+        SaveCustomPanel(kind);
     }
 
     std::size_t PartCount() { return env.Host().LibraryParts().size(); }
@@ -136,7 +134,7 @@ TEST_F(CustomLibraryParts, EachKindRewritesItsOwnDispatcher)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(std::string(FindCustomPanelKind(c.kind)->dispatcherName), c.dispatcher);
-        Save({c.file}, c.kind, c.dispatcher);
+        Save({c.file}, c.kind);
         ASSERT_NE(Part(c.name), nullptr);
         EXPECT_EQ(Part(c.name)->parentUnID, Part(c.dispatcher)->ownUnID);
     }
@@ -219,8 +217,29 @@ TEST_F(CustomLibraryParts, TheDispatcherIsOpenedWithTheLibrarysPasswordWhichIsWr
 
     // A dispatcher whose password is not the library's is not rewritten.
     env.Host().LibraryParts()[std::size_t(Part("KMBPanel")->index - 1)].password = password + "0";
-    WriteSubtypeDispatcher("KMBPanel", {"甲"});
+    EXPECT_EQ(WriteSubtypeDispatcher("KMBPanel", {"甲"}), APIERR_NOACCESSRIGHT);
     EXPECT_EQ(SectionOf("KMBPanel", "3DSC"), DispatcherCallText({"矿棉板A"}));
+}
+
+// The save's last step, the dispatcher's rewrite, fails as the earlier ones
+// do: with an alert that names the panel, the dispatcher and the failure. The
+// panel part is made; the dispatcher's scripts stay as they were, and the
+// password appears nowhere.
+TEST_F(CustomLibraryParts, ADispatcherThatCannotBeRewrittenEndsTheSaveWithAnAlert)
+{
+    LoadObjectLibrary();
+    const std::string password = LibraryPassword();
+    env.Host().LibraryParts()[std::size_t(Part("KMBPanel")->index - 1)].password = password + "0";
+    Save({"D:\\ZARVO面板\\矿棉板A.gsm"});
+    EXPECT_EQ(env.Alerts(),
+              std::vector<std::string>{"自定义面板“矿棉板A”已创建，但无法更新父构件“KMBPanel”的脚本，该面板尚不能使用："
+                                       "APIERR_NOACCESSRIGHT"});
+    ASSERT_NE(Part("矿棉板A"), nullptr);
+    EXPECT_EQ(Part("矿棉板A")->parentUnID, Part("KMBPanel")->ownUnID);
+    for (const char* section : {"3DSC", "2DSC", "1DSC"})
+        EXPECT_EQ(SectionOf("KMBPanel", section), "") << section;
+    for (const headless::LogEntry& entry : env.Log().Entries())
+        EXPECT_EQ(entry.text.find(password), std::string::npos) << entry.kind << ": " << entry.text;
 }
 
 TEST_F(CustomLibraryParts, MissingPartsAndNamesAreAlerted)

@@ -439,6 +439,164 @@ TEST_F(FloorPalette, FloorKeelsCountedAndRefused)
     EXPECT_EQ(Pavings(FloorPart::Keel).size(), 2u);
 }
 
+// The keel object carries its polygon whole: each array gets one row per
+// vertex or end of the polygon, however many its part declares (1,000 rows
+// of "coords", 100 of "pends").
+TEST_F(FloorPalette, FloorKeelsKeepTheirWholePolygon)
+{
+    // A zone of 1,200 vertices on a circle of 5 m: 1,201 with the closing one.
+    std::string circle;
+    for (int k = 0; k < 1200; ++k) {
+        const double a = 2.0 * Pi * k / 1200.0;
+        circle += (k == 0 ? "[" : ",[") + Num(5.0 * std::cos(a)) + "," + Num(5.0 * std::sin(a)) + "]";
+    }
+    struct Case {
+        const char* what;
+        std::string zone;
+        std::size_t vertices;
+        std::vector<double> ends;
+    };
+    const Case cases[] = {
+        {"1,200 vertices", "[" + circle + "]", 1201, {1201}},
+        {"a 4 x 3 zone with a hole", Rect(0, 0, 4, 3) + "," + Rect(1, 1, 2, 2), 10, {5, 10}},
+    };
+    for (const Case& c : cases) {
+        Open(ModelWith(R"({"type": "zone", "id": "z", "contours": [)" + c.zone + "]}"));
+        ASSERT_TRUE(dialogs::SelectTab(Palette, 1, 2));
+        session->Select(std::vector<std::string>{"z"});
+        headless::DialogAnswer answer;
+        answer.resourceId = 32428;
+        answer.actions = {[] { headless::dialogs::SetReal(32428, 15, 0.4); },
+                          [] { headless::dialogs::SetUserControl(32428, 9, 5); }};
+        session->Host().QueueDialog(answer);
+        session->Run(R"([{"action": "point", "at": [0, 0]}, {"action": "line", "to": [1, 0]}])");
+        Click(Wood, 39);
+        const std::vector<API_Guid> keels = Pavings(FloorPart::Keel);
+        ASSERT_EQ(keels.size(), 1u) << c.what;
+        EXPECT_TRUE(session->Alerts().empty()) << c.what;
+        EXPECT_EQ(Real(keels[0], "nCoords"), double(c.vertices)) << c.what;
+        const headless::ParamValue coords = Param(keels[0], "coords");
+        EXPECT_EQ(coords.dim1, Int32(c.vertices)) << c.what;
+        EXPECT_EQ(coords.dim2, 2) << c.what;
+        ASSERT_EQ(coords.reals.size(), 2 * c.vertices) << c.what;
+        // Each vertex relative to the first; the outline's closing repeat ends its first sub-contour.
+        const API_Coord first = session->Element(keels[0]).element.object.pos;
+        EXPECT_EQ(coords.reals[0], 0.0) << c.what;
+        EXPECT_EQ(coords.reals[2 * (std::size_t(c.ends[0]) - 1)], 0.0) << c.what;
+        EXPECT_EQ(coords.reals[2 * (std::size_t(c.ends[0]) - 1) + 1], 0.0) << c.what;
+        EXPECT_NEAR(first.x + coords.reals[2], c.vertices == 1201 ? 5.0 * std::cos(2.0 * Pi / 1200.0) : 4.0, 1e-9) << c.what;
+        EXPECT_EQ(Param(keels[0], "pends").dim1, Int32(c.ends.size())) << c.what;
+        EXPECT_EQ(Reals(keels[0], "pends"), c.ends) << c.what;
+        EXPECT_EQ(Param(keels[0], "arcAngle").dim1, Int32(c.vertices)) << c.what;
+    }
+}
+
+// A writer whose data is larger than the paving's array either refuses it
+// with an alert, the paving left as it was (the arrays a paving's part lays
+// out at its declared size), or grows the array (the start point's four
+// values): nothing is cut off.
+TEST_F(FloorPalette, DataLargerThanAnArrayIsRefusedOrGrowsIt)
+{
+    struct Case {
+        const char* what;
+        std::string params;  // given to the paving first, as a model file gives them
+        std::function<void(const API_Guid& paving, const API_Guid& other)> act;
+        std::vector<std::string> alerts;
+        std::function<void(const API_Guid& paving)> check;  // none: the paving is unchanged
+    };
+    std::string widths;
+    for (int k = 0; k < 150; ++k)
+        widths += (k == 0 ? "[" : ",") + Num(0.2 + 0.001 * k);
+    widths += "]";
+    const Case cases[] = {
+        {"sync from a paving of 150 widths into one of 100",
+         "",
+         [&](const API_Guid& paving, const API_Guid& other) {
+             Run(R"({"action": "change", "element": ")" + Ref(other) + R"(", "set": {"params": {"num_pj": 150, "ZARVO_Width": )" +
+                 widths + "}}}");
+             session->Select(std::vector<API_Guid>{paving});
+             session->Log().Clear();
+             session->QueueClick(Ref(other));
+             Click(Stone, 7);
+         },
+         {"组合数超过构件的容量（100），该构件未改变", "选中的构件不是同一种类型"},
+         nullptr},
+        {"60 base layers applied on the stone page, which sets no limit, into 50",
+         "",
+         [this](const API_Guid&, const API_Guid&) {
+             FloorPaving& record = Panel().StonePage().Record();
+             while (record.baseLayerThicknesses.GetSize() < 60) {
+                 record.baseLayerThicknesses.Push(0.01);
+                 record.baseLayerMaterials.Push(5);
+             }
+             Click(Stone, HeaderTabPageFloorSC::BaseApply);
+         },
+         {"组合数超过构件的容量（50），该构件未改变"},
+         nullptr},
+        {"4 widths applied into a paving whose widths array holds 3",
+         R"({"ZARVO_Width": [0.1, 0.2, 0.3]})",
+         [this](const API_Guid&, const API_Guid&) {
+             Panel().StonePage().Record().widths = GS::Array<double>{0.5, 0.4, 0.3, 0.2};
+             Click(Stone, HeaderTabPageFloorSC::WidthApply);
+         },
+         {"组合数超过构件的容量（3），该构件未改变"},
+         nullptr},
+        {"a set-back outline of 5 vertices into arrays of 1",
+         R"({"ZARVO__polyCoords": [[0, 0, 0, 0]], "ZARVO__angle": [0]})",
+         [this](const API_Guid&, const API_Guid&) {
+             Run(Action("value", Stone, HeaderTabPageFloorSC::SetBackJoint, R"(, "length": 0.01)"));
+         },
+         {TooManyPointsText},
+         nullptr},
+        {"the start point's four values into an edge of two",
+         R"({"edge_": [7, 8]})",
+         [this](const API_Guid&, const API_Guid&) {
+             session->Run(R"([{"action": "dialog", "dialog": 32433, "button": 1}, {"action": "point", "at": [1.0, 0.5]}])");
+             Click(Stone, HeaderTabPageFloorSC::StartPoint);
+         },
+         {},
+         [this](const API_Guid& paving) {
+             EXPECT_EQ(Param(paving, "edge_").dim1, 4);
+             EXPECT_EQ(Reals(paving, "edge_").size(), 4u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(ThreeZones());
+        const std::vector<API_Guid> stones = Pave(Stone, {"z1", "z2"});
+        ASSERT_EQ(stones.size(), 2u);
+        if (!c.params.empty())
+            Run(R"({"action": "change", "element": ")" + Ref(stones[0]) + R"(", "set": {"params": )" + c.params + "}}");
+        session->Select(std::vector<API_Guid>{stones[0]});
+        Panel().StonePage().EnableItems(true);
+        session->Log().Clear();
+        const auto before = session->ParamsOf(stones[0]);
+        c.act(stones[0], stones[1]);
+        EXPECT_EQ(session->Alerts(), c.alerts);
+        if (c.check) {
+            c.check(stones[0]);
+        } else {
+            EXPECT_EQ(session->ParamsOf(stones[0]), before);
+        }
+    }
+}
+
+// The wave line's path is refused beyond the part's arrays: 998 points of an
+// open path fill its 1,000 slots with the first and the closing one.
+TEST_F(FloorPalette, AWaveLinePathBeyondThePartsArraysIsRefused)
+{
+    std::string path;
+    for (int k = 0; k < 999; ++k)
+        path += (k == 0 ? "[" : ",[") + Num(0.01 * k) + "," + Num(k % 2 == 0 ? 0.0 : 0.01) + "]";
+    Open(ModelWith(R"({"type": "polyline", "id": "path", "contours": [[)" + path + "]]}"));
+    ASSERT_TRUE(dialogs::SelectTab(Palette, 1, 3));
+    session->Select(std::vector<std::string>{"path"});
+    AnswerLayerElev(4, 0);
+    Click(Wave, HeaderTabPageFloorWaveLine::Create);
+    EXPECT_EQ(session->Alerts(), std::vector<std::string>{"波打线路径点数超过构件的容量（998），请先优化轮廓线"});
+    EXPECT_TRUE(Pavings(FloorPart::WaveLine).empty());
+}
+
 TEST_F(FloorPalette, CustomPanelsSavedAndManaged)
 {
     Open(ThreeZones());
@@ -487,6 +645,27 @@ TEST_F(FloorPalette, ACustomPanelThatCannotBeCreatedIsNamedAndLeavesTheDispatche
     for (const headless::LibraryPart& part : session->Host().LibraryParts()) {
         EXPECT_NE(part.parentUnID, dispatcherId) << part.name.ToUtf8();
     }
+    EXPECT_EQ(session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->sections.at(GS_FOURCC('3', 'D', 'S', 'C')), script);
+}
+
+// The save's last step fails too: a dispatcher whose password is not the
+// library's keeps its scripts, and the alert names the panel, the dispatcher
+// and the failure.
+TEST_F(FloorPalette, ACustomPanelWhoseDispatcherCannotBeRewrittenIsNamed)
+{
+    Open(ThreeZones());
+    ASSERT_TRUE(dialogs::SelectTab(Palette, 1, 2));
+    headless::LibraryPart& dispatcher =
+        session->Host().LibraryParts()[std::size_t(session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->index - 1)];
+    dispatcher.password += "0";
+    const std::string script = dispatcher.sections.at(GS_FOURCC('3', 'D', 'S', 'C'));
+    session->Host().QueueLibPartSaveAnswer(std::string("D:\\面板\\木地板3.gsm"));
+    Click(Wood, 8);
+    EXPECT_EQ(session->Alerts(), std::vector<std::string>{"自定义面板“木地板3”已创建，但无法更新父构件“FloorMDBPanel”的脚本，"
+                                                          "该面板尚不能使用：APIERR_NOACCESSRIGHT"});
+    const headless::LibraryPart* panel = session->Host().FindPartByName(GS::UniString("木地板3"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parentUnID, session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->ownUnID);
     EXPECT_EQ(session->Host().FindPartByName(GS::UniString("FloorMDBPanel"))->sections.at(GS_FOURCC('3', 'D', 'S', 'C')), script);
 }
 

@@ -136,16 +136,29 @@ TEST_F(PlacedPartTest, WritesStayWithinEachParameter)
     EXPECT_FALSE(params.SetText("width", GS::UniString("x")));
     EXPECT_EQ(params.Text("mat_name").GetLength(), 255u);
 
-    // An array keeps its declared size: too many cells are cut, too few filled.
-    EXPECT_FALSE(params.SetNumbers("grid", {5, 6, 7, 8, 9}));
-    EXPECT_EQ(params.Numbers("grid"), (std::vector<double>{5, 6, 7, 8}));
-    EXPECT_TRUE(params.SetNumbers("grid", {5}));
-    EXPECT_EQ(params.Numbers("grid"), (std::vector<double>{5, 0, 0, 0}));
+    // An array keeps its declared size when the cells fit, the rest zero; it
+    // grows by whole rows for more cells and never cuts one off.
+    struct Case {
+        const char* what;
+        std::vector<double> cells;
+        std::size_t rows;
+        std::vector<double> stored;
+    };
+    const Case arrays[] = {
+        {"fewer cells than declared", {5}, 2, {5, 0, 0, 0}},
+        {"as many as declared", {5, 6, 7, 8}, 2, {5, 6, 7, 8}},
+        {"none", {}, 2, {0, 0, 0, 0}},
+        {"one more: a third row", {5, 6, 7, 8, 9}, 3, {5, 6, 7, 8, 9, 0}},
+        {"fewer again: the grown size stays", {1}, 3, {1, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : arrays) {
+        EXPECT_TRUE(params.SetNumbers("grid", c.cells)) << c.what;
+        EXPECT_EQ(params.ArrayRows("grid"), c.rows) << c.what;
+        EXPECT_EQ(params.Numbers("grid"), c.stored) << c.what;
+    }
     EXPECT_FALSE(params.SetNumbers("names", {1}));
-    // Or grows by whole rows.
-    EXPECT_TRUE(params.SetNumbersGrowing("grid", {1, 2, 3, 4, 5}));
-    EXPECT_EQ(params.ArrayRows("grid"), 3u);
-    EXPECT_EQ(params.Numbers("grid"), (std::vector<double>{1, 2, 3, 4, 5, 0}));
+    EXPECT_FALSE(params.SetNumbers("width", {1}));
+    EXPECT_TRUE(params.SetNumbers("grid", {1, 2, 3, 4, 5}));
 
     ASSERT_EQ(InCommand([&]() { return part.WriteBack(); }), NoError);
     const std::string object = driver::GuidToText(TestGuid(10));
