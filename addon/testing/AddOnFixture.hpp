@@ -167,11 +167,23 @@ inline std::string OneObjectModel(const std::string& part, const std::string& pa
 // title and its shapes) and its texts; empty when the picture has none.
 inline std::string PictureGroup(const std::string& svg, const std::string& ref)
 {
-    // The texts follow every group, so that nothing covers them.
+    // A group opens with its title: the element's type and ref, then what it
+    // shows or its part. The texts follow every group, so that nothing covers
+    // them, in a group naming the element's.
     std::string drawn;
-    const std::string key = "data-ref=\"" + ref + "\"";
-    for (std::size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at + 1))
-        drawn += svg.substr(at, svg.find("</g>", at) - at);
+    for (std::size_t at = svg.find("<title>"); at != std::string::npos; at = svg.find("<title>", at + 1)) {
+        const std::size_t name = svg.find(' ', at) + 1;
+        const std::size_t after = name + ref.size();
+        if (svg.compare(name, ref.size(), ref) != 0 ||
+            !(svg.compare(after, 1, "<") == 0 || svg.compare(after, 1, ":") == 0 || svg.compare(after, 4, " of ") == 0))
+            continue;
+        const std::size_t group = svg.rfind("<g id=\"", at);
+        const std::string id = svg.substr(group + 7, svg.find('"', group + 7) - group - 7);
+        drawn += svg.substr(group, svg.find("</g>", at) - group);
+        const std::string key = "data-of=\"" + id + "\"";
+        for (std::size_t texts = svg.find(key); texts != std::string::npos; texts = svg.find(key, texts + 1))
+            drawn += svg.substr(texts, svg.find("</g>", texts) - texts);
+    }
     return drawn;
 }
 

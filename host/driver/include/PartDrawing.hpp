@@ -37,7 +37,9 @@ struct PlanShape {
     double room = 0.0;            // Text: the stretch it is centred on (model units); 0: none, it starts at `at`
     int line = 0;                 // Text: lines above `at` it stands (PlanCanvas::TextLine)
     bool middle = false;          // Text: its middle on `at`, along and across its direction
-    std::string text;             // Text
+    double height = 0.0;          // Text: its characters' height (model units); 0: the picture's text size
+    int anchor = 0;               // Text: the point of it on `at` (API_AnchorID); 0: its first line's start
+    std::string text;             // Text: each line of it (after a line break) a row of its own
     std::string style;            // CSS class: "slab", "wall", "hole", "marker", ...
 };
 
@@ -73,6 +75,11 @@ public:
     // negative), a line being 1.2 times the picture's text height: the rows
     // of a label stacked at any scale.
     void TextLine(const API_Coord& at, const std::string& text, const std::string& style, double angle, int line);
+    // A text of its own size, `height` high in model units (the picture's
+    // text size when not above 0), with the point of it that `anchor` names
+    // (API_AnchorID: 1 left top .. 9 right bottom) on `at`: a text element.
+    void AnchoredText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double height,
+                      int anchor);
     // Names a family the element belongs to and its legend symbol, e.g.
     // Family("主龙骨", "keel-main"). The legend counts the element once in
     // each family it names; an element that names none is counted under its
@@ -91,9 +98,10 @@ private:
 
 // The order the picture draws in, lowest first, so that no family hides
 // another: floors and fills, then areas laid on them (boards, panels), then
-// bands (walls, columns, openings), lines (keels, outlines, holes), markers
-// and texts. Within a layer, elements keep their creation order.
-enum class PlanLayer { Ground, Area, Band, Line, Marker, Text };
+// bands (walls, columns, openings), finishes laid along the bands (a wall's
+// panels, seen on either of its faces), lines (keels, outlines, holes),
+// markers and texts. Within a layer, elements keep their creation order.
+enum class PlanLayer { Ground, Area, Band, Finish, Line, Marker, Text };
 
 // How a style's shapes look. Widths, dashes and text sizes are pixels on a
 // plan of a room's size; on a larger plan they shrink with it, so that a
@@ -143,6 +151,10 @@ public:
     const std::string partName;  // UTF-8; empty when the part is not loaded
     // The value of a parameter by name, the part's default when the element keeps none.
     virtual PartValue Param(const std::string& name) const = 0;
+    // The points the user picked on the plan in this session, oldest first
+    // (none in a picture of a model read from a file): a drawer may mark
+    // where the user started what the object keeps only in part.
+    virtual std::vector<API_Coord> PickedPoints() const { return {}; }
 };
 using PartDrawer = std::function<void(PlanCanvas& canvas, const PlanObject& object)>;
 // A drawer of one family: it names the family (the part's kind in the

@@ -82,6 +82,16 @@ void PlanCanvas::TextLine(const API_Coord& at, const std::string& text, const st
         shapes.back().line = line;
 }
 
+void PlanCanvas::AnchoredText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double height,
+                              int anchor)
+{
+    Text(at, text, style, angle);
+    if (text.empty())
+        return;
+    shapes.back().height = std::isfinite(height) && height > 0.0 ? height : 0.0;
+    shapes.back().anchor = anchor >= APIAnc_LT && anchor <= APIAnc_RB ? anchor : 0;
+}
+
 void PlanCanvas::Family(const std::string& name, const std::string& symbol)
 {
     for (const PlanFamily& family : families) {

@@ -6,7 +6,11 @@
 #include "ElementFields.hpp"
 #include "ElementTypes.hpp"
 #include "ParamValues.hpp"
+#include "PickedPoints.hpp"
 #include "PlanPicture.hpp"
+// The host's own outline of a wall after its joins, as it gives it to
+// relations and hotspots.
+#include "../../headless/src/WallOutlines.hpp"
 
 namespace driver {
 
@@ -22,11 +26,12 @@ struct WholeRecord {
 template <typename Seen>
 class StoredPart : private WholeRecord, public Seen {
 public:
-    StoredPart(const headless::StoredElement& stored, const headless::LibraryPart* part)
+    StoredPart(const headless::StoredElement& stored, const headless::LibraryPart* part, const headless::Host* host = nullptr)
         : WholeRecord{stored.Record()},
           Seen(record, part != nullptr ? part->name.ToUtf8() : std::string()),
           stored(stored),
-          part(part)
+          part(part),
+          host(host)
     {
     }
 
@@ -36,6 +41,11 @@ public:
         if (value == nullptr)
             return {};
         return PartValue{value->real, value->text, value->reals, value->texts};
+    }
+
+    std::vector<API_Coord> PickedPoints() const override
+    {
+        return host != nullptr ? headless::PickedPoints(*host) : std::vector<API_Coord>();
     }
 
 protected:
@@ -57,6 +67,7 @@ private:
     }
 
     const headless::LibraryPart* part;  // null when the part is not loaded
+    const headless::Host* host;         // null: no session's picks
 };
 using StoredObject = StoredPart<PlanObject>;
 
@@ -200,7 +211,7 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
 {
     const API_ObjectType& object = element.element.object;
     const headless::LibraryPart* part = host.FindPart(object.libInd);
-    const StoredObject view(element, part);
+    const StoredObject view(element, part, &host);
     // An object whose drawer names no family is counted under its part's name.
     const std::string family = view.partName.empty() ? KindName(element.element.header.typeID) : view.partName;
     if (const PartDrawer* drawer = FindPartDrawer(view.partName)) {
@@ -461,8 +472,15 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
     const headless::StoredRecord& e = element.element;
     switch (e.header.typeID) {
         case API_WallID: {
+            // A straight wall as the host joins it to the others (its corners
+            // mitred, its end cut at the face of a wall it runs into); a
+            // curved one with its faces as arcs.
             PlanArcs arcs;
-            PlanPath band = WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness, &arcs);
+            PlanPath band = !element.Extras().outline.empty() || e.wall.angle == 0.0
+                                ? headless::WallOutline(host.GetModel(), element)
+                                : WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness, &arcs);
+            if (band.empty())
+                band = WallBand(e.wall, e.wall.offset, e.wall.offset + e.wall.thickness, &arcs);
             canvas.Area({std::move(band)}, {std::move(arcs)}, "wall");
             break;
         }
@@ -498,7 +516,11 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_LineID: canvas.Line(e.line.begC, e.line.endC, "line"); break;
         case API_ArcID: DrawArc(canvas, e.arc, false); break;
         case API_CircleID: DrawArc(canvas, e.circle, true); break;
-        case API_TextID: canvas.Text(e.text.loc, element.Extras().textContent.ToUtf8(), "text", e.text.angle); break;
+        case API_TextID:
+            // Its size is its characters' height in millimetres, as a drawing's import gives it.
+            canvas.AnchoredText(e.text.loc, element.Extras().textContent.ToUtf8(), "text", e.text.angle, e.text.size / 1000.0,
+                                e.text.anchor);
+            break;
         case API_HotspotID: canvas.Circle(e.hotspot.pos, 0.0, "marker"); break;
         case API_DimensionID: DrawDimension(canvas, element); break;
         case API_LabelID: {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <string_view>
 
 #include "ElementTypes.hpp"
 #include "PlanPicture.hpp"
@@ -135,7 +136,7 @@ struct Fit {
 };
 
 // A text's width in ems: a wide (CJK) character one em, any other 0.6.
-double TextEms(const std::string& text)
+double TextEms(std::string_view text)
 {
     double ems = 0.0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -222,17 +223,97 @@ std::vector<PlacedText> PlaceTexts(const PlanCanvas& canvas, const Fit& fit)
     return placed;
 }
 
-// The corners of a placed text's box: an em high above its baseline, a
-// quarter below (as high, centred on its anchor, for a text centred both
-// ways), as wide as its characters.
-std::array<API_Coord, 4> TextBox(const PlanShape& shape, const PlacedText& placed, double font)
+// How a placed text's rows stand about its anchor, in its own frame: along
+// its direction, and up across it.
+struct TextLayout {
+    enum class Align { Start, Middle, End };
+    double font = 0.0;  // its characters' height, model units
+    Align align = Align::Start;
+    bool central = false;  // each row's middle, not its baseline, on its line
+    std::vector<std::string_view> rows;
+    std::vector<double> baselines;  // each row's, up from the anchor
+};
+
+// The lines of a text, split at its line breaks (\n, \r\n or \r).
+std::vector<std::string_view> TextRows(const std::string& text)
 {
-    const double width = TextEms(shape.text) * font;
-    const double from = placed.centred ? -width / 2.0 : 0.0;
-    const double below = shape.middle ? -0.625 * font : -0.25 * font, above = below + 1.25 * font;
+    std::vector<std::string_view> rows;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        rows.emplace_back(text.data() + from, i - from);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        from = i + 1;
+    }
+    rows.emplace_back(text.data() + from, text.size() - from);
+    return rows;
+}
+
+// A text's rows one line (1.2 text heights) apart: a text with no anchor has
+// its first row on its point and the others below it (a text centred both
+// ways, its rows' middle); an anchored one has the point of its block of
+// rows that its anchor names there, its top at the top of its first row's
+// characters and its bottom on its last row's baseline.
+TextLayout LayoutOf(const PlanShape& shape, const PlacedText& placed, const Fit& fit)
+{
+    TextLayout layout;
+    layout.font = shape.height > 0.0 ? shape.height : fit.FontModel();
+    layout.central = shape.middle;
+    layout.rows = TextRows(shape.text);
+    switch (shape.anchor) {
+        case APIAnc_MT:
+        case APIAnc_MM:
+        case APIAnc_MB: layout.align = TextLayout::Align::Middle; break;
+        case APIAnc_RT:
+        case APIAnc_RM:
+        case APIAnc_RB: layout.align = TextLayout::Align::End; break;
+        case APIAnc_LT:
+        case APIAnc_LM:
+        case APIAnc_LB: layout.align = TextLayout::Align::Start; break;
+        default: layout.align = placed.centred ? TextLayout::Align::Middle : TextLayout::Align::Start; break;
+    }
+    const double n = double(layout.rows.size()), f = layout.font, line = LineHeight * f;
+    const double block = f + (n - 1.0) * line;  // the first row's top to the last row's baseline
+    double first = 0.0;
+    switch (shape.anchor) {
+        case APIAnc_LT:
+        case APIAnc_MT:
+        case APIAnc_RT: first = -f; break;
+        case APIAnc_LM:
+        case APIAnc_MM:
+        case APIAnc_RM: first = block / 2.0 - f; break;
+        case APIAnc_LB:
+        case APIAnc_MB:
+        case APIAnc_RB: first = block - f; break;
+        default: first = shape.middle ? (n - 1.0) / 2.0 * line : 0.0; break;
+    }
+    for (std::size_t i = 0; i < layout.rows.size(); ++i)
+        layout.baselines.push_back(first - double(i) * line);
+    return layout;
+}
+
+// The corners of a placed text's box: each row an em high above its
+// baseline and a quarter below (as high, centred on its line, for a text
+// centred both ways), as wide as its characters.
+std::array<API_Coord, 4> TextBox(const PlanShape& shape, const PlacedText& placed, const Fit& fit)
+{
+    const TextLayout layout = LayoutOf(shape, placed, fit);
+    const double f = layout.font;
+    double left = 0.0, right = 0.0, bottom = std::numeric_limits<double>::max(), top = std::numeric_limits<double>::lowest();
+    for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+        const double width = TextEms(layout.rows[i]) * f;
+        const double from = layout.align == TextLayout::Align::Start    ? 0.0
+                            : layout.align == TextLayout::Align::Middle ? -width / 2.0
+                                                                        : -width;
+        left = std::min(left, from), right = std::max(right, from + width);
+        const double below = layout.central ? -0.625 * f : -0.25 * f, above = below + 1.25 * f;
+        bottom = std::min(bottom, layout.baselines[i] + below), top = std::max(top, layout.baselines[i] + above);
+    }
     const double cs = std::cos(shape.angle), sn = std::sin(shape.angle);
     auto corner = [&](double x, double y) { return API_Coord{placed.at.x + x * cs - y * sn, placed.at.y + x * sn + y * cs}; };
-    return {corner(from, below), corner(from + width, below), corner(from + width, above), corner(from, above)};
+    return {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
 }
 
 // What the canvases cover at a scale: their shapes, and their markers and
@@ -261,7 +342,7 @@ Bounds Cover(const std::vector<PlanCanvas>& canvases, const Fit& at)
                 bounds.Add(API_Coord{shape.at.x + r, shape.at.y + r});
             } else if (shape.kind == PlanShape::Kind::Text) {
                 bounds.Add(shape.at);
-                for (const API_Coord& corner : TextBox(shape, texts[nextText++], at.FontModel()))
+                for (const API_Coord& corner : TextBox(shape, texts[nextText++], at))
                     bounds.Add(corner);
             }
         }
@@ -354,17 +435,39 @@ void AppendShape(std::string& out, const PlanShape& shape, const PlacedText* pla
             return;
         }
         case PlanShape::Kind::Text: {
-            const std::string style = "class=\"" + Escape(shape.style) + "\"";
-            const API_Coord at = placed != nullptr ? placed->at : shape.at;
-            const std::string x = Number(fit.X(at.x)), y = Number(fit.Y(at.y));
-            std::string extra;
-            if (placed != nullptr && placed->centred)
-                extra += " text-anchor=\"middle\"";
-            if (shape.middle)
-                extra += " dominant-baseline=\"central\"";
+            const PlacedText unplaced{shape.at, false};
+            const PlacedText& text = placed != nullptr ? *placed : unplaced;
+            const TextLayout layout = LayoutOf(shape, text, fit);
+            const std::string x = Number(fit.X(text.at.x)), y = Number(fit.Y(text.at.y));
+            // One row stands on its baseline; the rows of several are
+            // spans of one text, which turns about its anchor.
+            const bool rows = layout.rows.size() > 1;
+            auto baseline = [&](std::size_t row) { return Number(fit.Y(text.at.y) - layout.baselines[row] * fit.scale); };
+            open("text");
+            out += " x=\"" + x + "\" y=\"" + (rows ? y : baseline(0)) + "\"";
+            if (layout.align == TextLayout::Align::Middle)
+                out += " text-anchor=\"middle\"";
+            else if (layout.align == TextLayout::Align::End)
+                out += " text-anchor=\"end\"";
+            if (layout.central)
+                out += " dominant-baseline=\"central\"";
+            if (shape.height > 0.0)
+                out += " style=\"font-size:" + Number(shape.height * fit.scale) + "px\"";
             if (shape.angle != 0.0)
-                extra += " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
-            out += "<text " + style + " x=\"" + x + "\" y=\"" + y + "\"" + extra + ">" + Escape(shape.text) + "</text>\n";
+                out += " transform=\"rotate(" + Number(-shape.angle * 180.0 / M_PI) + " " + x + " " + y + ")\"";
+            out += '>';
+            if (!rows) {
+                AppendEscaped(out, shape.text);
+            } else {
+                for (std::size_t row = 0; row < layout.rows.size(); ++row) {
+                    if (layout.rows[row].empty())
+                        continue;
+                    out += "<tspan x=\"" + x + "\" y=\"" + baseline(row) + "\">";
+                    AppendEscaped(out, std::string(layout.rows[row]));
+                    out += "</tspan>";
+                }
+            }
+            out += "</text>\n";
             return;
         }
     }
@@ -409,8 +512,17 @@ bool PlainClass(const std::string& style)
     });
 }
 
-// The style block: a default per kind of shape, then each style drawn.
-std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, const Fit& fit)
+// A family in the legend: its symbol's style and kind, and its elements.
+struct LegendEntry {
+    std::string name, symbol;
+    PlanShape::Kind kind = PlanShape::Kind::Area;
+    std::size_t count = 0;
+};
+
+// The style block: a default per kind of shape, then each style drawn, and
+// the legend's symbols at their full size.
+std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, const std::vector<LegendEntry>& legend,
+                       const Fit& fit)
 {
     const double size = fit.Size();
     std::string css = "<style>\n";
@@ -420,18 +532,18 @@ std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, con
         if (PlainClass(style))
             css += "." + style + "{" + LookCss(LookOf(style, kind), kind, size) + "}\n";
     }
+    // The legend's symbols keep their full stroke at any scale of the plan.
+    if (size < 1.0) {
+        for (const LegendEntry& entry : legend) {
+            if (PlainClass(entry.symbol))
+                css += "#legend ." + entry.symbol + "{" + LookCss(LookOf(entry.symbol, entry.kind), entry.kind, 1.0) + "}\n";
+        }
+    }
     css += "#legend text{font-size:" + Number(LegendFontSize) + "px;fill:#222222}\n";
     css += "#legend .scale-bar{fill:none;stroke:#222222;stroke-width:1}\n";
     css += "</style>\n";
     return css;
 }
-
-// A family in the legend: its symbol's style and kind, and its elements.
-struct LegendEntry {
-    std::string name, symbol;
-    PlanShape::Kind kind = PlanShape::Kind::Area;
-    std::size_t count = 0;
-};
 
 // A round length for the scale bar: 1, 2 or 5 times a power of ten, at
 // most `most` model units.
@@ -595,12 +707,17 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
-    svg += StyleSheet(styles, fit);
+    svg += StyleSheet(styles, entries, fit);
     svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\"/>\n";
     // Texts go over every element: those of an element drawn below the
     // text layer follow all groups, each element's in a group naming it.
     std::string topTexts;
+    // The groups of elements drawn one after another on one layer stand in
+    // a group that names the layer: faint for a hidden layer.
+    bool inLayer = false;
+    API_AttributeIndex groupLayer = 0;
+    std::string look;
     for (std::size_t d = 0; d < drawOrder.size(); ++d) {
         const auto [layer, i] = drawOrder[d];
         if (d + ElementRefs::LookAhead < drawOrder.size())
@@ -608,19 +725,28 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
                 order[drawOrder[d + ElementRefs::LookAhead].second]->element.header.guid);  // its label, asked for ahead
         const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
-        const std::string type = ElementTypeName(header.typeID);
-        // Elements of hidden layers are faint; those of other stories keep
-        // their group but no shapes, as the plan shows one story.
-        std::string cls = "element " + type, look;
-        if (const headless::AttributeRecord* layerRecord = model.FindAttribute(API_LayerID, header.layer)) {
-            if (layerRecord->attr.header.flags & APILay_Hidden)
-                cls += " hidden-layer", look += " opacity=\"0.25\"";
+        if (!inLayer || header.layer != groupLayer) {
+            if (inLayer)
+                svg += "</g>\n";
+            inLayer = true;
+            groupLayer = header.layer;
+            look.clear();
+            svg += "<g class=\"layer";
+            if (const headless::AttributeRecord* layerRecord = model.FindAttribute(API_LayerID, header.layer)) {
+                if (layerRecord->attr.header.flags & APILay_Hidden)
+                    svg += " hidden-layer", look = " opacity=\"0.25\"";
+            }
+            svg += "\" data-layer=\"";
+            svg += std::to_string(header.layer);
+            svg += '"';
+            svg += look;
+            svg += ">\n";
         }
+        // Elements of other stories keep their group but no shapes, as the
+        // plan shows one story. The title names the element, as a browser
+        // shows it over the element: its type, label or GUID, and part.
         const bool isShown = shownOf(element);
-        if (!isShown)
-            cls += " other-story";
-        const std::string ref = refs.RefOf(header.guid);
-        std::string title = type + " " + ref;
+        std::string title = ElementTypeName(header.typeID) + " " + refs.RefOf(header.guid);
         const headless::StoredElement* named = &element;
         if (header.typeID == API_SectElemID) {
             named = model.Find(element.element.sectElem.parentGuid);
@@ -632,16 +758,12 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             title += ": " + part->name.ToUtf8();
         svg += "<g id=\"e";
         svg += std::to_string(i + 1);
-        svg += "\" class=\"";
-        AppendEscaped(svg, cls);
-        svg += "\" data-ref=\"";
-        AppendEscaped(svg, ref);
-        svg += "\" data-layer=\"";
-        svg += std::to_string(header.layer);
-        svg += "\" data-story=\"";
-        svg += std::to_string(header.floorInd);
         svg += '"';
-        svg += look;
+        if (!isShown) {
+            svg += " class=\"other-story\" data-story=\"";
+            svg += std::to_string(header.floorInd);
+            svg += '"';
+        }
         svg += "><title>";
         AppendEscaped(svg, title);
         svg += "</title>";
@@ -663,12 +785,13 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             for (std::size_t k : shapeOrder[i])
                 draw(k);
             if (!ownTexts.empty())
-                topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\" data-ref=\"" + Escape(ref) + "\"" +
-                            look + ">" + ownTexts + "</g>\n";
+                topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\"" + look + ">" + ownTexts + "</g>\n";
         }
         svg += "</g>\n";
         sink.Spill();
     }
+    if (inLayer)
+        svg += "</g>\n";
     if (!topTexts.empty())
         svg += "<g id=\"texts\">\n" + topTexts + "</g>\n";
     svg += legend;

@@ -85,22 +85,21 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     EXPECT_EQ(XmlFault(svg), "");
     EXPECT_EQ(Count(svg, "<g id=\"e"), 9u);
     EXPECT_THAT(svg, HasSubstr("<title>object o1: TestBox</title>"));
-    EXPECT_THAT(svg, HasSubstr("data-ref=\"s&lt;1&gt;\""));
+    EXPECT_THAT(svg, HasSubstr("<title>slab s&lt;1&gt;</title>"));
     EXPECT_THAT(svg, HasSubstr("class=\"hole\""));
-    EXPECT_THAT(svg, HasSubstr("class=\"element object hidden-layer\""));
+    EXPECT_THAT(svg, HasSubstr("<g class=\"layer hidden-layer\" data-layer=\"2\" opacity=\"0.25\">\n<g id=\"e5\"><title>object "
+                               "o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr(">客厅 &amp; 餐厅</text>"));
 
     // Y up: the line at y = 10 is drawn above the wall at y = 0; the hotspot
     // at the lower left is inside the margin.
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(
-        svg, m,
-        std::regex(R"re(<g [^>]*data-ref="l1"[^>]*>\s*<title>[^<]*</title>\s*<path class="line"[^>]* d="M([\d.]+) ([\d.]+))re")));
+    ASSERT_TRUE(
+        std::regex_search(svg, m, std::regex(R"re(<title>line l1</title>\s*<path class="line"[^>]* d="M([\d.]+) ([\d.]+))re")));
     const double lineY = std::stod(m[2]);
     ASSERT_TRUE(std::regex_search(
         svg, m,
-        std::regex(
-            R"re(data-ref="h1"[^>]*>\s*<title>[^<]*</title>\s*<circle class="marker"[^>]* cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re")));
+        std::regex(R"re(<title>hotspot h1</title>\s*<circle class="marker"[^>]* cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re")));
     EXPECT_DOUBLE_EQ(std::stod(m[1]), 40.0 + std::stod(m[3]));
     EXPECT_GT(std::stod(m[2]), lineY);
 }
@@ -261,12 +260,12 @@ TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
     const std::string svg = session->Svg();
     std::vector<std::size_t> at;
     for (const char* ref : {"s", "z", "w", "l", "t"})
-        at.push_back(svg.find("data-ref=\"" + std::string(ref) + "\""));
+        at.push_back(svg.find(" " + std::string(ref) + "</title>"));
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
     // Within the zone, its hole's outline over its area; the groups keep their ids.
     const std::string zone = svg.substr(at[1], svg.find("</g>", at[1]) - at[1]);
     EXPECT_LT(zone.find("class=\"zone\""), zone.find("class=\"hole\"")) << zone;
-    EXPECT_THAT(svg, HasSubstr("<g id=\"e1\" class=\"element text\""));
+    EXPECT_THAT(svg, HasSubstr("<g id=\"e1\"><title>text t</title>"));
 }
 
 TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
@@ -291,10 +290,10 @@ TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
         EXPECT_LT(svg.substr(0, svg.find("<g id=\"legend\">")).rfind(shape), name) << shape;
     // In a group of texts naming its element, faint as its layer, after the
     // element groups; a text element keeps its own group.
-    EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e1" data-ref="z" opacity="0.25"><text class="zone-name")"));
-    EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e6" data-ref="d"><text class="dimension-text")"));
+    EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e1" opacity="0.25"><text class="zone-name")"));
+    EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e6"><text class="dimension-text")"));
     EXPECT_LT(svg.rfind("<g id=\"e"), svg.find("<g id=\"texts\">"));
-    EXPECT_THAT(svg, testing::ContainsRegex(R"re(data-ref="t"[^>]*><title>[^<]*</title><text class="text")re"));
+    EXPECT_THAT(svg, testing::ContainsRegex(R"re(<title>text t</title><text class="text")re"));
 }
 
 TEST(PlanPicture, ALabelOfAPartShowsTheRowsItsDrawerGivesStackedOnItsBaseLine)
@@ -441,22 +440,34 @@ TEST(PlanPicture, DimensionTextsReadFromBelowOrFromTheRightWhicheverWayTheDimens
     }
 }
 
-TEST(PlanPicture, AHundredThousandLinesMakeAPictureABrowserOpensAtOnce)
+TEST(PlanPicture, AHundredThousandLinesMakeAPictureOfAtMostTenMegabytes)
 {
-    std::string model = R"({"elements": [)";
-    for (int i = 0; i < 100000; ++i) {
-        const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
-        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "begC": [)" + x + ", " + y + "], \"endC\": [" + x + ".5, " +
-                 y + ".5]}";
+    // A floor's lines, each named by its label as a user's model names them,
+    // and the same lines named by their GUIDs.
+    for (const bool labelled : {true, false}) {
+        SCOPED_TRACE(labelled ? "labelled" : "by GUID");
+        std::string model = R"({"elements": [)";
+        for (int i = 0; i < 100000; ++i) {
+            const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
+            model += std::string(i == 0 ? "" : ",") + R"({"type": "line", )" +
+                     (labelled ? R"("id": "l)" + std::to_string(i) + R"(", )" : std::string()) + R"("begC": [)" + x + ", " + y +
+                     "], \"endC\": [" + x + ".5, " + y + ".5]}";
+        }
+        model += "]}";
+        auto session = PlainSession();
+        session->LoadModel(model);
+        const std::string svg = session->Svg();
+        EXPECT_EQ(LegendCounts(svg), (std::map<std::string, int>{{"Line", 100000}}));
+        if (labelled) {
+            EXPECT_LE(svg.size(), 10000000u);
+            EXPECT_THAT(svg, HasSubstr("<title>line l99999</title>"));
+            continue;
+        }
+        // Each line named once, by the title a browser shows over it.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<title>line ([0-9A-F-]{36})</title>)re")));
+        EXPECT_EQ(Count(svg, m[1]), 1u) << m[1];
     }
-    model += "]}";
-    auto session = PlainSession();
-    session->LoadModel(model);
-    const std::string svg = session->Svg();
-    EXPECT_EQ(LegendCounts(svg), (std::map<std::string, int>{{"Line", 100000}}));
-    // Each line's group, title and path, and no more (a line that repeats its
-    // look and long numbers takes half as much again).
-    EXPECT_LT(svg.size(), 100000u * 230u);
 }
 
 TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
@@ -481,4 +492,220 @@ TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
     EXPECT_LE(left + 3.0 * radius, std::stod(m[1]) - 40.0 + 0.5);
     EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(<path class="hole" d="M[\d.]+ [\d.]+A)re")));
     EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(<path class="wall" d="M[^"]+A[^"]+A[^"]+Z")re")));
+}
+
+namespace {
+
+// Where the picture puts model points: read from a line drawn from (0, 0) to (size, size).
+struct PictureFrame {
+    double x0 = 0.0, y0 = 0.0, scale = 0.0;
+    double X(double x) const { return x0 + x * scale; }
+    double Y(double y) const { return y0 - y * scale; }
+};
+
+PictureFrame FrameOf(const std::string& svg, double size)
+{
+    std::smatch m;
+    if (!std::regex_search(svg, m, std::regex(R"re(<path class="line" d="M([-\d.]+) ([-\d.]+)L([-\d.]+) ([-\d.]+)")re")))
+        return {};
+    return PictureFrame{std::stod(m[1]), std::stod(m[2]), (std::stod(m[3]) - std::stod(m[1])) / size};
+}
+
+// A text element as drawn: its anchor point, alignment and own font size,
+// and each row's baseline and text.
+struct DrawnRows {
+    double x = 0.0, y = 0.0, font = 0.0;
+    std::string align = "start";
+    std::vector<std::pair<double, std::string>> rows;
+};
+
+DrawnRows RowsOf(const std::string& svg, const std::string& ref)
+{
+    DrawnRows drawn;
+    std::smatch m;
+    const std::regex text(
+        "<title>text " + ref +
+        R"re(</title><text class="text" x="([-\d.]+)" y="([-\d.]+)"(?: text-anchor="(\w+)")?(?: style="font-size:([\d.]+)px")?(?: transform="[^"]*")?>(.*?)</text>)re");
+    if (!std::regex_search(svg, m, text))
+        return drawn;
+    drawn.x = std::stod(m[1]), drawn.y = std::stod(m[2]);
+    if (m[3].matched)
+        drawn.align = m[3];
+    if (m[4].matched)
+        drawn.font = std::stod(m[4]);
+    const std::string body = m[5];
+    static const std::regex span(R"re(<tspan x="([-\d.]+)" y="([-\d.]+)">([^<]*)</tspan>)re");
+    for (std::sregex_iterator it(body.begin(), body.end(), span), end; it != end; ++it) {
+        EXPECT_EQ(std::stod((*it)[1]), drawn.x);
+        drawn.rows.emplace_back(std::stod((*it)[2]), (*it)[3]);
+    }
+    if (drawn.rows.empty())
+        drawn.rows.emplace_back(drawn.y, body);  // one row on its baseline
+    return drawn;
+}
+
+}  // namespace
+
+TEST(PlanPicture, ATextOfSeveralLinesIsDrawnAsRowsOfItsOwnSizeAboutItsAnchor)
+{
+    // A room label of three lines, 0.5 m high, centred on its point; the
+    // same label hanging from its top left corner, and one line standing on
+    // its bottom right corner.
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "line", "id": "frame", "begC": [0, 0], "endC": [20, 20]},
+        {"type": "text", "id": "room", "loc": [10, 10], "size": 500, "anchor": 4,
+         "content": "房间编号：101\n房间名称：实验室\r\n使用面积：315㎡"},
+        {"type": "text", "id": "hung", "loc": [2, 18], "size": 500, "anchor": 1, "content": "a\nb"},
+        {"type": "text", "id": "stood", "loc": [18, 2], "size": 250, "anchor": 9, "content": "c"}]})");
+    const std::string svg = session->Svg();
+    EXPECT_EQ(XmlFault(svg), "");
+    const PictureFrame frame = FrameOf(svg, 20.0);
+    ASSERT_GT(frame.scale, 0.0) << svg;
+
+    const DrawnRows room = RowsOf(svg, "room");
+    ASSERT_EQ(room.rows.size(), 3u) << svg;
+    EXPECT_EQ(room.rows[0].second, "房间编号：101");
+    EXPECT_EQ(room.rows[1].second, "房间名称：实验室");
+    EXPECT_EQ(room.rows[2].second, "使用面积：315㎡");
+    const double font = 0.5 * frame.scale;  // 500 mm in the model
+    EXPECT_NEAR(room.font, font, 0.01);
+    EXPECT_EQ(room.align, "middle");
+    EXPECT_NEAR(room.x, frame.X(10), 0.02);
+    // Rows a line (1.2 heights) apart; the block from the first row's top to
+    // the last row's baseline centred on the point.
+    EXPECT_NEAR(room.rows[1].first - room.rows[0].first, 1.2 * font, 0.02);
+    EXPECT_NEAR(room.rows[2].first - room.rows[1].first, 1.2 * font, 0.02);
+    EXPECT_NEAR((room.rows[0].first - font + room.rows[2].first) / 2.0, frame.Y(10), 0.02);
+
+    // The top left corner: the first row's top on the point, starting there.
+    const DrawnRows hung = RowsOf(svg, "hung");
+    ASSERT_EQ(hung.rows.size(), 2u) << svg;
+    EXPECT_EQ(hung.align, "start");
+    EXPECT_NEAR(hung.x, frame.X(2), 0.02);
+    EXPECT_NEAR(hung.rows[0].first - font, frame.Y(18), 0.02);
+    // The bottom right corner: its baseline on the point, ending there.
+    const DrawnRows stood = RowsOf(svg, "stood");
+    ASSERT_EQ(stood.rows.size(), 1u) << svg;
+    EXPECT_EQ(stood.align, "end");
+    EXPECT_NEAR(stood.font, 0.25 * frame.scale, 0.01);
+    EXPECT_NEAR(stood.x, frame.X(18), 0.02);
+    EXPECT_NEAR(stood.rows[0].first, frame.Y(2), 0.02);
+}
+
+namespace {
+
+// The corners of an element's drawn path of that style, in model coordinates.
+std::vector<API_Coord> DrawnRing(const std::string& svg, const std::string& title, const std::string& style,
+                                 const PictureFrame& frame)
+{
+    std::smatch m;
+    if (!std::regex_search(svg, m, std::regex("<title>" + title + "</title><path class=\"" + style + "\" d=\"([^\"]*)\"")))
+        return {};
+    std::vector<API_Coord> ring;
+    const std::string d = m[1];
+    static const std::regex point(R"(([ML])([-\d.]+) ([-\d.]+))");
+    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it)
+        ring.push_back(API_Coord{(std::stod((*it)[2]) - frame.x0) / frame.scale, (frame.y0 - std::stod((*it)[3])) / frame.scale});
+    return ring;
+}
+
+bool Inside(const API_Coord& p, const std::vector<API_Coord>& ring)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+            p.x < ring[j].x + (ring[i].x - ring[j].x) * (p.y - ring[j].y) / (ring[i].y - ring[j].y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+TEST(PlanPicture, WallsAreDrawnJoinedAtTheirCornersAsTheHostJoinsThem)
+{
+    // Two walls on their centre lines meeting in an L at (4, 0), and a
+    // partition running into the first from the north: the L's faces are
+    // mitred, the partition ends on the first wall's face.
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "line", "id": "frame", "begC": [0, 0], "endC": [5, 5]},
+        {"type": "wall", "id": "w1", "begC": [0, 0], "endC": [4, 0], "thickness": 0.2, "offset": -0.1},
+        {"type": "wall", "id": "w2", "begC": [4, 0], "endC": [4, 3], "thickness": 0.2, "offset": -0.1},
+        {"type": "wall", "id": "p", "begC": [2, 3], "endC": [2, 0], "thickness": 0.1, "offset": -0.05}]})");
+    const std::string svg = session->Svg();
+    const PictureFrame frame = FrameOf(svg, 5.0);
+    ASSERT_GT(frame.scale, 0.0) << svg;
+    const struct {
+        const char* title;
+        std::vector<API_Coord> corners;  // the outline the walls' joins give, worked out by hand
+    } cases[] = {
+        {"wall w1", {{0, -0.1}, {4.1, -0.1}, {3.9, 0.1}, {0, 0.1}}},
+        {"wall w2", {{4.1, -0.1}, {4.1, 3}, {3.9, 3}, {3.9, 0.1}}},
+        {"wall p", {{2.05, 3}, {2.05, 0.1}, {1.95, 0.1}, {1.95, 3}}},
+    };
+    std::vector<std::vector<API_Coord>> drawn;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        drawn.push_back(DrawnRing(svg, c.title, "wall", frame));
+        const std::vector<API_Coord>& ring = drawn.back();
+        ASSERT_EQ(ring.size(), c.corners.size()) << svg;
+        for (const API_Coord& corner : c.corners) {
+            EXPECT_TRUE(std::any_of(ring.begin(), ring.end(),
+                                    [&](const API_Coord& p) { return std::hypot(p.x - corner.x, p.y - corner.y) < 1e-3; }))
+                << corner.x << " " << corner.y;
+        }
+    }
+    // The L's outer corner is drawn: no notch between the two walls.
+    const API_Coord outer{4.07, -0.07};
+    EXPECT_TRUE(Inside(outer, drawn[0]) || Inside(outer, drawn[1]));
+}
+
+namespace {
+
+// The stroke width and dashes a legend symbol of that style is drawn with:
+// its legend rule's, else its style's.
+std::string LegendStroke(const std::string& svg, const std::string& style)
+{
+    std::smatch m;
+    for (const std::string& rule : {"#legend \\." + style + "\\{([^}]*)\\}", "\\n\\." + style + "\\{([^}]*)\\}"}) {
+        if (std::regex_search(svg, m, std::regex(rule))) {
+            std::smatch part;
+            const std::string body = m[1];
+            std::string stroke;
+            for (const char* property : {"stroke-width:[^;]*", "stroke-dasharray:[^;]*"})
+                if (std::regex_search(body, part, std::regex(property)))
+                    stroke += part[0].str() + ";";
+            return stroke;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(PlanPicture, LegendSymbolsKeepTheirStrokeAtAnyScaleOfThePlan)
+{
+    // A room and a 122 m floor, each with a line, an arc, a polyline and a beam.
+    std::map<std::string, std::string> strokes[2];
+    const double sizes[] = {10, 122};
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(sizes[n]);
+        const std::string s = std::to_string(sizes[n]);
+        auto session = PlainSession();
+        session->LoadModel(R"({"elements": [
+            {"type": "line", "id": "l", "begC": [0, 0], "endC": [)" +
+                           s + ", " + s + R"(]},
+            {"type": "arc", "id": "a", "origC": [1, 1], "r": 1, "begAng": 0, "endAng": 1},
+            {"type": "polyline", "id": "p", "contours": [[[0, 2], [1, 3], [2, 2]]]},
+            {"type": "beam", "id": "b", "begC": [0, 4], "endC": [3, 4], "width": 0.3}]})");
+        const std::string svg = session->Svg();
+        for (const char* style : {"line", "arc", "polyline", "beam"}) {
+            ASSERT_THAT(svg, HasSubstr(std::string("<path class=\"") + style + "\" d=\"M")) << style;
+            strokes[n][style] = LegendStroke(svg, style);
+            EXPECT_NE(strokes[n][style], "") << style;
+        }
+    }
+    EXPECT_EQ(strokes[0], strokes[1]);
 }

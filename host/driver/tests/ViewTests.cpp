@@ -262,7 +262,7 @@ TEST(Views, APictureShowsOneViewAndThePlanShowsNone)
     EXPECT_EQ(CurrentWindow().typeID, APIWind_FloorPlanID);
     const std::string view = session->ViewSvg("sec1");
     EXPECT_THAT(view, HasSubstr("section_element sec1:obj1 of obj1: TestTall"));
-    EXPECT_THAT(view, Not(HasSubstr("data-ref=\"w1\"")));
+    EXPECT_THAT(view, Not(HasSubstr("<title>wall w1")));
     EXPECT_THAT(session->Svg(), Not(HasSubstr("sec1:obj1")));
     EXPECT_THROW(session->Run(R"([{"action": "view", "marker": "obj1"}])"), driver::InputError);
     EXPECT_THROW(session->Run(R"([{"action": "picture", "view": "w1"}])"), driver::InputError);

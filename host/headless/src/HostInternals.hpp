@@ -66,6 +66,9 @@ struct Host::Internals {
     std::vector<UndoStep> redoStack;
     std::vector<std::string> commandFailures;  // not taken yet (Host::TakeCommandFailures)
 
+    // -- input --
+    std::vector<API_Coord> pickedPoints;  // the user's answers to point inputs, oldest first (PickedPoints)
+
     // -- elements --
     std::map<std::pair<Int32, UInt32>, StoredElement> toolDefaults;  // by type and variation
     UInt64 guidCounter = 0;

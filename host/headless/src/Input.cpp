@@ -85,6 +85,7 @@ GSErrCode GetPoint(Host& host, API_GetPointType* point)
         return err;
     point->pos = answer.point;
     point->neig = ClickedNeig(host, answer);
+    host.Inner().pickedPoints.push_back(API_Coord{answer.point.x, answer.point.y});
     return NoError;
 }
 

@@ -141,6 +141,43 @@ LayingPattern PatternOf(const PlanObject& object)
     return pattern;
 }
 
+// A point of the plan in the object's own frame (ObjectPoint's inverse).
+API_Coord LocalPoint(const API_ObjectType& o, const API_Coord& p)
+{
+    const double cs = std::cos(o.angle), sn = std::sin(o.angle);
+    const double dx = p.x - o.pos.x, dy = p.y - o.pos.y;
+    const double x = dx * cs + dy * sn, y = -dx * sn + dy * cs;
+    return API_Coord{o.reflected ? -x : x, y};
+}
+
+// Whether a point of the object's frame is a corner of a unit the pattern
+// lays from the origin: a unit starts on a joint's line and ends a joint's
+// width before the next, along its row and across it.
+bool OnUnitCorner(const LayingPattern& pattern, const API_Coord& origin, double gap, const API_Coord& at)
+{
+    constexpr double Tolerance = 1e-6;
+    auto onEdge = [&](double offset, double module) {
+        if (!(module > Tolerance))
+            return false;
+        const double rest = offset - std::floor(offset / module) * module;
+        return std::fabs(rest) <= Tolerance || std::fabs(rest - module) <= Tolerance ||
+               std::fabs(rest - (module - gap)) <= Tolerance;
+    };
+    const double cycles = std::floor((at.y - origin.y) / pattern.cycle);
+    if (!std::isfinite(cycles) || std::fabs(cycles) > 1e9)
+        return false;
+    // The rows of the point's cycle, and the next cycle's first.
+    const long rows = long(pattern.rows.size());
+    for (long r = long(cycles) * rows; r <= (long(cycles) + 1) * rows; ++r) {
+        const double across = at.y - origin.y - pattern.RowStart(r);
+        const double width = pattern.rows[std::size_t(((r % rows) + rows) % rows)];
+        if ((std::fabs(across) <= Tolerance || std::fabs(across - (width - gap)) <= Tolerance) &&
+            onEdge(at.x - origin.x - pattern.RowShift(r), pattern.along))
+            return true;
+    }
+    return false;
+}
+
 // The laying grid: joints from the grid's origin as the pattern lays them,
 // in the paving's own frame and so turned with it, cut to its outline and
 // holes; where the laying starts marked.
@@ -220,6 +257,19 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<st
         if (y >= minY - 1e-9 && y <= maxY + 1e-9)
             joint(API_Coord{minX - 1.0, y}, API_Coord{maxX + 1.0, y});
     }
+    // The start point the user picked, where the session shows one: the
+    // last pick that lies on a unit's corner of this grid, in the paving's box.
+    const std::vector<API_Coord> picks = object.PickedPoints();
+    for (auto pick = picks.rbegin(); pick != picks.rend(); ++pick) {
+        const API_Coord local = LocalPoint(o, *pick);
+        if (local.x < minX - 1e-6 || local.x > maxX + 1e-6 || local.y < minY - 1e-6 || local.y > maxY + 1e-6)
+            continue;
+        if (OnUnitCorner(pattern, origin, object.Param(PavingParam::JointGap).real, local)) {
+            start = local;
+            break;
+        }
+    }
+    canvas.Family("起铺点", "marker");
     canvas.Circle(ObjectPoint(o, start.x, start.y), 0.0, "marker");
 }
 

@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <map>
+#include <regex>
 #include <set>
 
+#include "AddOnFixture.hpp"
 #include "PlanLegend.hpp"
+#include "PlanPaths.hpp"
 #include "Sandbox.hpp"
 #include "Session.hpp"
 #include "floor/FloorElements.hpp"
@@ -73,6 +76,23 @@ TEST(FloorExample, StoneTurnedThroughTheStartPointWoodOnKeelsAndABorder)
         EXPECT_NE(entry->second.symbol, "zone") << family;
         EXPECT_NE(entry->second.symbol, "slab") << family;
     }
+
+    // The stone paving's start mark stands where the user picked the start
+    // point, (2.5, 2), and the legend names it. The living room's zone, from
+    // (0, 0) to (5, 4), gives where the picture puts the plan's points.
+    const std::string svg = session.Svg();
+    EXPECT_EQ(legend.count("起铺点"), 1u);
+    const std::vector<std::string> zone = zarvotest::PathDataOf(zarvotest::PictureGroup(svg, "living"), "zone");
+    ASSERT_EQ(zone.size(), 1u) << svg;
+    const std::vector<zarvotest::PicturePoint> corners = zarvotest::PointsOf(zarvotest::SubpathsOf(zone[0])[0]);
+    ASSERT_GE(corners.size(), 2u) << zone[0];
+    const double scale = (corners[1].x - corners[0].x) / 5.0;
+    std::smatch mark;
+    const std::string stone = zarvotest::PictureGroup(svg, APIGuidToString(stones[0]).ToUtf8());
+    ASSERT_TRUE(std::regex_search(stone, mark, std::regex(R"re(<circle class="marker" cx="([-\d.]+)" cy="([-\d.]+)")re")))
+        << stone;
+    EXPECT_NEAR(std::stod(mark[1]), corners[0].x + 2.5 * scale, 0.02);
+    EXPECT_NEAR(std::stod(mark[2]), corners[0].y - 2.0 * scale, 0.02);
 }
 
 }  // namespace

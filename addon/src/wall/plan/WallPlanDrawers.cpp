@@ -62,11 +62,12 @@ void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const std::string&
 void RegisterWallPlanDrawers()
 {
     using L = PlanLayer;
-    // Four families along the walls, told apart by their colour.
-    RegisterPlanStyle("wall-panel", Look(L::Area, "#d7b98e", "#7a5526", 1));
-    RegisterPlanStyle("wall-fabric", Look(L::Area, "#c9b6d9", "#5e3f7a", 1));
-    RegisterPlanStyle("wall-veneer", Look(L::Area, "#e3c9a3", "#a0522d", 1, "3 1"));
-    RegisterPlanStyle("wall-paving", Look(L::Area, "#cfd6d9", "#455a64", 1));
+    // Four families along the walls, told apart by their colour, drawn over
+    // the walls: a band on a wall's side is seen, and so are its corner ticks.
+    RegisterPlanStyle("wall-panel", Look(L::Finish, "#d7b98e", "#7a5526", 1));
+    RegisterPlanStyle("wall-fabric", Look(L::Finish, "#c9b6d9", "#5e3f7a", 1));
+    RegisterPlanStyle("wall-veneer", Look(L::Finish, "#e3c9a3", "#a0522d", 1, "3 1"));
+    RegisterPlanStyle("wall-paving", Look(L::Finish, "#cfd6d9", "#455a64", 1));
     RegisterPartDrawer(WallPanelFamily.partName, InFamily("护墙板", "wall-panel", PanelDrawer("start_TYPE", "end_TYPE", 2.0)));
     RegisterPartDrawer(FabricFamily.partName, InFamily("扪布", "wall-fabric", PanelDrawer("start_jiao", "end_jiao", 0.0)));
     RegisterPartDrawer(VeneerFamily.partName, InFamily("木饰面", "wall-veneer", PanelDrawer("start_jiao", "end_jiao", 0.0)));

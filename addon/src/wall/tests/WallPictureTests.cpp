@@ -87,6 +87,30 @@ TEST(WallPicture, BandsLieOnTheObjectsSideWithTheirCornersMarked)
     }
 }
 
+TEST(WallPicture, FinishesAreDrawnOverTheWallsWithTheirCornerTicks)
+{
+    // A panel whose band lies inside the wall it runs along (drawn the other
+    // way round the room), and fabric on the wall's face: each is seen over
+    // the wall, with the ticks of its corners.
+    driver::Session session(
+        R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"], "elements": [
+        {"type": "object", "id": "panel", "part": "ZARVO_护墙板", "pos": [0.5, 0], "xRatio": 2, "yRatio": 0.05,
+         "params": {"ac_refside": 1, "start_TYPE": 1, "end_TYPE": 3}},
+        {"type": "object", "id": "fabric", "part": "ZARVO_扪布", "pos": [3, 0], "xRatio": 0.8, "yRatio": 0.03,
+         "params": {"start_jiao": 1, "end_jiao": 0}},
+        {"type": "wall", "id": "w", "begC": [0, 0], "endC": [4, 0], "thickness": 0.2, "height": 3}]})");
+    const std::string svg = session.Svg();
+    const std::size_t wall = svg.find("<title>wall w</title>");
+    ASSERT_NE(wall, std::string::npos) << svg;
+    for (const char* finish : {"panel", "fabric"}) {
+        SCOPED_TRACE(finish);
+        const std::size_t group = svg.find(std::string("<title>object ") + finish + ":");
+        ASSERT_NE(group, std::string::npos) << svg;
+        EXPECT_GT(group, wall);
+        EXPECT_GE(Count(zarvotest::PictureGroup(svg, finish), "class=\"line\""), 1u);
+    }
+}
+
 TEST(WallPicture, TheElevationShowsEachFinishsJointsAndTheOpeningsCutFromIt)
 {
     // A 4 m wall with a 1 x 1.2 m window from x 1.5 and 0.9 m up; a finish on

@@ -138,7 +138,7 @@ TEST_F(DriverCommandLine, ARunFromAnotherFolderWritesTheModelLogAndPicture)
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_THAT(FileText(folder / "out/model.json"), HasSubstr("\"l1\""));
     EXPECT_THAT(FileText(folder / "out/log.json"), HasSubstr(R"("alerts": ["没有选中物体！", "3d-2D"])"));
-    EXPECT_THAT(FileText(folder / "out/plan.svg"), HasSubstr("data-ref=\"l1\""));
+    EXPECT_THAT(FileText(folder / "out/plan.svg"), HasSubstr("<title>line l1</title>"));
 }
 
 TEST_F(DriverCommandLine, ADrawingInPlaceOfAModelIsConvertedAndItsCountsLogged)
