@@ -1,7 +1,9 @@
 #include "ceiling_gypsum_edit/Ceil_EditGeoTab_Suspender.hpp"
 
 #include "ceiling_gypsum/CeilingPartNames.hpp"
+#include "ceiling_gypsum/ProfileTables.hpp"
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
+#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/EditorSelection.hpp"
 #include "ceiling_gypsum_edit/PartPlacement.hpp"
 #include "shell/CharCodes.hpp"
@@ -11,9 +13,11 @@
 
 namespace {
 
-const GS::Array<GS::UniString>& RodModels()
+// The catalogue's rod models and the custom one.
+GS::Array<GS::UniString> ModelsWithCustom()
 {
-    static const GS::Array<GS::UniString> models{"4mm", "6mm", "8mm", "10mm", "M6", "M8", "M10", CustomModel};
+    GS::Array<GS::UniString> models = RodModels();
+    models.Push(CustomModel);
     return models;
 }
 
@@ -45,7 +49,7 @@ Ceil_EditGeoTab_Suspender::Ceil_EditGeoTab_Suspender(const DG::TabControl& tabCo
       placeButton(*this, PlaceButton)
 {
     CHSetDefaultCharCode(AddOnCharCode);
-    FillPopUp(modelPopUp, GS::UniString(), RodModels());
+    FillPopUp(modelPopUp, GS::UniString(), ModelsWithCustom());
     layers.FillInto(layerPopUp);
     upperLengthEdit.SetValue(500);
     lowerLengthEdit.SetValue(100);
@@ -76,9 +80,12 @@ Ceil_EditGeoTab_Suspender::~Ceil_EditGeoTab_Suspender()
 RodValues Ceil_EditGeoTab_Suspender::Rod() const
 {
     RodValues rod;
-    rod.upperLength = upperLengthEdit.GetValue() / 1000.0;
-    rod.lowerLength = lowerLengthEdit.GetValue() / 1000.0;
-    rod.areaName = areaNameEdit.GetText();
+    for (const RodField<double>& field : rodfield::Numbers)
+        if (field.item != rodfield::ByModel)
+            rod.*field.value = DG::RealEdit(*this, field.item).GetValue() / 1000.0;
+    for (const RodField<GS::UniString>& field : rodfield::Texts)
+        if (field.item != rodfield::ByModel)
+            rod.*field.value = DG::TextEdit(*this, field.item).GetText();
     rod.model = modelPopUp.GetSelectedText();
     if (rod.model == GS::UniString(CustomModel)) {
         rod.model = customNameEdit.GetText();

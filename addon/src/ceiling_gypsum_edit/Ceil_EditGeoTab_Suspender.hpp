@@ -3,9 +3,10 @@
 #pragma once
 
 #include "DGModule.hpp"
-#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 #include "ceiling_gypsum_edit/PageLayers.hpp"
 #include "shell/DialogObservers.hpp"
+
+struct RodValues;  // ceiling_gypsum_edit/EditorPartFields.hpp, which binds the page's controls
 
 class Ceil_EditGeoTab_Suspender : public DG::TabPage, public DialogObservers {
 public:
@@ -29,8 +30,8 @@ private:
     void ButtonClicked(const DG::ButtonClickEvent& ev) override;
     void PlaceRods();
     void UpdateRods();
-    // The model of the click: its text, radius (metres) and rod type.
-    // The rod the page describes.
+    // The rod the page describes: the bound controls' values, and the
+    // model's text, radius (metres) and rod type.
     RodValues Rod() const;
 
     DG::PopUp modelPopUp;

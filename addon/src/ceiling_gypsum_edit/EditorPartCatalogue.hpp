@@ -1,6 +1,6 @@
 // The editor's vocabulary of placed ceiling parts: the part kinds under their
-// labels, the "Ceil_" library part of each kind, the models offered for a
-// kind, and the editor's own profile and rod tables.
+// labels, the "Ceil_" library part of each kind, and the models offered for a
+// kind, read, with their profiles, from the ceiling's profile catalogue.
 #pragma once
 
 #include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
@@ -39,15 +39,13 @@ void BuildKindPartNameTable(KindPartNames& table);
 // The eleven kind labels in catalogue order.
 const GS::Array<GS::UniString>& CatalogueKinds();
 
-// Appends the kind's models in catalogue order; nothing for a kind without
-// models or not in the catalogue.
+// Appends the kind's models in catalogue order (the profile catalogue's rows
+// of its part as the editor reads them); nothing for a kind without models or
+// not in the catalogue.
 void ModelNamesOfKind(const GS::UniString& kind, GS::Array<GS::UniString>& models);
 
-// Writes the editor's profile row of that kind and model into the record: the
-// fields the row gives and the type text; every other field keeps its value.
-// A kind or model without a row changes nothing.
+// Writes the catalogue's profile row of that kind's part and model, as the
+// editor reads it, into the record: the fields the row gives and the type
+// text; every other field keeps its value. A kind or model without a row
+// changes nothing.
 void LookupKeelProfile(const GS::UniString& kind, const GS::UniString& model, KEELELEMENTINDEXANDVALUES& record);
-
-// The rod radius (metres) and rod type of a standard rod model; any other text
-// leaves both as they are.
-void LookupRodModel(const GS::UniString& model, double& radius, double& type);

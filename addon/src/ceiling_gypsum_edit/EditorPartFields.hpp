@@ -1,31 +1,14 @@
 // The GDL parameters the ceiling editor reads and writes in the "Ceil_" parts,
 // as tables over their names (ceiling_gypsum/CeilingParamNames.hpp): the
-// profile sizes of keels, hangers and clips with the part type page's rows,
-// and the rods with what an update rewrites. The editor reads and writes them
-// by name (PartParams), with each part's names bound once.
+// profile sizes of keels, hangers and clips (the profile catalogue's field
+// table, with the part type page's rows), and the rods with the rod page's
+// control of each and what an update rewrites. The editor reads and writes
+// them by name (PartParams), with each part's names bound once.
 #pragma once
 
 #include "ceiling_gypsum/CeilingParamNames.hpp"
-#include "ceiling_gypsum/KEELELEMENTINDEXANDVALUES.hpp"
-
-// A profile size: the part type page's row, the bound parameter and the record field.
-struct ProfileSizeField {
-    const char* row;
-    KeelParam param;
-    double KEELELEMENTINDEXANDVALUES::*value;
-};
-
-namespace profilefield {
-
-using R = KEELELEMENTINDEXANDVALUES;
-// In the size list's order.
-inline constexpr ProfileSizeField Sizes[] = {
-    {"A", KeelParam_A, &R::aValue},    {"A~", KeelParam_AS, &R::aSValue}, {"B", KeelParam_B, &R::bValue},
-    {"B~", KeelParam_BS, &R::bSValue}, {"C", KeelParam_C, &R::cValue},    {"C~", KeelParam_CS, &R::cSValue},
-    {"T", KeelParam_Th, &R::thValue},
-};
-
-}  // namespace profilefield
+#include "ceiling_gypsum/ProfileTables.hpp"
+#include "ceiling_gypsum_edit/Ceil_EditGeoTab_Suspender.hpp"
 
 // What a rod is placed with.
 struct RodValues {
@@ -34,25 +17,31 @@ struct RodValues {
     GS::UniString model, areaName;
 };
 
-// A rod parameter; `onUpdate` when the rod page's update rewrites it in placed rods.
+// A rod parameter: the rod page's control that edits it (a length in
+// millimetres), or ByModel for one the chosen model gives; `onUpdate` when the
+// page's update rewrites it in placed rods.
 template <typename T>
 struct RodField {
     const char* name;
     T RodValues::*value;
+    short item;
     bool onUpdate;
 };
 
 namespace rodfield {
 
+using Page = Ceil_EditGeoTab_Suspender;
+constexpr short ByModel = 0;
+
 inline const RodField<double> Numbers[] = {
-    {rodparam::UpperLength, &RodValues::upperLength, false},
-    {rodparam::LowerLength, &RodValues::lowerLength, false},
-    {rodparam::Radius, &RodValues::radius, true},
-    {ceilparam::ModelPicture, &RodValues::picture, true},
+    {rodparam::UpperLength, &RodValues::upperLength, Page::UpperLengthEdit, false},
+    {rodparam::LowerLength, &RodValues::lowerLength, Page::LowerLengthEdit, false},
+    {rodparam::Radius, &RodValues::radius, ByModel, true},
+    {ceilparam::ModelPicture, &RodValues::picture, ByModel, true},
 };
 inline const RodField<GS::UniString> Texts[] = {
-    {ceilparam::Model, &RodValues::model, true},
-    {ceilparam::AreaName, &RodValues::areaName, false},
+    {ceilparam::Model, &RodValues::model, ByModel, true},
+    {ceilparam::AreaName, &RodValues::areaName, Page::AreaNameEdit, false},
 };
 
 }  // namespace rodfield

@@ -224,26 +224,140 @@ void FillConfigPopUp(const GS::UniString& name, const GS::Array<GS::UniString>& 
     }
 }
 
-RebuildTabPage::RebuildTabPage(const DG::TabControl& tabs, short tabIndex, short resourceId, ConfigKind kind, short configPopUp,
-                               short hideBoxItem)
-    : DG::TabPage(tabs, tabIndex, ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule()),
-      hideBox(*this, hideBoxItem),
-      kind(kind),
-      popUp(*this, configPopUp)
+RebuildTabPage::RebuildTabPage(const DG::TabControl& tabs, short tabIndex, const RebuildTab& tab)
+    : DG::TabPage(tabs, tabIndex, ACAPI_GetOwnResModule(), tab.resourceId, ACAPI_GetOwnResModule()),
+      tab(tab),
+      hideBox(*this, tab.items.hideBox),
+      popUp(*this, tab.items.configPopUp)
 {
     hideBox.Check();
     names.Push(UnnamedConfiguration);
     ::FillConfigPopUp(GS::UniString(), names, popUp);
     popUp.SelectItem(1);
     CHSetDefaultCharCode(AddOnCharCode);
+    if (tab.hasPresets) {
+        const auto& l = tab.lengths;
+        const auto& c = tab.codes;
+        lengths = std::make_unique<ThicknessList>(*this, l.add, l.remove, l.list, l.editor, l.of(values), l.start);
+        codes = std::make_unique<CodeList>(*this, c.add, c.remove, c.list, c.editor, c.of(values), c.start);
+        presets = std::make_unique<PresetListPair>(*lengths, *codes);
+    }
+    if (tab.maxEdit.item != NoItem)
+        maxEdit = std::make_unique<DG::LengthEdit>(*this, tab.maxEdit.item);
+    if (tab.modePopUp.item != NoItem)
+        modePopUp = std::make_unique<DG::PopUp>(*this, tab.modePopUp.item);
+    if (tab.switchBox.item != NoItem)
+        switchBox = std::make_unique<DG::PushCheck>(*this, tab.switchBox.item);
+    for (const RebuildLayerListItems& list : tab.layerLists)
+        layerLists.push_back(std::make_unique<LayerListBlock>(*this, list.pick, list.remove, list.list, list.of(values)));
+    ReadNames();
+    ShowValues();
+    AttachToAllItems(*this);
 }
 
-RebuildTabPage::~RebuildTabPage() = default;
+RebuildTabPage::~RebuildTabPage() { DetachFromAllItems(*this); }
+
+void RebuildTabPage::ShowValues()
+{
+    if (maxEdit)
+        maxEdit->SetValue(tab.maxEdit.of(values));
+    if (modePopUp)
+        modePopUp->SelectItem(tab.modePopUp.of(values));
+    if (switchBox)
+        switchBox->SetState(tab.switchBox.of(values));
+    for (auto& block : layerLists)
+        block->ShowRows();
+    if (presets)
+        presets->ShowRows();
+}
+
+void RebuildTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
+{
+    const short item = ev.GetItemId();
+    const RebuildTabItems& items = tab.items;
+    if (LayerListClicked(item) || (presets && presets->Clicked(item))) {
+        if (tab.changesUnname)
+            SelectUnnamed();
+    } else if (item == items.clearButton) {
+        if (tab.changesUnname)
+            SelectUnnamed();
+        ClearLayerLists();
+    } else if (item == items.showButton) {
+        ShowLayers();
+        if (tab.alsoShown != nullptr)
+            for (const Lineinfo_geted& entry : *tab.alsoShown(values))
+                MakeLayerUsable(entry.layerIndex, false);
+    } else if (item == items.hideAllButton) {
+        HideLayers();
+    } else if (item == items.saveButton) {
+        SaveConfiguration();
+    } else if (item == items.deleteButton) {
+        DeleteConfiguration();
+    } else if (item == items.generateButton) {
+        tab.generate(settings, values);
+    }
+}
+
+void RebuildTabPage::PopUpChanged(const DG::PopUpChangeEvent& ev)
+{
+    if (modePopUp && ev.GetItemId() == tab.modePopUp.item) {
+        tab.modePopUp.of(values) = modePopUp->GetSelectedItem();
+        SelectUnnamed();
+    } else if (ev.GetItemId() == tab.items.configPopUp && tab.choiceLoads) {
+        ConfigurationPicked();
+    }
+}
+
+void RebuildTabPage::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
+{
+    if (ev.GetItemId() == tab.items.hideBox && tab.hideBoxUnnames)
+        SelectUnnamed();
+    else if (switchBox && ev.GetItemId() == tab.switchBox.item)
+        tab.switchBox.of(values) = switchBox->IsChecked();
+}
+
+void RebuildTabPage::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
+{
+    if (presets)
+        presets->RowSelected(ev.GetItemId());
+}
+
+void RebuildTabPage::RealEditChanged(const DG::RealEditChangeEvent& ev)
+{
+    if (maxEdit && ev.GetItemId() == tab.maxEdit.item) {
+        SelectUnnamed();
+        tab.maxEdit.of(values) = maxEdit->GetValue();
+    } else if (presets && presets->Edited(ev.GetItemId())) {
+        SelectUnnamed();
+    }
+}
+
+void RebuildTabPage::TextEditChanged(const DG::TextEditChangeEvent& ev)
+{
+    if (presets && presets->Edited(ev.GetItemId()))
+        SelectUnnamed();
+}
+
+RebuildConfiguration RebuildTabPage::CurrentValues()
+{
+    RebuildConfiguration current = values;
+    if (tab.savesHideBox)
+        current.hideSelect = hideBox.IsChecked();
+    return current;
+}
+
+void RebuildTabPage::RestoreValues(const RebuildConfiguration& loaded)
+{
+    values = loaded;
+    if (tab.savesHideBox)
+        hideBox.SetState(loaded.hideSelect);
+    ShowValues();
+}
 
 void RebuildTabPage::ReadNames()
 {
     GS::Array<GS::UniString> read;
-    if (!ReadConfigurationList(kind, read))
+    if (!ReadConfigurationList(tab.kind, read))
         return;
     names = read;
     ::FillConfigPopUp(GS::UniString(), names, popUp);
@@ -266,7 +380,7 @@ void RebuildTabPage::SaveConfiguration()
     } else {
         updated.Push(name);
     }
-    if (!WriteConfigurationList(kind, updated) || !WriteConfiguration(kind, name, CurrentValues())) {
+    if (!WriteConfigurationList(tab.kind, updated) || !WriteConfiguration(tab.kind, name, CurrentValues())) {
         AlertPrintf("%s", SaveFailedAlert);
         return;
     }
@@ -286,24 +400,24 @@ void RebuildTabPage::DeleteConfiguration()
         return;
     GS::Array<GS::UniString> updated = names;
     updated.Delete(USize(selected - 1));
-    if (!WriteConfigurationList(kind, updated)) {
+    if (!WriteConfigurationList(tab.kind, updated)) {
         AlertPrintf("%s", DeleteFailedAlert);
         return;
     }
     names = updated;
     FillConfigPopUp(GS::UniString());
     popUp.SelectItem(1);
-    DeleteConfigurationFile(kind, name);
+    DeleteConfigurationFile(tab.kind, name);
 }
 
 void RebuildTabPage::LoadConfiguration(const GS::UniString& name)
 {
     CHSetDefaultCharCode(AddOnCharCode);
-    RebuildConfiguration values = CurrentValues();
-    switch (ReadConfiguration(kind, name, values)) {
+    RebuildConfiguration loaded = CurrentValues();
+    switch (ReadConfiguration(tab.kind, name, loaded)) {
         case ConfigLoad::Missing: AlertPrintf("%s", LoadMissingAlert); return;
         case ConfigLoad::Invalid: AlertPrintf("%s", LoadInvalidAlert); return;
-        case ConfigLoad::Loaded: RestoreValues(values); return;
+        case ConfigLoad::Loaded: RestoreValues(loaded); return;
     }
 }
 
@@ -311,7 +425,7 @@ bool RebuildTabPage::LayerListClicked(short item)
 {
     for (auto& block : layerLists)
         if (block->Handles(item)) {
-            block->Click(item, HideNewLayers());
+            block->Click(item, hideBox.IsChecked());
             return true;
         }
     return false;

@@ -1,13 +1,14 @@
-// What the four rebuild tabs share: the layer list (pick, delete, rows), the
-// preset list (add, delete, in-place editor) and the configuration row
-// (pop-up, save, delete, load), on a tab page of the rebuild palette.
+// A tab page of the rebuild palette: the layer lists (pick, delete, rows),
+// the preset lists (add, delete, in-place editor), the configuration row
+// (pop-up, save, delete, load) and the generate button, each tab's items,
+// lists and ways given by its row of what tells the tabs apart.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "DGModule.hpp"
-#include "rebuild/RebuildConfigurations.hpp"
+#include "rebuild/RebuildTabPages.hpp"
 #include "shell/DialogObservers.hpp"
 
 // One layer list: its pick and delete buttons, list box and entries.
@@ -70,46 +71,54 @@ private:
     CodeList& codes;
 };
 
-// A rebuild tab: its configuration row and its layer lists.
+// A rebuild tab: its configuration row, its layer lists, its preset lists and
+// value controls, as its row of the tabs' table (rebuild/RebuildTabPages.hpp) says.
 class RebuildTabPage : public DG::TabPage, public DialogObservers {
 public:
+    RebuildTabPage(const DG::TabControl& tabs, short tabIndex, const RebuildTab& tab);
     ~RebuildTabPage() override;
 
-    // The configuration names, "未命名" first.
-    const GS::Array<GS::UniString>& ConfigurationNames() const { return names; }
-
-protected:
-    RebuildTabPage(const DG::TabControl& tabs, short tabIndex, short resourceId, ConfigKind kind, short configPopUp,
-                   short hideBox);
+private:
+    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
+    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
+    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
+    void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) override;
+    void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
+    void TextEditChanged(const DG::TextEditChangeEvent& ev) override;
 
     // Reads the kind's list file into the names and the pop-up.
     void ReadNames();
     void SelectUnnamed() { popUp.SelectItem(1); }
+    void FillConfigPopUp(const GS::UniString& selected);
     void SaveConfiguration();
     void DeleteConfiguration();
     void LoadConfiguration(const GS::UniString& name);
     // The configuration pop-up changed: an entry after "未命名" is loaded.
     void ConfigurationPicked();
-    bool HideNewLayers() const { return hideBox.IsChecked(); }
     // Picks, deletes and clears over every layer list; true when one handled the item.
     bool LayerListClicked(short item);
     void ClearLayerLists();
     void ShowLayers();
     void HideLayers();
+    // The tab's values as a configuration, and back.
+    RebuildConfiguration CurrentValues();
+    void RestoreValues(const RebuildConfiguration& loaded);
+    // Shows the values in the value controls and the lists.
+    void ShowValues();
 
-    // The tab's live values as a configuration, and back.
-    virtual RebuildConfiguration CurrentValues() = 0;
-    virtual void RestoreValues(const RebuildConfiguration& values) = 0;
-
-    std::vector<std::unique_ptr<LayerListBlock>> layerLists;
-    DG::CheckBox hideBox;
-
-private:
-    void FillConfigPopUp(const GS::UniString& selected);
-
-    ConfigKind kind;
+    const RebuildTab& tab;
+    RebuildConfiguration values;
+    RebuildSettings settings;
     GS::Array<GS::UniString> names;
+    DG::CheckBox hideBox;
     DG::PopUp popUp;
+    std::vector<std::unique_ptr<LayerListBlock>> layerLists;
+    std::unique_ptr<ThicknessList> lengths;
+    std::unique_ptr<CodeList> codes;
+    std::unique_ptr<PresetListPair> presets;
+    std::unique_ptr<DG::LengthEdit> maxEdit;
+    std::unique_ptr<DG::PopUp> modePopUp;
+    std::unique_ptr<DG::PushCheck> switchBox;
 };
 
 // Fills a configuration pop-up with the names and selects the entries equal

@@ -1,13 +1,16 @@
 #include "rebuild/RebuildTabPages.hpp"
 
+#include <functional>
+
 #include "rebuild/RebuildBeams.hpp"
 #include "rebuild/RebuildColumns.hpp"
 #include "rebuild/RebuildInputDialogs.hpp"
 #include "rebuild/RebuildSlabs.hpp"
 #include "rebuild/RebuildWalls.hpp"
-#include "shell/EnvironmentServices.hpp"
 
 namespace {
+
+using C = RebuildConfiguration;
 
 void RunCommand(const char* undoName, const std::function<void()>& body)
 {
@@ -17,165 +20,25 @@ void RunCommand(const char* undoName, const std::function<void()>& body)
     });
 }
 
-}  // namespace
-
-// ---- walls ----
-
-HeaderTabPageWall::HeaderTabPageWall(const DG::TabControl& tabs, short tabIndex)
-    : RebuildTabPage(tabs, tabIndex, ResourceId, ConfigKind::Wall, ConfigPopUp, HideBox),
-      maxEdit(*this, MaxEdit),
-      thicknesses(*this, 22, 23, 24, 7, values.listWallThicks, 0.2),
-      codes(*this, 29, 30, 31, 28, values.listWindoorKeyword, GS::UniString("W"))
+void GenerateWalls(RebuildSettings& settings, const C& values)
 {
-    layerLists.emplace_back(new LayerListBlock(*this, 13, 14, 15, values.listTongValue));
-    layerLists.emplace_back(new LayerListBlock(*this, 16, 17, 18, values.listWallValue));
-    layerLists.emplace_back(new LayerListBlock(*this, 19, 20, 21, values.listDoorValue));
-    layerLists.emplace_back(new LayerListBlock(*this, 25, 26, 27, values.listWindowTextValue));
-    ReadNames();
-    presets.ShowRows();
-    maxEdit.SetValue(values.maxWallthick);
-    AttachToAllItems(*this);
-}
-
-HeaderTabPageWall::~HeaderTabPageWall() { DetachFromAllItems(*this); }
-
-void HeaderTabPageWall::ButtonClicked(const DG::ButtonClickEvent& ev)
-{
-    const short item = ev.GetItemId();
-    if (LayerListClicked(item) || presets.Clicked(item)) {
-        SelectUnnamed();
-        return;
-    }
-    switch (item) {
-        case ClearButton:
-            SelectUnnamed();
-            ClearLayerLists();
-            break;
-        case ShowButton:
-            ShowLayers();
-            for (const Lineinfo_geted& entry : values.listWindowValue)
-                MakeLayerUsable(entry.layerIndex, false);
-            break;
-        case HideAllButton: HideLayers(); break;
-        case SaveButton: SaveConfiguration(); break;
-        case DeleteButton: DeleteConfiguration(); break;
-        case GenerateButton: Generate(); break;
-        default: break;
-    }
-}
-
-void HeaderTabPageWall::Generate()
-{
-    InputPanelRebuildWall dialog(params);
+    InputPanelRebuildWall dialog(settings.wallParams);
     if (!dialog.Invoke())
         return;
-    params = dialog.Values();
-    settings.wallParams = params;
-    settings.wall = values;
-    RunCommand("speedcreate wall", [this] { RebuildWalls(settings); });
+    settings.wallParams = dialog.Values();
+    settings.wall = values.wall;
+    RunCommand("speedcreate wall", [&settings] { RebuildWalls(settings); });
 }
 
-void HeaderTabPageWall::PopUpChanged(const DG::PopUpChangeEvent& ev)
+void GenerateBeams(RebuildSettings& settings, const C& values)
 {
-    if (ev.GetItemId() == ConfigPopUp)
-        ConfigurationPicked();
-}
-
-void HeaderTabPageWall::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
-{
-    if (ev.GetItemId() == HideBox)
-        SelectUnnamed();
-}
-
-void HeaderTabPageWall::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) { presets.RowSelected(ev.GetItemId()); }
-
-void HeaderTabPageWall::RealEditChanged(const DG::RealEditChangeEvent& ev)
-{
-    if (ev.GetItemId() == MaxEdit) {
-        SelectUnnamed();
-        values.maxWallthick = maxEdit.GetValue();
-    } else if (presets.Edited(ev.GetItemId())) {
-        SelectUnnamed();
-    }
-}
-
-void HeaderTabPageWall::TextEditChanged(const DG::TextEditChangeEvent& ev)
-{
-    if (presets.Edited(ev.GetItemId()))
-        SelectUnnamed();
-}
-
-RebuildConfiguration HeaderTabPageWall::CurrentValues()
-{
-    RebuildConfiguration c;
-    c.wall = values;
-    c.hideSelect = hideBox.IsChecked();
-    return c;
-}
-
-void HeaderTabPageWall::RestoreValues(const RebuildConfiguration& loaded)
-{
-    values = loaded.wall;
-    hideBox.SetState(loaded.hideSelect);
-    maxEdit.SetValue(values.maxWallthick);
-    for (auto& block : layerLists)
-        block->ShowRows();
-    presets.ShowRows();
-}
-
-// ---- beams ----
-
-HeaderTabPageBeam::HeaderTabPageBeam(const DG::TabControl& tabs, short tabIndex)
-    : RebuildTabPage(tabs, tabIndex, ResourceId, ConfigKind::Beam, ConfigPopUp, HideBox),
-      modePopUp(*this, ModePopUp),
-      maxEdit(*this, MaxEdit),
-      keywords(*this, 24, 25, 26, 23, values.listBeamKeyword, GS::UniString("XL")),
-      widths(*this, 29, 30, 31, 28, values.listBeamThicks, 0.4)
-{
-    params = RebuildBeamParams{1, 3, 2, 2, 3.0};
-    layerLists.emplace_back(new LayerListBlock(*this, 14, 15, 16, values.listBeamSideLine));
-    layerLists.emplace_back(new LayerListBlock(*this, 17, 18, 19, values.listBeamLine));
-    layerLists.emplace_back(new LayerListBlock(*this, 20, 21, 22, values.listBeamLabel));
-    ReadNames();
-    presets.ShowRows();
-    maxEdit.SetValue(values.maxBeamthick);
-    modePopUp.SelectItem(values.spread);
-    AttachToAllItems(*this);
-}
-
-HeaderTabPageBeam::~HeaderTabPageBeam() { DetachFromAllItems(*this); }
-
-void HeaderTabPageBeam::ButtonClicked(const DG::ButtonClickEvent& ev)
-{
-    const short item = ev.GetItemId();
-    if (LayerListClicked(item) || presets.Clicked(item)) {
-        SelectUnnamed();
-        return;
-    }
-    switch (item) {
-        case ClearButton:
-            SelectUnnamed();
-            ClearLayerLists();
-            break;
-        case ShowButton: ShowLayers(); break;
-        case HideAllButton: HideLayers(); break;
-        case SaveButton: SaveConfiguration(); break;
-        case DeleteButton: DeleteConfiguration(); break;
-        case GenerateButton: Generate(); break;
-        default: break;
-    }
-}
-
-void HeaderTabPageBeam::Generate()
-{
-    InputPanelRebuildBeam dialog(params);
+    InputPanelRebuildBeam dialog(settings.beamParams);
     if (!dialog.Invoke())
         return;
-    params = dialog.Values();
-    settings.beamParams = params;
-    settings.beam = values;
-    const bool inPlace = values.spread == 2;
-    RunCommand("speedcreate beam", [this, inPlace] {
+    settings.beamParams = dialog.Values();
+    settings.beam = values.beam;
+    const bool inPlace = values.beam.spread == 2;
+    RunCommand("speedcreate beam", [&settings, inPlace] {
         if (inPlace)
             RebuildBeamsInPlace(settings);
         else
@@ -183,180 +46,114 @@ void HeaderTabPageBeam::Generate()
     });
 }
 
-void HeaderTabPageBeam::PopUpChanged(const DG::PopUpChangeEvent& ev)
+void GenerateColumns(RebuildSettings& settings, const C& values)
 {
-    if (ev.GetItemId() == ModePopUp) {
-        values.spread = modePopUp.GetSelectedItem();
-        SelectUnnamed();
-    } else if (ev.GetItemId() == ConfigPopUp) {
-        ConfigurationPicked();
-    }
-}
-
-void HeaderTabPageBeam::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) { presets.RowSelected(ev.GetItemId()); }
-
-void HeaderTabPageBeam::RealEditChanged(const DG::RealEditChangeEvent& ev)
-{
-    if (ev.GetItemId() == MaxEdit) {
-        SelectUnnamed();
-        values.maxBeamthick = maxEdit.GetValue();
-    } else if (presets.Edited(ev.GetItemId())) {
-        SelectUnnamed();
-    }
-}
-
-void HeaderTabPageBeam::TextEditChanged(const DG::TextEditChangeEvent& ev)
-{
-    if (presets.Edited(ev.GetItemId()))
-        SelectUnnamed();
-}
-
-RebuildConfiguration HeaderTabPageBeam::CurrentValues()
-{
-    RebuildConfiguration c;
-    c.beam = values;
-    c.hideSelect = hideBox.IsChecked();
-    return c;
-}
-
-void HeaderTabPageBeam::RestoreValues(const RebuildConfiguration& loaded)
-{
-    values = loaded.beam;
-    hideBox.SetState(loaded.hideSelect);
-    maxEdit.SetValue(values.maxBeamthick);
-    modePopUp.SelectItem(values.spread);
-    for (auto& block : layerLists)
-        block->ShowRows();
-    presets.ShowRows();
-}
-
-// ---- columns ----
-
-HeaderTabPageColumn::HeaderTabPageColumn(const DG::TabControl& tabs, short tabIndex)
-    : RebuildTabPage(tabs, tabIndex, ResourceId, ConfigKind::Column, ConfigPopUp, HideBox), specialBox(*this, SpecialBox)
-{
-    layerLists.emplace_back(new LayerListBlock(*this, 12, 13, 14, columnLayers));
-    ReadNames();
-    specialBox.SetState(special);
-    params = RebuildColumnParams{1, 2, 3, "柱截面"};
-    AttachToAllItems(*this);
-}
-
-HeaderTabPageColumn::~HeaderTabPageColumn() { DetachFromAllItems(*this); }
-
-void HeaderTabPageColumn::ButtonClicked(const DG::ButtonClickEvent& ev)
-{
-    const short item = ev.GetItemId();
-    if (LayerListClicked(item))
-        return;
-    switch (item) {
-        case ClearButton: ClearLayerLists(); break;
-        case ShowButton: ShowLayers(); break;
-        case HideAllButton: HideLayers(); break;
-        case SaveButton: SaveConfiguration(); break;
-        case DeleteButton: DeleteConfiguration(); break;
-        case GenerateButton: Generate(); break;
-        default: break;
-    }
-}
-
-void HeaderTabPageColumn::CheckItemChanged(const DG::CheckItemChangeEvent& ev)
-{
-    if (ev.GetItemId() == SpecialBox)
-        special = specialBox.IsChecked();
-}
-
-void HeaderTabPageColumn::Generate()
-{
-    InputPanelRebuildColumn dialog(params);
+    InputPanelRebuildColumn dialog(settings.columnParams);
     if (!dialog.Invoke())
         return;
-    params = dialog.Values();
-    settings.columnParams = params;
-    settings.listColumnLine = columnLayers;
-    settings.special = special;
-    RunCommand("speedcreate column", [this] { RebuildColumns(settings); });
+    settings.columnParams = dialog.Values();
+    settings.listColumnLine = values.columnLayers;
+    settings.special = values.special;
+    RunCommand("speedcreate column", [&settings] { RebuildColumns(settings); });
 }
 
-RebuildConfiguration HeaderTabPageColumn::CurrentValues()
+// The slabs have no dialog; their undo step bears the columns' name.
+void GenerateSlabs(RebuildSettings& settings, const C& values)
 {
-    RebuildConfiguration c;
-    c.columnLayers = columnLayers;
-    c.special = special;
-    c.hideSelect = hideBox.IsChecked();
-    return c;
+    settings.wallRC_Line = values.slabRC;
+    settings.wallBrick_Line = values.slabBrick;
+    settings.beamRC_Line = values.slabBeam;
+    RunCommand("speedcreate column", [&settings] { RebuildSlabs(settings); });
 }
 
-void HeaderTabPageColumn::RestoreValues(const RebuildConfiguration& loaded)
+}  // namespace
+
+namespace rebuildtab {
+
+const RebuildTab& Walls()
 {
-    columnLayers = loaded.columnLayers;
-    special = loaded.special;
-    specialBox.SetState(special);
-    hideBox.SetState(loaded.hideSelect);
-    for (auto& block : layerLists)
-        block->ShowRows();
+    static const RebuildTab tab = [] {
+        RebuildTab t{};
+        t.resourceId = 32402;
+        t.kind = ConfigKind::Wall;
+        t.items = {2, 3, 4, 5, 9, 10, 12, 32};
+        t.layerLists = {
+            {13, 14, 15, [](C& c) -> LayerList& { return c.wall.listTongValue; }},
+            {16, 17, 18, [](C& c) -> LayerList& { return c.wall.listWallValue; }},
+            {19, 20, 21, [](C& c) -> LayerList& { return c.wall.listDoorValue; }},
+            {25, 26, 27, [](C& c) -> LayerList& { return c.wall.listWindowTextValue; }},
+        };
+        t.hasPresets = true;
+        t.lengths = {22, 23, 24, 7, [](C& c) -> GS::Array<double>& { return c.wall.listWallThicks; }, 0.2};
+        t.codes = {29, 30, 31, 28, [](C& c) -> GS::Array<GS::UniString>& { return c.wall.listWindoorKeyword; }, "W"};
+        t.maxEdit = {6, [](C& c) -> double& { return c.wall.maxWallthick; }};
+        // A loaded configuration's window layers are shown too, though no list shows them.
+        t.alsoShown = [](C& c) -> const LayerList* { return &c.wall.listWindowValue; };
+        t.hideBoxUnnames = true;
+        t.generate = GenerateWalls;
+        return t;
+    }();
+    return tab;
 }
 
-// ---- slabs ----
-
-HeaderTabPageSlab::HeaderTabPageSlab(const DG::TabControl& tabs, short tabIndex)
-    : RebuildTabPage(tabs, tabIndex, ResourceId, ConfigKind::Slab, ConfigPopUp, HideBox)
+const RebuildTab& Beams()
 {
-    layerLists.emplace_back(new LayerListBlock(*this, 11, 12, 13, brickLayers));
-    layerLists.emplace_back(new LayerListBlock(*this, 14, 15, 16, concreteLayers));
-    layerLists.emplace_back(new LayerListBlock(*this, 17, 18, 19, beamLayers));
-    ReadNames();
-    AttachToAllItems(*this);
+    static const RebuildTab tab = [] {
+        RebuildTab t{};
+        t.resourceId = 32403;
+        t.kind = ConfigKind::Beam;
+        t.items = {2, 4, 5, 6, 10, 11, 13, 27};
+        t.layerLists = {
+            {14, 15, 16, [](C& c) -> LayerList& { return c.beam.listBeamSideLine; }},
+            {17, 18, 19, [](C& c) -> LayerList& { return c.beam.listBeamLine; }},
+            {20, 21, 22, [](C& c) -> LayerList& { return c.beam.listBeamLabel; }},
+        };
+        t.hasPresets = true;
+        t.lengths = {29, 30, 31, 28, [](C& c) -> GS::Array<double>& { return c.beam.listBeamThicks; }, 0.4};
+        t.codes = {24, 25, 26, 23, [](C& c) -> GS::Array<GS::UniString>& { return c.beam.listBeamKeyword; }, "XL"};
+        t.maxEdit = {7, [](C& c) -> double& { return c.beam.maxBeamthick; }};
+        t.modePopUp = {3, [](C& c) -> short& { return c.beam.spread; }};  // 1 concentrated, 2 in place
+        t.generate = GenerateBeams;
+        return t;
+    }();
+    return tab;
 }
 
-HeaderTabPageSlab::~HeaderTabPageSlab() { DetachFromAllItems(*this); }
-
-void HeaderTabPageSlab::ButtonClicked(const DG::ButtonClickEvent& ev)
+const RebuildTab& Columns()
 {
-    const short item = ev.GetItemId();
-    if (LayerListClicked(item)) {
-        SelectUnnamed();
-        return;
-    }
-    switch (item) {
-        case ClearButton:
-            SelectUnnamed();
-            ClearLayerLists();
-            break;
-        case ShowButton: ShowLayers(); break;
-        case HideAllButton: HideLayers(); break;
-        case SaveButton: SaveConfiguration(); break;
-        case DeleteButton: DeleteConfiguration(); break;
-        case GenerateButton:
-            settings.wallRC_Line = concreteLayers;
-            settings.wallBrick_Line = brickLayers;
-            settings.beamRC_Line = beamLayers;
-            RunCommand("speedcreate column", [this] { RebuildSlabs(settings); });
-            break;
-        default: break;
-    }
+    static const RebuildTab tab = [] {
+        RebuildTab t{};
+        t.resourceId = 32404;
+        t.kind = ConfigKind::Column;
+        t.items = {2, 4, 5, 6, 8, 9, 11, 15};
+        t.layerLists = {{12, 13, 14, [](C& c) -> LayerList& { return c.columnLayers; }}};
+        t.switchBox = {3, [](C& c) -> bool& { return c.special; }};  // special-shaped columns
+        // Its list changes keep the configuration's name, and choosing one loads nothing.
+        t.changesUnname = false;
+        t.choiceLoads = false;
+        t.generate = GenerateColumns;
+        return t;
+    }();
+    return tab;
 }
 
-void HeaderTabPageSlab::PopUpChanged(const DG::PopUpChangeEvent& ev)
+const RebuildTab& Slabs()
 {
-    if (ev.GetItemId() == ConfigPopUp)
-        ConfigurationPicked();
+    static const RebuildTab tab = [] {
+        RebuildTab t{};
+        t.resourceId = 32405;
+        t.kind = ConfigKind::Slab;
+        t.items = {2, 3, 4, 5, 7, 8, 10, 20};
+        t.layerLists = {
+            {11, 12, 13, [](C& c) -> LayerList& { return c.slabBrick; }},
+            {14, 15, 16, [](C& c) -> LayerList& { return c.slabRC; }},
+            {17, 18, 19, [](C& c) -> LayerList& { return c.slabBeam; }},
+        };
+        t.savesHideBox = false;
+        t.generate = GenerateSlabs;
+        return t;
+    }();
+    return tab;
 }
 
-RebuildConfiguration HeaderTabPageSlab::CurrentValues()
-{
-    RebuildConfiguration c;
-    c.slabBrick = brickLayers;
-    c.slabRC = concreteLayers;
-    c.slabBeam = beamLayers;
-    return c;
-}
-
-void HeaderTabPageSlab::RestoreValues(const RebuildConfiguration& loaded)
-{
-    brickLayers = loaded.slabBrick;
-    concreteLayers = loaded.slabRC;
-    beamLayers = loaded.slabBeam;
-    for (auto& block : layerLists)
-        block->ShowRows();
-}
+}  // namespace rebuildtab

@@ -1,141 +1,76 @@
-// The four tabs of the rebuild palette: walls, beams, columns, slabs.
+// The four tabs of the rebuild palette, walls, beams, columns and slabs, as
+// rows of what tells them apart: their items, lists and ways, and the
+// rebuild each one's generate button runs. One page class
+// (rebuild/RebuildTabPage.hpp) shows each.
 #pragma once
 
-#include "rebuild/RebuildTabPage.hpp"
+#include <vector>
 
-class HeaderTabPageWall : public RebuildTabPage {
-public:
-    static constexpr short ResourceId = 32402;
-    enum Items : short {
-        ClearButton = 2,
-        GenerateButton = 3,
-        HideBox = 4,
-        ShowButton = 5,
-        MaxEdit = 6,
-        ConfigPopUp = 9,
-        SaveButton = 10,
-        DeleteButton = 12,
-        HideAllButton = 32
-    };
-    HeaderTabPageWall(const DG::TabControl& tabs, short tabIndex);
-    ~HeaderTabPageWall() override;
-    const RebuildSettings& Settings() const { return settings; }
-    const RebuildWallSettings& Values() const { return values; }
+#include "rebuild/RebuildConfigurations.hpp"
 
-private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
-    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
-    void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) override;
-    void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
-    void TextEditChanged(const DG::TextEditChangeEvent& ev) override;
-    RebuildConfiguration CurrentValues() override;
-    void RestoreValues(const RebuildConfiguration& loaded) override;
-    void Generate();
+constexpr short NoItem = 0;
 
-    RebuildSettings settings;
-    RebuildWallParams params;
-    RebuildWallSettings values;
-    DG::LengthEdit maxEdit;
-    ThicknessList thicknesses;
-    CodeList codes;
-    PresetListPair presets{thicknesses, codes};
+// The items every rebuild tab has.
+struct RebuildTabItems {
+    short clearButton, generateButton, hideBox, showButton, configPopUp, saveButton, deleteButton, hideAllButton;
 };
 
-class HeaderTabPageBeam : public RebuildTabPage {
-public:
-    static constexpr short ResourceId = 32403;
-    enum Items : short {
-        ClearButton = 2,
-        ModePopUp = 3,
-        GenerateButton = 4,
-        HideBox = 5,
-        ShowButton = 6,
-        MaxEdit = 7,
-        ConfigPopUp = 10,
-        SaveButton = 11,
-        DeleteButton = 13,
-        HideAllButton = 27
-    };
-    HeaderTabPageBeam(const DG::TabControl& tabs, short tabIndex);
-    ~HeaderTabPageBeam() override;
-    const RebuildSettings& Settings() const { return settings; }
-
-private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
-    void ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev) override;
-    void RealEditChanged(const DG::RealEditChangeEvent& ev) override;
-    void TextEditChanged(const DG::TextEditChangeEvent& ev) override;
-    RebuildConfiguration CurrentValues() override;
-    void RestoreValues(const RebuildConfiguration& loaded) override;
-    void Generate();
-
-    RebuildSettings settings;
-    RebuildBeamParams params;
-    RebuildBeamSettings values;
-    DG::PopUp modePopUp;
-    DG::LengthEdit maxEdit;
-    CodeList keywords;
-    ThicknessList widths;
-    PresetListPair presets{widths, keywords};
+// A layer list of a tab: its pick and delete buttons and list box, and the
+// list of the tab's values that it shows.
+struct RebuildLayerListItems {
+    short pick, remove, list;
+    LayerList& (*of)(RebuildConfiguration&);
 };
 
-class HeaderTabPageColumn : public RebuildTabPage {
-public:
-    static constexpr short ResourceId = 32404;
-    enum Items : short {
-        ClearButton = 2,
-        SpecialBox = 3,
-        GenerateButton = 4,
-        HideBox = 5,
-        ShowButton = 6,
-        ConfigPopUp = 8,
-        SaveButton = 9,
-        DeleteButton = 11,
-        HideAllButton = 15
-    };
-    HeaderTabPageColumn(const DG::TabControl& tabs, short tabIndex);
-    ~HeaderTabPageColumn() override;
-    const RebuildSettings& Settings() const { return settings; }
-
-private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override;
-    RebuildConfiguration CurrentValues() override;
-    void RestoreValues(const RebuildConfiguration& loaded) override;
-    void Generate();
-
-    RebuildSettings settings;
-    RebuildColumnParams params;
-    LayerList columnLayers;
-    bool special = true;
-    DG::PushCheck specialBox;
+// A preset list of a tab: its add and delete buttons, list box and in-place
+// editor, the list of the tab's values, and the value a first row starts with.
+template <typename T>
+struct RebuildPresetItems {
+    short add, remove, list, editor;
+    GS::Array<T>& (*of)(RebuildConfiguration&);
+    T start;
 };
 
-class HeaderTabPageSlab : public RebuildTabPage {
-public:
-    static constexpr short ResourceId = 32405;
-    enum Items : short {
-        ClearButton = 2,
-        GenerateButton = 3,
-        HideBox = 4,
-        ShowButton = 5,
-        ConfigPopUp = 7,
-        SaveButton = 8,
-        DeleteButton = 10,
-        HideAllButton = 20
-    };
-    HeaderTabPageSlab(const DG::TabControl& tabs, short tabIndex);
-    ~HeaderTabPageSlab() override;
-    const RebuildSettings& Settings() const { return settings; }
-
-private:
-    void ButtonClicked(const DG::ButtonClickEvent& ev) override;
-    void PopUpChanged(const DG::PopUpChangeEvent& ev) override;
-    RebuildConfiguration CurrentValues() override;
-    void RestoreValues(const RebuildConfiguration& loaded) override;
-
-    RebuildSettings settings;
-    LayerList brickLayers, concreteLayers, beamLayers;
+// A control of one of the tab's values; item NoItem on a tab without it.
+template <typename T>
+struct RebuildValueItem {
+    short item = NoItem;
+    T& (*of)(RebuildConfiguration&) = nullptr;
 };
+
+// What tells the rebuild tabs apart.
+struct RebuildTab {
+    short resourceId;
+    ConfigKind kind;
+    RebuildTabItems items;
+    std::vector<RebuildLayerListItems> layerLists;
+    // A preset list of lengths and one of codes, or neither.
+    bool hasPresets = false;
+    RebuildPresetItems<double> lengths{};
+    RebuildPresetItems<GS::UniString> codes{};
+    RebuildValueItem<double> maxEdit;   // a length edit
+    RebuildValueItem<short> modePopUp;  // the selected entry of a pop-up
+    RebuildValueItem<bool> switchBox;   // a push check
+    // Layers the show button shows with the lists' layers; null for none.
+    const LayerList* (*alsoShown)(RebuildConfiguration&) = nullptr;
+    // A change of a list, and the clear button, select "未命名".
+    bool changesUnname = true;
+    // A change of the hide box selects "未命名".
+    bool hideBoxUnnames = false;
+    // Choosing a name in the configuration pop-up loads it.
+    bool choiceLoads = true;
+    // The hide box is saved with a configuration and set by its loading.
+    bool savesHideBox = true;
+    // The generate button: asks for the run's values where the tab has a
+    // dialog, takes the tab's values and runs the rebuild as one undo step.
+    void (*generate)(RebuildSettings& settings, const RebuildConfiguration& values) = nullptr;
+};
+
+namespace rebuildtab {
+
+const RebuildTab& Walls();
+const RebuildTab& Beams();
+const RebuildTab& Columns();
+const RebuildTab& Slabs();
+
+}  // namespace rebuildtab

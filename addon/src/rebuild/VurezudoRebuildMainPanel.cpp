@@ -1,13 +1,13 @@
 #include "rebuild/VurezudoRebuildMainPanel.hpp"
 
-#include "rebuild/RebuildTabPages.hpp"
+#include "rebuild/RebuildTabPage.hpp"
 
 VurezudoRebuildMainPanel::VurezudoRebuildMainPanel()
     : TabbedModulePalette<VurezudoRebuildMainPanel>(ResourceId),
-      wallPage(std::make_unique<HeaderTabPageWall>(tabControl, WallTab)),
-      beamPage(std::make_unique<HeaderTabPageBeam>(tabControl, BeamTab)),
-      columnPage(std::make_unique<HeaderTabPageColumn>(tabControl, ColumnTab)),
-      slabPage(std::make_unique<HeaderTabPageSlab>(tabControl, SlabTab))
+      wallPage(std::make_unique<RebuildTabPage>(tabControl, WallTab, rebuildtab::Walls())),
+      beamPage(std::make_unique<RebuildTabPage>(tabControl, BeamTab, rebuildtab::Beams())),
+      columnPage(std::make_unique<RebuildTabPage>(tabControl, ColumnTab, rebuildtab::Columns())),
+      slabPage(std::make_unique<RebuildTabPage>(tabControl, SlabTab, rebuildtab::Slabs()))
 {
     CHSetDefaultCharCode(AddOnCharCode);
     SetTitle("ZARVO闪电翻模");

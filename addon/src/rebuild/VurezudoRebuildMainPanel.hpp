@@ -7,10 +7,7 @@
 #include "shell/HubItems.hpp"
 #include "shell/TabbedModulePalette.hpp"
 
-class HeaderTabPageWall;
-class HeaderTabPageBeam;
-class HeaderTabPageColumn;
-class HeaderTabPageSlab;
+class RebuildTabPage;
 
 class VurezudoRebuildMainPanel : public TabbedModulePalette<VurezudoRebuildMainPanel> {
 public:
@@ -33,8 +30,8 @@ private:
 
     void PanelCloseRequested(const DG::PanelCloseRequestEvent& ev, bool* accepted) override;
 
-    std::unique_ptr<HeaderTabPageWall> wallPage;
-    std::unique_ptr<HeaderTabPageBeam> beamPage;
-    std::unique_ptr<HeaderTabPageColumn> columnPage;
-    std::unique_ptr<HeaderTabPageSlab> slabPage;
+    std::unique_ptr<RebuildTabPage> wallPage;
+    std::unique_ptr<RebuildTabPage> beamPage;
+    std::unique_ptr<RebuildTabPage> columnPage;
+    std::unique_ptr<RebuildTabPage> slabPage;
 };

@@ -108,8 +108,6 @@ bool SweepObjectOf(const API_Neig& neig, API_Guid& object)
 
 }  // namespace
 
-GS::UniString GetProfileName(short index) { return GetAttributeName(index, API_ProfileID); }
-
 void RunProfileSweep(ProfileLayerPair& lastChoice)
 {
     ProfileInputPanel panel(lastChoice);

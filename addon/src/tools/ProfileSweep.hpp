@@ -28,6 +28,3 @@ bool CollectSweepPaths(std::vector<SweepPath>& paths, double& level);
 // Writes the field of the one changed control of the tab into every selected
 // sweep, each its own undo step.
 void ApplySweepChange(const SweepSettings& settings, short itemId);
-
-// The name of the profile attribute; empty when there is none.
-GS::UniString GetProfileName(short index);

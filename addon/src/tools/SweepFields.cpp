@@ -2,11 +2,14 @@
 
 #include <optional>
 
-#include "tools/ProfileSweep.hpp"
+#include "shell/EnvironmentServices.hpp"
 
 namespace {
 
 constexpr short Tab = HeaderTabPageOther::ResourceId;
+
+// The name of the profile attribute; empty when there is none.
+GS::UniString ProfileNameOf(short index) { return GetAttributeName(index, API_ProfileID); }
 
 }  // namespace
 
@@ -59,7 +62,7 @@ bool WriteSweepField(const PartParams& params, const SweepSettings& settings, sh
         if (field.item == item) {
             params.SetReal(field.name, settings.*field.member);
             if (field.member == &SweepSettings::profileIndex)
-                params.SetText(sweep::ProfileName, GetProfileName(settings.profileIndex));
+                params.SetText(sweep::ProfileName, ProfileNameOf(settings.profileIndex));
             return true;
         }
     for (const auto& field : sweep::Reals)

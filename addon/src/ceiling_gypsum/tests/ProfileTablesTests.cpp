@@ -1,4 +1,4 @@
-// The keel profile and rod tables, keyed by part name and model text.
+// The profile catalogue and rod table, keyed by part name and model text.
 #include <gtest/gtest.h>
 
 #include "ceiling_gypsum/CeilingPartNames.hpp"
@@ -56,6 +56,48 @@ TEST(ProfileTables, ModelsWithoutARowLeaveZerosAndAnEmptyType)
     }
     EXPECT_EQ(Looked(CeilPart::Hanger, "CK38").aValue, 0.101);
     EXPECT_EQ(Looked(CeilPart::Hanger, "CK38").typePicValue, 1.0);
+}
+
+// One catalogue, two readers: the generator and the editor read different
+// sizes of the L-shaped side keel and the two trim keels, and the same of
+// every other row.
+TEST(ProfileTables, EachReaderKeepsItsOwnSizesWhereTheyDiffer)
+{
+    constexpr double Kept = -1.0;  // the record's value before the lookup
+    struct Case {
+        ProfileReader reader;
+        const char* part;
+        const char* model;
+        double typePic, a, aS, b, th;
+    };
+    const Case cases[] = {
+        {ProfileReader::Generator, CeilPart::SideKeel, "L形", 1, 0.03, 0.02, 0.0095, 0.0006},
+        {ProfileReader::Editor, CeilPart::SideKeel, "L形", 1, 0.03, 0.02, 0.023, 0.0006},
+        {ProfileReader::Generator, CeilPart::TrimKeel, "DU27", Kept, 0.011, 0.011, 0.021, 0.001},
+        {ProfileReader::Editor, CeilPart::TrimKeel, "DU27", Kept, 0.027, 0.011, 0.017, 0.001},
+        {ProfileReader::Generator, CeilPart::TrimKeel, "DU30", Kept, 0.02, 0.02, 0.029, 0.001},
+        {ProfileReader::Editor, CeilPart::TrimKeel, "DU30", Kept, 0.03, 0.02, 0.028, 0.001},
+        // shared rows
+        {ProfileReader::Generator, CeilPart::SideKeel, "W形", 2, 0.03, 0.02, 0.023, 0.0006},
+        {ProfileReader::Editor, CeilPart::SideKeel, "W形", 2, 0.03, 0.02, 0.023, 0.0006},
+        {ProfileReader::Generator, CeilPart::CrossKeel, "C60x27", 1, 0.05, Kept, 0.027, 0.0006},
+        {ProfileReader::Editor, CeilPart::CrossKeel, "C60x27", 1, 0.05, Kept, 0.027, 0.0006},
+        {ProfileReader::Editor, CeilPart::Hanger, "CSK60", 2, 0.144, 0.079, 0.032, 0.002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + (c.reader == ProfileReader::Editor ? " editor" : " generator"));
+        KEELELEMENTINDEXANDVALUES record;
+        for (const ProfileSizeField& size : profilefield::Sizes)
+            record.*size.value = Kept;
+        record.typePicValue = Kept;
+        WriteProfileRow(GS::UniString(c.part), GS::UniString(c.model), c.reader, record);
+        EXPECT_EQ(record.typePicValue, c.typePic);
+        EXPECT_EQ(record.aValue, c.a);
+        EXPECT_EQ(record.aSValue, c.aS);
+        EXPECT_EQ(record.bValue, c.b);
+        EXPECT_EQ(record.thValue, c.th);
+        EXPECT_EQ(record.typeValue, GS::UniString(c.model));
+    }
 }
 
 TEST(ProfileTables, RodSizes)

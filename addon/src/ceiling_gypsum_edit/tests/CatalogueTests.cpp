@@ -1,6 +1,8 @@
-// The editor's kind, model, profile and rod tables.
+// The editor's kinds, and the models, profiles and rods it reads from the
+// ceiling's profile catalogue.
 #include <gtest/gtest.h>
 
+#include "ceiling_gypsum/ProfileTables.hpp"
 #include "ceiling_gypsum_edit/EditorPartCatalogue.hpp"
 
 namespace {
@@ -96,6 +98,35 @@ TEST(EditorCatalogue, KindsPartsAndModels)
     ModelNamesOfKind("吊杆", none);
     ModelNamesOfKind("石膏板", none);
     EXPECT_TRUE(none.IsEmpty());
+}
+
+// Every kind's models in list order, each once: the trim and side keels too,
+// whose rows the generator reads with other sizes.
+TEST(EditorCatalogue, ModelsOfEveryKindInListOrder)
+{
+    struct Case {
+        const char* kind;
+        GS::Array<GS::UniString> models;
+    };
+    const Case cases[] = {
+        {"主龙骨", {"C38x12", "C50x20", "C60x27", "CS45x15", "CS50x15", "CS60x20", "CS60x24", "CS60x27"}},
+        {"次龙骨", {"C50x19", "C50x20", "C60x27", "DF47"}},
+        {"横撑龙骨", {"C50x19", "C50x20", "C60x27", "DF47"}},
+        {"收边龙骨", {"DU27", "DU30"}},
+        {"边龙骨", {"L形", "W形"}},
+        {"纸面石膏板", {}},
+        {"吊件", {"CK38", "CSK50", "CSK60", "C38", "C50", "C60", "CS50", "CS60"}},
+        {"吊杆", {}},
+        {"挂件", {"C50", "C60", "C38", "CS50", "CS60"}},
+        {"连接件", {"C38-L", "C50-L", "C60-L"}},
+        {"转角连接件", {}},
+    };
+    for (const Case& c : cases) {
+        GS::Array<GS::UniString> models;
+        ModelNamesOfKind(c.kind, models);
+        EXPECT_EQ(models, c.models) << c.kind;
+    }
+    EXPECT_EQ(RodModels(), (GS::Array<GS::UniString>{"4mm", "6mm", "8mm", "10mm", "M6", "M8", "M10"}));
 }
 
 }  // namespace

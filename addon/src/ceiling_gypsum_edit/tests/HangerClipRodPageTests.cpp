@@ -159,6 +159,10 @@ TEST_F(GeometryPages, RodsOnHangersAndTheirModelRewritten)
 {
     Open(ModelWith(Part("h", CeilPart::Hanger, 3, 4, R"("level": 2.9)") + "," + Part("k", CeilPart::MainKeel, 0, 0)));
     GeometryPage("吊杆");
+    std::vector<std::string> models;
+    for (const GS::UniString& entry : ItemOf(RodPage, 1).entries)
+        models.push_back(entry.ToUtf8());
+    EXPECT_THAT(models, ElementsAre("4mm", "6mm", "8mm", "10mm", "M6", "M8", "M10", "自定义"));
     Type(RodPage, 8, "一层");
     SelectOnly({"h", "k"});
     Click(RodPage, 14);
@@ -168,6 +172,8 @@ TEST_F(GeometryPages, RodsOnHangersAndTheirModelRewritten)
     Choose(RodPage, 1, "自定义");
     Type(RodPage, 4, "Φ12");
     SetValue(RodPage, 6, 12);
+    SetValue(RodPage, 10, 700);
+    SetValue(RodPage, 12, 150);
     Click(RodPage, 14);
     const std::vector<API_Guid> rods = Objects(CeilPart::Rod);
     ASSERT_EQ(rods.size(), 2u);
@@ -180,7 +186,10 @@ TEST_F(GeometryPages, RodsOnHangersAndTheirModelRewritten)
     EXPECT_EQ(Text(rods[0], "type"), "4mm");
     EXPECT_EQ(Text(rods[0], "sProjectName"), "一层");
     EXPECT_EQ(Real(rods[1], "_rad"), 0.006);
+    EXPECT_EQ(Real(rods[1], "type_pic"), 1);
     EXPECT_EQ(Text(rods[1], "type"), "Φ12");
+    EXPECT_DOUBLE_EQ(Real(rods[1], "_lengthup"), 0.7);
+    EXPECT_DOUBLE_EQ(Real(rods[1], "_lengthdown"), 0.15);
 
     // Updating needs no area name and changes only the model.
     Type(RodPage, 8, "");
@@ -192,6 +201,7 @@ TEST_F(GeometryPages, RodsOnHangersAndTheirModelRewritten)
     EXPECT_EQ(Text(rods[0], "type"), "M8");
     EXPECT_EQ(Real(rods[0], "_lengthdown"), 0.1);
     EXPECT_EQ(Text(rods[0], "sProjectName"), "一层");
+    EXPECT_DOUBLE_EQ(Real(rods[1], "_rad"), 0.006);  // not selected
     SelectOnly({"k"});
     Click(RodPage, 13);
     EXPECT_EQ(Alerts().back(), "只能选取吊杆");
