@@ -134,6 +134,14 @@ struct Stage {
     std::vector<KMBPlacement>& out;
     double hangerParity = 0.0;
 
+    // Whether the run from p along u lies inside the outline, judged by its
+    // middle. The crossings of a line are paired in order, and a line through
+    // a vertex where the outline passes from one side of it to the other finds
+    // that vertex twice, once for each edge: the pairs after it shift by one,
+    // and one of them can span a hole beside the vertex (or a notch of the
+    // outline). Such a run is left out rather than laid outside the ceiling;
+    // where the shift leaves the line's last crossing without a partner, the
+    // run that crossing ends is not laid either.
     bool Inside(const API_Coord& p, const API_Coord& u, double len) const { return rings.Contains(Along(p, u, len / 2.0)); }
 
     KMBPlacement& Place(const char* part, const API_Coord& pos, KMBLayerKind layer, double lift)

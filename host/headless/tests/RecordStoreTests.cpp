@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -237,49 +239,84 @@ TEST(GuidTable, WalksInFilingOrderFindEachGuidsOwnValueThroughErasures)
     EXPECT_EQ(table.Find(filed[1]), 0);
 }
 
-// Places are made as they are taken, yet in the order, and with the
-// lifetimes, of blocks made whole: released places first, then a reserved
-// block's after the rest of the block before it; every record made is
-// destroyed once, by a release's reset or when the blocks go.
-TEST(RecordBlocks, TakesPlacesInBlockOrderAndDestroysEachRecordOnce)
+// What the blocks promise, whatever their sizes: a record keeps its place
+// until it is released, through any number of takes and a move of the
+// blocks; a released place is let go of at once and is taken again, empty,
+// before any new one; reserved room is taken without a further block; every
+// record made is destroyed once, when the blocks go.
+TEST(RecordBlocks, RecordsKeepTheirPlacesAndReleasedPlacesAreTakenAgain)
 {
     static int live = 0;
     struct Counted {
         int value = 0;
+        std::shared_ptr<int> held;
         Counted() { ++live; }
-        Counted(const Counted& other) : value(other.value) { ++live; }
+        Counted(const Counted& other) : value(other.value), held(other.held) { ++live; }
         Counted& operator=(const Counted&) = default;
         ~Counted() { --live; }
     };
     {
         RecordBlocks<Counted> blocks;
         std::vector<Counted*> taken;
-        for (int i = 0; i < 20; ++i)
-            taken.push_back(blocks.Take());
-        EXPECT_EQ(blocks.Capacity(), 32u);  // 16, then 16 more
-        EXPECT_EQ(live, 20);
-        for (int i = 1; i < 20; ++i)
-            if (i != 16) {
-                EXPECT_EQ(taken[i], taken[i - 1] + 1) << i;
-            }
-        blocks.Release(taken[3]);
-        blocks.Release(taken[7]);
-        blocks.Reserve(50);  // 2 released + 12 left in the block: 36 more
-        EXPECT_EQ(blocks.Capacity(), 68u);
-        EXPECT_EQ(blocks.Take(), taken[7]);
-        EXPECT_EQ(blocks.Take(), taken[3]);
-        Counted* const rest = taken[19] + 1;
-        for (int i = 0; i < 12; ++i)
-            EXPECT_EQ(blocks.Take(), rest + i) << i;
-        Counted* const reserved = blocks.Take();
-        for (int i = 1; i < 36; ++i)
-            EXPECT_EQ(blocks.Take(), reserved + i) << i;
-        Counted* const placed = blocks.Place(Counted());  // a new block's first place
-        EXPECT_EQ(blocks.Take(), placed + 1);
+        for (int i = 0; i < 5000; ++i) {
+            Counted* const record = blocks.Take();
+            ASSERT_EQ(record->value, 0) << i;
+            record->value = i + 1;
+            taken.push_back(record);
+        }
+        EXPECT_EQ(std::set<Counted*>(taken.begin(), taken.end()).size(), taken.size());
+        EXPECT_GE(blocks.Capacity(), taken.size());
+        EXPECT_GE(live, 5000);
+
+        // Every seventh record released, holding something that goes with it.
+        const auto token = std::make_shared<int>(7);
+        std::set<Counted*> released;
+        for (std::size_t i = 0; i < taken.size(); i += 7) {
+            taken[i]->held = token;
+            blocks.Release(taken[i]);
+            released.insert(taken[i]);
+        }
+        EXPECT_EQ(token.use_count(), 1) << "a released record lets go of what it held";
+        std::set<Counted*> again;
+        for (std::size_t k = 0; k < released.size(); ++k) {
+            Counted* const record = blocks.Take();
+            EXPECT_EQ(record->value, 0);
+            EXPECT_FALSE(record->held);
+            again.insert(record);
+        }
+        EXPECT_EQ(again, released) << "the released places, before any new one";
+        for (Counted* record : again)
+            record->value = -1;
+
+        // Reserved room, some of it released places, is taken without a further block.
+        for (std::size_t i = 1; i < 100; i += 7)
+            blocks.Release(taken[i]);
+        blocks.Reserve(10000);
+        const std::size_t capacity = blocks.Capacity();
+        std::set<Counted*> more;
+        for (int i = 0; i < 10000; ++i)
+            more.insert(blocks.Take());
+        EXPECT_EQ(blocks.Capacity(), capacity);
+        EXPECT_EQ(more.size(), 10000u);
+        Counted placed;
+        placed.value = 42;
+        Counted* const copy = blocks.Place(placed);
+        EXPECT_EQ(copy->value, 42);
+        EXPECT_EQ(more.count(copy), 0u);
+
+        // The records not released are where they were, as they were, also once the blocks moved.
         RecordBlocks<Counted> moved(std::move(blocks));
         blocks = RecordBlocks<Counted>();
-        EXPECT_EQ(moved.Capacity(), 68u + 68u);
-        EXPECT_GT(live, 0);
+        EXPECT_GE(moved.Capacity(), capacity);
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            if (i % 7 == 0) {
+                EXPECT_EQ(taken[i]->value, -1) << i;
+            } else if (!(i < 100 && i % 7 == 1)) {
+                EXPECT_EQ(taken[i]->value, int(i) + 1) << i;
+            }
+        }
+        EXPECT_EQ(copy->value, 42);
+        EXPECT_EQ(blocks.Take()->value, 0);
     }
     EXPECT_EQ(live, 0);
 }

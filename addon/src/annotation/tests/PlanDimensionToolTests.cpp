@@ -54,33 +54,44 @@ TEST_F(PlanTools, AnOverallPartitionChainLiesFurtherOutAndSpansTheOuterPoints)
     EXPECT_EQ(dims[1].layer, 4);
 }
 
-TEST_F(PlanTools, ALampRunGoesFromTheInnerFaceOfOneWallThroughTheLampsToTheOther)
+// A strip along x across the lamps, 1.5 to 2.8 m up the room, and the lamp dialog's answer.
+TEST(PlanLampTool, ARunGoesFromTheWallsThroughTheLampsTheStripCrosses)
 {
-    session.Select({"bottom", "right", "top", "left", "lamp1", "lamp2", "lamp3"});
-    session.Run(R"([{"action": "point", "at": [-1, 1.5]},
-                    {"action": "polygon", "points": [[-1, 1.5], [7, 1.5], [7, 2.8], [-1, 2.8], [-1, 1.5]]},
-                    {"action": "point", "at": [3, 5]},
-                    {"action": "dialog", "dialog": 32524, "button": 1}])");
-    Click(AutoDimentionMainPanel::LampsButton);
-    const std::vector<Dimension> dims = Dimensions(session);
-    ASSERT_EQ(dims.size(), 1u);
-    ExpectValues(Along(dims[0], false), {0.1, 1.2, 2.7, 4.2, 5.9});
-    EXPECT_EQ(dims[0].direction, (API_Coord{1, 0}));
-    EXPECT_EQ(session.UndoSteps(), std::vector<std::string>{"create Dim"});
-}
-
-TEST_F(PlanTools, LampEdgesAndAStripEndingInsideTheRoomKeepTheLastLamp)
-{
-    session.Select({"bottom", "right", "top", "left", "lamp1", "lamp2", "lamp3"});
-    // Ends at x = 5, before the right wall: only the left wall's outer face goes.
-    session.Run(R"([{"action": "point", "at": [-1, 1.5]},
-                    {"action": "polygon", "points": [[-1, 1.5], [5, 1.5], [5, 2.8], [-1, 2.8], [-1, 1.5]]},
-                    {"action": "point", "at": [3, 5]},
-                    {"action": "dialog", "dialog": 32524, "button": 2}])");
-    Click(AutoDimentionMainPanel::LampsButton);
-    const std::vector<Dimension> dims = Dimensions(session);
-    ASSERT_EQ(dims.size(), 1u);
-    ExpectValues(Along(dims[0], false), {0.1, 1.0, 1.4, 2.5, 2.9, 4.0, 4.4});
+    struct Case {
+        const char* name;
+        double stripEnd;  // x of the strip's far end
+        int lampButton;   // 1 the lamps' centres, 2 their edges
+        std::vector<double> xs;
+    };
+    const Case cases[] = {
+        {"lamp centres, the strip past both walls: the inner face of one wall, the lamps, the other's",
+         7,
+         1,
+         {0.1, 1.2, 2.7, 4.2, 5.9}},
+        {"lamp edges, the strip ending at x = 5 before the right wall: one wall's face, both edges of every lamp",
+         5,
+         2,
+         {0.1, 1.0, 1.4, 2.5, 2.9, 4.0, 4.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver::Session session{RoomModel()};
+        OpenDimensionPalette(session);
+        session.Select({"bottom", "right", "top", "left", "lamp1", "lamp2", "lamp3"});
+        const std::string end = std::to_string(c.stripEnd);
+        session.Run(R"([{"action": "point", "at": [-1, 1.5]},
+                        {"action": "polygon", "points": [[-1, 1.5], [)" +
+                    end + ", 1.5], [" + end + R"(, 2.8], [-1, 2.8], [-1, 1.5]]},
+                        {"action": "point", "at": [3, 5]},
+                        {"action": "dialog", "dialog": 32524, "button": )" +
+                    std::to_string(c.lampButton) + "}]");
+        ASSERT_TRUE(dialogs::Click(DimensionPalette, AutoDimentionMainPanel::LampsButton));
+        const std::vector<Dimension> dims = Dimensions(session);
+        ASSERT_EQ(dims.size(), 1u);
+        ExpectValues(Along(dims[0], false), c.xs);
+        EXPECT_EQ(dims[0].direction, (API_Coord{1, 0}));
+        EXPECT_EQ(session.UndoSteps(), std::vector<std::string>{"create Dim"});
+    }
 }
 
 TEST_F(PlanTools, EveryRunIsItsOwnStepUntilAClickIsCancelled)

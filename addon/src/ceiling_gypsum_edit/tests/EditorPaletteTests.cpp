@@ -3,7 +3,6 @@
 
 #include "EditorPaletteFixture.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
-#include "ceiling_gypsum_edit/EditorPartFields.hpp"
 
 namespace edittest {
 namespace {
@@ -191,10 +190,15 @@ TEST_F(TypePageTest, ACustomModelWritesItsNameAndEditedSizes)
 // parameter of the selected keel.
 TEST_F(TypePageTest, EachSizeRowOfACustomModelWritesItsOwnParameter)
 {
+    // The size list's rows in order, and the parameters they write.
+    const struct {
+        const char* row;
+        const char* param;
+    } sizes[] = {{"A", "_a"}, {"A~", "_a_s"}, {"B", "_b"}, {"B~", "_b_s"}, {"C", "_c"}, {"C~", "_c_s"}, {"T", "_th"}};
     Choose(TypePage, 3, "自定义");
     Type(TypePage, 5, "C99x99");
     short row = 0;
-    for (const ProfileSizeField& size : profilefield::Sizes) {
+    for (const auto& size : sizes) {
         SCOPED_TRACE(size.row);
         ++row;
         ASSERT_TRUE(dialogs::SelectRow(TypePage, 7, row));
@@ -206,11 +210,10 @@ TEST_F(TypePageTest, EachSizeRowOfACustomModelWritesItsOwnParameter)
     Click(TypePage, 8);
     EXPECT_EQ(session->ParamText("main1", "type"), "C99x99");
     row = 0;
-    for (const ProfileSizeField& size : profilefield::Sizes) {
-        const std::string name = KeelParamNames[size.param];
+    for (const auto& size : sizes) {
         ++row;
-        EXPECT_DOUBLE_EQ(session->ParamReal("main1", name), (10.0 + row) / 1000.0) << name;
-        EXPECT_EQ(session->ParamReal("main2", name), untouched.at(name).real) << name;
+        EXPECT_DOUBLE_EQ(session->ParamReal("main1", size.param), (10.0 + row) / 1000.0) << size.param;
+        EXPECT_EQ(session->ParamReal("main2", size.param), untouched.at(size.param).real) << size.param;
     }
 }
 

@@ -280,23 +280,54 @@ TEST(KMBExplodeKeels, WithoutCarryingKeelsOnlyDTHangers)
 
 TEST(KMBExplodeKeels, PassThroughVertexKeepsKeelsInsideTheOutline)
 {
-    // A diamond: the line y = 1 passes through two vertices, each counted twice;
-    // pieces whose middle falls outside are not placed.
+    // Main keel lines y = 0.5, 1.0, 1.5 and 2.0 ("type_LG" 1, 0.5 m panels).
+    // Each line's crossings, sorted along x, are taken in pairs; a line
+    // through a vertex finds it once for each of the vertex's two edges.
+    struct MainRun {
+        double x, y, length;
+    };
+    struct Case {
+        const char* name;
+        KMBContourParams outline;
+        double minX, maxX;
+        std::vector<MainRun> mains;
+    };
     KMBContourParams diamond;
     diamond.point = {0, 0, 1, 1, 0, 2, -1, 1, 0, 0};
     diamond.totalPoint = 4;
-    KMBExplodeValues v = Explodable(1, 2);
-    v.defaultMinX = -1;
-    v.ddType = 1;
-    std::vector<KMBPlacement> placed;
-    LayKMBKeels(BuildKMBContourRecords(diamond), v, placed);
-    const KMBOutline outline = MakeOutline(BuildKMBContourRecords(diamond));
-    for (const KMBPlacement& p : placed) {
-        if (p.part != GS::UniString(KMBExplodePart::MainKeel))
-            continue;
-        const double len = Real(p, "x_2");
-        const API_Coord middle{p.pos.x + len / 2, p.pos.y};
-        EXPECT_TRUE(IsInsideKMBOutline(outline, middle)) << middle.x << ", " << middle.y;
+    KMBContourParams holed = Rectangle(4, 2);
+    holed.holePoint = {1, 1, 2, 0.6, 3, 1, 2, 1.4, 1, 1};
+    holed.holeP = {1, 5};
+    holed.pends = 1;
+    const Case cases[] = {
+        // y = 1 crosses at -1, -1, 1, 1 and y = 2 at 0, 0: pairs of no length, no keel.
+        {"a diamond: the lines through its side vertices and its top get no keel",
+         diamond,
+         -1,
+         1,
+         {{-0.5, 0.5, 1.0}, {-0.5, 1.5, 1.0}}},
+        // y = 1 crosses at 0, 1, 1, 3, 3, 4: the pairs 0-1 and 3-4 are laid,
+        // the pair 1-3 lies in the hole and is not.
+        {"a diamond hole whose side vertices lie on a line: no keel across the hole",
+         holed,
+         0,
+         4,
+         {{0.0, 0.5, 4.0}, {0.0, 1.0, 1.0}, {3.0, 1.0, 1.0}, {0.0, 1.5, 4.0}, {0.0, 2.0, 4.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KMBExplodeValues v = Explodable(c.maxX, 2);
+        v.defaultMinX = c.minX;
+        v.ddType = 1;
+        std::vector<KMBPlacement> placed;
+        LayKMBKeels(BuildKMBContourRecords(c.outline), v, placed);
+        const auto mains = ByPart(placed)[KMBExplodePart::MainKeel];
+        ASSERT_EQ(mains.size(), c.mains.size());
+        for (std::size_t i = 0; i < mains.size(); ++i) {
+            EXPECT_NEAR(mains[i]->pos.x, c.mains[i].x, 1e-9) << i;
+            EXPECT_NEAR(mains[i]->pos.y, c.mains[i].y, 1e-9) << i;
+            EXPECT_NEAR(Real(*mains[i], "x_2"), c.mains[i].length, 1e-9) << i;
+        }
     }
 }
 

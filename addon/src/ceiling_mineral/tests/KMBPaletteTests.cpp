@@ -11,7 +11,6 @@
 
 #include "ceiling_gypsum/BoardCeiling.hpp"
 #include "ceiling_mineral/HeaderTabPageKMB.hpp"
-#include "ceiling_mineral/KMBCeilingFields.hpp"
 
 namespace kmbtest {
 namespace {
@@ -231,6 +230,29 @@ double Within(short item, double fraction)
     return edit.minValue + fraction * (edit.maxValue - edit.minValue);
 }
 
+// The page's settings: each control's item and the parameter it edits.
+enum class Setting { Choice, Length, Switch };
+struct SettingRow {
+    short item;
+    const char* param;
+    Setting kind;
+};
+// In page item order, the order the page shows them in: the carrying keels'
+// presence before their shape, the shape before the profile list it fills.
+const SettingRow SettingRows[] = {
+    {7, "dd_type", Setting::Choice},         {8, "czlg_type", Setting::Choice}, {9, "czlg_type1", Setting::Choice},
+    {11, "lg_gap", Setting::Length},         {12, "sw_czlg", Setting::Switch},  {14, "blg_type", Setting::Choice},
+    {15, "sw_blg", Setting::Switch},         {17, "zlg_type", Setting::Choice}, {18, "sw_zlg", Setting::Switch},
+    {20, "clg_type", Setting::Choice},       {21, "sw_clg", Setting::Switch},   {23, "type_kmb", Setting::Choice},
+    {25, "y_gap", Setting::Length},          {27, "x_gap", Setting::Length},    {29, "panel_th", Setting::Length},
+    {31, "panel_x", Setting::Length},        {32, "sw_panel", Setting::Switch}, {34, "type_LG", Setting::Choice},
+    {35, "hotspot_switch", Setting::Switch}, {37, "dg_l", Setting::Length},     {38, "type_1", Setting::Choice},
+    {40, "dj_gap", Setting::Length},         {42, "res", Setting::Length},
+};
+constexpr short CarryingPresence = 7, CarryingShape = 8, Hotspots = 35;
+// The keel switches that checking the hotspots clears, side, minor, main and carrying keels.
+const char* const HiddenByHotspots[] = {"sw_blg", "sw_clg", "sw_zlg", "sw_czlg"};
+
 // Every setting of the page, both ways through the driver: a ceiling's stored
 // value shows in its control when the selection handler loads the ceiling,
 // and the user's change of the control writes that parameter alone, in one
@@ -242,66 +264,64 @@ TEST_F(KMBPalette, EverySettingLoadsIntoItsControlAndWritesItsOwnParameter)
     // (present and U-shaped, so that their controls work and the profile list
     // holds two), each length a quarter into its range, each switch flipped.
     std::string stored;
-    for (const KMBSettingField& field : kmbfield::Settings) {
+    for (const SettingRow& row : SettingRows) {
         double value = 0.0;
-        switch (field.kind) {
-            case KMBSettingKind::Choice:
-                value = field.item == kmbfield::DdType.item || field.item == kmbfield::CzlgType.item ? 0.0 : 1.0;
-                break;
-            case KMBSettingKind::Length: value = Within(field.item, 0.25); break;
-            case KMBSettingKind::Switch: value = Real(ceiling, field.name) != 0.0 ? 0.0 : 1.0; break;
+        switch (row.kind) {
+            case Setting::Choice: value = row.item == CarryingPresence || row.item == CarryingShape ? 0.0 : 1.0; break;
+            case Setting::Length: value = Within(row.item, 0.25); break;
+            case Setting::Switch: value = Real(ceiling, row.param) != 0.0 ? 0.0 : 1.0; break;
         }
-        stored += std::string(stored.empty() ? "" : ", ") + "\"" + field.name + "\": " + Number(value);
+        stored += std::string(stored.empty() ? "" : ", ") + "\"" + row.param + "\": " + Number(value);
     }
     session.Change(Ref(ceiling), "{\"params\": {" + stored + "}}");
     session.Select({ceiling});
-    for (const KMBSettingField& field : kmbfield::Settings) {
-        SCOPED_TRACE(field.name);
-        EXPECT_TRUE(Enabled(Page, field.item));
-        const double value = Real(ceiling, field.name);
-        EXPECT_DOUBLE_EQ(Value(Page, field.item), field.kind == KMBSettingKind::Choice ? value + 1.0 : value);
+    for (const SettingRow& row : SettingRows) {
+        SCOPED_TRACE(row.param);
+        EXPECT_TRUE(Enabled(Page, row.item));
+        const double value = Real(ceiling, row.param);
+        EXPECT_DOUBLE_EQ(Value(Page, row.item), row.kind == Setting::Choice ? value + 1.0 : value);
     }
 
     // The changes in reverse: the carrying keels' presence, which greys out
     // their controls, comes last.
-    for (auto field = std::rbegin(kmbfield::Settings); field != std::rend(kmbfield::Settings); ++field) {
-        SCOPED_TRACE(field->name);
+    for (auto row = std::rbegin(SettingRows); row != std::rend(SettingRows); ++row) {
+        SCOPED_TRACE(row->param);
         std::map<std::string, double> expected;
-        for (const KMBSettingField& other : kmbfield::Settings)
-            expected[other.name] = Real(ceiling, other.name);
-        const std::string control = R"("dialog": 32420, "item": )" + std::to_string(field->item);
+        for (const SettingRow& other : SettingRows)
+            expected[other.param] = Real(ceiling, other.param);
+        const std::string control = R"("dialog": 32420, "item": )" + std::to_string(row->item);
         const std::size_t steps = session.UndoSteps().size();
         double written = 0.0;
-        switch (field->kind) {
-            case KMBSettingKind::Choice: {
-                const int entry = Value(Page, field->item) == 1.0 ? 2 : 1;
+        switch (row->kind) {
+            case Setting::Choice: {
+                const int entry = Value(Page, row->item) == 1.0 ? 2 : 1;
                 Run(R"({"action": "popup", )" + control + R"(, "entry": )" + std::to_string(entry) + "}");
                 written = entry - 1;
                 break;
             }
-            case KMBSettingKind::Length:
-                written = Within(field->item, 0.75);
+            case Setting::Length:
+                written = Within(row->item, 0.75);
                 Run(R"({"action": "value", )" + control + R"(, "length": )" + Number(written) + "}");
                 break;
-            case KMBSettingKind::Switch:
-                written = Value(Page, field->item) != 0.0 ? 0.0 : 1.0;
+            case Setting::Switch:
+                written = Value(Page, row->item) != 0.0 ? 0.0 : 1.0;
                 Run(R"({"action": "check", )" + control + R"(, "checked": )" + (written != 0.0 ? "true" : "false") + "}");
                 break;
         }
-        expected[field->name] = written;
+        expected[row->param] = written;
         std::size_t newSteps = 1;
-        if (field->item == kmbfield::Hotspot.item) {
-            for (const KMBSettingField& keel : kmbfield::HiddenByHotspots)
-                expected[keel.name] = written != 0.0 ? 0.0 : 1.0;
-            newSteps += std::size(kmbfield::HiddenByHotspots);
+        if (row->item == Hotspots) {
+            for (const char* keel : HiddenByHotspots)
+                expected[keel] = written != 0.0 ? 0.0 : 1.0;
+            newSteps += std::size(HiddenByHotspots);
         }
         for (const auto& [name, value] : expected)
             EXPECT_DOUBLE_EQ(Real(ceiling, name.c_str()), value) << name;
         EXPECT_EQ(session.UndoSteps().size(), steps + newSteps);
     }
-    // "无 " greyed out the carrying keels' controls.
-    for (const KMBSettingField& carrying : {kmbfield::CzlgType, kmbfield::CzlgType1, kmbfield::LgGap, kmbfield::SwCzlg})
-        EXPECT_FALSE(Enabled(Page, carrying.item)) << carrying.name;
+    // "无 " greyed out the carrying keels' shape, profile, spacing and switch.
+    for (short carrying : {8, 9, 11, 12})
+        EXPECT_FALSE(Enabled(Page, carrying)) << carrying;
 }
 
 }  // namespace

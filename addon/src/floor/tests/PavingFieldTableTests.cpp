@@ -1,14 +1,59 @@
-// The field tables drive every path of a field, through the driver: for each
-// row a page edits, the value set on the page goes into the selected object
-// under the row's parameter (a stone paving's above the page's value by the
-// row's offset), comes back into the page when the object is selected again,
-// and the sync copies it into another paving of the part when the row says so.
+// Every value control of the floor pages, through the driver: the value set
+// on the page goes into the selected paving under its parameter (a stone
+// paving's pattern type 6 above the page's choice), comes back into the page
+// when the paving is selected again, and the sync copies it into another
+// paving of the part where the sync copies that parameter. The items and
+// parameters are written out here, as the pages and the pavings give them.
 #include "FloorFixture.hpp"
 
-#include "floor/PavingFields.hpp"
+#include "DGItemFunctions.hpp"
 
 namespace floortest {
 namespace {
+
+// How a page shows and takes a value.
+enum class Control { Length, Count, Choice, Check, Material };
+
+// One value control of a page.
+struct Row {
+    short item;
+    const char* param;
+    Control control;
+    double storedAbove;  // the paving holds the page's value plus this
+    bool synced;         // the sync copies it
+};
+
+using C = Control;
+
+// In an order in which each change leaves the next one's control usable: the
+// custom panel is chosen while the custom panel is on, the stagger distance
+// halved after the length.
+const Row StoneRows[] = {
+    {10, "length", C::Length, 0, true},
+    {12, "thick", C::Length, 0, true},
+    {14, "dist_gap", C::Length, 0, true},
+    {16, "dist", C::Length, 0, true},
+    {22, "smoothness", C::Length, 0, true},
+    {20, "ZARVO_backLine", C::Length, 0, false},
+    {24, "break", C::Count, 0, true},
+    {18, "type", C::Choice, 6, true},  // "石材" 7, "瓷砖" 8
+    {53, "custom_panel", C::Choice, 0, true},
+    {37, "ZARVO__2dOpen", C::Check, 0, true},
+    {54, "ZARVO__Elevation_simple", C::Check, 0, true},
+    {52, "is_custom", C::Check, 0, true},
+    {49, "ZARVO_BMatCross", C::Check, 0, true},
+};
+
+const Row WoodRows[] = {
+    {10, "length", C::Length, 0, true},       {12, "thick", C::Length, 0, true},
+    {14, "dist_gap", C::Length, 0, true},     {16, "dist", C::Length, 0, true},
+    {22, "smoothness", C::Length, 0, true},   {20, "ZARVO_backLine", C::Length, 0, false},
+    {26, "width", C::Length, 0, true},        {24, "break", C::Count, 0, true},
+    {18, "type", C::Choice, 0, true},  // "错缝" 1, "人字" 2, "十字" 3
+    {41, "custom_panel", C::Choice, 0, true}, {46, "mat", C::Material, 0, false},
+    {43, "ZARVO__2dOpen", C::Check, 0, true}, {42, "ZARVO__Elevation_simple", C::Check, 0, true},
+    {40, "is_custom", C::Check, 0, true},
+};
 
 class PavingFieldTable : public FloorPaletteRun {
 protected:
@@ -33,64 +78,51 @@ protected:
     double Shown(short page, short item) { return dialogs::FindItem(page, item)->value; }
 
     // The page's action that sets the row's control to a value other than the
-    // one it shows; the value, as the record holds it, goes to `value`.
-    template <typename T>
-    std::string NewValue(short page, short item, const PavingField<T>& field, double& value)
+    // one it shows; the value, as the page holds it, goes to `value`.
+    std::string NewValue(short page, const Row& row, double& value)
     {
-        const double shown = Shown(page, item);
-        switch (field.control) {
-            case PavingControl::Length:
+        const double shown = Shown(page, row.item);
+        switch (row.control) {
+            case C::Length:
                 // Halved: the stone page's stagger distance stays within its halved length.
                 value = shown > 0.01 ? shown / 2 : 0.005;
-                return Action("value", page, item, R"(, "length": )" + Num(value));
-            case PavingControl::Count: value = shown + 1; return Action("value", page, item, R"(, "int": )" + Num(value));
-            case PavingControl::Choice:
-            case PavingControl::PanelChoice:
-                value = shown == 2 ? 1 : 2;
-                return Action("popup", page, item, R"(, "entry": )" + Num(value));
-            case PavingControl::Check:
+                return Action("value", page, row.item, R"(, "length": )" + Num(value));
+            case C::Count: value = shown + 1; return Action("value", page, row.item, R"(, "int": )" + Num(value));
+            case C::Choice: value = shown == 2 ? 1 : 2; return Action("popup", page, row.item, R"(, "entry": )" + Num(value));
+            case C::Check:
                 value = shown != 0 ? 0 : 1;
-                return Action("check", page, item, value != 0 ? R"(, "checked": true)" : R"(, "checked": false)");
-            case PavingControl::Material:
+                return Action("check", page, row.item, value != 0 ? R"(, "checked": true)" : R"(, "checked": false)");
+            case C::Material:
                 value = shown == 5 ? 3 : 5;
-                return Action("user_control", page, item, R"(, "value": )" + Num(value));
-            case PavingControl::None: break;
+                return Action("user_control", page, row.item, R"(, "value": )" + Num(value));
         }
-        ADD_FAILURE() << field.name << ": no control";
         return "";
     }
 
-    // Every row of the page's table that the page edits, on the page's two pavings.
-    void CheckPage(FloorKind kind, short page, const std::vector<API_Guid>& pavings)
+    // Every row, on the page's two pavings.
+    template <std::size_t N>
+    void CheckPage(short page, const Row (&rows)[N], const std::vector<API_Guid>& pavings)
     {
-        FloorPaving& record = kind == StoneKind ? Panel().StonePage().Record() : Panel().WoodPage().Record();
-        std::size_t rows = 0;
-        paving::ForEachField([&](const auto& field) {
-            const short item = ItemOn(field, kind);
-            if (item == NoItem || field.control == PavingControl::None)
-                return;
-            ++rows;
-            SCOPED_TRACE(field.name);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.param);
             session->Select(std::vector<API_Guid>{pavings[0]});
+            const double before = Shown(page, row.item);
             double value = 0;
-            Run(NewValue(page, item, field, value));
-            const double stored = value + (kind == StoneKind ? field.stoneOffset : 0);
-            EXPECT_DOUBLE_EQ(Real(pavings[0], field.name), stored) << "page -> object";
+            Run(NewValue(page, row, value));
+            const double stored = value + row.storedAbove;
+            EXPECT_DOUBLE_EQ(Real(pavings[0], row.param), stored) << "page -> paving";
 
-            session->ClearSelection();
+            // The other paving, which holds the value from before, then this one.
+            session->Select(std::vector<API_Guid>{pavings[1]});
+            EXPECT_DOUBLE_EQ(Shown(page, row.item), before) << "the other paving -> page";
             session->Select(std::vector<API_Guid>{pavings[0]});
-            EXPECT_TRUE(Includes(field.loaded, kind));
-            EXPECT_DOUBLE_EQ(double(record.*field.member), value) << "object -> record";
-            EXPECT_DOUBLE_EQ(Shown(page, item), value) << "record -> page";
+            EXPECT_DOUBLE_EQ(Shown(page, row.item), value) << "paving -> page";
 
-            if (!Includes(field.synced, kind))
-                return;
             session->Select(std::vector<API_Guid>{pavings[1]});
             session->QueueClick(Ref(pavings[0]));
             Click(page, 7);
-            EXPECT_DOUBLE_EQ(Real(pavings[1], field.name), stored) << "sync";
-        });
-        EXPECT_GE(rows, 10u);
+            EXPECT_DOUBLE_EQ(Real(pavings[1], row.param), row.synced ? stored : before + row.storedAbove) << "sync";
+        }
     }
 
     std::vector<API_Guid> stones, woods;
@@ -98,12 +130,12 @@ protected:
 
 TEST_F(PavingFieldTable, EveryStonePageFieldGoesIntoThePavingBackIntoThePageAndThroughTheSync)
 {
-    CheckPage(StoneKind, Stone, stones);
+    CheckPage(Stone, StoneRows, stones);
 }
 
 TEST_F(PavingFieldTable, EveryWoodPageFieldGoesIntoThePavingBackIntoThePageAndThroughTheSync)
 {
-    CheckPage(WoodKind, Wood, woods);
+    CheckPage(Wood, WoodRows, woods);
 }
 
 TEST_F(PavingFieldTable, EveryWaveLineLengthGoesIntoTheObjectAndBackIntoThePage)
@@ -114,17 +146,21 @@ TEST_F(PavingFieldTable, EveryWaveLineLengthGoesIntoTheObjectAndBackIntoThePage)
     Click(Wave, 2);
     const std::vector<API_Guid> waves = Pavings(FloorPart::WaveLine);
     ASSERT_EQ(waves.size(), 1u);
-    const FloorPaving& record = Panel().WaveLinePage().Record();
-    for (const WaveLineField<double>& field : waveline::Lengths) {
-        SCOPED_TRACE(field.name);
+    const struct {
+        short item;
+        const char* param;
+    } lengths[] = {{4, "ZRV_length"}, {6, "ZRV_width"}, {8, "ZRV_thick"}, {10, "ZRV_gap"}};
+    for (const auto& row : lengths) {
+        SCOPED_TRACE(row.param);
         session->Select(std::vector<API_Guid>{waves[0]});
-        const double value = Shown(Wave, field.item) / 2 + 0.001;
-        Run(Action("value", Wave, field.item, R"(, "length": )" + Num(value)));
-        EXPECT_DOUBLE_EQ(Real(waves[0], field.name), value);
+        const double value = Shown(Wave, row.item) / 2 + 0.001;
+        Run(Action("value", Wave, row.item, R"(, "length": )" + Num(value)));
+        EXPECT_DOUBLE_EQ(Real(waves[0], row.param), value);
+        // The page shows something else; selecting the wave line again shows what it holds.
         session->ClearSelection();
+        DGSetItemValDouble(Wave, row.item, 0.0);
         session->Select(std::vector<API_Guid>{waves[0]});
-        EXPECT_DOUBLE_EQ(record.*field.member, value);
-        EXPECT_DOUBLE_EQ(Shown(Wave, field.item), value);
+        EXPECT_DOUBLE_EQ(Shown(Wave, row.item), value);
     }
 }
 
