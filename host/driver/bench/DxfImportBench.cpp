@@ -44,14 +44,22 @@ public:
     void Arc(const char* layer, double cx, double cy, double r, double fromDegrees, double toDegrees)
     {
         Entity("ARC", layer, "AcDbCircle");
-        out << " 10\n" << cx << "\n 20\n" << cy << "\n 30\n0.0\n 40\n" << r << "\n100\nAcDbArc\n 50\n" << fromDegrees << "\n 51\n"
+        out << " 10\n"
+            << cx << "\n 20\n"
+            << cy << "\n 30\n0.0\n 40\n"
+            << r << "\n100\nAcDbArc\n 50\n"
+            << fromDegrees << "\n 51\n"
             << toDegrees << "\n";
     }
     // A text centred on its point.
     void Text(const char* layer, double x, double y, const char* content)
     {
         Entity("TEXT", layer, "AcDbText");
-        out << " 10\n" << x << "\n 20\n" << y << "\n 30\n0.0\n 40\n0.3\n  1\n" << content << "\n 72\n     1\n 11\n" << x << "\n 21\n"
+        out << " 10\n"
+            << x << "\n 20\n"
+            << y << "\n 30\n0.0\n 40\n0.3\n  1\n"
+            << content << "\n 72\n     1\n 11\n"
+            << x << "\n 21\n"
             << y << "\n 31\n0.0\n100\nAcDbText\n 73\n     2\n";
     }
     void Rectangle(const char* layer, double x0, double y0, double x1, double y1)
@@ -67,9 +75,9 @@ public:
         std::ostringstream layers;
         int layerHandle = 0x10;
         for (const char* name : Layers)
-            layers << "  0\nLAYER\n  5\n" << std::hex << layerHandle++ << std::dec
-                   << "\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n" << name
-                   << "\n 70\n     0\n 62\n     7\n  6\nContinuous\n";
+            layers << "  0\nLAYER\n  5\n"
+                   << std::hex << layerHandle++ << std::dec << "\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n"
+                   << name << "\n 70\n     0\n 62\n     7\n  6\nContinuous\n";
         return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
                "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n100\nAcDbSymbolTable\n 70\n     7\n" +
                layers.str() + "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" + out.str() + "  0\nENDSEC\n  0\nEOF\n";
@@ -81,7 +89,10 @@ private:
     void Entity(const char* type, const char* layer, const char* subclass)
     {
         ++entities;
-        out << "  0\n" << type << "\n  5\n" << std::hex << ++handle << std::dec << "\n100\nAcDbEntity\n  8\n" << layer << "\n100\n"
+        out << "  0\n"
+            << type << "\n  5\n"
+            << std::hex << ++handle << std::dec << "\n100\nAcDbEntity\n  8\n"
+            << layer << "\n100\n"
             << subclass << "\n";
     }
 
@@ -161,8 +172,8 @@ OfficeSheet Sheet(int entities)
 void ImportSheet(benchmark::State& state, bool load)
 {
     const OfficeSheet sheet = Sheet(int(state.range(0)));
-    const fs::path file =
-        fs::temp_directory_path() / ("zarvo-office-sheet-" + std::to_string(state.range(0)) + "-" + std::to_string(::getpid()) + ".dxf");
+    const fs::path file = fs::temp_directory_path() /
+                          ("zarvo-office-sheet-" + std::to_string(state.range(0)) + "-" + std::to_string(::getpid()) + ".dxf");
     std::ofstream(file, std::ios::binary) << sheet.Dxf();
     double first = -1.0, total = 0.0;
     std::size_t elements = 0;
