@@ -16,6 +16,7 @@ polylines and fills or MAX_CHARACTERS characters of text, 2 on a bad command
 line, 3 when python3-ezdxf is missing.
 """
 import bisect
+import gc
 import io
 import json
 import logging
@@ -956,6 +957,10 @@ def main():
         sys.stderr.write("usage: dxf_to_model.py DRAWING.dxf\n")
         return 2
     logging.disable(logging.WARNING)  # the last line on standard error is ours
+    # The converter makes many small objects and keeps most of them to the
+    # end: the cycle collector runs less often (the cycles of exploded
+    # entities are still collected).
+    gc.set_threshold(100000, 20, 100)
     try:
         doc, auditor, entities = read_drawing(sys.argv[1])
         converter = Converter(doc)
