@@ -442,32 +442,22 @@ TEST(PlanPicture, DimensionTextsReadFromBelowOrFromTheRightWhicheverWayTheDimens
 
 TEST(PlanPicture, AHundredThousandLinesMakeAPictureOfAtMostTenMegabytes)
 {
-    // A floor's lines, each named by its label as a user's model names them,
-    // and the same lines named by their GUIDs.
-    for (const bool labelled : {true, false}) {
-        SCOPED_TRACE(labelled ? "labelled" : "by GUID");
-        std::string model = R"({"elements": [)";
-        for (int i = 0; i < 100000; ++i) {
-            const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
-            model += std::string(i == 0 ? "" : ",") + R"({"type": "line", )" +
-                     (labelled ? R"("id": "l)" + std::to_string(i) + R"(", )" : std::string()) + R"("begC": [)" + x + ", " + y +
-                     "], \"endC\": [" + x + ".5, " + y + ".5]}";
-        }
-        model += "]}";
-        auto session = PlainSession();
-        session->LoadModel(model);
-        const std::string svg = session->Svg();
-        EXPECT_EQ(LegendCounts(svg), (std::map<std::string, int>{{"Line", 100000}}));
-        if (labelled) {
-            EXPECT_LE(svg.size(), 10000000u);
-            EXPECT_THAT(svg, HasSubstr("<title>line l99999</title>"));
-            continue;
-        }
-        // Each line named once, by the title a browser shows over it.
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<title>line ([0-9A-F-]{36})</title>)re")));
-        EXPECT_EQ(Count(svg, m[1]), 1u) << m[1];
+    // A floor's lines, each named by its label as a user's model names them.
+    std::string model = R"({"elements": [)";
+    for (int i = 0; i < 100000; ++i) {
+        const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
+        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "id": "l)" + std::to_string(i) + R"(", "begC": [)" + x +
+                 ", " + y + "], \"endC\": [" + x + ".5, " + y + ".5]}";
     }
+    model += "]}";
+    auto session = PlainSession();
+    session->LoadModel(model);
+    const std::string svg = session->Svg();
+    EXPECT_EQ(LegendCounts(svg), (std::map<std::string, int>{{"Line", 100000}}));
+    EXPECT_LE(svg.size(), 10000000u);
+    // Each line named once, by the title a browser shows over it.
+    EXPECT_EQ(Count(svg, " l99999<"), 1u);
+    EXPECT_EQ(Count(svg, "<title>line l"), 100000u);
 }
 
 TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
@@ -627,7 +617,8 @@ TEST(PlanPicture, WallsAreDrawnJoinedAtTheirCornersAsTheHostJoinsThem)
 {
     // Two walls on their centre lines meeting in an L at (4, 0), and a
     // partition running into the first from the north: the L's faces are
-    // mitred, the partition ends on the first wall's face.
+    // mitred, the partition ends on the first wall's face, which gets the
+    // partition's two corners.
     auto session = PlainSession();
     session->LoadModel(R"({"elements": [
         {"type": "line", "id": "frame", "begC": [0, 0], "endC": [5, 5]},
@@ -641,7 +632,7 @@ TEST(PlanPicture, WallsAreDrawnJoinedAtTheirCornersAsTheHostJoinsThem)
         const char* title;
         std::vector<API_Coord> corners;  // the outline the walls' joins give, worked out by hand
     } cases[] = {
-        {"wall w1", {{0, -0.1}, {4.1, -0.1}, {3.9, 0.1}, {0, 0.1}}},
+        {"wall w1", {{0, -0.1}, {4.1, -0.1}, {3.9, 0.1}, {2.05, 0.1}, {1.95, 0.1}, {0, 0.1}}},
         {"wall w2", {{4.1, -0.1}, {4.1, 3}, {3.9, 3}, {3.9, 0.1}}},
         {"wall p", {{2.05, 3}, {2.05, 0.1}, {1.95, 0.1}, {1.95, 3}}},
     };

@@ -88,9 +88,9 @@ TEST(FloorExample, StoneTurnedThroughTheStartPointWoodOnKeelsAndABorder)
     ASSERT_GE(corners.size(), 2u) << zone[0];
     const double scale = (corners[1].x - corners[0].x) / 5.0;
     std::smatch mark;
-    const std::string stone = zarvotest::PictureGroup(svg, APIGuidToString(stones[0]).ToUtf8());
-    ASSERT_TRUE(std::regex_search(stone, mark, std::regex(R"re(<circle class="marker" cx="([-\d.]+)" cy="([-\d.]+)")re")))
-        << stone;
+    const std::string stoneDrawn = zarvotest::PictureGroup(svg, APIGuidToString(stones[0]).ToUtf8());
+    ASSERT_TRUE(std::regex_search(stoneDrawn, mark, std::regex(R"re(<circle class="marker" cx="([-\d.]+)" cy="([-\d.]+)")re")))
+        << stoneDrawn;
     EXPECT_NEAR(std::stod(mark[1]), corners[0].x + 2.5 * scale, 0.02);
     EXPECT_NEAR(std::stod(mark[2]), corners[0].y - 2.0 * scale, 0.02);
 }
