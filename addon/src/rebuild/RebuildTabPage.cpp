@@ -341,16 +341,14 @@ void RebuildTabPage::TextEditChanged(const DG::TextEditChangeEvent& ev)
 RebuildConfiguration RebuildTabPage::CurrentValues()
 {
     RebuildConfiguration current = values;
-    if (tab.savesHideBox)
-        current.hideSelect = hideBox.IsChecked();
+    current.hideSelect = hideBox.IsChecked();
     return current;
 }
 
 void RebuildTabPage::RestoreValues(const RebuildConfiguration& loaded)
 {
     values = loaded;
-    if (tab.savesHideBox)
-        hideBox.SetState(loaded.hideSelect);
+    hideBox.SetState(loaded.hideSelect);
     ShowValues();
 }
 

@@ -149,7 +149,6 @@ const RebuildTab& Slabs()
             {14, 15, 16, [](C& c) -> LayerList& { return c.slabRC; }},
             {17, 18, 19, [](C& c) -> LayerList& { return c.slabBeam; }},
         };
-        t.savesHideBox = false;
         t.generate = GenerateSlabs;
         return t;
     }();

@@ -59,8 +59,6 @@ struct RebuildTab {
     bool hideBoxUnnames = false;
     // Choosing a name in the configuration pop-up loads it.
     bool choiceLoads = true;
-    // The hide box is saved with a configuration and set by its loading.
-    bool savesHideBox = true;
     // The generate button: asks for the run's values where the tab has a
     // dialog, takes the tab's values and runs the rebuild as one undo step.
     void (*generate)(RebuildSettings& settings, const RebuildConfiguration& values) = nullptr;

@@ -48,14 +48,14 @@ protected:
         Run(R"({"action": "click", "dialog": )" + std::to_string(page) + R"(, "item": )" + std::to_string(item) + "}");
     }
     // Selects the elements on one drawing layer and picks into the list of that pick button.
-    void PickLayer(short layer, short pickButton)
+    void PickLayer(short layer, short pickButton, short page = WallPage)
     {
         std::vector<API_Guid> on;
         for (const API_Guid& g : session.Model().ElementsInOrder())
             if (session.Element(g).element.header.layer == layer)
                 on.push_back(g);
         session.Select(on);
-        Click(WallPage, pickButton);
+        Click(page, pickButton);
     }
     void PickSmallPlanLayers()
     {
@@ -65,11 +65,16 @@ protected:
         PickLayer(DoorLayer, 19);
         PickLayer(TextLayer, 25);
     }
-    void SaveAs(const std::string& name)
+    void SaveAs(const std::string& name, short page = WallPage, short saveButton = 10)
     {
         Run(R"({"action": "dialog", "dialog": 32429, "steps": [{"action": "value", "item": 4, "text": ")" + name +
             R"("}], "button": 1})");
-        Click(WallPage, 10);
+        Click(page, saveButton);
+    }
+    void CheckBox(short page, short item, bool checked)
+    {
+        Run(R"({"action": "check", "dialog": )" + std::to_string(page) + R"(, "item": )" + std::to_string(item) +
+            R"(, "checked": )" + (checked ? "true" : "false") + "}");
     }
     std::string FileOf(ConfigKind kind, const char* name)
     {
@@ -180,6 +185,45 @@ TEST_F(RebuildPalette, AMissingOrBrokenConfigurationLeavesTheListsAsTheyWere)
         Run(R"({"action": "popup", "dialog": 32402, "item": 9, "entry": )" + std::to_string(entry) + "}");
         EXPECT_EQ(session.Alerts(), std::vector<std::string>{alert});
         EXPECT_EQ(RowTexts(WallPage, 18), std::vector<std::string>{"WALL"});
+    }
+}
+
+// The beam, column and slab tabs each in their own ways: a pick drops the
+// beam and slab tabs back to the unnamed configuration, the column tab keeps
+// its name and loads nothing from its pop-up; the slab's configurations
+// leave its hide box alone.
+TEST_F(RebuildPalette, TheBeamColumnAndSlabTabsPickSaveAndLoadEachInItsOwnWay)
+{
+    struct Tab {
+        const char* name;
+        short tab, page, pickButton, list, hideBox, saveButton, configPopUp;
+        bool pickUnnames, choiceLoads, savesHideBox;  // the slab's configuration files hold no hide box
+    };
+    const Tab tabs[] = {
+        {"beams", 2, 32403, 14, 16, 5, 11, 10, true, true, true},
+        {"columns", 3, 32404, 12, 14, 5, 9, 8, false, false, true},
+        {"slabs", 4, 32405, 11, 13, 4, 8, 7, true, true, false},
+    };
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(t.name);
+        Run(R"({"action": "tab", "dialog": 32401, "item": 1, "tab": )" + std::to_string(t.tab) + "}");
+        CheckBox(t.page, t.hideBox, false);
+        PickLayer(ConcreteLayer, t.pickButton, t.page);
+        EXPECT_EQ(RowTexts(t.page, t.list), std::vector<std::string>{"COLU"});
+        SaveAs("甲", t.page, t.saveButton);
+        EXPECT_EQ(SelectedEntry(t.page, t.configPopUp), "甲");
+
+        CheckBox(t.page, t.hideBox, true);
+        PickLayer(WallLayer, t.pickButton, t.page);
+        EXPECT_EQ(RowTexts(t.page, t.list), (std::vector<std::string>{"COLU", "WALL"}));
+        EXPECT_EQ(SelectedEntry(t.page, t.configPopUp), t.pickUnnames ? "未命名" : "甲");
+
+        for (const char* entry : {"1", "2"})
+            Run(R"({"action": "popup", "dialog": )" + std::to_string(t.page) + R"(, "item": )" + std::to_string(t.configPopUp) +
+                R"(, "entry": )" + entry + "}");
+        EXPECT_EQ(RowTexts(t.page, t.list),
+                  t.choiceLoads ? std::vector<std::string>{"COLU"} : (std::vector<std::string>{"COLU", "WALL"}));
+        EXPECT_EQ(dialogs::FindItem(t.page, t.hideBox)->value != 0, !(t.choiceLoads && t.savesHideBox));
     }
 }
 
