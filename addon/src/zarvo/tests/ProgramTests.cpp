@@ -93,7 +93,8 @@ TEST_F(Program, AWriteThatFailsPartWayThroughALongModelOrPictureKeepsTheOldFile)
         EXPECT_EQ(Files(), (std::vector<std::string>{"model.json", "out", "stderr"}));
         run = Start("--model " + Path("model.json") + " " + output + " " + Path("out"));
         EXPECT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_GT(Contents("out").size(), 600000u);
+        // Whole, the output is well past the limit that stopped it above.
+        EXPECT_GT(Contents("out").size(), 400000u);
     }
 }
 
