@@ -12,8 +12,6 @@ const short Buttons[] = {GenerateButton,    UpdateButton,          StartPointBut
 // What EnableItems switches beside the settings' controls.
 const short SwitchedButtons[] = {StartPointButton, ExplodeButton, PanelManagementButton};
 
-constexpr short MineralWoolPanelKind = 144;
-const char* const CustomPanelDispatcher = "KMBPanel";
 const char* const ExplodeQuestion = "执行此操作后将炸开矿棉板GDL，此操作不可逆请\n确定是否真的炸开此矿棉板？";
 
 std::unique_ptr<DG::Item> ControlOf(DG::TabPage& page, const KMBSettingField& field)
@@ -159,9 +157,7 @@ void HeaderTabPageKMB::ButtonClicked(const DG::ButtonClickEvent& ev)
             break;
         case ExplodeButton: Explode(); break;
         case CustomPanelButton: SaveCustomPanel(CustomPanelKindNumber::MineralWool); break;
-        case PanelManagementButton:
-            ManageCustomPanels(MineralWoolPanelKind, CustomPanelDispatcher, record.custom_panel_names);
-            break;
+        case PanelManagementButton: ManageCustomPanels(CustomPanelKindNumber::MineralWool, record.custom_panel_names); break;
         default: break;  // "同步规格" has no action
     }
 }

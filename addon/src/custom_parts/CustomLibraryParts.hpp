@@ -101,4 +101,4 @@ GS::UniString DispatcherPassword(const IO::Location& dispatcherLocation);
 void SaveCustomPanel(short kindNumber);
 
 // A tab's management button: the management dialog of a kind, offering the names given.
-void ManageCustomPanels(short kindNumber, const GS::UniString& dispatcherName, const GS::Array<GS::UniString>& names);
+void ManageCustomPanels(short kindNumber, const GS::Array<GS::UniString>& names);

@@ -44,11 +44,14 @@ void SaveCustomPanel(short kindNumber)
                     dispatcherName.ToCStr().Get(), GetApiErrorName(err));
 }
 
-void ManageCustomPanels(short kindNumber, const GS::UniString& dispatcherName, const GS::Array<GS::UniString>& names)
+void ManageCustomPanels(short kindNumber, const GS::Array<GS::UniString>& names)
 {
+    const CustomPanelKind* kind = FindCustomPanelKind(kindNumber);
+    if (kind == nullptr)
+        return;
     SubtypeDeletePanel dialog;
     dialog.SetPanelKind(kindNumber);
-    dialog.SetDispatcherName(dispatcherName);
+    dialog.SetDispatcherName(GS::UniString(kind->dispatcherName));
     dialog.SetSubtypeNames(names);
     dialog.Invoke();
 }

@@ -34,7 +34,7 @@ bool HeaderTabPageFloorMDB::PageButtonClicked(short item)
 {
     switch (item) {
         case SavePanel: SaveCustomPanel(CustomPanelKindNumber::WoodFloor); break;
-        case ManagePanels: ManageCustomPanels(143, GS::UniString("FloorMDBPanel"), record.customPanelNames); break;
+        case ManagePanels: ManageCustomPanels(CustomPanelKindNumber::WoodFloor, record.customPanelNames); break;
         case Keels: RunCreateTJ([this] { record.CreateFloorKeels(); }); break;
         default: return false;
     }

@@ -56,7 +56,7 @@ bool HeaderTabPageFloorSC::PageButtonClicked(short item)
 {
     switch (item) {
         case SavePanel: SaveCustomPanel(); break;
-        case ManagePanels: ManageCustomPanels(142, GS::UniString("FloorTilesPanel"), record.customPanelNames); break;
+        case ManagePanels: ManageCustomPanels(CustomPanelKindNumber::Tile, record.customPanelNames); break;
         case WidthAdd: widths.Add(); break;
         case WidthDelete: widths.Delete(); break;
         case WidthGet: widths.Get(); break;

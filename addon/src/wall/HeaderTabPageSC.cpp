@@ -12,8 +12,6 @@ namespace {
 
 using S = WallPavingSettings;
 
-constexpr short WallPavingPanelKind = 145;
-const char* const WallPavingDispatcher = "FloorTilesPanel";
 constexpr int JointSpliceU = 5;
 constexpr int JointSpliceUChoice = 3;
 
@@ -379,12 +377,12 @@ void HeaderTabPageSC::ManagePanels()
 {
     GS::Array<GS::UniString> subtypes, offered;
     GS::UniString dispatcherId;
-    if (GetLibPartUnIdByName(GS::UniString(WallPavingDispatcher), dispatcherId))
+    if (GetLibPartUnIdByName(GS::UniString(FindCustomPanelKind(CustomPanelKindNumber::WallTile)->dispatcherName), dispatcherId))
         CollectSubtypeNames(dispatcherId, subtypes);
     for (const GS::UniString& name : record.custom_panel_names)
         if (subtypes.Contains(name))
             offered.Push(name);
-    ManageCustomPanels(WallPavingPanelKind, GS::UniString(WallPavingDispatcher), offered);
+    ManageCustomPanels(CustomPanelKindNumber::WallTile, offered);
 }
 
 void HeaderTabPageSC::EditBaseLayers()
