@@ -242,11 +242,11 @@ RebuildTabPage::RebuildTabPage(const DG::TabControl& tabs, short tabIndex, const
         codes = std::make_unique<CodeList>(*this, c.add, c.remove, c.list, c.editor, c.of(values), c.start);
         presets = std::make_unique<PresetListPair>(*lengths, *codes);
     }
-    if (tab.maxEdit.item != NoItem)
+    if (tab.maxEdit.item != NoTabItem)
         maxEdit = std::make_unique<DG::LengthEdit>(*this, tab.maxEdit.item);
-    if (tab.modePopUp.item != NoItem)
+    if (tab.modePopUp.item != NoTabItem)
         modePopUp = std::make_unique<DG::PopUp>(*this, tab.modePopUp.item);
-    if (tab.switchBox.item != NoItem)
+    if (tab.switchBox.item != NoTabItem)
         switchBox = std::make_unique<DG::PushCheck>(*this, tab.switchBox.item);
     for (const RebuildLayerListItems& list : tab.layerLists)
         layerLists.push_back(std::make_unique<LayerListBlock>(*this, list.pick, list.remove, list.list, list.of(values)));

@@ -20,22 +20,29 @@ void RunCommand(const char* undoName, const std::function<void()>& body)
     });
 }
 
+// Shows the run's dialog with the values of the last run; false when cancelled.
+template <typename Dialog, typename Params>
+bool AskRunValues(Params& params)
+{
+    Dialog dialog(params);
+    if (!dialog.Invoke())
+        return false;
+    params = dialog.Values();
+    return true;
+}
+
 void GenerateWalls(RebuildSettings& settings, const C& values)
 {
-    InputPanelRebuildWall dialog(settings.wallParams);
-    if (!dialog.Invoke())
+    if (!AskRunValues<InputPanelRebuildWall>(settings.wallParams))
         return;
-    settings.wallParams = dialog.Values();
     settings.wall = values.wall;
     RunCommand("speedcreate wall", [&settings] { RebuildWalls(settings); });
 }
 
 void GenerateBeams(RebuildSettings& settings, const C& values)
 {
-    InputPanelRebuildBeam dialog(settings.beamParams);
-    if (!dialog.Invoke())
+    if (!AskRunValues<InputPanelRebuildBeam>(settings.beamParams))
         return;
-    settings.beamParams = dialog.Values();
     settings.beam = values.beam;
     const bool inPlace = values.beam.spread == 2;
     RunCommand("speedcreate beam", [&settings, inPlace] {
@@ -48,10 +55,8 @@ void GenerateBeams(RebuildSettings& settings, const C& values)
 
 void GenerateColumns(RebuildSettings& settings, const C& values)
 {
-    InputPanelRebuildColumn dialog(settings.columnParams);
-    if (!dialog.Invoke())
+    if (!AskRunValues<InputPanelRebuildColumn>(settings.columnParams))
         return;
-    settings.columnParams = dialog.Values();
     settings.listColumnLine = values.columnLayers;
     settings.special = values.special;
     RunCommand("speedcreate column", [&settings] { RebuildColumns(settings); });

@@ -8,7 +8,7 @@
 
 #include "rebuild/RebuildConfigurations.hpp"
 
-constexpr short NoItem = 0;
+inline constexpr short NoTabItem = 0;
 
 // The items every rebuild tab has.
 struct RebuildTabItems {
@@ -31,10 +31,10 @@ struct RebuildPresetItems {
     T start;
 };
 
-// A control of one of the tab's values; item NoItem on a tab without it.
+// A control of one of the tab's values; item NoTabItem on a tab without it.
 template <typename T>
 struct RebuildValueItem {
-    short item = NoItem;
+    short item = NoTabItem;
     T& (*of)(RebuildConfiguration&) = nullptr;
 };
 

@@ -190,8 +190,9 @@ void ExpectCutOfEveryPair(const GS::Array<EdgeInfo>& before, EdgeGraph& graph, I
 // Reference lines of a floor: long corridor walls crossed by partitions (T
 // and cross junctions), diagonal walls across rooms, partitions that stop
 // short or run past, two walls so long that they lie in no cell (one across
-// the floor, the other up from inside it), a wall far out where cells stop
-// counting and one with an end that is not a number.
+// the floor, the other up from inside it, so that they do not cross: see the
+// test below), a wall far out where cells stop counting and one with an end
+// that is not a number.
 std::vector<Segment> CrossingFloor()
 {
     std::vector<Segment> s;
@@ -248,7 +249,9 @@ TEST(CutEdgesAtCrossings, CutsAWallAtTheWallsThatCrossItOrEndOnIt)
     EXPECT_EQ(next, number + 5);
 }
 
-// Two walls each too long for the cells, crossing each other beside a small room.
+// Two walls each too long for the cells, crossing each other beside a small
+// room. Off for now: the cut offers such a wall the edges in cells only, so
+// two of them are never compared and neither is cut where they cross.
 TEST(CutEdgesAtCrossings, DISABLED_TwoWallsTooLongForTheCellsAreCutWhereTheyCross)
 {
     Int32 number = 0;
