@@ -78,8 +78,9 @@ public:
     {
         const Range r = RangeOf(edge);
         if (IsWide(r)) {
-            // Every edge that is in a cell.
-            out.assign(narrow.begin(), narrow.end());
+            // Every edge: those in cells and the other wide ones, which cross it too.
+            out.resize(narrow.size() + wide.size());
+            std::merge(narrow.begin(), narrow.end(), wide.begin(), wide.end(), out.begin());
             return;
         }
         out.assign(wide.begin(), wide.end());

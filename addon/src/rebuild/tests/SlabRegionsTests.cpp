@@ -189,9 +189,8 @@ void ExpectCutOfEveryPair(const GS::Array<EdgeInfo>& before, EdgeGraph& graph, I
 
 // Reference lines of a floor: long corridor walls crossed by partitions (T
 // and cross junctions), diagonal walls across rooms, partitions that stop
-// short or run past, two walls so long that they lie in no cell (one across
-// the floor, the other up from inside it, so that they do not cross: see the
-// test below), a wall far out where cells stop counting and one with an end
+// short or run past, two walls so long that they lie in no cell and cross
+// each other, a wall far out where cells stop counting and one with an end
 // that is not a number.
 std::vector<Segment> CrossingFloor()
 {
@@ -206,7 +205,7 @@ std::vector<Segment> CrossingFloor()
     for (int room = 0; room < 8; ++room)
         s.push_back({4.0 * room + 0.5, 3.0 * (room % 6) + 0.2, 4.0 * room + 7.5, 3.0 * (room % 6) + 5.8});
     s.push_back({-10000, 1.5, 10000, 1.5});
-    s.push_back({21.1, 2, 21.1, 20000});
+    s.push_back({21.1, -10000, 21.1, 10000});
     s.push_back({1e16, 0, 1e16 + 4, 3});
     s.push_back({2, 2, std::numeric_limits<double>::quiet_NaN(), 5});
     return s;
@@ -250,9 +249,8 @@ TEST(CutEdgesAtCrossings, CutsAWallAtTheWallsThatCrossItOrEndOnIt)
 }
 
 // Two walls each too long for the cells, crossing each other beside a small
-// room. Off for now: the cut offers such a wall the edges in cells only, so
-// two of them are never compared and neither is cut where they cross.
-TEST(CutEdgesAtCrossings, DISABLED_TwoWallsTooLongForTheCellsAreCutWhereTheyCross)
+// room: each is cut where the other crosses it.
+TEST(CutEdgesAtCrossings, TwoWallsTooLongForTheCellsAreCutWhereTheyCross)
 {
     Int32 number = 0;
     EdgeGraph graph =
