@@ -8,9 +8,7 @@
 #include "ParamValues.hpp"
 #include "PickedPoints.hpp"
 #include "PlanPicture.hpp"
-// The host's own outline of a wall after its joins, as it gives it to
-// relations and hotspots.
-#include "../../headless/src/WallOutlines.hpp"
+#include "WallOutlines.hpp"
 
 namespace driver {
 
