@@ -173,12 +173,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             err << "zarvo-driver: give either --model or --dxf\n" << CommandLineUsage;
             return 2;
         }
-        // An output that cannot be replaced is refused before anything runs or is written.
-        for (const char* output : {"--out-model", "--log", "--svg", "--ui"}) {
-            if (!Value(arguments, output).empty())
-                OutputFile(Value(arguments, output));
-        }
-        std::string model = modelPath.empty() ? std::string("{}") : ReadTextFile(modelPath);
         std::vector<ActionStep> steps;
         ScriptOutputs scripted;
         try {
@@ -189,6 +183,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             throw InputError(scriptPath + ": " + e.what());
         }
         const Outputs outputs = SettleOutputs(arguments, scripted, scriptPath);
+        std::string model = modelPath.empty() ? std::string("{}") : ReadTextFile(modelPath);
         DxfImport drawing;
         if (!dxfPath.empty()) {
             drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);
