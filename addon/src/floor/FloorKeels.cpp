@@ -7,24 +7,23 @@
 #include "floor/FloorPartParams.hpp"
 #include "floor/InputPanelFloorWoodKeel.hpp"
 #include "floor/KeelLayout.hpp"
+#include "floor/NumberCells.hpp"
+#include "shell/PlacedPart.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/GenerationBound.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ObjectParams.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
 
-// The rows of an array parameter, one per entry.
-template <typename T>
-GS::Array<GS::Array<double>> OneColumn(const GS::Array<T>& values)
+std::vector<double> Rows(const GS::Array<API_Coord>& coords)
 {
-    GS::Array<GS::Array<double>> rows;
-    for (const T& v : values)
-        rows.Push(GS::Array<double>{double(v)});
-    return rows;
+    std::vector<double> cells;
+    for (const API_Coord& c : coords)
+        cells.insert(cells.end(), {c.x, c.y});
+    return cells;
 }
 
 void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polygon, const WoodKeelValues& keel, int pieces)
@@ -46,24 +45,21 @@ void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polyg
     element.header.layer = keel.keelLayer;
     if (ACAPI_Element_Create(&element, nullptr) != NoError)
         return;
+    PlacedPart params;
+    if (params.Read(element.header.guid) != NoError)
+        return;
+    params.Params().SetReal(KeelParam::Pieces, pieces);
+    params.Params().SetReal(KeelParam::VertexCount, polygon.vertexCount);
+    params.Params().SetReal(KeelParam::SubPolyCount, polygon.subPolyCount);
     // The arrays get the rows the polygon has, however many the part declares.
-    GS::HashTable<GS::UniString, Int32> ints;
-    ints.Put(KeelParam::Pieces, pieces);
-    ints.Put(KeelParam::VertexCount, polygon.vertexCount);
-    ints.Put(KeelParam::SubPolyCount, polygon.subPolyCount);
-    GS::HashTable<GS::UniString, double> reals;
-    reals.Put(KeelParam::Width, polygon.keelWidth);
-    reals.Put(KeelParam::Height, polygon.keelHeight);
-    reals.Put(KeelParam::Direction, polygon.keelDirection);
-    reals.Put(KeelParam::Spacing, polygon.keelSpacing);
-    GS::HashTable<GS::UniString, GS::Array<GS::Array<double>>> rows;
-    GS::Array<GS::Array<double>> coords;
-    for (const API_Coord& c : polygon.coords)
-        coords.Push(GS::Array<double>{c.x, c.y});
-    rows.Put(KeelParam::Coords, coords);
-    rows.Put(KeelParam::Ends, OneColumn(polygon.pends));
-    rows.Put(KeelParam::ArcAngles, OneColumn(polygon.arcs));
-    SetObjectParams(element.header.guid, &ints, &reals, &rows, nullptr);
+    params.Params().SetRows(KeelParam::Coords, Rows(polygon.coords));
+    params.Params().SetRows(KeelParam::Ends, NumberCells(polygon.pends));
+    params.Params().SetRows(KeelParam::ArcAngles, NumberCells(polygon.arcs));
+    params.Params().SetReal(KeelParam::Width, polygon.keelWidth);
+    params.Params().SetReal(KeelParam::Height, polygon.keelHeight);
+    params.Params().SetReal(KeelParam::Direction, polygon.keelDirection);
+    params.Params().SetReal(KeelParam::Spacing, polygon.keelSpacing);
+    params.WriteBack();
 }
 
 // The keels of one element; false when the line input was cancelled.

@@ -195,6 +195,18 @@ bool PartParams::SetNumbers(const char* name, const std::vector<double>& cells) 
     return true;
 }
 
+bool PartParams::SetRows(const char* name, const std::vector<double>& cells) const
+{
+    API_AddParType* param = Find(name);
+    if (!IsNumberArray(param))
+        return false;
+    const std::size_t columns = std::size_t(std::max<Int32>(ArrayColumns(*param), 1));
+    std::vector<double> block((cells.size() + columns - 1) / columns * columns, 0.0);
+    std::copy(cells.begin(), cells.end(), block.begin());
+    SetArrayNumbers(*param, block, Int32(block.size() / columns));
+    return true;
+}
+
 bool PartParams::SetArray(const char* name, const std::vector<double>& cells, Int32 rows, Int32 columns) const
 {
     API_AddParType* param = Find(name);

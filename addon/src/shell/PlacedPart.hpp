@@ -107,6 +107,9 @@ public:
     // ever left out: a writer whose part cannot take more than its declared
     // size checks ArraySize first and refuses.
     bool SetNumbers(const char* name, const std::vector<double>& cells) const;
+    // A new number array of the rows the cells fill at the parameter's column
+    // count, however many rows it declared: no zero rows follow them.
+    bool SetRows(const char* name, const std::vector<double>& cells) const;
     // A new number array of exactly these cells, whatever size the parameter
     // declared: its rows become `rows` and its columns `columns`, or stay as
     // they were when `columns` is negative.
