@@ -764,43 +764,43 @@ class Converter:
 
     def convert_plain(self, entity):
         """A plain entity read straight from the file, converted as convert() converts it."""
+        self.guarded(entity.kind, self.convert_plain_entity, entity)
+
+    def convert_plain_entity(self, entity):
         kind, values = entity.kind, entity.values
-        try:
-            layer = values.get(8, "0")
-            if kind == "LINE":
-                self.add("line", layer, begC=self.pt(values[10]), endC=self.pt(values[11]))
-            elif kind == "ARC":
-                self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale,
-                         begAng=math.radians(values[50]), endAng=math.radians(values[51]))
-            elif kind == "CIRCLE":
-                self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale, begAng=0.0,
-                         endAng=2 * math.pi, whole=True)
-            elif kind == "LWPOLYLINE":
-                closed = bool(values.get(70, 0) & 1)
-                self.polyline(layer, self.bulge_points(entity.vertices, closed), closed)
-            else:  # TEXT
-                insert = values[10]
-                anchor, position = text_anchor(values.get(72, 0), values.get(73, 0), insert, values.get(11, insert))
-                direction = Vec3.from_deg_angle(values.get(50, 0))
-                self.add("text", layer, loc=self.pt(position), angle=math.atan2(direction.y, direction.x),
-                         size=values.get(40, 2.5) * self.scale * 1000, anchor=anchor,
-                         content=self.decoded(kind, plain_text(values.get(1, ""))))
-        except Skip as why:
-            self.count_unmapped("%s (%s)" % (kind, why) if str(why) else kind)
-        except Refused:
-            raise
-        except Exception as error:  # one broken entity never stops the import
-            self.count_unmapped("%s (%s)" % (kind, type(error).__name__))
+        layer = values.get(8, "0")
+        if kind == "LINE":
+            self.add("line", layer, begC=self.pt(values[10]), endC=self.pt(values[11]))
+        elif kind == "ARC":
+            self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale,
+                     begAng=math.radians(values[50]), endAng=math.radians(values[51]))
+        elif kind == "CIRCLE":
+            self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale, begAng=0.0,
+                     endAng=2 * math.pi, whole=True)
+        elif kind == "LWPOLYLINE":
+            closed = bool(values.get(70, 0) & 1)
+            self.polyline(layer, self.bulge_points(entity.vertices, closed), closed)
+        else:  # TEXT
+            insert = values[10]
+            anchor, position = text_anchor(values.get(72, 0), values.get(73, 0), insert, values.get(11, insert))
+            direction = Vec3.from_deg_angle(values.get(50, 0))
+            self.add("text", layer, loc=self.pt(position), angle=math.atan2(direction.y, direction.x),
+                     size=values.get(40, 2.5) * self.scale * 1000, anchor=anchor,
+                     content=self.decoded(kind, plain_text(values.get(1, ""))))
 
     def convert(self, entity, layer_override=None, depth=0):
         kind = entity.dxftype()
+        self.guarded(kind, self.convert_entity, entity, kind, layer_override, depth)
+
+    def guarded(self, kind, convert, *args):
+        """One entity's conversion: what cannot be mapped is counted, and one broken entity never stops the import."""
         try:
-            self.convert_entity(entity, kind, layer_override, depth)
+            convert(*args)
         except Skip as why:
             self.count_unmapped("%s (%s)" % (kind, why) if str(why) else kind)
         except Refused:
             raise
-        except Exception as error:  # one broken entity never stops the import
+        except Exception as error:
             self.count_unmapped("%s (%s)" % (kind, type(error).__name__))
 
     def convert_entity(self, entity, kind, layer_override, depth):
