@@ -17,29 +17,46 @@ line, 3 when python3-ezdxf is missing.
 """
 import bisect
 import gc
+import importlib.util
 import io
 import json
 import logging
 import math
+import re
 import sys
 from collections import Counter
 from itertools import compress
 
-try:
-    import ezdxf
-    from ezdxf import path as ezpath
-    from ezdxf import recover, upright
-    from ezdxf.audit import Auditor
-    from ezdxf.entities import DXFGraphic
-    from ezdxf.lldxf import const
-    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
-    from ezdxf.lldxf.types import POINT_CODES, TYPE_TABLE
-    from ezdxf.math import OCS, BoundingBox, Vec3
-    from ezdxf.tools.text import plain_text
-except ImportError as missing:  # reported, not a traceback
-    sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: " + str(missing)}) + "\n")
-    sys.exit(3)
 
+def load_reader():
+    """Imports ezdxf, which reads whatever the plain reading of a drawing
+    cannot (see read_light()): a drawing that needs none of it is converted
+    without the import's start-up. Exit status 3 when it is missing."""
+    global ezdxf, ezpath, recover, upright, Auditor, DXFGraphic, const, decode_dxf_unicode, has_dxf_unicode
+    global POINT_CODES, TYPE_TABLE, BoundingBox, Vec3, plain_text, RemovalCounter
+    if "RemovalCounter" in globals():
+        return
+    try:
+        import ezdxf
+        from ezdxf import path as ezpath
+        from ezdxf import recover, upright
+        from ezdxf.audit import Auditor
+        from ezdxf.entities import DXFGraphic
+        from ezdxf.lldxf import const
+        from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
+        from ezdxf.lldxf.types import POINT_CODES, TYPE_TABLE
+        from ezdxf.math import BoundingBox, Vec3
+        from ezdxf.tools.text import plain_text
+    except ImportError as missing:  # reported, not a traceback
+        sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: " + str(missing)}) + "\n")
+        sys.exit(3)
+    RemovalCounter = removal_counter(Auditor)
+
+
+# The reader's encoding of a drawing before 2007 that names no code page, and
+# the version from which a drawing's texts are UTF-8.
+DEFAULT_ENCODING = "cp1252"
+DXF2007 = "AC1021"
 # $INSUNITS to metres; none given (0) or unknown: millimetres.
 UNIT_SCALE = {1: 0.0254, 2: 0.3048, 4: 0.001, 5: 0.01, 6: 1.0, 7: 1000.0, 10: 0.9144, 14: 0.1}
 
@@ -80,31 +97,38 @@ def drawing_encoding(tags):
         if code == 9:
             wanted = value
         elif code == 3 and wanted == b"$DWGCODEPAGE":
-            codepage, wanted = value.decode(const.DEFAULT_ENCODING), None
+            codepage, wanted = value.decode(DEFAULT_ENCODING), None
         elif code == 1 and wanted == b"$ACADVER":
-            version, wanted = value.decode(const.DEFAULT_ENCODING).strip(), None
-        if version is not None and (version >= const.DXF2007 or codepage is not None):
+            version, wanted = value.decode(DEFAULT_ENCODING).strip(), None
+        if version is not None and (version >= DXF2007 or codepage is not None):
             break
-    if version is not None and version >= const.DXF2007:
+    if version is not None and version >= DXF2007:
         return "utf8"
-    return ezdxf.tools.codepage.toencoding(codepage) if codepage else const.DEFAULT_ENCODING
+    if not codepage:
+        return DEFAULT_ENCODING
+    load_reader()
+    return ezdxf.tools.codepage.toencoding(codepage)
 
 
-class RemovalCounter(Auditor):
-    """The reader's auditor, counting the drawing's entities it removes (an
-    insert naming a missing block, a spline without points, ...) by type."""
+def removal_counter(auditor):
+    """The reader's auditor (the class `auditor`), counting the drawing's
+    entities it removes (an insert naming a missing block, a spline without
+    points, ...) by type."""
 
-    def __init__(self, doc):
-        super().__init__(doc)
-        self.removed_entities = {}
+    class RemovalCounter(auditor):
+        def __init__(self, doc):
+            super().__init__(doc)
+            self.removed_entities = {}
 
-    def trash(self, entity):
-        if entity is not None and entity.is_alive and isinstance(entity, DXFGraphic):
-            self.removed_entities[id(entity)] = entity.dxftype()
-        super().trash(entity)
+        def trash(self, entity):
+            if entity is not None and entity.is_alive and isinstance(entity, DXFGraphic):
+                self.removed_entities[id(entity)] = entity.dxftype()
+            super().trash(entity)
 
-    def removed(self):
-        return Counter(self.removed_entities.values())
+        def removed(self):
+            return Counter(self.removed_entities.values())
+
+    return RemovalCounter
 
 
 def read_drawing(filename):
@@ -117,6 +141,11 @@ def read_drawing(filename):
         raise Refused("no readable drawing: the file is empty")
     # The reader's own choices are replaced: it reads a drawing of 2007 or later
     # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
+    try:
+        return read_light(data)
+    except Unvouched:
+        pass
+    load_reader()
     recover.detect_encoding = drawing_encoding
     recover.Auditor = RemovalCounter
     try:
@@ -153,6 +182,11 @@ PLAIN_CODES = {
 PLAIN_REQUIRED = {b"LINE": (10, 11), b"ARC": (10, 40, 50, 51), b"CIRCLE": (10, 40), b"TEXT": (10,)}
 # A light polyline's codes after its AcDbPolyline marker, besides its vertices' (10, 40, 41, 42).
 LWPOLYLINE_CODES = frozenset((90, 70, 43, 38, 39, 210))
+# How the reader casts these codes' values: points (x, y and maybe z), and
+# numbers (the other codes are texts).
+PLAIN_POINT_CODES = frozenset((10, 11, 210))
+PLAIN_TYPES = dict.fromkeys((38, 39, 40, 41, 42, 43, 48, 50, 51), float)
+PLAIN_TYPES.update(dict.fromkeys((60, 62, 70, 71, 72, 73, 90, 370, 420, 440), int))
 # Entities that the reader links to the entity before them, up to a SEQEND.
 LINKED = (b"VERTEX", b"ATTRIB", b"SEQEND")
 
@@ -274,6 +308,232 @@ def read_plain(data):
     return doc, auditor, merged
 
 
+class LightLayer:
+    """A layer table record as the converter reads it."""
+
+    __slots__ = ("dxf", "color", "flags")
+
+    class Names:
+        __slots__ = ("name",)
+
+    def __init__(self, name, color=7, flags=0):
+        self.dxf = LightLayer.Names()
+        self.dxf.name, self.color, self.flags = name, color, flags
+
+    def is_off(self):
+        return self.color < 0
+
+    def is_frozen(self):
+        return bool(self.flags & 1)
+
+    def is_locked(self):
+        return bool(self.flags & 4)
+
+
+class LightDrawing:
+    """What the converter reads of a drawing that read_light() read without
+    the recovering reader: its header values, its layers (with the two the
+    reader adds where the table lacks them), no blocks and no entities of
+    the reader's."""
+
+    def __init__(self, header, layers):
+        self.header, self.layers = header, layers
+        self.blocks = {}
+
+    def modelspace(self):
+        return ()
+
+
+class NothingRemoved:
+    """The auditor of a drawing read without the recovering reader."""
+
+    def removed(self):
+        return Counter()
+
+
+# The versions read_light() reads (their texts are UTF-8), and what may come
+# before the model space's entities: sections (code 2 names them) and, in the
+# tables section, layer tables and their records.
+LIGHT_VERSIONS = frozenset(("AC1021", "AC1024", "AC1027", "AC1032"))
+LIGHT_HEADER = (b"$ACADVER", b"$INSUNITS", b"$DWGCODEPAGE")
+LAYER_CODES = frozenset((5, 100, 2, 70, 62, 6, 370, 390, 290, 347, 348, 420))
+# Characters the reader refuses in a layer name (and spaces at its ends, which it may trim).
+UNSAFE_LAYER_NAME = frozenset('<>/\\":;?*=`') | frozenset(map(chr, range(32)))
+# One entity of the entities section: its type's tag, then its other tags up to the next one of code 0.
+ENTITY_TAGS = re.compile(rb"([^\n]*)\n([^\n]*)\n((?:(?! *0\n)[^\n]*\n[^\n]*\n)*)")
+
+
+def read_light(data):
+    """The drawing read without the recovering reader, when all of it is
+    written plainly: a header, layer tables, and an entities section of plain
+    entities (see read_plain()) owned by no one named, then the end of the
+    file, in a version of 2007 or later with LF line ends. Unvouched for any
+    other file, read by read_plain() or the recovering reader instead. The
+    entities section is read one entity at a time, so that its tags are never
+    all held at once."""
+    if b"\r" in data or data.startswith(b"AutoCAD Binary DXF"):
+        raise Unvouched()
+    at = data.find(b"\nENTITIES\n")
+    if at < 0:
+        raise Unvouched()
+    lines = data[:at].split(b"\n")
+    if len(lines) % 2 == 0:
+        raise Unvouched()
+    try:
+        codes = list(map(int, lines[0::2]))
+    except ValueError:
+        raise Unvouched()
+    values = lines[1::2] + [b"ENTITIES"]
+    header, layers, handles = light_sections(codes, values)
+    version = header.get(b"$ACADVER")
+    if version is None or version[0][0] != 1 or version[0][1].decode(DEFAULT_ENCODING).strip() not in LIGHT_VERSIONS:
+        raise Unvouched()
+    units = header.get(b"$INSUNITS", [(70, b"0")])
+    if units[0][0] != 70:
+        raise Unvouched()
+    try:
+        units = int(units[0][1])
+    except ValueError:
+        raise Unvouched()
+    if b"\\U+" in data or b"\\u+" in data:
+        raise Unvouched()
+    names = set()
+    for layer in layers:
+        name = layer.dxf.name = layer.dxf.name.decode("utf8", "surrogateescape")
+        if not name or name != name.strip() or not UNSAFE_LAYER_NAME.isdisjoint(name) or name.lower() in names:
+            raise Unvouched()
+        names.add(name.lower())
+    for name in ("0", "Defpoints"):
+        if name.lower() not in names:
+            layers.append(LightLayer(name))
+
+    plains = []
+    at += len(b"\nENTITIES\n")
+    end = len(data)
+    match = ENTITY_TAGS.match
+    while True:
+        tags = match(data, at)
+        if tags is None or tags.end() == at:
+            raise Unvouched()
+        at = tags.end()
+        kind = tags.group(2).strip().upper()
+        try:
+            if int(tags.group(1)) != 0:
+                raise Unvouched()
+            body = tags.group(3).split(b"\n")
+            body.pop()
+            codes = [0]
+            codes += map(int, body[0::2])
+        except ValueError:
+            raise Unvouched()
+        if kind == b"ENDSEC":
+            if len(codes) != 1:
+                raise Unvouched()
+            break
+        if not (kind in PLAIN_CODES or kind == b"LWPOLYLINE") or 330 in codes or 0 in codes[1:]:
+            raise Unvouched()
+        values = [kind]
+        values += body[1::2]
+        plain = plain_entity(kind, codes, values, 0, len(codes), "utf8", False)
+        if plain is None:
+            raise Unvouched()
+        if 5 in codes:
+            handles.append(values[codes.index(5)])
+        plains.append(plain)
+    last = data[at:at + 16].split(b"\n")
+    try:
+        if len(last) < 2 or int(last[0]) != 0 or last[1] != b"EOF":
+            raise Unvouched()
+    except ValueError:
+        raise Unvouched()
+    if len(set(handles)) != len(handles):
+        raise Unvouched()
+    return LightDrawing({"$INSUNITS": units}, layers), NothingRemoved(), plains
+
+
+def light_sections(codes, values):
+    """The header's values (the tags after each of LIGHT_HEADER's names), the
+    layer table's records (names still bytes) and the handles of the tags
+    before the entities section, whose heading tag is the last; Unvouched
+    where they hold anything else, or a tag twice that the reader would take once."""
+    if 999 in codes:
+        raise Unvouched()
+    starts = [k for k, code in enumerate(codes) if code == 0]
+    header, layers, handles = {}, [], [values[k] for k, code in enumerate(codes) if code == 5]
+    section = table = None
+    read = set()  # the sections and tables read
+    for i, a in enumerate(starts):
+        b = starts[i + 1] if i + 1 < len(starts) else len(codes)
+        name = values[a].strip()
+        if name == b"SECTION":
+            if section is not None or b - a < 2 or codes[a + 1] != 2:
+                raise Unvouched()
+            section = values[a + 1]
+            if section in read:
+                raise Unvouched()
+            read.add(section)
+            if section == b"ENTITIES":
+                if b != len(codes) or a + 2 != b:
+                    raise Unvouched()
+                return header, layers, handles
+            if section not in (b"HEADER", b"TABLES"):
+                raise Unvouched()
+            if section == b"HEADER":
+                light_header(codes, values, a + 2, b, header)
+            elif b != a + 2:
+                raise Unvouched()
+        elif name == b"ENDSEC":
+            if section is None or table is not None or b != a + 1:
+                raise Unvouched()
+            section = None
+        elif name == b"TABLE" and section == b"TABLES" and table is None:
+            if b - a < 2 or codes[a + 1] != 2 or values[a + 1] != b"LAYER" or b"LAYER" in read:
+                raise Unvouched()
+            table = b"LAYER"
+            read.add(table)
+        elif name == b"ENDTAB" and table is not None and b == a + 1:
+            table = None
+        elif name == b"LAYER" and table is not None:
+            layers.append(light_layer(codes, values, a + 1, b))
+        else:
+            raise Unvouched()
+    raise Unvouched()
+
+
+def light_header(codes, values, begin, end, header):
+    """The header's tags [begin, end): the tags after LIGHT_HEADER's names, by name."""
+    name = None
+    for k in range(begin, end):
+        if codes[k] == 9:
+            name = values[k] if values[k] in LIGHT_HEADER else None
+            if name is not None:
+                if name in header:
+                    raise Unvouched()
+                header[name] = []
+        elif name is not None:
+            header[name].append((codes[k], values[k]))
+    for tags in header.values():
+        if len(tags) != 1:
+            raise Unvouched()
+
+
+def light_layer(codes, values, begin, end):
+    """A layer table record of tags [begin, end), plainly written."""
+    seen = {}
+    for k in range(begin, end):
+        code = codes[k]
+        if code not in LAYER_CODES or (code in seen and code != 100):
+            raise Unvouched()
+        seen[code] = values[k]
+    try:
+        color, flags = int(seen.get(62, 7)), int(seen.get(70, 0))
+    except ValueError:
+        raise Unvouched()
+    if 2 not in seen or not (-256 < color < 256) or color == 0:
+        raise Unvouched()
+    return LightLayer(seen[2], color, flags)
+
+
 def tag_lines(codes, values, begin, end):
     """Tags as the file's lines."""
     out = []
@@ -323,14 +583,14 @@ def plain_plan(kind, shape):
         if code not in allowed or code in seen:
             return None
         seen.add(code)
-        if code in POINT_CODES:
+        if code in PLAIN_POINT_CODES:
             if k + 1 >= n or shape[k + 1] != code + 10:
                 return None
             z = k + 2 < n and shape[k + 2] == code + 20
             steps.append((POINT, k, code, z))
             k += 3 if z else 2
         else:
-            steps.append((VALUE, k, code, TYPE_TABLE.get(code, str)))
+            steps.append((VALUE, k, code, PLAIN_TYPES.get(code, str)))
             k += 1
     if lwpolyline:
         if len(markers) != 2 or not vertices or vertices < 2:
@@ -395,6 +655,15 @@ def plain_reader(kind, shape, encoding, escapes):
             return read(v, a)
         return read_lwpolyline
     return read
+
+
+def one_line_text(text):
+    """A text entity's content as the reader shows it: its special characters
+    (%%d, ^I, ...) decoded; the reader is loaded only for a text that has any."""
+    if "%" not in text and "^" not in text and "\r" not in text:
+        return text
+    load_reader()
+    return plain_text(text)
 
 
 def unescaped(text):
@@ -783,10 +1052,10 @@ class Converter:
         else:  # TEXT
             insert = values[10]
             anchor, position = text_anchor(values.get(72, 0), values.get(73, 0), insert, values.get(11, insert))
-            direction = Vec3.from_deg_angle(values.get(50, 0))
-            self.add("text", layer, loc=self.pt(position), angle=math.atan2(direction.y, direction.x),
+            rotation = math.radians(values.get(50, 0))
+            self.add("text", layer, loc=self.pt(position), angle=math.atan2(math.sin(rotation), math.cos(rotation)),
                      size=values.get(40, 2.5) * self.scale * 1000, anchor=anchor,
-                     content=self.decoded(kind, plain_text(values.get(1, ""))))
+                     content=self.decoded(kind, one_line_text(values.get(1, ""))))
 
     def convert(self, entity, layer_override=None, depth=0):
         kind = entity.dxftype()
@@ -953,6 +1222,9 @@ class Converter:
 
 
 def main():
+    if importlib.util.find_spec("ezdxf") is None:
+        sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: No module named 'ezdxf'"}) + "\n")
+        return 3
     if len(sys.argv) != 2:
         sys.stderr.write("usage: dxf_to_model.py DRAWING.dxf\n")
         return 2
