@@ -131,28 +131,42 @@ def removal_counter(auditor):
     return RemovalCounter
 
 
-def read_drawing(filename):
-    """The drawing, its reader's auditor and the model space's entities in
-    order, some of them plain entities read straight from the file (see
-    read_plain()); Refused when the file is empty."""
+def convert_drawing(filename):
+    """The drawing converted, and its reader's auditor: read without the
+    recovering reader where read_light() vouches for it, else with its plain
+    entities read straight from the file (see read_plain()), else by the
+    recovering reader alone; Refused when the file is empty."""
     with open(filename, "rb") as f:
         data = f.read()
     if not data.strip():
         raise Refused("no readable drawing: the file is empty")
-    # The reader's own choices are replaced: it reads a drawing of 2007 or later
-    # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
     try:
-        return read_light(data)
-    except Unvouched:
+        doc, auditor, entities = read_light(data)
+        return converted(doc, entities), auditor
+    except Unvouched:  # found at any entity: the conversion so far is dropped
         pass
     load_reader()
+    # The reader's own choices are replaced: it reads a drawing of 2007 or later
+    # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
     recover.detect_encoding = drawing_encoding
     recover.Auditor = RemovalCounter
     try:
-        return read_plain(data)
+        doc, auditor, entities = read_plain(data)
     except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
         doc, auditor = recover.read(io.BytesIO(data))
-        return doc, auditor, doc.modelspace()
+        entities = doc.modelspace()
+    return converted(doc, entities), auditor
+
+
+def converted(doc, entities):
+    """The converter of the drawing, its model space's entities (some of them plain) converted in order."""
+    converter = Converter(doc)
+    for entity in entities:
+        if isinstance(entity, Plain):
+            converter.convert_plain(entity)
+        else:
+            converter.convert(entity)
+    return converter
 
 
 class Unvouched(Exception):
@@ -407,13 +421,22 @@ def read_light(data):
         if name.lower() not in names:
             layers.append(LightLayer(name))
 
-    plains = []
-    at += len(b"\nENTITIES\n")
-    end = len(data)
+    unique = set(handles)
+    if len(unique) != len(handles):
+        raise Unvouched()
+    entities = light_entities(data, at + len(b"\nENTITIES\n"), unique)
+    return LightDrawing({"$INSUNITS": units}, layers), NothingRemoved(), entities
+
+
+def light_entities(data, at, handles):
+    """The plain entities of the entities section starting at `at`, read one
+    at a time, up to its end and the end of the file; Unvouched (when it
+    comes to it) for anything else, or a handle of `handles` or one taken
+    before, which it takes."""
     match = ENTITY_TAGS.match
     while True:
         tags = match(data, at)
-        if tags is None or tags.end() == at:
+        if tags is None:
             raise Unvouched()
         at = tags.end()
         kind = tags.group(2).strip().upper()
@@ -438,17 +461,17 @@ def read_light(data):
         if plain is None:
             raise Unvouched()
         if 5 in codes:
-            handles.append(values[codes.index(5)])
-        plains.append(plain)
+            handle = values[codes.index(5)]
+            if handle in handles:
+                raise Unvouched()
+            handles.add(handle)
+        yield plain
     last = data[at:at + 16].split(b"\n")
     try:
         if len(last) < 2 or int(last[0]) != 0 or last[1] != b"EOF":
             raise Unvouched()
     except ValueError:
         raise Unvouched()
-    if len(set(handles)) != len(handles):
-        raise Unvouched()
-    return LightDrawing({"$INSUNITS": units}, layers), NothingRemoved(), plains
 
 
 def light_sections(codes, values):
@@ -1234,13 +1257,7 @@ def main():
     # entities are still collected).
     gc.set_threshold(100000, 20, 100)
     try:
-        doc, auditor, entities = read_drawing(sys.argv[1])
-        converter = Converter(doc)
-        for entity in entities:
-            if isinstance(entity, Plain):
-                converter.convert_plain(entity)
-            else:
-                converter.convert(entity)
+        converter, auditor = convert_drawing(sys.argv[1])
         refusal = converter.size.refusal()
         if refusal:
             raise Refused(refusal)
