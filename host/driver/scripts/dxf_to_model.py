@@ -434,34 +434,31 @@ def light_entities(data, at, handles):
     comes to it) for anything else, or a handle of `handles` or one taken
     before, which it takes."""
     match = ENTITY_TAGS.match
+    shapes = {}  # (the code lines as written, the type): (reader, the handle's place)
     while True:
         tags = match(data, at)
         if tags is None:
             raise Unvouched()
         at = tags.end()
         kind = tags.group(2).strip().upper()
-        try:
-            if int(tags.group(1)) != 0:
-                raise Unvouched()
-            body = tags.group(3).split(b"\n")
-            body.pop()
-            codes = [0]
-            codes += map(int, body[0::2])
-        except ValueError:
-            raise Unvouched()
+        body = tags.group(3).split(b"\n")
+        body.pop()
+        key = (tags.group(1), kind, tuple(body[0::2]))
+        shape = shapes.get(key)
+        if shape is None:
+            shape = light_shape(*key)
+            if len(shapes) < MAX_PLANS:
+                shapes[key] = shape
+        read, handle = shape
         if kind == b"ENDSEC":
-            if len(codes) != 1:
-                raise Unvouched()
             break
-        if not (kind in PLAIN_CODES or kind == b"LWPOLYLINE") or 330 in codes or 0 in codes[1:]:
-            raise Unvouched()
         values = [kind]
         values += body[1::2]
-        plain = plain_entity(kind, codes, values, 0, len(codes), "utf8", False)
+        plain = plain_read(read, kind, values, 0)
         if plain is None:
             raise Unvouched()
-        if 5 in codes:
-            handle = values[codes.index(5)]
+        if handle is not None:
+            handle = values[handle]
             if handle in handles:
                 raise Unvouched()
             handles.add(handle)
@@ -472,6 +469,29 @@ def light_entities(data, at, handles):
             raise Unvouched()
     except ValueError:
         raise Unvouched()
+
+
+def light_shape(first, kind, lines):
+    """The reader of entities of the given type whose code lines are `first`
+    then `lines`, and where their handle is (or None);
+    (None, None) for the end of the section; Unvouched for any other tags."""
+    try:
+        codes = [int(first)]
+        codes += map(int, lines)
+    except ValueError:
+        raise Unvouched()
+    if codes[0] != 0 or 0 in codes[1:]:
+        raise Unvouched()
+    if kind == b"ENDSEC":
+        if len(codes) != 1:
+            raise Unvouched()
+        return None, None
+    if not (kind in PLAIN_CODES or kind == b"LWPOLYLINE") or 330 in codes:
+        raise Unvouched()
+    read = planned_reader(kind, tuple(codes), "utf8", False)
+    if read is None:
+        raise Unvouched()
+    return read, codes.index(5) if 5 in codes else None
 
 
 def light_sections(codes, values):
@@ -697,14 +717,24 @@ def unescaped(text):
 def plain_entity(kind, codes, values, begin, end, encoding, escapes):
     """The entity of the tags [begin, end) read straight, or None when it is
     not written plainly."""
-    key = (kind, tuple(codes[begin:end]), encoding, escapes)
+    read = planned_reader(kind, tuple(codes[begin:end]), encoding, escapes)
+    return None if read is None else plain_read(read, kind, values, begin)
+
+
+def planned_reader(kind, shape, encoding, escapes):
+    """plain_reader(), made once for each shape (None past MAX_PLANS shapes)."""
+    key = (kind, shape, encoding, escapes)
     read = PLANS.get(key, False)
     if read is False:
         if len(PLANS) >= MAX_PLANS:
             return None
-        read = PLANS[key] = plain_reader(kind, key[1], encoding, escapes)
-    if read is None:
-        return None
+        read = PLANS[key] = plain_reader(kind, shape, encoding, escapes)
+    return read
+
+
+def plain_read(read, kind, values, begin):
+    """The entity whose tags start at `begin`, read by its planned reader, or
+    None when it is not written plainly after all."""
     try:
         fields, vertices = read(values, begin)
     except ValueError:  # a number the recovering reader would have to search for
