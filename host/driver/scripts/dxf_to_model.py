@@ -373,6 +373,9 @@ LIGHT_HEADER = (b"$ACADVER", b"$INSUNITS", b"$DWGCODEPAGE")
 LAYER_CODES = frozenset((5, 100, 2, 70, 62, 6, 370, 390, 290, 347, 348, 420))
 # Characters the reader refuses in a layer name (and spaces at its ends, which it may trim).
 UNSAFE_LAYER_NAME = frozenset('<>/\\":;?*=`') | frozenset(map(chr, range(32)))
+# The first tag of code 0 after the entities section's heading that starts no
+# plain entity (in a well-formed file; light_entities() checks every tag).
+OTHER_THAN_PLAIN = re.compile(rb"\n *0\n(?!(?:LINE|ARC|CIRCLE|TEXT|LWPOLYLINE)\n)[A-Z]")
 # One entity of the entities section: its type's tag, then its other tags up to the next one of code 0.
 ENTITY_TAGS = re.compile(rb"([^\n]*)\n([^\n]*)\n((?:(?! *0\n)[^\n]*\n[^\n]*\n)*)")
 
@@ -423,6 +426,10 @@ def read_light(data):
 
     unique = set(handles)
     if len(unique) != len(handles):
+        raise Unvouched()
+    # A drawing with other entities is left to the other readers before any is converted.
+    other = OTHER_THAN_PLAIN.search(data, at)
+    if other is None or not data.startswith(b"ENDSEC\n", other.end() - 1):
         raise Unvouched()
     entities = light_entities(data, at + len(b"\nENTITIES\n"), unique)
     return LightDrawing({"$INSUNITS": units}, layers), NothingRemoved(), entities
