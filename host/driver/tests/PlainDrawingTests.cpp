@@ -28,12 +28,12 @@ std::string Layer(const std::string& handle, const std::string& name, int flags 
 const std::string SomeLayers = Layer("10", "WALL") + Layer("11", "DOOR", 1) + Layer("12", "OFF", 0, -3) + Layer("13", "LOCK", 4);
 const std::string Version2010 = "  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n";
 
-std::string Drawing(const std::string& entities, const std::string& layers = SomeLayers,
-                    const std::string& header = Version2010, const std::string& end = "  0\nEOF\n")
+std::string Drawing(const std::string& entities, const std::string& layers = SomeLayers, const std::string& header = Version2010,
+                    const std::string& end = "  0\nEOF\n")
 {
     return "  0\nSECTION\n  2\nHEADER\n" + header +
-           "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n100\nAcDbSymbolTable\n 70\n     4\n" + layers +
-           "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n" + end;
+           "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n100\nAcDbSymbolTable\n 70\n     4\n" +
+           layers + "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n" + end;
 }
 
 std::string Line(const std::string& handle, const std::string& layer = "WALL", const std::string& x = "1.5")
@@ -44,13 +44,15 @@ std::string Line(const std::string& handle, const std::string& layer = "WALL", c
 
 std::string Text(const std::string& handle, const std::string& content, const std::string& rotation = "30")
 {
-    return "  0\nTEXT\n  5\n" + handle + "\n100\nAcDbEntity\n  8\nTEXT\n100\nAcDbText\n 10\n1\n 20\n2\n 30\n0.0\n 40\n0.3\n  1\n" +
-           content + "\n 50\n" + rotation + "\n 72\n     1\n 11\n1\n 21\n2\n 31\n0.0\n100\nAcDbText\n 73\n     2\n";
+    return "  0\nTEXT\n  5\n" + handle +
+           "\n100\nAcDbEntity\n  8\nTEXT\n100\nAcDbText\n 10\n1\n 20\n2\n 30\n0.0\n 40\n0.3\n  1\n" + content + "\n 50\n" +
+           rotation + "\n 72\n     1\n 11\n1\n 21\n2\n 31\n0.0\n100\nAcDbText\n 73\n     2\n";
 }
 
 const std::string SomeEntities =
     Line("101") + Text("102", "办公室") +
-    "  0\nARC\n  5\n103\n100\nAcDbEntity\n  8\nDOOR\n100\nAcDbCircle\n 10\n1\n 20\n2\n 30\n0.0\n 40\n0.9\n100\nAcDbArc\n 50\n10\n 51\n100\n"
+    "  0\nARC\n  5\n103\n100\nAcDbEntity\n  8\nDOOR\n100\nAcDbCircle\n 10\n1\n 20\n2\n 30\n0.0\n 40\n0.9\n100\nAcDbArc\n "
+    "50\n10\n 51\n100\n"
     "  0\nLWPOLYLINE\n  5\n104\n100\nAcDbEntity\n  8\nFURN\n100\nAcDbPolyline\n 90\n     3\n 70\n     1\n"
     " 10\n0\n 20\n0\n 42\n0.5\n 10\n1\n 20\n0\n 10\n1\n 20\n1\n" +
     Line("105", "NOT IN THE TABLE");
@@ -72,21 +74,25 @@ TEST(PlainDrawing, ConvertsAsTheRecoveringReaderDoes)
     const std::vector<Case> cases = {
         {"layers on, frozen, off, locked and one only named by an entity", Drawing(SomeEntities)},
         {"no units: millimetres", Drawing(SomeEntities, SomeLayers, "  9\n$ACADVER\n  1\nAC1027\n")},
-        {"other header values, units in inches",
-         Drawing(SomeEntities, SomeLayers,
-                 "  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n200\n  9\n$EXTMIN\n 10\n0\n 20\n0\n 30\n0\n  9\n$INSUNITS\n 70\n1\n")},
+        {"other header values, units in inches", Drawing(SomeEntities, SomeLayers,
+                                                         "  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n200\n  9\n$EXTMIN\n "
+                                                         "10\n0\n 20\n0\n 30\n0\n  9\n$INSUNITS\n 70\n1\n")},
         {"the table has layer 0 and Defpoints (in other cases)",
          Drawing(SomeEntities, Layer("10", "defpoints") + Layer("11", "0", 5, -1) + Layer("12", "墙"))},
-        {"a layer name with an undecodable byte", Drawing(SomeEntities + Line("106", "W\xff"), Layer("10", "W\xff") + Layer("11", "WALL"))},
+        {"a layer name with an undecodable byte",
+         Drawing(SomeEntities + Line("106", "W\xff"), Layer("10", "W\xff") + Layer("11", "WALL"))},
         {"texts with special characters, an undecodable byte, a turn past a circle and no number",
          Drawing(SomeEntities + Text("106", "45%%d ^I x") + Text("107", "bad \xff", "-370.5") + Text("108", "t", "nan"))},
-        {"coordinates that are no finite numbers", Drawing(SomeEntities + Line("106", "WALL", "nan") + Line("107", "WALL", "1e400"))},
+        {"coordinates that are no finite numbers",
+         Drawing(SomeEntities + Line("106", "WALL", "nan") + Line("107", "WALL", "1e400"))},
         {"no line end after EOF", Drawing(SomeEntities, SomeLayers, Version2010, "  0\nEOF")},
         {"no entities", Drawing("")},
         // Each of these leaves the drawing to the recovering reader.
-        {"a version before 2007", Drawing(SomeEntities, SomeLayers, "  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n")},
+        {"a version before 2007",
+         Drawing(SomeEntities, SomeLayers, "  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n")},
         {"an entity with an owner",
-         Drawing(SomeEntities + "  0\nLINE\n  5\n106\n330\n1F\n100\nAcDbEntity\n  8\nX\n100\nAcDbLine\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n")},
+         Drawing(SomeEntities +
+                 "  0\nLINE\n  5\n106\n330\n1F\n100\nAcDbEntity\n  8\nX\n100\nAcDbLine\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n")},
         {"a handle given twice", Drawing(SomeEntities + Line("101"))},
         {"two layers named alike but for case", Drawing(SomeEntities, Layer("10", "Wall") + Layer("11", "WALL"))},
         {"a layer of colour 0", Drawing(SomeEntities, Layer("10", "WALL", 0, 0))},
