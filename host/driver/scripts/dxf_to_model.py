@@ -1281,6 +1281,23 @@ class Converter:
                 self.count_unmapped("HATCH (%s)" % why)
 
 
+def model_text(layers, elements):
+    """The model file's text, as UTF-8 pieces: what json.dumps() writes of
+    {"comment", "layers", "elements"}, the elements encoded a slice at a time
+    (never the whole text as one string)."""
+    dumps = json.JSONEncoder(ensure_ascii=False, allow_nan=False).encode
+    text = [('{"comment": "converted from a DXF drawing", "layers": %s, "elements": [' % dumps(layers)).encode("utf-8")]
+    for at in range(0, len(elements), MODEL_SLICE):
+        part = dumps(elements[at:at + MODEL_SLICE])[1:-1]
+        text.append((", " + part if at else part).encode("utf-8"))
+    text.append(b"]}")
+    return text
+
+
+# Elements encoded at a time.
+MODEL_SLICE = 2000
+
+
 def main():
     if importlib.util.find_spec("ezdxf") is None:
         sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: No module named 'ezdxf'"}) + "\n")
@@ -1300,16 +1317,14 @@ def main():
             raise Refused(refusal)
         for kind, count in auditor.removed().items():
             converter.unmapped["%s (removed by the reader)" % kind] += count
-        model = {"comment": "converted from a DXF drawing", "layers": converter.layer_list,
-                 "elements": converter.elements}
-        text = json.dumps(model, ensure_ascii=False, allow_nan=False).encode("utf-8")
+        text = model_text(converter.layer_list, converter.elements)
     except Refused as refusal:
         sys.stderr.write(json.dumps({"error": str(refusal)}, ensure_ascii=False) + "\n")
         return 1
     except Exception as error:
         sys.stderr.write(json.dumps({"error": "%s: %s" % (type(error).__name__, error)}, ensure_ascii=False) + "\n")
         return 1
-    sys.stdout.buffer.write(text)
+    sys.stdout.buffer.writelines(text)
     sys.stdout.flush()
     counts = {"converted": converter.converted, "unmapped": converter.unmapped, "undecodable": converter.undecodable,
               "units": converter.units, "scale": converter.scale}
