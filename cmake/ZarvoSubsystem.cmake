@@ -11,6 +11,16 @@
 #                  sources see `<name>/...` and `<dep>/...` and the SDK
 #                  headers only, so an include of another subsystem or of a
 #                  host internal fails to compile.
+#
+#                  Headers under a `detail/` folder of a subsystem (at any
+#                  depth: `<name>/detail/`, `<name>/plan/detail/`) are its
+#                  own: its library, tests, benchmarks and plan drawers see
+#                  the whole folder (the private include root, a link to
+#                  it), other subsystems see the public include root, a
+#                  mirror of the folder's headers outside `detail/` (links,
+#                  remade at every configure from a CONFIGURE_DEPENDS glob,
+#                  so a new header needs no change here). An include of
+#                  another subsystem's `<dep>/detail/...` fails to compile.
 #   <name>_tests   when tests/*.cpp exist: a GoogleTest program of them,
 #                  linking the library, TEST_LIBS (by default
 #                  zarvo_addon_entry: the driver with this add-on to load),
@@ -24,18 +34,16 @@ function(zarvo_subsystem name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   zarvo_subsystem_target(${name} target)
 
-  # Each subsystem's headers are reached as "<name>/..." through an include
-  # root of its own, so a subsystem sees only the ones it links.
-  set(root ${CMAKE_BINARY_DIR}/addon-include/${name})
-  if(NOT EXISTS ${root}/${name})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${dir} ${root}/${name} SYMBOLIC)
-  endif()
+  # Each subsystem's headers are reached as "<name>/..." through include
+  # roots of its own, so a subsystem sees only the ones it links: its own
+  # code the private root, the subsystems linking it the public one.
+  zarvo_subsystem_include_roots(${name} ${dir} private_root public_root)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "^${dir}/(tests|bench|plan)/")
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
+  target_include_directories(${target} PRIVATE ${private_root} INTERFACE $<BUILD_INTERFACE:${public_root}>)
+  set_target_properties(${target} PROPERTIES ZARVO_PRIVATE_INCLUDE_ROOT ${private_root})
   set(deps)
   foreach(dep ${ARG_DEPENDS})
     zarvo_subsystem_target(${dep} dep_target)
@@ -50,7 +58,7 @@ function(zarvo_subsystem name)
     file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
     if(tests)
       add_executable(${name}_tests ${tests})
-      target_include_directories(${name}_tests PRIVATE ${dir}/tests)
+      target_include_directories(${name}_tests PRIVATE ${private_root} ${dir}/tests)
       target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_LIBS} zarvo_driver_strict
                             GTest::gtest_main GTest::gmock Boost::headers PkgConfig::JSONCPP)
       target_compile_definitions(${name}_tests PRIVATE ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -64,6 +72,7 @@ function(zarvo_subsystem name)
         set(ARG_BENCH ${name}_bench)
       endif()
       add_executable(${ARG_BENCH} ${benches})
+      target_include_directories(${ARG_BENCH} PRIVATE ${private_root})
       target_link_libraries(${ARG_BENCH} PRIVATE ${target} ${ARG_TEST_LIBS} benchmark::benchmark Boost::headers)
       target_compile_definitions(${ARG_BENCH} PRIVATE ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     endif()
@@ -83,6 +92,8 @@ function(zarvo_plan_drawers name)
   zarvo_subsystem_target(${name} module)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/plan/*.cpp)
   add_library(${module}_plan STATIC ${sources})
+  get_target_property(private_root ${module} ZARVO_PRIVATE_INCLUDE_ROOT)
+  target_include_directories(${module}_plan PRIVATE ${private_root})
   target_link_libraries(${module}_plan PUBLIC ${module} zarvo_plan_drawing)
   set_property(GLOBAL APPEND PROPERTY ZARVO_PLAN_DRAWERS ${module}_plan)
 endfunction()
@@ -94,4 +105,33 @@ function(zarvo_subsystem_target name out)
   else()
     set(${out} zarvo_${name} PARENT_SCOPE)
   endif()
+endfunction()
+
+# zarvo_subsystem_include_roots(<name> <folder> <private-out> <public-out>)
+#
+# Makes (at every configure) the two include roots of the subsystem <name> in
+# <folder> and gives their paths:
+#   private   <private>/<name>, a link to the whole folder;
+#   public    <public>/<name>/..., a link to each header of the folder that is
+#             not under a `detail/` folder, in the folder's own tree.
+# The header list is a CONFIGURE_DEPENDS glob: a header added, moved or
+# removed makes the build configure again, and the mirror is made anew.
+function(zarvo_subsystem_include_roots name dir private_out public_out)
+  set(root ${CMAKE_BINARY_DIR}/addon-include/${name})
+
+  file(MAKE_DIRECTORY ${root}/private)
+  file(REMOVE ${root}/private/${name})
+  file(CREATE_LINK ${dir} ${root}/private/${name} SYMBOLIC)
+
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.h ${dir}/*.hpp ${dir}/*.inl)
+  list(FILTER headers EXCLUDE REGEX "(^|/)detail/")
+  file(REMOVE_RECURSE ${root}/public)
+  foreach(header ${headers})
+    get_filename_component(folder ${root}/public/${name}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${dir}/${header} ${root}/public/${name}/${header} SYMBOLIC)
+  endforeach()
+
+  set(${private_out} ${root}/private PARENT_SCOPE)
+  set(${public_out} ${root}/public PARENT_SCOPE)
 endfunction()

@@ -6,27 +6,8 @@
 
 #include "ACAPinc.h"
 #include "annotation/LabelTag.hpp"
+#include "annotation/WallMarks.hpp"
 
-// One wall a dimension tool took, as it reads it.
-struct WallAttribute {
-    API_Element element{};
-    API_ElementMemo memo{};
-    API_Coord begC{};
-    API_Coord endC{};
-    Int32 index = 0;     // among the walls the tool took, from 0
-    double angle = 0.0;  // GetDirectionAngle(begC, endC)
-};
-
-// A wall with its analysis: its side of the walls' box, the walls whose
-// reference lines cross its own, and its plan outline after its joins.
-struct WallMark : WallAttribute {
-    Int32 side = 5;  // 1 top, 2 right, 3 bottom, 4 left, 5 none
-    GS::Array<Int32> crossIndices;
-    GS::Array<API_Coord> crossPoints;
-    GS::Array<API_Coord> outline;  // corners, without the closing repeat
-};
-
-struct PlanDimensionContext;
 enum class LocatingVariant { LampCentres, LampEdges, Furniture, Ceiling };
 
 class Auto_Marking {
@@ -121,7 +102,4 @@ public:
                                           GS::Array<API_Coord>& sizes, GS::Array<int>& counts, GS::Array<GS::UniString>& names);
     static GSErrCode AddElementToSelection(const API_Guid& guid);
     static void ReverseLabelTags(GS::Array<LabelTag>& tags);
-
-private:
-    void RunPlanTool(PlanDimensionContext& context);
 };

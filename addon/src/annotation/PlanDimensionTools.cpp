@@ -157,10 +157,13 @@ bool AnalyseWalls(PlanDimensionContext& context)
 
 GS::Array<API_Coord> PolylineMemoCoordinates(const API_Guid& guid) { return MemoCoordinates(guid); }
 
-void Auto_Marking::RunPlanTool(PlanDimensionContext& context)
+namespace {
+
+// Runs the context's tool with these settings until a run ends it.
+void RunPlanTool(const Auto_Marking& settings, PlanDimensionContext& context)
 {
-    context.settings = this;
-    if (!CollectSelection(context, MembersOf(context.tool, *this)))
+    context.settings = &settings;
+    if (!CollectSelection(context, MembersOf(context.tool, settings)))
         return;
     if (!AnalyseWalls(context))
         return;
@@ -176,11 +179,13 @@ void Auto_Marking::RunPlanTool(PlanDimensionContext& context)
     } while (context.result == NoError);
 }
 
+}  // namespace
+
 void Auto_Marking::MarkInsideWalls()
 {
     PlanDimensionContext context;
     context.tool = PlanTool::InsideWalls;
-    RunPlanTool(context);
+    RunPlanTool(*this, context);
 }
 
 void Auto_Marking::MarkObjects(bool edgeMode)
@@ -188,7 +193,7 @@ void Auto_Marking::MarkObjects(bool edgeMode)
     PlanDimensionContext context;
     context.tool = PlanTool::Furniture;
     context.edgeMode = edgeMode;
-    RunPlanTool(context);
+    RunPlanTool(*this, context);
 }
 
 void Auto_Marking::MarkTopShapes(bool edgeMode)
@@ -196,21 +201,21 @@ void Auto_Marking::MarkTopShapes(bool edgeMode)
     PlanDimensionContext context;
     context.tool = PlanTool::Ceiling;
     context.edgeMode = edgeMode;
-    RunPlanTool(context);
+    RunPlanTool(*this, context);
 }
 
 void Auto_Marking::MarkLightsByCentre()
 {
     PlanDimensionContext context;
     context.tool = PlanTool::LampCentres;
-    RunPlanTool(context);
+    RunPlanTool(*this, context);
 }
 
 void Auto_Marking::MarkLightsByEdge()
 {
     PlanDimensionContext context;
     context.tool = PlanTool::LampEdges;
-    RunPlanTool(context);
+    RunPlanTool(*this, context);
 }
 
 bool StartPlanRun(PlanDimensionContext& context, const char* refPrompt)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "annotation/Auto_Marking.hpp"
 #include "geometry/BoxGrid.hpp"
 
 void FindWallCrossings(GS::Array<WallMark>& marks)

@@ -1,7 +1,7 @@
 // The walls whose reference lines cross each wall's own.
 #pragma once
 
-#include "annotation/Auto_Marking.hpp"
+#include "annotation/WallMarks.hpp"
 
 // Fills every mark's crossIndices and crossPoints: the other marks (by their
 // place in `marks`, ascending) whose reference lines GetSegmentCrossing finds

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ACAPinc.h"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 
 // At the first point (plan x and y only) closer than 0.05 to p as it came in,
 // moves p by 0.05 along x away from that point and returns true; false with p

@@ -16,7 +16,7 @@
 #include "geometry/detail/DirectionStripIndex.hpp"
 #include "geometry/detail/LineSampleGrid.hpp"
 #include "geometry/detail/ParallelPairSteps.hpp"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 
 using namespace ParallelPairSteps;
 

@@ -12,7 +12,7 @@
 #include "geometry/FlatContour.hpp"
 #include "geometry/ParallelLines.hpp"
 #include "geometry/PointsAndVectors.hpp"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 #include "geometry/detail/StableSortByHash.hpp"
 #include "geometry/detail/VectorMath.hpp"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 
 #include "rebuild/RegionDetection.hpp"
 #include "rebuild/WallBuilding.hpp"

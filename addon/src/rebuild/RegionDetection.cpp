@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geometry/GeometryLibrary.hpp"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 #include "rebuild/detail/EdgesByNumber.hpp"
 #include "geometry/Pi.hpp"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 #include "rebuild/KdTree.hpp"
 #include "rebuild/detail/KeyedLists.hpp"
 #include "rebuild/detail/SegmentCells.hpp"

@@ -10,7 +10,7 @@
 #include "geometry/GeometryLibrary.hpp"
 #include "rebuild/RegionDetection.hpp"
 #include "rebuild/detail/NearestPoints.hpp"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "geometry/PointsAndVectors.hpp"
 #include "geometry/SegmentTests.hpp"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 
 class LineSampleGrid {
 public:

@@ -12,7 +12,7 @@
 #include "GeometryTestSupport.hpp"
 #include "geometry/ContourLineIndex.hpp"
 #include "geometry/SegmentListIndex.hpp"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 #include "geometry/detail/StableSortByHash.hpp"
 
 namespace {

@@ -23,7 +23,7 @@
 
 #include "APIdefs_Base.h"
 #include "geometry/Pi.hpp"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 
 namespace rebuild_detail {
 

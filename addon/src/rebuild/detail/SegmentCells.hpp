@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "APIdefs_Base.h"
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 #include "rebuild/detail/KeyedLists.hpp"
 
 namespace rebuild_detail {

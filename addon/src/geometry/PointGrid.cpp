@@ -1,4 +1,4 @@
-#include "geometry/detail/PointGrid.hpp"
+#include "geometry/PointGrid.hpp"
 
 #include <algorithm>
 #include <cmath>
