@@ -1,5 +1,5 @@
 // Writing a corner into both objects of a solved pair.
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "wall/WallCorners.hpp"
 
 namespace {
@@ -8,10 +8,12 @@ namespace {
 GSErrCode WriteSide(const API_Guid& object, int side, const char* endName, const char* startName, double kind,
                     const char* endValueName, const char* startValueName, double value)
 {
-    GS::HashTable<GS::UniString, double> reals;
-    reals.Put(GS::UniString(side == 1 ? endName : startName), kind);
-    reals.Put(GS::UniString(side == 1 ? endValueName : startValueName), value);
-    return SetObjectParams(object, nullptr, &reals, nullptr, nullptr);
+    PlacedPart part(object);
+    if (!part.IsRead())
+        return part.Error();
+    part.Params().SetReal(side == 1 ? endName : startName, kind);
+    part.Params().SetReal(side == 1 ? endValueName : startValueName, value);
+    return part.WriteBack();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <random>
 #include <type_traits>
 
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/WholeNumber.hpp"
 #include "wall/WallPanelRecords.hpp"
@@ -120,24 +120,22 @@ RowList Rows(const GS::Array<T>& values)
     return rows;
 }
 
-// The first `count` values of the rows; false when a whole-number list holds
+// The first `count` values of the cells; false when a whole-number list holds
 // a value its type cannot.
 template <typename T>
-bool FirstValues(const RowList& rows, double count, GS::Array<T>& values)
+bool FirstValues(const std::vector<double>& cells, double count, GS::Array<T>& values)
 {
     values.Clear();
-    for (const GS::Array<double>& row : rows) {
-        for (double value : row) {
-            if (!(double(values.GetSize()) < std::trunc(count)))
-                continue;
-            if constexpr (std::is_integral_v<T>) {
-                const std::optional<T> whole = WholeNumberOf<T>(value);
-                if (!whole)
-                    return false;
-                values.Push(*whole);
-            } else {
-                values.Push(value);
-            }
+    for (double value : cells) {
+        if (!(double(values.GetSize()) < std::trunc(count)))
+            continue;
+        if constexpr (std::is_integral_v<T>) {
+            const std::optional<T> whole = WholeNumberOf<T>(value);
+            if (!whole)
+                return false;
+            values.Push(*whole);
+        } else {
+            values.Push(value);
         }
     }
     return true;
@@ -192,49 +190,48 @@ void WriteWallPavingParams(API_Guid element, short item, bool keepSegmentValues,
     WallPavingValues values = WallPavingValuesOf(params, item, keepSegmentValues);
     if (item == AllItems || item == RefreshItem)
         values.reals.Put(GS::UniString("refreshCustom"), NewRefreshValue());
-    SetObjectParams(element, nullptr, &values.reals, &values.rows, nullptr);
+    PlacedPart part(element);
+    if (!part.IsRead())
+        return;
+    for (const auto& entry : values.reals)
+        part.Params().SetReal(entry.key.ToCStr().Get(), entry.value);
+    for (const auto& entry : values.rows) {
+        std::vector<std::vector<double>> rows;
+        for (const GS::Array<double>& row : entry.value)
+            rows.emplace_back(row.begin(), row.end());
+        part.Params().SetTable(entry.key.ToCStr().Get(), rows);
+    }
+    part.WriteBack();
 }
 
 bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingParams& params)
 {
-    WallPavingParams read;
-    GS::HashTable<GS::UniString, double> reals;
-    for (const ScalarRow& row : Scalars)
-        reals.Put(GS::UniString(row.name), row.get(read));
-    for (const char* count : {"A_distCuo_num", "H_Bmat_num", "basic_num"})
-        reals.Put(GS::UniString(count), -1.0);
-    GS::HashTable<GS::UniString, RowList> rows;
-    for (const char* name : {"H_dist", "A_distCuo", "H_Bmat", "basic_bmat", "basic_thick"})
-        rows.Put(GS::UniString(name), {});
-    GS::HashTable<GS::UniString, GS::Array<GS::Array<GS::UniString>>> texts;
-    if (forTab)
-        for (const char* name : {"custom_panel_names", "lefttype_text", "righttype_text"})
-            texts.Put(GS::UniString(name), {});
-    if (GetObjectParams(object, nullptr, &reals, &rows, forTab ? &texts : nullptr, nullptr) != NoError)
+    const PlacedPart part(object);
+    if (!part.IsRead())
         return false;
-
+    const PartParams& p = part.Params();
+    WallPavingParams read;
     // A stored value that its field cannot hold makes the object unreadable.
     for (const ScalarRow& row : Scalars)
-        if (!row.set(read, reals[GS::UniString(row.name)]))
+        if (!row.set(read, p.Real(row.name, row.get(read))))
             return false;
-    if (!FirstValues(rows[GS::UniString("H_dist")], read.number_sp, read.H_dist) ||
-        !FirstValues(rows[GS::UniString("A_distCuo")], reals[GS::UniString("A_distCuo_num")], read.A_distCuo) ||
-        !FirstValues(rows[GS::UniString("H_Bmat")], reals[GS::UniString("H_Bmat_num")], read.H_Bmat))
+    if (!FirstValues(p.Numbers("H_dist"), read.number_sp, read.H_dist) ||
+        !FirstValues(p.Numbers("A_distCuo"), p.Real("A_distCuo_num", -1.0), read.A_distCuo) ||
+        !FirstValues(p.Numbers("H_Bmat"), p.Real("H_Bmat_num", -1.0), read.H_Bmat))
         return false;
     // The base layers only when the part has both lists and their count.
-    const double baseCount = reals[GS::UniString("basic_num")];
-    if (baseCount >= 0.0 && !rows[GS::UniString("basic_bmat")].IsEmpty() && !rows[GS::UniString("basic_thick")].IsEmpty()) {
-        if (!FirstValues(rows[GS::UniString("basic_bmat")], baseCount, read.basic_bmat) ||
-            !FirstValues(rows[GS::UniString("basic_thick")], baseCount, read.basic_thick))
+    const double baseCount = p.Real("basic_num", -1.0);
+    if (baseCount >= 0.0 && !p.Numbers("basic_bmat").empty() && !p.Numbers("basic_thick").empty()) {
+        if (!FirstValues(p.Numbers("basic_bmat"), baseCount, read.basic_bmat) ||
+            !FirstValues(p.Numbers("basic_thick"), baseCount, read.basic_thick))
             return false;
     }
     if (forTab) {
-        auto names = [&texts](const char* name) {
+        auto names = [&p](const char* name) {
             GS::Array<GS::UniString> list;
-            for (const GS::Array<GS::UniString>& row : texts[GS::UniString(name)])
-                for (const GS::UniString& text : row)
-                    if (!text.IsEmpty())
-                        list.Push(text);
+            for (const GS::UniString& text : p.Texts(name))
+                if (!text.IsEmpty())
+                    list.Push(text);
             return list;
         };
         read.custom_panel_names = names("custom_panel_names");
