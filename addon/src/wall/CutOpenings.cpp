@@ -11,6 +11,7 @@
 #include "wall/WallOpenings.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
@@ -128,9 +129,9 @@ void WallPavingSettings::CutOpenings() const
     if (!part.IsRead())
         return;
     if (!outlines.IsEmpty()) {
-        part.Params().SetTable("holepoly", TableOf(rows.holepoly));
-        part.Params().SetTable("holepolyArc", TableOf(rows.holepolyArc));
+        part.Params().SetTable(WallPavingParam::Openings, TableOf(rows.holepoly));
+        part.Params().SetTable(WallPavingParam::OpeningArcs, TableOf(rows.holepolyArc));
     }
-    part.Params().SetTable("holepolynum", TableOf(rows.holepolynum));
+    part.Params().SetTable(WallPavingParam::OpeningCounts, TableOf(rows.holepolynum));
     part.WriteBack();
 }

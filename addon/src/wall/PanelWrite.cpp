@@ -12,6 +12,7 @@
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/WallPanelFields.hpp"
+#include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ bool Selects(short item, bool isSync, short rowItem, bool notOnSync)
 }
 
 // "A" is the object's own size, set through its x ratio, never as a parameter.
-constexpr const char* SizeParam = "A";
+constexpr const char* SizeParam = WallPartParam::Length;
 
 template <typename Row>
 bool Writes(const Row& f, short item, bool isSync, short skippedItem)
@@ -100,23 +101,23 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
     // A flip turns the corners over: the codes and their distances change sign.
     std::optional<std::pair<Int32, Int32>> flippedCodes;
     if (item == FlipItem) {
-        const std::optional<Int32> start = p.Whole<Int32>("start_jiao"), end = p.Whole<Int32>("end_jiao");
+        const std::optional<Int32> start = p.Whole<Int32>(FacingParam::StartJoint), end = p.Whole<Int32>(FacingParam::EndJoint);
         if (!p.HasUnreadableValue())
             flippedCodes = std::make_pair(-start.value_or(0), -end.value_or(0));
     }
-    const double startDist = p.Real("start_jiao_dist"), endDist = p.Real("end_jiao_dist");
+    const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
     std::vector<const char*> written;
     const short skipped = family.hasChamfer ? short(-2) : facing::ChamferItem;
     WriteFields<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, p, written);
-    if (Contains(written, "start_jiao"))
-        p.SetReal("start_jiao_dist", params.start_jiao * JointDistPerCode);
-    if (Contains(written, "end_jiao"))
-        p.SetReal("end_jiao_dist", params.end_jiao * JointDistPerCode);
+    if (Contains(written, FacingParam::StartJoint))
+        p.SetReal(FacingParam::StartJointDistance, params.start_jiao * JointDistPerCode);
+    if (Contains(written, FacingParam::EndJoint))
+        p.SetReal(FacingParam::EndJointDistance, params.end_jiao * JointDistPerCode);
     if (flippedCodes) {
-        p.SetReal("start_jiao", double(flippedCodes->first));
-        p.SetReal("end_jiao", double(flippedCodes->second));
-        p.SetReal("start_jiao_dist", -startDist);
-        p.SetReal("end_jiao_dist", -endDist);
+        p.SetReal(FacingParam::StartJoint, double(flippedCodes->first));
+        p.SetReal(FacingParam::EndJoint, double(flippedCodes->second));
+        p.SetReal(FacingParam::StartJointDistance, -startDist);
+        p.SetReal(FacingParam::EndJointDistance, -endDist);
     }
     part.WriteBack();
 }
@@ -189,7 +190,8 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     // A flip turns the ends over: outside (1) and inside (3) change places.
     std::optional<std::pair<Int32, Int32>> flippedTypes;
     if (item == FlipItem) {
-        const std::optional<Int32> start = p.Whole<Int32>("start_TYPE"), end = p.Whole<Int32>("end_TYPE");
+        const std::optional<Int32> start = p.Whole<Int32>(WallPanelParam::StartType),
+                                   end = p.Whole<Int32>(WallPanelParam::EndType);
         if (!p.HasUnreadableValue())
             flippedTypes = std::make_pair(4 - start.value_or(0), 4 - end.value_or(0));
     }
@@ -203,8 +205,8 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
         p.SetTable(list.widthName, OneValuePerRow(settings.*list.widths, spacings.GetSize()));
     }
     if (flippedTypes) {
-        p.SetReal("start_TYPE", double(flippedTypes->first));
-        p.SetReal("end_TYPE", double(flippedTypes->second));
+        p.SetReal(WallPanelParam::StartType, double(flippedTypes->first));
+        p.SetReal(WallPanelParam::EndType, double(flippedTypes->second));
     }
     part.WriteBack();
 }

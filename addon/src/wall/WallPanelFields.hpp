@@ -5,6 +5,7 @@
 #pragma once
 
 #include "wall/WallPanelRecords.hpp"
+#include "wall/WallPartParams.hpp"
 
 template <typename Record, typename T>
 struct PanelField {
@@ -29,37 +30,39 @@ namespace wallpanel {
 
 using H = HuqiangbanParams;
 inline constexpr PanelField<H, short> Shorts[] = {
-    {"number_up", 19, false, &H::number_up},
-    {"number_down", 21, false, &H::number_down},
-    {"profile_top", 11, false, &H::profile_top},
-    {"profile_up", 12, false, &H::profile_up},
-    {"profile_midle", 13, false, &H::profile_midle},
-    {"profile_down", 14, false, &H::profile_down},
-    {"profile_Tj", 15, false, &H::profile_Tj},
-    {"start_TYPE", 5, true, &H::start_TYPE},
-    {"end_TYPE", 10, true, &H::end_TYPE},
-    {"mat_in", 39, false, &H::mat_in},
-    {"mat_out_up", 40, false, &H::mat_out_up},
-    {"mat_out_down", 41, false, &H::mat_out_down},
-    {"helpline_get", 46, false, &H::helpline_get},
+    {WallPanelParam::UpperCount, 19, false, &H::number_up},
+    {WallPanelParam::LowerCount, 21, false, &H::number_down},
+    {WallPanelParam::TopProfile, 11, false, &H::profile_top},
+    {WallPanelParam::UpperProfile, 12, false, &H::profile_up},
+    {WallPanelParam::MiddleProfile, 13, false, &H::profile_midle},
+    {WallPanelParam::LowerProfile, 14, false, &H::profile_down},
+    {WallPanelParam::SkirtingProfile, 15, false, &H::profile_Tj},
+    {WallPanelParam::StartType, 5, true, &H::start_TYPE},
+    {WallPanelParam::EndType, 10, true, &H::end_TYPE},
+    {WallPanelParam::InnerMaterial, 39, false, &H::mat_in},
+    {WallPanelParam::UpperMaterial, 40, false, &H::mat_out_up},
+    {WallPanelParam::LowerMaterial, 41, false, &H::mat_out_down},
+    {WallPartParam::HelpLine, 46, false, &H::helpline_get},
 };
-inline constexpr PanelField<H, bool> Bools[] = {{"ac_refside", 36, true, &H::ac_refside}};
+inline constexpr PanelField<H, bool> Bools[] = {{WallPartParam::Flipped, 36, true, &H::ac_refside}};
 inline constexpr PanelField<H, double> Reals[] = {
-    {"A", 18, true, &H::A},
-    {"h", 16, false, &H::h},
-    {"basic_space", 29, false, &H::basic_space},
-    {"th", 31, false, &H::th},
-    {"th_chi", 33, false, &H::th_chi},
-    {"X1_H", 27, false, &H::X1_H},
-    {"H1", 23, false, &H::H1},
-    {"X2_H", 25, false, &H::X2_H},
-    {"H2", 26, false, &H::H2},
-    {"H_midle", 17, false, &H::H_midle},
-    {"wood_TJ_h", 20, false, &H::wood_TJ_h},
+    {WallPartParam::Length, 18, true, &H::A},
+    {WallPanelParam::Skirting, 16, false, &H::h},
+    {WallPanelParam::BasicSpace, 29, false, &H::basic_space},
+    {WallPanelParam::Thickness, 31, false, &H::th},
+    {WallPanelParam::FrameThickness, 33, false, &H::th_chi},
+    {WallPanelParam::LowerStart, 27, false, &H::X1_H},
+    {WallPanelParam::LowerField, 23, false, &H::H1},
+    {WallPanelParam::UpperStart, 25, false, &H::X2_H},
+    {WallPanelParam::UpperField, 26, false, &H::H2},
+    {WallPanelParam::MiddleRail, 17, false, &H::H_midle},
+    {WallPanelParam::SkirtingHeight, 20, false, &H::wood_TJ_h},
 };
 inline const PanelListField Lists[] = {
-    {"X2", "X2_A", "number_up", 19, &H::X2, &H::X2_A, &H::number_up},
-    {"X1", "X1_A", "number_down", 21, &H::X1, &H::X1_A, &H::number_down},
+    {WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount, 19, &H::X2, &H::X2_A,
+     &H::number_up},
+    {WallPanelParam::LowerSpacings, WallPanelParam::LowerWidths, WallPanelParam::LowerCount, 21, &H::X1, &H::X1_A,
+     &H::number_down},
 };
 
 }  // namespace wallpanel
@@ -68,44 +71,44 @@ namespace facing {
 
 using F = FacingPanelParams;
 inline constexpr PanelField<F, short> Shorts[] = {
-    {"average", 3, false, &F::average},
-    {"hole_num", 5, true, &F::hole_num},
-    {"numbers_each", 6, false, &F::numbers_each},
-    {"start_jiao", 8, true, &F::start_jiao},
-    {"lefttype", 9, true, &F::lefttype},
-    {"averagenum", 12, false, &F::averagenum},
-    {"top_profile", 14, false, &F::top_profile},
-    {"uptype", 15, false, &F::uptype},
-    {"TJ_profile", 17, false, &F::TJ_profile},
-    {"type_profile_down", 19, false, &F::type_profile_down},
-    {"downtype", 20, false, &F::downtype},
-    {"type_profile_ss", 22, false, &F::type_profile_ss},
-    {"pingjie", 24, false, &F::pingjie},
-    {"type_profile_sp", 26, false, &F::type_profile_sp},
-    {"end_jiao", 28, true, &F::end_jiao},
-    {"righttype", 29, true, &F::righttype},
-    {"Bmat_out", 39, false, &F::Bmat_out},
-    {"Bmat_in", 40, false, &F::Bmat_in},
-    {"helpline_get", 44, false, &F::helpline_get},
+    {FacingParam::Average, 3, false, &F::average},
+    {FacingParam::HoleCount, 5, true, &F::hole_num},
+    {FacingParam::RowCount, 6, false, &F::numbers_each},
+    {FacingParam::StartJoint, 8, true, &F::start_jiao},
+    {FacingParam::StartType, 9, true, &F::lefttype},
+    {FacingParam::ColumnCount, 12, false, &F::averagenum},
+    {FacingParam::TopProfile, 14, false, &F::top_profile},
+    {FacingParam::TopType, 15, false, &F::uptype},
+    {FacingParam::SkirtingProfile, 17, false, &F::TJ_profile},
+    {FacingParam::BottomProfile, 19, false, &F::type_profile_down},
+    {FacingParam::BottomType, 20, false, &F::downtype},
+    {FacingParam::ColumnProfile, 22, false, &F::type_profile_ss},
+    {FacingParam::Splice, 24, false, &F::pingjie},
+    {FacingParam::RowProfile, 26, false, &F::type_profile_sp},
+    {FacingParam::EndJoint, 28, true, &F::end_jiao},
+    {FacingParam::EndType, 29, true, &F::righttype},
+    {FacingParam::OuterMaterial, 39, false, &F::Bmat_out},
+    {FacingParam::InnerMaterial, 40, false, &F::Bmat_in},
+    {WallPartParam::HelpLine, 44, false, &F::helpline_get},
 };
 inline constexpr PanelField<F, bool> Bools[] = {
-    {"TOP_open", 13, false, &F::TOP_open},
-    {"TJ_open", 16, false, &F::TJ_open},
-    {"type_down_open", 18, false, &F::type_down_open},
-    {"type_open_ss", 21, false, &F::type_open_ss},
-    {"type_open_sp", 25, false, &F::type_open_sp},
-    {"ac_refside", 36, true, &F::ac_refside},
+    {FacingParam::TopOn, 13, false, &F::TOP_open},
+    {FacingParam::SkirtingOn, 16, false, &F::TJ_open},
+    {FacingParam::BottomOn, 18, false, &F::type_down_open},
+    {FacingParam::ColumnProfileOn, 21, false, &F::type_open_ss},
+    {FacingParam::RowProfileOn, 25, false, &F::type_open_sp},
+    {WallPartParam::Flipped, 36, true, &F::ac_refside},
 };
 // "daojiao_size" (item 38) is the fabric panel's only.
 inline constexpr PanelField<F, double> Reals[] = {
-    {"ZZYZX", 7, false, &F::ZZYZX},
-    {"width", -1, false, &F::width},
-    {"A", 11, true, &F::A},
-    {"Width_dist", 23, false, &F::Width_dist},
-    {"height_dist", 27, false, &F::height_dist},
-    {"dist_out", 31, false, &F::dist_out},
-    {"B", 33, false, &F::B},
-    {"daojiao_size", 38, false, &F::daojiao_size},
+    {WallPartParam::Height, 7, false, &F::ZZYZX},
+    {FacingParam::Width, -1, false, &F::width},
+    {WallPartParam::Length, 11, true, &F::A},
+    {FacingParam::WidthDistance, 23, false, &F::Width_dist},
+    {FacingParam::HeightDistance, 27, false, &F::height_dist},
+    {FacingParam::OuterDistance, 31, false, &F::dist_out},
+    {WallPartParam::Thickness, 33, false, &F::B},
+    {FacingParam::Chamfer, 38, false, &F::daojiao_size},
 };
 constexpr short ChamferItem = 38;
 

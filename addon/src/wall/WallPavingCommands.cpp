@@ -18,6 +18,7 @@
 #include "wall/WallCorners.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
@@ -80,10 +81,10 @@ bool CollectSegments(GS::Array<WallStroneInfo>& segments, bool report)
                 return false;
             const API_Element& element = part.Element();
             WallStroneInfo segment;
-            segment.length = part.Params().Real("wall_length");
+            segment.length = part.Params().Real(WallPavingParam::Length);
             segment.angle = element.object.angle;
             segment.start = element.object.pos;
-            segment.refSide = part.Params().Real("ac_refside") != 0.0;
+            segment.refSide = part.Params().Real(WallPartParam::Flipped) != 0.0;
             segment.guid = neig.guid;
             segments.Push(segment);
         }
@@ -160,8 +161,9 @@ void WallPavingSettings::Create()
         const double length = DistanceBetweenPoints(points[k], points[k + 1]);
         PlacedPart part(guid);
         if (part.IsRead()) {
-            part.Params().SetReal("wall_length", length);
-            for (const char* name : {"right_jiao", "left_jiao", "end_angle", "start_angle", "ac_refside"})
+            part.Params().SetReal(WallPavingParam::Length, length);
+            for (const char* name : {WallPavingParam::EndCorner, WallPavingParam::StartCorner, WallPavingParam::EndAngle,
+                                     WallPavingParam::StartAngle, WallPartParam::Flipped})
                 part.Params().SetReal(name, 0.0);
             part.WriteBack();
         }
