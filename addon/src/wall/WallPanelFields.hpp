@@ -59,8 +59,7 @@ inline constexpr PanelField<H, double> Reals[] = {
     {WallPanelParam::SkirtingHeight, 20, false, &H::wood_TJ_h},
 };
 inline const PanelListField Lists[] = {
-    {WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount, 19, &H::X2, &H::X2_A,
-     &H::number_up},
+    {WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount, 19, &H::X2, &H::X2_A, &H::number_up},
     {WallPanelParam::LowerSpacings, WallPanelParam::LowerWidths, WallPanelParam::LowerCount, 21, &H::X1, &H::X1_A,
      &H::number_down},
 };

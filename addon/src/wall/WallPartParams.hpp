@@ -83,7 +83,6 @@ constexpr const char* OpeningArcs = "holepolyArc";
 constexpr const char* OpeningCounts = "holepolynum";
 }  // namespace WallPavingParam
 
-
 // The wall panel's ("ZARVO_护墙板").
 namespace WallPanelParam {
 constexpr const char* UpperCount = "number_up";

@@ -101,61 +101,63 @@ using K = ControlKind;
 namespace N = WallPavingParam;
 
 // The control shows the field as it is.
-#define WP_SHOWN(field)                                 \
-    [](const P& p) { return double(p.field); }, [](P& p, double v) { \
-        p.field = static_cast<decltype(P::field)>(v);                  \
-    }
+#define WP_SHOWN(field) \
+    [](const P& p) { return double(p.field); }, [](P& p, double v) { p.field = static_cast<decltype(P::field)>(v); }
 // A number as it is.
-#define WP_NUMBER(item, name, field, control, segment)                                                      \
-    WallPavingField                                                                                         \
-    {                                                                                                       \
-        item, name, control, segment, [](const P& p) { return double(p.field); }, [](P& p, double v) {     \
-            p.field = v;                                                                                    \
-            return true;                                                                                    \
-        },                                                                                                  \
-            WP_SHOWN(field)                                                                                 \
+#define WP_NUMBER(item, name, field, control, segment)                            \
+    WallPavingField                                                               \
+    {                                                                             \
+        item, name, control, segment, [](const P& p) { return double(p.field); }, \
+            [](P& p, double v) {                                                  \
+                p.field = v;                                                      \
+                return true;                                                      \
+            },                                                                    \
+            WP_SHOWN(field)                                                       \
     }
 // A whole number.
-#define WP_WHOLE(item, name, field, control, segment)                                                                           \
-    WallPavingField                                                                                                             \
-    {                                                                                                                           \
-        item, name, control, segment, [](const P& p) { return double(p.field); }, [](P& p, double v) { return SetWhole(p.field, v); }, \
-            WP_SHOWN(field)                                                                                                     \
+#define WP_WHOLE(item, name, field, control, segment)                             \
+    WallPavingField                                                               \
+    {                                                                             \
+        item, name, control, segment, [](const P& p) { return double(p.field); }, \
+            [](P& p, double v) { return SetWhole(p.field, v); }, WP_SHOWN(field)  \
     }
 // A switch set when the value truncated is not 0 ...
-#define WP_SWITCH(item, name, field)                                                                    \
-    WallPavingField                                                                                     \
-    {                                                                                                   \
-        item, name, K::CheckBox, false, [](const P& p) { return p.field ? 1.0 : 0.0; }, [](P& p, double v) { \
-            p.field = std::trunc(v) != 0.0;                                                             \
-            return true;                                                                                \
-        },                                                                                              \
-            WP_SHOWN(field)                                                                             \
+#define WP_SWITCH(item, name, field)                                                    \
+    WallPavingField                                                                     \
+    {                                                                                   \
+        item, name, K::CheckBox, false, [](const P& p) { return p.field ? 1.0 : 0.0; }, \
+            [](P& p, double v) {                                                        \
+                p.field = std::trunc(v) != 0.0;                                         \
+                return true;                                                            \
+            },                                                                          \
+            WP_SHOWN(field)                                                             \
     }
 // ... or when the value is not 0.
-#define WP_FLAG(item, name, field, segment)                                                               \
-    WallPavingField                                                                                       \
-    {                                                                                                     \
-        item, name, K::CheckBox, segment, [](const P& p) { return p.field ? 1.0 : 0.0; }, [](P& p, double v) { \
-            p.field = v != 0.0;                                                                           \
-            return true;                                                                                  \
-        },                                                                                                \
-            WP_SHOWN(field)                                                                               \
-    }
-// Corner kinds: the page's choice c is the stored value 2 - c.
-#define WP_CORNER(item, name, field)                                                      \
+#define WP_FLAG(item, name, field, segment)                                               \
     WallPavingField                                                                       \
     {                                                                                     \
-        item, name, K::PopUp, true, [](const P& p) { return 2.0 - p.field; },            \
+        item, name, K::CheckBox, segment, [](const P& p) { return p.field ? 1.0 : 0.0; }, \
+            [](P& p, double v) {                                                          \
+                p.field = v != 0.0;                                                       \
+                return true;                                                              \
+            },                                                                            \
+            WP_SHOWN(field)                                                               \
+    }
+// Corner kinds: the page's choice c is the stored value 2 - c.
+#define WP_CORNER(item, name, field)                                                               \
+    WallPavingField                                                                                \
+    {                                                                                              \
+        item, name, K::PopUp, true, [](const P& p) { return 2.0 - p.field; },                      \
             [](P& p, double v) { return SetWhole(p.field, 2.0 - std::trunc(v)); }, WP_SHOWN(field) \
     }
 // Joint splices, stored as they are and shown with 5 as the third entry.
-#define WP_SPLICE(item, name, field)                                                                                      \
-    WallPavingField                                                                                                       \
-    {                                                                                                                     \
-        item, name, K::PopUp, false, [](const P& p) { return double(p.field); }, [](P& p, double v) { return SetWhole(p.field, v); }, \
-            [](const P& p) { return double(p.field == JointSpliceU ? JointSpliceUChoice : p.field); },                    \
-            [](P& p, double v) { p.field = int(v) == JointSpliceUChoice ? JointSpliceU : int(v); }                         \
+#define WP_SPLICE(item, name, field)                                                                   \
+    WallPavingField                                                                                    \
+    {                                                                                                  \
+        item, name, K::PopUp, false, [](const P& p) { return double(p.field); },                       \
+            [](P& p, double v) { return SetWhole(p.field, v); },                                       \
+            [](const P& p) { return double(p.field == JointSpliceU ? JointSpliceUChoice : p.field); }, \
+            [](P& p, double v) { p.field = int(v) == JointSpliceUChoice ? JointSpliceU : int(v); }     \
     }
 
 inline const WallPavingField Fields[] = {
@@ -216,8 +218,8 @@ inline const WallPavingField Fields[] = {
 #undef WP_SHOWN
 
 inline const WallPavingList Lists[] = {
-    {SC::HeightList, SC::HeightEditor, SC::HeightAdd, SC::HeightDelete, SC::HeightFetch, SC::HeightApply, N::RowHeights,
-     nullptr, "宽度组合:", 0.5, false, [](const P& p) { return p.H_dist; }, [](P& p, const GS::Array<double>& v) { p.H_dist = v; },
+    {SC::HeightList, SC::HeightEditor, SC::HeightAdd, SC::HeightDelete, SC::HeightFetch, SC::HeightApply, N::RowHeights, nullptr,
+     "宽度组合:", 0.5, false, [](const P& p) { return p.H_dist; }, [](P& p, const GS::Array<double>& v) { p.H_dist = v; },
      [](P& p, const std::vector<double>& cells, double count) { return FirstValues(cells, count, p.H_dist); }},
     {SC::StaggerList, SC::StaggerEditor, SC::StaggerAdd, SC::StaggerDelete, SC::StaggerFetch, SC::StaggerApply, N::Staggers,
      N::StaggerCount, "错缝组合:", 0.5, false, [](const P& p) { return p.A_distCuo; },
