@@ -1,18 +1,37 @@
-// The GDL parameters of the wall-panel families by record field, with the tab
-// item that edits each and whether a sync leaves it alone (the values that
-// belong to one object's place in its row). Load, write and the tabs share
-// these tables.
+// The GDL parameters of the wall-panel families by record field: a row names
+// the parameter, the page item whose change writes it, whether a sync leaves
+// it alone (the values that belong to one object's place in its row), the
+// record's field and the control that shows it. Loading a selected object,
+// writing an item, the sync and the pages' controls share these tables.
 #pragma once
 
+#include <type_traits>
+#include <vector>
+
+#include "wall/HeaderTabPageFacing.hpp"
+#include "wall/HeaderTabPageHQB.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPartParams.hpp"
+
+// How a page shows a whole-number field besides as it is.
+enum class PanelShown : unsigned char {
+    Plain,
+    Corner,  // entry 1 阳角 is +1, 2 平接 0, 3 阴角 -1
+    Edge,    // 0-based values on a 1-based pop-up
+};
+
+// The page shows a field in the control of its item.
+constexpr short ItsItem = 0;
 
 template <typename Record, typename T>
 struct PanelField {
     const char* name;
-    short item;  // the tab item; -1 for a field that is read but never written
+    short item;  // the item whose change writes it; -1 for a field that is read but never written
     bool notOnSync;
     T Record::*member;
+    ControlKind control;
+    short controlItem = ItsItem;  // the page's control, when it is not `item`
+    PanelShown shown = PanelShown::Plain;
 };
 
 // An array pair: spacings and widths with their count, edited by one list dialog.
@@ -29,39 +48,42 @@ struct PanelListField {
 namespace wallpanel {
 
 using H = HuqiangbanParams;
+using HQB = HeaderTabPageHQB;
+using K = ControlKind;
 inline constexpr PanelField<H, short> Shorts[] = {
-    {WallPanelParam::UpperCount, 19, false, &H::number_up},
-    {WallPanelParam::LowerCount, 21, false, &H::number_down},
-    {WallPanelParam::TopProfile, 11, false, &H::profile_top},
-    {WallPanelParam::UpperProfile, 12, false, &H::profile_up},
-    {WallPanelParam::MiddleProfile, 13, false, &H::profile_midle},
-    {WallPanelParam::LowerProfile, 14, false, &H::profile_down},
-    {WallPanelParam::SkirtingProfile, 15, false, &H::profile_Tj},
-    {WallPanelParam::StartType, 5, true, &H::start_TYPE},
-    {WallPanelParam::EndType, 10, true, &H::end_TYPE},
-    {WallPanelParam::InnerMaterial, 39, false, &H::mat_in},
-    {WallPanelParam::UpperMaterial, 40, false, &H::mat_out_up},
-    {WallPanelParam::LowerMaterial, 41, false, &H::mat_out_down},
-    {WallPartParam::HelpLine, 46, false, &H::helpline_get},
+    {WallPanelParam::StartType, HQB::StartTypePopUp, true, &H::start_TYPE, K::PopUp},
+    {WallPanelParam::EndType, HQB::EndTypePopUp, true, &H::end_TYPE, K::PopUp},
+    {WallPanelParam::UpperCount, HQB::UpperListButton, false, &H::number_up, K::IntEdit, HQB::UpperCountEdit},
+    {WallPanelParam::LowerCount, HQB::LowerListButton, false, &H::number_down, K::IntEdit, HQB::LowerCountEdit},
+    {WallPanelParam::TopProfile, HQB::TopProfilePicker, false, &H::profile_top, K::Profile},
+    {WallPanelParam::UpperProfile, HQB::UpperProfilePicker, false, &H::profile_up, K::Profile},
+    {WallPanelParam::MiddleProfile, HQB::MiddleProfilePicker, false, &H::profile_midle, K::Profile},
+    {WallPanelParam::LowerProfile, HQB::LowerProfilePicker, false, &H::profile_down, K::Profile},
+    {WallPanelParam::SkirtingProfile, HQB::SkirtingProfilePicker, false, &H::profile_Tj, K::Profile},
+    {WallPanelParam::InnerMaterial, HQB::InnerMaterialPicker, false, &H::mat_in, K::Material},
+    {WallPanelParam::UpperMaterial, HQB::UpperMaterialPicker, false, &H::mat_out_up, K::Material},
+    {WallPanelParam::LowerMaterial, HQB::LowerMaterialPicker, false, &H::mat_out_down, K::Material},
+    {WallPartParam::HelpLine, HQB::HelpLinePopUp, false, &H::helpline_get, K::PopUp},
 };
-inline constexpr PanelField<H, bool> Bools[] = {{WallPartParam::Flipped, 36, true, &H::ac_refside}};
+inline constexpr PanelField<H, bool> Bools[] = {{WallPartParam::Flipped, HQB::FlipBox, true, &H::ac_refside, K::CheckBox}};
 inline constexpr PanelField<H, double> Reals[] = {
-    {WallPartParam::Length, 18, true, &H::A},
-    {WallPanelParam::Skirting, 16, false, &H::h},
-    {WallPanelParam::BasicSpace, 29, false, &H::basic_space},
-    {WallPanelParam::Thickness, 31, false, &H::th},
-    {WallPanelParam::FrameThickness, 33, false, &H::th_chi},
-    {WallPanelParam::LowerStart, 27, false, &H::X1_H},
-    {WallPanelParam::LowerField, 23, false, &H::H1},
-    {WallPanelParam::UpperStart, 25, false, &H::X2_H},
-    {WallPanelParam::UpperField, 26, false, &H::H2},
-    {WallPanelParam::MiddleRail, 17, false, &H::H_midle},
-    {WallPanelParam::SkirtingHeight, 20, false, &H::wood_TJ_h},
+    {WallPartParam::Length, HQB::LengthEdit, true, &H::A, K::LengthEdit},
+    {WallPanelParam::Skirting, HQB::SkirtingEdit, false, &H::h, K::LengthEdit},
+    {WallPanelParam::BasicSpace, HQB::BasicSpaceEdit, false, &H::basic_space, K::LengthEdit},
+    {WallPanelParam::Thickness, HQB::ThicknessEdit, false, &H::th, K::LengthEdit},
+    {WallPanelParam::FrameThickness, HQB::FrameThicknessEdit, false, &H::th_chi, K::LengthEdit},
+    {WallPanelParam::LowerStart, HQB::LowerStartEdit, false, &H::X1_H, K::LengthEdit},
+    {WallPanelParam::LowerField, HQB::LowerFieldEdit, false, &H::H1, K::LengthEdit},
+    {WallPanelParam::UpperStart, HQB::UpperStartEdit, false, &H::X2_H, K::LengthEdit},
+    {WallPanelParam::UpperField, HQB::UpperFieldEdit, false, &H::H2, K::LengthEdit},
+    {WallPanelParam::MiddleRail, HQB::MiddleRailEdit, false, &H::H_midle, K::LengthEdit},
+    {WallPanelParam::SkirtingHeight, HQB::SkirtingHeightEdit, false, &H::wood_TJ_h, K::LengthEdit},
 };
 inline const PanelListField Lists[] = {
-    {WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount, 19, &H::X2, &H::X2_A, &H::number_up},
-    {WallPanelParam::LowerSpacings, WallPanelParam::LowerWidths, WallPanelParam::LowerCount, 21, &H::X1, &H::X1_A,
-     &H::number_down},
+    {WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount, HQB::UpperListButton, &H::X2,
+     &H::X2_A, &H::number_up},
+    {WallPanelParam::LowerSpacings, WallPanelParam::LowerWidths, WallPanelParam::LowerCount, HQB::LowerListButton, &H::X1,
+     &H::X1_A, &H::number_down},
 };
 
 }  // namespace wallpanel
@@ -69,46 +91,86 @@ inline const PanelListField Lists[] = {
 namespace facing {
 
 using F = FacingPanelParams;
+namespace FI = FacingItem;
+using K = ControlKind;
 inline constexpr PanelField<F, short> Shorts[] = {
-    {FacingParam::Average, 3, false, &F::average},
-    {FacingParam::HoleCount, 5, true, &F::hole_num},
-    {FacingParam::RowCount, 6, false, &F::numbers_each},
-    {FacingParam::StartJoint, 8, true, &F::start_jiao},
-    {FacingParam::StartType, 9, true, &F::lefttype},
-    {FacingParam::ColumnCount, 12, false, &F::averagenum},
-    {FacingParam::TopProfile, 14, false, &F::top_profile},
-    {FacingParam::TopType, 15, false, &F::uptype},
-    {FacingParam::SkirtingProfile, 17, false, &F::TJ_profile},
-    {FacingParam::BottomProfile, 19, false, &F::type_profile_down},
-    {FacingParam::BottomType, 20, false, &F::downtype},
-    {FacingParam::ColumnProfile, 22, false, &F::type_profile_ss},
-    {FacingParam::Splice, 24, false, &F::pingjie},
-    {FacingParam::RowProfile, 26, false, &F::type_profile_sp},
-    {FacingParam::EndJoint, 28, true, &F::end_jiao},
-    {FacingParam::EndType, 29, true, &F::righttype},
-    {FacingParam::OuterMaterial, 39, false, &F::Bmat_out},
-    {FacingParam::InnerMaterial, 40, false, &F::Bmat_in},
-    {WallPartParam::HelpLine, 44, false, &F::helpline_get},
+    {FacingParam::Average, FI::AveragePopUp, false, &F::average, K::PopUp},
+    {FacingParam::HoleCount, FI::HoleCountEdit, true, &F::hole_num, K::IntEdit},
+    {FacingParam::RowCount, FI::RowCountPopUp, false, &F::numbers_each, K::PopUp},
+    {FacingParam::StartJoint, FI::StartJointPopUp, true, &F::start_jiao, K::PopUp, ItsItem, PanelShown::Corner},
+    {FacingParam::StartType, FI::StartTypePopUp, true, &F::lefttype, K::PopUp, ItsItem, PanelShown::Edge},
+    {FacingParam::ColumnCount, FI::ColumnCountEdit, false, &F::averagenum, K::IntEdit},
+    {FacingParam::TopProfile, FI::TopProfilePicker, false, &F::top_profile, K::Profile},
+    {FacingParam::TopType, FI::TopTypePopUp, false, &F::uptype, K::PopUp},
+    {FacingParam::SkirtingProfile, FI::SkirtingProfilePicker, false, &F::TJ_profile, K::Profile},
+    {FacingParam::BottomProfile, FI::BottomProfilePicker, false, &F::type_profile_down, K::Profile},
+    {FacingParam::BottomType, FI::BottomTypePopUp, false, &F::downtype, K::PopUp},
+    {FacingParam::ColumnProfile, FI::ColumnProfilePicker, false, &F::type_profile_ss, K::Profile},
+    {FacingParam::Splice, FI::SplicePopUp, false, &F::pingjie, K::PopUp},
+    {FacingParam::RowProfile, FI::RowProfilePicker, false, &F::type_profile_sp, K::Profile},
+    {FacingParam::EndJoint, FI::EndJointPopUp, true, &F::end_jiao, K::PopUp, ItsItem, PanelShown::Corner},
+    {FacingParam::EndType, FI::EndTypePopUp, true, &F::righttype, K::PopUp, ItsItem, PanelShown::Edge},
+    {FacingParam::OuterMaterial, FI::OuterMaterialPicker, false, &F::Bmat_out, K::Material},
+    {FacingParam::InnerMaterial, FI::InnerMaterialPicker, false, &F::Bmat_in, K::Material},
+    {WallPartParam::HelpLine, FI::HelpLinePopUp, false, &F::helpline_get, K::PopUp},
 };
 inline constexpr PanelField<F, bool> Bools[] = {
-    {FacingParam::TopOn, 13, false, &F::TOP_open},
-    {FacingParam::SkirtingOn, 16, false, &F::TJ_open},
-    {FacingParam::BottomOn, 18, false, &F::type_down_open},
-    {FacingParam::ColumnProfileOn, 21, false, &F::type_open_ss},
-    {FacingParam::RowProfileOn, 25, false, &F::type_open_sp},
-    {WallPartParam::Flipped, 36, true, &F::ac_refside},
+    {FacingParam::TopOn, FI::TopBox, false, &F::TOP_open, K::CheckBox},
+    {FacingParam::SkirtingOn, FI::SkirtingBox, false, &F::TJ_open, K::CheckBox},
+    {FacingParam::BottomOn, FI::BottomBox, false, &F::type_down_open, K::CheckBox},
+    {FacingParam::ColumnProfileOn, FI::ColumnProfileBox, false, &F::type_open_ss, K::CheckBox},
+    {FacingParam::RowProfileOn, FI::RowProfileBox, false, &F::type_open_sp, K::CheckBox},
+    {WallPartParam::Flipped, FI::FlipBox, true, &F::ac_refside, K::CheckBox},
 };
 // "daojiao_size" (item 38) is the fabric panel's only.
 inline constexpr PanelField<F, double> Reals[] = {
-    {WallPartParam::Height, 7, false, &F::ZZYZX},
-    {FacingParam::Width, -1, false, &F::width},
-    {WallPartParam::Length, 11, true, &F::A},
-    {FacingParam::WidthDistance, 23, false, &F::Width_dist},
-    {FacingParam::HeightDistance, 27, false, &F::height_dist},
-    {FacingParam::OuterDistance, 31, false, &F::dist_out},
-    {WallPartParam::Thickness, 33, false, &F::B},
-    {FacingParam::Chamfer, 38, false, &F::daojiao_size},
+    {WallPartParam::Height, FI::HeightEdit, false, &F::ZZYZX, K::LengthEdit},
+    {FacingParam::Width, -1, false, &F::width, K::LengthEdit, FI::WidthEdit},
+    {WallPartParam::Length, FI::LengthEdit, true, &F::A, K::LengthEdit},
+    {FacingParam::WidthDistance, FI::WidthDistanceEdit, false, &F::Width_dist, K::LengthEdit},
+    {FacingParam::HeightDistance, FI::HeightDistanceEdit, false, &F::height_dist, K::LengthEdit},
+    {FacingParam::OuterDistance, FI::OuterDistanceEdit, false, &F::dist_out, K::LengthEdit},
+    {WallPartParam::Thickness, FI::ThicknessEdit, false, &F::B, K::LengthEdit},
+    {FacingParam::Chamfer, FI::ChamferEdit, false, &F::daojiao_size, K::LengthEdit},
 };
-constexpr short ChamferItem = 38;
+constexpr short ChamferItem = FI::ChamferEdit;
 
 }  // namespace facing
+
+// The page's bindings of a family's fields (but those of `skippedItem`): each
+// in the control its row names, shown as the row says.
+template <typename Settings, typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
+std::vector<FieldBinding<Settings>> PanelBindings(const PanelField<Record, short> (&shorts)[NS],
+                                                  const PanelField<Record, bool> (&bools)[NB],
+                                                  const PanelField<Record, double> (&reals)[NR], short skippedItem)
+{
+    std::vector<FieldBinding<Settings>> bindings;
+    auto add = [&bindings, skippedItem](const auto& f) {
+        if (f.item == skippedItem)
+            return;
+        const short item = f.controlItem == ItsItem ? f.item : f.controlItem;
+        const auto member = f.member;
+        using T = std::remove_reference_t<decltype(std::declval<Settings&>().*member)>;
+        if constexpr (std::is_same_v<T, short>) {
+            if (f.shown == PanelShown::Corner) {
+                bindings.push_back({item, f.control, [member](const Settings& r) { return 2.0 - r.*member; },
+                                    [member](Settings& r, double v) { r.*member = short(2 - short(v)); }});
+                return;
+            }
+            if (f.shown == PanelShown::Edge) {
+                bindings.push_back({item, f.control, [member](const Settings& r) { return r.*member + 1.0; },
+                                    [member](Settings& r, double v) { r.*member = short(short(v) - 1); }});
+                return;
+            }
+        }
+        bindings.push_back({item, f.control, [member](const Settings& r) { return double(r.*member); },
+                            [member](Settings& r, double v) { r.*member = static_cast<T>(v); }});
+    };
+    for (const auto& f : shorts)
+        add(f);
+    for (const auto& f : bools)
+        add(f);
+    for (const auto& f : reals)
+        add(f);
+    return bindings;
+}
