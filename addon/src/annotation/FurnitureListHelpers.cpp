@@ -7,7 +7,7 @@
 #include "annotation/FurnitureList.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/InputServices.hpp"
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
 
 namespace {
@@ -20,11 +20,8 @@ const char* const CodeTagPart = "ZARVO道具清单编码";
 // "Size_A" and "Size_B" when the object has both above 1e-5, else its own A and B.
 API_Coord SizeOf(const API_Element& object)
 {
-    GS::HashTable<GS::UniString, double> sizes;
-    sizes.Add("Size_A", 0.0);
-    sizes.Add("Size_B", 0.0);
-    GetObjectParams(object.header.guid, nullptr, &sizes, nullptr, nullptr, nullptr);
-    const double a = sizes["Size_A"], b = sizes["Size_B"];
+    const PlacedPart part(object.header.guid);
+    const double a = part.Params().Real("Size_A"), b = part.Params().Real("Size_B");
     if (a > Tolerance && b > Tolerance)
         return {a, b};
     return {object.object.xRatio, object.object.yRatio};

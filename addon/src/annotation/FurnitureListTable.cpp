@@ -8,36 +8,30 @@
 #include "annotation/FurnitureListObjects.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 #include "shell/SelectionNeigs.hpp"
-#include "shell/WholeNumber.hpp"
 
 namespace {
 
 // A selected code tag's values; false when the tag cannot be read.
 bool ReadCodeTag(const API_Guid& guid, codelist& tag)
 {
-    GS::HashTable<GS::UniString, double> reals;
-    reals.Add("num", 0.0);
-    reals.Add("numtype", 0.0);
-    reals.Add("numbers", 0.0);
-    GS::HashTable<GS::UniString, GS::UniString> texts;
-    texts.Add("names", GS::UniString());
-    texts.Add("sizeall", GS::UniString());
-    if (GetObjectParams(guid, nullptr, &reals, nullptr, nullptr, &texts) != NoError)
+    const PlacedPart part(guid);
+    if (!part.IsRead())
         return false;
-    // Codes no whole number holds make the tag unreadable.
-    const std::optional<int> num = WholeNumberOf<int>(reals["num"]);
-    const std::optional<int> numtype = WholeNumberOf<int>(reals["numtype"]);
-    const std::optional<int> numbers = WholeNumberOf<int>(reals["numbers"]);
+    const PartParams& params = part.Params();
+    // Codes no whole number holds make the tag unreadable; a code the tag lacks is 0.
+    const std::optional<int> num = params.Whole<int>(params.Real("num"));
+    const std::optional<int> numtype = params.Whole<int>(params.Real("numtype"));
+    const std::optional<int> numbers = params.Whole<int>(params.Real("numbers"));
     if (!num || !numtype || !numbers)
         return false;
     tag.num = *num;
     tag.numtype = *numtype;
     tag.numbers = *numbers;
-    tag.names = texts["names"];
-    tag.sizeall = texts["sizeall"];
+    tag.names = params.Text("names");
+    tag.sizeall = params.Text("sizeall");
     return true;
 }
 
@@ -62,11 +56,10 @@ ListObjectValues TableValues(const GS::Array<FurnitureListRow>& rows, int numtyp
 // Where the second table goes, from the values the first one holds.
 API_Coord SecondTablePosition(const API_Guid& firstTable, const API_Coord& click)
 {
-    GS::HashTable<GS::UniString, double> reals;
-    for (const char* name : {"listtype", "distX", "distY", "rows", "listnum"})
-        reals.Add(name, 0.0);
-    GetObjectParams(firstTable, nullptr, &reals, nullptr, nullptr, nullptr);
-    return SecondListTablePosition(click, reals["listtype"], reals["distX"], reals["distY"], reals["rows"], reals["listnum"]);
+    const PlacedPart table(firstTable);
+    const PartParams& params = table.Params();
+    return SecondListTablePosition(click, params.Real("listtype"), params.Real("distX"), params.Real("distY"),
+                                   params.Real("rows"), params.Real("listnum"));
 }
 
 }  // namespace

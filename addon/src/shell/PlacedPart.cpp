@@ -218,6 +218,24 @@ bool PartParams::SetArray(const char* name, const std::vector<double>& cells, In
     return true;
 }
 
+bool PartParams::SetTable(const char* name, const std::vector<std::vector<double>>& rows) const
+{
+    API_AddParType* param = Find(name);
+    if (!IsNumberArray(param) || ArrayColumns(*param) == 0)
+        return false;
+    const std::size_t columns = std::size_t(ArrayColumns(*param));
+    std::vector<double> cells;
+    if (rows.size() == 1) {
+        cells.assign(rows[0].begin(), rows[0].begin() + std::ptrdiff_t(rows[0].size() / columns * columns));
+    } else {
+        for (const std::vector<double>& row : rows)
+            for (std::size_t c = 0; c < columns; ++c)
+                cells.push_back(c < row.size() ? row[c] : 0.0);
+    }
+    SetArrayNumbers(*param, cells, Int32(cells.size() / columns));
+    return true;
+}
+
 bool PartParams::SetPath(const char* name, const std::vector<double>& values) const
 {
     return SetArray(name, values, Int32(values.size() / PathVertexValues), PathVertexValues);

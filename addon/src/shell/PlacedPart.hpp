@@ -114,6 +114,11 @@ public:
     // declared: its rows become `rows` and its columns `columns`, or stay as
     // they were when `columns` is negative.
     bool SetArray(const char* name, const std::vector<double>& cells, Int32 rows, Int32 columns) const;
+    // A new number array of these rows, as many as given, each cut to the
+    // parameter's column count or filled up with zeros; a single row is
+    // taken as cells in stored order and gives the whole rows they fill. The
+    // columns stay; an array of no columns is not written.
+    bool SetTable(const char* name, const std::vector<std::vector<double>>& rows) const;
     // A path's vertices, PathVertexValues values each (x, y, the arc's value
     // and the fourth one), as an array of one row per vertex.
     static constexpr Int32 PathVertexValues = 4;

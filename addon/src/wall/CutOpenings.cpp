@@ -5,12 +5,13 @@
 #include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/WallOpenings.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
@@ -65,6 +66,14 @@ OpeningOutline OutlineOf(const API_Guid& polyline)
     return outline;
 }
 
+std::vector<std::vector<double>> TableOf(const GS::Array<GS::Array<double>>& rows)
+{
+    std::vector<std::vector<double>> table;
+    for (const GS::Array<double>& row : rows)
+        table.emplace_back(row.begin(), row.end());
+    return table;
+}
+
 }  // namespace
 
 void WallPavingSettings::CutOpenings() const
@@ -116,11 +125,13 @@ void WallPavingSettings::CutOpenings() const
                                       GS::UniString(), GS::UniString("删除所有洞口"), GS::UniString("取消操作")) != 1)
         return;
     const OpeningRows rows = OpeningRowsOf(frame, outlines);
-    GS::HashTable<GS::UniString, GS::Array<GS::Array<double>>> arrays;
+    PlacedPart part(objects[0]);
+    if (!part.IsRead())
+        return;
     if (!outlines.IsEmpty()) {
-        arrays.Put(GS::UniString("holepoly"), rows.holepoly);
-        arrays.Put(GS::UniString("holepolyArc"), rows.holepolyArc);
+        part.Params().SetTable(WallPavingParam::Openings, TableOf(rows.holepoly));
+        part.Params().SetTable(WallPavingParam::OpeningArcs, TableOf(rows.holepolyArc));
     }
-    arrays.Put(GS::UniString("holepolynum"), rows.holepolynum);
-    SetObjectParams(objects[0], nullptr, nullptr, &arrays, nullptr);
+    part.Params().SetTable(WallPavingParam::OpeningCounts, TableOf(rows.holepolynum));
+    part.WriteBack();
 }

@@ -6,10 +6,56 @@
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallTabPage.hpp"
 
+// The items of the fabric and veneer pages (one layout).
+namespace FacingItem {
+enum : short {
+    AveragePopUp = 3,
+    HoleCountEdit = 5,
+    RowCountPopUp = 6,
+    HeightEdit = 7,
+    StartJointPopUp = 8,
+    StartTypePopUp = 9,
+    WidthEdit = 10,
+    LengthEdit = 11,
+    ColumnCountEdit = 12,
+    TopBox = 13,
+    TopProfilePicker = 14,
+    TopTypePopUp = 15,
+    SkirtingBox = 16,
+    SkirtingProfilePicker = 17,
+    BottomBox = 18,
+    BottomProfilePicker = 19,
+    BottomTypePopUp = 20,
+    ColumnProfileBox = 21,
+    ColumnProfilePicker = 22,
+    WidthDistanceEdit = 23,
+    SplicePopUp = 24,
+    RowProfileBox = 25,
+    RowProfilePicker = 26,
+    HeightDistanceEdit = 27,
+    EndJointPopUp = 28,
+    EndTypePopUp = 29,
+    OuterDistanceEdit = 31,
+    ThicknessEdit = 33,
+    CreateButton = 34,
+    SyncButton = 35,
+    FlipBox = 36,
+    ChamferEdit = 38,
+    OuterMaterialPicker = 39,
+    InnerMaterialPicker = 40,
+    HelpLinePopUp = 44,
+};
+}  // namespace FacingItem
+
 template <typename Settings>
 class HeaderTabPageFacing : public WallTabPage<Settings> {
 public:
-    enum Items : short { WidthEdit = 10, ChamferEdit = 38, CreateButton = 34, SyncButton = 35 };
+    enum Items : short {
+        WidthEdit = FacingItem::WidthEdit,
+        ChamferEdit = FacingItem::ChamferEdit,
+        CreateButton = FacingItem::CreateButton,
+        SyncButton = FacingItem::SyncButton
+    };
 
     // Enables the value controls; the width stays disabled, and each profile
     // picker follows its switch.

@@ -8,37 +8,40 @@
 
 namespace {
 
-using H = HuqiangbanSettings;
+using H = HeaderTabPageHQB;
 
-std::vector<FieldBinding<H>> Bindings()
-{
-    std::vector<FieldBinding<H>> b = {
-        Bound<H>(5, ControlKind::PopUp, &H::start_TYPE),       Bound<H>(10, ControlKind::PopUp, &H::end_TYPE),
-        Bound<H>(7, ControlKind::IntEdit, &H::number_up),      Bound<H>(9, ControlKind::IntEdit, &H::number_down),
-        Bound<H>(11, ControlKind::Profile, &H::profile_top),   Bound<H>(12, ControlKind::Profile, &H::profile_up),
-        Bound<H>(13, ControlKind::Profile, &H::profile_midle), Bound<H>(14, ControlKind::Profile, &H::profile_down),
-        Bound<H>(15, ControlKind::Profile, &H::profile_Tj),    Bound<H>(36, ControlKind::CheckBox, &H::ac_refside),
-        Bound<H>(39, ControlKind::Material, &H::mat_in),       Bound<H>(40, ControlKind::Material, &H::mat_out_up),
-        Bound<H>(41, ControlKind::Material, &H::mat_out_down), Bound<H>(46, ControlKind::PopUp, &H::helpline_get),
-    };
-    for (const auto& f : wallpanel::Reals)
-        b.push_back(Bound<H>(f.item, ControlKind::LengthEdit, f.member));
-    return b;
-}
-
-const short StyleGroup[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 39, 40, 41, 42, 43, 44};
-const short DetailGroup[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
-const short ValueControls[] = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                               22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 39, 40, 41, 46};
-constexpr short StyleIcon = 1;
-constexpr short DetailIcon = 2;
+const short StyleGroup[] = {H::StartTypePopUp,      H::StartTypeLabel,      H::UpperCountEdit,        H::EndTypeLabel,
+                            H::LowerCountEdit,      H::EndTypePopUp,        H::TopProfilePicker,      H::UpperProfilePicker,
+                            H::MiddleProfilePicker, H::LowerProfilePicker,  H::SkirtingProfilePicker, H::InnerMaterialPicker,
+                            H::UpperMaterialPicker, H::LowerMaterialPicker, H::InnerMaterialLabel,    H::UpperMaterialLabel,
+                            H::LowerMaterialLabel};
+const short DetailGroup[] = {H::SkirtingEdit,        H::MiddleRailEdit,    H::LengthEdit,       H::UpperListButton,
+                             H::SkirtingHeightEdit,  H::LowerListButton,   H::UpperWidthButton, H::LowerFieldEdit,
+                             H::LowerWidthButton,    H::UpperStartEdit,    H::UpperFieldEdit,   H::LowerStartEdit,
+                             H::BasicSpaceLabel,     H::BasicSpaceEdit,    H::ThicknessLabel,   H::ThicknessEdit,
+                             H::FrameThicknessLabel, H::FrameThicknessEdit};
+const short ValueControls[] = {
+    H::StartTypePopUp,        H::StartTypeLabel,      H::UpperCountEdit,      H::EndTypeLabel,        H::LowerCountEdit,
+    H::EndTypePopUp,          H::TopProfilePicker,    H::UpperProfilePicker,  H::MiddleProfilePicker, H::LowerProfilePicker,
+    H::SkirtingProfilePicker, H::SkirtingEdit,        H::MiddleRailEdit,      H::LengthEdit,          H::UpperListButton,
+    H::SkirtingHeightEdit,    H::LowerListButton,     H::UpperWidthButton,    H::LowerFieldEdit,      H::LowerWidthButton,
+    H::UpperStartEdit,        H::UpperFieldEdit,      H::LowerStartEdit,      H::BasicSpaceLabel,     H::BasicSpaceEdit,
+    H::ThicknessLabel,        H::ThicknessEdit,       H::FrameThicknessLabel, H::FrameThicknessEdit,  H::InnerMaterialPicker,
+    H::UpperMaterialPicker,   H::LowerMaterialPicker, H::HelpLinePopUp};
+const short Buttons[] = {H::UpperListButton,  H::LowerListButton, H::UpperWidthButton,
+                         H::LowerWidthButton, H::CreateButton,    H::SyncButton};
+const short Labels[] = {H::StartTypeLabel,      H::EndTypeLabel,       H::BasicSpaceLabel,    H::ThicknessLabel,
+                        H::FrameThicknessLabel, H::InnerMaterialLabel, H::UpperMaterialLabel, H::LowerMaterialLabel};
 
 }  // namespace
 
 HeaderTabPageHQB::HeaderTabPageHQB(const DG::TabControl& tabControl)
-    : WallTabPage<HuqiangbanSettings>(tabControl, TabIndex, ResourceId, Bindings(), {19, 21, 22, 24, 34, 35}, {3, 4})
+    : WallTabPage<HuqiangbanSettings>(
+          tabControl, TabIndex, ResourceId,
+          PanelBindings<HuqiangbanSettings>(wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, -2),
+          std::vector<short>(std::begin(Buttons), std::end(Buttons)), {StyleRadio, DetailRadio})
 {
-    for (short id : {6, 8, 28, 30, 32, 42, 43, 44})
+    for (short id : Labels)
         items[id] = std::make_unique<DG::StaticText>(*this, id);
     for (short id : {StyleIcon, DetailIcon})
         items[id] = std::make_unique<DG::IconItem>(*this, id);
@@ -128,7 +131,7 @@ void HeaderTabPageHQB::EditList(bool upper)
     widths = dialog.Widths();
     const short count = short(spacings.GetSize());
     (upper ? record.number_up : record.number_down) = count;
-    ItemAs<DG::IntEdit>(upper ? 7 : 9).SetValue(count);
+    ItemAs<DG::IntEdit>(upper ? UpperCountEdit : LowerCountEdit).SetValue(count);
     const short item = upper ? UpperListButton : LowerListButton;
     ACAPI_CallUndoableCommand(GS::UniString("create slab"), [&]() -> GSErrCode {
         ApplyHuqiangbanToSelection(record, item, false);

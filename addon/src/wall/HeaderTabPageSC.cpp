@@ -7,128 +7,60 @@
 #include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
 #include "wall/BasicSetPanel.hpp"
+#include "wall/WallPavingFields.hpp"
 
 namespace {
 
 using S = WallPavingSettings;
-
-constexpr int JointSpliceU = 5;
-constexpr int JointSpliceUChoice = 3;
-
-// Joint splices: the pop-up's third entry "U形 " stands for 5.
-FieldBinding<S> Splice(short item, int S::*field)
-{
-    return {item, ControlKind::PopUp,
-            [field](const S& r) { return double(r.*field == JointSpliceU ? JointSpliceUChoice : r.*field); },
-            [field](S& r, double v) { r.*field = int(v) == JointSpliceUChoice ? JointSpliceU : int(v); }};
-}
+using namespace wallpaving;
 
 std::vector<FieldBinding<S>> Bindings()
 {
-    using K = ControlKind;
-    return {
-        Bound<S>(4, K::PopUp, &S::type_wall),
-        Bound<S>(6, K::PopUp, &S::helpline_get),
-        Bound<S>(8, K::LengthEdit, &S::wall_length),
-        Bound<S>(10, K::LengthEdit, &S::GDL_C),
-        Bound<S>(12, K::LengthEdit, &S::CZ_w_s),
-        Bound<S>(14, K::LengthEdit, &S::CZ_l_s),
-        Bound<S>(16, K::LengthEdit, &S::CZ_start),
-        Bound<S>(18, K::LengthEdit, &S::h_down),
-        Bound<S>(20, K::LengthEdit, &S::CZ_TH),
-        Bound<S>(22, K::PopUp, &S::stone_type),
-        Bound<S>(24, K::PopUp, &S::average_sp),
-        Bound<S>(25, K::IntEdit, &S::number_sp),
-        Bound<S>(27, K::PopUp, &S::average_ss),
-        Bound<S>(28, K::IntEdit, &S::number_ss),
-        Bound<S>(30, K::LengthEdit, &S::GDL_s),
-        Bound<S>(32, K::PopUp, &S::start_midle),
-        Bound<S>(34, K::PopUp, &S::start_type),
-        Bound<S>(36, K::LengthEdit, &S::edge_angle_s),
-        Bound<S>(38, K::PopUp, &S::lefttype),
-        Bound<S>(39, K::PopUp, &S::left_jiao),
-        Bound<S>(41, K::PopUp, &S::righttype),
-        Bound<S>(42, K::PopUp, &S::right_jiao),
-        Bound<S>(44, K::PopUp, &S::uptype),
-        Bound<S>(46, K::PopUp, &S::downtype),
-        Splice(48, &S::pingjie),
-        Bound<S>(50, K::CheckBox, &S::sp_profile_open),
-        Bound<S>(51, K::Profile, &S::sp_profile),
-        Splice(53, &S::shujie),
-        Bound<S>(55, K::CheckBox, &S::ss_profile_open),
-        Bound<S>(56, K::Profile, &S::ss_profile),
-        Bound<S>(76, K::LengthEdit, &S::CZ_L),
-        Bound<S>(78, K::LengthEdit, &S::CZ_W),
-        Bound<S>(79, K::CheckBox, &S::H_Bmat_cross),
-        Bound<S>(88, K::CheckBox, &S::top_profile_open),
-        Bound<S>(89, K::Profile, &S::top_profile),
-        Bound<S>(90, K::CheckBox, &S::down_profile_open),
-        Bound<S>(91, K::Profile, &S::down_profile),
-        Bound<S>(93, K::CheckBox, &S::start_profile_open),
-        Bound<S>(94, K::Profile, &S::start_profile),
-        Bound<S>(96, K::CheckBox, &S::end_profile_open),
-        Bound<S>(97, K::Profile, &S::end_profile),
-        Bound<S>(98, K::CheckBox, &S::is_custom),
-        Bound<S>(99, K::PopUp, &S::custom_panel),
-        Bound<S>(101, K::PopUp, &S::H_Bmat_hv),
-        Bound<S>(102, K::CheckBox, &S::ac_refside),
-        Bound<S>(103, K::CheckBox, &S::panel_hide),
-    };
+    std::vector<FieldBinding<S>> bindings;
+    for (const WallPavingField& row : Fields)
+        bindings.push_back({row.item, row.control, row.shown, row.take});
+    return bindings;
 }
 
-const short Buttons[] = {59, 60, 61, 62, 65, 66, 67, 68, 71, 72, 73, 74, 80, 81, 82, 83, 84, 86, 87, 100, 104};
-const short Enabled[] = {4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 25, 27, 28, 30, 32, 34, 36, 38, 39,  41, 42, 44,
-                         46, 48, 50, 51, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69,  70, 71, 72,
-                         73, 74, 76, 78, 79, 80, 81, 82, 84, 88, 89, 90, 91, 93, 94, 96, 97, 98, 99, 103, 104};
+const short Buttons[] = {
+    SC::HeightAdd,         SC::HeightDelete,       SC::HeightFetch,  SC::HeightApply,       SC::StaggerAdd,    SC::StaggerDelete,
+    SC::StaggerFetch,      SC::StaggerApply,       SC::MaterialAdd,  SC::MaterialDelete,    SC::MaterialFetch, SC::MaterialApply,
+    SC::CornerTypesButton, SC::CornerAnglesButton, SC::SyncButton,   SC::CustomPanelButton, SC::ManageButton,  SC::CreateButton,
+    SC::OpeningsButton,    SC::BaseLayersButton,   SC::RefreshButton};
+// The items EnableItems switches: the values (but the material direction and
+// the flip), the lists and the commands on the selection.
+const short Enabled[] = {SC::KindPopUp,          SC::HelpLinePopUp,    SC::LengthEdit,         SC::HeightEdit,
+                         SC::RowJointEdit,       SC::ColumnJointEdit,  SC::ShiftEdit,          SC::BottomEdit,
+                         SC::ThicknessEdit,      SC::MountingPopUp,    SC::HorizontalDivision, SC::RowCountEdit,
+                         SC::VerticalDivision,   SC::ColumnCountEdit,  SC::FinishEdit,         SC::ColumnStartPopUp,
+                         SC::RowStartPopUp,      SC::ChamferEdit,      SC::StartEdgePopUp,     SC::StartCornerPopUp,
+                         SC::EndEdgePopUp,       SC::EndCornerPopUp,   SC::TopEdgePopUp,       SC::BottomEdgePopUp,
+                         SC::RowSplicePopUp,     SC::RowTrimBox,       SC::RowTrimPicker,      SC::ColumnSplicePopUp,
+                         SC::ColumnTrimBox,      SC::ColumnTrimPicker, SC::HeightEditor,       SC::HeightList,
+                         SC::HeightAdd,          SC::HeightDelete,     SC::HeightFetch,        SC::HeightApply,
+                         SC::StaggerEditor,      SC::StaggerList,      SC::StaggerAdd,         SC::StaggerDelete,
+                         SC::StaggerFetch,       SC::StaggerApply,     SC::MaterialEditor,     SC::MaterialList,
+                         SC::MaterialAdd,        SC::MaterialDelete,   SC::MaterialFetch,      SC::MaterialApply,
+                         SC::UnitLength,         SC::UnitWidth,        SC::MaterialCrossBox,   SC::CornerTypesButton,
+                         SC::CornerAnglesButton, SC::SyncButton,       SC::ManageButton,       SC::TopTrimBox,
+                         SC::TopTrimPicker,      SC::BottomTrimBox,    SC::BottomTrimPicker,   SC::StartTrimBox,
+                         SC::StartTrimPicker,    SC::EndTrimBox,       SC::EndTrimPicker,      SC::CustomBox,
+                         SC::CustomPanelPopUp,   SC::HideBox,          SC::RefreshButton};
 // The profile picker each check box switches.
-const std::pair<short, short> SwitchedPickers[] = {{50, 51}, {55, 56}, {88, 89}, {90, 91}, {93, 94}, {96, 97}, {98, 99}};
+const std::pair<short, short> SwitchedPickers[] = {
+    {SC::RowTrimBox, SC::RowTrimPicker},       {SC::ColumnTrimBox, SC::ColumnTrimPicker}, {SC::TopTrimBox, SC::TopTrimPicker},
+    {SC::BottomTrimBox, SC::BottomTrimPicker}, {SC::StartTrimBox, SC::StartTrimPicker},   {SC::EndTrimBox, SC::EndTrimPicker},
+    {SC::CustomBox, SC::CustomPanelPopUp}};
 
-// One of the three row lists: its items and the record's array as numbers.
-struct RowListItems {
-    short list, editor, add, del, fetch, apply;
-    double newEntry;
-    bool material;
-};
-const RowListItems RowLists[] = {
-    {58, 57, 59, 60, 61, 62, 0.5, false},
-    {64, 63, 65, 66, 67, 68, 0.5, false},
-    {70, 69, 71, 72, 73, 74, 3.0, true},
-};
-
-const RowListItems* RowListOf(short item)
+const WallPavingList* RowListOf(short item)
 {
-    for (const RowListItems& r : RowLists)
+    for (const WallPavingList& r : Lists)
         if (item == r.list || item == r.editor || item == r.add || item == r.del || item == r.fetch || item == r.apply)
             return &r;
     return nullptr;
 }
 
-GS::Array<double> Values(const S& s, short list)
-{
-    if (list == 58)
-        return s.H_dist;
-    if (list == 64)
-        return s.A_distCuo;
-    GS::Array<double> values;
-    for (short v : s.H_Bmat)
-        values.Push(v);
-    return values;
-}
-
-void SetValues(S& s, short list, const GS::Array<double>& values)
-{
-    if (list == 58)
-        s.H_dist = values;
-    if (list == 64)
-        s.A_distCuo = values;
-    if (list == 70) {
-        s.H_Bmat.Clear();
-        for (double v : values)
-            s.H_Bmat.Push(short(v));
-    }
-}
-
-GS::UniString EntryText(const RowListItems& r, double value)
+GS::UniString EntryText(const WallPavingList& r, double value)
 {
     return r.material ? GetAttributeName(Int32(value), API_BuildingMaterialID) : DG::LengthToString(value);
 }
@@ -139,7 +71,7 @@ HeaderTabPageSC::HeaderTabPageSC(const DG::TabControl& tabControl)
     : WallTabPage<WallPavingSettings>(tabControl, TabIndex, ResourceId, Bindings(),
                                       std::vector<short>(std::begin(Buttons), std::end(Buttons)))
 {
-    for (const RowListItems& r : RowLists) {
+    for (const WallPavingList& r : Lists) {
         items[r.list] = std::make_unique<DG::SingleSelListBox>(*this, r.list);
         if (r.material)
             items[r.editor] = std::make_unique<DG::UserControl>(*this, r.editor);
@@ -152,7 +84,7 @@ HeaderTabPageSC::HeaderTabPageSC(const DG::TabControl& tabControl)
         list.SetHeaderSynchron(false);
         list.SetHeaderItemCount(1);
         list.SetHeaderItemSize(1, 150);
-        list.SetHeaderItemText(1, r.list == 58 ? "宽度组合:" : r.list == 64 ? "错缝组合:" : "建筑材料组合:");
+        list.SetHeaderItemText(1, r.header);
         items.at(r.editor)->Hide();
     }
     BindAttributeControl(ResourceId, MaterialEditor, BuildingMaterialPickerType);
@@ -176,9 +108,9 @@ void HeaderTabPageSC::FillPopUpFromNames(const GS::UniString& text, GS::Array<GS
 void HeaderTabPageSC::LoadParams(WallPavingSettings settings)
 {
     record = std::move(settings);
-    FillPopUpFromNames(GS::UniString(), record.lefttype_text, ItemAs<DG::PopUp>(38));
-    FillPopUpFromNames(GS::UniString(), record.righttype_text, ItemAs<DG::PopUp>(41));
-    FillPopUpFromNames(GS::UniString(), record.custom_panel_names, ItemAs<DG::PopUp>(99));
+    FillPopUpFromNames(GS::UniString(), record.lefttype_text, ItemAs<DG::PopUp>(StartEdgePopUp));
+    FillPopUpFromNames(GS::UniString(), record.righttype_text, ItemAs<DG::PopUp>(EndEdgePopUp));
+    FillPopUpFromNames(GS::UniString(), record.custom_panel_names, ItemAs<DG::PopUp>(CustomPanelPopUp));
     for (const FieldBinding<S>& b : bindings)
         Show(b);
     EnableByChoices();
@@ -200,15 +132,15 @@ void HeaderTabPageSC::EnableByChoices()
         for (short id : ids)
             items.at(id)->SetStatus(on);
     };
-    set({25}, record.average_sp == 2);
-    set({58, 59, 60, 61, 62}, record.average_sp == 3);
-    set({34, 78}, record.average_sp == 1);
-    set({28}, record.average_ss != 1);
-    set({32, 76}, record.average_ss == 1);
+    set({RowCountEdit}, record.average_sp == 2);
+    set({HeightList, HeightAdd, HeightDelete, HeightFetch, HeightApply}, record.average_sp == 3);
+    set({RowStartPopUp, UnitWidth}, record.average_sp == 1);
+    set({ColumnCountEdit}, record.average_ss != 1);
+    set({ColumnStartPopUp, UnitLength}, record.average_ss == 1);
     for (const auto& pair : SwitchedPickers)
         items.at(pair.second)->SetStatus(ItemAs<DG::CheckBox>(pair.first).IsChecked());
     set({BaseLayersButton}, record.stone_type == 2);
-    set({30}, record.stone_type != 2);
+    set({FinishEdit}, record.stone_type != 2);
 }
 
 void HeaderTabPageSC::ValueChanged(short item)
@@ -268,10 +200,10 @@ void HeaderTabPageSC::Pressed(short item)
 
 void HeaderTabPageSC::FillList(short listItem)
 {
-    const RowListItems& r = *RowListOf(listItem);
+    const WallPavingList& r = *RowListOf(listItem);
     DG::ListBox& list = ItemAs<DG::ListBox>(r.list);
     list.DeleteItem(DG_ALL_ITEMS);
-    const GS::Array<double> values = Values(record, r.list);
+    const GS::Array<double> values = r.values(record);
     for (USize i = 0; i < values.GetSize(); ++i) {
         list.AppendItem();
         list.SetTabItemText(short(i + 1), 1, DG::LongToString(Int32(i + 1)));
@@ -281,9 +213,9 @@ void HeaderTabPageSC::FillList(short listItem)
 
 void HeaderTabPageSC::ListButton(short item)
 {
-    const RowListItems& r = *RowListOf(item);
+    const WallPavingList& r = *RowListOf(item);
     DG::ListBox& list = ItemAs<DG::ListBox>(r.list);
-    GS::Array<double> values = Values(record, r.list);
+    GS::Array<double> values = r.values(record);
     const short selected = list.GetSelectedItem();
     const bool valid = selected >= 1 && USize(selected) <= values.GetSize();
     auto renumber = [&list](short from) {
@@ -323,15 +255,15 @@ void HeaderTabPageSC::ListButton(short item)
         record.ApplyItem(r.apply);
         return;
     }
-    SetValues(record, r.list, values);
+    r.take(record, values);
 }
 
 void HeaderTabPageSC::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& ev)
 {
-    const RowListItems* r = RowListOf(ev.GetItemId());
+    const WallPavingList* r = RowListOf(ev.GetItemId());
     if (r == nullptr)
         return;
-    const GS::Array<double> values = Values(record, r->list);
+    const GS::Array<double> values = r->values(record);
     const short row = ItemAs<DG::ListBox>(r->list).GetSelectedItem();
     if (row < 1 || USize(row) > values.GetSize())
         return;
@@ -344,8 +276,8 @@ void HeaderTabPageSC::ListBoxSelectionChanged(const DG::ListBoxSelectionEvent& e
 // An edit of a list's editor goes into the array's entry of the selected row only.
 void HeaderTabPageSC::EditorChanged(short editor)
 {
-    const RowListItems& r = *RowListOf(editor);
-    GS::Array<double> values = Values(record, r.list);
+    const WallPavingList& r = *RowListOf(editor);
+    GS::Array<double> values = r.values(record);
     DG::ListBox& list = ItemAs<DG::ListBox>(r.list);
     const short row = list.GetSelectedItem();
     if (row < 1 || USize(row) > values.GetSize())
@@ -353,7 +285,7 @@ void HeaderTabPageSC::EditorChanged(short editor)
     values[USize(row - 1)] =
         r.material ? double(ItemAs<DG::UserControl>(editor).GetValue()) : ItemAs<DG::LengthEdit>(editor).GetValue();
     list.SetTabItemText(row, 2, EntryText(r, values[USize(row - 1)]));
-    SetValues(record, r.list, values);
+    r.take(record, values);
 }
 
 void HeaderTabPageSC::RealEditChanged(const DG::RealEditChangeEvent& ev)

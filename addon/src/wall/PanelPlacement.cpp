@@ -13,6 +13,7 @@
 #include "wall/PanelCommands.hpp"
 #include "wall/PanelJoints.hpp"
 #include "wall/PolylineBound.hpp"
+#include "wall/WallPartParams.hpp"
 
 namespace {
 
@@ -130,21 +131,23 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     HeldMemo placedMemo(element.header.guid, APIMemoMask_AddPars);
     if (placedMemo.Error() == NoError && placedMemo->params != nullptr) {
         const Int32 count = Int32(BMTypedCount(placedMemo->params));
-        const short refsideIndex = GetParamIndexByName("ac_refside", partParams, partCount);
+        const short refsideIndex = GetParamIndexByName(WallPartParam::Flipped, partParams, partCount);
         const bool refside = refsideIndex >= 0 && refsideIndex < count && (*placedMemo->params)[refsideIndex].value.real != 0.0;
         const short startWritten = refside ? TurnedJointCode(family, startCode) : startCode;
         const short endWritten = refside ? TurnedJointCode(family, endCode) : endCode;
-        SetParam(placedMemo->params, count, partParams, partCount, "A", length);
-        SetParam(placedMemo->params, count, partParams, partCount, "B", b);
+        SetParam(placedMemo->params, count, partParams, partCount, WallPartParam::Length, length);
+        SetParam(placedMemo->params, count, partParams, partCount, WallPartParam::Thickness, b);
         if (family.isWallPanel) {
-            SetParam(placedMemo->params, count, partParams, partCount, "basic_space", BaseLayerSpace);
-            SetParam(placedMemo->params, count, partParams, partCount, "start_TYPE", startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "end_TYPE", endWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, WallPanelParam::BasicSpace, BaseLayerSpace);
+            SetParam(placedMemo->params, count, partParams, partCount, WallPanelParam::StartType, startWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, WallPanelParam::EndType, endWritten);
         } else {
-            SetParam(placedMemo->params, count, partParams, partCount, "start_jiao", startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "end_jiao", endWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "start_jiao_dist", JointDistPerCode * startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "end_jiao_dist", JointDistPerCode * endWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::StartJoint, startWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::EndJoint, endWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::StartJointDistance,
+                     JointDistPerCode * startWritten);
+            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::EndJointDistance,
+                     JointDistPerCode * endWritten);
         }
         API_Element mask;
         ACAPI_ELEMENT_MASK_CLEAR(mask);

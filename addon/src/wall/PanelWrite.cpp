@@ -1,18 +1,21 @@
 // Writing tab values into placed panels, applying them to the selection, and
 // copying a clicked panel's values into the selected ones.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "shell/InputServices.hpp"
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/WallPanelFields.hpp"
+#include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
-
-using IntTable = GS::HashTable<GS::UniString, Int32>;
-using RealTable = GS::HashTable<GS::UniString, double>;
-using RowTable = GS::HashTable<GS::UniString, GS::Array<GS::Array<double>>>;
 
 constexpr short AllItems = 0;
 constexpr short FlipItem = 36;
@@ -25,27 +28,46 @@ bool Selects(short item, bool isSync, short rowItem, bool notOnSync)
     return rowItem >= 0 && (item == AllItems || item == rowItem) && !(isSync && notOnSync);
 }
 
-template <typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
-void Collect(const Record& record, short item, bool isSync, short skippedItem, const PanelField<Record, short> (&shorts)[NS],
-             const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR], IntTable& ints,
-             RealTable& doubles)
+// "A" is the object's own size, set through its x ratio, never as a parameter.
+constexpr const char* SizeParam = WallPartParam::Length;
+
+template <typename Row>
+bool Writes(const Row& f, short item, bool isSync, short skippedItem)
 {
-    for (const auto& f : shorts)
-        if (f.item != skippedItem && Selects(item, isSync, f.item, f.notOnSync))
-            ints.Put(GS::UniString(f.name), record.*f.member);
-    for (const auto& f : bools)
-        if (f.item != skippedItem && Selects(item, isSync, f.item, f.notOnSync))
-            ints.Put(GS::UniString(f.name), record.*f.member ? 1 : 0);
-    for (const auto& f : reals)
-        if (f.item != skippedItem && Selects(item, isSync, f.item, f.notOnSync))
-            doubles.Put(GS::UniString(f.name), record.*f.member);
+    return f.item != skippedItem && Selects(item, isSync, f.item, f.notOnSync) && std::strcmp(f.name, SizeParam) != 0;
 }
 
-GS::Array<GS::Array<double>> OneValuePerRow(const GS::Array<double>& values, USize count)
+// Writes the fields `item` selects (but those of `skippedItem`) into the
+// parameters; the names of the whole numbers written go into `written`.
+template <typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
+void WriteFields(const Record& record, short item, bool isSync, short skippedItem, const PanelField<Record, short> (&shorts)[NS],
+                 const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR],
+                 const PartParams& params, std::vector<const char*>& written)
 {
-    GS::Array<GS::Array<double>> rows;
+    for (const auto& f : shorts)
+        if (Writes(f, item, isSync, skippedItem)) {
+            params.SetReal(f.name, double(record.*f.member));
+            written.push_back(f.name);
+        }
+    for (const auto& f : bools)
+        if (Writes(f, item, isSync, skippedItem))
+            params.SetReal(f.name, record.*f.member ? 1.0 : 0.0);
+    for (const auto& f : reals)
+        if (Writes(f, item, isSync, skippedItem))
+            params.SetReal(f.name, record.*f.member);
+}
+
+bool Contains(const std::vector<const char*>& names, const char* name)
+{
+    return std::any_of(names.begin(), names.end(), [name](const char* n) { return std::strcmp(n, name) == 0; });
+}
+
+// The first `count` values, one a row, 0 past the end of the values.
+std::vector<std::vector<double>> OneValuePerRow(const GS::Array<double>& values, USize count)
+{
+    std::vector<std::vector<double>> rows;
     for (USize i = 0; i < count; ++i)
-        rows.Push(GS::Array<double>{i < values.GetSize() ? values[i] : 0.0});
+        rows.push_back({i < values.GetSize() ? values[i] : 0.0});
     return rows;
 }
 
@@ -72,29 +94,32 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
     if (!IsObjectOfPart(object, family.partName))
         return;
     ChangeSize(object, item == FacingLengthItem && !isSync ? &params.A : nullptr, &params.B);
-    IntTable ints;
-    RealTable doubles;
-    const short skipped = family.hasChamfer ? short(-2) : facing::ChamferItem;
-    Collect<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, ints, doubles);
-    if (ints.ContainsKey(GS::UniString("start_jiao")))
-        doubles.Put(GS::UniString("start_jiao_dist"), params.start_jiao * JointDistPerCode);
-    if (ints.ContainsKey(GS::UniString("end_jiao")))
-        doubles.Put(GS::UniString("end_jiao_dist"), params.end_jiao * JointDistPerCode);
+    PlacedPart part(object);
+    if (!part.IsRead())
+        return;
+    const PartParams& p = part.Params();
+    // A flip turns the corners over: the codes and their distances change sign.
+    std::optional<std::pair<Int32, Int32>> flippedCodes;
     if (item == FlipItem) {
-        IntTable codes;
-        RealTable dists;
-        codes.Put(GS::UniString("start_jiao"), 0);
-        codes.Put(GS::UniString("end_jiao"), 0);
-        dists.Put(GS::UniString("start_jiao_dist"), 0.0);
-        dists.Put(GS::UniString("end_jiao_dist"), 0.0);
-        if (GetObjectParams(object, &codes, &dists, nullptr, nullptr, nullptr) == NoError) {
-            for (const char* name : {"start_jiao", "end_jiao"})
-                ints.Put(GS::UniString(name), -codes[GS::UniString(name)]);
-            for (const char* name : {"start_jiao_dist", "end_jiao_dist"})
-                doubles.Put(GS::UniString(name), -dists[GS::UniString(name)]);
-        }
+        const std::optional<Int32> start = p.Whole<Int32>(FacingParam::StartJoint), end = p.Whole<Int32>(FacingParam::EndJoint);
+        if (!p.HasUnreadableValue())
+            flippedCodes = std::make_pair(-start.value_or(0), -end.value_or(0));
     }
-    SetObjectParams(object, &ints, &doubles, nullptr, nullptr);
+    const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
+    std::vector<const char*> written;
+    const short skipped = family.hasChamfer ? short(-2) : facing::ChamferItem;
+    WriteFields<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, p, written);
+    if (Contains(written, FacingParam::StartJoint))
+        p.SetReal(FacingParam::StartJointDistance, params.start_jiao * JointDistPerCode);
+    if (Contains(written, FacingParam::EndJoint))
+        p.SetReal(FacingParam::EndJointDistance, params.end_jiao * JointDistPerCode);
+    if (flippedCodes) {
+        p.SetReal(FacingParam::StartJoint, double(flippedCodes->first));
+        p.SetReal(FacingParam::EndJoint, double(flippedCodes->second));
+        p.SetReal(FacingParam::StartJointDistance, -startDist);
+        p.SetReal(FacingParam::EndJointDistance, -endDist);
+    }
+    part.WriteBack();
 }
 
 void ApplyFacing(const FacingPanelParams& params, const PanelFamily& family, short item, bool isSync)
@@ -158,26 +183,32 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
         return;
     if (item == WallPanelLengthItem && !isSync)
         ChangeSize(object, &settings.A, nullptr);
-    IntTable ints;
-    RealTable doubles;
-    RowTable rows;
-    Collect<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, ints, doubles);
+    PlacedPart part(object);
+    if (!part.IsRead())
+        return;
+    const PartParams& p = part.Params();
+    // A flip turns the ends over: outside (1) and inside (3) change places.
+    std::optional<std::pair<Int32, Int32>> flippedTypes;
+    if (item == FlipItem) {
+        const std::optional<Int32> start = p.Whole<Int32>(WallPanelParam::StartType),
+                                   end = p.Whole<Int32>(WallPanelParam::EndType);
+        if (!p.HasUnreadableValue())
+            flippedTypes = std::make_pair(4 - start.value_or(0), 4 - end.value_or(0));
+    }
+    std::vector<const char*> written;
+    WriteFields<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p, written);
     for (const PanelListField& list : wallpanel::Lists) {
         if (!Selects(item, isSync, list.item, false))
             continue;
         const GS::Array<double>& spacings = settings.*list.spacings;
-        rows.Put(GS::UniString(list.spacingName), OneValuePerRow(spacings, spacings.GetSize()));
-        rows.Put(GS::UniString(list.widthName), OneValuePerRow(settings.*list.widths, spacings.GetSize()));
+        p.SetTable(list.spacingName, OneValuePerRow(spacings, spacings.GetSize()));
+        p.SetTable(list.widthName, OneValuePerRow(settings.*list.widths, spacings.GetSize()));
     }
-    if (item == FlipItem) {
-        IntTable codes;
-        codes.Put(GS::UniString("start_TYPE"), 0);
-        codes.Put(GS::UniString("end_TYPE"), 0);
-        if (GetObjectParams(object, &codes, nullptr, nullptr, nullptr, nullptr) == NoError)
-            for (const char* name : {"start_TYPE", "end_TYPE"})
-                ints.Put(GS::UniString(name), 4 - codes[GS::UniString(name)]);
+    if (flippedTypes) {
+        p.SetReal(WallPanelParam::StartType, double(flippedTypes->first));
+        p.SetReal(WallPanelParam::EndType, double(flippedTypes->second));
     }
-    SetObjectParams(object, &ints, &doubles, &rows, nullptr);
+    part.WriteBack();
 }
 
 void WriteMenbuToObject(const MenbuSettings& settings, API_Guid object, short item, bool isSync)

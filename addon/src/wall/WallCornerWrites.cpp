@@ -1,6 +1,7 @@
 // Writing a corner into both objects of a solved pair.
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "wall/WallCorners.hpp"
+#include "wall/WallPartParams.hpp"
 
 namespace {
 
@@ -8,10 +9,12 @@ namespace {
 GSErrCode WriteSide(const API_Guid& object, int side, const char* endName, const char* startName, double kind,
                     const char* endValueName, const char* startValueName, double value)
 {
-    GS::HashTable<GS::UniString, double> reals;
-    reals.Put(GS::UniString(side == 1 ? endName : startName), kind);
-    reals.Put(GS::UniString(side == 1 ? endValueName : startValueName), value);
-    return SetObjectParams(object, nullptr, &reals, nullptr, nullptr);
+    PlacedPart part(object);
+    if (!part.IsRead())
+        return part.Error();
+    part.Params().SetReal(side == 1 ? endName : startName, kind);
+    part.Params().SetReal(side == 1 ? endValueName : startValueName, value);
+    return part.WriteBack();
 }
 
 }  // namespace
@@ -20,11 +23,13 @@ bool WallCornerSolver::SetCornerAngles(int code, GS::UniString& message)
 {
     const int kind = code == 2 ? -2 : code;
     const double angle = code > 0 ? first.halfAngle : code < 0 ? -first.halfAngle : 0.0;
-    if (WriteSide(first.guid, firstSide, "right_jiao", "left_jiao", kind, "end_angle", "start_angle", angle) != NoError) {
+    if (WriteSide(first.guid, firstSide, WallPavingParam::EndCorner, WallPavingParam::StartCorner, kind,
+                  WallPavingParam::EndAngle, WallPavingParam::StartAngle, angle) != NoError) {
         message = GS::UniString("请暂停组合或者解锁构件图层");
         return false;
     }
-    if (WriteSide(second.guid, secondSide, "right_jiao", "left_jiao", kind, "end_angle", "start_angle", angle) != NoError) {
+    if (WriteSide(second.guid, secondSide, WallPavingParam::EndCorner, WallPavingParam::StartCorner, kind,
+                  WallPavingParam::EndAngle, WallPavingParam::StartAngle, angle) != NoError) {
         message = GS::UniString("请暂停组合或者解锁构件图层！");
         return false;
     }
@@ -33,13 +38,13 @@ bool WallCornerSolver::SetCornerAngles(int code, GS::UniString& message)
 
 bool WallCornerSolver::SetCornerTypes(int firstType, int secondType, double gap, GS::UniString& message)
 {
-    if (WriteSide(first.guid, firstSide, "righttype", "lefttype", firstType, "typeright_daojiao_dist", "typeleft_daojiao_dist",
-                  gap) != NoError) {
+    if (WriteSide(first.guid, firstSide, WallPavingParam::EndEdge, WallPavingParam::StartEdge, firstType,
+                  WallPavingParam::EndEdgeGap, WallPavingParam::StartEdgeGap, gap) != NoError) {
         message = GS::UniString("请暂停组合或者解锁构件图层！");
         return false;
     }
-    if (WriteSide(second.guid, secondSide, "righttype", "lefttype", secondType, "typeright_daojiao_dist", "typeleft_daojiao_dist",
-                  gap) != NoError) {
+    if (WriteSide(second.guid, secondSide, WallPavingParam::EndEdge, WallPavingParam::StartEdge, secondType,
+                  WallPavingParam::EndEdgeGap, WallPavingParam::StartEdgeGap, gap) != NoError) {
         message = GS::UniString("请暂停组合或者解锁构件图层");
         return false;
     }

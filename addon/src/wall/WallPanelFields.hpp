@@ -1,17 +1,37 @@
-// The GDL parameters of the wall-panel families by record field, with the tab
-// item that edits each and whether a sync leaves it alone (the values that
-// belong to one object's place in its row). Load, write and the tabs share
-// these tables.
+// The GDL parameters of the wall-panel families by record field: a row names
+// the parameter, the page item whose change writes it, whether a sync leaves
+// it alone (the values that belong to one object's place in its row), the
+// record's field and the control that shows it. Loading a selected object,
+// writing an item, the sync and the pages' controls share these tables.
 #pragma once
 
+#include <type_traits>
+#include <vector>
+
+#include "wall/HeaderTabPageFacing.hpp"
+#include "wall/HeaderTabPageHQB.hpp"
 #include "wall/WallPanelRecords.hpp"
+#include "wall/WallPartParams.hpp"
+
+// How a page shows a whole-number field besides as it is.
+enum class PanelShown : unsigned char {
+    Plain,
+    Corner,  // entry 1 阳角 is +1, 2 平接 0, 3 阴角 -1
+    Edge,    // 0-based values on a 1-based pop-up
+};
+
+// The page shows a field in the control of its item.
+constexpr short ItsItem = 0;
 
 template <typename Record, typename T>
 struct PanelField {
     const char* name;
-    short item;  // the tab item; -1 for a field that is read but never written
+    short item;  // the item whose change writes it; -1 for a field that is read but never written
     bool notOnSync;
     T Record::*member;
+    ControlKind control;
+    short controlItem = ItsItem;  // the page's control, when it is not `item`
+    PanelShown shown = PanelShown::Plain;
 };
 
 // An array pair: spacings and widths with their count, edited by one list dialog.
@@ -28,38 +48,42 @@ struct PanelListField {
 namespace wallpanel {
 
 using H = HuqiangbanParams;
+using HQB = HeaderTabPageHQB;
+using K = ControlKind;
 inline constexpr PanelField<H, short> Shorts[] = {
-    {"number_up", 19, false, &H::number_up},
-    {"number_down", 21, false, &H::number_down},
-    {"profile_top", 11, false, &H::profile_top},
-    {"profile_up", 12, false, &H::profile_up},
-    {"profile_midle", 13, false, &H::profile_midle},
-    {"profile_down", 14, false, &H::profile_down},
-    {"profile_Tj", 15, false, &H::profile_Tj},
-    {"start_TYPE", 5, true, &H::start_TYPE},
-    {"end_TYPE", 10, true, &H::end_TYPE},
-    {"mat_in", 39, false, &H::mat_in},
-    {"mat_out_up", 40, false, &H::mat_out_up},
-    {"mat_out_down", 41, false, &H::mat_out_down},
-    {"helpline_get", 46, false, &H::helpline_get},
+    {WallPanelParam::StartType, HQB::StartTypePopUp, true, &H::start_TYPE, K::PopUp},
+    {WallPanelParam::EndType, HQB::EndTypePopUp, true, &H::end_TYPE, K::PopUp},
+    {WallPanelParam::UpperCount, HQB::UpperListButton, false, &H::number_up, K::IntEdit, HQB::UpperCountEdit},
+    {WallPanelParam::LowerCount, HQB::LowerListButton, false, &H::number_down, K::IntEdit, HQB::LowerCountEdit},
+    {WallPanelParam::TopProfile, HQB::TopProfilePicker, false, &H::profile_top, K::Profile},
+    {WallPanelParam::UpperProfile, HQB::UpperProfilePicker, false, &H::profile_up, K::Profile},
+    {WallPanelParam::MiddleProfile, HQB::MiddleProfilePicker, false, &H::profile_midle, K::Profile},
+    {WallPanelParam::LowerProfile, HQB::LowerProfilePicker, false, &H::profile_down, K::Profile},
+    {WallPanelParam::SkirtingProfile, HQB::SkirtingProfilePicker, false, &H::profile_Tj, K::Profile},
+    {WallPanelParam::InnerMaterial, HQB::InnerMaterialPicker, false, &H::mat_in, K::Material},
+    {WallPanelParam::UpperMaterial, HQB::UpperMaterialPicker, false, &H::mat_out_up, K::Material},
+    {WallPanelParam::LowerMaterial, HQB::LowerMaterialPicker, false, &H::mat_out_down, K::Material},
+    {WallPartParam::HelpLine, HQB::HelpLinePopUp, false, &H::helpline_get, K::PopUp},
 };
-inline constexpr PanelField<H, bool> Bools[] = {{"ac_refside", 36, true, &H::ac_refside}};
+inline constexpr PanelField<H, bool> Bools[] = {{WallPartParam::Flipped, HQB::FlipBox, true, &H::ac_refside, K::CheckBox}};
 inline constexpr PanelField<H, double> Reals[] = {
-    {"A", 18, true, &H::A},
-    {"h", 16, false, &H::h},
-    {"basic_space", 29, false, &H::basic_space},
-    {"th", 31, false, &H::th},
-    {"th_chi", 33, false, &H::th_chi},
-    {"X1_H", 27, false, &H::X1_H},
-    {"H1", 23, false, &H::H1},
-    {"X2_H", 25, false, &H::X2_H},
-    {"H2", 26, false, &H::H2},
-    {"H_midle", 17, false, &H::H_midle},
-    {"wood_TJ_h", 20, false, &H::wood_TJ_h},
+    {WallPartParam::Length, HQB::LengthEdit, true, &H::A, K::LengthEdit},
+    {WallPanelParam::Skirting, HQB::SkirtingEdit, false, &H::h, K::LengthEdit},
+    {WallPanelParam::BasicSpace, HQB::BasicSpaceEdit, false, &H::basic_space, K::LengthEdit},
+    {WallPanelParam::Thickness, HQB::ThicknessEdit, false, &H::th, K::LengthEdit},
+    {WallPanelParam::FrameThickness, HQB::FrameThicknessEdit, false, &H::th_chi, K::LengthEdit},
+    {WallPanelParam::LowerStart, HQB::LowerStartEdit, false, &H::X1_H, K::LengthEdit},
+    {WallPanelParam::LowerField, HQB::LowerFieldEdit, false, &H::H1, K::LengthEdit},
+    {WallPanelParam::UpperStart, HQB::UpperStartEdit, false, &H::X2_H, K::LengthEdit},
+    {WallPanelParam::UpperField, HQB::UpperFieldEdit, false, &H::H2, K::LengthEdit},
+    {WallPanelParam::MiddleRail, HQB::MiddleRailEdit, false, &H::H_midle, K::LengthEdit},
+    {WallPanelParam::SkirtingHeight, HQB::SkirtingHeightEdit, false, &H::wood_TJ_h, K::LengthEdit},
 };
 inline const PanelListField Lists[] = {
-    {"X2", "X2_A", "number_up", 19, &H::X2, &H::X2_A, &H::number_up},
-    {"X1", "X1_A", "number_down", 21, &H::X1, &H::X1_A, &H::number_down},
+    {WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount, HQB::UpperListButton, &H::X2,
+     &H::X2_A, &H::number_up},
+    {WallPanelParam::LowerSpacings, WallPanelParam::LowerWidths, WallPanelParam::LowerCount, HQB::LowerListButton, &H::X1,
+     &H::X1_A, &H::number_down},
 };
 
 }  // namespace wallpanel
@@ -67,46 +91,86 @@ inline const PanelListField Lists[] = {
 namespace facing {
 
 using F = FacingPanelParams;
+namespace FI = FacingItem;
+using K = ControlKind;
 inline constexpr PanelField<F, short> Shorts[] = {
-    {"average", 3, false, &F::average},
-    {"hole_num", 5, true, &F::hole_num},
-    {"numbers_each", 6, false, &F::numbers_each},
-    {"start_jiao", 8, true, &F::start_jiao},
-    {"lefttype", 9, true, &F::lefttype},
-    {"averagenum", 12, false, &F::averagenum},
-    {"top_profile", 14, false, &F::top_profile},
-    {"uptype", 15, false, &F::uptype},
-    {"TJ_profile", 17, false, &F::TJ_profile},
-    {"type_profile_down", 19, false, &F::type_profile_down},
-    {"downtype", 20, false, &F::downtype},
-    {"type_profile_ss", 22, false, &F::type_profile_ss},
-    {"pingjie", 24, false, &F::pingjie},
-    {"type_profile_sp", 26, false, &F::type_profile_sp},
-    {"end_jiao", 28, true, &F::end_jiao},
-    {"righttype", 29, true, &F::righttype},
-    {"Bmat_out", 39, false, &F::Bmat_out},
-    {"Bmat_in", 40, false, &F::Bmat_in},
-    {"helpline_get", 44, false, &F::helpline_get},
+    {FacingParam::Average, FI::AveragePopUp, false, &F::average, K::PopUp},
+    {FacingParam::HoleCount, FI::HoleCountEdit, true, &F::hole_num, K::IntEdit},
+    {FacingParam::RowCount, FI::RowCountPopUp, false, &F::numbers_each, K::PopUp},
+    {FacingParam::StartJoint, FI::StartJointPopUp, true, &F::start_jiao, K::PopUp, ItsItem, PanelShown::Corner},
+    {FacingParam::StartType, FI::StartTypePopUp, true, &F::lefttype, K::PopUp, ItsItem, PanelShown::Edge},
+    {FacingParam::ColumnCount, FI::ColumnCountEdit, false, &F::averagenum, K::IntEdit},
+    {FacingParam::TopProfile, FI::TopProfilePicker, false, &F::top_profile, K::Profile},
+    {FacingParam::TopType, FI::TopTypePopUp, false, &F::uptype, K::PopUp},
+    {FacingParam::SkirtingProfile, FI::SkirtingProfilePicker, false, &F::TJ_profile, K::Profile},
+    {FacingParam::BottomProfile, FI::BottomProfilePicker, false, &F::type_profile_down, K::Profile},
+    {FacingParam::BottomType, FI::BottomTypePopUp, false, &F::downtype, K::PopUp},
+    {FacingParam::ColumnProfile, FI::ColumnProfilePicker, false, &F::type_profile_ss, K::Profile},
+    {FacingParam::Splice, FI::SplicePopUp, false, &F::pingjie, K::PopUp},
+    {FacingParam::RowProfile, FI::RowProfilePicker, false, &F::type_profile_sp, K::Profile},
+    {FacingParam::EndJoint, FI::EndJointPopUp, true, &F::end_jiao, K::PopUp, ItsItem, PanelShown::Corner},
+    {FacingParam::EndType, FI::EndTypePopUp, true, &F::righttype, K::PopUp, ItsItem, PanelShown::Edge},
+    {FacingParam::OuterMaterial, FI::OuterMaterialPicker, false, &F::Bmat_out, K::Material},
+    {FacingParam::InnerMaterial, FI::InnerMaterialPicker, false, &F::Bmat_in, K::Material},
+    {WallPartParam::HelpLine, FI::HelpLinePopUp, false, &F::helpline_get, K::PopUp},
 };
 inline constexpr PanelField<F, bool> Bools[] = {
-    {"TOP_open", 13, false, &F::TOP_open},
-    {"TJ_open", 16, false, &F::TJ_open},
-    {"type_down_open", 18, false, &F::type_down_open},
-    {"type_open_ss", 21, false, &F::type_open_ss},
-    {"type_open_sp", 25, false, &F::type_open_sp},
-    {"ac_refside", 36, true, &F::ac_refside},
+    {FacingParam::TopOn, FI::TopBox, false, &F::TOP_open, K::CheckBox},
+    {FacingParam::SkirtingOn, FI::SkirtingBox, false, &F::TJ_open, K::CheckBox},
+    {FacingParam::BottomOn, FI::BottomBox, false, &F::type_down_open, K::CheckBox},
+    {FacingParam::ColumnProfileOn, FI::ColumnProfileBox, false, &F::type_open_ss, K::CheckBox},
+    {FacingParam::RowProfileOn, FI::RowProfileBox, false, &F::type_open_sp, K::CheckBox},
+    {WallPartParam::Flipped, FI::FlipBox, true, &F::ac_refside, K::CheckBox},
 };
 // "daojiao_size" (item 38) is the fabric panel's only.
 inline constexpr PanelField<F, double> Reals[] = {
-    {"ZZYZX", 7, false, &F::ZZYZX},
-    {"width", -1, false, &F::width},
-    {"A", 11, true, &F::A},
-    {"Width_dist", 23, false, &F::Width_dist},
-    {"height_dist", 27, false, &F::height_dist},
-    {"dist_out", 31, false, &F::dist_out},
-    {"B", 33, false, &F::B},
-    {"daojiao_size", 38, false, &F::daojiao_size},
+    {WallPartParam::Height, FI::HeightEdit, false, &F::ZZYZX, K::LengthEdit},
+    {FacingParam::Width, -1, false, &F::width, K::LengthEdit, FI::WidthEdit},
+    {WallPartParam::Length, FI::LengthEdit, true, &F::A, K::LengthEdit},
+    {FacingParam::WidthDistance, FI::WidthDistanceEdit, false, &F::Width_dist, K::LengthEdit},
+    {FacingParam::HeightDistance, FI::HeightDistanceEdit, false, &F::height_dist, K::LengthEdit},
+    {FacingParam::OuterDistance, FI::OuterDistanceEdit, false, &F::dist_out, K::LengthEdit},
+    {WallPartParam::Thickness, FI::ThicknessEdit, false, &F::B, K::LengthEdit},
+    {FacingParam::Chamfer, FI::ChamferEdit, false, &F::daojiao_size, K::LengthEdit},
 };
-constexpr short ChamferItem = 38;
+constexpr short ChamferItem = FI::ChamferEdit;
 
 }  // namespace facing
+
+// The page's bindings of a family's fields (but those of `skippedItem`): each
+// in the control its row names, shown as the row says.
+template <typename Settings, typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
+std::vector<FieldBinding<Settings>> PanelBindings(const PanelField<Record, short> (&shorts)[NS],
+                                                  const PanelField<Record, bool> (&bools)[NB],
+                                                  const PanelField<Record, double> (&reals)[NR], short skippedItem)
+{
+    std::vector<FieldBinding<Settings>> bindings;
+    auto add = [&bindings, skippedItem](const auto& f) {
+        if (f.item == skippedItem)
+            return;
+        const short item = f.controlItem == ItsItem ? f.item : f.controlItem;
+        const auto member = f.member;
+        using T = std::remove_reference_t<decltype(std::declval<Settings&>().*member)>;
+        if constexpr (std::is_same_v<T, short>) {
+            if (f.shown == PanelShown::Corner) {
+                bindings.push_back({item, f.control, [member](const Settings& r) { return 2.0 - r.*member; },
+                                    [member](Settings& r, double v) { r.*member = short(2 - short(v)); }});
+                return;
+            }
+            if (f.shown == PanelShown::Edge) {
+                bindings.push_back({item, f.control, [member](const Settings& r) { return r.*member + 1.0; },
+                                    [member](Settings& r, double v) { r.*member = short(short(v) - 1); }});
+                return;
+            }
+        }
+        bindings.push_back({item, f.control, [member](const Settings& r) { return double(r.*member); },
+                            [member](Settings& r, double v) { r.*member = static_cast<T>(v); }});
+    };
+    for (const auto& f : shorts)
+        add(f);
+    for (const auto& f : bools)
+        add(f);
+    for (const auto& f : reals)
+        add(f);
+    return bindings;
+}

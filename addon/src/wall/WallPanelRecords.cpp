@@ -1,7 +1,7 @@
 // The wall-panel families and reading a placed object back into a record.
 #include "wall/WallPanelRecords.hpp"
 
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
 #include "wall/WallPanelFields.hpp"
 
@@ -25,46 +25,30 @@ bool IsObjectOfPart(const API_Guid& guid, const char* partName)
 
 namespace {
 
-using IntTable = GS::HashTable<GS::UniString, Int32>;
-using RealTable = GS::HashTable<GS::UniString, double>;
-using RowTable = GS::HashTable<GS::UniString, GS::Array<GS::Array<double>>>;
-
 // Reads the fields of the tables (but those of `skippedItem`) from the
-// object; false when the read failed.
+// object's parameters, a field the part lacks as 0; false when a whole
+// number is one no Int32 holds.
 template <typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
-bool ReadFields(Record& record, const API_Guid& object, const PanelField<Record, short> (&shorts)[NS],
-                const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR], short skippedItem,
-                RowTable* rows)
+bool ReadFields(Record& record, const PartParams& params, const PanelField<Record, short> (&shorts)[NS],
+                const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR], short skippedItem)
 {
-    IntTable ints;
-    RealTable doubles;
     for (const auto& f : shorts)
-        ints.Put(GS::UniString(f.name), 0);
+        record.*f.member = short(params.Whole<Int32>(f.name).value_or(0));
     for (const auto& f : bools)
-        ints.Put(GS::UniString(f.name), 0);
+        record.*f.member = params.Whole<Int32>(f.name).value_or(0) != 0;
     for (const auto& f : reals)
         if (f.item != skippedItem)
-            doubles.Put(GS::UniString(f.name), 0.0);
-    if (GetObjectParams(object, &ints, &doubles, rows, nullptr, nullptr) != NoError)
-        return false;
-    for (const auto& f : shorts)
-        record.*f.member = short(ints[GS::UniString(f.name)]);
-    for (const auto& f : bools)
-        record.*f.member = ints[GS::UniString(f.name)] != 0;
-    for (const auto& f : reals)
-        if (doubles.ContainsKey(GS::UniString(f.name)))
-            record.*f.member = doubles[GS::UniString(f.name)];
-    return true;
+            record.*f.member = params.Real(f.name, 0.0);
+    return !params.HasUnreadableValue();
 }
 
-// The array's values row after row, up to `count` of them.
-GS::Array<double> FirstValues(const GS::Array<GS::Array<double>>& rows, Int32 count)
+// The array's first `count` values.
+GS::Array<double> FirstValues(const std::vector<double>& cells, Int32 count)
 {
     GS::Array<double> values;
-    for (const GS::Array<double>& row : rows)
-        for (double value : row)
-            if (Int32(values.GetSize()) < count)
-                values.Push(value);
+    for (double value : cells)
+        if (Int32(values.GetSize()) < count)
+            values.Push(value);
     return values;
 }
 
@@ -74,17 +58,14 @@ void LoadHuqiangbanFromObject(HuqiangbanSettings& settings, API_Guid object)
 {
     if (!IsObjectOfPart(object, WallPanelFamily.partName))
         return;
-    RowTable rows;
-    for (const PanelListField& list : wallpanel::Lists) {
-        rows.Put(GS::UniString(list.spacingName), {});
-        rows.Put(GS::UniString(list.widthName), {});
-    }
+    const PlacedPart part(object);
     HuqiangbanParams loaded = settings;
-    if (!ReadFields<HuqiangbanParams>(loaded, object, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, -2, &rows))
+    if (!part.IsRead() ||
+        !ReadFields<HuqiangbanParams>(loaded, part.Params(), wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, -2))
         return;
     for (const PanelListField& list : wallpanel::Lists) {
-        loaded.*list.spacings = FirstValues(rows[GS::UniString(list.spacingName)], loaded.*list.count);
-        loaded.*list.widths = FirstValues(rows[GS::UniString(list.widthName)], loaded.*list.count);
+        loaded.*list.spacings = FirstValues(part.Params().Numbers(list.spacingName), loaded.*list.count);
+        loaded.*list.widths = FirstValues(part.Params().Numbers(list.widthName), loaded.*list.count);
     }
     static_cast<HuqiangbanParams&>(settings) = loaded;
 }
@@ -95,9 +76,10 @@ void LoadFacing(FacingPanelParams& params, const PanelFamily& family, const API_
 {
     if (!IsObjectOfPart(object, family.partName))
         return;
+    const PlacedPart part(object);
     FacingPanelParams loaded = params;
-    if (ReadFields<FacingPanelParams>(loaded, object, facing::Shorts, facing::Bools, facing::Reals,
-                                      family.hasChamfer ? short(-2) : facing::ChamferItem, nullptr))
+    if (part.IsRead() && ReadFields<FacingPanelParams>(loaded, part.Params(), facing::Shorts, facing::Bools, facing::Reals,
+                                                       family.hasChamfer ? short(-2) : facing::ChamferItem))
         params = loaded;
 }
 

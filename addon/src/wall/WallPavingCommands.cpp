@@ -9,7 +9,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ObjectParams.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/ConerTypeSetPanel.hpp"
@@ -18,6 +18,7 @@
 #include "wall/WallCorners.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
 
 namespace {
@@ -75,18 +76,15 @@ bool CollectSegments(GS::Array<WallStroneInfo>& segments, bool report)
         for (const API_Neig& neig : neigs) {
             if (!IsObjectOfPart(neig.guid, WallPavingPartName))
                 continue;
-            API_Element element;
-            GS::HashTable<GS::UniString, double> reals;
-            reals.Put(GS::UniString("wall_length"), 0.0);
-            reals.Put(GS::UniString("ac_refside"), 0.0);
-            if (!ReadElement(neig.guid, element) ||
-                GetObjectParams(neig.guid, nullptr, &reals, nullptr, nullptr, nullptr) != NoError)
+            const PlacedPart part(neig.guid);
+            if (!part.IsRead())
                 return false;
+            const API_Element& element = part.Element();
             WallStroneInfo segment;
-            segment.length = reals[GS::UniString("wall_length")];
+            segment.length = part.Params().Real(WallPavingParam::Length);
             segment.angle = element.object.angle;
             segment.start = element.object.pos;
-            segment.refSide = reals[GS::UniString("ac_refside")] != 0.0;
+            segment.refSide = part.Params().Real(WallPartParam::Flipped) != 0.0;
             segment.guid = neig.guid;
             segments.Push(segment);
         }
@@ -161,11 +159,14 @@ void WallPavingSettings::Create()
         }
         created.Push(guid);
         const double length = DistanceBetweenPoints(points[k], points[k + 1]);
-        GS::HashTable<GS::UniString, double> reals;
-        reals.Put(GS::UniString("wall_length"), length);
-        for (const char* name : {"right_jiao", "left_jiao", "end_angle", "start_angle", "ac_refside"})
-            reals.Put(GS::UniString(name), 0.0);
-        SetObjectParams(guid, nullptr, &reals, nullptr, nullptr);
+        PlacedPart part(guid);
+        if (part.IsRead()) {
+            part.Params().SetReal(WallPavingParam::Length, length);
+            for (const char* name : {WallPavingParam::EndCorner, WallPavingParam::StartCorner, WallPavingParam::EndAngle,
+                                     WallPavingParam::StartAngle, WallPartParam::Flipped})
+                part.Params().SetReal(name, 0.0);
+            part.WriteBack();
+        }
         WallStroneInfo segment;
         segment.length = length;
         segment.angle = VectorAngle2Pi(VectorBetween(points[k], points[k + 1]));

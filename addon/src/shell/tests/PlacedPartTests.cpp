@@ -28,6 +28,7 @@ protected:
                                         TextParam("mat_name", u"石材"),
                                         RealArrayParam("grid", 2, 2, {1.0, 2.0, 3.0, 4.0}),
                                         TextArrayParam("names", 3, 1, {u"p1", u"", u"p3"}),
+                                        RealArrayParam("pos", 2, 1, {1.0, 2.0}),
                                     })
                      .index;
         env.PlaceObject(10, libInd);
@@ -272,4 +273,61 @@ TEST_F(PlacedPartTest, AnArrayIsSetToExactlyTheRowsAndColumnsGiven)
     EXPECT_EQ(env.Session().Param(object, "grid").dim1, 2);
     EXPECT_EQ(env.Session().Param(object, "grid").dim2, 4);
     EXPECT_EQ(PlacedPart(TestGuid(10)).Params().Numbers("grid"), (std::vector<double>{0, 0, 0, 0, 2, 0, 0, 0}));
+}
+
+TEST_F(PlacedPartTest, ATableGivesItsRowsEachCutToTheColumnCount)
+{
+    using Table = std::vector<std::vector<double>>;
+    struct Case {
+        const char* what;
+        const char* name;
+        Table written;
+        std::vector<double> stored;  // the cells, rows x columns
+        Int32 rows;
+    };
+    const Case cases[] = {
+        {"one row for a one-column array gives a row per value", "pos", {{1, 2, 3, 4, 5}}, {1, 2, 3, 4, 5}, 5},
+        {"three rows of two columns", "grid", {{1, 2}, {3, 4}, {5, 6}}, {1, 2, 3, 4, 5, 6}, 3},
+        {"a row longer than the columns is cut, a short one filled", "grid", {{1, 2, 9, 9}, {3}}, {1, 2, 3, 0}, 2},
+        {"one row for two columns keeps whole rows only", "grid", {{7, 8, 9}}, {7, 8}, 1},
+        {"no rows give an array with no rows", "grid", {}, {}, 0},
+        {"rows again after none", "grid", {{7, 8}}, {7, 8}, 1},
+        {"a row too short for one whole row gives none", "grid", {{7}}, {}, 0},
+    };
+    const std::string object = driver::GuidToText(TestGuid(10));
+    for (const Case& c : cases) {
+        PlacedPart part(TestGuid(10));
+        EXPECT_TRUE(part.Params().SetTable(c.name, c.written)) << c.what;
+        ASSERT_EQ(InCommand([&]() { return part.WriteBack(); }), NoError) << c.what;
+        const headless::ParamValue stored = env.Session().Param(object, c.name);
+        EXPECT_EQ(stored.reals, c.stored) << c.what;
+        EXPECT_EQ(stored.dim1, c.rows) << c.what;
+        EXPECT_EQ(stored.dim2, std::string(c.name) == "grid" ? 2 : 1) << c.what << ": the columns are kept";
+    }
+    PlacedPart part(TestGuid(10));
+    EXPECT_FALSE(part.Params().SetTable("names", {{1}})) << "a text array";
+    EXPECT_FALSE(part.Params().SetTable("width", {{1}})) << "a number";
+    EXPECT_FALSE(part.Params().SetTable("nothing", {{1}})) << "a missing name";
+}
+
+TEST_F(PlacedPartTest, LongTextsAreCut255UnitsAtACharacterBoundary)
+{
+    struct Case {
+        const char* what;
+        std::u16string written;
+        std::u16string read;
+    };
+    const std::u16string pair = u"\U0001F600";  // two UTF-16 units
+    const Case cases[] = {
+        {"300 units", std::u16string(300, u'字'), std::u16string(255, u'字')},
+        {"a pair across the limit", std::u16string(254, u'a') + pair + u"b", std::u16string(254, u'a')},
+        {"a pair just inside", std::u16string(253, u'a') + pair + u"b", std::u16string(253, u'a') + pair},
+        {"exactly 255", std::u16string(255, u'z'), std::u16string(255, u'z')},
+    };
+    for (const Case& c : cases) {
+        PlacedPart part(TestGuid(10));
+        EXPECT_TRUE(part.Params().SetText("mat_name", GS::UniString(c.written))) << c.what;
+        ASSERT_EQ(InCommand([&]() { return part.WriteBack(); }), NoError) << c.what;
+        EXPECT_EQ(PlacedPart(TestGuid(10)).Params().Text("mat_name").GetUtf16(), c.read) << c.what;
+    }
 }

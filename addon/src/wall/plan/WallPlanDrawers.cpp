@@ -10,6 +10,7 @@
 
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "wall/WallPartParams.hpp"
 #include "PartDrawing.hpp"
 
 using namespace driver;
@@ -26,7 +27,7 @@ struct BandEnds {
 void Band(PlanCanvas& canvas, const PlanObject& object, double length, double depth, BandEnds corners, const char* style)
 {
     const API_ObjectType& o = object.element.object;
-    const double side = object.Param("ac_refside").real != 0.0 ? 1.0 : -1.0;  // +1: left
+    const double side = object.Param(WallPartParam::Flipped).real != 0.0 ? 1.0 : -1.0;  // +1: left
     const double far = side * depth;
     canvas.Area({{ObjectPoint(o, 0, 0), ObjectPoint(o, length, 0), ObjectPoint(o, length, far), ObjectPoint(o, 0, far)}}, style);
     const double from = -side * CornerTick, to = side * (depth + CornerTick);
@@ -51,9 +52,10 @@ StyledPartDrawer PanelDrawer(const char* startParam, const char* endParam, doubl
 // The paving's corners are 1 outside, 0 flush, -1 inside, -2 free.
 void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const std::string& style)
 {
-    const double length = object.Param("wall_length").real;
-    const double depth = object.Param("CZ_TH").real;
-    const BandEnds corners{object.Param("left_jiao").real != 0.0, object.Param("right_jiao").real != 0.0};
+    const double length = object.Param(WallPavingParam::Length).real;
+    const double depth = object.Param(WallPavingParam::Thickness).real;
+    const BandEnds corners{object.Param(WallPavingParam::StartCorner).real != 0.0,
+                           object.Param(WallPavingParam::EndCorner).real != 0.0};
     Band(canvas, object, length, depth > 0.0 ? depth : object.element.object.yRatio, corners, style.c_str());
 }
 
@@ -68,8 +70,11 @@ void RegisterWallPlanDrawers()
     RegisterPlanStyle("wall-fabric", Look(L::Finish, "#c9b6d9", "#5e3f7a", 1));
     RegisterPlanStyle("wall-veneer", Look(L::Finish, "#e3c9a3", "#a0522d", 1, "3 1"));
     RegisterPlanStyle("wall-paving", Look(L::Finish, "#cfd6d9", "#455a64", 1));
-    RegisterPartDrawer(WallPanelFamily.partName, InFamily("护墙板", "wall-panel", PanelDrawer("start_TYPE", "end_TYPE", 2.0)));
-    RegisterPartDrawer(FabricFamily.partName, InFamily("扪布", "wall-fabric", PanelDrawer("start_jiao", "end_jiao", 0.0)));
-    RegisterPartDrawer(VeneerFamily.partName, InFamily("木饰面", "wall-veneer", PanelDrawer("start_jiao", "end_jiao", 0.0)));
+    RegisterPartDrawer(WallPanelFamily.partName,
+                       InFamily("护墙板", "wall-panel", PanelDrawer(WallPanelParam::StartType, WallPanelParam::EndType, 2.0)));
+    RegisterPartDrawer(FabricFamily.partName,
+                       InFamily("扪布", "wall-fabric", PanelDrawer(FacingParam::StartJoint, FacingParam::EndJoint, 0.0)));
+    RegisterPartDrawer(VeneerFamily.partName,
+                       InFamily("木饰面", "wall-veneer", PanelDrawer(FacingParam::StartJoint, FacingParam::EndJoint, 0.0)));
     RegisterPartDrawer(WallPavingPartName, InFamily("墙面铺装", "wall-paving", DrawPaving));
 }

@@ -29,6 +29,7 @@
 #include "geometry/RingClipping.hpp"
 #include "wall/WallPanelRecords.hpp"
 #include "wall/WallPavingRecords.hpp"
+#include "wall/WallPartParams.hpp"
 #include "PartDrawing.hpp"
 
 using namespace driver;
@@ -82,9 +83,9 @@ bool Finite(double value) { return std::isfinite(value); }
 // out before, is left out.
 void AddOpenings(Face& face, const PlanObject& object)
 {
-    const std::vector<double> points = object.Param("holepoly").reals;
-    const std::vector<double> arcs = object.Param("holepolyArc").reals;
-    const std::vector<double> counts = object.Param("holepolynum").reals;
+    const std::vector<double> points = object.Param(WallPavingParam::Openings).reals;
+    const std::vector<double> arcs = object.Param(WallPavingParam::OpeningArcs).reals;
+    const std::vector<double> counts = object.Param(WallPavingParam::OpeningCounts).reals;
     std::size_t next = 0;
     for (std::size_t i = 1; i < counts.size(); ++i) {
         const std::size_t count = CountValue(counts[i], MaxOpeningPoints);
@@ -193,8 +194,8 @@ int Choice(const PlanObject& object, const char* name) { return WholeValue<int>(
 
 void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const ViewPlacement& view)
 {
-    const double length = object.Param("wall_length").real;
-    const double bottom = object.Param("h_down").real, top = object.Param("GDL_C").real;
+    const double length = object.Param(WallPavingParam::Length).real;
+    const double bottom = object.Param(WallPavingParam::Bottom).real, top = object.Param(WallPavingParam::Height).real;
     if (!view.FacesView() || !(length > 0.0) || !(top > bottom) || !Finite(length) || !Finite(top) || !Finite(bottom))
         return;
     const double height = top - bottom;
@@ -204,27 +205,28 @@ void DrawPaving(PlanCanvas& canvas, const PlanObject& object, const ViewPlacemen
     FaceDrawing drawing(canvas, view, std::move(face), "wall-paving");
 
     // The rows, from the side the division starts at.
-    const double rowJoint = std::max(0.0, object.Param("CZ_w_s").real);
+    const double rowJoint = std::max(0.0, object.Param(WallPavingParam::RowJoint).real);
     std::vector<double> rows;
-    switch (Choice(object, "average_sp")) {
-        case 1: rows = EveryPitch(0.0, object.Param("CZ_W").real + rowJoint, height); break;
-        case 2: rows = EqualParts(object.Param("number_sp").real, height); break;
-        case 3: rows = AfterEach(object.Param("H_dist").reals, rowJoint, height); break;
+    switch (Choice(object, WallPavingParam::RowDivision)) {
+        case 1: rows = EveryPitch(0.0, object.Param(WallPavingParam::UnitWidth).real + rowJoint, height); break;
+        case 2: rows = EqualParts(object.Param(WallPavingParam::RowCount).real, height); break;
+        case 3: rows = AfterEach(object.Param(WallPavingParam::RowHeights).reals, rowJoint, height); break;
         default: break;
     }
-    const bool fromTop = Choice(object, "start_type") == 2;
+    const bool fromTop = Choice(object, WallPavingParam::RowStart) == 2;
     auto level = [&](double offset) { return fromTop ? top - offset : bottom + offset; };
     for (double row : rows)
         drawing.Across(level(row), 0.0, length);
 
     // The joints across each row, its stagger moving them along.
-    const int columns = Choice(object, "average_ss");
-    const double unit = object.Param("CZ_L").real + std::max(0.0, object.Param("CZ_l_s").real);
-    const int startAt = Choice(object, "start_midle");
-    const double shift = object.Param("CZ_start").real;
+    const int columns = Choice(object, WallPavingParam::ColumnDivision);
+    const double unit =
+        object.Param(WallPavingParam::UnitLength).real + std::max(0.0, object.Param(WallPavingParam::ColumnJoint).real);
+    const int startAt = Choice(object, WallPavingParam::ColumnStart);
+    const double shift = object.Param(WallPavingParam::Shift).real;
     const double origin = startAt == 2 ? length / 2.0 + shift : startAt == 3 ? length - shift : shift;
-    const std::vector<double> staggers = object.Param("A_distCuo").reals;
-    const std::vector<double> equal = EqualParts(object.Param("number_ss").real, length);
+    const std::vector<double> staggers = object.Param(WallPavingParam::Staggers).reals;
+    const std::vector<double> equal = EqualParts(object.Param(WallPavingParam::ColumnCount).real, length);
     for (std::size_t r = 0; r <= rows.size(); ++r) {
         const double from = level(r == 0 ? 0.0 : rows[r - 1]), to = level(r < rows.size() ? rows[r] : height);
         std::vector<double> joints;
@@ -262,12 +264,12 @@ std::vector<double> PanelEdges(const PartValue& spacings, const PartValue& width
 
 void DrawWallPanel(PlanCanvas& canvas, const PlanObject& object, const ViewPlacement& view, const std::string& style)
 {
-    const double length = object.element.object.xRatio, height = object.Param("ZZYZX").real;
+    const double length = object.element.object.xRatio, height = object.Param(WallPartParam::Height).real;
     if (!view.FacesView() || !(length > 0.0) || !(height > 0.0) || !Finite(length) || !Finite(height))
         return;
     FaceDrawing drawing(canvas, view, Rectangle(length, 0.0, height), style.c_str());
-    const double skirting = object.Param("h").real, lower = object.Param("H1").real;
-    const double rail = object.Param("H_midle").real, upper = object.Param("H2").real;
+    const double skirting = object.Param(WallPanelParam::Skirting).real, lower = object.Param(WallPanelParam::LowerField).real;
+    const double rail = object.Param(WallPanelParam::MiddleRail).real, upper = object.Param(WallPanelParam::UpperField).real;
     const double heights[] = {skirting, skirting + lower, skirting + lower + rail, skirting + lower + rail + upper};
     for (double z : heights) {
         if (z > Touch && z < height - Touch)
@@ -280,19 +282,19 @@ void DrawWallPanel(PlanCanvas& canvas, const PlanObject& object, const ViewPlace
         for (double x : PanelEdges(object.Param(spacings), object.Param(widths), object.Param(count).real, length))
             drawing.Up(x, from, to);
     };
-    field(heights[0], heights[1], "X1", "X1_A", "number_down");
-    field(heights[2], heights[3], "X2", "X2_A", "number_up");
+    field(heights[0], heights[1], WallPanelParam::LowerSpacings, WallPanelParam::LowerWidths, WallPanelParam::LowerCount);
+    field(heights[2], heights[3], WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount);
 }
 
 void DrawCovering(PlanCanvas& canvas, const PlanObject& object, const ViewPlacement& view, const std::string& style)
 {
-    const double length = object.element.object.xRatio, height = object.Param("ZZYZX").real;
+    const double length = object.element.object.xRatio, height = object.Param(WallPartParam::Height).real;
     if (!view.FacesView() || !(length > 0.0) || !(height > 0.0) || !Finite(length) || !Finite(height))
         return;
     FaceDrawing drawing(canvas, view, Rectangle(length, 0.0, height), style.c_str());
-    for (double x : EqualParts(object.Param("averagenum").real, length))
+    for (double x : EqualParts(object.Param(FacingParam::ColumnCount).real, length))
         drawing.Up(x, 0.0, height);
-    for (double z : EqualParts(object.Param("numbers_each").real, height))
+    for (double z : EqualParts(object.Param(FacingParam::RowCount).real, height))
         drawing.Across(z, 0.0, length);
 }
 
