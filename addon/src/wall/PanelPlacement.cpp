@@ -5,7 +5,9 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
@@ -29,15 +31,11 @@ void SetParam(API_AddParType** params, Int32 count, API_AddParType** partParams,
 // The polyline's vertices in input order; arcs count as straight edges.
 bool AskPolyline(GS::Array<API_Coord>& vertices)
 {
-    API_GetPolyType poly;
-    BNZeroMemory(poly);
-    if (!InputPolygonByMethod(&poly, 3))
+    HeldPolygonInput poly;
+    if (!InputPolygonByMethod(poly.Get(), 3))
         return false;
-    for (Int32 i = 1; i <= poly.nCoords && poly.coords != nullptr; ++i)
-        vertices.Push((*poly.coords)[i]);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    for (Int32 i = 1; i <= poly->nCoords && poly->coords != nullptr; ++i)
+        vertices.Push((*poly->coords)[i]);
     return true;
 }
 
@@ -102,15 +100,13 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     const double angle = VectorAngle2Pi(VectorBetween(begin, end));
     double a = 0.0, b = 0.0;
     Int32 partCount = 0;
-    API_AddParType** partParams = nullptr;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &partCount, &partParams) != NoError) {
-        ACAPI_DisposeAddParHdl(&partParams);
+    HeldAddPars partParams;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &partCount, partParams.Fill()) != NoError)
         return;
-    }
 
     API_Element element;
     HeldMemo memo;
-    ObjectDefaultsForPart(libInd, partParams, element, memo);
+    ObjectDefaultsForPart(libInd, partParams.Get(), element, memo);
     element.object.libInd = libInd;
     element.header.layer = layer;
     element.object.level = elevation;
@@ -123,34 +119,32 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     if (err != NoError) {
         // A refused segment is left out; the others are still placed.
         BeepApiError("ACAPI_Element_Create", err);
-        ACAPI_DisposeAddParHdl(&partParams);
         return;
     }
 
     HeldMemo placedMemo(element.header.guid, APIMemoMask_AddPars);
     if (placedMemo.Error() == NoError && placedMemo->params != nullptr) {
         const Int32 count = Int32(BMTypedCount(placedMemo->params));
-        const short refsideIndex = GetParamIndexByName("ac_refside", partParams, partCount);
+        const short refsideIndex = GetParamIndexByName("ac_refside", partParams.Get(), partCount);
         const bool refside = refsideIndex >= 0 && refsideIndex < count && (*placedMemo->params)[refsideIndex].value.real != 0.0;
         const short startWritten = refside ? TurnedJointCode(family, startCode) : startCode;
         const short endWritten = refside ? TurnedJointCode(family, endCode) : endCode;
-        SetParam(placedMemo->params, count, partParams, partCount, "A", length);
-        SetParam(placedMemo->params, count, partParams, partCount, "B", b);
+        SetParam(placedMemo->params, count, partParams.Get(), partCount, "A", length);
+        SetParam(placedMemo->params, count, partParams.Get(), partCount, "B", b);
         if (family.isWallPanel) {
-            SetParam(placedMemo->params, count, partParams, partCount, "basic_space", BaseLayerSpace);
-            SetParam(placedMemo->params, count, partParams, partCount, "start_TYPE", startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "end_TYPE", endWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, "basic_space", BaseLayerSpace);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, "start_TYPE", startWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, "end_TYPE", endWritten);
         } else {
-            SetParam(placedMemo->params, count, partParams, partCount, "start_jiao", startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "end_jiao", endWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "start_jiao_dist", JointDistPerCode * startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, "end_jiao_dist", JointDistPerCode * endWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, "start_jiao", startWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, "end_jiao", endWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, "start_jiao_dist", JointDistPerCode * startWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, "end_jiao_dist", JointDistPerCode * endWritten);
         }
         API_Element mask;
         ACAPI_ELEMENT_MASK_CLEAR(mask);
         ACAPI_Element_Change(&element, &mask, placedMemo.Get(), APIMemoMask_AddPars, true);
     }
-    ACAPI_DisposeAddParHdl(&partParams);
     placed.Push(element.header.guid);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AddOnFixture.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 
 using zarvotest::AddOnHost;
@@ -106,23 +107,19 @@ TEST_F(InputServices, PickPolygonWithAnArc)
     polygon.arcs = {{1, 0.5}};
     env.Host().QueueInput(polygon);
 
-    API_GetPolyType poly;
+    HeldPolygonInput poly;
     API_GetPointType point;
-    ASSERT_TRUE(PickPolygon(&poly, &point));
-    EXPECT_EQ(poly.method, 3);
-    EXPECT_EQ(poly.startCoord.x, 0.0);
-    ASSERT_NE(poly.coords, nullptr);
-    ASSERT_GE(poly.nCoords, 4);
-    EXPECT_EQ((*poly.coords)[1].x, 0.0);
-    EXPECT_EQ((*poly.coords)[2].x, 4.0);
-    EXPECT_EQ((*poly.coords)[3].y, 3.0);
-    ASSERT_EQ(poly.nArcs, 1);
-    EXPECT_DOUBLE_EQ((*poly.parcs)[0].arcAngle, 0.5);
+    ASSERT_TRUE(PickPolygon(poly.Get(), &point));
+    EXPECT_EQ(poly->method, 3);
+    EXPECT_EQ(poly->startCoord.x, 0.0);
+    ASSERT_NE(poly->coords, nullptr);
+    ASSERT_GE(poly->nCoords, 4);
+    EXPECT_EQ((*poly->coords)[1].x, 0.0);
+    EXPECT_EQ((*poly->coords)[2].x, 4.0);
+    EXPECT_EQ((*poly->coords)[3].y, 3.0);
+    ASSERT_EQ(poly->nArcs, 1);
+    EXPECT_DOUBLE_EQ((*poly->parcs)[0].arcAngle, 0.5);
     EXPECT_EQ(env.Reports(), (std::vector<std::string>{"Polygon Coordinates:"}));
-
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
 }
 
 TEST_F(InputServices, CancelledPolygonAndLineInputsAreSilent)
