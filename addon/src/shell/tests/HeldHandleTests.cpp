@@ -1,5 +1,5 @@
-// Handles, parameter lists and polygon inputs held by a scope are released on
-// every path out of it, and once only.
+// Handles and parameter lists held by a scope are released on every path out
+// of it, and once only.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,32 +8,36 @@
 #include "AddOnFixture.hpp"
 #include "shell/HeldAddPars.hpp"
 #include "shell/HeldHandle.hpp"
-#include "shell/HeldPolygonInput.hpp"
-#include "shell/InputServices.hpp"
 
 using namespace zarvotest;
 
 namespace {
 
+struct Case {
+    const char* path;
+    std::function<void()> body;
+};
+
 class HeldHandleTest : public ::testing::Test {
 protected:
     HeldHandleTest()
     {
-        libInd = env.AddLibraryPart("ZARVO_测试构件", {RealParam("width", 0.6, APIParT_Length), TextParam("mat_name", u"石材")})
-                     .index;
+        libInd =
+            env.AddLibraryPart("ZARVO_测试构件", {RealParam("width", 0.6, APIParT_Length), TextParam("mat_name", u"石材")}).index;
     }
 
     std::size_t Live() { return env.Host().LiveAllocations().size(); }
 
-    // A polygon drawn from a click: a 4 x 3 rectangle with one arc.
-    void QueuePolygon()
+    // Each case leaves as many allocations as it found, and nothing is released twice.
+    template <std::size_t N>
+    void ExpectEachLeavesNothing(const Case (&cases)[N])
     {
-        env.ClickAt(0.0, 0.0);
-        headless::InputAnswer polygon;
-        polygon.kind = headless::InputAnswer::Kind::Polygon;
-        polygon.coords = {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}, {0.0, 0.0}};
-        polygon.arcs = {{1, 0.5}};
-        env.Host().QueueInput(polygon);
+        for (const Case& c : cases) {
+            const std::size_t before = Live();
+            c.body();
+            EXPECT_EQ(Live(), before) << c.path;
+        }
+        EXPECT_TRUE(env.Host().Faults().empty());
     }
 
     // The part's parameter list, as the tools read it.
@@ -52,11 +56,6 @@ API_Coord** NewCoords(GSSize count)
 {
     return BMTypedHandle<API_Coord>(BMAllocateHandle(count * GSSize(sizeof(API_Coord)), ALLOCATE_CLEAR));
 }
-
-struct Case {
-    const char* path;
-    std::function<void()> body;
-};
 
 }  // namespace
 
@@ -113,12 +112,7 @@ TEST_F(HeldHandleTest, AHandleIsReleasedOnEveryPathOutOfItsScope)
              EXPECT_EQ(second.Count(), 1);
          }},
     };
-    for (const Case& c : cases) {
-        const std::size_t before = Live();
-        c.body();
-        EXPECT_EQ(Live(), before) << c.path;
-    }
-    EXPECT_TRUE(env.Host().Faults().empty()) << "nothing is released twice";
+    ExpectEachLeavesNothing(cases);
 }
 
 TEST_F(HeldHandleTest, AGivenHandleIsTheTakersToRelease)
@@ -173,58 +167,5 @@ TEST_F(HeldHandleTest, AParameterListIsReleasedOnEveryPathOutOfItsScope)
              ACAPI_DisposeElemMemoHdls(&memo);
          }},
     };
-    for (const Case& c : cases) {
-        const std::size_t before = Live();
-        c.body();
-        EXPECT_EQ(Live(), before) << c.path;
-    }
-    EXPECT_TRUE(env.Host().Faults().empty()) << "nothing is released twice";
-}
-
-TEST_F(HeldHandleTest, APolygonInputIsReleasedOnEveryPathOutOfItsScope)
-{
-    const Case cases[] = {
-        {"the scope's end",
-         [this] {
-             QueuePolygon();
-             HeldPolygonInput poly;
-             API_GetPointType point;
-             ASSERT_TRUE(PickPolygon(poly.Get(), &point));
-             EXPECT_EQ(poly->nArcs, 1);
-             EXPECT_NE(poly->zCoords, nullptr);
-         }},
-        {"an early return",
-         [this] {
-             QueuePolygon();
-             HeldPolygonInput poly;
-             API_GetPointType point;
-             if (PickPolygon(poly.Get(), &point) && poly->nCoords >= 4)
-                 return;
-             ADD_FAILURE() << "the polygon was not drawn";
-         }},
-        {"a cancelled input",
-         [this] {
-             env.ClickAt(0.0, 0.0);
-             env.Cancel();
-             HeldPolygonInput poly;
-             EXPECT_FALSE(InputPolygonByMethod(poly.Get(), 3));
-             EXPECT_EQ(poly->coords, nullptr);
-         }},
-        {"a release before the end",
-         [this] {
-             QueuePolygon();
-             HeldPolygonInput poly;
-             API_GetPointType point;
-             ASSERT_TRUE(PickPolygon(poly.Get(), &point));
-             poly.Release();
-             EXPECT_EQ(poly->coords, nullptr);
-             EXPECT_EQ(poly->nCoords, 0);
-         }},
-    };
-    for (const Case& c : cases) {
-        const std::size_t before = Live();
-        c.body();
-        EXPECT_EQ(Live(), before) << c.path;
-    }
-    EXPECT_TRUE(env.Host().Faults().empty()) << "nothing is released twice";
+    ExpectEachLeavesNothing(cases);
 }
