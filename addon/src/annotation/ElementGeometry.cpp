@@ -7,6 +7,7 @@
 
 #include "annotation/Auto_Marking.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/HeldHandle.hpp"
 
 namespace {
 
@@ -52,12 +53,13 @@ GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
     GS::Array<API_Coord> points;
     API_WallRelation relation;
     BNZeroMemory(relation);
-    if (ACAPI_Element_GetRelations(guid, API_WallID, &relation) != NoError)
+    const GSErrCode err = ACAPI_Element_GetRelations(guid, API_WallID, &relation);
+    const HeldHandle<API_Coord> outline(relation.coords);
+    if (err != NoError)
         return points;
-    const GSSize held = BMTypedCount(relation.coords);
+    const GSSize held = outline.Count();
     for (Int32 i = 1; i < relation.nCoords && GSSize(i) < held; ++i)
-        points.Push((*relation.coords)[i]);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&relation.coords));
+        points.Push(outline[i]);
     return points;
 }
 

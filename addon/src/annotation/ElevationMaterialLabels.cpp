@@ -10,6 +10,7 @@
 #include "annotation/MaterialLabels.hpp"
 #include "annotation/StoryLevels.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
@@ -94,13 +95,13 @@ bool ObjectHeight(const API_Element& object, double& height)
 {
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** partParams = nullptr;
-    if (ACAPI_LibPart_GetParams(object.object.libInd, &a, &b, &count, &partParams) != NoError)
+    HeldAddPars partParams;
+    if (ACAPI_LibPart_GetParams(object.object.libInd, &a, &b, &count, partParams.Fill()) != NoError)
         return false;
-    short index = GetParamIndexByName("zzyzx", partParams, count);
+    short index = GetParamIndexByName("zzyzx", partParams.Get(), count);
     if (index < 0)
-        index = GetParamIndexByName("ZZYZX", partParams, count);
-    ACAPI_DisposeAddParHdl(&partParams);
+        index = GetParamIndexByName("ZZYZX", partParams.Get(), count);
+    partParams.Reset();
     if (index < 0)
         return false;
     const HeldMemo memo(object.header.guid, APIMemoMask_AddPars);

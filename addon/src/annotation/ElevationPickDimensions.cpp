@@ -9,6 +9,7 @@
 #include "annotation/ElevationViewFrame.hpp"
 #include "annotation/LayerFilter.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
@@ -83,11 +84,12 @@ double PartHeight(const API_Element& element)
 {
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** partParams = nullptr;
     short index = -1;
-    if (ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &count, &partParams) == NoError)
-        index = GetParamIndexByName("zzyzx", partParams, count);
-    ACAPI_DisposeAddParHdl(&partParams);
+    {
+        HeldAddPars partParams;
+        if (ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &count, partParams.Fill()) == NoError)
+            index = GetParamIndexByName("zzyzx", partParams.Get(), count);
+    }
     if (index < 0) {
         AlertPrintf("对象高度获取错误!将设为0值");
         return 0.0;

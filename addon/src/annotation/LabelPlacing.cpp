@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "annotation/MaterialLabels.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
@@ -108,13 +109,11 @@ void CreateLineLabel(bool horizontal, const API_Coord& anchor, const API_Coord& 
 
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** params = nullptr;
-    if (ACAPI_LibPart_GetParams(part, &a, &b, &count, &params) != NoError) {
+    if (HeldAddPars params; ACAPI_LibPart_GetParams(part, &a, &b, &count, params.Fill()) != NoError) {
         if (autoText)
             SetAutoTextFlag(true);
         return;
     }
-    ACAPI_DisposeAddParHdl(&params);
 
     API_Element element;
     BNZeroMemory(element);

@@ -10,6 +10,7 @@
 #include "annotation/PlanDimensionContext.hpp"
 #include "annotation/WallCrossings.hpp"
 #include "shell/HeldMemo.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/Reports.hpp"
 #include "shell/StaticDimension.hpp"
@@ -224,35 +225,28 @@ bool StartPlanRun(PlanDimensionContext& context, const char* refPrompt)
         context.result = RunCancelled;
         return false;
     }
-    API_GetPolyType poly;
-    BNZeroMemory(poly);
-    std::strncpy(poly.prompt, "Enter the next node of the polyline", sizeof(poly.prompt) - 1);
-    poly.method = APIPolyGetMethod_Polyline;
-    poly.startCoord = API_Coord3D{context.firstNode.x, context.firstNode.y, 0.0};
-    context.result = ACAPI_Interface(APIIo_GetPolyID, &poly, nullptr);
-    if (context.result != NoError) {
-        BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-        BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-        BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    HeldPolygonInput poly;
+    std::strncpy(poly->prompt, "Enter the next node of the polyline", sizeof(poly->prompt) - 1);
+    poly->method = APIPolyGetMethod_Polyline;
+    poly->startCoord = API_Coord3D{context.firstNode.x, context.firstNode.y, 0.0};
+    context.result = ACAPI_Interface(APIIo_GetPolyID, poly.Get(), nullptr);
+    if (context.result != NoError)
         return false;
-    }
     // The box: the first node and the polyline's nodes. The host repeats the
     // first node at the end of a closed polyline; that repeat is left out,
     // the last node of an open one is not.
     context.minX = context.maxX = context.firstNode.x;
     context.minY = context.maxY = context.firstNode.y;
-    const GSSize held = BMTypedCount(poly.coords);
-    Int32 last = std::min<Int32>(poly.nCoords, Int32(held) - 1);
-    if (last > 1 && (*poly.coords)[last] == (*poly.coords)[1])
+    const GSSize held = BMTypedCount(poly->coords);
+    Int32 last = std::min<Int32>(poly->nCoords, Int32(held) - 1);
+    if (last > 1 && (*poly->coords)[last] == (*poly->coords)[1])
         --last;
     for (Int32 i = 1; i <= last; ++i) {
-        const API_Coord& c = (*poly.coords)[i];
+        const API_Coord& c = (*poly->coords)[i];
         context.minX = std::min(context.minX, c.x), context.maxX = std::max(context.maxX, c.x);
         context.minY = std::min(context.minY, c.y), context.maxY = std::max(context.maxY, c.y);
     }
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    poly.Release();
 
     if (!ClickPoint(refPrompt, &context.refPoint)) {
         context.result = RunCancelled;

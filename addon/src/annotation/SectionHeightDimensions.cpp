@@ -8,6 +8,7 @@
 
 #include "annotation/SectionElevationContext.hpp"
 #include "geometry/Pi.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
@@ -41,15 +42,16 @@ bool ReadElementHeight(const API_Element& element, double& height)
 {
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** params = nullptr;
     short index = -1;
-    if (ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &count, &params) == NoError) {
-        const Int32 held = ParamListCount(params, count);
-        index = GetParamIndexByName("zzyzx", params, held);
-        if (index < 0)
-            index = GetParamIndexByName("ZZYZX", params, held);
+    {
+        HeldAddPars params;
+        if (ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &count, params.Fill()) == NoError) {
+            const Int32 held = ParamListCount(params.Get(), count);
+            index = GetParamIndexByName("zzyzx", params.Get(), held);
+            if (index < 0)
+                index = GetParamIndexByName("ZZYZX", params.Get(), held);
+        }
     }
-    ACAPI_DisposeAddParHdl(&params);
     if (index < 0)
         return false;
     const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);

@@ -1,5 +1,7 @@
 #include "annotation/StoryLevels.hpp"
 
+#include "shell/HeldHandle.hpp"
+
 namespace {
 
 constexpr double DefaultStoryHeight = 3.0;
@@ -10,7 +12,9 @@ StoryLevels::StoryLevels()
 {
     API_StoryInfo info;
     BNZeroMemory(info);
-    if (ACAPI_Environment(APIEnv_GetStorySettingsID, &info) != NoError)
+    const GSErrCode err = ACAPI_Environment(APIEnv_GetStorySettingsID, &info);
+    const HeldHandle<API_StoryType> stories(info.data);
+    if (err != NoError)
         return;
     if (info.data != nullptr && info.lastStory >= info.firstStory) {
         const GSSize held = BMTypedCount(info.data);
@@ -18,7 +22,6 @@ StoryLevels::StoryLevels()
         for (Int32 s = info.firstStory; s <= info.lastStory && GSSize(s - info.firstStory) < held; ++s)
             levels.push_back((*info.data)[s - info.firstStory].level);
     }
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.data));
 }
 
 double StoryLevels::Level(Int32 story) const

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "shell/HeldHandle.hpp"
+
 namespace {
 
 constexpr Int32 RecordVersion = 1;
@@ -21,16 +23,15 @@ GSErrCode StoreFormerLayer(const API_Guid& part, const GS::UniString& layerName)
     data.dataVersion = RecordVersion;
     data.platformSign = RecordSign;
     data.flags = APIUserDataFlag_UndoRelevant | APIUserDataFlag_SkipRecalcAndDraw;
-    data.dataHdl = BMAllocateHandle(GSSize(length + 1));
-    if (data.dataHdl == nullptr)
+    const HeldHandle<char> bytes(BMAllocateHandle(GSSize(length + 1)));
+    if (!bytes)
         return APIERR_MEMFULL;
-    std::memcpy(*data.dataHdl, text.Get(), length + 1);
+    std::memcpy(*bytes.Get(), text.Get(), length + 1);
+    data.dataHdl = bytes.Get();
     API_Elem_Head head;
     BNZeroMemory(head);
     head.guid = part;
-    const GSErrCode err = ACAPI_Element_SetUserData(&head, &data);
-    BMKillHandle(&data.dataHdl);
-    return err;
+    return ACAPI_Element_SetUserData(&head, &data);
 }
 
 bool ReadFormerLayer(const API_Guid& part, GS::UniString& layerName)
@@ -40,16 +41,15 @@ bool ReadFormerLayer(const API_Guid& part, GS::UniString& layerName)
     head.guid = part;
     API_ElementUserData data;
     BNZeroMemory(data);
-    if (ACAPI_Element_GetUserData(&head, &data, 0) != NoError) {
-        BMKillHandle(&data.dataHdl);
+    const GSErrCode err = ACAPI_Element_GetUserData(&head, &data, 0);
+    const HeldHandle<char> held(data.dataHdl);
+    if (err != NoError)
         return false;
-    }
     const GSSize size = data.dataHdl != nullptr ? BMGetHandleSize(data.dataHdl) : 0;
     const char* bytes = size > 0 ? *data.dataHdl : nullptr;
     const bool valid = data.dataVersion == RecordVersion && data.platformSign == RecordSign && size > 0 &&
                        std::memchr(bytes, 0, std::size_t(size)) != nullptr;
     if (valid)
         layerName = GS::UniString(bytes, NameCode);
-    BMKillHandle(&data.dataHdl);
     return valid;
 }

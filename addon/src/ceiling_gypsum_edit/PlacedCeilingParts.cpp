@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ceiling_gypsum_edit/EditorPartFields.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
@@ -34,13 +35,12 @@ TextPositions PositionsOfPart(Int32 libPartIndex)
     TextPositions positions;
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** params = nullptr;
-    if (ACAPI_LibPart_GetParams(libPartIndex, &a, &b, &count, &params) == NoError) {
-        count = ParamListCount(params, count);
-        positions.type = PlainTextPosition(params, count, ceilparam::Model);
-        positions.area = PlainTextPosition(params, count, ceilparam::AreaName);
+    HeldAddPars params;
+    if (ACAPI_LibPart_GetParams(libPartIndex, &a, &b, &count, params.Fill()) == NoError) {
+        count = ParamListCount(params.Get(), count);
+        positions.type = PlainTextPosition(params.Get(), count, ceilparam::Model);
+        positions.area = PlainTextPosition(params.Get(), count, ceilparam::AreaName);
     }
-    ACAPI_DisposeAddParHdl(&params);
     return positions;
 }
 
@@ -60,11 +60,9 @@ bool ReadObjectTextParam(const API_Element& element, const char* name, GS::UniSt
         return false;
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** params = nullptr;
     Int32 position = -1;
-    if (ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &count, &params) == NoError)
-        position = PlainTextPosition(params, ParamListCount(params, count), name);
-    ACAPI_DisposeAddParHdl(&params);
+    if (HeldAddPars params; ACAPI_LibPart_GetParams(element.object.libInd, &a, &b, &count, params.Fill()) == NoError)
+        position = PlainTextPosition(params.Get(), ParamListCount(params.Get(), count), name);
     if (position < 0)
         return false;
     const HeldMemo memo(element.header.guid, APIMemoMask_AddPars);

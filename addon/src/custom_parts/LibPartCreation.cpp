@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "custom_parts/CustomLibraryParts.hpp"
+#include "shell/HeldHandle.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -55,10 +56,11 @@ void SetUniText(UniChar* target, USize capacity, const char* utf8)
 // The parameter section: A and B, and the switch "use_stored_environment".
 GSErrCode AddParameterSection(const API_LibPart& part, const LibPartSizeTable& sizes)
 {
-    API_AddParType** params = BMTypedHandle<API_AddParType>(BMAllocateHandle(GSSize(sizeof(API_AddParType)), ALLOCATE_CLEAR));
-    if (params == nullptr)
+    const HeldHandle<API_AddParType> params(
+        BMTypedHandle<API_AddParType>(BMAllocateHandle(GSSize(sizeof(API_AddParType)), ALLOCATE_CLEAR)));
+    if (!params)
         return APIERR_MEMFULL;
-    API_AddParType& param = (*params)[0];
+    API_AddParType& param = params[0];
     param.typeID = APIParT_Boolean;
     param.typeMod = API_ParSimple;
     CHTruncate("use_stored_environment", param.name, Int32(sizeof(param.name)));
@@ -68,21 +70,20 @@ GSErrCode AddParameterSection(const API_LibPart& part, const LibPartSizeTable& s
     double a = 0.0, b = 0.0;
     const bool hasA = sizes.Get("a", &a);
     const bool hasB = sizes.Get("b", &b);
-    GSHandle section = nullptr;
-    GSErrCode err = ACAPI_LibPart_GetSect_ParamDef(&part, params, hasA ? &a : nullptr, hasB ? &b : nullptr, nullptr, &section);
+    HeldHandle<char> section;
+    GSErrCode err =
+        ACAPI_LibPart_GetSect_ParamDef(&part, params.Get(), hasA ? &a : nullptr, hasB ? &b : nullptr, nullptr, section.Fill());
     if (err == NoError) {
         API_LibPartDetails details;
         BNZeroMemory(details);
-        err = ACAPI_LibPart_SetDetails_ParamDef(&part, section, &details);
+        err = ACAPI_LibPart_SetDetails_ParamDef(&part, section.Get(), &details);
     }
     if (err == NoError) {
         API_LibPartSection header;
         BNZeroMemory(header);
         header.sectType = API_SectParamDef;
-        err = ACAPI_LibPart_AddSection(&header, section, nullptr);
+        err = ACAPI_LibPart_AddSection(&header, section.Get(), nullptr);
     }
-    BMKillHandle(&section);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&params));
     return err;
 }
 

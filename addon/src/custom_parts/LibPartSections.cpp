@@ -1,5 +1,6 @@
 // Reading a saved part back into the tables a custom panel is made from.
 #include "custom_parts/CustomLibraryParts.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/Reports.hpp"
 
@@ -34,9 +35,8 @@ GSErrCode ReadLibPartSections(GS::UniString name, LibPartSectionTable& sections,
 
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** params = nullptr;
-    const GSErrCode err = ACAPI_LibPart_GetParams(part.index, &a, &b, &count, &params);
-    ACAPI_DisposeAddParHdl(&params);
+    HeldAddPars params;  // read for the sizes alone
+    const GSErrCode err = ACAPI_LibPart_GetParams(part.index, &a, &b, &count, params.Fill());
     if (err != NoError)
         return err;
     sections.Put("copyright", GS::UniString("ZARVO"));

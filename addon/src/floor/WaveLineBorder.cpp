@@ -4,6 +4,7 @@
 #include "floor/FloorPartParams.hpp"
 #include "floor/WaveLinePath.hpp"
 #include "shell/PlacedPart.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
@@ -35,21 +36,17 @@ namespace {
 
 bool DrawnPath(WaveLinePathPoints& path)
 {
-    API_GetPolyType poly;
+    HeldPolygonInput poly;
     API_GetPointType point;
-    BNZeroMemory(poly);
-    const bool picked = PickPolygon(&poly, &point);
-    if (picked && poly.coords != nullptr) {
-        const Int32 n = std::min<Int32>(poly.nCoords, Int32(BMTypedCount(poly.coords)) - 1);
+    const bool picked = PickPolygon(poly.Get(), &point);
+    if (picked && poly->coords != nullptr) {
+        const Int32 n = std::min<Int32>(poly->nCoords, Int32(BMTypedCount(poly->coords)) - 1);
         for (Int32 i = 1; i <= n; ++i)
-            path.points.push_back((*poly.coords)[i]);
-        const Int32 arcs = poly.parcs != nullptr ? std::min<Int32>(poly.nArcs, Int32(BMTypedCount(poly.parcs))) : 0;
+            path.points.push_back((*poly->coords)[i]);
+        const Int32 arcs = poly->parcs != nullptr ? std::min<Int32>(poly->nArcs, Int32(BMTypedCount(poly->parcs))) : 0;
         for (Int32 i = 0; i < arcs; ++i)
-            path.arcs.push_back((*poly.parcs)[i]);
+            path.arcs.push_back((*poly->parcs)[i]);
     }
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
     return !path.points.empty();
 }
 

@@ -1,16 +1,6 @@
 #include "geometry/HostContours.hpp"
 
-#include "GSMemory.hpp"
-
-namespace {
-
-template <typename T>
-T** NewTable(USize entries)
-{
-    return reinterpret_cast<T**>(BMAllocateHandle(GSSize(entries * sizeof(T)), ALLOCATE_CLEAR));
-}
-
-}  // namespace
+#include "geometry/detail/HeldTable.hpp"
 
 FlatContourList ReadHostContours(API_Coord** coords, Int32** pends, API_PolyArc** parcs)
 {
@@ -57,24 +47,27 @@ bool WriteHostContour(const FlatContour& contour, API_Coord**& coords, Int32**& 
     for (USize v = 0; v < n; ++v)
         if (IsArcValue(contour[FlatVertexSize * v + 3]))
             ++arcCount;
-    coords = NewTable<API_Coord>(n + 1);
-    pends = NewTable<Int32>(2);
-    parcs = NewTable<API_PolyArc>(USize(arcCount));
-    if (coords == nullptr || pends == nullptr || parcs == nullptr) {
-        BMKillHandle(reinterpret_cast<GSHandle*>(&coords));
-        BMKillHandle(reinterpret_cast<GSHandle*>(&pends));
-        BMKillHandle(reinterpret_cast<GSHandle*>(&parcs));
+    HeldTable<API_Coord> newCoords(n + 1);
+    HeldTable<Int32> newEnds(2);
+    HeldTable<API_PolyArc> newArcs{USize(arcCount)};
+    if (!newCoords || !newEnds || !newArcs) {
+        coords = nullptr;
+        pends = nullptr;
+        parcs = nullptr;
         arcCount = 0;
         return false;
     }
     for (USize v = 0; v < n; ++v)
-        (*coords)[v + 1] = FlatVertexAt(contour, v);
-    (*pends)[1] = Int32(n);
-    Int32 arc = 0;
+        newCoords[v + 1] = FlatVertexAt(contour, v);
+    newEnds[1] = Int32(n);
+    USize arc = 0;
     for (USize v = 0; v < n; ++v) {
         const double value = contour[FlatVertexSize * v + 3];
         if (IsArcValue(value))
-            (*parcs)[arc++] = API_PolyArc{Int32(v + 1), Int32(v + 2), ArcValueToRadians(value)};
+            newArcs[arc++] = API_PolyArc{Int32(v + 1), Int32(v + 2), ArcValueToRadians(value)};
     }
+    coords = newCoords.Give();
+    pends = newEnds.Give();
+    parcs = newArcs.Give();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "rebuild/OpeningParts.hpp"
 #include "rebuild/RebuildWalls.hpp"
 #include "rebuild/detail/SegmentCells.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
@@ -36,7 +37,17 @@ struct ParamChange {
     double value;
 };
 
-bool EditPartParams(Int32 libInd, API_ElemTypeID type, std::initializer_list<ParamChange> changes, API_AddParType**& params)
+// The session's current list in place of what `params` held; false when the host refuses.
+bool ReadActParams(HeldAddPars& params)
+{
+    API_GetParamsType got;
+    BNZeroMemory(got);
+    const GSErrCode err = ACAPI_Goodies(APIAny_GetActParametersID, &got);
+    params.Reset(got.params);
+    return err == NoError;
+}
+
+bool EditPartParams(Int32 libInd, API_ElemTypeID type, std::initializer_list<ParamChange> changes, HeldAddPars& params)
 {
     API_ParamOwnerType owner;
     BNZeroMemory(owner);
@@ -44,11 +55,9 @@ bool EditPartParams(Int32 libInd, API_ElemTypeID type, std::initializer_list<Par
     owner.typeID = type;
     if (ACAPI_Goodies(APIAny_OpenParametersID, &owner) != NoError)
         return false;
-    API_GetParamsType got;
-    BNZeroMemory(got);
-    bool ok = ACAPI_Goodies(APIAny_GetActParametersID, &got) == NoError;
+    bool ok = ReadActParams(params);
     if (ok && changes.size() > 0) {
-        ACAPI_DisposeAddParHdl(&got.params);
+        params.Reset();
         for (const ParamChange& c : changes) {
             API_ChangeParamType change;
             BNZeroMemory(change);
@@ -57,15 +66,12 @@ bool EditPartParams(Int32 libInd, API_ElemTypeID type, std::initializer_list<Par
             ok = ACAPI_Goodies(APIAny_ChangeAParameterID, &change) == NoError;
         }
         if (ok)
-            ok = ACAPI_Goodies(APIAny_GetActParametersID, &got) == NoError;
+            ok = ReadActParams(params);
     }
     ACAPI_Goodies(APIAny_CloseParametersID);
-    if (!ok) {
-        ACAPI_DisposeAddParHdl(&got.params);
-        return false;
-    }
-    params = got.params;
-    return true;
+    if (!ok)
+        params.Reset();
+    return ok;
 }
 
 // The marker sub-element of an opening; none (and reported) when the marker part is not loaded.
@@ -88,7 +94,7 @@ void SetElementId(const API_Guid& guid, const std::string& code)
 
 // Creates a door or window in the wall from its filled record and parameters.
 bool CreateOpening(API_ElemTypeID type, Int32 libInd, const API_Guid& wallGuid, double offset, const Paralinedoorinfo& o,
-                   bool side, API_AddParType** params)
+                   bool side, HeldAddPars& params)
 {
     API_Element element;
     HeldMemo memo;
@@ -97,10 +103,8 @@ bool CreateOpening(API_ElemTypeID type, Int32 libInd, const API_Guid& wallGuid, 
     API_SubElement marker;
     BNZeroMemory(marker);
     marker.subType = APISubElement_MainMarker;
-    if (ACAPI_Element_GetDefaultsExt(&element, memo.Get(), 1, &marker) != NoError) {
-        ACAPI_DisposeAddParHdl(&params);
+    if (ACAPI_Element_GetDefaultsExt(&element, memo.Get(), 1, &marker) != NoError)
         return false;
-    }
     const UInt32 subElements = MarkerOf(marker);
     element.window.openingBase.libInd = libInd;
     element.window.openingBase.width = o.width;
@@ -109,8 +113,8 @@ bool CreateOpening(API_ElemTypeID type, Int32 libInd, const API_Guid& wallGuid, 
         element.window.openingBase.oSide = side;
     element.window.owner = wallGuid;
     element.window.objLoc = offset;
-    ACAPI_DisposeAddParHdl(&memo->params);
-    memo->params = params;
+    // The memo takes the list; the defaults' own goes with `params`.
+    params.Swap(memo->params);
     const GSErrCode err = ACAPI_Element_CreateExt(&element, memo.Get(), subElements, subElements > 0 ? &marker : nullptr);
     if (err == NoError) {
         SetElementId(element.header.guid, o.code);
@@ -136,23 +140,23 @@ bool CreateRebuildDoor(const API_Guid& wallGuid, const API_Coord& at, const std:
     const Int32 libInd = GetLibPartIndexByName(part.part);
     if (libInd <= 0)
         return false;
-    API_AddParType** params = nullptr;
+    HeldAddPars params;
     if (!EditPartParams(libInd, API_DoorID, {}, params))
         return false;
-    const Int32 count = ParamListCount(params);
+    const Int32 count = ParamListCount(params.Get());
     // A is the width and the third parameter the height; B, the host's
     // height of a door's opening, takes the height too, so that writing the
     // list to the door keeps its size.
     if (count >= 1)
-        (*params)[0].value.real = o.width;
+        params[0].value.real = o.width;
     if (count >= 2)
-        (*params)[1].value.real = o.height;
+        params[1].value.real = o.height;
     if (count >= 3)
-        (*params)[2].value.real = o.height;
+        params[2].value.real = o.height;
     if (code == "TLM") {
-        const short leaf = GetParamIndexByName(SlidingLeafParam, params, count);
+        const short leaf = GetParamIndexByName(SlidingLeafParam, params.Get(), count);
         if (leaf >= 0 && leaf < count)
-            (*params)[leaf].value.real = o.width < 1.8 ? 11 : 17;
+            params[leaf].value.real = o.width < 1.8 ? 11 : 17;
         else
             BeepApiError("GetParamIndexByName (gs_leaf_optype_m)", APIERR_BADPARS);
     }
@@ -168,7 +172,7 @@ bool CreateRebuildWindow(const API_Guid& wallGuid, const API_Coord& at, const st
     const Int32 libInd = GetLibPartIndexByName(part.part);
     if (libInd <= 0)
         return false;
-    API_AddParType** params = nullptr;
+    HeldAddPars params;
     if (!EditPartParams(libInd, API_WindowID, {{"a", o.width}, {"zzyzx", o.height}, {"gs_open_2D", 0}}, params))
         return false;
     return CreateOpening(API_WindowID, libInd, wallGuid, offset, o, false, params);

@@ -5,6 +5,7 @@
 
 #include "shell/ElementLinks.hpp"
 #include "shell/FieldText.hpp"
+#include "shell/HeldHandle.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 
@@ -32,9 +33,10 @@ API_Element ParentElement()
     HeldMemo memo;
     API_ElementUserData userData;
     BNZeroMemory(userData);
-    if (ACAPI_Notify_GetParentElement(&parent, memo.Get(), APIMemoMask_AddPars, &userData) != NoError)
+    const GSErrCode err = ACAPI_Notify_GetParentElement(&parent, memo.Get(), APIMemoMask_AddPars, &userData);
+    const HeldHandle<char> userBytes(userData.dataHdl);
+    if (err != NoError)
         BNZeroMemory(parent);
-    BMKillHandle(&userData.dataHdl);
     return parent;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/HeldAddPars.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/ParamValues.hpp"
 
@@ -36,8 +37,8 @@ bool CollectLibPartParamNames(GS::HashTable<GS::UniString, Int32>& names, Int32 
 {
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** params = nullptr;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &params) != NoError)
+    HeldAddPars params;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, params.Fill()) != NoError)
         return false;
 
     struct Wanted {
@@ -50,9 +51,9 @@ bool CollectLibPartParamNames(GS::HashTable<GS::UniString, Int32>& names, Int32 
         wanted.push_back(Wanted{pair.key.ToCStr().Get(), &pair.value, false});
 
     bool anyFound = false;
-    const Int32 records = ParamListCount(params, count);
+    const Int32 records = ParamListCount(params.Get(), count);
     for (Int32 position = 0; position < records; ++position) {
-        const ParamNameText paramName((*params)[position]);
+        const ParamNameText paramName(params[position]);
         for (Wanted& entry : wanted) {
             if (!entry.found && CHCompareASCII(entry.narrowName.c_str(), paramName.c_str(), NameCompareCaseMode) == 0) {
                 *entry.position = position;
@@ -62,6 +63,5 @@ bool CollectLibPartParamNames(GS::HashTable<GS::UniString, Int32>& names, Int32 
             }
         }
     }
-    ACAPI_DisposeAddParHdl(&params);
     return anyFound;
 }

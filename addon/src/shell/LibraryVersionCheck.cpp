@@ -1,5 +1,6 @@
 #include "shell/LibraryVersionCheck.hpp"
 
+#include "shell/HeldAddPars.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/ParamValues.hpp"
 
@@ -11,18 +12,17 @@ GS::UniString ReadLibraryVersion()
 
     double a = 0.0, b = 0.0;
     Int32 count = 10;
-    API_AddParType** params = nullptr;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &params) != NoError)
+    HeldAddPars params;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, params.Fill()) != NoError)
         return GS::UniString();
 
     GS::UniString version;
-    const short index = GetParamIndexByName("ZARVOversion", params, count);
-    const Int32 records = ParamListCount(params, count);
+    const short index = GetParamIndexByName("ZARVOversion", params.Get(), count);
+    const Int32 records = ParamListCount(params.Get(), count);
     for (Int32 i = 0; index >= 0 && i < records; ++i)
-        if ((*params)[i].index == index) {
-            version = GetParamText((*params)[i]);
+        if (params[i].index == index) {
+            version = GetParamText(params[i]);
             break;
         }
-    ACAPI_DisposeAddParHdl(&params);
     return version;
 }

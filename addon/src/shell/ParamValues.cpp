@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/FieldText.hpp"
+#include "shell/HeldHandle.hpp"
 
 Int32 ParamListCount(API_AddParType** params) { return Int32(BMTypedCount(params)); }
 
@@ -80,13 +81,13 @@ std::vector<GS::UniString> GetArrayTexts(const API_AddParType& param)
 
 void SetArrayNumbers(API_AddParType& param, const std::vector<double>& cells, Int32 rows)
 {
-    GSHandle handle = BMhAllClear(GSSize(cells.size() * sizeof(double)));
-    if (handle == nullptr)
+    HeldHandle<char> array(BMhAllClear(GSSize(cells.size() * sizeof(double))));
+    if (!array)
         return;
     if (!cells.empty())
-        std::memcpy(*handle, cells.data(), cells.size() * sizeof(double));
-    BMKillHandle(&param.value.array);
-    param.value.array = handle;
+        std::memcpy(*array.Get(), cells.data(), cells.size() * sizeof(double));
+    // The former array goes with `array`.
+    array.Swap(param.value.array);
     param.dim1 = rows;
 }
 
@@ -97,12 +98,11 @@ void SetArrayTexts(API_AddParType& param, const std::vector<GS::UniString>& cell
         packed += CutParamText(cell).GetUtf16();
         packed.push_back(u'\0');
     }
-    GSHandle handle = BMhAllClear(GSSize(packed.size() * sizeof(UniChar)));
-    if (handle == nullptr)
+    HeldHandle<char> array(BMhAllClear(GSSize(packed.size() * sizeof(UniChar))));
+    if (!array)
         return;
-    std::memcpy(*handle, packed.data(), packed.size() * sizeof(UniChar));
-    BMKillHandle(&param.value.array);
-    param.value.array = handle;
+    std::memcpy(*array.Get(), packed.data(), packed.size() * sizeof(UniChar));
+    array.Swap(param.value.array);
     param.dim1 = rows;
     param.dim2 = columns;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/PointInput.hpp"
 #include "shell/Reports.hpp"
 
@@ -22,30 +23,23 @@ const InputPrompts twoPointsPrompts = {"请点击起始点!", "请点击终点�
 
 void* ComponentCallback() { return reinterpret_cast<void*>(&Report3DComponent); }
 
-// Releases what a failed polygon input may have left in the record and clears it.
-void ClearPolygonRecord(API_GetPolyType& poly)
-{
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
-    BNZeroMemory(poly);
-}
-
+// The record is handed to the caller only when the input succeeds; what a
+// failed input left in it is released here, and the caller's stays zeroed.
 bool InputPolygon(API_GetPolyType& poly, API_GetPointType& point, const InputPrompts& prompts, Int32 method)
 {
     BNZeroMemory(poly);
     if (GetPointInput(prompts.start, point, PointInputAlert::Silent, &Report3DComponent) != NoError)
         return false;
 
-    SetInputPrompt(poly.prompt, prompts.next);
-    poly.startCoord = point.pos;
-    poly.method = method;
-    poly.getZCoords = true;
-    poly.useStartCoord = true;
-    if (ACAPI_Interface(APIIo_GetPolyID, &poly, nullptr, ComponentCallback()) != NoError) {
-        ClearPolygonRecord(poly);
+    HeldPolygonInput input;
+    SetInputPrompt(input->prompt, prompts.next);
+    input->startCoord = point.pos;
+    input->method = method;
+    input->getZCoords = true;
+    input->useStartCoord = true;
+    if (ACAPI_Interface(APIIo_GetPolyID, input.Get(), nullptr, ComponentCallback()) != NoError)
         return false;
-    }
+    poly = input.Give();
     ReportPrintf("Polygon Coordinates:");
     return true;
 }

@@ -1,10 +1,12 @@
 #include "shell/SelectionNeigs.hpp"
 
+#include "shell/HeldHandle.hpp"
+
 GSErrCode GetSelectionNeigs(GS::Array<API_Neig>& neigs, bool onlyEditable, bool ignorePartial)
 {
     API_SelectionInfo info;
     BNZeroMemory(info);
     const GSErrCode err = ACAPI_Selection_Get(&info, &neigs, onlyEditable, ignorePartial);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.marquee.coords));
+    const HeldHandle<API_Coord> marquee(info.marquee.coords);
     return err;
 }

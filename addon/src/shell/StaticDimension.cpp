@@ -1,6 +1,7 @@
 #include "shell/StaticDimension.hpp"
 
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldHandle.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/Reports.hpp"
 
@@ -68,7 +69,8 @@ GSErrCode CreateStyledStaticDimension(const GS::Array<API_Coord>& points, const 
     dimension.horizontalText = false;
 
     // The defaults may come with witness points of their own: the dimension has these only.
-    BMKillHandle(reinterpret_cast<GSHandle*>(&memo->dimElems));
+    HeldHandle<API_DimElem> defaultElems;
+    defaultElems.Swap(memo->dimElems);
     memo->dimElems =
         BMTypedHandle<API_DimElem>(BMAllocateHandle(GSSize(points.GetSize()) * GSSize(sizeof(API_DimElem)), ALLOCATE_CLEAR));
     if (memo->dimElems == nullptr)

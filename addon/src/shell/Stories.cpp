@@ -2,6 +2,7 @@
 #include "shell/EnvironmentServices.hpp"
 
 #include "shell/FieldText.hpp"
+#include "shell/HeldHandle.hpp"
 #include "shell/Reports.hpp"
 
 namespace {
@@ -37,9 +38,10 @@ void GoToStory(short storyIndex)
 {
     API_StoryInfo info;
     BNZeroMemory(info);
-    if (ACAPI_Environment(APIEnv_GetStorySettingsID, &info) != NoError)
+    const GSErrCode err = ACAPI_Environment(APIEnv_GetStorySettingsID, &info);
+    const HeldHandle<API_StoryType> stories(info.data);
+    if (err != NoError)
         return;
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.data));
 
     API_StoryCmdType command;
     BNZeroMemory(command);
@@ -53,6 +55,7 @@ GSErrCode GetStoryLevel(short storyIndex, double& level)
     API_StoryInfo info;
     BNZeroMemory(info);
     const GSErrCode err = ACAPI_Environment(APIEnv_GetStorySettingsID, &info);
+    const HeldHandle<API_StoryType> stories(info.data);
     if (err != NoError) {
         BeepApiError("APIEnv_GetStorySettingsID", err);
         return err;
@@ -63,6 +66,5 @@ GSErrCode GetStoryLevel(short storyIndex, double& level)
         level = (*info.data)[position].level;
 
     DumpStories(info);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&info.data));
     return NoError;
 }

@@ -4,6 +4,7 @@
 
 #include "shell/EnvironmentServices.hpp"
 #include "shell/HeldMemo.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibraryParts.hpp"
 #include "shell/PlacedPart.hpp"
@@ -69,21 +70,18 @@ SweepPath PathOfMemo(const API_ElementMemo& memo, Int32 nCoords, Int32 nArcs, bo
 // The drawn polygon as a path from its start point.
 bool DrawnPath(SweepPath& path, API_Coord3D& origin)
 {
-    API_GetPolyType poly;
+    HeldPolygonInput poly;
     API_GetPointType start;
-    if (!PickPolygon(&poly, &start))
+    if (!PickPolygon(poly.Get(), &start))
         return false;
     path.kind = SweepPathKind::Drawn;
     const Int32 held =
-        poly.coords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.coords)) / sizeof(API_Coord)) - 1;
+        poly->coords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly->coords)) / sizeof(API_Coord)) - 1;
     const Int32 zHeld =
-        poly.zCoords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly.zCoords)) / sizeof(double)) - 1;
-    for (Int32 i = 1; i <= std::min(poly.nCoords, held); ++i)
-        path.points.push_back({(*poly.coords)[i].x, (*poly.coords)[i].y, i <= zHeld ? (*poly.zCoords)[i] : start.pos.z});
-    SetArcs(path, poly.parcs, poly.nArcs);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+        poly->zCoords == nullptr ? 0 : Int32(BMGetHandleSize(reinterpret_cast<GSHandle>(poly->zCoords)) / sizeof(double)) - 1;
+    for (Int32 i = 1; i <= std::min(poly->nCoords, held); ++i)
+        path.points.push_back({(*poly->coords)[i].x, (*poly->coords)[i].y, i <= zHeld ? (*poly->zCoords)[i] : start.pos.z});
+    SetArcs(path, poly->parcs, poly->nArcs);
     origin = start.pos;
     return !path.points.empty();
 }

@@ -5,7 +5,9 @@
 #include "geometry/DirectionAngles.hpp"
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/EnvironmentServices.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
@@ -30,15 +32,11 @@ void SetParam(API_AddParType** params, Int32 count, API_AddParType** partParams,
 // The polyline's vertices in input order; arcs count as straight edges.
 bool AskPolyline(GS::Array<API_Coord>& vertices)
 {
-    API_GetPolyType poly;
-    BNZeroMemory(poly);
-    if (!InputPolygonByMethod(&poly, 3))
+    HeldPolygonInput poly;
+    if (!InputPolygonByMethod(poly.Get(), 3))
         return false;
-    for (Int32 i = 1; i <= poly.nCoords && poly.coords != nullptr; ++i)
-        vertices.Push((*poly.coords)[i]);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    for (Int32 i = 1; i <= poly->nCoords && poly->coords != nullptr; ++i)
+        vertices.Push((*poly->coords)[i]);
     return true;
 }
 
@@ -103,15 +101,13 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     const double angle = VectorAngle2Pi(VectorBetween(begin, end));
     double a = 0.0, b = 0.0;
     Int32 partCount = 0;
-    API_AddParType** partParams = nullptr;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &partCount, &partParams) != NoError) {
-        ACAPI_DisposeAddParHdl(&partParams);
+    HeldAddPars partParams;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &partCount, partParams.Fill()) != NoError)
         return;
-    }
 
     API_Element element;
     HeldMemo memo;
-    ObjectDefaultsForPart(libInd, partParams, element, memo);
+    ObjectDefaultsForPart(libInd, partParams.Get(), element, memo);
     element.object.libInd = libInd;
     element.header.layer = layer;
     element.object.level = elevation;
@@ -124,36 +120,34 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     if (err != NoError) {
         // A refused segment is left out; the others are still placed.
         BeepApiError("ACAPI_Element_Create", err);
-        ACAPI_DisposeAddParHdl(&partParams);
         return;
     }
 
     HeldMemo placedMemo(element.header.guid, APIMemoMask_AddPars);
     if (placedMemo.Error() == NoError && placedMemo->params != nullptr) {
         const Int32 count = Int32(BMTypedCount(placedMemo->params));
-        const short refsideIndex = GetParamIndexByName(WallPartParam::Flipped, partParams, partCount);
+        const short refsideIndex = GetParamIndexByName(WallPartParam::Flipped, partParams.Get(), partCount);
         const bool refside = refsideIndex >= 0 && refsideIndex < count && (*placedMemo->params)[refsideIndex].value.real != 0.0;
         const short startWritten = refside ? TurnedJointCode(family, startCode) : startCode;
         const short endWritten = refside ? TurnedJointCode(family, endCode) : endCode;
-        SetParam(placedMemo->params, count, partParams, partCount, WallPartParam::Length, length);
-        SetParam(placedMemo->params, count, partParams, partCount, WallPartParam::Thickness, b);
+        SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPartParam::Length, length);
+        SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPartParam::Thickness, b);
         if (family.isWallPanel) {
-            SetParam(placedMemo->params, count, partParams, partCount, WallPanelParam::BasicSpace, BaseLayerSpace);
-            SetParam(placedMemo->params, count, partParams, partCount, WallPanelParam::StartType, startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, WallPanelParam::EndType, endWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPanelParam::BasicSpace, BaseLayerSpace);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPanelParam::StartType, startWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPanelParam::EndType, endWritten);
         } else {
-            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::StartJoint, startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::EndJoint, endWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::StartJointDistance,
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::StartJoint, startWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::EndJoint, endWritten);
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::StartJointDistance,
                      JointDistPerCode * startWritten);
-            SetParam(placedMemo->params, count, partParams, partCount, FacingParam::EndJointDistance,
+            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::EndJointDistance,
                      JointDistPerCode * endWritten);
         }
         API_Element mask;
         ACAPI_ELEMENT_MASK_CLEAR(mask);
         ACAPI_Element_Change(&element, &mask, placedMemo.Get(), APIMemoMask_AddPars, true);
     }
-    ACAPI_DisposeAddParHdl(&partParams);
     placed.Push(element.header.guid);
 }
 

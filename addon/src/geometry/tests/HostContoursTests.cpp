@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GeometryTestSupport.hpp"
+#include "HeadlessHost.hpp"
 #include "geometry/Pi.hpp"
 
 namespace {
@@ -100,6 +101,23 @@ TEST(HostContours, AWrittenContourReadsBackTheSame)
     EXPECT_DOUBLE_EQ(back[3], -45.0);
     EXPECT_EQ(back[7], 0.0);
     EXPECT_DOUBLE_EQ(back[15], 120.0);
+}
+
+TEST(HostContours, ATableThatCannotBeAllocatedLeavesNoneOfTheOthers)
+{
+    // The coordinates are the largest table: failing them leaves the ends and
+    // arcs, made already, to be released.
+    const FlatContour contour = MakeContour({{0, 0, 90}, {5, 0, 0}, {5, 2, 0}, {0, 0, 0}});
+    const Int64 before = headless::LiveHandleCount();
+    headless::FailNextHandleAllocation(GSSize(5 * sizeof(API_Coord)));
+    Tables t{nullptr, nullptr, nullptr};
+    Int32 arcs = -1;
+    EXPECT_FALSE(WriteHostContour(contour, t.coords, t.pends, t.parcs, arcs));
+    EXPECT_EQ(t.coords, nullptr);
+    EXPECT_EQ(t.pends, nullptr);
+    EXPECT_EQ(t.parcs, nullptr);
+    EXPECT_EQ(arcs, 0);
+    EXPECT_EQ(headless::LiveHandleCount(), before);
 }
 
 }  // namespace

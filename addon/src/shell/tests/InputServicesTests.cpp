@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "AddOnFixture.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 
 using zarvotest::AddOnHost;
@@ -32,6 +34,20 @@ protected:
         env.AddElement(5, API_LineID);
         env.Log().Clear();
     }
+
+    // A click, then a 4 x 3 rectangle drawn from it with one arc.
+    void QueueRectangleWithAnArc()
+    {
+        env.ClickAt(0.0, 0.0);
+        headless::InputAnswer polygon;
+        polygon.kind = headless::InputAnswer::Kind::Polygon;
+        polygon.coords = {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}, {0.0, 0.0}};
+        polygon.arcs = {{1, 0.5}};
+        env.Host().QueueInput(polygon);
+    }
+
+    std::size_t Live() { return env.Host().LiveAllocations().size(); }
+
     AddOnHost env;
 };
 
@@ -99,30 +115,73 @@ TEST_F(InputServices, ClickElementWantedTypes)
 
 TEST_F(InputServices, PickPolygonWithAnArc)
 {
-    env.ClickAt(0.0, 0.0);
-    headless::InputAnswer polygon;
-    polygon.kind = headless::InputAnswer::Kind::Polygon;
-    polygon.coords = {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}, {0.0, 0.0}};
-    polygon.arcs = {{1, 0.5}};
-    env.Host().QueueInput(polygon);
-
-    API_GetPolyType poly;
+    QueueRectangleWithAnArc();
+    HeldPolygonInput poly;
     API_GetPointType point;
-    ASSERT_TRUE(PickPolygon(&poly, &point));
-    EXPECT_EQ(poly.method, 3);
-    EXPECT_EQ(poly.startCoord.x, 0.0);
-    ASSERT_NE(poly.coords, nullptr);
-    ASSERT_GE(poly.nCoords, 4);
-    EXPECT_EQ((*poly.coords)[1].x, 0.0);
-    EXPECT_EQ((*poly.coords)[2].x, 4.0);
-    EXPECT_EQ((*poly.coords)[3].y, 3.0);
-    ASSERT_EQ(poly.nArcs, 1);
-    EXPECT_DOUBLE_EQ((*poly.parcs)[0].arcAngle, 0.5);
+    ASSERT_TRUE(PickPolygon(poly.Get(), &point));
+    EXPECT_EQ(poly->method, 3);
+    EXPECT_EQ(poly->startCoord.x, 0.0);
+    ASSERT_NE(poly->coords, nullptr);
+    ASSERT_GE(poly->nCoords, 4);
+    EXPECT_EQ((*poly->coords)[1].x, 0.0);
+    EXPECT_EQ((*poly->coords)[2].x, 4.0);
+    EXPECT_EQ((*poly->coords)[3].y, 3.0);
+    ASSERT_EQ(poly->nArcs, 1);
+    EXPECT_DOUBLE_EQ((*poly->parcs)[0].arcAngle, 0.5);
     EXPECT_EQ(env.Reports(), (std::vector<std::string>{"Polygon Coordinates:"}));
+}
 
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+// What the host leaves in a held polygon input is released on every path.
+TEST_F(InputServices, AHeldPolygonInputIsReleasedOnEveryPathOutOfItsScope)
+{
+    struct Case {
+        const char* path;
+        std::function<void()> body;
+    };
+    const Case cases[] = {
+        {"the scope's end",
+         [this] {
+             QueueRectangleWithAnArc();
+             HeldPolygonInput poly;
+             API_GetPointType point;
+             ASSERT_TRUE(PickPolygon(poly.Get(), &point));
+             EXPECT_EQ(poly->nArcs, 1);
+             EXPECT_NE(poly->zCoords, nullptr);
+         }},
+        {"an early return",
+         [this] {
+             QueueRectangleWithAnArc();
+             HeldPolygonInput poly;
+             API_GetPointType point;
+             if (PickPolygon(poly.Get(), &point) && poly->nCoords >= 4)
+                 return;
+             ADD_FAILURE() << "the polygon was not drawn";
+         }},
+        {"a cancelled input",
+         [this] {
+             env.ClickAt(0.0, 0.0);
+             env.Cancel();
+             HeldPolygonInput poly;
+             EXPECT_FALSE(InputPolygonByMethod(poly.Get(), 3));
+             EXPECT_EQ(poly->coords, nullptr);
+         }},
+        {"a release before the end",
+         [this] {
+             QueueRectangleWithAnArc();
+             HeldPolygonInput poly;
+             API_GetPointType point;
+             ASSERT_TRUE(PickPolygon(poly.Get(), &point));
+             poly.Release();
+             EXPECT_EQ(poly->coords, nullptr);
+             EXPECT_EQ(poly->nCoords, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = Live();
+        c.body();
+        EXPECT_EQ(Live(), before) << c.path;
+    }
+    EXPECT_TRUE(env.Host().Faults().empty()) << "nothing is released twice";
 }
 
 TEST_F(InputServices, CancelledPolygonAndLineInputsAreSilent)
