@@ -6,6 +6,7 @@
 #include "geometry/PointsAndVectors.hpp"
 #include "shell/EnvironmentServices.hpp"
 #include "shell/HeldMemo.hpp"
+#include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
@@ -29,15 +30,11 @@ constexpr const char* TooFewAlert = "请选中两道及以上墙面石材或者�
 // The polyline's points in input order.
 bool AskPoints(GS::Array<API_Coord>& points)
 {
-    API_GetPolyType poly;
-    BNZeroMemory(poly);
-    if (!InputPolygonByMethod(&poly, 3))
+    HeldPolygonInput poly;
+    if (!InputPolygonByMethod(poly.Get(), 3))
         return false;
-    for (Int32 i = 1; i <= poly.nCoords && poly.coords != nullptr; ++i)
-        points.Push((*poly.coords)[i]);
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.coords));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.parcs));
-    BMKillHandle(reinterpret_cast<GSHandle*>(&poly.zCoords));
+    for (Int32 i = 1; i <= poly->nCoords && poly->coords != nullptr; ++i)
+        points.Push((*poly->coords)[i]);
     return true;
 }
 
