@@ -26,6 +26,8 @@ void ExplodeMineralWoolCeiling(KMBCeiling& record);
 
 // The link manager's refit of a linked ceiling object.
 void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object);
+// Hands the link manager that refit for linked ceiling objects.
+void RegisterKMBCeilingRefit();
 
 // Loads a ceiling object's settings into the mineral-wool page, shown on its
 // tab. False, with the page left disabled, when the element is not a

@@ -94,3 +94,7 @@ public:
     void SyncSpec();
     void CreateFloorKeels();
 };
+
+// Hands the link manager the paving's refit for linked stone and wood floor
+// objects (FloorPaving::RefitToSource).
+void RegisterFloorPavingRefits();
