@@ -35,8 +35,8 @@ void RegisterKMBCeilingRefit();
 bool LoadKMBCeilingIntoPalette(const API_Guid& object);
 
 // The selection handler's load: disables the mineral-wool page's object
-// controls and, for the selected ceiling object (read before its parameter
-// script ran), shows its tab and loads its values, the custom panel names as
-// the handler reads them. Values of an object that cannot be read stay the
-// record's defaults.
-void LoadKMBCeilingSelection(const PlacedPart* ceiling);
+// controls and, for the selected ceiling object (a null GUID for none), runs
+// its parameter script, shows its tab and loads the values it held before the
+// script ran, the custom panel names as the handler reads them. Values of an
+// object that cannot be read stay the record's defaults.
+void LoadKMBCeilingSelection(const API_Guid& ceiling);
