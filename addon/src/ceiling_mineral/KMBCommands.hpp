@@ -26,6 +26,8 @@ void ExplodeMineralWoolCeiling(KMBCeiling& record);
 
 // The link manager's refit of a linked ceiling object.
 void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object);
+// Hands the link manager that refit for linked ceiling objects.
+void RegisterKMBCeilingRefit();
 
 // Loads a ceiling object's settings into the mineral-wool page, shown on its
 // tab. False, with the page left disabled, when the element is not a
@@ -33,8 +35,8 @@ void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object);
 bool LoadKMBCeilingIntoPalette(const API_Guid& object);
 
 // The selection handler's load: disables the mineral-wool page's object
-// controls and, for the selected ceiling object (read before its parameter
-// script ran), shows its tab and loads its values, the custom panel names as
-// the handler reads them. Values of an object that cannot be read stay the
-// record's defaults.
-void LoadKMBCeilingSelection(const PlacedPart* ceiling);
+// controls and, for the selected ceiling object (a null GUID for none), runs
+// its parameter script, shows its tab and loads the values it held before the
+// script ran, the custom panel names as the handler reads them. Values of an
+// object that cannot be read stay the record's defaults.
+void LoadKMBCeilingSelection(const API_Guid& ceiling);

@@ -3,6 +3,7 @@
 #include "ceiling_mineral/KMBCommands.hpp"
 #include "ceiling_mineral/KMBCeilingObject.hpp"
 #include "shell/CustomPanelNames.hpp"
+#include "shell/ParameterScript.hpp"
 #include "shell/PlacedPart.hpp"
 
 namespace {
@@ -35,17 +36,20 @@ bool LoadKMBCeilingIntoPalette(const API_Guid& object)
     return true;
 }
 
-void LoadKMBCeilingSelection(const PlacedPart* ceiling)
+void LoadKMBCeilingSelection(const API_Guid& object)
 {
-    if (ceiling == nullptr) {
+    if (object == APINULLGuid) {
         ShowOnPage(nullptr);
         return;
     }
+    PlacedPart ceiling;
+    ceiling.Read(object);
+    RunParameterScript(object);
     KMBCeilingValues values;
-    if (ceiling->IsReadable()) {
-        LoadKMBCeilingValues(ceiling->Params(), values);
+    if (ceiling.IsReadable()) {
+        LoadKMBCeilingValues(ceiling.Params(), values);
         values.custom_panel_names.Clear();
-        AppendCustomPanelNames(values.custom_panel_names, ceiling->Params());
+        AppendCustomPanelNames(values.custom_panel_names, ceiling.Params());
     }
     ShowOnPage(&values);
 }

@@ -2,6 +2,7 @@
 #include "ceiling_mineral/KMBCeilingObject.hpp"
 #include "ceiling_mineral/KMBSourceElement.hpp"
 #include "shell/ElementLinks.hpp"
+#include "shell/LinkedObjectRefits.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
@@ -75,3 +76,5 @@ void UpdateKMBCeiling(KMBCeiling& record)
     LinkElementsToSource(links);
     ObserveSourceElement(source, true);
 }
+
+void RegisterKMBCeilingRefit() { SetLinkedObjectRefit(GS::UniString(KMBCeilingPartName), RefitKMBCeilingToSource); }

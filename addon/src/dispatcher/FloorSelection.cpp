@@ -16,4 +16,4 @@ std::optional<FloorKind> FloorKindOf(SelectedPartKind kind)
 
 }  // namespace
 
-void DispatchFloorSelection(SelectedPartKind kind, const PlacedPart& part) { LoadSelectedFloorPart(FloorKindOf(kind), part); }
+void DispatchFloorSelection(const SelectedPart& selected) { LoadSelectedFloorPart(FloorKindOf(selected.kind), selected.object); }

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "dispatcher/SelectedPart.hpp"
-#include "shell/PlacedPart.hpp"
 
 // Disables the three floor pages' object controls; for a stone-floor,
 // wood-floor or wave-line object, shows its tab with the object's values.
-void DispatchFloorSelection(SelectedPartKind kind, const PlacedPart& part);
+void DispatchFloorSelection(const SelectedPart& selected);

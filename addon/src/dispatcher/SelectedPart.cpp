@@ -1,8 +1,15 @@
 #include "dispatcher/SelectedPart.hpp"
 
+#include <array>
+
+#include "ceiling_mineral/KMBCeiling.hpp"
+#include "floor/FloorElements.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/LibPartRecords.hpp"
 #include "shell/ReadElement.hpp"
+#include "tools/ProfileSweep.hpp"
+#include "wall/WallPanelRecords.hpp"
+#include "wall/WallPavingRecords.hpp"
 
 namespace {
 
@@ -11,13 +18,22 @@ struct NamedKind {
     SelectedPartKind kind;
 };
 
-const NamedKind PartNames[] = {
-    {"ZARVO_放样", SelectedPartKind::Sweep},          {"ZARVO_地面石材", SelectedPartKind::StoneFloor},
-    {"ZARVO_木地板", SelectedPartKind::WoodFloor},    {"ZARVO_波打线", SelectedPartKind::WaveLine},
-    {"ZARVO_墙面铺装", SelectedPartKind::WallPaving}, {"ZARVO_矿棉板吊顶", SelectedPartKind::Ceiling},
-    {"ZARVO_护墙板", SelectedPartKind::WallPanel},    {"ZARVO_扪布", SelectedPartKind::Fabric},
-    {"ZARVO_木饰面", SelectedPartKind::Veneer},
-};
+// Each part by the name its module gives it.
+const std::array<NamedKind, 9>& PartNames()
+{
+    static const std::array<NamedKind, 9> names = {{
+        {SweepPartName, SelectedPartKind::Sweep},
+        {FloorPart::Stone, SelectedPartKind::StoneFloor},
+        {FloorPart::Wood, SelectedPartKind::WoodFloor},
+        {FloorPart::WaveLine, SelectedPartKind::WaveLine},
+        {WallPavingPartName, SelectedPartKind::WallPaving},
+        {KMBCeilingPartName, SelectedPartKind::Ceiling},
+        {WallPanelFamily.partName, SelectedPartKind::WallPanel},
+        {FabricFamily.partName, SelectedPartKind::Fabric},
+        {VeneerFamily.partName, SelectedPartKind::Veneer},
+    }};
+    return names;
+}
 
 bool IsSectionLike(API_ElemTypeID type)
 {
@@ -28,7 +44,7 @@ bool IsSectionLike(API_ElemTypeID type)
 
 SelectedPartKind PartKindOfName(const GS::UniString& documentName)
 {
-    for (const NamedKind& entry : PartNames)
+    for (const NamedKind& entry : PartNames())
         if (documentName == GS::UniString(entry.name))
             return entry.kind;
     return SelectedPartKind::None;

@@ -7,15 +7,15 @@
 
 enum class SelectedPartKind {
     None,
-    Sweep,       // "ZARVO_放样"
-    StoneFloor,  // "ZARVO_地面石材"
-    WoodFloor,   // "ZARVO_木地板"
-    WaveLine,    // "ZARVO_波打线"
-    Ceiling,     // "ZARVO_矿棉板吊顶"
-    WallPaving,  // "ZARVO_墙面铺装"
-    WallPanel,   // "ZARVO_护墙板"
-    Fabric,      // "ZARVO_扪布"
-    Veneer,      // "ZARVO_木饰面"
+    Sweep,       // tools: SweepPartName
+    StoneFloor,  // floor: FloorPart::Stone
+    WoodFloor,   // floor: FloorPart::Wood
+    WaveLine,    // floor: FloorPart::WaveLine
+    Ceiling,     // ceiling_mineral: KMBCeilingPartName
+    WallPaving,  // wall: WallPavingPartName
+    WallPanel,   // wall: WallPanelFamily
+    Fabric,      // wall: FabricFamily
+    Veneer,      // wall: VeneerFamily
 };
 
 struct SelectedPart {

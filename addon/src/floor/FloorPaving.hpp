@@ -91,6 +91,11 @@ public:
     void UpdateContourFrom(short sourceType);
     void SetStartPoint(Int32 anchor);
     void SetDirection();
-    void SyncSpec();
+    // "同步规格": the selected pavings of the clicked paving's part take its laying values.
+    void SyncLayingValues();
     void CreateFloorKeels();
 };
+
+// Hands the link manager the paving's refit for linked stone and wood floor
+// objects (FloorPaving::RefitToSource).
+void RegisterFloorPavingRefits();

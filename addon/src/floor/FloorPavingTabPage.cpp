@@ -126,7 +126,7 @@ void FloorPavingTabPage::ButtonClicked(const DG::ButtonClickEvent& ev)
         case UpdateOutlineItem: RunCreateTJ([this] { record.UpdateContour(); }); return;
         case StartPointItem: RunStartPoint(record); return;
         case DirectionItem: RunCreateTJ([this] { record.SetDirection(); }); return;
-        case SyncItem: RunCreateTJ([this] { record.SyncSpec(); }); return;
+        case SyncItem: RunCreateTJ([this] { record.SyncLayingValues(); }); return;
         default: break;
     }
     if (item == ItemOn(paving::Refresh, items.kind) || item == ItemOn(paving::BaseLayers, items.kind))

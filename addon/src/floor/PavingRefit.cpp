@@ -8,6 +8,7 @@
 #include "floor/PavingContourIO.hpp"
 #include "floor/PavingPlacement.hpp"
 #include "shell/ElementLinks.hpp"
+#include "shell/LinkedObjectRefits.hpp"
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 
@@ -172,4 +173,10 @@ void FloorPaving::UpdateContourFrom(short sourceType)
     links.targets.Push(objectGuid);
     LinkElementsToSource(links);
     ObserveSourceElement(source, true);
+}
+
+void RegisterFloorPavingRefits()
+{
+    SetLinkedObjectRefit(GS::UniString(FloorPart::Stone), &FloorPaving::RefitToSource);
+    SetLinkedObjectRefit(GS::UniString(FloorPart::Wood), &FloorPaving::RefitToSource);
 }

@@ -6,6 +6,7 @@
 #include "floor/FloorElements.hpp"
 #include "floor/FloorPartParams.hpp"
 #include "shell/PlacedPart.hpp"
+#include "floor/PavingPatternReader.hpp"
 #include "floor/StartPointRule.hpp"
 #include "shell/InputServices.hpp"
 #include "shell/ReadElement.hpp"
@@ -46,15 +47,7 @@ void FloorPaving::SetStartPoint(Int32 anchor)
     const API_ObjectType& placed = object.Element().object;
     click = ClickInObjectFrame(click, placed.pos, placed.angle);
 
-    PavingPattern pattern;
-    pattern.type = object.Params().Real(PavingParam::PatternType);
-    pattern.length = object.Params().Real(PavingParam::Length);
-    pattern.width = object.Params().Real(PavingParam::Width);
-    pattern.gap = object.Params().Real(PavingParam::JointGap);
-    pattern.stagger = object.Params().Real(PavingParam::StaggerDistance);
-    pattern.breakCount = object.Params().Real(PavingParam::StaggerCount);
-    pattern.widthCount = object.Params().Real(PavingParam::WidthCount);
-    pattern.widths = object.Params().Numbers(PavingParam::Widths);
+    const PavingPattern pattern = ReadPavingPattern(object.Params());
     API_Coord origin{edge[0], edge[1]};
     if (!PatternReadable(pattern)) {
         AlertPrintf("铺装的参数无效，起铺点未改变");

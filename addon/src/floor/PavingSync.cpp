@@ -28,7 +28,7 @@ std::vector<double> Leading(const std::vector<double>& values, double count)
 
 // The laying values of the paving; none when a whole-number value is one
 // that its field cannot hold (the paving is unreadable).
-std::optional<FloorPavingValues> ReadSpec(const PartParams& o, FloorKind kind)
+std::optional<FloorPavingValues> ReadLayingValues(const PartParams& o, FloorKind kind)
 {
     bool readable = true;
     auto whole = [&readable](double stored) {
@@ -101,7 +101,7 @@ std::size_t OverflowedArray(const PartParams& o, const FloorPavingValues& v, Flo
     return 0;
 }
 
-void WriteSpec(const PartParams& o, const FloorPavingValues& v, FloorKind kind)
+void WriteLayingValues(const PartParams& o, const FloorPavingValues& v, FloorKind kind)
 {
     for (const PavingField<double>& field : paving::Reals)
         if (Includes(field.synced, kind))
@@ -131,7 +131,7 @@ void WriteSpec(const PartParams& o, const FloorPavingValues& v, FloorKind kind)
 }  // namespace
 
 // Writes the laying values into every selected paving of that part.
-void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& partName)
+void ApplyLayingValuesToSelection(const FloorPavingValues& values, const GS::UniString& partName)
 {
     std::vector<API_Guid> selected;
     const GSErrCode err = GetSelectedGuids(false, selected);
@@ -160,7 +160,7 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
             AlertPrintf(ListTooLongFormat, int(size));
             continue;
         }
-        WriteSpec(object.Params(), values, kind);
+        WriteLayingValues(object.Params(), values, kind);
         if (object.WriteBack() == NoError)
             changed = true;
     }
@@ -170,7 +170,7 @@ void ApplySpecToSelection(const FloorPavingValues& values, const GS::UniString& 
         AlertPrintf("选中的构件不是同一种类型");
 }
 
-void FloorPaving::SyncSpec()
+void FloorPaving::SyncLayingValues()
 {
     API_ElemTypeID type = API_ZombieElemID;
     API_Guid guid = APINULLGuid;
@@ -193,8 +193,8 @@ void FloorPaving::SyncSpec()
     PlacedPart object;
     if (object.Read(source.header.guid) != NoError)
         return;
-    const std::optional<FloorPavingValues> spec = ReadSpec(object.Params(), stone ? StoneKind : WoodKind);
-    if (!spec)
+    const std::optional<FloorPavingValues> laying = ReadLayingValues(object.Params(), stone ? StoneKind : WoodKind);
+    if (!laying)
         return;
-    ApplySpecToSelection(*spec, partName);
+    ApplyLayingValuesToSelection(*laying, partName);
 }

@@ -6,6 +6,7 @@
 #include "floor/FloorModelPanel.hpp"
 #include "floor/PavingFields.hpp"
 #include "shell/CustomPanelNames.hpp"
+#include "shell/ParameterScript.hpp"
 
 namespace {
 
@@ -122,8 +123,13 @@ void ReadFloorValues(const PlacedPart& part, FloorKind kind, FloorPavingValues& 
         values = read;
 }
 
-void LoadSelectedFloorPart(std::optional<FloorKind> kind, const PlacedPart& part)
+void LoadSelectedFloorPart(std::optional<FloorKind> kind, const API_Guid& object)
 {
+    PlacedPart part;
+    if (kind) {
+        part.Read(object);
+        RunParameterScript(object);
+    }
     FloorModelPanel& palette = FloorModelPanel::GetInstance();
     palette.StonePage().EnableItems(false);
     palette.WoodPage().EnableItems(false);

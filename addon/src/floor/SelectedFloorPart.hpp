@@ -15,5 +15,6 @@ void ReadFloorValues(const PlacedPart& part, FloorKind kind, FloorPavingValues& 
 
 // Disables the three floor pages' object controls; for a floor kind (none:
 // any other object), shows its tab (at its height unless the palette is
-// collapsed) and loads the object's values into it.
-void LoadSelectedFloorPart(std::optional<FloorKind> kind, const PlacedPart& part);
+// collapsed) and loads the object's values into it: those it held before its
+// parameter script, which runs once it is read.
+void LoadSelectedFloorPart(std::optional<FloorKind> kind, const API_Guid& object);

@@ -1,26 +1,21 @@
-// The one place that says which library parts are refitted to their source.
-//
-// The stone and wood floor objects are refitted by FloorPaving::RefitToSource
-// and the mineral-wool ceiling object by KMBCeiling::RefitToSource. The
-// modules sit above the shell, so the add-on's start-up hands their refits to
-// this table (SetLinkedObjectRefit); until then an entry is null and its
-// objects move with their source like every other linked element.
+// The library parts whose linked objects are refitted to their source. The
+// modules that own such parts sit above the shell: each hands its refits to
+// this table at the add-on's start-up (SetLinkedObjectRefit). Until then the
+// table is empty and every linked object moves with its source.
 #include "shell/LinkedObjectRefits.hpp"
+
+#include <utility>
+#include <vector>
 
 #include "shell/LibPartRecords.hpp"
 
 namespace {
 
-struct RefittedPart {
-    const char16_t* partName;
-    LinkedObjectRefit refit;
-};
-
-RefittedPart RefittedParts[] = {
-    {u"ZARVO_地面石材", nullptr},    // floor paving: FloorPaving::RefitToSource
-    {u"ZARVO_木地板", nullptr},      // floor paving: FloorPaving::RefitToSource
-    {u"ZARVO_矿棉板吊顶", nullptr},  // mineral-wool ceiling: KMBCeiling::RefitToSource (RefitKMBCeilingToSource)
-};
+std::vector<std::pair<GS::UniString, LinkedObjectRefit>>& RefittedParts()
+{
+    static std::vector<std::pair<GS::UniString, LinkedObjectRefit>> parts;
+    return parts;
+}
 
 GS::UniString PartNameOf(const API_Element& element)
 {
@@ -39,17 +34,22 @@ LinkedObjectRefit RefitOfLinkedElement(const API_Element& element)
     const GS::UniString partName = PartNameOf(element);
     if (partName.IsEmpty())
         return nullptr;
-    for (const RefittedPart& entry : RefittedParts) {
-        if (partName == GS::UniString(std::u16string(entry.partName)))
-            return entry.refit;
+    for (const auto& [name, refit] : RefittedParts()) {
+        if (partName == name)
+            return refit;
     }
     return nullptr;
 }
 
 void SetLinkedObjectRefit(const GS::UniString& partName, LinkedObjectRefit refit)
 {
-    for (RefittedPart& entry : RefittedParts) {
-        if (partName == GS::UniString(std::u16string(entry.partName)))
-            entry.refit = refit;
+    if (partName.IsEmpty())
+        return;
+    for (auto& [name, registered] : RefittedParts()) {
+        if (name == partName) {
+            registered = refit;
+            return;
+        }
     }
+    RefittedParts().emplace_back(partName, refit);
 }

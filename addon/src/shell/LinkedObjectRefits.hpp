@@ -11,6 +11,7 @@ using LinkedObjectRefit = void (*)(const API_Guid& source, const API_Guid& objec
 // the element moves with its source.
 LinkedObjectRefit RefitOfLinkedElement(const API_Element& element);
 
-// Sets the refit of one of the refitted parts (the stone and wood floor
-// objects, the mineral-wool ceiling object); other names are ignored.
+// Makes linked objects of that library part refitted by `refit` (null: moved
+// with their source again). A module registers its own parts at start-up; a
+// part registered again takes the new refit.
 void SetLinkedObjectRefit(const GS::UniString& partName, LinkedObjectRefit refit);

@@ -3,6 +3,7 @@
 #include "wall/HeaderTabPageFacing.hpp"
 #include "wall/HeaderTabPageHQB.hpp"
 #include "wall/HeaderTabPageSC.hpp"
+#include "shell/ParameterScript.hpp"
 #include "wall/WallModelPanel.hpp"
 
 namespace {
@@ -30,6 +31,9 @@ void LoadWallSelection(WallObjectKind kind, const API_Guid& object)
     WallModelPanel& palette = WallModelPanel::GetInstance();
     palette.PavingPage().EnableItems(false);
     if (paving) {
+        // The object's parameter script runs first (it may change the
+        // object); the page shows the values it leaves.
+        RunParameterScript(object);
         WallPavingSettings settings;
         if (ReadWallPavingFromObject(object, true, settings)) {
             DropShortNames(settings.custom_panel_names);

@@ -5,7 +5,6 @@
 #include "floor/FloorPaving.hpp"
 #include "zarvo/AboutMenuCommand.hpp"
 #include "zarvo/HubMenuCommand.hpp"
-#include "shell/LinkedObjectRefits.hpp"
 #include "shell/PaletteConvention.hpp"
 #include "shell/SelectionDispatch.hpp"
 #include "zarvo/MenuCommands.hpp"
@@ -35,9 +34,8 @@ GSErrCode RegisterInterface()
 GSErrCode Initialize()
 {
     SetSelectionDispatcher(OnSelectionChanged);
-    SetLinkedObjectRefit(GS::UniString(KMBCeilingPartName), RefitKMBCeilingToSource);
-    SetLinkedObjectRefit(GS::UniString("ZARVO_地面石材"), &FloorPaving::RefitToSource);
-    SetLinkedObjectRefit(GS::UniString("ZARVO_木地板"), &FloorPaving::RefitToSource);
+    RegisterKMBCeilingRefit();
+    RegisterFloorPavingRefits();
     ACAPI_Install_MenuHandler(HubMenuResID, HubMenuCommand);
     ACAPI_Install_MenuHandler(ManualMenuResID, ManualMenuCommand);
     ACAPI_Install_MenuHandler(UpdateMenuResID, UpdateMenuCommand);

@@ -10,6 +10,7 @@
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
 #include "floor/FloorPartParams.hpp"
+#include "floor/PavingPatternReader.hpp"
 #include "geometry/ArcRings.hpp"
 #include "geometry/RingClipping.hpp"
 #include "PartDrawing.hpp"
@@ -80,6 +81,7 @@ bool GridSteps(double origin, double step, double low, double high, double& firs
 // row's joints shifted back by the stagger distance times the row's place in
 // a cycle of "break" rows, as the start-point command expects them.
 struct LayingPattern {
+    double gap = 0.0;          // the joint
     double along = 0.0;        // unit length and joint
     std::vector<double> rows;  // each row's width and joint, one cycle
     double cycle = 0.0;        // their sum
@@ -104,17 +106,20 @@ struct LayingPattern {
     }
 };
 
+// The object's pattern, read as the start-point command reads it, laid out.
 LayingPattern PatternOf(const PlanObject& object)
 {
+    const PavingPattern read = ReadPavingPattern([&object](const char* name) { return object.Param(name).real; },
+                                                 [&object](const char* name) { return object.Param(name).reals; });
     LayingPattern pattern;
-    const double gap = object.Param(PavingParam::JointGap).real;
-    pattern.along = object.Param(PavingParam::Length).real + gap;
-    const double type = object.Param(PavingParam::PatternType).real;
-    const std::vector<double> widths = object.Param(PavingParam::Widths).reals;
+    const double gap = read.gap;
+    pattern.gap = gap;
+    pattern.along = read.length + gap;
+    const double type = read.type;
+    const std::vector<double>& widths = read.widths;
     // Stone and tile (7, 8): rows in the width combination's order.
     if (type == 7.0 || type == 8.0) {
-        const std::size_t count =
-            CountValue(object.Param(PavingParam::WidthCount).real, std::min<std::size_t>(widths.size(), 100));
+        const std::size_t count = CountValue(read.widthCount, std::min<std::size_t>(widths.size(), 100));
         for (std::size_t i = 0; i < count; ++i)
             pattern.rows.push_back(widths[i] + gap);
     }
@@ -123,7 +128,7 @@ LayingPattern PatternOf(const PlanObject& object)
         pattern.cycle += row;
     if (!(pattern.cycle > 1e-6) ||
         std::any_of(pattern.rows.begin(), pattern.rows.end(), [](double row) { return !(row > 0.0); })) {
-        double width = object.Param(PavingParam::Width).real;
+        double width = read.width;
         if (!widths.empty() && widths[0] > 0.0)
             width = widths[0];
         pattern.rows.assign(1, width + gap);
@@ -131,8 +136,8 @@ LayingPattern PatternOf(const PlanObject& object)
     }
     // Wood laid staggered (1), stone and tile: their rows staggered.
     if (type == 1.0 || type == 7.0 || type == 8.0) {
-        const double rows = object.Param(PavingParam::StaggerCount).real;
-        const double stagger = object.Param(PavingParam::StaggerDistance).real;
+        const double rows = read.breakCount;
+        const double stagger = read.stagger;
         if (rows >= 2.0 && rows <= 1000.0 && std::isfinite(stagger)) {
             pattern.staggerRows = long(rows);
             pattern.stagger = stagger;
@@ -153,8 +158,9 @@ API_Coord LocalPoint(const API_ObjectType& o, const API_Coord& p)
 // Whether a point of the object's frame is a corner of a unit the pattern
 // lays from the origin: a unit starts on a joint's line and ends a joint's
 // width before the next, along its row and across it.
-bool OnUnitCorner(const LayingPattern& pattern, const API_Coord& origin, double gap, const API_Coord& at)
+bool OnUnitCorner(const LayingPattern& pattern, const API_Coord& origin, const API_Coord& at)
 {
+    const double gap = pattern.gap;
     constexpr double Tolerance = 1e-6;
     auto onEdge = [&](double offset, double module) {
         if (!(module > Tolerance))
@@ -264,7 +270,7 @@ void DrawGrid(PlanCanvas& canvas, const PlanObject& object, const std::vector<st
         const API_Coord local = LocalPoint(o, *pick);
         if (local.x < minX - 1e-6 || local.x > maxX + 1e-6 || local.y < minY - 1e-6 || local.y > maxY + 1e-6)
             continue;
-        if (OnUnitCorner(pattern, origin, object.Param(PavingParam::JointGap).real, local)) {
+        if (OnUnitCorner(pattern, origin, local)) {
             start = local;
             break;
         }

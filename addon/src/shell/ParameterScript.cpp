@@ -1,0 +1,10 @@
+#include "shell/ParameterScript.hpp"
+
+GSErrCode RunParameterScript(const API_Guid& object)
+{
+    API_Elem_Head head;
+    BNZeroMemory(head);
+    head.typeID = API_ObjectID;
+    head.guid = object;
+    return ACAPI_Goodies(APIAny_RunGDLParScriptID, &head);
+}
