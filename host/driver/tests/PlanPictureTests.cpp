@@ -442,22 +442,25 @@ TEST(PlanPicture, DimensionTextsReadFromBelowOrFromTheRightWhicheverWayTheDimens
 
 TEST(PlanPicture, AHundredThousandLinesMakeAPictureOfAtMostTenMegabytes)
 {
-    // A floor's lines, each named by its label as a user's model names them.
+    // A floor's lines as a drawing's import gives them: none has a label,
+    // so each is named by its GUID.
     std::string model = R"({"elements": [)";
     for (int i = 0; i < 100000; ++i) {
         const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
-        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "id": "l)" + std::to_string(i) + R"(", "begC": [)" + x +
-                 ", " + y + "], \"endC\": [" + x + ".5, " + y + ".5]}";
+        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "begC": [)" + x + ", " + y + "], \"endC\": [" + x + ".5, " +
+                 y + ".5]}";
     }
     model += "]}";
     auto session = PlainSession();
     session->LoadModel(model);
     const std::string svg = session->Svg();
+    std::printf("picture of 100000 unlabelled lines: %zu bytes\n", svg.size());
     EXPECT_EQ(LegendCounts(svg), (std::map<std::string, int>{{"Line", 100000}}));
     EXPECT_LE(svg.size(), 10000000u);
-    // Each line named once, by the title a browser shows over it.
-    EXPECT_EQ(Count(svg, " l99999<"), 1u);
-    EXPECT_EQ(Count(svg, "<title>line l"), 100000u);
+    // Each line named once, by the title a browser shows over it: its type and GUID.
+    const std::regex title(R"re(<title>line [0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}</title>)re");
+    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), title), std::sregex_iterator()), 100000);
+    EXPECT_EQ(Count(svg, "<title>"), 100000u);
 }
 
 TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
