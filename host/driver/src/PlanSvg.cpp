@@ -587,7 +587,7 @@ std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, con
         // directly: what they would inherit from it, the rule for every
         // path and circle above would override.
         if (PlainClass(style))
-            css += "." + style + (runStyles.count(style) != 0 ? ",." + style + ">g>*" : "") + "{" +
+            css += "." + style + (runStyles.count(style) != 0 ? ",." + style + " *" : "") + "{" +
                    LookCss(LookOf(style, kind), kind, size) + "}\n";
     }
     // The legend's symbols keep their full stroke at any scale of the plan.

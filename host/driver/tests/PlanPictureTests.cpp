@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 
@@ -62,6 +63,39 @@ std::size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
+// The points a path's data goes through, as the picture writes it: "M x y"
+// and "L x y", "l dx dy" from the point before, an arc's end ("A rx ry
+// rotation large sweep x y") and Z.
+std::vector<std::pair<double, double>> PathPoints(const std::string& d)
+{
+    std::vector<std::pair<double, double>> points;
+    const char* c = d.c_str();
+    auto number = [&c]() {
+        char* end = nullptr;
+        const double value = std::strtod(c, &end);
+        c = end;
+        return value;
+    };
+    while (*c != '\0') {
+        const char command = *c++;
+        if (command == 'M' || command == 'L' || command == 'l') {
+            const double x = number(), y = number();
+            if (command == 'l' && !points.empty())
+                points.emplace_back(points.back().first + x, points.back().second + y);
+            else
+                points.emplace_back(x, y);
+        } else if (command == 'A') {
+            for (int k = 0; k < 5; ++k)
+                number();
+            const double x = number(), y = number();
+            points.emplace_back(x, y);
+        } else if (command != 'Z' && command != ' ') {
+            break;
+        }
+    }
+    return points;
+}
+
 }  // namespace
 
 TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
@@ -83,11 +117,11 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     })");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g id=\"e"), 9u);
+    EXPECT_EQ(Count(svg, "<title>"), 9u);
     EXPECT_THAT(svg, HasSubstr("<title>object o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr("<title>slab s&lt;1&gt;</title>"));
     EXPECT_THAT(svg, HasSubstr("class=\"hole\""));
-    EXPECT_THAT(svg, HasSubstr("<g class=\"layer hidden-layer\" data-layer=\"2\" opacity=\"0.25\">\n<g id=\"e5\"><title>object "
+    EXPECT_THAT(svg, HasSubstr("<g class=\"layer hidden-layer\" data-layer=\"2\" opacity=\"0.25\">\n<g><title>object "
                                "o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr(">客厅 &amp; 餐厅</text>"));
 
@@ -114,7 +148,7 @@ TEST(PlanPicture, ArcsWithHugeAnglesAreDrawnAtOnce)
         {"type": "polyline", "id": "p1", "contours": [[[0, 0], [1, 0, 1e20], [2, 0]]]}]})");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g id=\"e"), 4u);
+    EXPECT_EQ(Count(svg, "<title>"), 4u);
 }
 
 TEST(PlanPicture, DimensionsShowWitnessLinesTheirLineAndEachSegmentsLength)
@@ -262,10 +296,9 @@ TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
     for (const char* ref : {"s", "z", "w", "l", "t"})
         at.push_back(svg.find(" " + std::string(ref) + "</title>"));
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
-    // Within the zone, its hole's outline over its area; the groups keep their ids.
+    // Within the zone, its hole's outline over its area.
     const std::string zone = svg.substr(at[1], svg.find("</g>", at[1]) - at[1]);
     EXPECT_LT(zone.find("class=\"zone\""), zone.find("class=\"hole\"")) << zone;
-    EXPECT_THAT(svg, HasSubstr("<g id=\"e1\"><title>text t</title>"));
 }
 
 TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
@@ -282,7 +315,7 @@ TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
         {"type": "text", "id": "t", "loc": [1, 3], "content": "note"}]})");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g id=\"e"), 7u);
+    EXPECT_EQ(Count(svg, "<title>"), 7u);
     const std::size_t name = svg.find(">客厅</text>");
     ASSERT_NE(name, std::string::npos);
     for (const char* shape :
@@ -292,7 +325,7 @@ TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
     // element groups; a text element keeps its own group.
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e1" opacity="0.25"><text class="zone-name")"));
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e6"><text class="dimension-text")"));
-    EXPECT_LT(svg.rfind("<g id=\"e"), svg.find("<g id=\"texts\">"));
+    EXPECT_LT(svg.rfind("<title>"), svg.find("<g id=\"texts\">"));
     EXPECT_THAT(svg, testing::ContainsRegex(R"re(<title>text t</title><text class="text")re"));
 }
 
@@ -477,7 +510,8 @@ TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
     // North is up in the picture, whose y runs down: the counter-clockwise
     // half circle sweeps the picture's negative way (flag 0), round the east.
     ASSERT_TRUE(std::regex_search(
-        svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 0 [\d.]+ [\d.]+L)re")))
+        svg, m,
+        std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+[Ll][-\d.]+ ?[-\d.]+A([\d.]+) ([\d.]+) 0 0 0 [\d.]+ [\d.]+L)re")))
         << svg;
     const double left = std::stod(m[1]), radius = std::stod(m[2]);
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<text id="story" x="([\d.]+)")re")));
@@ -499,9 +533,12 @@ struct PictureFrame {
 PictureFrame FrameOf(const std::string& svg, double size)
 {
     std::smatch m;
-    if (!std::regex_search(svg, m, std::regex(R"re(<path class="line" d="M([-\d.]+) ([-\d.]+)L([-\d.]+) ([-\d.]+)")re")))
+    if (!std::regex_search(svg, m, std::regex(R"re(<path class="line" d="([^"]*)")re")))
         return {};
-    return PictureFrame{std::stod(m[1]), std::stod(m[2]), (std::stod(m[3]) - std::stod(m[1])) / size};
+    const std::vector<std::pair<double, double>> points = PathPoints(m[1]);
+    if (points.size() != 2)
+        return {};
+    return PictureFrame{points[0].first, points[0].second, (points[1].first - points[0].first) / size};
 }
 
 // A text element as drawn: its anchor point, alignment and own font size,
@@ -588,18 +625,15 @@ TEST(PlanPicture, ATextOfSeveralLinesIsDrawnAsRowsOfItsOwnSizeAboutItsAnchor)
 
 namespace {
 
-// The corners of an element's drawn path of that style, in model coordinates.
-std::vector<API_Coord> DrawnRing(const std::string& svg, const std::string& title, const std::string& style,
-                                 const PictureFrame& frame)
+// The corners of an element's drawn path, in model coordinates.
+std::vector<API_Coord> DrawnRing(const std::string& svg, const std::string& title, const PictureFrame& frame)
 {
     std::smatch m;
-    if (!std::regex_search(svg, m, std::regex("<title>" + title + "</title><path class=\"" + style + "\" d=\"([^\"]*)\"")))
+    if (!std::regex_search(svg, m, std::regex("<title>" + title + "</title><path (?:class=\"[^\"]*\" )?d=\"([^\"]*)\"")))
         return {};
     std::vector<API_Coord> ring;
-    const std::string d = m[1];
-    static const std::regex point(R"(([ML])([-\d.]+) ([-\d.]+))");
-    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it)
-        ring.push_back(API_Coord{(std::stod((*it)[2]) - frame.x0) / frame.scale, (frame.y0 - std::stod((*it)[3])) / frame.scale});
+    for (const auto& [x, y] : PathPoints(m[1]))
+        ring.push_back(API_Coord{(x - frame.x0) / frame.scale, (frame.y0 - y) / frame.scale});
     return ring;
 }
 
@@ -642,7 +676,7 @@ TEST(PlanPicture, WallsAreDrawnJoinedAtTheirCornersAsTheHostJoinsThem)
     std::vector<std::vector<API_Coord>> drawn;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        drawn.push_back(DrawnRing(svg, c.title, "wall", frame));
+        drawn.push_back(DrawnRing(svg, c.title, frame));
         const std::vector<API_Coord>& ring = drawn.back();
         ASSERT_EQ(ring.size(), c.corners.size()) << svg;
         for (const API_Coord& corner : c.corners) {
