@@ -496,6 +496,55 @@ TEST(PlanPicture, AHundredThousandLinesMakeAPictureOfAtMostTenMegabytes)
     EXPECT_EQ(Count(svg, "<title>"), 100000u);
 }
 
+TEST(PlanPicture, ElementsDrawnInOneStyleOneAfterAnotherCarryItOnOneGroup)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "beam", "id": "b1", "begC": [0, 0], "endC": [4, 0]},
+        {"type": "beam", "id": "b2", "begC": [0, 1], "endC": [4, 1]},
+        {"type": "line", "id": "l1", "begC": [0, 2], "endC": [4, 2]},
+        {"type": "beam", "id": "b3", "begC": [0, 3], "endC": [4, 3]},
+        {"type": "hotspot", "id": "h1", "pos": [2, 4]}]})");
+    const std::string svg = session->Svg();
+    EXPECT_EQ(XmlFault(svg), "");
+    // The first two beams' run: their paths take the beam's look from its
+    // class on the group, by a rule on them (the rule for every path would
+    // override what they inherit).
+    EXPECT_THAT(svg, HasSubstr("<g class=\"beam\">\n<g><title>beam b1</title><path d=\""));
+    EXPECT_THAT(svg, HasSubstr("<g><title>beam b2</title><path d=\""));
+    EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(\n\.beam,\.beam \*\{[^}]*stroke:#66aa44;[^}]*stroke-dasharray:)re")))
+        << svg;
+    // A lone element keeps its class on its shapes.
+    EXPECT_THAT(svg, HasSubstr("<title>line l1</title><path class=\"line\" d=\""));
+    EXPECT_THAT(svg, HasSubstr("<title>beam b3</title><path class=\"beam\" d=\""));
+    EXPECT_THAT(svg, HasSubstr("<title>hotspot h1</title><circle class=\"marker\""));
+    EXPECT_THAT(svg, HasSubstr("\n.line{"));
+    EXPECT_EQ(Count(svg, "<g class=\""), Count(svg, "<g class=\"legend-entry\"") + 2u);  // the layer and the beams' run
+}
+
+TEST(PlanPicture, StepsFromPointToPointAddUpToWherePointsStand)
+{
+    // A polyline of 300 steps of a third of a metre ends where a line
+    // starts: each step's rounding would add up to a pixel's gap.
+    std::string points = "[0, 0]";
+    for (int k = 1; k <= 300; ++k)
+        points += ", [" + std::to_string(k / 3.0) + ", 0]";
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [{"type": "polyline", "id": "p", "contours": [[)" + points + R"(]]},
+        {"type": "line", "id": "l", "begC": [100, 0], "endC": [100, 10]}]})");
+    const std::string svg = session->Svg();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<title>polyline p</title><path [^>]*d="([^"]*)")re")));
+    const std::vector<std::pair<double, double>> polyline = PathPoints(m[1]);
+    EXPECT_THAT(std::string(m[1]), HasSubstr("l3.33 0"));
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<title>line l</title><path [^>]*d="([^"]*)")re")));
+    const std::vector<std::pair<double, double>> line = PathPoints(m[1]);
+    ASSERT_EQ(polyline.size(), 301u);
+    ASSERT_FALSE(line.empty());
+    EXPECT_NEAR(polyline.back().first, line.front().first, 1e-6);
+    EXPECT_NEAR(polyline.back().second, line.front().second, 1e-6);
+}
+
 TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
 {
     // A zone whose east edge bulges to x = 3 (a half circle about (2, 1)),
