@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -163,13 +164,36 @@ inline std::string OneObjectModel(const std::string& part, const std::string& pa
            part + R"(", "pos": [1, 2], "params": )" + params + "}]}";
 }
 
+// The class of the run of elements drawn in one style that the element's
+// group opening at `group` stands in ("<g class=\"line\">"), or none.
+inline std::string RunClassAt(const std::string& svg, std::size_t group)
+{
+    // The group that holds it: the first one back whose opening its closing does not match.
+    int depth = 0;
+    for (std::size_t at = svg.rfind('<', group - 1); at != std::string::npos && at > 0; at = svg.rfind('<', at - 1)) {
+        if (svg.compare(at, 4, "</g>") == 0) {
+            ++depth;
+        } else if (svg.compare(at, 3, "<g>") == 0 || svg.compare(at, 3, "<g ") == 0) {
+            if (depth-- > 0)
+                continue;
+            static const std::regex run(R"re(^<g class="([^" ]+)">)re");
+            std::smatch m;
+            const std::string tag = svg.substr(at, svg.find('>', at) + 1 - at);
+            return std::regex_search(tag, m, run) ? std::string(m[1]) : std::string();
+        }
+    }
+    return {};
+}
+
 // What the plan picture draws of the element with that ref: its group (its
-// title and its shapes) and its texts; empty when the picture has none.
+// title and its shapes, each with its style's class, whether the shape
+// carries it or the run of elements it stands in) and its texts; empty when
+// the picture has none.
 inline std::string PictureGroup(const std::string& svg, const std::string& ref)
 {
     // A group opens with its title: the element's type and ref, then what it
     // shows or its part. The texts follow every group, so that nothing covers
-    // them, in a group naming the element's.
+    // them, in a group naming the element's by its id.
     std::string drawn;
     for (std::size_t at = svg.find("<title>"); at != std::string::npos; at = svg.find("<title>", at + 1)) {
         const std::size_t name = svg.find(' ', at) + 1;
@@ -177,9 +201,21 @@ inline std::string PictureGroup(const std::string& svg, const std::string& ref)
         if (svg.compare(name, ref.size(), ref) != 0 ||
             !(svg.compare(after, 1, "<") == 0 || svg.compare(after, 1, ":") == 0 || svg.compare(after, 4, " of ") == 0))
             continue;
-        const std::size_t group = svg.rfind("<g id=\"", at);
-        const std::string id = svg.substr(group + 7, svg.find('"', group + 7) - group - 7);
-        drawn += svg.substr(group, svg.find("</g>", at) - group);
+        const std::size_t group = svg.rfind("<g", at);
+        std::string own = svg.substr(group, svg.find("</g>", at) - group);
+        const std::string run = RunClassAt(svg, group);
+        if (!run.empty()) {
+            for (const char* shape : {"<path ", "<circle "}) {
+                const std::string tag = shape, classed = tag + "class=\"" + run + "\" ";
+                for (std::size_t s = own.find(tag); s != std::string::npos; s = own.find(tag, s + classed.size()))
+                    own.replace(s, tag.size(), classed);
+            }
+        }
+        drawn += own;
+        const std::size_t idAt = svg.find(" id=\"", group);
+        if (idAt > at)
+            continue;  // no id: it has no texts apart
+        const std::string id = svg.substr(idAt + 5, svg.find('"', idAt + 5) - idAt - 5);
         const std::string key = "data-of=\"" + id + "\"";
         for (std::size_t texts = svg.find(key); texts != std::string::npos; texts = svg.find(key, texts + 1))
             drawn += svg.substr(texts, svg.find("</g>", texts) - texts);

@@ -26,7 +26,8 @@ struct PictureEdge {
 };
 using PictureSubpath = std::vector<PictureEdge>;
 
-// The subpaths of a path's data (M, L, A and Z, absolute, as the picture writes them).
+// The subpaths of a path's data (M, L, A and Z, absolute, and l, a line's
+// step from the point before, as the picture writes them).
 inline std::vector<PictureSubpath> SubpathsOf(const std::string& d)
 {
     std::vector<PictureSubpath> subpaths;
@@ -57,8 +58,10 @@ inline std::vector<PictureSubpath> SubpathsOf(const std::string& d)
             at = start = PicturePoint{number(), number()};
             subpaths.emplace_back();
             command = 'L';  // further pairs are lines
-        } else if (command == 'L') {
-            const PicturePoint to{number(), number()};
+        } else if (command == 'L' || command == 'l') {
+            PicturePoint to{number(), number()};
+            if (command == 'l')
+                to = PicturePoint{at.x + to.x, at.y + to.y};
             subpaths.back().push_back(PictureEdge{at, to});
             at = to;
         } else if (command == 'A') {
@@ -76,13 +79,37 @@ inline std::vector<PictureSubpath> SubpathsOf(const std::string& d)
     return subpaths;
 }
 
-// The data of each path of that style in the text (an element's group).
-inline std::vector<std::string> PathDataOf(const std::string& group, const std::string& style)
+// The data of each path of that style (a class name, or a regular expression
+// of them) in the text (an element's group, or more): a path carries its
+// style's class, or stands in a run of elements drawn in one style, a group
+// that carries it ("<g class=\"line\">").
+inline std::vector<std::string> PathDataOf(const std::string& text, const std::string& style)
 {
-    const std::regex path("<path class=\"" + style + "\" d=\"([^\"]*)\"");
+    static const std::regex tag(R"re(<(/?)(g|path)\b([^>]*)>)re");
+    static const std::regex run(R"re(^ class="([^" ]+)"$)re");
+    static const std::regex path(R"re(^ (?:class="([^"]*)" )?d="([^"]*)")re");
+    const std::regex wanted(style);
     std::vector<std::string> data;
-    for (auto it = std::sregex_iterator(group.begin(), group.end(), path); it != std::sregex_iterator(); ++it)
-        data.push_back((*it)[1]);
+    std::vector<std::string> runs;  // of each group open: its run's style, or none
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        const std::string attributes = m[3];
+        std::smatch found;
+        if (m[2] == "g") {
+            if (m[1] == "/") {
+                if (!runs.empty())
+                    runs.pop_back();
+            } else {
+                runs.push_back(std::regex_match(attributes, found, run) ? std::string(found[1]) : std::string());
+            }
+        } else if (std::regex_search(attributes, found, path)) {
+            std::string drawnIn = found[1];
+            for (auto open = runs.rbegin(); drawnIn.empty() && !found[1].matched && open != runs.rend(); ++open)
+                drawnIn = *open;
+            if (std::regex_match(drawnIn, wanted))
+                data.push_back(found[2]);
+        }
+    }
     return data;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 
 #include "ElementTypes.hpp"
@@ -57,30 +59,46 @@ std::string Escape(const std::string& text)
     return out;
 }
 
+// The number rounded to hundredths, where one multiplication finds them (most
+// numbers): its error is far below the thousandth by which the number must
+// stand off the middle between two hundredths for its rounding to be the
+// exact one.
+std::optional<long long> Hundredths(double value)
+{
+    const double hundredths = value * 100.0;
+    if (!(std::fabs(hundredths) < 1e11))
+        return std::nullopt;
+    const double below = std::floor(hundredths), fraction = hundredths - below;
+    if (std::fabs(fraction - 0.5) <= 1e-3)
+        return std::nullopt;
+    return (long long)(fraction > 0.5 ? below + 1.0 : below);
+}
+
+// A number of hundredths, without trailing zeros; `bare`, without the zero
+// before the point either (".5").
+void AppendHundredths(std::string& out, long long rounded, bool bare = false)
+{
+    const unsigned long long digits = (unsigned long long)(rounded < 0 ? -rounded : rounded);
+    if (rounded < 0)
+        out += '-';
+    if (!bare || digits >= 100 || digits == 0) {
+        char text[24];
+        out.append(text, std::size_t(std::to_chars(text, text + sizeof text, digits / 100).ptr - text));
+    }
+    if (digits % 100 != 0) {
+        out += '.';
+        out += char('0' + digits % 100 / 10);
+        if (digits % 10 != 0)
+            out += char('0' + digits % 10);
+    }
+}
+
 // At most two decimals, without trailing zeros: a picture holds several per element.
 void AppendNumber(std::string& out, double value)
 {
-    // The hundredths of most numbers are found by one multiplication: its
-    // error is far below the thousandth by which the number must stand off
-    // the middle between two hundredths for its rounding to be the exact one.
-    const double hundredths = value * 100.0;
-    if (std::fabs(hundredths) < 1e11) {
-        const double below = std::floor(hundredths), fraction = hundredths - below;
-        if (std::fabs(fraction - 0.5) > 1e-3) {
-            const long long rounded = (long long)(fraction > 0.5 ? below + 1.0 : below);
-            const unsigned long long digits = (unsigned long long)(rounded < 0 ? -rounded : rounded);
-            if (rounded < 0)
-                out += '-';
-            char text[24];
-            out.append(text, std::size_t(std::to_chars(text, text + sizeof text, digits / 100).ptr - text));
-            if (digits % 100 != 0) {
-                out += '.';
-                out += char('0' + digits % 100 / 10);
-                if (digits % 10 != 0)
-                    out += char('0' + digits % 10);
-            }
-            return;
-        }
+    if (const std::optional<long long> rounded = Hundredths(value)) {
+        AppendHundredths(out, *rounded);
+        return;
     }
     // Room for any finite number in full: 309 digits, a sign, a point and two decimals.
     char buffer[std::numeric_limits<double>::max_exponent10 + 8];
@@ -370,6 +388,38 @@ Fit FitTo(const std::vector<PlanCanvas>& canvases)
     return fit;
 }
 
+// A point of the picture in hundredths of a pixel, as it is written; none
+// when a coordinate is written otherwise.
+std::optional<std::pair<long long, long long>> WrittenPoint(const API_Coord& p, const Fit& fit)
+{
+    const std::optional<long long> x = Hundredths(fit.X(p.x)), y = Hundredths(fit.Y(p.y));
+    if (!x || !y)
+        return std::nullopt;
+    return std::make_pair(*x, *y);
+}
+
+// A line to the point: "L x y", or "l dx dy" from the point before where that
+// is shorter. The step is taken between the points as written, so that a
+// path's points stand where they would stand written in full, and the
+// shapes that share a point still meet there.
+void AppendLineTo(std::string& d, const API_Coord& to, std::optional<std::pair<long long, long long>>& at, const Fit& fit)
+{
+    const std::size_t start = d.size();
+    d += 'L';
+    fit.AppendPoint(d, to);
+    const std::optional<std::pair<long long, long long>> written = WrittenPoint(to, fit);
+    if (at && written) {
+        std::string step = "l";
+        AppendHundredths(step, written->first - at->first, true);
+        if (written->second - at->second >= 0)
+            step += ' ';
+        AppendHundredths(step, written->second - at->second, true);
+        if (step.size() < d.size() - start)
+            d.replace(start, std::string::npos, step);
+    }
+    at = written;
+}
+
 void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
 {
     for (std::size_t p = 0; p < shape.paths.size(); ++p) {
@@ -378,16 +428,17 @@ void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
             continue;
         d += 'M';
         fit.AppendPoint(d, path[0]);
+        std::optional<std::pair<long long, long long>> at = WrittenPoint(path[0], fit);
         std::size_t drawn = 0;
         ForEachEdge(shape, p, [&](const API_Coord& from, const API_Coord& to, double arc) {
             ++drawn;
             if (shape.kind == PlanShape::Kind::Area && drawn == path.size() && arc == 0.0)
                 return;  // Z closes it
             if (arc == 0.0) {
-                d += 'L';
-                fit.AppendPoint(d, to);
+                AppendLineTo(d, to, at, fit);
                 return;
             }
+            at = WrittenPoint(to, fit);
             // y turns down in the picture: a counter-clockwise arc sweeps the negative way there.
             const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(std::fabs(arc) / 2.0)) * fit.scale;
             d += 'A';
@@ -404,12 +455,15 @@ void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
     }
 }
 
-// Appends the shape's SVG element and a line break.
-void AppendShape(std::string& out, const PlanShape& shape, const PlacedText* placed, const Fit& fit)
+// Appends the shape's SVG element and a line break: with its style's class,
+// unless `classed` is false (a group around it carries the class).
+void AppendShape(std::string& out, const PlanShape& shape, const PlacedText* placed, const Fit& fit, bool classed = true)
 {
     const auto open = [&](const char* tag) {
         out += '<';
         out += tag;
+        if (!classed)
+            return;
         out += " class=\"";
         AppendEscaped(out, shape.style);
         out += '"';
@@ -521,16 +575,20 @@ struct LegendEntry {
 
 // The style block: a default per kind of shape, then each style drawn, and
 // the legend's symbols at their full size.
-std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, const std::vector<LegendEntry>& legend,
-                       const Fit& fit)
+std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, const std::set<std::string>& runStyles,
+                       const std::vector<LegendEntry>& legend, const Fit& fit)
 {
     const double size = fit.Size();
     std::string css = "<style>\n";
     css += "path,circle{fill:none;stroke:#000000;stroke-width:" + Number(size) + ";fill-rule:evenodd}\n";
     css += "text{font-family:sans-serif;font-size:" + Number(FontSize * size) + "px;fill:#000000}\n";
     for (const auto& [style, kind] : styles) {
+        // A run's class gives its look to the shapes of the elements in it
+        // directly: what they would inherit from it, the rule for every
+        // path and circle above would override.
         if (PlainClass(style))
-            css += "." + style + "{" + LookCss(LookOf(style, kind), kind, size) + "}\n";
+            css += "." + style + (runStyles.count(style) != 0 ? ",." + style + " *" : "") + "{" +
+                   LookCss(LookOf(style, kind), kind, size) + "}\n";
     }
     // The legend's symbols keep their full stroke at any scale of the plan.
     if (size < 1.0) {
@@ -620,6 +678,52 @@ std::string Legend(const std::string& shown, const std::vector<LegendEntry>& ent
     return svg;
 }
 
+// The style of an element shown whose shapes, none of them a text, all have
+// one style; null for any other.
+const std::string* OneStyle(const PlanCanvas& canvas)
+{
+    const std::vector<PlanShape>& shapes = canvas.Shapes();
+    if (shapes.empty())
+        return nullptr;
+    for (const PlanShape& shape : shapes) {
+        if (shape.kind == PlanShape::Kind::Text || shape.style != shapes.front().style)
+            return nullptr;
+    }
+    return &shapes.front().style;
+}
+
+// The run each element in drawing order stands in, numbered from 1, or 0:
+// a run is two or more elements drawn in one style one after another on one
+// layer.
+template <typename Shown>
+std::vector<std::size_t> Runs(const std::vector<const headless::StoredElement*>& order, const std::vector<PlanCanvas>& canvases,
+                              const std::vector<std::pair<int, std::size_t>>& drawOrder, const Shown& shownOf)
+{
+    std::vector<std::size_t> runOf(drawOrder.size(), 0);
+    std::size_t runs = 0;
+    auto styleAt = [&](std::size_t d) {
+        const std::size_t i = drawOrder[d].second;
+        return shownOf(*order[i]) ? OneStyle(canvases[i]) : nullptr;
+    };
+    for (std::size_t d = 0; d < drawOrder.size();) {
+        const std::string* style = styleAt(d);
+        std::size_t end = d + 1;
+        if (style != nullptr) {
+            const API_AttributeIndex layer = order[drawOrder[d].second]->element.header.layer;
+            while (end < drawOrder.size() && order[drawOrder[end].second]->element.header.layer == layer) {
+                const std::string* next = styleAt(end);
+                if (next == nullptr || *next != *style)
+                    break;
+                ++end;
+            }
+            if (end - d >= 2)
+                std::fill(runOf.begin() + std::ptrdiff_t(d), runOf.begin() + std::ptrdiff_t(end), ++runs);
+        }
+        d = end;
+    }
+    return runOf;
+}
+
 // The picture of one database: the model's (null), shown for the current
 // story, or a view's, shown whole; `shown` names what it shows.
 void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& database, const std::string& shown, TextSink& sink)
@@ -703,11 +807,23 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     }
     const std::string legend = Legend(shown, entries, fit, drawingWidth, width, height);
 
+    // Elements drawn in one style one after another on one layer stand in a
+    // group that carries the style's class for their shapes: a run.
+    const std::vector<std::size_t> runOf = Runs(order, canvases, drawOrder, shownOf);
+    std::vector<const std::string*> runStyle(1, nullptr);
+    std::set<std::string> runStyles;
+    for (std::size_t d = 0; d < drawOrder.size(); ++d) {
+        if (runOf[d] == runStyle.size()) {
+            runStyle.push_back(&canvases[drawOrder[d].second].Shapes().front().style);
+            runStyles.insert(*runStyle.back());
+        }
+    }
+
     std::string& svg = sink.Text();
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
-    svg += StyleSheet(styles, entries, fit);
+    svg += StyleSheet(styles, runStyles, entries, fit);
     svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\"/>\n";
     // Texts go over every element: those of an element drawn below the
@@ -718,6 +834,7 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     bool inLayer = false;
     API_AttributeIndex groupLayer = 0;
     std::string look;
+    std::size_t inRun = 0;
     for (std::size_t d = 0; d < drawOrder.size(); ++d) {
         const auto [layer, i] = drawOrder[d];
         if (d + ElementRefs::LookAhead < drawOrder.size())
@@ -725,6 +842,10 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
                 order[drawOrder[d + ElementRefs::LookAhead].second]->element.header.guid);  // its label, asked for ahead
         const headless::StoredElement& element = *order[i];
         const API_Elem_Head& header = element.element.header;
+        if (inRun != 0 && runOf[d] != inRun) {
+            svg += "</g>\n";
+            inRun = 0;
+        }
         if (!inLayer || header.layer != groupLayer) {
             if (inLayer)
                 svg += "</g>\n";
@@ -742,6 +863,12 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             svg += look;
             svg += ">\n";
         }
+        if (runOf[d] != 0 && runOf[d] != inRun) {
+            inRun = runOf[d];
+            svg += "<g class=\"";
+            AppendEscaped(svg, *runStyle[inRun]);
+            svg += "\">\n";
+        }
         // Elements of other stories keep their group but no shapes, as the
         // plan shows one story. The title names the element, as a browser
         // shows it over the element: its type, label or GUID, and part.
@@ -756,9 +883,19 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         const Int32 partIndex = named != nullptr ? headless::LibraryPartIndexOf(named->element) : 0;
         if (const headless::LibraryPart* part = host.FindPart(partIndex))
             title += ": " + part->name.ToUtf8();
-        svg += "<g id=\"e";
-        svg += std::to_string(i + 1);
-        svg += '"';
+        // An element is named by its id only where its texts, drawn apart
+        // from it over every element, refer to it.
+        const std::vector<PlanShape>& shapes = canvases[i].Shapes();
+        const bool textsOnTop = layer < int(PlanLayer::Text);
+        const bool textsApart = isShown && textsOnTop && std::any_of(shapes.begin(), shapes.end(), [](const PlanShape& shape) {
+                                    return shape.kind == PlanShape::Kind::Text;
+                                });
+        svg += "<g";
+        if (textsApart) {
+            svg += " id=\"e";
+            svg += std::to_string(i + 1);
+            svg += '"';
+        }
         if (!isShown) {
             svg += " class=\"other-story\" data-story=\"";
             svg += std::to_string(header.floorInd);
@@ -768,17 +905,16 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         AppendEscaped(svg, title);
         svg += "</title>";
         if (isShown) {
-            const std::vector<PlanShape>& shapes = canvases[i].Shapes();
             const std::vector<PlacedText> texts = PlaceTexts(canvases[i], fit);
             std::vector<const PlacedText*> textOf(shapes.size(), nullptr);
             for (std::size_t k = 0, t = 0; k < shapes.size(); ++k) {
                 if (shapes[k].kind == PlanShape::Kind::Text)
                     textOf[k] = &texts[t++];
             }
-            const bool textsOnTop = layer < int(PlanLayer::Text);
             std::string ownTexts;
             auto draw = [&](std::size_t k) {
-                AppendShape(textsOnTop && shapes[k].kind == PlanShape::Kind::Text ? ownTexts : svg, shapes[k], textOf[k], fit);
+                AppendShape(textsOnTop && shapes[k].kind == PlanShape::Kind::Text ? ownTexts : svg, shapes[k], textOf[k], fit,
+                            inRun == 0);
             };
             if (shapes.size() == 1)
                 draw(0);
@@ -786,10 +922,15 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
                 draw(k);
             if (!ownTexts.empty())
                 topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\"" + look + ">" + ownTexts + "</g>\n";
+            // The group closes on its last shape's line.
+            if (svg.back() == '\n')
+                svg.pop_back();
         }
         svg += "</g>\n";
         sink.Spill();
     }
+    if (inRun != 0)
+        svg += "</g>\n";
     if (inLayer)
         svg += "</g>\n";
     if (!topTexts.empty())

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 
@@ -62,6 +63,39 @@ std::size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
+// The points a path's data goes through, as the picture writes it: "M x y"
+// and "L x y", "l dx dy" from the point before, an arc's end ("A rx ry
+// rotation large sweep x y") and Z.
+std::vector<std::pair<double, double>> PathPoints(const std::string& d)
+{
+    std::vector<std::pair<double, double>> points;
+    const char* c = d.c_str();
+    auto number = [&c]() {
+        char* end = nullptr;
+        const double value = std::strtod(c, &end);
+        c = end;
+        return value;
+    };
+    while (*c != '\0') {
+        const char command = *c++;
+        if (command == 'M' || command == 'L' || command == 'l') {
+            const double x = number(), y = number();
+            if (command == 'l' && !points.empty())
+                points.emplace_back(points.back().first + x, points.back().second + y);
+            else
+                points.emplace_back(x, y);
+        } else if (command == 'A') {
+            for (int k = 0; k < 5; ++k)
+                number();
+            const double x = number(), y = number();
+            points.emplace_back(x, y);
+        } else if (command != 'Z' && command != ' ') {
+            break;
+        }
+    }
+    return points;
+}
+
 }  // namespace
 
 TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
@@ -83,11 +117,11 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     })");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g id=\"e"), 9u);
+    EXPECT_EQ(Count(svg, "<title>"), 9u);
     EXPECT_THAT(svg, HasSubstr("<title>object o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr("<title>slab s&lt;1&gt;</title>"));
     EXPECT_THAT(svg, HasSubstr("class=\"hole\""));
-    EXPECT_THAT(svg, HasSubstr("<g class=\"layer hidden-layer\" data-layer=\"2\" opacity=\"0.25\">\n<g id=\"e5\"><title>object "
+    EXPECT_THAT(svg, HasSubstr("<g class=\"layer hidden-layer\" data-layer=\"2\" opacity=\"0.25\">\n<g><title>object "
                                "o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr(">客厅 &amp; 餐厅</text>"));
 
@@ -114,7 +148,7 @@ TEST(PlanPicture, ArcsWithHugeAnglesAreDrawnAtOnce)
         {"type": "polyline", "id": "p1", "contours": [[[0, 0], [1, 0, 1e20], [2, 0]]]}]})");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g id=\"e"), 4u);
+    EXPECT_EQ(Count(svg, "<title>"), 4u);
 }
 
 TEST(PlanPicture, DimensionsShowWitnessLinesTheirLineAndEachSegmentsLength)
@@ -262,10 +296,9 @@ TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
     for (const char* ref : {"s", "z", "w", "l", "t"})
         at.push_back(svg.find(" " + std::string(ref) + "</title>"));
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
-    // Within the zone, its hole's outline over its area; the groups keep their ids.
+    // Within the zone, its hole's outline over its area.
     const std::string zone = svg.substr(at[1], svg.find("</g>", at[1]) - at[1]);
     EXPECT_LT(zone.find("class=\"zone\""), zone.find("class=\"hole\"")) << zone;
-    EXPECT_THAT(svg, HasSubstr("<g id=\"e1\"><title>text t</title>"));
 }
 
 TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
@@ -282,7 +315,7 @@ TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
         {"type": "text", "id": "t", "loc": [1, 3], "content": "note"}]})");
     const std::string svg = session->Svg();
     EXPECT_EQ(XmlFault(svg), "");
-    EXPECT_EQ(Count(svg, "<g id=\"e"), 7u);
+    EXPECT_EQ(Count(svg, "<title>"), 7u);
     const std::size_t name = svg.find(">客厅</text>");
     ASSERT_NE(name, std::string::npos);
     for (const char* shape :
@@ -292,7 +325,7 @@ TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
     // element groups; a text element keeps its own group.
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e1" opacity="0.25"><text class="zone-name")"));
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e6"><text class="dimension-text")"));
-    EXPECT_LT(svg.rfind("<g id=\"e"), svg.find("<g id=\"texts\">"));
+    EXPECT_LT(svg.rfind("<title>"), svg.find("<g id=\"texts\">"));
     EXPECT_THAT(svg, testing::ContainsRegex(R"re(<title>text t</title><text class="text")re"));
 }
 
@@ -442,22 +475,74 @@ TEST(PlanPicture, DimensionTextsReadFromBelowOrFromTheRightWhicheverWayTheDimens
 
 TEST(PlanPicture, AHundredThousandLinesMakeAPictureOfAtMostTenMegabytes)
 {
-    // A floor's lines, each named by its label as a user's model names them.
+    // A floor's lines as a drawing's import gives them: none has a label,
+    // so each is named by its GUID.
     std::string model = R"({"elements": [)";
     for (int i = 0; i < 100000; ++i) {
         const std::string x = std::to_string(i % 1000), y = std::to_string(i / 1000);
-        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "id": "l)" + std::to_string(i) + R"(", "begC": [)" + x +
-                 ", " + y + "], \"endC\": [" + x + ".5, " + y + ".5]}";
+        model += std::string(i == 0 ? "" : ",") + R"({"type": "line", "begC": [)" + x + ", " + y + "], \"endC\": [" + x + ".5, " +
+                 y + ".5]}";
     }
     model += "]}";
     auto session = PlainSession();
     session->LoadModel(model);
     const std::string svg = session->Svg();
+    std::printf("picture of 100000 unlabelled lines: %zu bytes\n", svg.size());
     EXPECT_EQ(LegendCounts(svg), (std::map<std::string, int>{{"Line", 100000}}));
     EXPECT_LE(svg.size(), 10000000u);
-    // Each line named once, by the title a browser shows over it.
-    EXPECT_EQ(Count(svg, " l99999<"), 1u);
-    EXPECT_EQ(Count(svg, "<title>line l"), 100000u);
+    // Each line named once, by the title a browser shows over it: its type and GUID.
+    const std::regex title(R"re(<title>line [0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}</title>)re");
+    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), title), std::sregex_iterator()), 100000);
+    EXPECT_EQ(Count(svg, "<title>"), 100000u);
+}
+
+TEST(PlanPicture, ElementsDrawnInOneStyleOneAfterAnotherCarryItOnOneGroup)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "beam", "id": "b1", "begC": [0, 0], "endC": [4, 0]},
+        {"type": "beam", "id": "b2", "begC": [0, 1], "endC": [4, 1]},
+        {"type": "line", "id": "l1", "begC": [0, 2], "endC": [4, 2]},
+        {"type": "beam", "id": "b3", "begC": [0, 3], "endC": [4, 3]},
+        {"type": "hotspot", "id": "h1", "pos": [2, 4]}]})");
+    const std::string svg = session->Svg();
+    EXPECT_EQ(XmlFault(svg), "");
+    // The first two beams' run: their paths take the beam's look from its
+    // class on the group, by a rule on them (the rule for every path would
+    // override what they inherit).
+    EXPECT_THAT(svg, HasSubstr("<g class=\"beam\">\n<g><title>beam b1</title><path d=\""));
+    EXPECT_THAT(svg, HasSubstr("<g><title>beam b2</title><path d=\""));
+    EXPECT_TRUE(std::regex_search(svg, std::regex(R"re(\n\.beam,\.beam \*\{[^}]*stroke:#66aa44;[^}]*stroke-dasharray:)re")))
+        << svg;
+    // A lone element keeps its class on its shapes.
+    EXPECT_THAT(svg, HasSubstr("<title>line l1</title><path class=\"line\" d=\""));
+    EXPECT_THAT(svg, HasSubstr("<title>beam b3</title><path class=\"beam\" d=\""));
+    EXPECT_THAT(svg, HasSubstr("<title>hotspot h1</title><circle class=\"marker\""));
+    EXPECT_THAT(svg, HasSubstr("\n.line{"));
+    EXPECT_EQ(Count(svg, "<g class=\""), Count(svg, "<g class=\"legend-entry\"") + 2u);  // the layer and the beams' run
+}
+
+TEST(PlanPicture, StepsFromPointToPointAddUpToWherePointsStand)
+{
+    // A polyline of 300 steps of a third of a metre ends where a line
+    // starts: each step's rounding would add up to a pixel's gap.
+    std::string points = "[0, 0]";
+    for (int k = 1; k <= 300; ++k)
+        points += ", [" + std::to_string(k / 3.0) + ", 0]";
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [{"type": "polyline", "id": "p", "contours": [[)" + points + R"(]]},
+        {"type": "line", "id": "l", "begC": [100, 0], "endC": [100, 10]}]})");
+    const std::string svg = session->Svg();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<title>polyline p</title><path [^>]*d="([^"]*)")re")));
+    const std::vector<std::pair<double, double>> polyline = PathPoints(m[1]);
+    EXPECT_THAT(std::string(m[1]), HasSubstr("l3.33 0"));
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<title>line l</title><path [^>]*d="([^"]*)")re")));
+    const std::vector<std::pair<double, double>> line = PathPoints(m[1]);
+    ASSERT_EQ(polyline.size(), 301u);
+    ASSERT_FALSE(line.empty());
+    EXPECT_NEAR(polyline.back().first, line.front().first, 1e-6);
+    EXPECT_NEAR(polyline.back().second, line.front().second, 1e-6);
 }
 
 TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
@@ -474,7 +559,8 @@ TEST(PlanPicture, CurvedEdgesAreDrawnAsArcsWithinThePicture)
     // North is up in the picture, whose y runs down: the counter-clockwise
     // half circle sweeps the picture's negative way (flag 0), round the east.
     ASSERT_TRUE(std::regex_search(
-        svg, m, std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+L[\d.]+ [\d.]+A([\d.]+) ([\d.]+) 0 0 0 [\d.]+ [\d.]+L)re")))
+        svg, m,
+        std::regex(R"re(<path class="zone" d="M([\d.]+) [\d.]+[Ll][-\d.]+ ?[-\d.]+A([\d.]+) ([\d.]+) 0 0 0 [\d.]+ [\d.]+L)re")))
         << svg;
     const double left = std::stod(m[1]), radius = std::stod(m[2]);
     ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(<text id="story" x="([\d.]+)")re")));
@@ -496,9 +582,12 @@ struct PictureFrame {
 PictureFrame FrameOf(const std::string& svg, double size)
 {
     std::smatch m;
-    if (!std::regex_search(svg, m, std::regex(R"re(<path class="line" d="M([-\d.]+) ([-\d.]+)L([-\d.]+) ([-\d.]+)")re")))
+    if (!std::regex_search(svg, m, std::regex(R"re(<path class="line" d="([^"]*)")re")))
         return {};
-    return PictureFrame{std::stod(m[1]), std::stod(m[2]), (std::stod(m[3]) - std::stod(m[1])) / size};
+    const std::vector<std::pair<double, double>> points = PathPoints(m[1]);
+    if (points.size() != 2)
+        return {};
+    return PictureFrame{points[0].first, points[0].second, (points[1].first - points[0].first) / size};
 }
 
 // A text element as drawn: its anchor point, alignment and own font size,
@@ -585,18 +674,15 @@ TEST(PlanPicture, ATextOfSeveralLinesIsDrawnAsRowsOfItsOwnSizeAboutItsAnchor)
 
 namespace {
 
-// The corners of an element's drawn path of that style, in model coordinates.
-std::vector<API_Coord> DrawnRing(const std::string& svg, const std::string& title, const std::string& style,
-                                 const PictureFrame& frame)
+// The corners of an element's drawn path, in model coordinates.
+std::vector<API_Coord> DrawnRing(const std::string& svg, const std::string& title, const PictureFrame& frame)
 {
     std::smatch m;
-    if (!std::regex_search(svg, m, std::regex("<title>" + title + "</title><path class=\"" + style + "\" d=\"([^\"]*)\"")))
+    if (!std::regex_search(svg, m, std::regex("<title>" + title + "</title><path (?:class=\"[^\"]*\" )?d=\"([^\"]*)\"")))
         return {};
     std::vector<API_Coord> ring;
-    const std::string d = m[1];
-    static const std::regex point(R"(([ML])([-\d.]+) ([-\d.]+))");
-    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it)
-        ring.push_back(API_Coord{(std::stod((*it)[2]) - frame.x0) / frame.scale, (frame.y0 - std::stod((*it)[3])) / frame.scale});
+    for (const auto& [x, y] : PathPoints(m[1]))
+        ring.push_back(API_Coord{(x - frame.x0) / frame.scale, (frame.y0 - y) / frame.scale});
     return ring;
 }
 
@@ -639,7 +725,7 @@ TEST(PlanPicture, WallsAreDrawnJoinedAtTheirCornersAsTheHostJoinsThem)
     std::vector<std::vector<API_Coord>> drawn;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        drawn.push_back(DrawnRing(svg, c.title, "wall", frame));
+        drawn.push_back(DrawnRing(svg, c.title, frame));
         const std::vector<API_Coord>& ring = drawn.back();
         ASSERT_EQ(ring.size(), c.corners.size()) << svg;
         for (const API_Coord& corner : c.corners) {

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "AddOnFixture.hpp"
+#include "PlanPaths.hpp"
 #include "LabelFixture.hpp"
 
 using namespace labeltest;
@@ -22,13 +23,16 @@ DrawnLabel DrawnLabelOf(const std::string& svg, const std::string& ref)
     const std::string drawn = zarvotest::PictureGroup(svg, ref);
     DrawnLabel result;
     static const std::regex text(R"re(<text class="label-text" x="([-\d.]+)" y="([-\d.]+)">([^<]*)</text>)re");
-    static const std::regex leader(R"re(<path class="label" d="M[-\d.]+ [-\d.]+L([-\d.]+) ([-\d.]+)L([-\d.]+) ([-\d.]+)")re");
-    std::smatch line;
-    EXPECT_TRUE(std::regex_search(drawn, line, leader)) << drawn;
+    // The leader: from what it labels to the base line's two ends.
+    const std::vector<std::string> leaders = zarvotest::PathDataOf(drawn, "label");
+    std::vector<zarvotest::PicturePoint> line;
+    if (!leaders.empty() && !zarvotest::SubpathsOf(leaders.front()).empty())
+        line = zarvotest::PointsOf(zarvotest::SubpathsOf(leaders.front()).front());
+    EXPECT_EQ(line.size(), 3u) << drawn;
     for (std::sregex_iterator it(drawn.begin(), drawn.end(), text), end; it != end; ++it) {
-        if (result.texts.empty() && line.size() == 5) {
-            result.dx = std::stod((*it)[1]) - std::min(std::stod(line[1]), std::stod(line[3]));
-            result.dy = std::stod((*it)[2]) - std::stod(line[2]);
+        if (result.texts.empty() && line.size() == 3) {
+            result.dx = std::stod((*it)[1]) - std::min(line[1].x, line[2].x);
+            result.dy = std::stod((*it)[2]) - line[1].y;
         }
         result.texts.push_back((*it)[3]);
     }

@@ -18,14 +18,16 @@ namespace {
 std::vector<double> PathYs(const std::string& group, const std::string& style)
 {
     std::vector<double> ys;
-    const std::regex path("<path class=\"" + style + "\"[^>]*d=\"([^\"]*)\"");
-    std::smatch found;
-    if (!std::regex_search(group, found, path))
+    const std::vector<std::string> data = zarvotest::PathDataOf(group, style);
+    if (data.empty())
         return ys;
-    const std::string d = found[1];
-    static const std::regex point(R"([ML] ?(-?[0-9.]+) (-?[0-9.]+))");
-    for (std::sregex_iterator it(d.begin(), d.end(), point), end; it != end; ++it)
-        ys.push_back(std::stod((*it)[2]));
+    for (const zarvotest::PictureSubpath& subpath : zarvotest::SubpathsOf(data.front())) {
+        std::vector<zarvotest::PicturePoint> points = zarvotest::PointsOf(subpath);
+        if (points.size() > 1 && points.front().x == points.back().x && points.front().y == points.back().y)
+            points.pop_back();  // a closed path's start again
+        for (const zarvotest::PicturePoint& point : points)
+            ys.push_back(point.y);
+    }
     return ys;
 }
 

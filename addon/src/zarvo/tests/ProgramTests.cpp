@@ -75,7 +75,7 @@ TEST_F(Program, AWriteThatFailsPartWayThroughALongModelOrPictureKeepsTheOldFile)
     // Long outputs go to the file in pieces as they are made: the limit
     // stops the write after the first piece.
     std::string model = R"({"elements": [)";
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 8000; ++i)
         model += (i ? ", " : "") + std::string(R"({"type": "line", "id": "l)") + std::to_string(i) + R"(", "endC": [)" +
                  std::to_string(i) + ", 1]}";
     Put("model.json", model + "]}");
