@@ -3,30 +3,22 @@
 #include "shell/LibraryParts.hpp"
 #include "shell/PlacedPart.hpp"
 
-KMBPlacer::~KMBPlacer()
-{
-    for (auto& entry : parts)
-        ACAPI_DisposeElemMemoHdls(&entry.second.memo);
-}
-
 KMBPlacer::Part* KMBPlacer::Find(const GS::UniString& name)
 {
-    auto found = parts.find(name);
-    if (found == parts.end()) {
-        Part part;
+    const auto [found, added] = parts.try_emplace(name);
+    Part& part = found->second;
+    if (added) {
         BNZeroMemory(part.defaults);
-        BNZeroMemory(part.memo);
         part.libInd = GetLibPartIndexByName(name);
         if (part.libInd > 0) {
             part.defaults.header.typeID = API_ObjectID;
             ACAPI_Element_GetDefaults(&part.defaults, nullptr);
             double a = 0.0, b = 0.0;
-            if (ACAPI_LibPart_GetParams(part.libInd, &a, &b, &part.count, &part.memo.params) != NoError)
+            if (ACAPI_LibPart_GetParams(part.libInd, &a, &b, &part.count, &part.memo->params) != NoError)
                 part.libInd = -1;
         }
-        found = parts.emplace(name, part).first;
     }
-    return found->second.libInd > 0 ? &found->second : nullptr;
+    return part.libInd > 0 ? &part : nullptr;
 }
 
 bool KMBPlacer::AllPartsLoaded(const std::vector<KMBPlacement>& placements)
@@ -54,12 +46,12 @@ bool KMBPlacer::Place(const KMBPlacement& placement, GS::Array<API_Guid>& placed
         element.object.xRatio = placement.a;
         element.object.yRatio = placement.b;
     }
-    const PartParams params(part->memo.params, part->count);
+    const PartParams params(part->memo->params, part->count);
     for (const auto& value : placement.reals)
         params.SetReal(value.first, value.second);
     for (const auto& array : placement.arrays)
         params.SetNumbers(array.first, array.second);
-    if (ACAPI_Element_Create(&element, &part->memo) != NoError)
+    if (ACAPI_Element_Create(&element, part->memo.Get()) != NoError)
         return false;
     placed.Push(element.header.guid);
     return true;

@@ -7,13 +7,11 @@
 
 #include "ceiling_mineral/KMBAppartAllElemLayerPanel.hpp"
 #include "ceiling_mineral/KMBExplodeLayout.hpp"
+#include "shell/HeldMemo.hpp"
 
 class KMBPlacer {
 public:
     explicit KMBPlacer(const KMBExplodeLayers& layers) : layers(layers) {}
-    ~KMBPlacer();
-    KMBPlacer(const KMBPlacer&) = delete;
-    KMBPlacer& operator=(const KMBPlacer&) = delete;
 
     // Whether every part the placements name is loaded.
     bool AllPartsLoaded(const std::vector<KMBPlacement>& placements);
@@ -24,7 +22,7 @@ private:
     struct Part {
         Int32 libInd = -1;
         API_Element defaults;
-        API_ElementMemo memo;
+        HeldMemo memo;  // the part's parameter list
         Int32 count = 0;
     };
     Part* Find(const GS::UniString& name);
