@@ -11,6 +11,7 @@
 #include "shell/InputServices.hpp"
 #include "shell/LayerElevInputPanel.hpp"
 #include "shell/LibraryParts.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
 #include "wall/PanelJoints.hpp"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr double BaseLayerSpace = 0.04;
 constexpr double JointDistPerCode = 0.025;
-
-void SetParam(API_AddParType** params, Int32 count, API_AddParType** partParams, Int32 partCount, const char* name, double value)
-{
-    const short index = GetParamIndexByName(name, partParams, partCount);
-    if (index >= 0 && index < count)
-        (*params)[index].value.real = value;
-}
 
 // The polyline's vertices in input order; arcs count as straight edges.
 bool AskPolyline(GS::Array<API_Coord>& vertices)
@@ -123,30 +117,25 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
         return;
     }
 
-    HeldMemo placedMemo(element.header.guid, APIMemoMask_AddPars);
-    if (placedMemo.Error() == NoError && placedMemo->params != nullptr) {
-        const Int32 count = Int32(BMTypedCount(placedMemo->params));
-        const short refsideIndex = GetParamIndexByName(WallPartParam::Flipped, partParams.Get(), partCount);
-        const bool refside = refsideIndex >= 0 && refsideIndex < count && (*placedMemo->params)[refsideIndex].value.real != 0.0;
+    PlacedPart part(element.header.guid);
+    if (part.IsRead() && part.Memo().params != nullptr) {
+        const PartParams& p = part.Params();
+        const bool refside = p.Real(WallPartParam::Flipped) != 0.0;
         const short startWritten = refside ? TurnedJointCode(family, startCode) : startCode;
         const short endWritten = refside ? TurnedJointCode(family, endCode) : endCode;
-        SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPartParam::Length, length);
-        SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPartParam::Thickness, b);
+        p.SetReal(WallPartParam::Length, length);
+        p.SetReal(WallPartParam::Thickness, b);
         if (family.isWallPanel) {
-            SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPanelParam::BasicSpace, BaseLayerSpace);
-            SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPanelParam::StartType, startWritten);
-            SetParam(placedMemo->params, count, partParams.Get(), partCount, WallPanelParam::EndType, endWritten);
+            p.SetReal(WallPanelParam::BasicSpace, BaseLayerSpace);
+            p.SetReal(WallPanelParam::StartType, startWritten);
+            p.SetReal(WallPanelParam::EndType, endWritten);
         } else {
-            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::StartJoint, startWritten);
-            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::EndJoint, endWritten);
-            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::StartJointDistance,
-                     JointDistPerCode * startWritten);
-            SetParam(placedMemo->params, count, partParams.Get(), partCount, FacingParam::EndJointDistance,
-                     JointDistPerCode * endWritten);
+            p.SetReal(FacingParam::StartJoint, startWritten);
+            p.SetReal(FacingParam::EndJoint, endWritten);
+            p.SetReal(FacingParam::StartJointDistance, JointDistPerCode * startWritten);
+            p.SetReal(FacingParam::EndJointDistance, JointDistPerCode * endWritten);
         }
-        API_Element mask;
-        ACAPI_ELEMENT_MASK_CLEAR(mask);
-        ACAPI_Element_Change(&element, &mask, placedMemo.Get(), APIMemoMask_AddPars, true);
+        part.WriteBack();
     }
     placed.Push(element.header.guid);
 }
