@@ -72,8 +72,10 @@ public:
     // ---- element geometry (reads elements through the host) ----
     // The wall's plan outline corners (none when the host gives no outline).
     static GS::Array<API_Coord> GetOutlinePoints(const API_Guid& guid);
-    static bool GetOutlineBoundingBox(GS::Array<API_Element> elements, double& maxX, double& minX, double& maxY, double& minY);
-    static bool GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY);
+    static bool GetOutlineBoundingBox(const GS::Array<API_Element>& elements, double& maxX, double& minX, double& maxY,
+                                      double& minY);
+    static bool GetWallExtentsByDirection(const GS::Array<API_Element>& walls, double& maxX, double& minX, double& maxY,
+                                          double& minY);
     static void GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side);
     // The same two from outlines already read (a wall's direction and outline).
     static bool GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY,

@@ -63,7 +63,8 @@ GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
     return points;
 }
 
-bool Auto_Marking::GetOutlineBoundingBox(GS::Array<API_Element> elements, double& maxX, double& minX, double& maxY, double& minY)
+bool Auto_Marking::GetOutlineBoundingBox(const GS::Array<API_Element>& elements, double& maxX, double& minX, double& maxY,
+                                         double& minY)
 {
     GS::Array<API_Coord> points;
     for (USize i = 0; i < elements.GetSize(); ++i)
@@ -75,7 +76,8 @@ bool Auto_Marking::GetOutlineBoundingBox(GS::Array<API_Element> elements, double
     return true;
 }
 
-bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY)
+bool Auto_Marking::GetWallExtentsByDirection(const GS::Array<API_Element>& walls, double& maxX, double& minX, double& maxY,
+                                             double& minY)
 {
     GS::Array<WallMark> marks;
     for (USize i = 0; i < walls.GetSize(); ++i) {
