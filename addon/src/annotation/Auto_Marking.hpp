@@ -94,7 +94,7 @@ public:
     // ---- exterior walls ----
     static void GetWallInnerOutlinePoints(const WallMark& wall, GS::Array<API_Coord>& points, GS::Array<API_Guid>& guids,
                                           double& farEnd, double& nearEnd);
-    static bool FindColumnsOnWallOutline(const WallMark& wall, GS::Array<API_Element> columns, GS::Array<Int32>& indices);
+    static bool FindColumnsOnWallOutline(const WallMark& wall, const GS::Array<API_Element>& columns, GS::Array<Int32>& indices);
     static bool SegmentCrossesOutline(const API_Coord& a, const API_Coord& b, const GS::Array<API_Coord>& outline);
     static bool IsPointInOutline(const API_Coord& p, GS::Array<API_Coord> outline);
 

@@ -103,7 +103,8 @@ bool Auto_Marking::IsPointInOutline(const API_Coord& p, GS::Array<API_Coord> out
     return count % 2 == 1;
 }
 
-bool Auto_Marking::FindColumnsOnWallOutline(const WallMark& wall, GS::Array<API_Element> columns, GS::Array<Int32>& indices)
+bool Auto_Marking::FindColumnsOnWallOutline(const WallMark& wall, const GS::Array<API_Element>& columns,
+                                            GS::Array<Int32>& indices)
 {
     if (wall.outline.IsEmpty())
         return false;

@@ -40,8 +40,8 @@ std::vector<KeelCrossing> CrossMainAndMinorAxes(const std::vector<KeelAxis>& mai
     return crossings;
 }
 
-bool FindMainMinorCrossings(KeelBindings bindings, GS::Array<API_Element> mainKeels, GS::Array<API_Element> minorKeels,
-                            GS::Array<API_Coord3D>& points, GS::Array<double>& angles)
+bool FindMainMinorCrossings(KeelBindings bindings, const GS::Array<API_Element>& mainKeels,
+                            const GS::Array<API_Element>& minorKeels, GS::Array<API_Coord3D>& points, GS::Array<double>& angles)
 {
     points.Clear();
     std::vector<KeelAxis> minors;

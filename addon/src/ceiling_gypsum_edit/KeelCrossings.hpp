@@ -12,8 +12,8 @@ using KeelBindings = GS::HashTable<Int32, KEELELEMENTINDEXANDVALUES>;
 // Empties `points`, then appends one point and the main keel's rotation for
 // each crossing, main keel by main keel, minor keel by minor keel. Keels whose
 // parameters cannot be read, or whose part has no binding, take no part.
-bool FindMainMinorCrossings(KeelBindings bindings, GS::Array<API_Element> mainKeels, GS::Array<API_Element> minorKeels,
-                            GS::Array<API_Coord3D>& points, GS::Array<double>& angles);
+bool FindMainMinorCrossings(KeelBindings bindings, const GS::Array<API_Element>& mainKeels,
+                            const GS::Array<API_Element>& minorKeels, GS::Array<API_Coord3D>& points, GS::Array<double>& angles);
 
 // A keel's axis, from its position to its far end.
 struct KeelAxis {
