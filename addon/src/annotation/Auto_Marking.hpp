@@ -72,17 +72,18 @@ public:
     // ---- element geometry (reads elements through the host) ----
     // The wall's plan outline corners (none when the host gives no outline).
     static GS::Array<API_Coord> GetOutlinePoints(const API_Guid& guid);
-    static bool GetOutlineBoundingBox(const GS::Array<API_Element>& elements, double& maxX, double& minX, double& maxY,
-                                      double& minY);
-    static bool GetWallExtentsByDirection(const GS::Array<API_Element>& walls, double& maxX, double& minX, double& maxY,
-                                          double& minY);
-    static void GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side);
-    // The same two from outlines already read (a wall's direction and outline).
+    // The box of all the outlines (false when none has a corner).
+    static bool GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX,
+                                       double& maxY, double& minY);
+    // From walls' directions and outlines already read: the X range of the
+    // outlines of the walls along Y and the Y range of those along X (false
+    // unless both kinds have one), and a wall's side of that box.
     static bool GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY,
                                              double& minY);
+    static bool GetOutlineExtentsByDirection(const GS::Array<double>& angles, const GS::Array<GS::Array<API_Coord>>& outlines,
+                                             double& maxX, double& minX, double& maxY, double& minY);
     static void GetOutlineSideInBox(double angle, const GS::Array<API_Coord>& outline, double maxX, double minX, double maxY,
                                     double minY, Int32& side);
-    static bool GetOutlineCentroid(const API_Element& element, API_Coord& centroid);
     static void GetColumnCorners(const API_Element& column, GS::Array<API_Coord>& corners, API_Coord& centre);
     static bool IsColumnInBox(API_Element column, double maxX, double minX, double maxY, double minY);
     static bool GetHotspotsOnBox(const API_Element& element, GS::Array<API_Coord>& points, API_Coord& centre);

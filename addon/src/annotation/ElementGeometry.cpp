@@ -46,6 +46,38 @@ Box BoxOf(const GS::Array<API_Coord>& points)
     return box;
 }
 
+// Widens the box to take the points in; `any` says whether it holds any yet.
+void Widen(Box& box, bool& any, const GS::Array<API_Coord>& points)
+{
+    if (points.IsEmpty())
+        return;
+    const Box own = BoxOf(points);
+    box = any ? Box{std::max(box.maxX, own.maxX), std::min(box.minX, own.minX), std::max(box.maxY, own.maxY),
+                    std::min(box.minY, own.minY)}
+              : own;
+    any = true;
+}
+
+// The box of the outlines of the walls along Y in X and of those along X in
+// Y; false unless both kinds have an outline.
+template <typename AngleAt, typename OutlineAt>
+bool ExtentsByDirection(USize count, AngleAt angleAt, OutlineAt outlineAt, double& maxX, double& minX, double& maxY,
+                        double& minY)
+{
+    bool anyX = false, anyY = false;
+    Box xs{}, ys{};
+    for (USize i = 0; i < count; ++i) {
+        if (AlongY(angleAt(i)))
+            Widen(xs, anyX, outlineAt(i));
+        else if (AlongX(angleAt(i)))
+            Widen(ys, anyY, outlineAt(i));
+    }
+    if (!anyX || !anyY)
+        return false;
+    maxX = xs.maxX, minX = xs.minX, maxY = ys.maxY, minY = ys.minY;
+    return true;
+}
+
 }  // namespace
 
 GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
@@ -63,54 +95,32 @@ GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
     return points;
 }
 
-bool Auto_Marking::GetOutlineBoundingBox(const GS::Array<API_Element>& elements, double& maxX, double& minX, double& maxY,
-                                         double& minY)
+bool Auto_Marking::GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX,
+                                          double& maxY, double& minY)
 {
-    GS::Array<API_Coord> points;
-    for (USize i = 0; i < elements.GetSize(); ++i)
-        points.Append(GetOutlinePoints(elements[i].header.guid));
-    if (points.IsEmpty())
-        return false;
-    const Box box = BoxOf(points);
-    maxX = box.maxX, minX = box.minX, maxY = box.maxY, minY = box.minY;
-    return true;
-}
-
-bool Auto_Marking::GetWallExtentsByDirection(const GS::Array<API_Element>& walls, double& maxX, double& minX, double& maxY,
-                                             double& minY)
-{
-    GS::Array<WallMark> marks;
-    for (USize i = 0; i < walls.GetSize(); ++i) {
-        WallMark mark;
-        mark.angle = GetDirectionAngle(walls[i].wall.begC, walls[i].wall.endC);
-        if (AlongX(mark.angle) || AlongY(mark.angle))
-            mark.outline = GetOutlinePoints(walls[i].header.guid);
-        marks.Push(mark);
-    }
-    return GetOutlineExtentsByDirection(marks, maxX, minX, maxY, minY);
+    bool any = false;
+    Box box{};
+    for (const GS::Array<API_Coord>& outline : outlines)
+        Widen(box, any, outline);
+    if (any)
+        maxX = box.maxX, minX = box.minX, maxY = box.maxY, minY = box.minY;
+    return any;
 }
 
 bool Auto_Marking::GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks, double& maxX, double& minX, double& maxY,
                                                 double& minY)
 {
-    GS::Array<API_Coord> xList, yList;
-    for (USize i = 0; i < marks.GetSize(); ++i) {
-        if (AlongY(marks[i].angle))
-            xList.Append(marks[i].outline);
-        else if (AlongX(marks[i].angle))
-            yList.Append(marks[i].outline);
-    }
-    if (xList.IsEmpty() || yList.IsEmpty())
-        return false;
-    const Box xs = BoxOf(xList), ys = BoxOf(yList);
-    maxX = xs.maxX, minX = xs.minX, maxY = ys.maxY, minY = ys.minY;
-    return true;
+    return ExtentsByDirection(
+        marks.GetSize(), [&](USize i) { return marks[i].angle; }, [&](USize i) -> const GS::Array<API_Coord>& { return marks[i].outline; },
+        maxX, minX, maxY, minY);
 }
 
-void Auto_Marking::GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side)
+bool Auto_Marking::GetOutlineExtentsByDirection(const GS::Array<double>& angles, const GS::Array<GS::Array<API_Coord>>& outlines,
+                                                double& maxX, double& minX, double& maxY, double& minY)
 {
-    GetOutlineSideInBox(GetDirectionAngle(wall.wall.begC, wall.wall.endC), GetOutlinePoints(wall.header.guid), maxX, minX, maxY,
-                        minY, side);
+    return ExtentsByDirection(
+        angles.GetSize(), [&](USize i) { return angles[i]; }, [&](USize i) -> const GS::Array<API_Coord>& { return outlines[i]; },
+        maxX, minX, maxY, minY);
 }
 
 void Auto_Marking::GetOutlineSideInBox(double angle, const GS::Array<API_Coord>& points, double maxX, double minX, double maxY,
@@ -135,15 +145,6 @@ void Auto_Marking::GetOutlineSideInBox(double angle, const GS::Array<API_Coord>&
         }
         side = j >= 2 ? 4 : k >= 2 ? 2 : 5;
     }
-}
-
-bool Auto_Marking::GetOutlineCentroid(const API_Element& element, API_Coord& centroid)
-{
-    const GS::Array<API_Coord> points = GetOutlinePoints(element.header.guid);
-    if (points.IsEmpty())
-        return false;
-    GetPointsCentroid(points, centroid);
-    return true;
 }
 
 // The section's size is the column's core width and depth, which the host

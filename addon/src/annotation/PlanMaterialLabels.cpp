@@ -24,10 +24,33 @@ bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 // to lie on the middle goes to the upper row whatever its last bit.
 bool AtOrAbove(double value, double middle) { return value >= middle - Tolerance; }
 
+// What the tools keep of a selected element: a floor's selection holds tens
+// of thousands of walls, each element record a kilobyte.
+struct PlanElement {
+    API_Guid guid{};
+    API_ElemTypeID type = API_ZombieElemID;
+    API_Coord begC{}, endC{};  // a wall's reference line
+    Int32 polygonCount = 0;    // a slab's or curtain wall's polygon points, with the closing repeat
+};
+
+PlanElement KeptOf(const API_Element& element)
+{
+    PlanElement kept;
+    kept.guid = element.header.guid;
+    kept.type = element.header.typeID;
+    if (kept.type == API_WallID)
+        kept.begC = element.wall.begC, kept.endC = element.wall.endC;
+    else if (kept.type == API_SlabID)
+        kept.polygonCount = element.slab.poly.nCoords;
+    else  // the host keeps a curtain wall's plan outline as its polygon, in model coordinates
+        kept.polygonCount = element.curtainWall.polygon.nCoords;
+    return kept;
+}
+
 struct PlanSelection {
-    GS::Array<API_Element> walls;
-    GS::Array<API_Element> slabs;
-    GS::Array<API_Element> curtainWalls;
+    GS::Array<PlanElement> walls;
+    GS::Array<PlanElement> slabs;
+    GS::Array<PlanElement> curtainWalls;
 };
 
 // The selected elements of the types the tool takes that pass its filter, in
@@ -40,6 +63,16 @@ bool ReadPlanSelection(const GS::Array<short>& filter, bool withFloors, const ch
         AlertPrintf("%s", emptyMessage);
         return false;
     }
+    USize walls = 0, slabs = 0, curtainWalls = 0;
+    for (const API_Neig& neig : neigs) {
+        const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
+        walls += type == API_WallID, slabs += type == API_SlabID, curtainWalls += type == API_CurtainWallID;
+    }
+    selection.walls.EnsureCapacity(walls);
+    if (withFloors) {
+        selection.slabs.EnsureCapacity(slabs);
+        selection.curtainWalls.EnsureCapacity(curtainWalls);
+    }
     for (const API_Neig& neig : neigs) {
         const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
         const bool floorType = type == API_SlabID || type == API_CurtainWallID;
@@ -51,38 +84,59 @@ bool ReadPlanSelection(const GS::Array<short>& filter, bool withFloors, const ch
         if (!PassesLayerFilter(filter, element.header.layer))
             continue;
         if (type == API_WallID)
-            selection.walls.Push(element);
+            selection.walls.Push(KeptOf(element));
         else if (type == API_SlabID)
-            selection.slabs.Push(element);
+            selection.slabs.Push(KeptOf(element));
         else
-            selection.curtainWalls.Push(element);
+            selection.curtainWalls.Push(KeptOf(element));
     }
     return true;
+}
+
+// The selected walls' outlines after their joins, each read from the host once.
+struct WallOutlines {
+    GS::Array<double> angles;
+    GS::Array<GS::Array<API_Coord>> outlines;
+};
+
+WallOutlines ReadWallOutlines(const GS::Array<PlanElement>& walls)
+{
+    WallOutlines read;
+    read.angles.EnsureCapacity(walls.GetSize());
+    read.outlines.EnsureCapacity(walls.GetSize());
+    for (const PlanElement& wall : walls) {
+        read.angles.Push(Auto_Marking::GetDirectionAngle(wall.begC, wall.endC));
+        read.outlines.Push(Auto_Marking::GetOutlinePoints(wall.guid));
+    }
+    return read;
 }
 
 // The walls' side codes against the range of the axis-parallel walls (all 5
 // without such a range, alerted when none lies on an edge), and the box of
 // all their outlines, where the rows are placed.
-GS::Array<Int32> SideCodes(const GS::Array<API_Element>& walls, PlanLabelRange& placing)
+GS::Array<Int32> SideCodes(const GS::Array<PlanElement>& walls, const WallOutlines& read, PlanLabelRange& placing)
 {
     GS::Array<Int32> sides;
+    sides.EnsureCapacity(walls.GetSize());
     PlanLabelRange edges;
-    const bool hasEdges = Auto_Marking::GetWallExtentsByDirection(walls, edges.maxX, edges.minX, edges.maxY, edges.minY);
+    const bool hasEdges = Auto_Marking::GetOutlineExtentsByDirection(read.angles, read.outlines, edges.maxX, edges.minX,
+                                                                     edges.maxY, edges.minY);
     bool onEdge = false;
-    for (const API_Element& wall : walls) {
+    for (USize i = 0; i < walls.GetSize(); ++i) {
         Int32 side = 5;
         if (hasEdges)
-            Auto_Marking::GetWallSideInBox(wall, edges.maxX, edges.minX, edges.maxY, edges.minY, side);
+            Auto_Marking::GetOutlineSideInBox(read.angles[i], read.outlines[i], edges.maxX, edges.minX, edges.maxY, edges.minY,
+                                              side);
         onEdge = onEdge || (side >= 1 && side <= 4);
         sides.Push(side);
     }
     if (!onEdge)
         AlertPrintf("%s", "需要平行于X与Y轴至少各一堵墙来精确标注范围!");
-    if (!Auto_Marking::GetOutlineBoundingBox(walls, placing.maxX, placing.minX, placing.maxY, placing.minY)) {
+    if (!Auto_Marking::GetOutlinesBoundingBox(read.outlines, placing.maxX, placing.minX, placing.maxY, placing.minY)) {
         // Walls without an outline: the box of their reference lines.
-        placing = {walls[0].wall.begC.x, walls[0].wall.begC.x, walls[0].wall.begC.y, walls[0].wall.begC.y};
-        for (const API_Element& wall : walls)
-            for (const API_Coord& p : {wall.wall.begC, wall.wall.endC}) {
+        placing = {walls[0].begC.x, walls[0].begC.x, walls[0].begC.y, walls[0].begC.y};
+        for (const PlanElement& wall : walls)
+            for (const API_Coord& p : {wall.begC, wall.endC}) {
                 placing.maxX = std::max(placing.maxX, p.x), placing.minX = std::min(placing.minX, p.x);
                 placing.maxY = std::max(placing.maxY, p.y), placing.minY = std::min(placing.minY, p.y);
             }
@@ -90,7 +144,7 @@ GS::Array<Int32> SideCodes(const GS::Array<API_Element>& walls, PlanLabelRange& 
     return sides;
 }
 
-PlanLabelRow WallRow(const API_Element& wall, Int32 side, const PlanLabelRange& range)
+PlanLabelRow WallRow(const PlanElement& wall, Int32 side, const PlanLabelRange& range)
 {
     switch (side) {
         case 1: return PlanLabelRow::Top;
@@ -99,8 +153,8 @@ PlanLabelRow WallRow(const API_Element& wall, Int32 side, const PlanLabelRange& 
         case 4: return PlanLabelRow::Left;
         default: break;
     }
-    const API_Coord& b = wall.wall.begC;
-    const API_Coord& e = wall.wall.endC;
+    const API_Coord& b = wall.begC;
+    const API_Coord& e = wall.endC;
     const double angle = Auto_Marking::GetDirectionAngle(b, e);
     const double middleX = (range.minX + range.maxX) / 2.0, middleY = (range.minY + range.maxY) / 2.0;
     if (Near(angle, 0.0) || Near(angle, Pi) || Near(angle, 2.0 * Pi))
@@ -142,7 +196,7 @@ void PlaceFloorLikeLabels(const FloorTool& tool, const LabelSettings& settings)
         return;
     }
     PlanLabelRange range;
-    SideCodes(selection.walls, range);
+    SideCodes(selection.walls, ReadWallOutlines(selection.walls), range);
     if (selection.slabs.IsEmpty() && selection.curtainWalls.IsEmpty()) {
         AlertPrintf("%s", "未选中地板或幕墙!");
         return;
@@ -151,17 +205,15 @@ void PlaceFloorLikeLabels(const FloorTool& tool, const LabelSettings& settings)
     const double leader = settings.m_LengthofLabelFirst / 1000.0, base = settings.m_LengthofLabel / 1000.0;
     const double middleY = (range.minY + range.maxY) / 2.0;
     GS::Array<LabelTag> top, bottom;
-    auto plan = [&](const API_Element& element, Int32 count) {
-        const API_Coord anchor = PolygonAnchor(element.header.guid, count);
+    auto plan = [&](const PlanElement& element) {
+        const API_Coord anchor = PolygonAnchor(element.guid, element.polygonCount);
         const PlanLabelRow row = AtOrAbove(anchor.y, middleY) ? PlanLabelRow::Top : PlanLabelRow::Bottom;
-        (row == PlanLabelRow::Top ? top : bottom)
-            .Push(PlanRowTag(row, range, anchor, leader, base, element.header.typeID, element.header.guid));
+        (row == PlanLabelRow::Top ? top : bottom).Push(PlanRowTag(row, range, anchor, leader, base, element.type, element.guid));
     };
-    // The host keeps a curtain wall's plan outline as its polygon, in model coordinates.
-    for (const API_Element& wall : selection.curtainWalls)
-        plan(wall, wall.curtainWall.polygon.nCoords);
-    for (const API_Element& slab : selection.slabs)
-        plan(slab, slab.slab.poly.nCoords);
+    for (const PlanElement& wall : selection.curtainWalls)
+        plan(wall);
+    for (const PlanElement& slab : selection.slabs)
+        plan(slab);
     ArrangePlanRow(PlanLabelRow::Top, top);
     ArrangePlanRow(PlanLabelRow::Bottom, bottom);
     CreateMaterialLabels(part, top, tool.layer);
@@ -183,16 +235,18 @@ void PlaceWallMaterialLabels(const LabelSettings& settings)
         return;
     }
     PlanLabelRange range;
-    const GS::Array<Int32> sides = SideCodes(selection.walls, range);
+    const WallOutlines outlines = ReadWallOutlines(selection.walls);
+    const GS::Array<Int32> sides = SideCodes(selection.walls, outlines, range);
 
     const double leader = settings.m_LengthofLabelFirst / 1000.0, base = settings.m_LengthofLabel / 1000.0;
     GS::Array<LabelTag> rows[4];  // top, right, bottom, left
     for (USize i = 0; i < selection.walls.GetSize(); ++i) {
-        const API_Element& wall = selection.walls[i];
-        API_Coord anchor{(wall.wall.begC.x + wall.wall.endC.x) / 2.0, (wall.wall.begC.y + wall.wall.endC.y) / 2.0};
-        Auto_Marking::GetOutlineCentroid(wall, anchor);
+        const PlanElement& wall = selection.walls[i];
+        API_Coord anchor{(wall.begC.x + wall.endC.x) / 2.0, (wall.begC.y + wall.endC.y) / 2.0};
+        if (!outlines.outlines[i].IsEmpty())
+            Auto_Marking::GetPointsCentroid(outlines.outlines[i], anchor);
         const PlanLabelRow row = WallRow(wall, sides[i], range);
-        rows[int(row)].Push(PlanRowTag(row, range, anchor, leader, base, API_WallID, wall.header.guid));
+        rows[int(row)].Push(PlanRowTag(row, range, anchor, leader, base, API_WallID, wall.guid));
     }
     for (int r = 0; r < 4; ++r)
         ArrangePlanRow(PlanLabelRow(r), rows[r]);

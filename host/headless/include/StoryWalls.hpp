@@ -17,17 +17,31 @@ namespace headless {
 struct Model;
 struct StoredElement;
 
-// A wall found, and its first place in the model's creation order.
+// What the joins read of a wall: its reference line and its faces.
+struct WallLine {
+    API_Coord beg{}, end{};
+    double angle = 0.0;  // of a curved wall's arc
+    double offset = 0.0, thickness = 0.0;
+    bool flipped = false;
+};
+
+WallLine WallLineOf(const API_WallType& wall);
+
+// A wall found, its first place in the model's creation order, and its line
+// as it was filed: the walls are filed again before each question, so the
+// line is the wall's own until the model next changes.
 struct FiledWall {
-    const StoredElement* element = nullptr;
+    API_Guid guid{};
     std::size_t position = 0;
+    const WallLine* line = nullptr;
 };
 
 // It follows the model's creation order by itself: a wall put into the model
 // is filed when walls are next asked for. An element changed, replaced,
 // removed or put back is handed to Note and filed again, as it then is, when
-// walls are next asked for; a model emptied to be read again starts it anew
-// with Clear. Nothing is filed before walls are first asked for.
+// walls are next asked for, so that the answers need not read the model; a
+// model emptied to be read again starts it anew with Clear. Nothing is filed
+// before walls are first asked for.
 //
 // Each story's walls lie in a grid of square cells about as large as its
 // walls are long: a reference line (begC to endC, also for a curved wall) in
@@ -60,18 +74,22 @@ private:
             return std::hash<std::uint64_t>()(std::uint64_t(cell.x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(cell.y));
         }
     };
+    // A wall as it was filed: its line and its place in the creation order.
+    struct Filed {
+        WallLine line;
+        std::size_t position;
+    };
+    using Entry = std::pair<const API_Guid, Filed>;
+    // A wall in a cell: its entry in its story's walls, which stays where it
+    // is until the wall leaves the cells.
     struct Ref {
         std::size_t position;
-        API_Guid guid;
-    };
-    // A wall as it was filed: its reference line and its place in the creation order.
-    struct Filed {
-        API_Coord beg, end;
-        std::size_t position;
+        const Entry* wall;
     };
     struct Grid {
         double cell = 1.0;
         std::size_t sizedFor = 0;  // how many walls the story had when the cell size was chosen
+        bool stale = false;        // grown past its cell size: laid out again at the end of the catch-up
         std::unordered_map<API_Guid, Filed> walls;
         std::unordered_map<Cell, std::vector<Ref>, CellHash> lines, ends;
         std::vector<Ref> wideLines, wideEnds;  // beside the grid
@@ -82,13 +100,15 @@ private:
     void File(short story, const API_Guid& guid, const Filed& filed);
     // Takes the element out, and files it again as it now is when it is a wall.
     void Refile(const Model& model, const API_Guid& guid);
+    // Lays out again the grids that grew past their cell size while catching up.
+    void ResizeStale();
     void Unfile(const API_Guid& guid);
     // Puts the wall into the cells of its line and of its ends, or takes it out of them.
-    static void Place(Grid& grid, const API_Guid& guid, const Filed& filed, bool add);
+    static void Place(Grid& grid, const Entry& wall, bool add);
     // Chooses the cell size for the story's walls and places them all again.
     static void Resize(Grid& grid);
-    // The walls the references name that are still walls of the story, in creation order, each once.
-    static std::vector<FiledWall> Resolve(const Model& model, short story, std::vector<Ref>& refs);
+    // The walls the references name, in creation order, each once.
+    static std::vector<FiledWall> Resolve(std::vector<Ref>& refs);
 
     std::unordered_map<short, Grid> grids;
     std::unordered_map<API_Guid, short> storyOf;  // the walls filed

@@ -65,6 +65,18 @@ bool ForCellsAlong(double cell, const API_Coord& a, const API_Coord& b, double m
 
 }  // namespace
 
+WallLine WallLineOf(const API_WallType& wall)
+{
+    WallLine line;
+    line.beg = wall.begC;
+    line.end = wall.endC;
+    line.angle = wall.angle;
+    line.offset = wall.offset;
+    line.thickness = wall.thickness;
+    line.flipped = wall.flipped;
+    return line;
+}
+
 void StoryWalls::Note(const API_Guid& guid)
 {
     // Before walls are first asked for nothing is filed: the first question takes the model as it then is.
@@ -93,6 +105,10 @@ void StoryWalls::CatchUp(const Model& model)
     // The creation order only grows, unless the model was emptied.
     if (dropped || model.order.size() < seen)
         Clear();
+    if (seen == 0) {
+        position.reserve(model.order.size());
+        storyOf.reserve(model.order.size());
+    }
     for (; seen < model.order.size(); ++seen) {
         const API_Guid& guid = model.order[seen];
         const StoredElement* element = model.Find(guid);
@@ -105,6 +121,14 @@ void StoryWalls::CatchUp(const Model& model)
     for (const API_Guid& guid : noted)
         Refile(model, guid);
     noted.clear();
+    ResizeStale();
+}
+
+void StoryWalls::ResizeStale()
+{
+    for (auto& entry : grids)
+        if (entry.second.stale)
+            Resize(entry.second);
 }
 
 void StoryWalls::Refile(const Model& model, const API_Guid& guid)
@@ -123,20 +147,22 @@ void StoryWalls::Refile(const Model& model, const API_Guid& guid)
             return;
         at = position.emplace(guid, std::size_t(found - model.order.begin())).first;
     }
-    const API_WallType& wall = element->element.wall;
-    File(element->element.header.floorInd, guid, Filed{wall.begC, wall.endC, at->second});
+    File(element->element.header.floorInd, guid, Filed{WallLineOf(element->element.wall), at->second});
 }
 
 void StoryWalls::File(short story, const API_Guid& guid, const Filed& filed)
 {
     Grid& grid = grids[story];
-    grid.walls[guid] = filed;
+    const Entry& wall = *grid.walls.insert_or_assign(guid, filed).first;
     storyOf[guid] = story;
-    // The cell size follows the story's walls as they grow in number.
+    // The cell size follows the story's walls as they grow in number: a grid
+    // grown past it is laid out once, when all the walls are in.
+    if (grid.stale)
+        return;
     if (grid.walls.size() > 2 * grid.sizedFor + 32)
-        Resize(grid);
+        grid.stale = true;
     else
-        Place(grid, guid, filed, true);
+        Place(grid, wall, true);
 }
 
 void StoryWalls::Unfile(const API_Guid& guid)
@@ -147,21 +173,24 @@ void StoryWalls::Unfile(const API_Guid& guid)
     Grid& grid = grids[story->second];
     auto wall = grid.walls.find(guid);
     if (wall != grid.walls.end()) {
-        Place(grid, guid, wall->second, false);
+        Place(grid, *wall, false);
         grid.walls.erase(wall);
     }
     storyOf.erase(story);
 }
 
-void StoryWalls::Place(Grid& grid, const API_Guid& guid, const Filed& filed, bool add)
+void StoryWalls::Place(Grid& grid, const Entry& wall, bool add)
 {
-    const Ref ref{filed.position, guid};
+    const Filed& filed = wall.second;
+    const API_Coord& beg = filed.line.beg;
+    const API_Coord& end = filed.line.end;
+    const Ref ref{filed.position, &wall};
     auto change = [&](std::vector<Ref>& list) {
         if (add) {
             list.push_back(ref);
             return;
         }
-        auto it = std::find_if(list.begin(), list.end(), [&](const Ref& r) { return r.guid == guid; });
+        auto it = std::find_if(list.begin(), list.end(), [&](const Ref& r) { return r.wall == &wall; });
         if (it != list.end()) {
             *it = list.back();
             list.pop_back();
@@ -179,15 +208,15 @@ void StoryWalls::Place(Grid& grid, const API_Guid& guid, const Filed& filed, boo
         if (it->second.empty())
             cells.erase(it);
     };
-    const bool gridded = ForCellsAlong(grid.cell, filed.beg, filed.end, MarginOf(filed.beg, filed.end), MostCellsOfALine,
+    const bool gridded = ForCellsAlong(grid.cell, beg, end, MarginOf(beg, end), MostCellsOfALine,
                                        [&](std::int64_t x, std::int64_t y) {
                                            changeCell(grid.lines, Cell{x, y});
                                        });
     if (!gridded)
         change(grid.wideLines);
-    for (const API_Coord& end : {filed.beg, filed.end}) {
-        if (Numbered(end.x, grid.cell) && Numbered(end.y, grid.cell))
-            changeCell(grid.ends, Cell{CellIndex(end.x, grid.cell), CellIndex(end.y, grid.cell)});
+    for (const API_Coord& p : {beg, end}) {
+        if (Numbered(p.x, grid.cell) && Numbered(p.y, grid.cell))
+            changeCell(grid.ends, Cell{CellIndex(p.x, grid.cell), CellIndex(p.y, grid.cell)});
         else
             change(grid.wideEnds);
     }
@@ -199,7 +228,8 @@ void StoryWalls::Resize(Grid& grid)
     std::vector<double> lengths;
     lengths.reserve(grid.walls.size());
     for (const auto& entry : grid.walls) {
-        const double length = std::hypot(entry.second.end.x - entry.second.beg.x, entry.second.end.y - entry.second.beg.y);
+        const WallLine& line = entry.second.line;
+        const double length = std::hypot(line.end.x - line.beg.x, line.end.y - line.beg.y);
         if (std::isfinite(length))
             lengths.push_back(length);
     }
@@ -210,12 +240,15 @@ void StoryWalls::Resize(Grid& grid)
     }
     grid.cell = cell;
     grid.sizedFor = grid.walls.size();
+    grid.stale = false;
     grid.lines.clear();
     grid.ends.clear();
     grid.wideLines.clear();
     grid.wideEnds.clear();
-    for (const auto& entry : grid.walls)
-        Place(grid, entry.first, entry.second, true);
+    grid.lines.reserve(2 * grid.walls.size());
+    grid.ends.reserve(2 * grid.walls.size());
+    for (const Entry& entry : grid.walls)
+        Place(grid, entry, true);
 }
 
 std::vector<FiledWall> StoryWalls::Through(const Model& model, short story, const API_Coord& point)
@@ -231,10 +264,10 @@ std::vector<FiledWall> StoryWalls::Through(const Model& model, short story, cons
         if (cell != grid.lines.end())
             refs.insert(refs.end(), cell->second.begin(), cell->second.end());
     } else {
-        for (const auto& entry : grid.walls)
-            refs.push_back(Ref{entry.second.position, entry.first});
+        for (const Entry& entry : grid.walls)
+            refs.push_back(Ref{entry.second.position, &entry});
     }
-    return Resolve(model, story, refs);
+    return Resolve(refs);
 }
 
 std::vector<FiledWall> StoryWalls::EndingAlong(const Model& model, short story, const API_Coord& from, const API_Coord& to)
@@ -252,24 +285,21 @@ std::vector<FiledWall> StoryWalls::EndingAlong(const Model& model, short story, 
                 refs.insert(refs.end(), cell->second.begin(), cell->second.end());
         });
     if (!gridded) {
-        for (const auto& entry : grid.walls)
-            refs.push_back(Ref{entry.second.position, entry.first});
+        for (const Entry& entry : grid.walls)
+            refs.push_back(Ref{entry.second.position, &entry});
     }
-    return Resolve(model, story, refs);
+    return Resolve(refs);
 }
 
-std::vector<FiledWall> StoryWalls::Resolve(const Model& model, short story, std::vector<Ref>& refs)
+std::vector<FiledWall> StoryWalls::Resolve(std::vector<Ref>& refs)
 {
     std::sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) { return a.position < b.position; });
     refs.erase(std::unique(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) { return a.position == b.position; }),
                refs.end());
     std::vector<FiledWall> walls;
     walls.reserve(refs.size());
-    for (const Ref& ref : refs) {
-        const StoredElement* element = model.Find(ref.guid);
-        if (element != nullptr && IsWall(*element) && element->element.header.floorInd == story)
-            walls.push_back(FiledWall{element, ref.position});
-    }
+    for (const Ref& ref : refs)
+        walls.push_back(FiledWall{ref.wall->first, ref.position, &ref.wall->second.line});
     return walls;
 }
 

@@ -22,7 +22,7 @@ bool Near(const API_Coord& a, const API_Coord& b) { return std::hypot(a.x - b.x,
 // A straight wall's reference line and faces: a face is the line at an offset
 // along the left normal n of the reference line.
 struct Frame {
-    const StoredElement* wall = nullptr;
+    API_Guid guid{};
     std::size_t position = 0;  // in the creation order
     API_Coord beg{}, end{}, u{}, n{};
     double length = 0.0;
@@ -33,35 +33,34 @@ struct Frame {
     double Across(const API_Coord& p) const { return Dot(Minus(p, beg), n); }
 };
 
-double FaceSign(const API_WallType& w) { return w.flipped ? -1.0 : 1.0; }
+double FaceSign(bool flipped) { return flipped ? -1.0 : 1.0; }
 
-bool FrameOf(const StoredElement& element, Frame& frame)
+bool FrameOf(const API_Guid& guid, const WallLine& w, Frame& frame)
 {
-    const API_WallType& w = element.element.wall;
     if (w.angle != 0.0)
         return false;
-    const double length = std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y);
+    const double length = std::hypot(w.end.x - w.beg.x, w.end.y - w.beg.y);
     if (length < 1e-9)
         return false;
-    frame.wall = &element;
-    frame.beg = w.begC;
-    frame.end = w.endC;
+    frame.guid = guid;
+    frame.beg = w.beg;
+    frame.end = w.end;
     frame.length = length;
-    frame.u = {(w.endC.x - w.begC.x) / length, (w.endC.y - w.begC.y) / length};
+    frame.u = {(w.end.x - w.beg.x) / length, (w.end.y - w.beg.y) / length};
     frame.n = {-frame.u.y, frame.u.x};
-    frame.face[0] = FaceSign(w) * w.offset;
-    frame.face[1] = FaceSign(w) * (w.offset + w.thickness);
+    frame.face[0] = FaceSign(w.flipped) * w.offset;
+    frame.face[1] = FaceSign(w.flipped) * (w.offset + w.thickness);
     return true;
 }
 
 // The straight walls among those found, but the wall itself, in creation order.
-std::vector<Frame> FramesOf(const std::vector<FiledWall>& found, const StoredElement& wall)
+std::vector<Frame> FramesOf(const std::vector<FiledWall>& found, const API_Guid& wall)
 {
     std::vector<Frame> frames;
     frames.reserve(found.size());
     for (const FiledWall& f : found) {
         Frame frame;
-        if (f.element != &wall && FrameOf(*f.element, frame)) {
+        if (f.guid != wall && FrameOf(f.guid, *f.line, frame)) {
             frame.position = f.position;
             frames.push_back(frame);
         }
@@ -69,19 +68,18 @@ std::vector<Frame> FramesOf(const std::vector<FiledWall>& found, const StoredEle
     return frames;
 }
 
-// The straight walls of the wall's story but the wall itself that may meet
-// the point, in creation order: every one whose reference line passes or ends
+// The straight walls of the story but the wall itself that may meet the
+// point, in creation order: every one whose reference line passes or ends
 // near it is among them.
-std::vector<Frame> OtherWallsAt(const Model& model, const StoredElement& wall, const API_Coord& p)
+std::vector<Frame> OtherWallsAt(const Model& model, short story, const API_Guid& wall, const API_Coord& p)
 {
-    return FramesOf(model.storyWalls.Through(model, wall.element.header.floorInd, p), wall);
+    return FramesOf(model.storyWalls.Through(model, story, p), wall);
 }
 
 // The same for the walls that may end on the wall's reference line.
-std::vector<Frame> OtherWallsEndingOn(const Model& model, const Frame& self)
+std::vector<Frame> OtherWallsEndingOn(const Model& model, short story, const Frame& self)
 {
-    const StoredElement& wall = *self.wall;
-    return FramesOf(model.storyWalls.EndingAlong(model, wall.element.header.floorInd, self.beg, self.end), wall);
+    return FramesOf(model.storyWalls.EndingAlong(model, story, self.beg, self.end), self.guid);
 }
 
 bool Parallel(const Frame& a, const Frame& b) { return std::fabs(Cross(a.u, b.u)) < ParallelSine; }
@@ -127,7 +125,8 @@ double CrossingAlong(const Frame& w, double offset, const Frame& v, double other
 // The ends of the wall's two faces at one of its ends, its join cut in.
 struct EndCut {
     double t[2];
-    const StoredElement* tJoin = nullptr;  // the wall it ends on
+    bool tJoined = false;  // it ends on another wall:
+    API_Guid tJoin{};      // that one
     std::size_t tJoinPosition = 0;
 };
 
@@ -144,7 +143,8 @@ EndCut CutAt(const std::vector<Frame>& others, const Frame& w, bool atEnd)
         const double near = positive ? std::max(v->face[0], v->face[1]) : std::min(v->face[0], v->face[1]);
         for (int k = 0; k < 2; ++k)
             cut.t[k] = CrossingAlong(w, w.face[k], *v, near);
-        cut.tJoin = v->wall;
+        cut.tJoined = true;
+        cut.tJoin = v->guid;
         cut.tJoinPosition = v->position;
         return cut;
     }
@@ -194,7 +194,7 @@ std::vector<API_Coord> CurvedOutline(const API_WallType& w)
     ArcFrame arc;
     if (!ArcOf(w, arc))
         return {};
-    const double face[2] = {FaceSign(w) * w.offset, FaceSign(w) * (w.offset + w.thickness)};
+    const double face[2] = {FaceSign(w.flipped) * w.offset, FaceSign(w.flipped) * (w.offset + w.thickness)};
     const int steps = std::max(2, int(std::ceil(std::fabs(arc.sweep) / (Pi / 36.0))));
     std::vector<API_Coord> outline;
     for (int k = 0; k <= steps; ++k)
@@ -213,22 +213,24 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
     const API_WallType& w = wall.element.wall;
     if (w.angle != 0.0)
         return CurvedOutline(w);
+    const API_Guid& guid = wall.element.header.guid;
+    const short story = wall.element.header.floorInd;
     Frame self;
-    if (!FrameOf(wall, self))
+    if (!FrameOf(guid, WallLineOf(w), self))
         return {};
-    const EndCut begin = CutAt(OtherWallsAt(model, wall, self.beg), self, false);
-    const EndCut end = CutAt(OtherWallsAt(model, wall, self.end), self, true);
+    const EndCut begin = CutAt(OtherWallsAt(model, story, guid, self.beg), self, false);
+    const EndCut end = CutAt(OtherWallsAt(model, story, guid, self.end), self, true);
 
     // The corners of the walls that end on this one, on its faces.
     std::vector<std::pair<double, API_Coord>> onFace[2];
-    for (const Frame& x : OtherWallsEndingOn(model, self)) {
+    for (const Frame& x : OtherWallsEndingOn(model, story, self)) {
         for (bool atEnd : {false, true}) {
             const API_Coord p = atEnd ? x.end : x.beg;
             const double along = self.Along(p);
             if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
                 continue;
-            const EndCut cut = CutAt(OtherWallsAt(model, *x.wall, p), x, atEnd);
-            if (cut.tJoin != &wall)
+            const EndCut cut = CutAt(OtherWallsAt(model, story, x.guid, p), x, atEnd);
+            if (!cut.tJoined || cut.tJoin != guid)
                 continue;
             const API_Coord into = atEnd ? Times(x.u, -1.0) : x.u;
             const double nearOffset =
@@ -259,31 +261,32 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
 
 std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
 {
+    const API_Guid& guid = wall.element.header.guid;
+    const short story = wall.element.header.floorInd;
     Frame self;
-    if (!FrameOf(wall, self))
+    if (!FrameOf(guid, WallLineOf(wall.element.wall), self))
         return {};
     std::vector<std::pair<std::size_t, API_Guid>> joined;  // by place in the creation order
-    auto join = [&](std::size_t position, const StoredElement& v) { joined.push_back({position, v.element.header.guid}); };
     for (bool atEnd : {false, true}) {
         const API_Coord p = atEnd ? self.end : self.beg;
-        const std::vector<Frame> others = OtherWallsAt(model, wall, p);
+        const std::vector<Frame> others = OtherWallsAt(model, story, guid, p);
         const EndCut cut = CutAt(others, self, atEnd);
-        if (cut.tJoin != nullptr)
-            join(cut.tJoinPosition, *cut.tJoin);
+        if (cut.tJoined)
+            joined.push_back({cut.tJoinPosition, cut.tJoin});
         bool partnerAtEnd = false;
-        if (cut.tJoin == nullptr)
+        if (!cut.tJoined)
             if (const Frame* v = LJoinAt(others, self, p, partnerAtEnd))
-                join(v->position, *v->wall);
+                joined.push_back({v->position, v->guid});
     }
-    for (const Frame& x : OtherWallsEndingOn(model, self)) {
+    for (const Frame& x : OtherWallsEndingOn(model, story, self)) {
         for (bool atEnd : {false, true}) {
             const API_Coord p = atEnd ? x.end : x.beg;
             const double along = self.Along(p);
             if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
                 continue;
-            const EndCut cut = CutAt(OtherWallsAt(model, *x.wall, p), x, atEnd);
-            if (cut.tJoin == &wall)
-                join(x.position, *x.wall);
+            const EndCut cut = CutAt(OtherWallsAt(model, story, x.guid, p), x, atEnd);
+            if (cut.tJoined && cut.tJoin == guid)
+                joined.push_back({x.position, x.guid});
         }
     }
     std::sort(joined.begin(), joined.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -300,8 +303,8 @@ bool WallFaceArcMiddles(const API_WallType& w, API_Coord& first, API_Coord& seco
     if (!ArcOf(w, arc))
         return false;
     const double middle = arc.startAngle + arc.sweep / 2.0;
-    first = ArcFacePoint(arc, middle, FaceSign(w) * w.offset);
-    second = ArcFacePoint(arc, middle, FaceSign(w) * (w.offset + w.thickness));
+    first = ArcFacePoint(arc, middle, FaceSign(w.flipped) * w.offset);
+    second = ArcFacePoint(arc, middle, FaceSign(w.flipped) * (w.offset + w.thickness));
     return true;
 }
 

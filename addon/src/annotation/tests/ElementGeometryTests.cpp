@@ -31,26 +31,32 @@ const char* RoomModel = R"({"elements": [
 TEST(ElementGeometry, ARoomsWallsGiveTheirBoxAndTheirSides)
 {
     driver::Session session(RoomModel);
-    GS::Array<API_Element> walls;
-    for (const char* ref : {"bottom", "right", "top", "left", "slant"})
-        walls.Push(Read(session, ref));
+    GS::Array<double> angles;
+    GS::Array<GS::Array<API_Coord>> outlines;
+    for (const char* ref : {"bottom", "right", "top", "left", "slant"}) {
+        const API_Element wall = Read(session, ref);
+        angles.Push(Auto_Marking::GetDirectionAngle(wall.wall.begC, wall.wall.endC));
+        outlines.Push(Auto_Marking::GetOutlinePoints(wall.header.guid));
+    }
     double maxX = 0, minX = 0, maxY = 0, minY = 0;
-    ASSERT_TRUE(Auto_Marking::GetWallExtentsByDirection(walls, maxX, minX, maxY, minY));
+    ASSERT_TRUE(Auto_Marking::GetOutlineExtentsByDirection(angles, outlines, maxX, minX, maxY, minY));
     EXPECT_NEAR(maxX, 6.1, 1e-9);
     EXPECT_NEAR(minX, -0.1, 1e-9);
     EXPECT_NEAR(maxY, 4.1, 1e-9);
     EXPECT_NEAR(minY, -0.1, 1e-9);
     const Int32 expected[] = {3, 2, 1, 4, 5};
-    for (USize i = 0; i < walls.GetSize(); ++i) {
+    for (USize i = 0; i < angles.GetSize(); ++i) {
         Int32 side = 0;
-        Auto_Marking::GetWallSideInBox(walls[i], maxX, minX, maxY, minY, side);
+        Auto_Marking::GetOutlineSideInBox(angles[i], outlines[i], maxX, minX, maxY, minY, side);
         EXPECT_EQ(side, expected[i]) << i;
     }
-    GS::Array<API_Element> horizontalOnly = {walls[0], walls[2]};
-    EXPECT_FALSE(Auto_Marking::GetWallExtentsByDirection(horizontalOnly, maxX, minX, maxY, minY));
-    ASSERT_TRUE(Auto_Marking::GetOutlineBoundingBox(walls, maxX, minX, maxY, minY));
+    const GS::Array<double> horizontalAngles = {angles[0], angles[2]};
+    const GS::Array<GS::Array<API_Coord>> horizontalOnly = {outlines[0], outlines[2]};
+    EXPECT_FALSE(Auto_Marking::GetOutlineExtentsByDirection(horizontalAngles, horizontalOnly, maxX, minX, maxY, minY));
+    ASSERT_TRUE(Auto_Marking::GetOutlinesBoundingBox(outlines, maxX, minX, maxY, minY));
     EXPECT_NEAR(maxX, 12.0, 1e-9);  // the slanted wall's far end
     EXPECT_NEAR(minY, -0.1, 1e-9);
+    EXPECT_FALSE(Auto_Marking::GetOutlinesBoundingBox({GS::Array<API_Coord>()}, maxX, minX, maxY, minY));
 }
 
 TEST(ElementGeometry, ColumnCornersAndOpeningEnds)
