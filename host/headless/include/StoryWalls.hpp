@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -67,6 +68,8 @@ private:
     struct Cell {
         std::int64_t x, y;
         bool operator==(const Cell& other) const { return x == other.x && y == other.y; }
+        // Row by row: cells side by side in the plan lie side by side in a layout.
+        bool operator<(const Cell& other) const { return y != other.y ? y < other.y : x < other.x; }
     };
     struct CellHash {
         std::size_t operator()(const Cell& cell) const
@@ -75,46 +78,63 @@ private:
         }
     };
     // A wall as it was filed: its line and its place in the creation order.
+    // It stays where it is until its story is laid out again, marked gone
+    // once the wall is taken out.
     struct Filed {
         WallLine line;
-        std::size_t position;
+        std::size_t position = 0;
+        API_Guid guid{};
+        bool gone = false;
     };
-    using Entry = std::pair<const API_Guid, Filed>;
-    // A wall in a cell: its entry in its story's walls, which stays where it
-    // is until the wall leaves the cells.
-    struct Ref {
-        std::size_t position;
-        const Entry* wall;
+    // Cells laid out at once, each cell's walls in one run in creation order:
+    // a block of cells row by row where the walls cover it well, else only
+    // the cells that hold walls, in order.
+    struct CellLayout {
+        bool block = false;
+        std::int64_t x0 = 0, y0 = 0, columns = 0, rows = 0;  // the block
+        std::vector<Cell> cells;                             // without a block
+        std::vector<std::uint32_t> starts;                   // a run per cell, and its end
+        std::vector<const Filed*> walls;
     };
     struct Grid {
         double cell = 1.0;
-        std::size_t sizedFor = 0;  // how many walls the story had when the cell size was chosen
-        bool stale = false;        // grown past its cell size: laid out again at the end of the catch-up
-        std::unordered_map<API_Guid, Filed> walls;
-        std::unordered_map<Cell, std::vector<Ref>, CellHash> lines, ends;
-        std::vector<Ref> wideLines, wideEnds;  // beside the grid
+        std::size_t sizedFor = 0;  // how many walls the story had when it was laid out
+        std::size_t changes = 0;   // walls filed or taken out since
+        std::size_t live = 0;      // walls filed and not gone
+        bool stale = false;        // to be laid out again at the end of the catch-up
+        std::deque<Filed> filed;   // as laid out, and those filed since; gone ones too
+        // The walls as laid out, and those filed since.
+        CellLayout lines, ends;
+        std::unordered_map<Cell, std::vector<const Filed*>, CellHash> newLines, newEnds;
+        std::vector<const Filed*> wideLines, wideEnds;  // beside the grid
+    };
+
+    // What is known of a wall, or of an element that was gone when the order
+    // was taken in (an undo may bring it back): its first place in the
+    // creation order, and where it is filed while it is a wall.
+    struct Known {
+        std::size_t position = 0;
+        short story = 0;
+        Filed* filed = nullptr;
     };
 
     // Takes in the elements made and those noted since the last time.
     void CatchUp(const Model& model);
-    void File(short story, const API_Guid& guid, const Filed& filed);
     // Takes the element out, and files it again as it now is when it is a wall.
     void Refile(const Model& model, const API_Guid& guid);
-    // Lays out again the grids that grew past their cell size while catching up.
-    void ResizeStale();
-    void Unfile(const API_Guid& guid);
-    // Puts the wall into the cells of its line and of its ends, or takes it out of them.
-    static void Place(Grid& grid, const Entry& wall, bool add);
-    // Chooses the cell size for the story's walls and places them all again.
-    static void Resize(Grid& grid);
-    // The walls the references name, in creation order, each once.
-    static std::vector<FiledWall> Resolve(std::vector<Ref>& refs);
+    void File(Known& wall, short story, const Filed& filed);
+    void Unfile(Known& wall);
+    // Lays out again the grids that grew or changed past their layout while catching up.
+    void LayOutStale();
+    // Puts a wall filed since the layout into the cells of its line and of its ends.
+    static void Place(Grid& grid, const Filed& wall);
+    // Chooses the cell size for the story's walls and lays them all out.
+    void LayOut(Grid& grid);
+    // The walls named that are not gone, in creation order, each once.
+    static std::vector<FiledWall> Resolve(std::vector<const Filed*>& found);
 
     std::unordered_map<short, Grid> grids;
-    std::unordered_map<API_Guid, short> storyOf;  // the walls filed
-    // The first place in the creation order of each wall, and of each element
-    // that was gone when the order was taken in (an undo may bring it back).
-    std::unordered_map<API_Guid, std::size_t> position;
+    std::unordered_map<API_Guid, Known> known;
     std::size_t seen = 0;  // how much of the creation order is taken in
     std::vector<API_Guid> noted;
     bool dropped = false;  // too many notes: start anew

@@ -93,8 +93,7 @@ void StoryWalls::Note(const API_Guid& guid)
 void StoryWalls::Clear()
 {
     grids.clear();
-    storyOf.clear();
-    position.clear();
+    known.clear();
     seen = 0;
     noted.clear();
     dropped = false;
@@ -105,131 +104,230 @@ void StoryWalls::CatchUp(const Model& model)
     // The creation order only grows, unless the model was emptied.
     if (dropped || model.order.size() < seen)
         Clear();
-    if (seen == 0) {
-        position.reserve(model.order.size());
-        storyOf.reserve(model.order.size());
-    }
+    if (seen == 0)
+        known.reserve(model.order.size());
     for (; seen < model.order.size(); ++seen) {
         const API_Guid& guid = model.order[seen];
         const StoredElement* element = model.Find(guid);
         if (element != nullptr && !IsWall(*element))
             continue;
-        position.try_emplace(guid, seen);
+        known.try_emplace(guid, Known{seen});
         if (element != nullptr)
             Refile(model, guid);
     }
     for (const API_Guid& guid : noted)
         Refile(model, guid);
     noted.clear();
-    ResizeStale();
+    LayOutStale();
 }
 
-void StoryWalls::ResizeStale()
+void StoryWalls::LayOutStale()
 {
     for (auto& entry : grids)
         if (entry.second.stale)
-            Resize(entry.second);
+            LayOut(entry.second);
 }
 
 void StoryWalls::Refile(const Model& model, const API_Guid& guid)
 {
-    Unfile(guid);
+    auto at = known.find(guid);
+    if (at != known.end())
+        Unfile(at->second);
     const StoredElement* element = model.Find(guid);
     if (element == nullptr || !IsWall(*element))
         return;
-    auto at = position.find(guid);
-    if (at == position.end()) {
+    if (at == known.end()) {
         // No wall when the order was taken in: its place is looked up; one
         // not taken in yet is filed when it is.
         const auto taken = model.order.begin() + std::ptrdiff_t(seen);
         const auto found = std::find(model.order.begin(), taken, guid);
         if (found == taken)
             return;
-        at = position.emplace(guid, std::size_t(found - model.order.begin())).first;
+        at = known.emplace(guid, Known{std::size_t(found - model.order.begin())}).first;
     }
-    File(element->element.header.floorInd, guid, Filed{WallLineOf(element->element.wall), at->second});
+    Filed filed;
+    filed.line = WallLineOf(element->element.wall);
+    filed.position = at->second.position;
+    filed.guid = guid;
+    File(at->second, element->element.header.floorInd, filed);
 }
 
-void StoryWalls::File(short story, const API_Guid& guid, const Filed& filed)
+namespace {
+
+// A grid is laid out again once its walls are more than twice as many as it
+// was laid out for, so that the cells stay about as large as the walls are
+// long, or once the walls filed and taken out since are as many as it holds.
+bool PastLayout(std::size_t walls, std::size_t sizedFor, std::size_t changes)
+{
+    return walls > 2 * sizedFor + 32 || changes > sizedFor + 32;
+}
+
+}  // namespace
+
+void StoryWalls::File(Known& wall, short story, const Filed& filed)
 {
     Grid& grid = grids[story];
-    const Entry& wall = *grid.walls.insert_or_assign(guid, filed).first;
-    storyOf[guid] = story;
-    // The cell size follows the story's walls as they grow in number: a grid
-    // grown past it is laid out once, when all the walls are in.
-    if (grid.stale)
-        return;
-    if (grid.walls.size() > 2 * grid.sizedFor + 32)
-        grid.stale = true;
-    else
-        Place(grid, wall, true);
+    grid.filed.push_back(filed);
+    wall.filed = &grid.filed.back();
+    wall.story = story;
+    ++grid.live;
+    ++grid.changes;
+    // A grid past its layout is laid out once, when all the walls are in.
+    grid.stale = grid.stale || PastLayout(grid.live, grid.sizedFor, grid.changes);
+    if (!grid.stale)
+        Place(grid, *wall.filed);
 }
 
-void StoryWalls::Unfile(const API_Guid& guid)
+void StoryWalls::Unfile(Known& wall)
 {
-    auto story = storyOf.find(guid);
-    if (story == storyOf.end())
+    if (wall.filed == nullptr)
         return;
-    Grid& grid = grids[story->second];
-    auto wall = grid.walls.find(guid);
-    if (wall != grid.walls.end()) {
-        Place(grid, *wall, false);
-        grid.walls.erase(wall);
-    }
-    storyOf.erase(story);
+    Grid& grid = grids[wall.story];
+    wall.filed->gone = true;
+    wall.filed = nullptr;
+    --grid.live;
+    ++grid.changes;
+    grid.stale = grid.stale || PastLayout(grid.live, grid.sizedFor, grid.changes);
 }
 
-void StoryWalls::Place(Grid& grid, const Entry& wall, bool add)
+namespace {
+
+// Calls `visit` with the cells of the wall's reference line, and with those
+// of its ends; false for a line or an end beside the grid.
+template <typename Line, typename End, typename Beside>
+void ForCellsOf(double cell, const WallLine& line, Line onLine, End onEnd, Beside beside)
 {
-    const Filed& filed = wall.second;
-    const API_Coord& beg = filed.line.beg;
-    const API_Coord& end = filed.line.end;
-    const Ref ref{filed.position, &wall};
-    auto change = [&](std::vector<Ref>& list) {
-        if (add) {
-            list.push_back(ref);
-            return;
-        }
-        auto it = std::find_if(list.begin(), list.end(), [&](const Ref& r) { return r.wall == &wall; });
-        if (it != list.end()) {
-            *it = list.back();
-            list.pop_back();
-        }
-    };
-    auto changeCell = [&](std::unordered_map<Cell, std::vector<Ref>, CellHash>& cells, const Cell& cell) {
-        if (add) {
-            cells[cell].push_back(ref);
-            return;
-        }
-        auto it = cells.find(cell);
-        if (it == cells.end())
-            return;
-        change(it->second);
-        if (it->second.empty())
-            cells.erase(it);
-    };
-    const bool gridded = ForCellsAlong(grid.cell, beg, end, MarginOf(beg, end), MostCellsOfALine,
-                                       [&](std::int64_t x, std::int64_t y) {
-                                           changeCell(grid.lines, Cell{x, y});
-                                       });
+    const bool gridded = ForCellsAlong(cell, line.beg, line.end, MarginOf(line.beg, line.end), MostCellsOfALine, onLine);
     if (!gridded)
-        change(grid.wideLines);
-    for (const API_Coord& p : {beg, end}) {
-        if (Numbered(p.x, grid.cell) && Numbered(p.y, grid.cell))
-            changeCell(grid.ends, Cell{CellIndex(p.x, grid.cell), CellIndex(p.y, grid.cell)});
+        beside(true);
+    for (const API_Coord& p : {line.beg, line.end}) {
+        if (Numbered(p.x, cell) && Numbered(p.y, cell))
+            onEnd(CellIndex(p.x, cell), CellIndex(p.y, cell));
         else
-            change(grid.wideEnds);
+            beside(false);
     }
 }
 
-void StoryWalls::Resize(Grid& grid)
+}  // namespace
+
+void StoryWalls::Place(Grid& grid, const Filed& wall)
 {
+    ForCellsOf(
+        grid.cell, wall.line, [&](std::int64_t x, std::int64_t y) { grid.newLines[Cell{x, y}].push_back(&wall); },
+        [&](std::int64_t x, std::int64_t y) { grid.newEnds[Cell{x, y}].push_back(&wall); },
+        [&](bool line) { (line ? grid.wideLines : grid.wideEnds).push_back(&wall); });
+}
+
+namespace {
+
+// A wall in a cell.
+template <typename Cell, typename Filed>
+struct InCell {
+    Cell cell;
+    const Filed* wall;
+};
+
+// At most this many cells of a block for each wall in a cell: past it the
+// walls lie too far apart for one.
+constexpr double MostBlockCellsPerEntry = 4.0;
+
+// `entries` lists the walls in creation order.
+template <typename Layout, typename Entries>
+void LayOutCells(Layout& layout, Entries& entries)
+{
+    layout = Layout{};
+    if (entries.empty()) {
+        layout.starts.push_back(0);
+        return;
+    }
+    auto low = entries.front().cell, high = low;
+    for (const auto& entry : entries) {
+        low.x = std::min(low.x, entry.cell.x), low.y = std::min(low.y, entry.cell.y);
+        high.x = std::max(high.x, entry.cell.x), high.y = std::max(high.y, entry.cell.y);
+    }
+    const double columns = double(high.x) - double(low.x) + 1.0, rows = double(high.y) - double(low.y) + 1.0;
+    layout.walls.resize(entries.size());
+    if (columns * rows <= MostBlockCellsPerEntry * double(entries.size()) + 4096.0) {
+        layout.block = true;
+        layout.x0 = low.x, layout.y0 = low.y;
+        layout.columns = std::int64_t(columns), layout.rows = std::int64_t(rows);
+        const std::size_t count = std::size_t(layout.columns * layout.rows);
+        const auto indexOf = [&](const auto& cell) {
+            return std::size_t((cell.y - layout.y0) * layout.columns + (cell.x - layout.x0));
+        };
+        // Each cell's run by counting, filled in the walls' order.
+        std::vector<std::uint32_t>& starts = layout.starts;
+        starts.assign(count + 1, 0);
+        for (const auto& entry : entries)
+            ++starts[indexOf(entry.cell) + 1];
+        for (std::size_t k = 1; k <= count; ++k)
+            starts[k] += starts[k - 1];
+        for (const auto& entry : entries)
+            layout.walls[starts[indexOf(entry.cell)]++] = entry.wall;
+        // Each start went on to its run's end, the next run's start.
+        for (std::size_t k = count; k > 0; --k)
+            starts[k] = starts[k - 1];
+        starts[0] = 0;
+        return;
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.cell < b.cell; });
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (k == 0 || !(entries[k].cell == entries[k - 1].cell)) {
+            layout.cells.push_back(entries[k].cell);
+            layout.starts.push_back(std::uint32_t(k));
+        }
+        layout.walls[k] = entries[k].wall;
+    }
+    layout.starts.push_back(std::uint32_t(entries.size()));
+}
+
+template <typename Layout, typename Cell, typename Found>
+void Collect(const Layout& layout, const Cell& cell, Found& found)
+{
+    std::size_t k = 0;
+    if (layout.block) {
+        if (cell.x < layout.x0 || cell.x - layout.x0 >= layout.columns || cell.y < layout.y0 || cell.y - layout.y0 >= layout.rows)
+            return;
+        k = std::size_t((cell.y - layout.y0) * layout.columns + (cell.x - layout.x0));
+    } else {
+        const auto at = std::lower_bound(layout.cells.begin(), layout.cells.end(), cell);
+        if (at == layout.cells.end() || !(*at == cell))
+            return;
+        k = std::size_t(at - layout.cells.begin());
+    }
+    found.insert(found.end(), layout.walls.begin() + layout.starts[k], layout.walls.begin() + layout.starts[k + 1]);
+}
+
+template <typename Cells, typename Cell, typename Found>
+void Collect(const Cells& added, const Cell& cell, Found& found, int)
+{
+    const auto at = added.find(cell);
+    if (at != added.end())
+        found.insert(found.end(), at->second.begin(), at->second.end());
+}
+
+}  // namespace
+
+void StoryWalls::LayOut(Grid& grid)
+{
+    // The walls still filed, side by side in creation order.
+    const auto before = [](const Filed& a, const Filed& b) { return a.position < b.position; };
+    if (grid.live != grid.filed.size() || !std::is_sorted(grid.filed.begin(), grid.filed.end(), before)) {
+        std::vector<Filed> kept;
+        kept.reserve(grid.live);
+        for (const Filed& wall : grid.filed)
+            if (!wall.gone)
+                kept.push_back(wall);
+        std::sort(kept.begin(), kept.end(), before);
+        grid.filed.assign(kept.begin(), kept.end());
+        for (Filed& wall : grid.filed)
+            known[wall.guid].filed = &wall;
+    }
     // The median length of the walls: most walls then pass through a few cells.
     std::vector<double> lengths;
-    lengths.reserve(grid.walls.size());
-    for (const auto& entry : grid.walls) {
-        const WallLine& line = entry.second.line;
-        const double length = std::hypot(line.end.x - line.beg.x, line.end.y - line.beg.y);
+    lengths.reserve(grid.filed.size());
+    for (const Filed& wall : grid.filed) {
+        const double length = std::hypot(wall.line.end.x - wall.line.beg.x, wall.line.end.y - wall.line.beg.y);
         if (std::isfinite(length))
             lengths.push_back(length);
     }
@@ -239,16 +337,23 @@ void StoryWalls::Resize(Grid& grid)
         cell = std::clamp(lengths[lengths.size() / 2], 0.01, 1e4);
     }
     grid.cell = cell;
-    grid.sizedFor = grid.walls.size();
+    grid.sizedFor = grid.filed.size();
+    grid.changes = 0;
     grid.stale = false;
-    grid.lines.clear();
-    grid.ends.clear();
+    grid.newLines.clear();
+    grid.newEnds.clear();
     grid.wideLines.clear();
     grid.wideEnds.clear();
-    grid.lines.reserve(2 * grid.walls.size());
-    grid.ends.reserve(2 * grid.walls.size());
-    for (const Entry& entry : grid.walls)
-        Place(grid, entry, true);
+    std::vector<InCell<Cell, Filed>> lines, ends;
+    lines.reserve(3 * grid.filed.size());
+    ends.reserve(2 * grid.filed.size());
+    for (const Filed& wall : grid.filed)
+        ForCellsOf(
+            cell, wall.line, [&](std::int64_t x, std::int64_t y) { lines.push_back({Cell{x, y}, &wall}); },
+            [&](std::int64_t x, std::int64_t y) { ends.push_back({Cell{x, y}, &wall}); },
+            [&](bool line) { (line ? grid.wideLines : grid.wideEnds).push_back(&wall); });
+    LayOutCells(grid.lines, lines);
+    LayOutCells(grid.ends, ends);
 }
 
 std::vector<FiledWall> StoryWalls::Through(const Model& model, short story, const API_Coord& point)
@@ -258,16 +363,16 @@ std::vector<FiledWall> StoryWalls::Through(const Model& model, short story, cons
     if (it == grids.end())
         return {};
     const Grid& grid = it->second;
-    std::vector<Ref> refs = grid.wideLines;
+    std::vector<const Filed*> found = grid.wideLines;
     if (Numbered(point.x, grid.cell) && Numbered(point.y, grid.cell)) {
-        auto cell = grid.lines.find(Cell{CellIndex(point.x, grid.cell), CellIndex(point.y, grid.cell)});
-        if (cell != grid.lines.end())
-            refs.insert(refs.end(), cell->second.begin(), cell->second.end());
+        const Cell cell{CellIndex(point.x, grid.cell), CellIndex(point.y, grid.cell)};
+        Collect(grid.lines, cell, found);
+        Collect(grid.newLines, cell, found, 0);
     } else {
-        for (const Entry& entry : grid.walls)
-            refs.push_back(Ref{entry.second.position, &entry});
+        for (const Filed& wall : grid.filed)
+            found.push_back(&wall);
     }
-    return Resolve(refs);
+    return Resolve(found);
 }
 
 std::vector<FiledWall> StoryWalls::EndingAlong(const Model& model, short story, const API_Coord& from, const API_Coord& to)
@@ -277,29 +382,29 @@ std::vector<FiledWall> StoryWalls::EndingAlong(const Model& model, short story, 
     if (it == grids.end())
         return {};
     const Grid& grid = it->second;
-    std::vector<Ref> refs = grid.wideEnds;
+    std::vector<const Filed*> found = grid.wideEnds;
     const bool gridded =
         ForCellsAlong(grid.cell, from, to, MarginOf(from, to), MostCellsOfAQuestion, [&](std::int64_t x, std::int64_t y) {
-            auto cell = grid.ends.find(Cell{x, y});
-            if (cell != grid.ends.end())
-                refs.insert(refs.end(), cell->second.begin(), cell->second.end());
+            Collect(grid.ends, Cell{x, y}, found);
+            Collect(grid.newEnds, Cell{x, y}, found, 0);
         });
     if (!gridded) {
-        for (const Entry& entry : grid.walls)
-            refs.push_back(Ref{entry.second.position, &entry});
+        for (const Filed& wall : grid.filed)
+            found.push_back(&wall);
     }
-    return Resolve(refs);
+    return Resolve(found);
 }
 
-std::vector<FiledWall> StoryWalls::Resolve(std::vector<Ref>& refs)
+std::vector<FiledWall> StoryWalls::Resolve(std::vector<const Filed*>& found)
 {
-    std::sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) { return a.position < b.position; });
-    refs.erase(std::unique(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) { return a.position == b.position; }),
-               refs.end());
+    found.erase(std::remove_if(found.begin(), found.end(), [](const Filed* wall) { return wall->gone; }), found.end());
+    std::sort(found.begin(), found.end(), [](const Filed* a, const Filed* b) { return a->position < b->position; });
+    found.erase(std::unique(found.begin(), found.end(), [](const Filed* a, const Filed* b) { return a->position == b->position; }),
+                found.end());
     std::vector<FiledWall> walls;
-    walls.reserve(refs.size());
-    for (const Ref& ref : refs)
-        walls.push_back(FiledWall{ref.wall->first, ref.position, &ref.wall->second.line});
+    walls.reserve(found.size());
+    for (const Filed* wall : found)
+        walls.push_back(FiledWall{wall->guid, wall->position, &wall->line});
     return walls;
 }
 
