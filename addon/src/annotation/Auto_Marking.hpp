@@ -72,6 +72,8 @@ public:
     // ---- element geometry (reads elements through the host) ----
     // The wall's plan outline corners (none when the host gives no outline).
     static GS::Array<API_Coord> GetOutlinePoints(const API_Guid& guid);
+    // Appends a mark for each wall, numbered in its order, with its outline; its side and crossings are left to fill.
+    static void ReadWallMarks(const GS::Array<API_Element>& walls, GS::Array<WallMark>& marks);
     // The box of all the outlines (false when none has a corner).
     static bool GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX,
                                        double& maxY, double& minY);

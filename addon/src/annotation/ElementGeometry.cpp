@@ -2,12 +2,13 @@
 // measure: walls' outlines and boxes, column corners, hotspot boxes and the
 // ends of openings in their walls.
 #include <algorithm>
-#include "shell/ReadElement.hpp"
 #include <cmath>
+#include <utility>
 
 #include "annotation/Auto_Marking.hpp"
 #include "geometry/Pi.hpp"
 #include "shell/HeldHandle.hpp"
+#include "shell/ReadElement.hpp"
 
 namespace {
 
@@ -93,6 +94,21 @@ GS::Array<API_Coord> Auto_Marking::GetOutlinePoints(const API_Guid& guid)
     for (Int32 i = 1; i < relation.nCoords && GSSize(i) < held; ++i)
         points.Push(outline[i]);
     return points;
+}
+
+void Auto_Marking::ReadWallMarks(const GS::Array<API_Element>& walls, GS::Array<WallMark>& marks)
+{
+    marks.EnsureCapacity(marks.GetSize() + walls.GetSize());
+    for (USize k = 0; k < walls.GetSize(); ++k) {
+        WallMark mark;
+        mark.element = walls[k];
+        mark.begC = walls[k].wall.begC;
+        mark.endC = walls[k].wall.endC;
+        mark.index = Int32(k);
+        mark.angle = GetDirectionAngle(mark.begC, mark.endC);
+        mark.outline = GetOutlinePoints(walls[k].header.guid);
+        marks.Push(std::move(mark));
+    }
 }
 
 bool Auto_Marking::GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX,

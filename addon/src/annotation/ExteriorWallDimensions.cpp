@@ -132,6 +132,14 @@ void Auto_Marking::MarkExteriorWalls()
         return;
     }
     GS::Array<API_Element> walls, columns;
+    // Room for each list at once: an element record is large.
+    USize wallCount = 0, columnCount = 0;
+    for (const API_Neig& neig : neigs) {
+        const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
+        wallCount += type == API_WallID, columnCount += type == API_ColumnID;
+    }
+    walls.EnsureCapacity(wallCount);
+    columns.EnsureCapacity(columnCount);
     for (USize i = 0; i < neigs.GetSize(); ++i) {
         const API_ElemTypeID type = ElemTypeFromNeig(neigs[i].neigID);
         if (type != API_WallID && type != API_ColumnID)
@@ -148,16 +156,7 @@ void Auto_Marking::MarkExteriorWalls()
         return;
     }
     GS::Array<WallMark> marks;
-    for (USize k = 0; k < walls.GetSize(); ++k) {
-        WallMark mark;
-        mark.element = walls[k];
-        mark.begC = walls[k].wall.begC;
-        mark.endC = walls[k].wall.endC;
-        mark.index = Int32(k);
-        mark.angle = GetDirectionAngle(mark.begC, mark.endC);
-        mark.outline = GetOutlinePoints(walls[k].header.guid);
-        marks.Push(mark);
-    }
+    ReadWallMarks(walls, marks);
     FindWallCrossings(marks);
     double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
     const bool box = GetOutlineExtentsByDirection(marks, maxX, minX, maxY, minY);

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "annotation/LayerFilter.hpp"
 #include "annotation/PlanDimensionContext.hpp"
@@ -70,6 +72,23 @@ GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)
     return coords;
 }
 
+// The tool's layer filter and the context's list for an element type; no
+// filter for a type the tool does not take.
+std::pair<const GS::Array<short>*, GS::Array<API_Element>*> FilingOf(API_ElemTypeID type, PlanDimensionContext& context,
+                                                                   const ToolMembers& members)
+{
+    switch (type) {
+        case API_WallID: return {members.walls, &context.walls};
+        case API_ColumnID: return {members.columns, &context.columns};
+        case API_ObjectID: return {members.objects, &context.objects};
+        case API_LampID: return {members.lamps, &context.lamps};
+        case API_SlabID: return {members.slabs, &context.slabs};
+        case API_PolyLineID: return {members.polylines, &context.polylines};
+        case API_LineID: return {members.lines, &context.lines};
+        default: return {nullptr, nullptr};
+    }
+}
+
 // Files the selected elements by type; false (alerted) when nothing is selected.
 bool CollectSelection(PlanDimensionContext& context, const ToolMembers& members)
 {
@@ -79,29 +98,28 @@ bool CollectSelection(PlanDimensionContext& context, const ToolMembers& members)
         AlertPrintf("%s", members.emptySelectionAlert);
         return false;
     }
+    // Room for each list at once: an element record is large, and a floor's
+    // walls copied again at each doubling cost more than reading them.
+    std::map<GS::Array<API_Element>*, USize> counts;
+    for (const API_Neig& neig : neigs) {
+        const auto filing = FilingOf(ElemTypeFromNeig(neig.neigID), context, members);
+        if (filing.first != nullptr)
+            ++counts[filing.second];
+    }
+    for (const auto& count : counts)
+        count.first->EnsureCapacity(count.first->GetSize() + count.second);
     for (USize i = 0; i < neigs.GetSize(); ++i) {
         const API_ElemTypeID type = ElemTypeFromNeig(neigs[i].neigID);
-        const GS::Array<short>* filter = nullptr;
-        GS::Array<API_Element>* collection = nullptr;
-        switch (type) {
-            case API_WallID: filter = members.walls, collection = &context.walls; break;
-            case API_ColumnID: filter = members.columns, collection = &context.columns; break;
-            case API_ObjectID: filter = members.objects, collection = &context.objects; break;
-            case API_LampID: filter = members.lamps, collection = &context.lamps; break;
-            case API_SlabID: filter = members.slabs, collection = &context.slabs; break;
-            case API_PolyLineID: filter = members.polylines, collection = &context.polylines; break;
-            case API_LineID: filter = members.lines, collection = &context.lines; break;
-            default: break;
-        }
-        if (filter == nullptr)
+        const auto filing = FilingOf(type, context, members);
+        if (filing.first == nullptr)
             continue;
         API_Element element;
         // An element the host cannot read is left out.
         if (!ReadElement(neigs[i].guid, element))
             continue;
-        if (!PassesLayerFilter(*filter, element.header.layer))
+        if (!PassesLayerFilter(*filing.first, element.header.layer))
             continue;
-        collection->Push(element);
+        filing.second->Push(element);
         if (type == API_PolyLineID)
             context.polylineCoords.Push(MemoCoordinates(element.header.guid));
         if (type == API_SlabID)
@@ -120,16 +138,7 @@ bool AnalyseWalls(PlanDimensionContext& context)
             AlertPrintf("%s", "没有可标注的墙，请检查选择集和图层过滤设置!");
         return !partitions;
     }
-    for (USize k = 0; k < context.walls.GetSize(); ++k) {
-        WallMark mark;
-        mark.element = context.walls[k];
-        mark.begC = mark.element.wall.begC;
-        mark.endC = mark.element.wall.endC;
-        mark.index = Int32(k);
-        mark.angle = Auto_Marking::GetDirectionAngle(mark.begC, mark.endC);
-        mark.outline = Auto_Marking::GetOutlinePoints(mark.element.header.guid);
-        context.marks.Push(mark);
-    }
+    Auto_Marking::ReadWallMarks(context.walls, context.marks);
     FindWallCrossings(context.marks);
     double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
     const bool extents = Auto_Marking::GetOutlineExtentsByDirection(context.marks, maxX, minX, maxY, minY);
