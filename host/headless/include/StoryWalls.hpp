@@ -48,7 +48,10 @@ struct FiledWall {
 // walls are long: a reference line (begC to endC, also for a curved wall) in
 // every cell it passes within Reach of, an end in the cell it lies in. A wall
 // too long for the cells, or too far out for them, lies beside the grid and
-// is found by every question.
+// is found by every question. The walls are laid out all at once, side by
+// side in memory as they lie in the plan; a wall filed afterwards goes into
+// cells of its own, and one taken out is marked gone, until the story has
+// changed as much as it holds and is laid out again.
 class StoryWalls {
 public:
     // How near a wall's reference line or end must lie to be found: the

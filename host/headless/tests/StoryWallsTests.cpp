@@ -402,10 +402,14 @@ std::string Members(const WallSpec& w)
 // in Ls, on each other in Ts, and where three or more meet; some are
 // diagonal or curved, some ends lie just within or just beyond the join
 // tolerance (0.1 mm) of a lattice point, some walls stand on the story above,
-// and one runs 20 km through the floor.
+// and one runs 20 km through the floor. With a second lattice, far off, half
+// the walls stand on it.
 class RandomFloor {
 public:
-    RandomFloor(unsigned seed, API_Coord origin) : random(seed), origin(origin) {}
+    RandomFloor(unsigned seed, API_Coord origin, API_Coord secondLattice = {}) :
+        random(seed), origin(origin), second(secondLattice)
+    {
+    }
 
     API_Coord Node()
     {
@@ -451,6 +455,10 @@ public:
         w.offset = offsets[pick(random)];
         w.flipped = pick(random) == 0;
         w.story = kind(random) < 20 ? 1 : 0;
+        if ((second.x != 0.0 || second.y != 0.0) && pick(random) < 2) {
+            w.beg = {w.beg.x + second.x, w.beg.y + second.y};
+            w.end = {w.end.x + second.x, w.end.y + second.y};
+        }
         return w;
     }
 
@@ -464,6 +472,7 @@ public:
 
     std::mt19937 random;
     API_Coord origin;
+    API_Coord second;
 };
 
 // The changes a floor goes through between questions: the user's edits,
@@ -624,12 +633,15 @@ TEST(StoryWalls, AnswersFollowAWallMovedBetweenTwoQuestions)
 
 TEST(StoryWalls, RandomFloorsGiveTheWalksAnswersBitForBitAsTheyChange)
 {
-    // Floors at the origin and far from it, where a coordinate's last bit is larger.
-    const API_Coord origins[] = {{0, 0}, {0, 0}, {0, 0}, {1e5, -2e5}, {-3.7e3, 12.25}, {0, 0}};
+    // Floors at the origin and far from it, where a coordinate's last bit is
+    // larger, and floors of two lattices 300 km apart, too far apart for one
+    // block of cells.
+    const API_Coord origins[] = {{0, 0}, {0, 0}, {0, 0}, {1e5, -2e5}, {-3.7e3, 12.25}, {0, 0}, {0, 0}, {-50, 20}};
+    const API_Coord secondLattices[] = {{}, {}, {}, {}, {}, {}, {3e5, 1e5}, {-2e5, -2.5e5}};
     int cornersOnFaces = 0, joined = 0;
-    for (unsigned seed = 0; seed < 6; ++seed) {
+    for (unsigned seed = 0; seed < 8; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomFloor floor(seed, origins[seed]);
+        RandomFloor floor(seed, origins[seed], secondLattices[seed]);
         driver::Session session(floor.Model(40), NoAddOn());
         const Agreement first = Compare(session);
         ASSERT_EQ(first.difference, "") << "as read";
