@@ -75,8 +75,8 @@ public:
     // Appends a mark for each wall, numbered in its order, with its outline; its side and crossings are left to fill.
     static void ReadWallMarks(const GS::Array<API_Element>& walls, GS::Array<WallMark>& marks);
     // The box of all the outlines (false when none has a corner).
-    static bool GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX,
-                                       double& maxY, double& minY);
+    static bool GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX, double& maxY,
+                                       double& minY);
     // From walls' directions and outlines already read: the X range of the
     // outlines of the walls along Y and the Y range of those along X (false
     // unless both kinds have one), and a wall's side of that box.

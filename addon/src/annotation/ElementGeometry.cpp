@@ -62,8 +62,7 @@ void Widen(Box& box, bool& any, const GS::Array<API_Coord>& points)
 // The box of the outlines of the walls along Y in X and of those along X in
 // Y; false unless both kinds have an outline.
 template <typename AngleAt, typename OutlineAt>
-bool ExtentsByDirection(USize count, AngleAt angleAt, OutlineAt outlineAt, double& maxX, double& minX, double& maxY,
-                        double& minY)
+bool ExtentsByDirection(USize count, AngleAt angleAt, OutlineAt outlineAt, double& maxX, double& minX, double& maxY, double& minY)
 {
     bool anyX = false, anyY = false;
     Box xs{}, ys{};
@@ -127,8 +126,8 @@ bool Auto_Marking::GetOutlineExtentsByDirection(const GS::Array<WallMark>& marks
                                                 double& minY)
 {
     return ExtentsByDirection(
-        marks.GetSize(), [&](USize i) { return marks[i].angle; }, [&](USize i) -> const GS::Array<API_Coord>& { return marks[i].outline; },
-        maxX, minX, maxY, minY);
+        marks.GetSize(), [&](USize i) { return marks[i].angle; },
+        [&](USize i) -> const GS::Array<API_Coord>& { return marks[i].outline; }, maxX, minX, maxY, minY);
 }
 
 bool Auto_Marking::GetOutlineExtentsByDirection(const GS::Array<double>& angles, const GS::Array<GS::Array<API_Coord>>& outlines,

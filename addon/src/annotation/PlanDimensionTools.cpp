@@ -75,7 +75,7 @@ GS::Array<API_Coord> MemoCoordinates(const API_Guid& guid)
 // The tool's layer filter and the context's list for an element type; no
 // filter for a type the tool does not take.
 std::pair<const GS::Array<short>*, GS::Array<API_Element>*> FilingOf(API_ElemTypeID type, PlanDimensionContext& context,
-                                                                   const ToolMembers& members)
+                                                                     const ToolMembers& members)
 {
     switch (type) {
         case API_WallID: return {members.walls, &context.walls};

@@ -119,8 +119,8 @@ GS::Array<Int32> SideCodes(const GS::Array<PlanElement>& walls, const WallOutlin
     GS::Array<Int32> sides;
     sides.EnsureCapacity(walls.GetSize());
     PlanLabelRange edges;
-    const bool hasEdges = Auto_Marking::GetOutlineExtentsByDirection(read.angles, read.outlines, edges.maxX, edges.minX,
-                                                                     edges.maxY, edges.minY);
+    const bool hasEdges =
+        Auto_Marking::GetOutlineExtentsByDirection(read.angles, read.outlines, edges.maxX, edges.minX, edges.maxY, edges.minY);
     bool onEdge = false;
     for (USize i = 0; i < walls.GetSize(); ++i) {
         Int32 side = 5;

@@ -192,8 +192,9 @@ void StoryWalls::Unfile(Known& wall)
 
 namespace {
 
-// Calls `visit` with the cells of the wall's reference line, and with those
-// of its ends; false for a line or an end beside the grid.
+// Calls `onLine` with each cell of the wall's reference line and `onEnd` with
+// the cell of each end; `beside` with true for a line beside the grid, with
+// false for an end beside it.
 template <typename Line, typename End, typename Beside>
 void ForCellsOf(double cell, const WallLine& line, Line onLine, End onEnd, Beside beside)
 {
@@ -213,8 +214,13 @@ void ForCellsOf(double cell, const WallLine& line, Line onLine, End onEnd, Besid
 void StoryWalls::Place(Grid& grid, const Filed& wall)
 {
     ForCellsOf(
-        grid.cell, wall.line, [&](std::int64_t x, std::int64_t y) { grid.newLines[Cell{x, y}].push_back(&wall); },
-        [&](std::int64_t x, std::int64_t y) { grid.newEnds[Cell{x, y}].push_back(&wall); },
+        grid.cell, wall.line,
+        [&](std::int64_t x, std::int64_t y) {
+            grid.newLines[Cell{x, y}].push_back(&wall);
+        },
+        [&](std::int64_t x, std::int64_t y) {
+            grid.newEnds[Cell{x, y}].push_back(&wall);
+        },
         [&](bool line) { (line ? grid.wideLines : grid.wideEnds).push_back(&wall); });
 }
 
@@ -349,8 +355,13 @@ void StoryWalls::LayOut(Grid& grid)
     ends.reserve(2 * grid.filed.size());
     for (const Filed& wall : grid.filed)
         ForCellsOf(
-            cell, wall.line, [&](std::int64_t x, std::int64_t y) { lines.push_back({Cell{x, y}, &wall}); },
-            [&](std::int64_t x, std::int64_t y) { ends.push_back({Cell{x, y}, &wall}); },
+            cell, wall.line,
+            [&](std::int64_t x, std::int64_t y) {
+                lines.push_back({Cell{x, y}, &wall});
+            },
+            [&](std::int64_t x, std::int64_t y) {
+                ends.push_back({Cell{x, y}, &wall});
+            },
             [&](bool line) { (line ? grid.wideLines : grid.wideEnds).push_back(&wall); });
     LayOutCells(grid.lines, lines);
     LayOutCells(grid.ends, ends);
@@ -399,8 +410,9 @@ std::vector<FiledWall> StoryWalls::Resolve(std::vector<const Filed*>& found)
 {
     found.erase(std::remove_if(found.begin(), found.end(), [](const Filed* wall) { return wall->gone; }), found.end());
     std::sort(found.begin(), found.end(), [](const Filed* a, const Filed* b) { return a->position < b->position; });
-    found.erase(std::unique(found.begin(), found.end(), [](const Filed* a, const Filed* b) { return a->position == b->position; }),
-                found.end());
+    found.erase(
+        std::unique(found.begin(), found.end(), [](const Filed* a, const Filed* b) { return a->position == b->position; }),
+        found.end());
     std::vector<FiledWall> walls;
     walls.reserve(found.size());
     for (const Filed* wall : found)

@@ -406,8 +406,8 @@ std::string Members(const WallSpec& w)
 // the walls stand on it.
 class RandomFloor {
 public:
-    RandomFloor(unsigned seed, API_Coord origin, API_Coord secondLattice = {}) :
-        random(seed), origin(origin), second(secondLattice)
+    RandomFloor(unsigned seed, API_Coord origin, API_Coord secondLattice = {})
+        : random(seed), origin(origin), second(secondLattice)
     {
     }
 
