@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "annotation/Auto_Marking.hpp"
@@ -133,13 +134,9 @@ void Auto_Marking::MarkExteriorWalls()
     }
     GS::Array<API_Element> walls, columns;
     // Room for each list at once: an element record is large.
-    USize wallCount = 0, columnCount = 0;
-    for (const API_Neig& neig : neigs) {
-        const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
-        wallCount += type == API_WallID, columnCount += type == API_ColumnID;
-    }
-    walls.EnsureCapacity(wallCount);
-    columns.EnsureCapacity(columnCount);
+    std::map<API_ElemTypeID, USize> counts = NeigsByType(neigs);
+    walls.EnsureCapacity(counts[API_WallID]);
+    columns.EnsureCapacity(counts[API_ColumnID]);
     for (USize i = 0; i < neigs.GetSize(); ++i) {
         const API_ElemTypeID type = ElemTypeFromNeig(neigs[i].neigID);
         if (type != API_WallID && type != API_ColumnID)

@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <utility>
 
 #include "annotation/LayerFilter.hpp"
@@ -100,14 +99,11 @@ bool CollectSelection(PlanDimensionContext& context, const ToolMembers& members)
     }
     // Room for each list at once: an element record is large, and a floor's
     // walls copied again at each doubling cost more than reading them.
-    std::map<GS::Array<API_Element>*, USize> counts;
-    for (const API_Neig& neig : neigs) {
-        const auto filing = FilingOf(ElemTypeFromNeig(neig.neigID), context, members);
+    for (const auto& count : NeigsByType(neigs)) {
+        const auto filing = FilingOf(count.first, context, members);
         if (filing.first != nullptr)
-            ++counts[filing.second];
+            filing.second->EnsureCapacity(filing.second->GetSize() + count.second);
     }
-    for (const auto& count : counts)
-        count.first->EnsureCapacity(count.first->GetSize() + count.second);
     for (USize i = 0; i < neigs.GetSize(); ++i) {
         const API_ElemTypeID type = ElemTypeFromNeig(neigs[i].neigID);
         const auto filing = FilingOf(type, context, members);

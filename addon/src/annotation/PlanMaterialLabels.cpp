@@ -2,6 +2,7 @@
 // each selected slab and curtain wall, in rows around the selected walls.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "annotation/Auto_Marking.hpp"
 #include "annotation/LabelRows.hpp"
@@ -63,15 +64,11 @@ bool ReadPlanSelection(const GS::Array<short>& filter, bool withFloors, const ch
         AlertPrintf("%s", emptyMessage);
         return false;
     }
-    USize walls = 0, slabs = 0, curtainWalls = 0;
-    for (const API_Neig& neig : neigs) {
-        const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);
-        walls += type == API_WallID, slabs += type == API_SlabID, curtainWalls += type == API_CurtainWallID;
-    }
-    selection.walls.EnsureCapacity(walls);
+    std::map<API_ElemTypeID, USize> counts = NeigsByType(neigs);
+    selection.walls.EnsureCapacity(counts[API_WallID]);
     if (withFloors) {
-        selection.slabs.EnsureCapacity(slabs);
-        selection.curtainWalls.EnsureCapacity(curtainWalls);
+        selection.slabs.EnsureCapacity(counts[API_SlabID]);
+        selection.curtainWalls.EnsureCapacity(counts[API_CurtainWallID]);
     }
     for (const API_Neig& neig : neigs) {
         const API_ElemTypeID type = ElemTypeFromNeig(neig.neigID);

@@ -99,6 +99,12 @@ private:
         std::vector<std::uint32_t> starts;                   // a run per cell, and its end
         std::vector<const Filed*> walls;
     };
+    using AddedCells = std::unordered_map<Cell, std::vector<const Filed*>, CellHash>;
+    // A wall in a cell, as the layout lists it.
+    struct InCell {
+        Cell cell;
+        const Filed* wall;
+    };
     struct Grid {
         double cell = 1.0;
         std::size_t sizedFor = 0;  // how many walls the story had when it was laid out
@@ -108,7 +114,7 @@ private:
         std::deque<Filed> filed;   // as laid out, and those filed since; gone ones too
         // The walls as laid out, and those filed since.
         CellLayout lines, ends;
-        std::unordered_map<Cell, std::vector<const Filed*>, CellHash> newLines, newEnds;
+        AddedCells newLines, newEnds;
         std::vector<const Filed*> wideLines, wideEnds;  // beside the grid
     };
 
@@ -133,6 +139,10 @@ private:
     static void Place(Grid& grid, const Filed& wall);
     // Chooses the cell size for the story's walls and lays them all out.
     void LayOut(Grid& grid);
+    // Lays out the cells listed, each cell's walls in the order listed.
+    static void LayOutCells(CellLayout& layout, std::vector<InCell>& listed);
+    // Adds the walls of the cell, as laid out and as filed since.
+    static void Collect(const CellLayout& laidOut, const AddedCells& added, const Cell& cell, std::vector<const Filed*>& found);
     // The walls named that are not gone, in creation order, each once.
     static std::vector<FiledWall> Resolve(std::vector<const Filed*>& found);
 

@@ -226,49 +226,42 @@ void StoryWalls::Place(Grid& grid, const Filed& wall)
 
 namespace {
 
-// A wall in a cell.
-template <typename Cell, typename Filed>
-struct InCell {
-    Cell cell;
-    const Filed* wall;
-};
-
 // At most this many cells of a block for each wall in a cell: past it the
 // walls lie too far apart for one.
 constexpr double MostBlockCellsPerEntry = 4.0;
 
-// `entries` lists the walls in creation order.
-template <typename Layout, typename Entries>
-void LayOutCells(Layout& layout, Entries& entries)
+}  // namespace
+
+void StoryWalls::LayOutCells(CellLayout& layout, std::vector<InCell>& listed)
 {
-    layout = Layout{};
-    if (entries.empty()) {
+    layout = CellLayout{};
+    if (listed.empty()) {
         layout.starts.push_back(0);
         return;
     }
-    auto low = entries.front().cell, high = low;
-    for (const auto& entry : entries) {
+    Cell low = listed.front().cell, high = low;
+    for (const InCell& entry : listed) {
         low.x = std::min(low.x, entry.cell.x), low.y = std::min(low.y, entry.cell.y);
         high.x = std::max(high.x, entry.cell.x), high.y = std::max(high.y, entry.cell.y);
     }
     const double columns = double(high.x) - double(low.x) + 1.0, rows = double(high.y) - double(low.y) + 1.0;
-    layout.walls.resize(entries.size());
-    if (columns * rows <= MostBlockCellsPerEntry * double(entries.size()) + 4096.0) {
+    layout.walls.resize(listed.size());
+    if (columns * rows <= MostBlockCellsPerEntry * double(listed.size()) + 4096.0) {
         layout.block = true;
         layout.x0 = low.x, layout.y0 = low.y;
         layout.columns = std::int64_t(columns), layout.rows = std::int64_t(rows);
         const std::size_t count = std::size_t(layout.columns * layout.rows);
-        const auto indexOf = [&](const auto& cell) {
+        const auto indexOf = [&](const Cell& cell) {
             return std::size_t((cell.y - layout.y0) * layout.columns + (cell.x - layout.x0));
         };
-        // Each cell's run by counting, filled in the walls' order.
+        // Each cell's run by counting, filled in the order listed.
         std::vector<std::uint32_t>& starts = layout.starts;
         starts.assign(count + 1, 0);
-        for (const auto& entry : entries)
+        for (const InCell& entry : listed)
             ++starts[indexOf(entry.cell) + 1];
         for (std::size_t k = 1; k <= count; ++k)
             starts[k] += starts[k - 1];
-        for (const auto& entry : entries)
+        for (const InCell& entry : listed)
             layout.walls[starts[indexOf(entry.cell)]++] = entry.wall;
         // Each start went on to its run's end, the next run's start.
         for (std::size_t k = count; k > 0; --k)
@@ -276,43 +269,36 @@ void LayOutCells(Layout& layout, Entries& entries)
         starts[0] = 0;
         return;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.cell < b.cell; });
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (k == 0 || !(entries[k].cell == entries[k - 1].cell)) {
-            layout.cells.push_back(entries[k].cell);
+    std::stable_sort(listed.begin(), listed.end(), [](const InCell& a, const InCell& b) { return a.cell < b.cell; });
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        if (k == 0 || !(listed[k].cell == listed[k - 1].cell)) {
+            layout.cells.push_back(listed[k].cell);
             layout.starts.push_back(std::uint32_t(k));
         }
-        layout.walls[k] = entries[k].wall;
+        layout.walls[k] = listed[k].wall;
     }
-    layout.starts.push_back(std::uint32_t(entries.size()));
+    layout.starts.push_back(std::uint32_t(listed.size()));
 }
 
-template <typename Layout, typename Cell, typename Found>
-void Collect(const Layout& layout, const Cell& cell, Found& found)
+void StoryWalls::Collect(const CellLayout& laidOut, const AddedCells& added, const Cell& cell, std::vector<const Filed*>& found)
 {
     std::size_t k = 0;
-    if (layout.block) {
-        if (cell.x < layout.x0 || cell.x - layout.x0 >= layout.columns || cell.y < layout.y0 || cell.y - layout.y0 >= layout.rows)
-            return;
-        k = std::size_t((cell.y - layout.y0) * layout.columns + (cell.x - layout.x0));
+    bool inLayout = false;
+    if (laidOut.block) {
+        inLayout = cell.x >= laidOut.x0 && cell.x - laidOut.x0 < laidOut.columns && cell.y >= laidOut.y0 &&
+                   cell.y - laidOut.y0 < laidOut.rows;
+        k = inLayout ? std::size_t((cell.y - laidOut.y0) * laidOut.columns + (cell.x - laidOut.x0)) : 0;
     } else {
-        const auto at = std::lower_bound(layout.cells.begin(), layout.cells.end(), cell);
-        if (at == layout.cells.end() || !(*at == cell))
-            return;
-        k = std::size_t(at - layout.cells.begin());
+        const auto at = std::lower_bound(laidOut.cells.begin(), laidOut.cells.end(), cell);
+        inLayout = at != laidOut.cells.end() && *at == cell;
+        k = std::size_t(at - laidOut.cells.begin());
     }
-    found.insert(found.end(), layout.walls.begin() + layout.starts[k], layout.walls.begin() + layout.starts[k + 1]);
+    if (inLayout)
+        found.insert(found.end(), laidOut.walls.begin() + laidOut.starts[k], laidOut.walls.begin() + laidOut.starts[k + 1]);
+    const auto since = added.find(cell);
+    if (since != added.end())
+        found.insert(found.end(), since->second.begin(), since->second.end());
 }
-
-template <typename Cells, typename Cell, typename Found>
-void Collect(const Cells& added, const Cell& cell, Found& found, int)
-{
-    const auto at = added.find(cell);
-    if (at != added.end())
-        found.insert(found.end(), at->second.begin(), at->second.end());
-}
-
-}  // namespace
 
 void StoryWalls::LayOut(Grid& grid)
 {
@@ -350,7 +336,7 @@ void StoryWalls::LayOut(Grid& grid)
     grid.newEnds.clear();
     grid.wideLines.clear();
     grid.wideEnds.clear();
-    std::vector<InCell<Cell, Filed>> lines, ends;
+    std::vector<InCell> lines, ends;
     lines.reserve(3 * grid.filed.size());
     ends.reserve(2 * grid.filed.size());
     for (const Filed& wall : grid.filed)
@@ -377,8 +363,7 @@ std::vector<FiledWall> StoryWalls::Through(const Model& model, short story, cons
     std::vector<const Filed*> found = grid.wideLines;
     if (Numbered(point.x, grid.cell) && Numbered(point.y, grid.cell)) {
         const Cell cell{CellIndex(point.x, grid.cell), CellIndex(point.y, grid.cell)};
-        Collect(grid.lines, cell, found);
-        Collect(grid.newLines, cell, found, 0);
+        Collect(grid.lines, grid.newLines, cell, found);
     } else {
         for (const Filed& wall : grid.filed)
             found.push_back(&wall);
@@ -396,8 +381,7 @@ std::vector<FiledWall> StoryWalls::EndingAlong(const Model& model, short story, 
     std::vector<const Filed*> found = grid.wideEnds;
     const bool gridded =
         ForCellsAlong(grid.cell, from, to, MarginOf(from, to), MostCellsOfAQuestion, [&](std::int64_t x, std::int64_t y) {
-            Collect(grid.ends, Cell{x, y}, found);
-            Collect(grid.newEnds, Cell{x, y}, found, 0);
+            Collect(grid.ends, grid.newEnds, Cell{x, y}, found);
         });
     if (!gridded) {
         for (const Filed& wall : grid.filed)
