@@ -920,7 +920,7 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
                 draw(0);
             for (std::size_t k : shapeOrder[i])
                 draw(k);
-            if (!ownTexts.empty())
+            if (textsApart)
                 topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\"" + look + ">" + ownTexts + "</g>\n";
             // The group closes on its last shape's line.
             if (svg.back() == '\n')

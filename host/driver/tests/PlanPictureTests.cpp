@@ -325,6 +325,10 @@ TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
     // element groups; a text element keeps its own group.
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e1" opacity="0.25"><text class="zone-name")"));
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e6"><text class="dimension-text")"));
+    // The groups they name are there, and only elements with texts apart carry an id.
+    EXPECT_THAT(svg, HasSubstr(R"(<g id="e1"><title>zone z)"));
+    EXPECT_THAT(svg, HasSubstr(R"(<g id="e6"><title>dimension d)"));
+    EXPECT_EQ(Count(svg, "<g id=\"e"), 2u);
     EXPECT_LT(svg.rfind("<title>"), svg.find("<g id=\"texts\">"));
     EXPECT_THAT(svg, testing::ContainsRegex(R"re(<title>text t</title><text class="text")re"));
 }
