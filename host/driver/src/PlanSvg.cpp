@@ -692,15 +692,18 @@ const std::string* OneStyle(const PlanCanvas& canvas)
     return &shapes.front().style;
 }
 
-// The run each element in drawing order stands in, numbered from 1, or 0:
-// a run is two or more elements drawn in one style one after another on one
-// layer.
+// Two or more elements drawn in one style one after another on one layer.
+struct Runs {
+    std::vector<std::size_t> of;                     // of each element in drawing order: its run, numbered from 1, or 0
+    std::vector<const std::string*> style{nullptr};  // of each run, by its number
+};
+
 template <typename Shown>
-std::vector<std::size_t> Runs(const std::vector<const headless::StoredElement*>& order, const std::vector<PlanCanvas>& canvases,
-                              const std::vector<std::pair<int, std::size_t>>& drawOrder, const Shown& shownOf)
+Runs RunsOf(const std::vector<const headless::StoredElement*>& order, const std::vector<PlanCanvas>& canvases,
+            const std::vector<std::pair<int, std::size_t>>& drawOrder, const Shown& shownOf)
 {
-    std::vector<std::size_t> runOf(drawOrder.size(), 0);
-    std::size_t runs = 0;
+    Runs runs;
+    runs.of.assign(drawOrder.size(), 0);
     auto styleAt = [&](std::size_t d) {
         const std::size_t i = drawOrder[d].second;
         return shownOf(*order[i]) ? OneStyle(canvases[i]) : nullptr;
@@ -716,12 +719,14 @@ std::vector<std::size_t> Runs(const std::vector<const headless::StoredElement*>&
                     break;
                 ++end;
             }
-            if (end - d >= 2)
-                std::fill(runOf.begin() + std::ptrdiff_t(d), runOf.begin() + std::ptrdiff_t(end), ++runs);
+            if (end - d >= 2) {
+                runs.style.push_back(style);
+                std::fill(runs.of.begin() + std::ptrdiff_t(d), runs.of.begin() + std::ptrdiff_t(end), runs.style.size() - 1);
+            }
         }
         d = end;
     }
-    return runOf;
+    return runs;
 }
 
 // The picture of one database: the model's (null), shown for the current
@@ -809,15 +814,11 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
 
     // Elements drawn in one style one after another on one layer stand in a
     // group that carries the style's class for their shapes: a run.
-    const std::vector<std::size_t> runOf = Runs(order, canvases, drawOrder, shownOf);
-    std::vector<const std::string*> runStyle(1, nullptr);
+    const Runs runs = RunsOf(order, canvases, drawOrder, shownOf);
+    const std::vector<std::size_t>& runOf = runs.of;
     std::set<std::string> runStyles;
-    for (std::size_t d = 0; d < drawOrder.size(); ++d) {
-        if (runOf[d] == runStyle.size()) {
-            runStyle.push_back(&canvases[drawOrder[d].second].Shapes().front().style);
-            runStyles.insert(*runStyle.back());
-        }
-    }
+    for (std::size_t run = 1; run < runs.style.size(); ++run)
+        runStyles.insert(*runs.style[run]);
 
     std::string& svg = sink.Text();
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -866,7 +867,7 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         if (runOf[d] != 0 && runOf[d] != inRun) {
             inRun = runOf[d];
             svg += "<g class=\"";
-            AppendEscaped(svg, *runStyle[inRun]);
+            AppendEscaped(svg, *runs.style[inRun]);
             svg += "\">\n";
         }
         // Elements of other stories keep their group but no shapes, as the
