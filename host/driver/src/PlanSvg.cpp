@@ -390,7 +390,8 @@ Fit FitTo(const std::vector<PlanCanvas>& canvases)
 
 // A point of the picture in hundredths of a pixel, as it is written; none
 // when a coordinate is written otherwise.
-std::optional<std::pair<long long, long long>> WrittenPoint(const API_Coord& p, const Fit& fit)
+using WrittenAt = std::optional<std::pair<long long, long long>>;
+WrittenAt WrittenPoint(const API_Coord& p, const Fit& fit)
 {
     const std::optional<long long> x = Hundredths(fit.X(p.x)), y = Hundredths(fit.Y(p.y));
     if (!x || !y)
@@ -398,25 +399,35 @@ std::optional<std::pair<long long, long long>> WrittenPoint(const API_Coord& p, 
     return std::make_pair(*x, *y);
 }
 
+// Appends the point, `written` its WrittenPoint.
+void AppendPoint(std::string& d, const API_Coord& p, const WrittenAt& written, const Fit& fit)
+{
+    if (!written) {
+        fit.AppendPoint(d, p);
+        return;
+    }
+    AppendHundredths(d, written->first);
+    d += ' ';
+    AppendHundredths(d, written->second);
+}
+
 // A line to the point: "L x y", or "l dx dy" from the point before where that
 // is shorter. The step is taken between the points as written, so that a
 // path's points stand where they would stand written in full, and the
 // shapes that share a point still meet there.
-void AppendLineTo(std::string& d, const API_Coord& to, std::optional<std::pair<long long, long long>>& at, const Fit& fit)
+void AppendLineTo(std::string& d, const API_Coord& to, WrittenAt& at, const Fit& fit)
 {
-    const std::size_t start = d.size();
-    d += 'L';
-    fit.AppendPoint(d, to);
-    const std::optional<std::pair<long long, long long>> written = WrittenPoint(to, fit);
+    const WrittenAt written = WrittenPoint(to, fit);
+    std::string full = "L", step;
+    AppendPoint(full, to, written, fit);
     if (at && written) {
-        std::string step = "l";
+        step = "l";
         AppendHundredths(step, written->first - at->first, true);
         if (written->second - at->second >= 0)
             step += ' ';
         AppendHundredths(step, written->second - at->second, true);
-        if (step.size() < d.size() - start)
-            d.replace(start, std::string::npos, step);
     }
+    d += !step.empty() && step.size() < full.size() ? step : full;
     at = written;
 }
 
@@ -427,8 +438,8 @@ void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
         if (path.empty())
             continue;
         d += 'M';
-        fit.AppendPoint(d, path[0]);
-        std::optional<std::pair<long long, long long>> at = WrittenPoint(path[0], fit);
+        WrittenAt at = WrittenPoint(path[0], fit);
+        AppendPoint(d, path[0], at, fit);
         std::size_t drawn = 0;
         ForEachEdge(shape, p, [&](const API_Coord& from, const API_Coord& to, double arc) {
             ++drawn;
@@ -438,7 +449,6 @@ void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
                 AppendLineTo(d, to, at, fit);
                 return;
             }
-            at = WrittenPoint(to, fit);
             // y turns down in the picture: a counter-clockwise arc sweeps the negative way there.
             const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(std::fabs(arc) / 2.0)) * fit.scale;
             d += 'A';
@@ -448,7 +458,8 @@ void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
             d += " 0 ";
             d += std::fabs(arc) > M_PI ? "1 " : "0 ";
             d += arc > 0.0 ? "0 " : "1 ";
-            fit.AppendPoint(d, to);
+            at = WrittenPoint(to, fit);
+            AppendPoint(d, to, at, fit);
         });
         if (shape.kind == PlanShape::Kind::Area)
             d += "Z";
