@@ -7,11 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "HeadlessHost.hpp"
+#include "PlanPaths.hpp"
 #include "Session.hpp"
 
 namespace zarvotest {
@@ -162,27 +162,6 @@ inline std::string OneObjectModel(const std::string& part, const std::string& pa
     return R"({"libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"],)"
            R"( "elements": [{"type": "object", "id": "o", "part": ")" +
            part + R"(", "pos": [1, 2], "params": )" + params + "}]}";
-}
-
-// The class of the run of elements drawn in one style that the element's
-// group opening at `group` stands in ("<g class=\"line\">"), or none.
-inline std::string RunClassAt(const std::string& svg, std::size_t group)
-{
-    // The group that holds it: the first one back whose opening its closing does not match.
-    int depth = 0;
-    for (std::size_t at = svg.rfind('<', group - 1); at != std::string::npos && at > 0; at = svg.rfind('<', at - 1)) {
-        if (svg.compare(at, 4, "</g>") == 0) {
-            ++depth;
-        } else if (svg.compare(at, 3, "<g>") == 0 || svg.compare(at, 3, "<g ") == 0) {
-            if (depth-- > 0)
-                continue;
-            static const std::regex run(R"re(^<g class="([^" ]+)">)re");
-            std::smatch m;
-            const std::string tag = svg.substr(at, svg.find('>', at) + 1 - at);
-            return std::regex_search(tag, m, run) ? std::string(m[1]) : std::string();
-        }
-    }
-    return {};
 }
 
 // What the plan picture draws of the element with that ref: its group (its

@@ -79,36 +79,47 @@ inline std::vector<PictureSubpath> SubpathsOf(const std::string& d)
     return subpaths;
 }
 
+// The class of the run of elements drawn in one style ("<g class=\"line\">")
+// that holds the position in the text (a picture, or part of one), or none:
+// the innermost such group open there.
+inline std::string RunClassAt(const std::string& text, std::size_t at)
+{
+    static const std::regex run(R"re(^<g class="([^" ]+)">)re");
+    int depth = 0;  // of the groups closed between here and the position
+    for (std::size_t from = at; from > 0;) {
+        from = text.rfind('<', from - 1);
+        if (from == std::string::npos)
+            break;
+        if (text.compare(from, 4, "</g>") == 0) {
+            ++depth;
+        } else if (text.compare(from, 3, "<g>") == 0 || text.compare(from, 3, "<g ") == 0) {
+            if (depth > 0) {
+                --depth;
+                continue;
+            }
+            std::smatch m;
+            const std::string tag = text.substr(from, text.find('>', from) + 1 - from);
+            if (std::regex_search(tag, m, run))
+                return m[1];
+        }
+    }
+    return {};
+}
+
 // The data of each path of that style (a class name, or a regular expression
 // of them) in the text (an element's group, or more): a path carries its
 // style's class, or stands in a run of elements drawn in one style, a group
 // that carries it ("<g class=\"line\">").
 inline std::vector<std::string> PathDataOf(const std::string& text, const std::string& style)
 {
-    static const std::regex tag(R"re(<(/?)(g|path)\b([^>]*)>)re");
-    static const std::regex run(R"re(^ class="([^" ]+)"$)re");
-    static const std::regex path(R"re(^ (?:class="([^"]*)" )?d="([^"]*)")re");
+    static const std::regex path(R"re(<path (?:class="([^"]*)" )?d="([^"]*)")re");
     const std::regex wanted(style);
     std::vector<std::string> data;
-    std::vector<std::string> runs;  // of each group open: its run's style, or none
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        const std::string attributes = m[3];
-        std::smatch found;
-        if (m[2] == "g") {
-            if (m[1] == "/") {
-                if (!runs.empty())
-                    runs.pop_back();
-            } else {
-                runs.push_back(std::regex_match(attributes, found, run) ? std::string(found[1]) : std::string());
-            }
-        } else if (std::regex_search(attributes, found, path)) {
-            std::string drawnIn = found[1];
-            for (auto open = runs.rbegin(); drawnIn.empty() && !found[1].matched && open != runs.rend(); ++open)
-                drawnIn = *open;
-            if (std::regex_match(drawnIn, wanted))
-                data.push_back(found[2]);
-        }
+        const std::string drawnIn = m[1].matched ? std::string(m[1]) : RunClassAt(text, std::size_t(m.position(0)));
+        if (std::regex_match(drawnIn, wanted))
+            data.push_back(m[2]);
     }
     return data;
 }
