@@ -25,9 +25,11 @@ DrawnLabel DrawnLabelOf(const std::string& svg, const std::string& ref)
     static const std::regex text(R"re(<text class="label-text" x="([-\d.]+)" y="([-\d.]+)">([^<]*)</text>)re");
     // The leader: from what it labels to the base line's two ends.
     const std::vector<std::string> leaders = zarvotest::PathDataOf(drawn, "label");
+    const std::vector<zarvotest::PictureSubpath> leader =
+        leaders.empty() ? std::vector<zarvotest::PictureSubpath>() : zarvotest::SubpathsOf(leaders.front());
     std::vector<zarvotest::PicturePoint> line;
-    if (!leaders.empty() && !zarvotest::SubpathsOf(leaders.front()).empty())
-        line = zarvotest::PointsOf(zarvotest::SubpathsOf(leaders.front()).front());
+    if (!leader.empty())
+        line = zarvotest::PointsOf(leader.front());
     EXPECT_EQ(line.size(), 3u) << drawn;
     for (std::sregex_iterator it(drawn.begin(), drawn.end(), text), end; it != end; ++it) {
         if (result.texts.empty() && line.size() == 3) {
