@@ -32,8 +32,8 @@ def load_reader():
     """Imports ezdxf, which reads whatever the plain reading of a drawing
     cannot (see read_light()): a drawing that needs none of it is converted
     without the import's start-up. Exit status 3 when it is missing."""
-    global ezdxf, ezpath, recover, upright, Auditor, DXFGraphic, const, decode_dxf_unicode, has_dxf_unicode
-    global POINT_CODES, TYPE_TABLE, BoundingBox, Vec3, plain_text, RemovalCounter
+    global ezdxf, ezpath, recover, upright, Auditor, DXFGraphic, decode_dxf_unicode, has_dxf_unicode
+    global BoundingBox, Vec3, plain_text, RemovalCounter
     if "RemovalCounter" in globals():
         return
     try:
@@ -42,15 +42,18 @@ def load_reader():
         from ezdxf import recover, upright
         from ezdxf.audit import Auditor
         from ezdxf.entities import DXFGraphic
-        from ezdxf.lldxf import const
         from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
-        from ezdxf.lldxf.types import POINT_CODES, TYPE_TABLE
         from ezdxf.math import BoundingBox, Vec3
         from ezdxf.tools.text import plain_text
     except ImportError as missing:  # reported, not a traceback
-        sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: " + str(missing)}) + "\n")
+        report_missing_reader(missing)
         sys.exit(3)
     RemovalCounter = removal_counter(Auditor)
+
+
+def report_missing_reader(missing):
+    """Says on standard error that ezdxf cannot be imported, and why."""
+    sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: " + str(missing)}) + "\n")
 
 
 # The reader's encoding of a drawing before 2007 that names no code page, and
@@ -91,7 +94,8 @@ class Refused(Exception):
 def drawing_encoding(tags):
     """The encoding of a drawing's texts, from its raw tags: UTF-8 for a
     drawing of 2007 or later whatever $DWGCODEPAGE says or omits, else the code
-    page $DWGCODEPAGE names (1252 when it names none)."""
+    page $DWGCODEPAGE names (1252 when it names none). Asked once the reader
+    is loaded (see load_reader())."""
     codepage = version = wanted = None
     for code, value in tags:
         if code == 9:
@@ -106,7 +110,6 @@ def drawing_encoding(tags):
         return "utf8"
     if not codepage:
         return DEFAULT_ENCODING
-    load_reader()
     return ezdxf.tools.codepage.toencoding(codepage)
 
 
@@ -1300,7 +1303,7 @@ MODEL_SLICE = 2000
 
 def main():
     if importlib.util.find_spec("ezdxf") is None:
-        sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: No module named 'ezdxf'"}) + "\n")
+        report_missing_reader("No module named 'ezdxf'")
         return 3
     if len(sys.argv) != 2:
         sys.stderr.write("usage: dxf_to_model.py DRAWING.dxf\n")
