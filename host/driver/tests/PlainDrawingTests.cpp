@@ -9,9 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.hpp"
 #include "DxfImport.hpp"
 
 namespace {
@@ -114,6 +116,58 @@ TEST(PlainDrawing, ConvertsAsTheRecoveringReaderDoes)
         const driver::DxfImport read = driver::ImportDxf(plain.string()), oracle = driver::ImportDxf(whole.string());
         EXPECT_EQ(read.model, oracle.model);
         EXPECT_EQ(read.counts, oracle.counts);
+    }
+    fs::remove_all(folder);
+}
+
+// The converter run with ezdxf found but failing to import, as a broken
+// installation would have it: its standard output and exit status.
+// (argv: the harness's "-c", the converter, the drawing.)
+constexpr const char* WithoutEzdxf = R"py(
+import importlib.abc, importlib.machinery, runpy, sys
+class KeptOut(importlib.abc.Loader):
+    def create_module(self, spec):
+        return None
+    def exec_module(self, module):
+        raise ImportError("kept out")
+class Finder(importlib.abc.MetaPathFinder):
+    def find_spec(self, name, path=None, target=None):
+        if name.split(".")[0] == "ezdxf":
+            return importlib.machinery.ModuleSpec(name, KeptOut())
+sys.meta_path.insert(0, Finder())
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+)py";
+
+TEST(PlainDrawing, IsConvertedWithoutImportingEzdxf)
+{
+    struct Case {
+        const char* what;
+        std::string dxf;
+        bool plain;
+    };
+    const std::vector<Case> cases = {
+        {"lines, arcs, texts and light polylines", Drawing(SomeEntities), true},
+        {"no entities", Drawing(""), true},
+        {"a version before 2007, which needs the reader",
+         Drawing(SomeEntities, SomeLayers, "  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"), false},
+    };
+    const std::string converter = ZARVO_HOST_LIBRARY_DIR "/../driver/scripts/dxf_to_model.py";
+    const fs::path folder = fs::temp_directory_path() / ("zarvo-plain-fast-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path dxf = folder / "plain.dxf", out = folder / "model.json", err = folder / "messages.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dxf, std::ios::binary) << c.dxf;
+        const driver::ChildRun run = driver::RunChild({"/usr/bin/python3", "-I", "-c", WithoutEzdxf, converter, dxf.string()},
+                                                      out.string(), err.string(), 60.0);
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, c.plain ? 0 : 3);
+        if (c.plain) {
+            std::ifstream in(out, std::ios::binary);
+            const std::string model((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(model, driver::ImportDxf(dxf.string()).model);
+        }
     }
     fs::remove_all(folder);
 }
