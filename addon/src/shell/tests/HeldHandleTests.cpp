@@ -20,10 +20,13 @@ struct Case {
 
 class HeldHandleTest : public ::testing::Test {
 protected:
+    // The array parameter's values are a handle of their own inside the list,
+    // released only by the list's own releaser.
     HeldHandleTest()
     {
-        libInd =
-            env.AddLibraryPart("ZARVO_测试构件", {RealParam("width", 0.6, APIParT_Length), TextParam("mat_name", u"石材")}).index;
+        libInd = env.AddLibraryPart("ZARVO_测试构件", {RealParam("width", 0.6, APIParT_Length), TextParam("mat_name", u"石材"),
+                                                       RealArrayParam("offsets", 2, 2, {0.1, 0.2, 0.3, 0.4})})
+                     .index;
     }
 
     std::size_t Live() { return env.Host().LiveAllocations().size(); }
@@ -137,7 +140,7 @@ TEST_F(HeldHandleTest, AParameterListIsReleasedOnEveryPathOutOfItsScope)
          [this] {
              HeldAddPars params;
              ASSERT_EQ(ReadParams(params), NoError);
-             EXPECT_EQ(params.Count(), 2);
+             EXPECT_EQ(params.Count(), 3);
          }},
         {"an early return",
          [this] {
