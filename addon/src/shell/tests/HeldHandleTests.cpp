@@ -2,21 +2,16 @@
 // of it, and once only.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 
 #include "AddOnFixture.hpp"
+#include "LeakCases.hpp"
 #include "shell/HeldAddPars.hpp"
 #include "shell/HeldHandle.hpp"
 
 using namespace zarvotest;
 
 namespace {
-
-struct Case {
-    const char* path;
-    std::function<void()> body;
-};
 
 class HeldHandleTest : public ::testing::Test {
 protected:
@@ -30,18 +25,6 @@ protected:
     }
 
     std::size_t Live() { return env.Host().LiveAllocations().size(); }
-
-    // Each case leaves as many allocations as it found, and nothing is released twice.
-    template <std::size_t N>
-    void ExpectEachLeavesNothing(const Case (&cases)[N])
-    {
-        for (const Case& c : cases) {
-            const std::size_t before = Live();
-            c.body();
-            EXPECT_EQ(Live(), before) << c.path;
-        }
-        EXPECT_TRUE(env.Host().Faults().empty());
-    }
 
     // The part's parameter list, as the tools read it.
     GSErrCode ReadParams(HeldAddPars& params)
@@ -64,7 +47,7 @@ API_Coord** NewCoords(GSSize count)
 
 TEST_F(HeldHandleTest, AHandleIsReleasedOnEveryPathOutOfItsScope)
 {
-    const Case cases[] = {
+    const LeakCase cases[] = {
         {"the scope's end", [] { const HeldHandle<API_Coord> coords(NewCoords(3)); }},
         {"an early return",
          [] {
@@ -115,7 +98,7 @@ TEST_F(HeldHandleTest, AHandleIsReleasedOnEveryPathOutOfItsScope)
              EXPECT_EQ(second.Count(), 1);
          }},
     };
-    ExpectEachLeavesNothing(cases);
+    ExpectEachLeavesNothing(env.Host(), cases);
 }
 
 TEST_F(HeldHandleTest, AGivenHandleIsTheTakersToRelease)
@@ -135,7 +118,7 @@ TEST_F(HeldHandleTest, AGivenHandleIsTheTakersToRelease)
 
 TEST_F(HeldHandleTest, AParameterListIsReleasedOnEveryPathOutOfItsScope)
 {
-    const Case cases[] = {
+    const LeakCase cases[] = {
         {"the scope's end",
          [this] {
              HeldAddPars params;
@@ -170,5 +153,5 @@ TEST_F(HeldHandleTest, AParameterListIsReleasedOnEveryPathOutOfItsScope)
              ACAPI_DisposeElemMemoHdls(&memo);
          }},
     };
-    ExpectEachLeavesNothing(cases);
+    ExpectEachLeavesNothing(env.Host(), cases);
 }
