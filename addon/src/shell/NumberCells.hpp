@@ -14,6 +14,16 @@ std::vector<double> NumberCells(const GS::Array<T>& values)
     return cells;
 }
 
+// The points' x and y in turn.
+inline std::vector<double> CoordCells(const GS::Array<API_Coord>& points)
+{
+    std::vector<double> cells;
+    cells.reserve(points.GetSize() * 2);
+    for (const API_Coord& p : points)
+        cells.insert(cells.end(), {p.x, p.y});
+    return cells;
+}
+
 // One row of a value each.
 template <typename T>
 GS::Array<GS::Array<double>> NumberRows(const GS::Array<T>& values)
