@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ceiling_mineral/KMBCeiling.hpp"
-#include "shell/PlacedPart.hpp"
 
 // Writes the setting of that tab item into every selected ceiling object (or
 // the ceiling a selected section element shows), one "change Ceiling" step
@@ -24,9 +23,7 @@ void SetKMBLayingStartPoint(KMBCeiling& record);
 // Places the selected ceiling again as separate keels, hangers and panels, grouped.
 void ExplodeMineralWoolCeiling(KMBCeiling& record);
 
-// The link manager's refit of a linked ceiling object.
-void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object);
-// Hands the link manager that refit for linked ceiling objects.
+// Hands the link manager the refit of linked ceiling objects.
 void RegisterKMBCeilingRefit();
 
 // Loads a ceiling object's settings into the mineral-wool page, shown on its

@@ -43,8 +43,7 @@ void LoadKMBCeilingSelection(const API_Guid& object)
         return;
     }
     PlacedPart ceiling;
-    ceiling.Read(object);
-    RunParameterScript(object);
+    ReadThenRunParameterScript(ceiling, object);
     KMBCeilingValues values;
     if (ceiling.IsReadable()) {
         LoadKMBCeilingValues(ceiling.Params(), values);

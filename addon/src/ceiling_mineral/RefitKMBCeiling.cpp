@@ -13,6 +13,9 @@ namespace {
 
 const char* const SelectBothAlert = "请选中矿棉板吊顶和楼板(多义线)!";
 
+// The link manager's refit of a linked ceiling object.
+void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object) { KMBCeiling().RefitToSource(source, object); }
+
 }  // namespace
 
 void KMBCeiling::RefitToSource(const API_Guid& source, const API_Guid& object) const
@@ -36,8 +39,6 @@ void KMBCeiling::RefitToSource(const API_Guid& source, const API_Guid& object) c
         return;
     WriteKMBContourParams(contour, object);
 }
-
-void RefitKMBCeilingToSource(const API_Guid& source, const API_Guid& object) { KMBCeiling().RefitToSource(source, object); }
 
 void UpdateKMBCeiling(KMBCeiling& record)
 {

@@ -1,19 +1,9 @@
 #include "ceiling_mineral/KMBCeilingFields.hpp"
 #include "ceiling_mineral/KMBContour.hpp"
+#include "shell/NumberCells.hpp"
 #include "shell/PlacedPart.hpp"
 
 namespace {
-
-std::vector<double> PairsOf(const GS::Array<API_Coord>& points)
-{
-    std::vector<double> xy;
-    xy.reserve(points.GetSize() * 2);
-    for (const API_Coord& p : points) {
-        xy.push_back(p.x);
-        xy.push_back(p.y);
-    }
-    return xy;
-}
 
 template <typename T>
 std::vector<double> Reals(const std::vector<T>& values)
@@ -31,13 +21,13 @@ bool WriteKMBContourParams(const KMBContour& contour, const API_Guid& object)
     const PartParams& params = target.Params();
 
     // The row after the outline stays (0, 0): the first point again, closing it.
-    std::vector<double> points = PairsOf(contour.outer);
+    std::vector<double> points = CoordCells(contour.outer);
     points.push_back(0.0);
     points.push_back(0.0);
     params.SetNumbers(kmbparam::Point, points);
     params.SetNumbers(kmbparam::PolyAngle, contour.arcAngles);
     params.SetNumbers(kmbparam::ArcP, Reals(contour.arcBegins));
-    params.SetNumbers(kmbparam::HolePoint, PairsOf(contour.holePoints));
+    params.SetNumbers(kmbparam::HolePoint, CoordCells(contour.holePoints));
     params.SetNumbers(kmbparam::HoleP, Reals(contour.holeEnds));
 
     params.SetReal(kmbparam::TotalPoint, double(contour.outer.GetSize()));

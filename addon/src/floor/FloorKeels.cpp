@@ -7,7 +7,7 @@
 #include "floor/FloorPartParams.hpp"
 #include "floor/InputPanelFloorWoodKeel.hpp"
 #include "floor/KeelLayout.hpp"
-#include "floor/NumberCells.hpp"
+#include "shell/NumberCells.hpp"
 #include "shell/PlacedPart.hpp"
 #include "geometry/DirectionAngles.hpp"
 #include "shell/EnvironmentServices.hpp"
@@ -17,14 +17,6 @@
 #include "shell/Reports.hpp"
 
 namespace {
-
-std::vector<double> Rows(const GS::Array<API_Coord>& coords)
-{
-    std::vector<double> cells;
-    for (const API_Coord& c : coords)
-        cells.insert(cells.end(), {c.x, c.y});
-    return cells;
-}
 
 void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polygon, const WoodKeelValues& keel, int pieces)
 {
@@ -52,9 +44,9 @@ void PlaceFloorKeelObject(const API_Coord& firstVertex, const KeelPolygon& polyg
     params.Params().SetReal(KeelParam::VertexCount, polygon.vertexCount);
     params.Params().SetReal(KeelParam::SubPolyCount, polygon.subPolyCount);
     // The arrays get the rows the polygon has, however many the part declares.
-    params.Params().SetRows(KeelParam::Coords, Rows(polygon.coords));
-    params.Params().SetRows(KeelParam::Ends, NumberCells(polygon.pends));
-    params.Params().SetRows(KeelParam::ArcAngles, NumberCells(polygon.arcs));
+    params.Params().SetTable(KeelParam::Coords, CoordRows(polygon.coords));
+    params.Params().SetTable(KeelParam::Ends, NumberRows(polygon.pends));
+    params.Params().SetTable(KeelParam::ArcAngles, NumberRows(polygon.arcs));
     params.Params().SetReal(KeelParam::Width, polygon.keelWidth);
     params.Params().SetReal(KeelParam::Height, polygon.keelHeight);
     params.Params().SetReal(KeelParam::Direction, polygon.keelDirection);

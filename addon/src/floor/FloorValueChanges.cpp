@@ -6,7 +6,7 @@
 #include "floor/ContourParams.hpp"
 #include "floor/FloorElements.hpp"
 #include "floor/PavingContourIO.hpp"
-#include "floor/NumberCells.hpp"
+#include "shell/NumberCells.hpp"
 #include "floor/PavingFields.hpp"
 #include "shell/PlacedPart.hpp"
 #include "geometry/ContourOffset.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "floor/FloorElements.hpp"
-#include "floor/NumberCells.hpp"
+#include "shell/NumberCells.hpp"
 #include "floor/PavingFields.hpp"
 #include "shell/PlacedPart.hpp"
 #include "shell/InputServices.hpp"

@@ -126,10 +126,8 @@ void ReadFloorValues(const PlacedPart& part, FloorKind kind, FloorPavingValues& 
 void LoadSelectedFloorPart(std::optional<FloorKind> kind, const API_Guid& object)
 {
     PlacedPart part;
-    if (kind) {
-        part.Read(object);
-        RunParameterScript(object);
-    }
+    if (kind)
+        ReadThenRunParameterScript(part, object);
     FloorModelPanel& palette = FloorModelPanel::GetInstance();
     palette.StonePage().EnableItems(false);
     palette.WoodPage().EnableItems(false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -21,7 +22,7 @@ namespace {
 // kept aside and offered to every query.
 class SegmentCells {
 public:
-    SegmentCells(const GS::Array<EdgeInfo>& edges, double cell) : cell(cell)
+    SegmentCells(const GS::Array<EdgeInfo>& edges, double cell) : cell(cell), edgeCount(edges.GetSize())
     {
         struct Entry {
             std::int64_t x, y;
@@ -34,7 +35,6 @@ public:
                 wide.push_back(i);
                 continue;
             }
-            narrow.push_back(i);
             for (std::int64_t x = r.x0; x <= r.x1; ++x)
                 for (std::int64_t y = r.y0; y <= r.y1; ++y)
                     entries.push_back(Entry{x, y, i});
@@ -79,8 +79,8 @@ public:
         const Range r = RangeOf(edge);
         if (IsWide(r)) {
             // Every edge: those in cells and the other wide ones, which cross it too.
-            out.resize(narrow.size() + wide.size());
-            std::merge(narrow.begin(), narrow.end(), wide.begin(), wide.end(), out.begin());
+            out.resize(edgeCount);
+            std::iota(out.begin(), out.end(), USize(0));
             return;
         }
         out.assign(wide.begin(), wide.end());
@@ -128,8 +128,8 @@ private:
     std::vector<std::size_t> starts;                          // the table: run of each cell, and the end
     std::vector<std::pair<std::int64_t, std::int64_t>> keys;  // or the cell of each item
     std::int64_t x0 = 0, y0 = 0, columns = 0, rows = 0;
-    std::vector<USize> narrow;  // the edges in cells, in list order
-    std::vector<USize> wide;    // the others
+    USize edgeCount;          // the edges, in cells or not
+    std::vector<USize> wide;  // the edges in no cell, in list order
 };
 
 lines LineOf(const EdgeInfo& e)

@@ -1,5 +1,7 @@
 #include "shell/ParameterScript.hpp"
 
+#include "shell/PlacedPart.hpp"
+
 GSErrCode RunParameterScript(const API_Guid& object)
 {
     API_Elem_Head head;
@@ -7,4 +9,10 @@ GSErrCode RunParameterScript(const API_Guid& object)
     head.typeID = API_ObjectID;
     head.guid = object;
     return ACAPI_Goodies(APIAny_RunGDLParScriptID, &head);
+}
+
+void ReadThenRunParameterScript(PlacedPart& part, const API_Guid& object)
+{
+    part.Read(object);
+    RunParameterScript(object);
 }

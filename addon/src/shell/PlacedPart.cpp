@@ -195,18 +195,6 @@ bool PartParams::SetNumbers(const char* name, const std::vector<double>& cells) 
     return true;
 }
 
-bool PartParams::SetRows(const char* name, const std::vector<double>& cells) const
-{
-    API_AddParType* param = Find(name);
-    if (!IsNumberArray(param))
-        return false;
-    const std::size_t columns = std::size_t(std::max<Int32>(ArrayColumns(*param), 1));
-    std::vector<double> block((cells.size() + columns - 1) / columns * columns, 0.0);
-    std::copy(cells.begin(), cells.end(), block.begin());
-    SetArrayNumbers(*param, block, Int32(block.size() / columns));
-    return true;
-}
-
 bool PartParams::SetArray(const char* name, const std::vector<double>& cells, Int32 rows, Int32 columns) const
 {
     API_AddParType* param = Find(name);
@@ -218,19 +206,19 @@ bool PartParams::SetArray(const char* name, const std::vector<double>& cells, In
     return true;
 }
 
-bool PartParams::SetTable(const char* name, const std::vector<std::vector<double>>& rows) const
+bool PartParams::SetTable(const char* name, const GS::Array<GS::Array<double>>& rows) const
 {
     API_AddParType* param = Find(name);
     if (!IsNumberArray(param) || ArrayColumns(*param) == 0)
         return false;
-    const std::size_t columns = std::size_t(ArrayColumns(*param));
+    const USize columns = USize(ArrayColumns(*param));
     std::vector<double> cells;
-    if (rows.size() == 1) {
-        cells.assign(rows[0].begin(), rows[0].begin() + std::ptrdiff_t(rows[0].size() / columns * columns));
+    if (rows.GetSize() == 1) {
+        cells.assign(rows[0].begin(), rows[0].begin() + std::ptrdiff_t(rows[0].GetSize() / columns * columns));
     } else {
-        for (const std::vector<double>& row : rows)
-            for (std::size_t c = 0; c < columns; ++c)
-                cells.push_back(c < row.size() ? row[c] : 0.0);
+        for (const GS::Array<double>& row : rows)
+            for (USize c = 0; c < columns; ++c)
+                cells.push_back(c < row.GetSize() ? row[c] : 0.0);
     }
     SetArrayNumbers(*param, cells, Int32(cells.size() / columns));
     return true;

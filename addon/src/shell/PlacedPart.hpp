@@ -107,9 +107,6 @@ public:
     // ever left out: a writer whose part cannot take more than its declared
     // size checks ArraySize first and refuses.
     bool SetNumbers(const char* name, const std::vector<double>& cells) const;
-    // A new number array of the rows the cells fill at the parameter's column
-    // count, however many rows it declared: no zero rows follow them.
-    bool SetRows(const char* name, const std::vector<double>& cells) const;
     // A new number array of exactly these cells, whatever size the parameter
     // declared: its rows become `rows` and its columns `columns`, or stay as
     // they were when `columns` is negative.
@@ -118,7 +115,7 @@ public:
     // parameter's column count or filled up with zeros; a single row is
     // taken as cells in stored order and gives the whole rows they fill. The
     // columns stay; an array of no columns is not written.
-    bool SetTable(const char* name, const std::vector<std::vector<double>>& rows) const;
+    bool SetTable(const char* name, const GS::Array<GS::Array<double>>& rows) const;
     // A path's vertices, PathVertexValues values each (x, y, the arc's value
     // and the fourth one), as an array of one row per vertex.
     static constexpr Int32 PathVertexValues = 4;

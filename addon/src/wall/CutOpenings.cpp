@@ -66,14 +66,6 @@ OpeningOutline OutlineOf(const API_Guid& polyline)
     return outline;
 }
 
-std::vector<std::vector<double>> TableOf(const GS::Array<GS::Array<double>>& rows)
-{
-    std::vector<std::vector<double>> table;
-    for (const GS::Array<double>& row : rows)
-        table.emplace_back(row.begin(), row.end());
-    return table;
-}
-
 }  // namespace
 
 void WallPavingSettings::CutOpenings() const
@@ -129,9 +121,9 @@ void WallPavingSettings::CutOpenings() const
     if (!part.IsRead())
         return;
     if (!outlines.IsEmpty()) {
-        part.Params().SetTable(WallPavingParam::Openings, TableOf(rows.holepoly));
-        part.Params().SetTable(WallPavingParam::OpeningArcs, TableOf(rows.holepolyArc));
+        part.Params().SetTable(WallPavingParam::Openings, rows.holepoly);
+        part.Params().SetTable(WallPavingParam::OpeningArcs, rows.holepolyArc);
     }
-    part.Params().SetTable(WallPavingParam::OpeningCounts, TableOf(rows.holepolynum));
+    part.Params().SetTable(WallPavingParam::OpeningCounts, rows.holepolynum);
     part.WriteBack();
 }

@@ -63,11 +63,11 @@ bool Contains(const std::vector<const char*>& names, const char* name)
 }
 
 // The first `count` values, one a row, 0 past the end of the values.
-std::vector<std::vector<double>> OneValuePerRow(const GS::Array<double>& values, USize count)
+GS::Array<GS::Array<double>> OneValuePerRow(const GS::Array<double>& values, USize count)
 {
-    std::vector<std::vector<double>> rows;
+    GS::Array<GS::Array<double>> rows;
     for (USize i = 0; i < count; ++i)
-        rows.push_back({i < values.GetSize() ? values[i] : 0.0});
+        rows.Push({i < values.GetSize() ? values[i] : 0.0});
     return rows;
 }
 

@@ -75,12 +75,8 @@ void WriteWallPavingParams(API_Guid element, short item, bool keepSegmentValues,
         return;
     for (const auto& entry : values.reals)
         part.Params().SetReal(entry.key.ToCStr().Get(), entry.value);
-    for (const auto& entry : values.rows) {
-        std::vector<std::vector<double>> rows;
-        for (const GS::Array<double>& row : entry.value)
-            rows.emplace_back(row.begin(), row.end());
-        part.Params().SetTable(entry.key.ToCStr().Get(), rows);
-    }
+    for (const auto& entry : values.rows)
+        part.Params().SetTable(entry.key.ToCStr().Get(), entry.value);
     part.WriteBack();
 }
 

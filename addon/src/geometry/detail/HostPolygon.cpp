@@ -2,15 +2,7 @@
 
 #include <new>
 
-namespace {
-
-template <typename T>
-T** AllocateTable(USize entries)
-{
-    return reinterpret_cast<T**>(BMAllocateHandle(GSSize(entries) * GSSize(sizeof(T)), ALLOCATE_CLEAR));
-}
-
-}  // namespace
+#include "geometry/detail/HeldTable.hpp"
 
 bool BuildHostPolygon(const FlatContour& contour, Geometry::Polygon2DData& polygon)
 {
@@ -23,10 +15,10 @@ bool BuildHostPolygon(const FlatContour& contour, Geometry::Polygon2DData& polyg
             ++arcCount;
     }
 
-    polygon.vertices = AllocateTable<Geometry::Point2<double>>(n + 1);
-    polygon.contourEnds = AllocateTable<Int32>(2);
+    polygon.vertices = NewTable<Geometry::Point2<double>>(n + 1);
+    polygon.contourEnds = NewTable<Int32>(2);
     if (arcCount > 0)
-        polygon.arcs = AllocateTable<Geometry::PolyArcRec>(arcCount + 1);
+        polygon.arcs = NewTable<Geometry::PolyArcRec>(arcCount + 1);
     if (polygon.vertices == nullptr || polygon.contourEnds == nullptr || (arcCount > 0 && polygon.arcs == nullptr)) {
         Geometry::FreePolygon2DData(&polygon);
         return false;

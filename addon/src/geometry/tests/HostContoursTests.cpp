@@ -105,8 +105,8 @@ TEST(HostContours, AWrittenContourReadsBackTheSame)
 
 TEST(HostContours, ATableThatCannotBeAllocatedLeavesNoneOfTheOthers)
 {
-    // The coordinates are the largest table: failing them leaves the ends and
-    // arcs, made already, to be released.
+    // The coordinates, the largest table and so the one the failure hits, are
+    // refused: the ends and arcs, made after them, are released.
     const FlatContour contour = MakeContour({{0, 0, 90}, {5, 0, 0}, {5, 2, 0}, {0, 0, 0}});
     const Int64 before = headless::LiveHandleCount();
     headless::FailNextHandleAllocation(GSSize(5 * sizeof(API_Coord)));

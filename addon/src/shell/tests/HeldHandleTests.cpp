@@ -2,10 +2,10 @@
 // of it, and once only.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 
 #include "AddOnFixture.hpp"
+#include "LeakCases.hpp"
 #include "shell/HeldAddPars.hpp"
 #include "shell/HeldHandle.hpp"
 
@@ -13,32 +13,18 @@ using namespace zarvotest;
 
 namespace {
 
-struct Case {
-    const char* path;
-    std::function<void()> body;
-};
-
 class HeldHandleTest : public ::testing::Test {
 protected:
+    // The array parameter's values are a handle of their own inside the list,
+    // released only by the list's own releaser.
     HeldHandleTest()
     {
-        libInd =
-            env.AddLibraryPart("ZARVO_测试构件", {RealParam("width", 0.6, APIParT_Length), TextParam("mat_name", u"石材")}).index;
+        libInd = env.AddLibraryPart("ZARVO_测试构件", {RealParam("width", 0.6, APIParT_Length), TextParam("mat_name", u"石材"),
+                                                       RealArrayParam("offsets", 2, 2, {0.1, 0.2, 0.3, 0.4})})
+                     .index;
     }
 
     std::size_t Live() { return env.Host().LiveAllocations().size(); }
-
-    // Each case leaves as many allocations as it found, and nothing is released twice.
-    template <std::size_t N>
-    void ExpectEachLeavesNothing(const Case (&cases)[N])
-    {
-        for (const Case& c : cases) {
-            const std::size_t before = Live();
-            c.body();
-            EXPECT_EQ(Live(), before) << c.path;
-        }
-        EXPECT_TRUE(env.Host().Faults().empty());
-    }
 
     // The part's parameter list, as the tools read it.
     GSErrCode ReadParams(HeldAddPars& params)
@@ -61,7 +47,7 @@ API_Coord** NewCoords(GSSize count)
 
 TEST_F(HeldHandleTest, AHandleIsReleasedOnEveryPathOutOfItsScope)
 {
-    const Case cases[] = {
+    const LeakCase cases[] = {
         {"the scope's end", [] { const HeldHandle<API_Coord> coords(NewCoords(3)); }},
         {"an early return",
          [] {
@@ -112,7 +98,7 @@ TEST_F(HeldHandleTest, AHandleIsReleasedOnEveryPathOutOfItsScope)
              EXPECT_EQ(second.Count(), 1);
          }},
     };
-    ExpectEachLeavesNothing(cases);
+    ExpectEachLeavesNothing(env.Host(), cases);
 }
 
 TEST_F(HeldHandleTest, AGivenHandleIsTheTakersToRelease)
@@ -132,12 +118,12 @@ TEST_F(HeldHandleTest, AGivenHandleIsTheTakersToRelease)
 
 TEST_F(HeldHandleTest, AParameterListIsReleasedOnEveryPathOutOfItsScope)
 {
-    const Case cases[] = {
+    const LeakCase cases[] = {
         {"the scope's end",
          [this] {
              HeldAddPars params;
              ASSERT_EQ(ReadParams(params), NoError);
-             EXPECT_EQ(params.Count(), 2);
+             EXPECT_EQ(params.Count(), 3);
          }},
         {"an early return",
          [this] {
@@ -167,5 +153,5 @@ TEST_F(HeldHandleTest, AParameterListIsReleasedOnEveryPathOutOfItsScope)
              ACAPI_DisposeElemMemoHdls(&memo);
          }},
     };
-    ExpectEachLeavesNothing(cases);
+    ExpectEachLeavesNothing(env.Host(), cases);
 }

@@ -1,10 +1,10 @@
 // An element memo held by a scope is released on every path out of it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 
 #include "AddOnFixture.hpp"
+#include "LeakCases.hpp"
 #include "shell/HeldMemo.hpp"
 
 using namespace zarvotest;
@@ -31,11 +31,7 @@ bool ReadsTheOutline(const HeldMemo& memo)
 
 TEST_F(HeldMemoTest, AMemoIsReleasedOnEveryPathOutOfItsScope)
 {
-    struct Case {
-        const char* path;
-        std::function<void()> body;
-    };
-    const Case cases[] = {
+    const LeakCase cases[] = {
         {"the scope's end",
          [] {
              HeldMemo memo(TestGuid(20), APIMemoMask_Polygon);
@@ -85,11 +81,7 @@ TEST_F(HeldMemoTest, AMemoIsReleasedOnEveryPathOutOfItsScope)
              EXPECT_EQ(memo->coords, nullptr);
          }},
     };
-    for (const Case& c : cases) {
-        const std::size_t before = Live();
-        c.body();
-        EXPECT_EQ(Live(), before) << c.path;
-    }
+    ExpectEachLeavesNothing(env.Host(), cases);
     // A memo that is held counts while it lives.
     const std::size_t before = Live();
     HeldMemo memo(TestGuid(20), APIMemoMask_Polygon);

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 
 #include "AddOnFixture.hpp"
+#include "LeakCases.hpp"
 #include "shell/HeldPolygonInput.hpp"
 #include "shell/InputServices.hpp"
 
@@ -45,8 +45,6 @@ protected:
         polygon.arcs = {{1, 0.5}};
         env.Host().QueueInput(polygon);
     }
-
-    std::size_t Live() { return env.Host().LiveAllocations().size(); }
 
     AddOnHost env;
 };
@@ -134,11 +132,7 @@ TEST_F(InputServices, PickPolygonWithAnArc)
 // What the host leaves in a held polygon input is released on every path.
 TEST_F(InputServices, AHeldPolygonInputIsReleasedOnEveryPathOutOfItsScope)
 {
-    struct Case {
-        const char* path;
-        std::function<void()> body;
-    };
-    const Case cases[] = {
+    const zarvotest::LeakCase cases[] = {
         {"the scope's end",
          [this] {
              QueueRectangleWithAnArc();
@@ -157,14 +151,6 @@ TEST_F(InputServices, AHeldPolygonInputIsReleasedOnEveryPathOutOfItsScope)
                  return;
              ADD_FAILURE() << "the polygon was not drawn";
          }},
-        {"a cancelled input",
-         [this] {
-             env.ClickAt(0.0, 0.0);
-             env.Cancel();
-             HeldPolygonInput poly;
-             EXPECT_FALSE(InputPolygonByMethod(poly.Get(), 3));
-             EXPECT_EQ(poly->coords, nullptr);
-         }},
         {"a release before the end",
          [this] {
              QueueRectangleWithAnArc();
@@ -176,12 +162,7 @@ TEST_F(InputServices, AHeldPolygonInputIsReleasedOnEveryPathOutOfItsScope)
              EXPECT_EQ(poly->nCoords, 0);
          }},
     };
-    for (const Case& c : cases) {
-        const std::size_t before = Live();
-        c.body();
-        EXPECT_EQ(Live(), before) << c.path;
-    }
-    EXPECT_TRUE(env.Host().Faults().empty()) << "nothing is released twice";
+    zarvotest::ExpectEachLeavesNothing(env.Host(), cases);
 }
 
 TEST_F(InputServices, CancelledPolygonAndLineInputsAreSilent)

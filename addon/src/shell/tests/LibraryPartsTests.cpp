@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AddOnFixture.hpp"
+#include "shell/HeldAddPars.hpp"
 #include "shell/LibraryParts.hpp"
 
 using namespace zarvotest;
@@ -61,14 +62,13 @@ TEST_F(LibraryParts, GetParamIndexByNameSearchesTheGivenCountOnly)
 {
     double a = 0.0, b = 0.0;
     Int32 count = 0;
-    API_AddParType** params = nullptr;
-    ASSERT_EQ(ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &params), NoError);
-    EXPECT_EQ(GetParamIndexByName("Width", params, count), 3);
-    EXPECT_EQ(GetParamIndexByName("width", params, 3), -1);
-    EXPECT_EQ(GetParamIndexByName("first", params, 0), -1);
-    EXPECT_EQ(GetParamIndexByName("names", params, count + 50), 7);
-    EXPECT_EQ(GetParamIndexByName("nope", params, count), -1);
-    ACAPI_DisposeAddParHdl(&params);
+    HeldAddPars params;
+    ASSERT_EQ(ACAPI_LibPart_GetParams(libInd, &a, &b, &count, params.Fill()), NoError);
+    EXPECT_EQ(GetParamIndexByName("Width", params.Get(), count), 3);
+    EXPECT_EQ(GetParamIndexByName("width", params.Get(), 3), -1);
+    EXPECT_EQ(GetParamIndexByName("first", params.Get(), 0), -1);
+    EXPECT_EQ(GetParamIndexByName("names", params.Get(), count + 50), 7);
+    EXPECT_EQ(GetParamIndexByName("nope", params.Get(), count), -1);
 }
 
 TEST_F(LibraryParts, TheShippedLibraryHoldsItsVersion)

@@ -277,7 +277,7 @@ TEST_F(PlacedPartTest, AnArrayIsSetToExactlyTheRowsAndColumnsGiven)
 
 TEST_F(PlacedPartTest, ATableGivesItsRowsEachCutToTheColumnCount)
 {
-    using Table = std::vector<std::vector<double>>;
+    using Table = GS::Array<GS::Array<double>>;
     struct Case {
         const char* what;
         const char* name;
