@@ -11,6 +11,7 @@
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
+#include "wall/PanelJoints.hpp"
 #include "wall/WallPanelFields.hpp"
 #include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
@@ -21,7 +22,6 @@ constexpr short AllItems = 0;
 constexpr short FlipItem = 36;
 constexpr short WallPanelLengthItem = 18;
 constexpr short FacingLengthItem = 11;
-constexpr double JointDistPerCode = 0.025;
 
 bool Selects(short item, bool isSync, short rowItem, bool notOnSync)
 {
@@ -55,6 +55,23 @@ void WriteFields(const Record& record, short item, bool isSync, short skippedIte
     for (const auto& f : reals)
         if (Writes(f, item, isSync, skippedItem))
             params.SetReal(f.name, record.*f.member);
+}
+
+// The start and end codes a flip writes: each turned over as on the other
+// side of the reference line; none when a value is one no Int32 holds.
+std::optional<std::pair<Int32, Int32>> TurnCodes(const PartParams& p, const PanelFamily& family, const char* startName,
+                                                 const char* endName)
+{
+    const std::optional<Int32> start = p.Whole<Int32>(startName), end = p.Whole<Int32>(endName);
+    if (p.HasUnreadableValue())
+        return std::nullopt;
+    return std::make_pair(TurnedJointCode(family, start.value_or(0)), TurnedJointCode(family, end.value_or(0)));
+}
+
+void WriteCodes(const PartParams& p, const std::pair<Int32, Int32>& codes, const char* startName, const char* endName)
+{
+    p.SetReal(startName, double(codes.first));
+    p.SetReal(endName, double(codes.second));
 }
 
 bool Contains(const std::vector<const char*>& names, const char* name)
@@ -100,11 +117,8 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
     const PartParams& p = part.Params();
     // A flip turns the corners over: the codes and their distances change sign.
     std::optional<std::pair<Int32, Int32>> flippedCodes;
-    if (item == FlipItem) {
-        const std::optional<Int32> start = p.Whole<Int32>(FacingParam::StartJoint), end = p.Whole<Int32>(FacingParam::EndJoint);
-        if (!p.HasUnreadableValue())
-            flippedCodes = std::make_pair(-start.value_or(0), -end.value_or(0));
-    }
+    if (item == FlipItem)
+        flippedCodes = TurnCodes(p, family, FacingParam::StartJoint, FacingParam::EndJoint);
     const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
     std::vector<const char*> written;
     const short skipped = family.hasChamfer ? short(-2) : facing::ChamferItem;
@@ -114,8 +128,7 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
     if (Contains(written, FacingParam::EndJoint))
         p.SetReal(FacingParam::EndJointDistance, params.end_jiao * JointDistPerCode);
     if (flippedCodes) {
-        p.SetReal(FacingParam::StartJoint, double(flippedCodes->first));
-        p.SetReal(FacingParam::EndJoint, double(flippedCodes->second));
+        WriteCodes(p, *flippedCodes, FacingParam::StartJoint, FacingParam::EndJoint);
         p.SetReal(FacingParam::StartJointDistance, -startDist);
         p.SetReal(FacingParam::EndJointDistance, -endDist);
     }
@@ -189,12 +202,8 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     const PartParams& p = part.Params();
     // A flip turns the ends over: outside (1) and inside (3) change places.
     std::optional<std::pair<Int32, Int32>> flippedTypes;
-    if (item == FlipItem) {
-        const std::optional<Int32> start = p.Whole<Int32>(WallPanelParam::StartType),
-                                   end = p.Whole<Int32>(WallPanelParam::EndType);
-        if (!p.HasUnreadableValue())
-            flippedTypes = std::make_pair(4 - start.value_or(0), 4 - end.value_or(0));
-    }
+    if (item == FlipItem)
+        flippedTypes = TurnCodes(p, WallPanelFamily, WallPanelParam::StartType, WallPanelParam::EndType);
     std::vector<const char*> written;
     WriteFields<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p, written);
     for (const PanelListField& list : wallpanel::Lists) {
@@ -204,10 +213,8 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
         p.SetTable(list.spacingName, OneValuePerRow(spacings, spacings.GetSize()));
         p.SetTable(list.widthName, OneValuePerRow(settings.*list.widths, spacings.GetSize()));
     }
-    if (flippedTypes) {
-        p.SetReal(WallPanelParam::StartType, double(flippedTypes->first));
-        p.SetReal(WallPanelParam::EndType, double(flippedTypes->second));
-    }
+    if (flippedTypes)
+        WriteCodes(p, *flippedTypes, WallPanelParam::StartType, WallPanelParam::EndType);
     part.WriteBack();
 }
 
