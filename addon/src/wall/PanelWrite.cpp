@@ -19,9 +19,6 @@
 namespace {
 
 constexpr short AllItems = 0;
-constexpr short FlipItem = 36;
-constexpr short WallPanelLengthItem = 18;
-constexpr short FacingLengthItem = 11;
 
 bool Selects(short item, bool isSync, short rowItem, bool notOnSync)
 {
@@ -110,14 +107,14 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
 {
     if (!IsObjectOfPart(object, family.partName))
         return;
-    ChangeSize(object, item == FacingLengthItem && !isSync ? &params.A : nullptr, &params.B);
+    ChangeSize(object, item == FacingItem::LengthEdit && !isSync ? &params.A : nullptr, &params.B);
     PlacedPart part(object);
     if (!part.IsRead())
         return;
     const PartParams& p = part.Params();
     // A flip turns the corners over: the codes and their distances change sign.
     std::optional<std::pair<Int32, Int32>> flippedCodes;
-    if (item == FlipItem)
+    if (item == FacingItem::FlipBox)
         flippedCodes = TurnCodes(p, family, FacingParam::StartJoint, FacingParam::EndJoint);
     const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
     std::vector<const char*> written;
@@ -194,7 +191,7 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
 {
     if (!IsObjectOfPart(object, WallPanelFamily.partName))
         return;
-    if (item == WallPanelLengthItem && !isSync)
+    if (item == HeaderTabPageHQB::LengthEdit && !isSync)
         ChangeSize(object, &settings.A, nullptr);
     PlacedPart part(object);
     if (!part.IsRead())
@@ -202,7 +199,7 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     const PartParams& p = part.Params();
     // A flip turns the ends over: outside (1) and inside (3) change places.
     std::optional<std::pair<Int32, Int32>> flippedTypes;
-    if (item == FlipItem)
+    if (item == HeaderTabPageHQB::FlipBox)
         flippedTypes = TurnCodes(p, WallPanelFamily, WallPanelParam::StartType, WallPanelParam::EndType);
     std::vector<const char*> written;
     WriteFields<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p, written);
