@@ -32,7 +32,7 @@ HeaderTabPageFacing<Settings>::HeaderTabPageFacing(const DG::TabControl& tabCont
                                                    const PanelFamily& family)
     : WallTabPage<Settings>(tabControl, tabIndex, resourceId,
                             PanelBindings<Settings>(facing::Shorts, facing::Bools, facing::Reals,
-                                                    family.hasChamfer ? short(-2) : facing::ChamferItem),
+                                                    SkippedItemOf(family)),
                             {CreateButton, SyncButton}),
       family(family)
 {

@@ -38,7 +38,7 @@ const short Labels[] = {H::StartTypeLabel,      H::EndTypeLabel,       H::BasicS
 HeaderTabPageHQB::HeaderTabPageHQB(const DG::TabControl& tabControl)
     : WallTabPage<HuqiangbanSettings>(
           tabControl, TabIndex, ResourceId,
-          PanelBindings<HuqiangbanSettings>(wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, -2),
+          PanelBindings<HuqiangbanSettings>(wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, NoSkippedItem),
           std::vector<short>(std::begin(Buttons), std::end(Buttons)), {StyleRadio, DetailRadio})
 {
     for (short id : Labels)

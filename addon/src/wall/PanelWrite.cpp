@@ -118,7 +118,7 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
         flippedCodes = TurnCodes(p, family, FacingParam::StartJoint, FacingParam::EndJoint);
     const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
     std::vector<const char*> written;
-    const short skipped = family.hasChamfer ? short(-2) : facing::ChamferItem;
+    const short skipped = SkippedItemOf(family);
     WriteFields<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, p, written);
     if (Contains(written, FacingParam::StartJoint))
         p.SetReal(FacingParam::StartJointDistance, params.start_jiao * JointDistPerCode);
@@ -202,7 +202,7 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     if (item == HeaderTabPageHQB::FlipBox)
         flippedTypes = TurnCodes(p, WallPanelFamily, WallPanelParam::StartType, WallPanelParam::EndType);
     std::vector<const char*> written;
-    WriteFields<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p, written);
+    WriteFields<HuqiangbanParams>(settings, item, isSync, NoSkippedItem, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p, written);
     for (const PanelListField& list : wallpanel::Lists) {
         if (!Selects(item, isSync, list.item, false))
             continue;

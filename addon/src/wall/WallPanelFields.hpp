@@ -137,6 +137,15 @@ constexpr short ChamferItem = FI::ChamferEdit;
 
 }  // namespace facing
 
+// The item of no row: -1 is taken by the rows that are read but never written.
+constexpr short NoSkippedItem = -2;
+
+// The item whose rows a family leaves out: the chamfer, on the facings without one.
+inline short SkippedItemOf(const PanelFamily& family)
+{
+    return family.isWallPanel || family.hasChamfer ? NoSkippedItem : facing::ChamferItem;
+}
+
 // The page's bindings of a family's fields (but those of `skippedItem`): each
 // in the control its row names, shown as the row says.
 template <typename Settings, typename Record, std::size_t NS, std::size_t NB, std::size_t NR>

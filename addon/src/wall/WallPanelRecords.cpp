@@ -61,7 +61,7 @@ void LoadHuqiangbanFromObject(HuqiangbanSettings& settings, API_Guid object)
     const PlacedPart part(object);
     HuqiangbanParams loaded = settings;
     if (!part.IsRead() ||
-        !ReadFields<HuqiangbanParams>(loaded, part.Params(), wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, -2))
+        !ReadFields<HuqiangbanParams>(loaded, part.Params(), wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, NoSkippedItem))
         return;
     for (const PanelListField& list : wallpanel::Lists) {
         loaded.*list.spacings = FirstValues(part.Params().Numbers(list.spacingName), loaded.*list.count);
@@ -79,7 +79,7 @@ void LoadFacing(FacingPanelParams& params, const PanelFamily& family, const API_
     const PlacedPart part(object);
     FacingPanelParams loaded = params;
     if (part.IsRead() && ReadFields<FacingPanelParams>(loaded, part.Params(), facing::Shorts, facing::Bools, facing::Reals,
-                                                       family.hasChamfer ? short(-2) : facing::ChamferItem))
+                                                       SkippedItemOf(family)))
         params = loaded;
 }
 
