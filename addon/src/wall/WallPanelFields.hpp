@@ -172,8 +172,7 @@ std::vector<FieldBinding<Settings>> PanelBindings(const PanelField<Record, short
                 return;
             }
         }
-        bindings.push_back({item, f.control, [member](const Settings& r) { return double(r.*member); },
-                            [member](Settings& r, double v) { r.*member = static_cast<T>(v); }});
+        bindings.push_back(Bound<Settings>(item, f.control, member));
     };
     for (const auto& f : shorts)
         add(f);
