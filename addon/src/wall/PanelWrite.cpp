@@ -34,18 +34,15 @@ bool Writes(const Row& f, short item, bool isSync, short skippedItem)
     return f.item != skippedItem && Selects(item, isSync, f.item, f.notOnSync) && std::strcmp(f.name, SizeParam) != 0;
 }
 
-// Writes the fields `item` selects (but those of `skippedItem`) into the
-// parameters; the names of the whole numbers written go into `written`.
+// Writes the fields `item` selects (but those of `skippedItem`) into the parameters.
 template <typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
 void WriteFields(const Record& record, short item, bool isSync, short skippedItem, const PanelField<Record, short> (&shorts)[NS],
                  const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR],
-                 const PartParams& params, std::vector<const char*>& written)
+                 const PartParams& params)
 {
     for (const auto& f : shorts)
-        if (Writes(f, item, isSync, skippedItem)) {
+        if (Writes(f, item, isSync, skippedItem))
             params.SetReal(f.name, double(record.*f.member));
-            written.push_back(f.name);
-        }
     for (const auto& f : bools)
         if (Writes(f, item, isSync, skippedItem))
             params.SetReal(f.name, record.*f.member ? 1.0 : 0.0);
@@ -71,9 +68,12 @@ void WriteCodes(const PartParams& p, const std::pair<Int32, Int32>& codes, const
     p.SetReal(endName, double(codes.second));
 }
 
-bool Contains(const std::vector<const char*>& names, const char* name)
+// Whether writing `item` writes the facing's whole number `name`.
+bool WritesFacingShort(const char* name, short item, bool isSync, short skippedItem)
 {
-    return std::any_of(names.begin(), names.end(), [name](const char* n) { return std::strcmp(n, name) == 0; });
+    return std::any_of(std::begin(facing::Shorts), std::end(facing::Shorts), [&](const auto& f) {
+        return std::strcmp(f.name, name) == 0 && Writes(f, item, isSync, skippedItem);
+    });
 }
 
 // The first `count` values, one a row, 0 past the end of the values.
@@ -117,12 +117,11 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
     if (item == FacingItem::FlipBox)
         flippedCodes = TurnCodes(p, family, FacingParam::StartJoint, FacingParam::EndJoint);
     const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
-    std::vector<const char*> written;
     const short skipped = SkippedItemOf(family);
-    WriteFields<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, p, written);
-    if (Contains(written, FacingParam::StartJoint))
+    WriteFields<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, p);
+    if (WritesFacingShort(FacingParam::StartJoint, item, isSync, skipped))
         p.SetReal(FacingParam::StartJointDistance, params.start_jiao * JointDistPerCode);
-    if (Contains(written, FacingParam::EndJoint))
+    if (WritesFacingShort(FacingParam::EndJoint, item, isSync, skipped))
         p.SetReal(FacingParam::EndJointDistance, params.end_jiao * JointDistPerCode);
     if (flippedCodes) {
         WriteCodes(p, *flippedCodes, FacingParam::StartJoint, FacingParam::EndJoint);
@@ -201,8 +200,7 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     std::optional<std::pair<Int32, Int32>> flippedTypes;
     if (item == HeaderTabPageHQB::FlipBox)
         flippedTypes = TurnCodes(p, WallPanelFamily, WallPanelParam::StartType, WallPanelParam::EndType);
-    std::vector<const char*> written;
-    WriteFields<HuqiangbanParams>(settings, item, isSync, NoSkippedItem, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p, written);
+    WriteFields<HuqiangbanParams>(settings, item, isSync, NoSkippedItem, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p);
     for (const PanelListField& list : wallpanel::Lists) {
         if (!Selects(item, isSync, list.item, false))
             continue;
