@@ -137,8 +137,7 @@ void ApplyFacing(const FacingPanelParams& params, const PanelFamily& family, sho
     if (!SelectedObjectsOrParents(objects))
         return;
     for (const API_Guid& object : objects)
-        if (IsObjectOfPart(object, family.partName))
-            WriteFacing(params, family, object, item, isSync);
+        WriteFacing(params, family, object, item, isSync);
 }
 
 // The clicked object of the family, a clicked section element standing for
