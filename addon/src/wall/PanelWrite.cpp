@@ -29,26 +29,20 @@ bool Selects(short item, bool isSync, short rowItem, bool notOnSync)
 constexpr const char* SizeParam = WallPartParam::Length;
 
 template <typename Row>
-bool Writes(const Row& f, short item, bool isSync, short skippedItem)
+bool Writes(const Row& f, short item, bool isSync)
 {
-    return f.item != skippedItem && Selects(item, isSync, f.item, f.notOnSync) && std::strcmp(f.name, SizeParam) != 0;
+    return Selects(item, isSync, f.item, f.notOnSync) && std::strcmp(f.name, SizeParam) != 0;
 }
 
 // Writes the fields `item` selects (but those of `skippedItem`) into the parameters.
-template <typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
-void WriteFields(const Record& record, short item, bool isSync, short skippedItem, const PanelField<Record, short> (&shorts)[NS],
-                 const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR],
-                 const PartParams& params)
+// A switch is written as 1 or 0.
+template <typename Record>
+void WriteFields(const Record& record, short item, bool isSync, short skippedItem, const PartParams& params)
 {
-    for (const auto& f : shorts)
-        if (Writes(f, item, isSync, skippedItem))
+    ForEachPanelField<Record>(skippedItem, [&](const auto& f) {
+        if (Writes(f, item, isSync))
             params.SetReal(f.name, double(record.*f.member));
-    for (const auto& f : bools)
-        if (Writes(f, item, isSync, skippedItem))
-            params.SetReal(f.name, record.*f.member ? 1.0 : 0.0);
-    for (const auto& f : reals)
-        if (Writes(f, item, isSync, skippedItem))
-            params.SetReal(f.name, record.*f.member);
+    });
 }
 
 // The start and end codes a flip writes: each turned over as on the other
@@ -72,7 +66,7 @@ void WriteCodes(const PartParams& p, const std::pair<Int32, Int32>& codes, const
 bool WritesFacingShort(const char* name, short item, bool isSync, short skippedItem)
 {
     return std::any_of(std::begin(facing::Shorts), std::end(facing::Shorts), [&](const auto& f) {
-        return std::strcmp(f.name, name) == 0 && Writes(f, item, isSync, skippedItem);
+        return std::strcmp(f.name, name) == 0 && f.item != skippedItem && Writes(f, item, isSync);
     });
 }
 
@@ -118,7 +112,7 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
         flippedCodes = TurnCodes(p, family, FacingParam::StartJoint, FacingParam::EndJoint);
     const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
     const short skipped = SkippedItemOf(family);
-    WriteFields<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, p);
+    WriteFields<FacingPanelParams>(params, item, isSync, skipped, p);
     if (WritesFacingShort(FacingParam::StartJoint, item, isSync, skipped))
         p.SetReal(FacingParam::StartJointDistance, params.start_jiao * JointDistPerCode);
     if (WritesFacingShort(FacingParam::EndJoint, item, isSync, skipped))
@@ -199,7 +193,7 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     std::optional<std::pair<Int32, Int32>> flippedTypes;
     if (item == HeaderTabPageHQB::FlipBox)
         flippedTypes = TurnCodes(p, WallPanelFamily, WallPanelParam::StartType, WallPanelParam::EndType);
-    WriteFields<HuqiangbanParams>(settings, item, isSync, NoSkippedItem, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p);
+    WriteFields<HuqiangbanParams>(settings, item, isSync, NoSkippedItem, p);
     for (const PanelListField& list : wallpanel::Lists) {
         if (!Selects(item, isSync, list.item, false))
             continue;
