@@ -30,9 +30,7 @@ const short ValueControls[] = {FI::AveragePopUp,        FI::HoleCountEdit,    FI
 template <typename Settings>
 HeaderTabPageFacing<Settings>::HeaderTabPageFacing(const DG::TabControl& tabControl, short tabIndex, short resourceId,
                                                    const PanelFamily& family)
-    : WallTabPage<Settings>(tabControl, tabIndex, resourceId,
-                            PanelBindings<Settings>(facing::Shorts, facing::Bools, facing::Reals,
-                                                    family.hasChamfer ? short(-2) : facing::ChamferItem),
+    : WallTabPage<Settings>(tabControl, tabIndex, resourceId, PanelBindings<Settings, FacingPanelParams>(SkippedItemOf(family)),
                             {CreateButton, SyncButton}),
       family(family)
 {

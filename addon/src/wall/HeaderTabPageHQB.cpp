@@ -36,10 +36,9 @@ const short Labels[] = {H::StartTypeLabel,      H::EndTypeLabel,       H::BasicS
 }  // namespace
 
 HeaderTabPageHQB::HeaderTabPageHQB(const DG::TabControl& tabControl)
-    : WallTabPage<HuqiangbanSettings>(
-          tabControl, TabIndex, ResourceId,
-          PanelBindings<HuqiangbanSettings>(wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, -2),
-          std::vector<short>(std::begin(Buttons), std::end(Buttons)), {StyleRadio, DetailRadio})
+    : WallTabPage<HuqiangbanSettings>(tabControl, TabIndex, ResourceId,
+                                      PanelBindings<HuqiangbanSettings, HuqiangbanParams>(NoSkippedItem),
+                                      std::vector<short>(std::begin(Buttons), std::end(Buttons)), {StyleRadio, DetailRadio})
 {
     for (short id : Labels)
         items[id] = std::make_unique<DG::StaticText>(*this, id);

@@ -1,5 +1,6 @@
 #include "wall/HeaderTabPageSC.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "custom_parts/CustomLibraryParts.hpp"
@@ -22,30 +23,24 @@ std::vector<FieldBinding<S>> Bindings()
     return bindings;
 }
 
-const short Buttons[] = {
-    SC::HeightAdd,         SC::HeightDelete,       SC::HeightFetch,  SC::HeightApply,       SC::StaggerAdd,    SC::StaggerDelete,
-    SC::StaggerFetch,      SC::StaggerApply,       SC::MaterialAdd,  SC::MaterialDelete,    SC::MaterialFetch, SC::MaterialApply,
-    SC::CornerTypesButton, SC::CornerAnglesButton, SC::SyncButton,   SC::CustomPanelButton, SC::ManageButton,  SC::CreateButton,
-    SC::OpeningsButton,    SC::BaseLayersButton,   SC::RefreshButton};
-// The items EnableItems switches: the values (but the material direction and
-// the flip), the lists and the commands on the selection.
-const short Enabled[] = {SC::KindPopUp,          SC::HelpLinePopUp,    SC::LengthEdit,         SC::HeightEdit,
-                         SC::RowJointEdit,       SC::ColumnJointEdit,  SC::ShiftEdit,          SC::BottomEdit,
-                         SC::ThicknessEdit,      SC::MountingPopUp,    SC::HorizontalDivision, SC::RowCountEdit,
-                         SC::VerticalDivision,   SC::ColumnCountEdit,  SC::FinishEdit,         SC::ColumnStartPopUp,
-                         SC::RowStartPopUp,      SC::ChamferEdit,      SC::StartEdgePopUp,     SC::StartCornerPopUp,
-                         SC::EndEdgePopUp,       SC::EndCornerPopUp,   SC::TopEdgePopUp,       SC::BottomEdgePopUp,
-                         SC::RowSplicePopUp,     SC::RowTrimBox,       SC::RowTrimPicker,      SC::ColumnSplicePopUp,
-                         SC::ColumnTrimBox,      SC::ColumnTrimPicker, SC::HeightEditor,       SC::HeightList,
-                         SC::HeightAdd,          SC::HeightDelete,     SC::HeightFetch,        SC::HeightApply,
-                         SC::StaggerEditor,      SC::StaggerList,      SC::StaggerAdd,         SC::StaggerDelete,
-                         SC::StaggerFetch,       SC::StaggerApply,     SC::MaterialEditor,     SC::MaterialList,
-                         SC::MaterialAdd,        SC::MaterialDelete,   SC::MaterialFetch,      SC::MaterialApply,
-                         SC::UnitLength,         SC::UnitWidth,        SC::MaterialCrossBox,   SC::CornerTypesButton,
-                         SC::CornerAnglesButton, SC::SyncButton,       SC::ManageButton,       SC::TopTrimBox,
-                         SC::TopTrimPicker,      SC::BottomTrimBox,    SC::BottomTrimPicker,   SC::StartTrimBox,
-                         SC::StartTrimPicker,    SC::EndTrimBox,       SC::EndTrimPicker,      SC::CustomBox,
-                         SC::CustomPanelPopUp,   SC::HideBox,          SC::RefreshButton};
+// The page's commands besides the lists' buttons.
+const short Commands[] = {SC::CornerTypesButton, SC::CornerAnglesButton, SC::SyncButton,
+                          SC::CustomPanelButton, SC::ManageButton,       SC::CreateButton,
+                          SC::OpeningsButton,    SC::BaseLayersButton,   SC::RefreshButton};
+// The values EnableItems leaves alone, and the commands on the selection it switches.
+const short NotSwitchedValues[] = {SC::MaterialDirectionPopUp, SC::FlipBox};
+const short SwitchedCommands[] = {SC::CornerTypesButton, SC::CornerAnglesButton, SC::SyncButton, SC::ManageButton,
+                                  SC::RefreshButton};
+
+std::vector<short> Buttons()
+{
+    std::vector<short> buttons;
+    for (const WallPavingList& r : Lists)
+        buttons.insert(buttons.end(), {r.add, r.del, r.fetch, r.apply});
+    buttons.insert(buttons.end(), std::begin(Commands), std::end(Commands));
+    return buttons;
+}
+
 // The profile picker each check box switches.
 const std::pair<short, short> SwitchedPickers[] = {
     {SC::RowTrimBox, SC::RowTrimPicker},       {SC::ColumnTrimBox, SC::ColumnTrimPicker}, {SC::TopTrimBox, SC::TopTrimPicker},
@@ -68,8 +63,7 @@ GS::UniString EntryText(const WallPavingList& r, double value)
 }  // namespace
 
 HeaderTabPageSC::HeaderTabPageSC(const DG::TabControl& tabControl)
-    : WallTabPage<WallPavingSettings>(tabControl, TabIndex, ResourceId, Bindings(),
-                                      std::vector<short>(std::begin(Buttons), std::end(Buttons)))
+    : WallTabPage<WallPavingSettings>(tabControl, TabIndex, ResourceId, Bindings(), Buttons())
 {
     for (const WallPavingList& r : Lists) {
         items[r.list] = std::make_unique<DG::SingleSelListBox>(*this, r.list);
@@ -118,9 +112,17 @@ void HeaderTabPageSC::LoadParams(WallPavingSettings settings)
     ItemAs<DG::LengthEdit>(StaggerEditor).SetMax(record.CZ_L);
 }
 
+// The values (but the material direction and the flip), the lists and the
+// commands on the selection.
 void HeaderTabPageSC::EnableItems(bool on)
 {
-    for (short id : Enabled)
+    for (const WallPavingField& row : Fields)
+        if (std::find(std::begin(NotSwitchedValues), std::end(NotSwitchedValues), row.item) == std::end(NotSwitchedValues))
+            items.at(row.item)->SetStatus(on);
+    for (const WallPavingList& r : Lists)
+        for (short id : {r.list, r.editor, r.add, r.del, r.fetch, r.apply})
+            items.at(id)->SetStatus(on);
+    for (short id : SwitchedCommands)
         items.at(id)->SetStatus(on);
     if (on)
         EnableByChoices();

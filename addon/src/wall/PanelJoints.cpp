@@ -28,7 +28,7 @@ short JointAt(const API_Coord& p1, const API_Coord& p2, const API_Coord& p3, con
 
 JointCodes JointCodesOf(const PanelFamily& family) { return family.isWallPanel ? JointCodes{2, 1, 3} : JointCodes{0, 1, -1}; }
 
-short TurnedJointCode(const PanelFamily& family, short code) { return family.isWallPanel ? short(4 - code) : short(-code); }
+Int32 TurnedJointCode(const PanelFamily& family, Int32 code) { return family.isWallPanel ? 4 - code : -code; }
 
 GS::Array<PanelSegment> PanelSegmentsAlongPolyline(const GS::Array<API_Coord>& vertices, const JointCodes& codes)
 {

@@ -18,7 +18,10 @@ JointCodes JointCodesOf(const PanelFamily& family);
 
 // A code as it is written into a panel that lies on the other side of its
 // reference line: 4 - code for wall panels, -code for the others.
-short TurnedJointCode(const PanelFamily& family, short code);
+Int32 TurnedJointCode(const PanelFamily& family, Int32 code);
+
+// The distance a fabric or veneer panel's end keeps per step of its joint code.
+constexpr double JointDistPerCode = 0.025;
 
 struct PanelSegment {
     API_Coord begin;

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr double BaseLayerSpace = 0.04;
-constexpr double JointDistPerCode = 0.025;
 
 // The polyline's vertices in input order; arcs count as straight edges.
 bool AskPolyline(GS::Array<API_Coord>& vertices)
@@ -121,8 +120,8 @@ void PlacePanelOnSegment(const PanelFamily& family, const API_Coord& begin, cons
     if (part.IsRead() && part.Memo().params != nullptr) {
         const PartParams& p = part.Params();
         const bool refside = p.Real(WallPartParam::Flipped) != 0.0;
-        const short startWritten = refside ? TurnedJointCode(family, startCode) : startCode;
-        const short endWritten = refside ? TurnedJointCode(family, endCode) : endCode;
+        const short startWritten = refside ? short(TurnedJointCode(family, startCode)) : startCode;
+        const short endWritten = refside ? short(TurnedJointCode(family, endCode)) : endCode;
         p.SetReal(WallPartParam::Length, length);
         p.SetReal(WallPartParam::Thickness, b);
         if (family.isWallPanel) {

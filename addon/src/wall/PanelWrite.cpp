@@ -11,6 +11,7 @@
 #include "shell/ReadElement.hpp"
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
+#include "wall/PanelJoints.hpp"
 #include "wall/WallPanelFields.hpp"
 #include "wall/WallPartParams.hpp"
 #include "shell/SelectionNeigs.hpp"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr short AllItems = 0;
-constexpr short FlipItem = 36;
-constexpr short WallPanelLengthItem = 18;
-constexpr short FacingLengthItem = 11;
-constexpr double JointDistPerCode = 0.025;
 
 bool Selects(short item, bool isSync, short rowItem, bool notOnSync)
 {
@@ -32,34 +29,45 @@ bool Selects(short item, bool isSync, short rowItem, bool notOnSync)
 constexpr const char* SizeParam = WallPartParam::Length;
 
 template <typename Row>
-bool Writes(const Row& f, short item, bool isSync, short skippedItem)
+bool Writes(const Row& f, short item, bool isSync)
 {
-    return f.item != skippedItem && Selects(item, isSync, f.item, f.notOnSync) && std::strcmp(f.name, SizeParam) != 0;
+    return Selects(item, isSync, f.item, f.notOnSync) && std::strcmp(f.name, SizeParam) != 0;
 }
 
-// Writes the fields `item` selects (but those of `skippedItem`) into the
-// parameters; the names of the whole numbers written go into `written`.
-template <typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
-void WriteFields(const Record& record, short item, bool isSync, short skippedItem, const PanelField<Record, short> (&shorts)[NS],
-                 const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR],
-                 const PartParams& params, std::vector<const char*>& written)
+// Writes the fields `item` selects (but those of `skippedItem`) into the parameters.
+// A switch is written as 1 or 0.
+template <typename Record>
+void WriteFields(const Record& record, short item, bool isSync, short skippedItem, const PartParams& params)
 {
-    for (const auto& f : shorts)
-        if (Writes(f, item, isSync, skippedItem)) {
+    ForEachPanelField<Record>(skippedItem, [&](const auto& f) {
+        if (Writes(f, item, isSync))
             params.SetReal(f.name, double(record.*f.member));
-            written.push_back(f.name);
-        }
-    for (const auto& f : bools)
-        if (Writes(f, item, isSync, skippedItem))
-            params.SetReal(f.name, record.*f.member ? 1.0 : 0.0);
-    for (const auto& f : reals)
-        if (Writes(f, item, isSync, skippedItem))
-            params.SetReal(f.name, record.*f.member);
+    });
 }
 
-bool Contains(const std::vector<const char*>& names, const char* name)
+// The start and end codes a flip writes: each turned over as on the other
+// side of the reference line; none when a value is one no Int32 holds.
+std::optional<std::pair<Int32, Int32>> TurnCodes(const PartParams& p, const PanelFamily& family, const char* startName,
+                                                 const char* endName)
 {
-    return std::any_of(names.begin(), names.end(), [name](const char* n) { return std::strcmp(n, name) == 0; });
+    const std::optional<Int32> start = p.Whole<Int32>(startName), end = p.Whole<Int32>(endName);
+    if (p.HasUnreadableValue())
+        return std::nullopt;
+    return std::make_pair(TurnedJointCode(family, start.value_or(0)), TurnedJointCode(family, end.value_or(0)));
+}
+
+void WriteCodes(const PartParams& p, const std::pair<Int32, Int32>& codes, const char* startName, const char* endName)
+{
+    p.SetReal(startName, double(codes.first));
+    p.SetReal(endName, double(codes.second));
+}
+
+// Whether writing `item` writes the facing's whole number `name`.
+bool WritesFacingShort(const char* name, short item, bool isSync, short skippedItem)
+{
+    return std::any_of(std::begin(facing::Shorts), std::end(facing::Shorts), [&](const auto& f) {
+        return std::strcmp(f.name, name) == 0 && f.item != skippedItem && Writes(f, item, isSync);
+    });
 }
 
 // The first `count` values, one a row, 0 past the end of the values.
@@ -93,29 +101,24 @@ void WriteFacing(const FacingPanelParams& params, const PanelFamily& family, con
 {
     if (!IsObjectOfPart(object, family.partName))
         return;
-    ChangeSize(object, item == FacingLengthItem && !isSync ? &params.A : nullptr, &params.B);
+    ChangeSize(object, item == FacingItem::LengthEdit && !isSync ? &params.A : nullptr, &params.B);
     PlacedPart part(object);
     if (!part.IsRead())
         return;
     const PartParams& p = part.Params();
     // A flip turns the corners over: the codes and their distances change sign.
     std::optional<std::pair<Int32, Int32>> flippedCodes;
-    if (item == FlipItem) {
-        const std::optional<Int32> start = p.Whole<Int32>(FacingParam::StartJoint), end = p.Whole<Int32>(FacingParam::EndJoint);
-        if (!p.HasUnreadableValue())
-            flippedCodes = std::make_pair(-start.value_or(0), -end.value_or(0));
-    }
+    if (item == FacingItem::FlipBox)
+        flippedCodes = TurnCodes(p, family, FacingParam::StartJoint, FacingParam::EndJoint);
     const double startDist = p.Real(FacingParam::StartJointDistance), endDist = p.Real(FacingParam::EndJointDistance);
-    std::vector<const char*> written;
-    const short skipped = family.hasChamfer ? short(-2) : facing::ChamferItem;
-    WriteFields<FacingPanelParams>(params, item, isSync, skipped, facing::Shorts, facing::Bools, facing::Reals, p, written);
-    if (Contains(written, FacingParam::StartJoint))
+    const short skipped = SkippedItemOf(family);
+    WriteFields<FacingPanelParams>(params, item, isSync, skipped, p);
+    if (WritesFacingShort(FacingParam::StartJoint, item, isSync, skipped))
         p.SetReal(FacingParam::StartJointDistance, params.start_jiao * JointDistPerCode);
-    if (Contains(written, FacingParam::EndJoint))
+    if (WritesFacingShort(FacingParam::EndJoint, item, isSync, skipped))
         p.SetReal(FacingParam::EndJointDistance, params.end_jiao * JointDistPerCode);
     if (flippedCodes) {
-        p.SetReal(FacingParam::StartJoint, double(flippedCodes->first));
-        p.SetReal(FacingParam::EndJoint, double(flippedCodes->second));
+        WriteCodes(p, *flippedCodes, FacingParam::StartJoint, FacingParam::EndJoint);
         p.SetReal(FacingParam::StartJointDistance, -startDist);
         p.SetReal(FacingParam::EndJointDistance, -endDist);
     }
@@ -128,8 +131,7 @@ void ApplyFacing(const FacingPanelParams& params, const PanelFamily& family, sho
     if (!SelectedObjectsOrParents(objects))
         return;
     for (const API_Guid& object : objects)
-        if (IsObjectOfPart(object, family.partName))
-            WriteFacing(params, family, object, item, isSync);
+        WriteFacing(params, family, object, item, isSync);
 }
 
 // The clicked object of the family, a clicked section element standing for
@@ -181,7 +183,7 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
 {
     if (!IsObjectOfPart(object, WallPanelFamily.partName))
         return;
-    if (item == WallPanelLengthItem && !isSync)
+    if (item == HeaderTabPageHQB::LengthEdit && !isSync)
         ChangeSize(object, &settings.A, nullptr);
     PlacedPart part(object);
     if (!part.IsRead())
@@ -189,14 +191,9 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
     const PartParams& p = part.Params();
     // A flip turns the ends over: outside (1) and inside (3) change places.
     std::optional<std::pair<Int32, Int32>> flippedTypes;
-    if (item == FlipItem) {
-        const std::optional<Int32> start = p.Whole<Int32>(WallPanelParam::StartType),
-                                   end = p.Whole<Int32>(WallPanelParam::EndType);
-        if (!p.HasUnreadableValue())
-            flippedTypes = std::make_pair(4 - start.value_or(0), 4 - end.value_or(0));
-    }
-    std::vector<const char*> written;
-    WriteFields<HuqiangbanParams>(settings, item, isSync, -2, wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, p, written);
+    if (item == HeaderTabPageHQB::FlipBox)
+        flippedTypes = TurnCodes(p, WallPanelFamily, WallPanelParam::StartType, WallPanelParam::EndType);
+    WriteFields<HuqiangbanParams>(settings, item, isSync, NoSkippedItem, p);
     for (const PanelListField& list : wallpanel::Lists) {
         if (!Selects(item, isSync, list.item, false))
             continue;
@@ -204,10 +201,8 @@ void WriteHuqiangbanToObject(const HuqiangbanSettings& settings, API_Guid object
         p.SetTable(list.spacingName, OneValuePerRow(spacings, spacings.GetSize()));
         p.SetTable(list.widthName, OneValuePerRow(settings.*list.widths, spacings.GetSize()));
     }
-    if (flippedTypes) {
-        p.SetReal(WallPanelParam::StartType, double(flippedTypes->first));
-        p.SetReal(WallPanelParam::EndType, double(flippedTypes->second));
-    }
+    if (flippedTypes)
+        WriteCodes(p, *flippedTypes, WallPanelParam::StartType, WallPanelParam::EndType);
     part.WriteBack();
 }
 

@@ -137,17 +137,44 @@ constexpr short ChamferItem = FI::ChamferEdit;
 
 }  // namespace facing
 
+// The item of no row: -1 is taken by the rows that are read but never written.
+constexpr short NoSkippedItem = -2;
+
+// The item whose rows a family leaves out: the chamfer, on the facings without one.
+inline short SkippedItemOf(const PanelFamily& family)
+{
+    return family.isWallPanel || family.hasChamfer ? NoSkippedItem : facing::ChamferItem;
+}
+
+// Runs `f` on the rows of the record's family (but those of `skippedItem`):
+// the whole numbers, the switches, then the lengths.
+template <typename Record, typename F>
+void ForEachPanelField(short skippedItem, F&& f)
+{
+    auto each = [&](const auto& rows) {
+        for (const auto& row : rows)
+            if (row.item != skippedItem)
+                f(row);
+    };
+    if constexpr (std::is_same_v<Record, HuqiangbanParams>) {
+        each(wallpanel::Shorts);
+        each(wallpanel::Bools);
+        each(wallpanel::Reals);
+    } else {
+        static_assert(std::is_same_v<Record, FacingPanelParams>);
+        each(facing::Shorts);
+        each(facing::Bools);
+        each(facing::Reals);
+    }
+}
+
 // The page's bindings of a family's fields (but those of `skippedItem`): each
 // in the control its row names, shown as the row says.
-template <typename Settings, typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
-std::vector<FieldBinding<Settings>> PanelBindings(const PanelField<Record, short> (&shorts)[NS],
-                                                  const PanelField<Record, bool> (&bools)[NB],
-                                                  const PanelField<Record, double> (&reals)[NR], short skippedItem)
+template <typename Settings, typename Record>
+std::vector<FieldBinding<Settings>> PanelBindings(short skippedItem)
 {
     std::vector<FieldBinding<Settings>> bindings;
-    auto add = [&bindings, skippedItem](const auto& f) {
-        if (f.item == skippedItem)
-            return;
+    ForEachPanelField<Record>(skippedItem, [&bindings](const auto& f) {
         const short item = f.controlItem == ItsItem ? f.item : f.controlItem;
         const auto member = f.member;
         using T = std::remove_reference_t<decltype(std::declval<Settings&>().*member)>;
@@ -163,14 +190,7 @@ std::vector<FieldBinding<Settings>> PanelBindings(const PanelField<Record, short
                 return;
             }
         }
-        bindings.push_back({item, f.control, [member](const Settings& r) { return double(r.*member); },
-                            [member](Settings& r, double v) { r.*member = static_cast<T>(v); }});
-    };
-    for (const auto& f : shorts)
-        add(f);
-    for (const auto& f : bools)
-        add(f);
-    for (const auto& f : reals)
-        add(f);
+        bindings.push_back(Bound<Settings>(item, f.control, member));
+    });
     return bindings;
 }

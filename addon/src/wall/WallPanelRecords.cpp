@@ -1,6 +1,8 @@
 // The wall-panel families and reading a placed object back into a record.
 #include "wall/WallPanelRecords.hpp"
 
+#include <type_traits>
+
 #include "shell/PlacedPart.hpp"
 #include "shell/ReadElement.hpp"
 #include "wall/WallPanelFields.hpp"
@@ -28,17 +30,18 @@ namespace {
 // Reads the fields of the tables (but those of `skippedItem`) from the
 // object's parameters, a field the part lacks as 0; false when a whole
 // number is one no Int32 holds.
-template <typename Record, std::size_t NS, std::size_t NB, std::size_t NR>
-bool ReadFields(Record& record, const PartParams& params, const PanelField<Record, short> (&shorts)[NS],
-                const PanelField<Record, bool> (&bools)[NB], const PanelField<Record, double> (&reals)[NR], short skippedItem)
+template <typename Record>
+bool ReadFields(Record& record, const PartParams& params, short skippedItem)
 {
-    for (const auto& f : shorts)
-        record.*f.member = short(params.Whole<Int32>(f.name).value_or(0));
-    for (const auto& f : bools)
-        record.*f.member = params.Whole<Int32>(f.name).value_or(0) != 0;
-    for (const auto& f : reals)
-        if (f.item != skippedItem)
+    ForEachPanelField<Record>(skippedItem, [&record, &params](const auto& f) {
+        using T = std::remove_reference_t<decltype(record.*f.member)>;
+        if constexpr (std::is_same_v<T, double>)
             record.*f.member = params.Real(f.name, 0.0);
+        else if constexpr (std::is_same_v<T, bool>)
+            record.*f.member = params.Whole<Int32>(f.name).value_or(0) != 0;
+        else
+            record.*f.member = short(params.Whole<Int32>(f.name).value_or(0));
+    });
     return !params.HasUnreadableValue();
 }
 
@@ -60,8 +63,7 @@ void LoadHuqiangbanFromObject(HuqiangbanSettings& settings, API_Guid object)
         return;
     const PlacedPart part(object);
     HuqiangbanParams loaded = settings;
-    if (!part.IsRead() ||
-        !ReadFields<HuqiangbanParams>(loaded, part.Params(), wallpanel::Shorts, wallpanel::Bools, wallpanel::Reals, -2))
+    if (!part.IsRead() || !ReadFields<HuqiangbanParams>(loaded, part.Params(), NoSkippedItem))
         return;
     for (const PanelListField& list : wallpanel::Lists) {
         loaded.*list.spacings = FirstValues(part.Params().Numbers(list.spacingName), loaded.*list.count);
@@ -78,8 +80,7 @@ void LoadFacing(FacingPanelParams& params, const PanelFamily& family, const API_
         return;
     const PlacedPart part(object);
     FacingPanelParams loaded = params;
-    if (part.IsRead() && ReadFields<FacingPanelParams>(loaded, part.Params(), facing::Shorts, facing::Bools, facing::Reals,
-                                                       family.hasChamfer ? short(-2) : facing::ChamferItem))
+    if (part.IsRead() && ReadFields<FacingPanelParams>(loaded, part.Params(), SkippedItemOf(family)))
         params = loaded;
 }
 

@@ -47,6 +47,7 @@ TEST(WallPalette, ItsSizesFollowTheTabAndTheCollapseBox)
     EXPECT_EQ(dialogs::FindPanel(Palette)->width, 545);
     EXPECT_EQ(dialogs::FindPanel(Palette)->height, 670);
     EXPECT_FALSE(Enabled(PavingPage, 20)) << "object controls start off";
+    EXPECT_FALSE(Enabled(PavingPage, 65)) << "so do the lists' buttons";
     session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": 3}])");
     EXPECT_EQ(dialogs::FindPanel(Palette)->height, 560);
     session->Run(R"([{"action": "check", "dialog": "WallModelPanel", "item": 2}])");
@@ -131,6 +132,7 @@ TEST(WallPalette, InASectionThePavingPageCutsOpeningsAndWritesItsValues)
     session->Run(R"([{"action": "view", "marker": "sec1"}, {"action": "select", "elements": ["h1", "wp1"]}])");
     EXPECT_EQ(dialogs::FindItem(Palette, 1)->value, 1.0);
     EXPECT_EQ(dialogs::FindItem(PavingPage, 48)->value, 3.0) << "U形 shows as the third entry";
+    EXPECT_TRUE(Enabled(PavingPage, 65)) << "the stagger list's add button goes on with the values";
     session->Run(R"([{"action": "click", "dialog": "HeaderTabPageSC", "item": 87}])");
     EXPECT_EQ(session->Param("wp1", "holepolynum").reals, (std::vector<double>{0, 4}));
 

@@ -231,11 +231,14 @@ TEST(PanelWrite, InAnElevationASelectedSectionElementStandsForItsPanel)
     EXPECT_DOUBLE_EQ(session->ParamReal("p1", "h"), 0.25);
 
     // Fabric: the flip negates the codes and distances; every write sets the B size.
+    session->Run(R"([{"action": "change", "element": "f1", "set": {"params": {"end_jiao": -1, "end_jiao_dist": -0.025}}}])");
     MenbuSettings fabric;
     fabric.B = 0.04;
     AsCommand("create slab", [&] { ApplyMenbuToSelection(fabric, 36, false); });
     EXPECT_DOUBLE_EQ(session->ParamReal("f1", "start_jiao"), -1.0);
     EXPECT_DOUBLE_EQ(session->ParamReal("f1", "start_jiao_dist"), -0.025);
+    EXPECT_DOUBLE_EQ(session->ParamReal("f1", "end_jiao"), 1.0);
+    EXPECT_DOUBLE_EQ(session->ParamReal("f1", "end_jiao_dist"), 0.025);
     AsCommand("create slab", [&] { ApplyMenbuToSelection(fabric, 77, false); });
     EXPECT_DOUBLE_EQ(session->Element("f1").element.object.yRatio, 0.04);
 }
