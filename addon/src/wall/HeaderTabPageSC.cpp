@@ -36,8 +36,10 @@ std::vector<short> Buttons()
 {
     std::vector<short> buttons;
     for (const WallPavingList& r : Lists)
-        buttons.insert(buttons.end(), {r.add, r.del, r.fetch, r.apply});
-    buttons.insert(buttons.end(), std::begin(Commands), std::end(Commands));
+        for (short button : {r.add, r.del, r.fetch, r.apply})
+            buttons.push_back(button);
+    for (short button : Commands)
+        buttons.push_back(button);
     return buttons;
 }
 
