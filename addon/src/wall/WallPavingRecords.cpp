@@ -115,6 +115,10 @@ bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingPar
         read.custom_panel_names = names(WallPavingParam::CustomPanelNames);
         read.lefttype_text = names(WallPavingParam::StartEdgeNames);
         read.righttype_text = names(WallPavingParam::EndEdgeNames);
+        if (read.pingjie == JointSpliceU)
+            read.pingjie = JointSpliceUChoice;
+        if (read.shujie == JointSpliceU)
+            read.shujie = JointSpliceUChoice;
     }
     params = read;
     return true;

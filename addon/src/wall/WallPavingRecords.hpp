@@ -93,6 +93,6 @@ WallPavingValues WallPavingValuesOf(const WallPavingParams& params, short item, 
 void WriteWallPavingParams(API_Guid element, short item, bool keepSegmentValues, WallPavingParams params);
 
 // Reads a wall-paving object into a record: the sync's reading, and for the
-// tab (`forTab`) also the three name lists.
+// tab (`forTab`) also the three name lists and a joint splice 5 read as 3.
 // False when the object or its part cannot be read.
 bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingParams& params);
