@@ -169,7 +169,8 @@ TEST_F(OutputCreation, ARunThatGoesAheadLeavesOnlyItsOutputs)
         Run({"--model", "model.json", "--out-model", "out.json", "--log", "new/deeper/log.json", "--svg", "plan.svg"});
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_THAT(Contents("out.json"), testing::HasSubstr("\"l1\""));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"model.json", "new", "new/deeper", "new/deeper/log.json", "out.json", "plan.svg"}));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"model.json", "new", "new/deeper", "new/deeper/log.json", "out.json", "plan.svg"}));
 }
 
 }  // namespace
