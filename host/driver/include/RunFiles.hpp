@@ -21,7 +21,11 @@ struct RunFile {
 };
 
 // InputError at the first conflict, naming both files; also, through
-// OutputFile (Sandbox.hpp), for an output that is no regular file.
+// OutputFile (Sandbox.hpp), for an output that is no regular file. Then each
+// output's folder is tried for a new file, as the write will make it (the
+// folders it lacks made and removed again, nothing left behind): InputError,
+// "path: cannot be written: " and the system's reason, for the first that
+// refuses one, so that a run writes all its outputs or none.
 void CheckRunFiles(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs);
 
 // The files a script makes the driver write beside its other outputs, known

@@ -22,7 +22,8 @@ const char* const CommandLineUsage =
     "the script asks for), and with --ui every built palette, dialog and tab page with its items (and beside\n"
     "it the UI files the script's \"ui\" actions took).\n"
     "Exit code 0 when the script ran, 1 on bad input, 2 on a bad command line. Two outputs that are one file,\n"
-    "or an output that is an input (but --out-model over --model), are bad input: nothing runs or is written.\n"
+    "or an output that is an input (but --out-model over --model), or whose folder refuses a new file, are bad\n"
+    "input: nothing runs or is written.\n"
     "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
     "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
@@ -97,7 +98,7 @@ struct Outputs {
 };
 
 // InputError, before anything runs, for an output that cannot be written
-// (RunFiles.hpp) and for a "ui" action with no --ui to write beside.
+// or made (RunFiles.hpp) and for a "ui" action with no --ui to write beside.
 Outputs SettleOutputs(const Arguments& arguments, const ScriptOutputs& scripted, const std::string& scriptPath)
 {
     Outputs outputs;

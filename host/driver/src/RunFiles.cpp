@@ -2,8 +2,13 @@
 #include "RunFiles.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "InputError.hpp"
 #include "Sandbox.hpp"
@@ -47,6 +52,69 @@ bool SameFile(const FileIdentity& a, const FileIdentity& b)
     return a.path == b.path || (a.exists && b.exists && a.device == b.device && a.inode == b.inode);
 }
 
+[[noreturn]] void Unwritable(const RunFile& output, int error)
+{
+    throw InputError(output.path + ": cannot be written: " + std::strerror(error));
+}
+
+// Makes, and removes at once, the file the write makes first: a temporary
+// file beside the output, named after it (Sandbox.cpp), with the folders the
+// write would make for it, which go again too. An existing file is never
+// opened (the name is new and made exclusively), and nothing stays.
+void ProbeOutput(const RunFile& output)
+{
+    const fs::path file(OutputFile(output.path));
+    const std::string name = file.filename().string();
+    if (name.empty() || name == "." || name == "..")
+        Unwritable(output, EISDIR);
+    // The folders that are missing, the nearest first, up to one that exists.
+    std::vector<fs::path> missing;
+    for (fs::path folder = file.parent_path();; folder = folder.parent_path()) {
+        struct stat status {};
+        if (::stat(folder.empty() ? "." : folder.c_str(), &status) == 0) {
+            if (!S_ISDIR(status.st_mode))
+                Unwritable(output, ENOTDIR);
+            break;
+        }
+        // The current folder, or the root, gone: nothing above it to make it in.
+        if (errno != ENOENT || folder.empty() || folder == folder.parent_path())
+            Unwritable(output, errno);
+        missing.push_back(folder);
+    }
+    std::vector<fs::path> made;
+    const auto removeMade = [&made] {
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            ::rmdir(it->c_str());
+    };
+    int error = 0;
+    for (auto it = missing.rbegin(); it != missing.rend() && error == 0; ++it) {
+        if (::mkdir(it->c_str(), 0777) == 0) {
+            made.push_back(*it);
+        } else {
+            // A folder that is there after all ("a/.." once "a" is made) will do.
+            error = errno;
+            struct stat status {};
+            if (error == EEXIST && ::stat(it->c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+                error = 0;
+        }
+    }
+    if (error == 0) {
+        std::string pattern = file.string() + ".tmp-XXXXXX";
+        std::vector<char> probe(pattern.begin(), pattern.end());
+        probe.push_back('\0');
+        const int fd = ::mkstemp(probe.data());
+        if (fd < 0) {
+            error = errno;
+        } else {
+            ::close(fd);
+            ::unlink(probe.data());
+        }
+    }
+    removeMade();
+    if (error != 0)
+        Unwritable(output, error);
+}
+
 }  // namespace
 
 void CheckRunFiles(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs)
@@ -66,6 +134,8 @@ void CheckRunFiles(const std::vector<RunFile>& inputs, const std::vector<RunFile
         }
         written.push_back(file);
     }
+    for (const RunFile& output : outputs)
+        ProbeOutput(output);
 }
 
 }  // namespace driver
