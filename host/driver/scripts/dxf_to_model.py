@@ -4,16 +4,20 @@ a 2D drawing: lines, arcs, circles (whole arcs), polylines (bulges as arc
 angles), fills with their holes and texts with their anchors, on layers named
 as in the drawing, in metres. Blocks are exploded with their transforms.
 
-Usage: dxf_to_model.py DRAWING.dxf
+Usage: dxf_to_model.py [--readers=all|no-light|recovering] DRAWING.dxf
 
 The model goes to standard output (UTF-8). The last line on standard error is
-a JSON object: on success the counts of the entities converted, of those that
-could not be mapped (or that the reader removed), by type, and of the texts
-and layer names whose undecodable bytes became U+FFFD; on failure
+a JSON object: on success the reader that read the drawing ("reader" first:
+"light", "plain" or "recovering", see convert_drawing()), the counts of the
+entities converted, of those that could not be mapped (or that the reader
+removed), by type, and of the texts and layer names whose undecodable bytes
+became U+FFFD; on failure
 {"error": text}. Exit status 0 on success, 1 when the file is no readable
 drawing or would make more than MAX_ENTITIES entities, MAX_POINTS points of
 polylines and fills or MAX_CHARACTERS characters of text, 2 on a bad command
-line, 3 when python3-ezdxf is missing.
+line, 3 when python3-ezdxf is missing. --readers (for the tests) narrows the
+readers tried: all of them (the default), all but the light reading, or the
+recovering reader alone; each gives the same model or the same refusal.
 """
 import bisect
 import gc
@@ -83,6 +87,13 @@ MAX_CHARACTERS = 20000000
 CURVE_TOLERANCE = 1e-9
 
 
+# The readers a drawing may be read by, in the order they are tried, by the
+# option --readers (for the tests): all of them, all but the light reading,
+# or the recovering reader alone.
+READERS = ("light", "plain", "recovering")
+READER_CHOICES = {"all": READERS, "no-light": READERS[1:], "recovering": READERS[2:]}
+
+
 class Skip(Exception):
     """An entity that cannot be mapped; the text names why, for the counts."""
 
@@ -134,31 +145,37 @@ def removal_counter(auditor):
     return RemovalCounter
 
 
-def convert_drawing(filename):
-    """The drawing converted, and its reader's auditor: read without the
-    recovering reader where read_light() vouches for it, else with its plain
-    entities read straight from the file (see read_plain()), else by the
-    recovering reader alone; Refused when the file is empty."""
+def convert_drawing(filename, readers=READERS):
+    """The drawing converted, its reader's auditor and the name of the reader
+    that read it: read without the recovering reader where read_light()
+    vouches for it, else with its plain entities read straight from the file
+    (see read_plain()), else by the recovering reader alone; Refused when the
+    file is empty. `readers` names the readers that may be tried, in that
+    order, the recovering reader always last (the tests compare them)."""
     with open(filename, "rb") as f:
         data = f.read()
     if not data.strip():
         raise Refused("no readable drawing: the file is empty")
-    try:
-        doc, auditor, entities = read_light(data)
-        return converted(doc, entities), auditor
-    except Unvouched:  # found at any entity: the conversion so far is dropped
-        pass
+    if "light" in readers:
+        try:
+            doc, auditor, entities = read_light(data)
+            return converted(doc, entities), auditor, "light"
+        except Unvouched:  # found at any entity: the conversion so far is dropped
+            pass
     load_reader()
     # The reader's own choices are replaced: it reads a drawing of 2007 or later
     # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
     recover.detect_encoding = drawing_encoding
     recover.Auditor = RemovalCounter
-    try:
-        doc, auditor, entities = read_plain(data)
-    except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
-        doc, auditor = recover.read(io.BytesIO(data))
-        entities = doc.modelspace()
-    return converted(doc, entities), auditor
+    if "plain" in readers:
+        try:
+            doc, auditor, entities = read_plain(data)
+        except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
+            pass
+        else:
+            return converted(doc, entities), auditor, "plain"
+    doc, auditor = recover.read(io.BytesIO(data))
+    return converted(doc, doc.modelspace()), auditor, "recovering"
 
 
 def converted(doc, entities):
@@ -1305,7 +1322,11 @@ def main():
     if importlib.util.find_spec("ezdxf") is None:
         report_missing_reader("No module named 'ezdxf'")
         return 3
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    readers = READERS
+    if args and args[0].startswith("--readers="):
+        readers = READER_CHOICES.get(args.pop(0)[len("--readers="):])
+    if len(args) != 1 or readers is None:
         sys.stderr.write("usage: dxf_to_model.py DRAWING.dxf\n")
         return 2
     logging.disable(logging.WARNING)  # the last line on standard error is ours
@@ -1314,7 +1335,7 @@ def main():
     # entities are still collected).
     gc.set_threshold(100000, 20, 100)
     try:
-        converter, auditor = convert_drawing(sys.argv[1])
+        converter, auditor, reader = convert_drawing(args[0], readers)
         refusal = converter.size.refusal()
         if refusal:
             raise Refused(refusal)
@@ -1331,7 +1352,9 @@ def main():
     sys.stdout.flush()
     counts = {"converted": converter.converted, "unmapped": converter.unmapped, "undecodable": converter.undecodable,
               "units": converter.units, "scale": converter.scale}
-    sys.stderr.write(json.dumps(counts, ensure_ascii=False, sort_keys=True) + "\n")
+    # The reader first, so that the driver can take it out of the counts it logs.
+    summary = '{"reader": %s, %s' % (json.dumps(reader), json.dumps(counts, ensure_ascii=False, sort_keys=True)[1:])
+    sys.stderr.write(summary + "\n")
     return 0
 
 if __name__ == "__main__":
