@@ -11,25 +11,26 @@ Usage: readers_agree.py CONVERTER [NAME-PART]: only the drawings whose name
 holds NAME-PART, when given. Exit status 0 when they agree, 1 otherwise.
 """
 import collections
-import importlib.util
 import io
 import json
 import os
 import sys
 import tempfile
+import types
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawings"))
 import reader_drawings  # noqa: E402
 
 
 def converted(converter, path, readers):
-    """(exit status, model, summary as a dict) of the converter run on the drawing with --readers=`readers`."""
-    spec = importlib.util.spec_from_file_location("dxf_to_model", converter)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    """(exit status, model, summary as a dict) of the converter (its code) run
+    on the drawing with --readers=`readers`."""
+    module = types.ModuleType("dxf_to_model")
+    module.__file__ = converter.co_filename
+    exec(converter, module.__dict__)
     saved = sys.argv, sys.stdout, sys.stderr
     out, err = io.TextIOWrapper(io.BytesIO(), encoding="utf-8"), io.StringIO()
-    sys.argv = [converter, "--readers=" + readers, path]
+    sys.argv = [module.__file__, "--readers=" + readers, path]
     sys.stdout, sys.stderr = out, err
     try:
         status = module.main()
@@ -65,11 +66,11 @@ def disagreement(results):
 
 
 def main():
-    sys.dont_write_bytecode = True  # nothing written beside the converter
     if len(sys.argv) not in (2, 3):
         sys.stderr.write("usage: readers_agree.py CONVERTER [NAME-PART]\n")
         return 2
-    converter = sys.argv[1]
+    with open(sys.argv[1], encoding="utf-8") as f:
+        converter = compile(f.read(), sys.argv[1], "exec")
     wanted = sys.argv[2] if len(sys.argv) == 3 else ""
     drawings = {name: data for name, data in reader_drawings.drawings().items() if wanted in name}
     failures, readers = [], collections.Counter()
