@@ -24,8 +24,9 @@ import logging
 import math
 import re
 import sys
+from array import array
 from collections import Counter
-from itertools import compress
+from itertools import compress, repeat
 
 
 def load_reader():
@@ -596,18 +597,79 @@ def tag_lines(codes, values, begin, end):
     return b"".join(out)
 
 
-# How plain_entity() reads a tag: a point (x, y and maybe z), a vertex of a
-# light polyline, a vertex's bulge, a vertex's width (checked, not kept), or a
-# value cast as its group code says.
-POINT, VERTEX, BULGE, WIDTH, VALUE = range(5)
+# How plain_entity() reads a tag besides a light polyline's vertices: a point
+# (x, y and maybe z), or a value cast as its group code says.
+POINT, VALUE = range(2)
+
+
+class VertexPlan:
+    """Where a light polyline's vertices are among its tags: the position of
+    each one's x (its y follows) and of its bulge (-1: none), and the
+    positions of the numbers only checked (a z, widths, a bulge given again
+    or before the first vertex). Read by a loop, or by slices where the
+    vertices are all written alike, so that its cost grows with the vertices
+    as the reading of their tags does."""
+
+    __slots__ = ("xs", "bulges", "checks")
+
+    def __init__(self):
+        self.xs, self.bulges, self.checks = array("q"), array("q"), array("q")
+
+    def vertex(self, k, z):
+        self.xs.append(k)
+        self.bulges.append(-1)
+        if z:
+            self.checks.append(k + 2)
+
+    def bulge(self, k):
+        if not self.xs:  # before the first vertex: dropped, as the reader drops it
+            self.checks.append(k)
+            return
+        if self.bulges[-1] >= 0:  # given twice: the last one counts
+            self.checks.append(self.bulges[-1])
+        self.bulges[-1] = k
+
+    def reader(self):
+        """A function (values, begin) -> [(x, y, bulge)] reading the vertices."""
+        xs, bulges, checks = self.xs, self.bulges, self.checks
+        n = len(xs)
+        step = xs[1] - xs[0]
+        regular = xs == array("q", range(xs[0], xs[0] + n * step, step))
+        if regular and all(b < 0 for b in bulges):
+            bulge = None
+        elif regular and bulges[0] >= 0 and bulges == array("q", range(bulges[0], bulges[0] + n * step, step)):
+            bulge = bulges[0]
+        else:
+            regular = False
+        checks = None if not checks else checks.tolist() if len(checks) < 64 else checks
+        if regular:
+            x, span = xs[0], (n - 1) * step + 1
+
+            def read(v, a):
+                if checks is not None:
+                    for k in checks:
+                        float(v[a + k])
+                at = a + x
+                return list(zip(map(float, v[at:at + span:step]), map(float, v[at + 1:at + 1 + span:step]),
+                                repeat(0.0) if bulge is None else map(float, v[a + bulge:a + bulge + span:step])))
+            return read
+
+        def read_each(v, a):
+            if checks is not None:
+                for k in checks:
+                    float(v[a + k])
+            return [(float(v[a + k]), float(v[a + k + 1]), float(v[a + b]) if b >= 0 else 0.0)
+                    for k, b in zip(xs, bulges)]
+        return read_each
 
 
 def plain_plan(kind, shape):
     """How to read an entity of the given type whose tags have the group codes
     `shape` (the first its type's): the steps (how, position, code, caster or
-    whether a z follows) and the positions of its subclass markers; None when
-    such an entity is not written plainly. Most files write each type in a
-    few shapes, so each is planned once."""
+    whether a z follows), the positions of its subclass markers, and a light
+    polyline's VertexPlan (else None); None when such an entity is not written
+    plainly. Most files write each type in a few shapes, so each is planned
+    once."""
     lwpolyline = kind == b"LWPOLYLINE"
     allowed = COMMON_CODES if lwpolyline else PLAIN_CODES[kind]
     steps, seen, markers = [], set(), []
@@ -618,7 +680,7 @@ def plain_plan(kind, shape):
         if code == 100:
             markers.append(k)
             if lwpolyline and len(markers) == 2:  # AcDbPolyline: the vertices follow
-                allowed, vertices = LWPOLYLINE_CODES, 0
+                allowed, vertices = LWPOLYLINE_CODES, VertexPlan()
             k += 1
             continue
         if vertices is not None and code in (10, 40, 41, 42):
@@ -626,11 +688,13 @@ def plain_plan(kind, shape):
                 if k + 1 >= n or shape[k + 1] != 20:
                     return None
                 z = k + 2 < n and shape[k + 2] == 30
-                steps.append((VERTEX, k, code, z))
-                vertices += 1
+                vertices.vertex(k, z)
                 k += 3 if z else 2
-            else:  # a bulge or width before the first vertex is dropped, as the reader drops it
-                steps.append((BULGE if code == 42 and vertices else WIDTH, k, code, None))
+            elif code == 42:
+                vertices.bulge(k)
+                k += 1
+            else:
+                vertices.checks.append(k)
                 k += 1
             continue
         if code not in allowed or code in seen:
@@ -646,15 +710,17 @@ def plain_plan(kind, shape):
             steps.append((VALUE, k, code, PLAIN_TYPES.get(code, str)))
             k += 1
     if lwpolyline:
-        if len(markers) != 2 or not vertices or vertices < 2:
+        if len(markers) != 2 or len(vertices.xs) < 2:
             return None
     elif any(code not in seen for code in PLAIN_REQUIRED[kind]):
         return None
-    return steps, markers
+    return steps, markers, vertices
 
 
 PLANS = {}  # (type, shape, encoding, escapes): a reader, None for a shape not read plainly
 MAX_PLANS = 1000  # entities of other shapes past these are left to the reader
+# Light polylines of more tags than this are planned each time, not kept.
+MAX_PLANNED_TAGS = 200
 # Values the import reads; the others are only checked to be numbers where
 # they should be (a reader that has to search for the number may refuse the file).
 READ_CODES = frozenset((1, 8, 10, 11, 40, 50, 51, 70, 72, 73, 210, 330))
@@ -663,18 +729,19 @@ READ_CODES = frozenset((1, 8, 10, 11, 40, 50, 51, 70, 72, 73, 210, 330))
 def plain_reader(kind, shape, encoding, escapes):
     """A function (values, begin) -> (values by group code, vertices or None)
     reading an entity of the given type whose tags have the group codes
-    `shape`, compiled from its plan: only numbers (positions and group codes)
-    go into its text. None when such an entity is not written plainly."""
+    `shape`, compiled from its plan (a light polyline's vertices read by its
+    VertexPlan): only numbers (positions and group codes) go into its text.
+    None when such an entity is not written plainly."""
     plan = plain_plan(kind, shape)
     if plan is None:
         return None
-    steps, markers = plan
+    steps, markers, vertices = plan
 
     def text(k):
         decoded = "v[a + %d].decode(E, 'surrogateescape')" % k
         return "U(%s)" % decoded if escapes else decoded
 
-    fields, checks, vertices = [], [], []
+    fields, checks = [], []
     for how, k, code, extra in steps:
         if how == VALUE:
             if extra is str:
@@ -684,30 +751,18 @@ def plain_reader(kind, shape, encoding, escapes):
                 fields.append("%d: %s(v[a + %d])" % (code, extra.__name__, k))
             else:
                 checks.append("%s(v[a + %d])" % (extra.__name__, k))
-        elif how == POINT:
+        else:  # POINT
             fields.append("%d: (%s)" % (code, ", ".join("float(v[a + %d])" % (k + i) for i in range(3 if extra else 2))))
-        elif how == VERTEX:
-            vertices.append(["float(v[a + %d])" % k, "float(v[a + %d])" % (k + 1), "0.0"])
-            if extra:
-                checks.append("float(v[a + %d])" % (k + 2))
-        elif how == BULGE:
-            checks.append(vertices[-1][2])  # a bulge given twice: the last one counts
-            vertices[-1][2] = "float(v[a + %d])" % k
-        else:
-            checks.append("float(v[a + %d])" % k)
-    source = "def read(v, a):\n    (%s,)\n    return {%s}, %s\n" % (
-        ", ".join(checks) or "None", ", ".join(fields),
-        "[%s]" % ", ".join("[%s]" % ", ".join(v) for v in vertices) if kind == b"LWPOLYLINE" else "None")
-    scope = {"E": encoding, "U": unescaped, "float": float, "int": int}
+    if vertices is None:
+        source = "def read(v, a):\n    (%s,)\n    return {%s}, None\n" % (", ".join(checks) or "None", ", ".join(fields))
+    else:
+        source = ("def read(v, a):\n    if v[a + %d] != b'AcDbEntity' or v[a + %d] != b'AcDbPolyline':\n"
+                  "        raise ValueError('not a plain light polyline')\n    (%s,)\n    return {%s}, V(v, a)\n") % (
+            markers[0], markers[1], ", ".join(checks) or "None", ", ".join(fields))
+    scope = {"E": encoding, "U": unescaped, "float": float, "int": int,
+             "V": vertices.reader() if vertices is not None else None}
     exec(compile(source, "<plain %s>" % kind.decode("ascii"), "exec"), scope)
-    read = scope["read"]
-    if kind == b"LWPOLYLINE":
-        def read_lwpolyline(v, a):
-            if v[a + markers[0]] != b"AcDbEntity" or v[a + markers[1]] != b"AcDbPolyline":
-                raise ValueError("not a plain light polyline")
-            return read(v, a)
-        return read_lwpolyline
-    return read
+    return scope["read"]
 
 
 def one_line_text(text):
@@ -736,6 +791,8 @@ def planned_reader(kind, shape, encoding, escapes):
     key = (kind, shape, encoding, escapes)
     read = PLANS.get(key, False)
     if read is False:
+        if len(shape) > MAX_PLANNED_TAGS and kind == b"LWPOLYLINE":
+            return plain_reader(kind, shape, encoding, escapes)
         if len(PLANS) >= MAX_PLANS:
             return None
         read = PLANS[key] = plain_reader(kind, shape, encoding, escapes)
