@@ -267,7 +267,7 @@ def read_plain(data):
         raise Unvouched()
 
     # Handles are unique (a file where they are not is left to the reader to mend).
-    handles = list(compress(values, map((5).__eq__, codes)))
+    handles = structure_handles(codes, values, starts, structure)
     if len(set(handles)) != len(handles):
         raise Unvouched()
 
@@ -324,6 +324,35 @@ def read_plain(data):
     if others != list(doc.modelspace()):
         raise Unvouched()
     return doc, auditor, merged
+
+
+def structure_handles(codes, values, starts, structure):
+    """The handles of the file's structures (entities, objects, table records,
+    blocks: what the reader keeps by handle), as the reader finds each: the
+    first tag of code 5 or 105 before its first subclass marker; other tags of
+    code 5 (the sort handles of a sort table, data) are none. Written alike
+    but for case and spaces, which the reader may not tell apart. Unvouched
+    for a handle inside application data."""
+    handles = []
+    n = len(codes)
+    for i, a in enumerate(starts):
+        k = a + 1
+        if k < n and (codes[k] == 5 or codes[k] == 105):
+            handles.append(values[k].strip().upper())
+            continue
+        if structure[i] == b"SECTION":  # the header's values are no structures
+            continue
+        end = starts[i + 1] if i + 1 < len(starts) else n
+        for k in range(k, end):
+            code = codes[k]
+            if code == 5 or code == 105:
+                handles.append(values[k].strip().upper())
+                break
+            if code == 102:
+                raise Unvouched()
+            if code == 100 or code == 101 or code >= 1000:
+                break
+    return handles
 
 
 class LightLayer:
