@@ -212,6 +212,8 @@ LINKED = (b"VERTEX", b"ATTRIB", b"SEQEND")
 def file_tags(data):
     """The group codes and raw values of the file's tags, as the recovering
     reader's loader yields them: comments dropped, up to EOF."""
+    if b"\r" in data and b"\r\r" not in data:  # CR LF line ends: each value's one CR goes before the split
+        data = data.replace(b"\r\n", b"\n")
     lines = data.split(b"\n")
     if lines and lines[-1] == b"":
         lines.pop()
@@ -300,7 +302,9 @@ def read_plain(data):
     if linking:
         raise Unvouched()
 
-    # The rest of the file, lines of the plain entities left out.
+    # The rest of the file, lines of the plain entities and of the block
+    # definitions nothing names left out.
+    dropped = unused_blocks(codes, values, starts, structure, sections) + dropped
     kept, at = [], 0
     for a, b in dropped:
         kept.append(tag_lines(codes, values, at, a))
@@ -324,6 +328,100 @@ def read_plain(data):
     if others != list(doc.modelspace()):
         raise Unvouched()
     return doc, auditor, merged
+
+
+# What a block definition that nothing names may hold to be left out of what
+# the recovering reader reads: entities it reads as they come, whose audit
+# removes none of them (an insert naming a block defined in the file).
+UNUSED_BLOCK_CONTENT = frozenset((b"LINE", b"ARC", b"CIRCLE", b"LWPOLYLINE", b"TEXT", b"MTEXT", b"SOLID", b"TRACE",
+                                  b"POINT", b"ATTDEF", b"INSERT"))
+# Group codes of texts, where a name may be given.
+TEXT_CODES = frozenset(list(range(10)) + [100, 102] + list(range(300, 310)) + list(range(410, 420)) +
+                       list(range(430, 440)) + list(range(470, 480)) + list(range(1000, 1010)))
+
+
+def unused_blocks(codes, values, starts, structure, sections):
+    """The tag ranges [first, last) of the block definitions of the file's
+    one blocks section that nothing names: a block whose name is no text of
+    the file's other tags (its own definition and table record apart), that
+    is no special one (*Model_Space, anonymous, external), and that holds
+    only UNUSED_BLOCK_CONTENT without application or extended data. The
+    reader gives a block table record without its definition an empty one,
+    which nothing inserts: the model is the same without them. None where
+    the section is written in any other way."""
+    blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
+              and values[starts[i] + 1].strip().upper() == b"BLOCKS"]
+    if len(blocks) != 1:
+        return []
+    n = len(codes)
+
+    def end(i):
+        return starts[i + 1] if i + 1 < len(starts) else n
+
+    definitions = []  # (first and last structure, name as written, whether it may be left out)
+    i = blocks[0] + 1
+    while i < len(structure) and structure[i] == b"BLOCK":
+        j = i + 1
+        while j < len(structure) and structure[j] in UNUSED_BLOCK_CONTENT:
+            j += 1
+        others = j
+        while j < len(structure) and structure[j] not in (b"ENDBLK", b"BLOCK", b"ENDSEC", b"SECTION", b"EOF"):
+            j += 1
+        if j == len(structure) or structure[j] != b"ENDBLK":
+            return []
+        head = {}
+        for k in range(starts[i] + 1, end(i)):
+            head.setdefault(codes[k], values[k])
+        name = head.get(2)
+        try:
+            flags = int(head.get(70, b"0"))
+        except ValueError:
+            flags = -1
+        plain = (others == j and name is not None and name.strip()[:1] not in (b"*", b"") and flags >= 0
+                 and not flags & ~3 and not head.get(1, b"").strip())
+        definitions.append((i, j, name, plain))
+        i = j + 1
+    if i == len(structure) or structure[i] != b"ENDSEC":
+        return []
+    names = {name.lower() for _, _, name, _ in definitions if name is not None}
+
+    def plain_content(i, j):
+        for k in range(starts[i], end(j)):
+            code = codes[k]
+            if code == 102 or code == 101 or code >= 1000 or code == 66:
+                return False
+        for m in range(i + 1, j):
+            if structure[m] == b"INSERT":
+                name = [values[k] for k in range(starts[m], end(m)) if codes[k] == 2]
+                if len(name) != 1 or not name[0].isascii() or name[0].lower() not in names:
+                    return False
+        return True
+
+    candidates = {}
+    for i, j, name, plain in definitions:
+        if plain and plain_content(i, j):
+            candidates[name.strip().upper()] = 0
+    if not candidates:
+        return []
+    # Each candidate's name as a text of the file's tags, then as one of its own definition's and table record's.
+    named = Counter(name for name in map(bytes.upper, map(bytes.strip, compress(values, map(TEXT_CODES.__contains__, codes))))
+                    if name in candidates)
+    own = Counter()
+    for i, j, name, _ in definitions:
+        for k in range(starts[i], end(i)):
+            if codes[k] in TEXT_CODES and values[k].strip().upper() in candidates:
+                own[values[k].strip().upper()] += 1
+    for i, kind in enumerate(structure):
+        if kind == b"BLOCK_RECORD":
+            for k in range(starts[i], end(i)):
+                if codes[k] in TEXT_CODES and values[k].strip().upper() in candidates:
+                    own[values[k].strip().upper()] += 1
+    unused = []
+    for i, j, name, plain in definitions:
+        key = name.strip().upper() if name is not None else None
+        if key in candidates and named[key] == own[key]:
+            unused.append((starts[i], end(j)))
+    return unused
 
 
 def structure_handles(codes, values, starts, structure):
