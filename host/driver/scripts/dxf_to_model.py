@@ -349,6 +349,8 @@ def unused_blocks(codes, values, starts, structure, sections):
     reader gives a block table record without its definition an empty one,
     which nothing inserts: the model is the same without them. None where
     the section is written in any other way."""
+    from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
+
     blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
               and values[starts[i] + 1].strip().upper() == b"BLOCKS"]
     if len(blocks) != 1:
@@ -386,10 +388,30 @@ def unused_blocks(codes, values, starts, structure, sections):
     names = {name.lower() for _, _, name, _ in definitions if name is not None}
 
     def plain_content(i, j):
-        for k in range(starts[i], end(j)):
+        """Whether the reader's loader takes the tags as they are: no repair
+        that could refuse the file (a number to search for, a point out of
+        order), no application data, extended data or attributes."""
+        k, last = starts[i], end(j)
+        while k < last:
             code = codes[k]
-            if code == 102 or code == 101 or code >= 1000 or code == 66:
+            if code == 102 or code == 101 or code >= 1000 or code == 66 or code in BINARY_DATA:
                 return False
+            try:
+                if code in POINT_CODES:
+                    if k + 1 >= last or codes[k + 1] != code + 10:
+                        return False
+                    float(values[k]), float(values[k + 1])
+                    k += 2
+                    if k < last and codes[k] == code + 20:
+                        float(values[k])
+                        k += 1
+                    continue
+                cast = TYPE_TABLE.get(code, str)
+                if cast is not str:
+                    cast(values[k])
+            except ValueError:
+                return False
+            k += 1
         for m in range(i + 1, j):
             if structure[m] == b"INSERT":
                 name = [values[k] for k in range(starts[m], end(m)) if codes[k] == 2]
