@@ -739,11 +739,12 @@ def light_layer(codes, values, begin, end):
 
 def tag_lines(codes, values, begin, end):
     """Tags as the file's lines."""
-    out = []
-    for k in range(begin, end):
-        out.append(b"%d\n" % codes[k])
-        out.append(values[k] + b"\n")
-    return b"".join(out)
+    if begin >= end:
+        return b""
+    lines = [b""] * (2 * (end - begin) + 1)
+    lines[0:-1:2] = map(b"%d".__mod__, codes[begin:end])
+    lines[1::2] = values[begin:end]
+    return b"\n".join(lines)
 
 
 # How plain_entity() reads a tag besides a light polyline's vertices: a point
