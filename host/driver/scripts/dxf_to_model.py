@@ -4,16 +4,20 @@ a 2D drawing: lines, arcs, circles (whole arcs), polylines (bulges as arc
 angles), fills with their holes and texts with their anchors, on layers named
 as in the drawing, in metres. Blocks are exploded with their transforms.
 
-Usage: dxf_to_model.py DRAWING.dxf
+Usage: dxf_to_model.py [--readers=all|no-light|recovering] DRAWING.dxf
 
 The model goes to standard output (UTF-8). The last line on standard error is
-a JSON object: on success the counts of the entities converted, of those that
-could not be mapped (or that the reader removed), by type, and of the texts
-and layer names whose undecodable bytes became U+FFFD; on failure
+a JSON object: on success the reader that read the drawing ("reader" first:
+"light", "plain" or "recovering", see convert_drawing()), the counts of the
+entities converted, of those that could not be mapped (or that the reader
+removed), by type, and of the texts and layer names whose undecodable bytes
+became U+FFFD; on failure
 {"error": text}. Exit status 0 on success, 1 when the file is no readable
 drawing or would make more than MAX_ENTITIES entities, MAX_POINTS points of
 polylines and fills or MAX_CHARACTERS characters of text, 2 on a bad command
-line, 3 when python3-ezdxf is missing.
+line, 3 when python3-ezdxf is missing. --readers (for the tests) narrows the
+readers tried: all of them (the default), all but the light reading, or the
+recovering reader alone; each gives the same model or the same refusal.
 """
 import bisect
 import gc
@@ -84,6 +88,13 @@ MAX_CHARACTERS = 20000000
 CURVE_TOLERANCE = 1e-9
 
 
+# The readers a drawing may be read by, in the order they are tried, by the
+# option --readers (for the tests): all of them, all but the light reading,
+# or the recovering reader alone.
+READERS = ("light", "plain", "recovering")
+READER_CHOICES = {"all": READERS, "no-light": READERS[1:], "recovering": READERS[2:]}
+
+
 class Skip(Exception):
     """An entity that cannot be mapped; the text names why, for the counts."""
 
@@ -135,31 +146,37 @@ def removal_counter(auditor):
     return RemovalCounter
 
 
-def convert_drawing(filename):
-    """The drawing converted, and its reader's auditor: read without the
-    recovering reader where read_light() vouches for it, else with its plain
-    entities read straight from the file (see read_plain()), else by the
-    recovering reader alone; Refused when the file is empty."""
+def convert_drawing(filename, readers=READERS):
+    """The drawing converted, its reader's auditor and the name of the reader
+    that read it: read without the recovering reader where read_light()
+    vouches for it, else with its plain entities read straight from the file
+    (see read_plain()), else by the recovering reader alone; Refused when the
+    file is empty. `readers` names the readers that may be tried, in that
+    order, the recovering reader always last (the tests compare them)."""
     with open(filename, "rb") as f:
         data = f.read()
     if not data.strip():
         raise Refused("no readable drawing: the file is empty")
-    try:
-        doc, auditor, entities = read_light(data)
-        return converted(doc, entities), auditor
-    except Unvouched:  # found at any entity: the conversion so far is dropped
-        pass
+    if "light" in readers:
+        try:
+            doc, auditor, entities = read_light(data)
+            return converted(doc, entities), auditor, "light"
+        except Unvouched:  # found at any entity: the conversion so far is dropped
+            pass
     load_reader()
     # The reader's own choices are replaced: it reads a drawing of 2007 or later
     # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
     recover.detect_encoding = drawing_encoding
     recover.Auditor = RemovalCounter
-    try:
-        doc, auditor, entities = read_plain(data)
-    except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
-        doc, auditor = recover.read(io.BytesIO(data))
-        entities = doc.modelspace()
-    return converted(doc, entities), auditor
+    if "plain" in readers:
+        try:
+            doc, auditor, entities = read_plain(data)
+        except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
+            pass
+        else:
+            return converted(doc, entities), auditor, "plain"
+    doc, auditor = recover.read(io.BytesIO(data))
+    return converted(doc, doc.modelspace()), auditor, "recovering"
 
 
 def converted(doc, entities):
@@ -207,6 +224,13 @@ PLAIN_TYPES = dict.fromkeys((38, 39, 40, 41, 42, 43, 48, 50, 51), float)
 PLAIN_TYPES.update(dict.fromkeys((60, 62, 70, 71, 72, 73, 90, 370, 420, 440), int))
 # Entities that the reader links to the entity before them, up to a SEQEND.
 LINKED = (b"VERTEX", b"ATTRIB", b"SEQEND")
+
+
+# The versions whose entities read_plain() reads as the recovering reader
+# does: 2000 and later (the reader reads those of other versions, and of a
+# drawing whose version it cannot make out, as those of 1992 and before, or
+# upgrades them).
+PLAIN_VERSIONS = frozenset(("AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"))
 
 
 def file_tags(data):
@@ -301,6 +325,11 @@ def read_plain(data):
             codes[k] == 66 and values[k].strip() == b"1" for k in range(a, b)))
     if linking:
         raise Unvouched()
+    # The reader refuses the handle 0 (its database's "none"), and reads the
+    # entities of a drawing whose version it does not know as those of 1992
+    # and before (see PLAIN_VERSIONS).
+    if b"0" in handles or b"$ACADVER" not in data:
+        raise Unvouched()
 
     # The rest of the file, lines of the plain entities and of the block
     # definitions nothing names left out.
@@ -311,6 +340,8 @@ def read_plain(data):
         at = b
     kept.append(tag_lines(codes, values, at, len(codes)))
     doc, auditor = recover.read(io.BytesIO(b"".join(kept)))
+    if doc.loaded_dxfversion not in PLAIN_VERSIONS:
+        raise Unvouched()
 
     paper = doc.block_records.get("*Paper_Space")
     paper = paper.dxf.handle if paper is not None else None
@@ -555,16 +586,15 @@ def read_light(data):
         raise Unvouched()
     values = lines[1::2] + [b"ENTITIES"]
     header, layers, handles = light_sections(codes, values)
+    # The reader reads the entities of a drawing whose version it does not
+    # know as those of 1992 and before.
     version = header.get(b"$ACADVER")
-    if version is None or version[0][0] != 1 or version[0][1].decode(DEFAULT_ENCODING).strip() not in LIGHT_VERSIONS:
+    if version is None or version[0] != 1 or version[1].decode(DEFAULT_ENCODING) not in LIGHT_VERSIONS:
         raise Unvouched()
-    units = header.get(b"$INSUNITS", [(70, b"0")])
-    if units[0][0] != 70:
+    units = header.get(b"$INSUNITS", (70, b"0"))
+    if units[0] != 70:
         raise Unvouched()
-    try:
-        units = int(units[0][1])
-    except ValueError:
-        raise Unvouched()
+    units = int(units[1])  # an integer, as light_header() found
     if b"\\U+" in data or b"\\u+" in data:
         raise Unvouched()
     names = set()
@@ -577,9 +607,11 @@ def read_light(data):
         if name.lower() not in names:
             layers.append(LightLayer(name))
 
+    # The reader refuses the handle 0 (its database's "none"): taken already, for light_entities().
     unique = set(handles)
-    if len(unique) != len(handles):
+    if len(unique) != len(handles) or b"0" in unique:
         raise Unvouched()
+    unique.add(b"0")
     # A drawing with other entities is left to the other readers before any is converted.
     other = OTHER_THAN_PLAIN.search(data, at)
     if other is None or not data.startswith(b"ENDSEC\n", other.end() - 1):
@@ -692,6 +724,7 @@ def light_sections(codes, values):
         elif name == b"TABLE" and section == b"TABLES" and table is None:
             if b - a < 2 or codes[a + 1] != 2 or values[a + 1] != b"LAYER" or b"LAYER" in read:
                 raise Unvouched()
+            light_table_head(codes, values, a + 2, b)
             table = b"LAYER"
             read.add(table)
         elif name == b"ENDTAB" and table is not None and b == a + 1:
@@ -704,19 +737,73 @@ def light_sections(codes, values):
 
 
 def light_header(codes, values, begin, end, header):
-    """The header's tags [begin, end): the tags after LIGHT_HEADER's names, by name."""
-    name = None
+    """The header's tags [begin, end): the value of each of LIGHT_HEADER's
+    names, by name, as (group code, value). Unvouched unless every variable
+    is read as the recovering reader reads it: a name starting with "$",
+    then one value of a type the reader casts (a point as the tags of its
+    coordinates) that it casts without searching; or one of those names twice."""
+    k = begin
+    while k < end:
+        if codes[k] != 9 or not values[k].startswith(b"$") or k + 1 == end:
+            raise Unvouched()
+        name = values[k]
+        size = light_value(codes, values, k + 1, end)
+        if name in LIGHT_HEADER:
+            if name in header or size != 1:
+                raise Unvouched()
+            header[name] = (codes[k + 1], values[k + 1])
+        k += 1 + size
+
+
+# How the recovering reader casts a header value, by group code: a text, a
+# handle (a hexadecimal number), an integer, a real; and the group codes of
+# points' x (y under code + 10, maybe z under code + 20). Other codes are not
+# read without it.
+LIGHT_VALUE_TYPES = dict.fromkeys((1, 2, 3, 6, 7, 8, 345, 346, 349, 390), bytes)
+LIGHT_VALUE_TYPES[5] = lambda value: int(value, 16)
+LIGHT_VALUE_TYPES.update(dict.fromkeys((*range(60, 80), *range(90, 100), *range(170, 180), *range(270, 300),
+                                        *range(370, 390)), int))
+LIGHT_VALUE_TYPES.update(dict.fromkeys((*range(40, 60), *range(140, 150)), float))
+LIGHT_POINT_CODES = frozenset(range(10, 19))
+
+
+def light_value(codes, values, k, end):
+    """How many tags from k the value there takes up; Unvouched for one the
+    recovering reader might cast otherwise (see LIGHT_VALUE_TYPES)."""
+    code = codes[k]
+    try:
+        if code in LIGHT_POINT_CODES:
+            if k + 1 == end or codes[k + 1] != code + 10:
+                raise Unvouched()
+            size = 3 if k + 2 < end and codes[k + 2] == code + 20 else 2
+            for i in range(k, k + size):
+                float(values[i])
+            return size
+        cast = LIGHT_VALUE_TYPES.get(code)
+        if cast is None:
+            raise Unvouched()
+        cast(values[k])
+    except ValueError:
+        raise Unvouched()
+    return 1
+
+
+# The tags of a table's head after its name, and how the reader casts them.
+TABLE_HEAD_TYPES = {5: LIGHT_VALUE_TYPES[5], 100: bytes, 330: bytes, 70: int}
+
+
+def light_table_head(codes, values, begin, end):
+    """Checks the tags [begin, end) of a table's head after its name: each
+    of TABLE_HEAD_TYPES's codes once, cast as the reader casts it; Unvouched otherwise."""
+    seen = set()
     for k in range(begin, end):
-        if codes[k] == 9:
-            name = values[k] if values[k] in LIGHT_HEADER else None
-            if name is not None:
-                if name in header:
-                    raise Unvouched()
-                header[name] = []
-        elif name is not None:
-            header[name].append((codes[k], values[k]))
-    for tags in header.values():
-        if len(tags) != 1:
+        cast = TABLE_HEAD_TYPES.get(codes[k])
+        if cast is None or (codes[k] in seen and codes[k] != 100):
+            raise Unvouched()
+        seen.add(codes[k])
+        try:
+            cast(values[k])
+        except ValueError:
             raise Unvouched()
 
 
@@ -730,6 +817,8 @@ def light_layer(codes, values, begin, end):
         seen[code] = values[k]
     try:
         color, flags = int(seen.get(62, 7)), int(seen.get(70, 0))
+        for code in (290, 370, 420):  # integers to the reader too
+            int(seen.get(code, 0))
     except ValueError:
         raise Unvouched()
     if 2 not in seen or not (-256 < color < 256) or color == 0:
@@ -1512,7 +1601,11 @@ def main():
     if importlib.util.find_spec("ezdxf") is None:
         report_missing_reader("No module named 'ezdxf'")
         return 3
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    readers = READERS
+    if args and args[0].startswith("--readers="):
+        readers = READER_CHOICES.get(args.pop(0)[len("--readers="):])
+    if len(args) != 1 or readers is None:
         sys.stderr.write("usage: dxf_to_model.py DRAWING.dxf\n")
         return 2
     logging.disable(logging.WARNING)  # the last line on standard error is ours
@@ -1521,7 +1614,7 @@ def main():
     # entities are still collected).
     gc.set_threshold(100000, 20, 100)
     try:
-        converter, auditor = convert_drawing(sys.argv[1])
+        converter, auditor, reader = convert_drawing(args[0], readers)
         refusal = converter.size.refusal()
         if refusal:
             raise Refused(refusal)
@@ -1538,7 +1631,9 @@ def main():
     sys.stdout.flush()
     counts = {"converted": converter.converted, "unmapped": converter.unmapped, "undecodable": converter.undecodable,
               "units": converter.units, "scale": converter.scale}
-    sys.stderr.write(json.dumps(counts, ensure_ascii=False, sort_keys=True) + "\n")
+    # The reader first, so that the driver can take it out of the counts it logs.
+    summary = '{"reader": %s, %s' % (json.dumps(reader), json.dumps(counts, ensure_ascii=False, sort_keys=True)[1:])
+    sys.stderr.write(summary + "\n")
     return 0
 
 if __name__ == "__main__":

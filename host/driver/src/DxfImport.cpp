@@ -36,6 +36,21 @@ std::string LastLine(std::string text)
     return text;
 }
 
+// The converter's summary split into the reader it names first and the
+// counts without it (what the log keeps): {"reader": "plain", "converted": ...}
+// gives "plain" and {"converted": ...}.
+void SplitReader(DxfImport& result)
+{
+    const std::string head = "{\"reader\": \"";
+    if (result.counts.compare(0, head.size(), head) != 0)
+        return;
+    const std::size_t end = result.counts.find("\", ", head.size());
+    if (end == std::string::npos)
+        return;
+    result.reader = result.counts.substr(head.size(), end - head.size());
+    result.counts = "{" + result.counts.substr(end + 3);
+}
+
 }  // namespace
 
 DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
@@ -49,7 +64,7 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
     const std::string out = folder + "/model.json", err = folder + "/messages.txt";
     // -I: no user site packages, no PYTHON* variables.
     const ChildRun run = RunChild({Python, "-I", ZARVO_DXF_CONVERTER, dxfPath}, out, err, timeLimitSeconds);
-    DxfImport result{ReadAll(out), LastLine(ReadAll(err))};
+    DxfImport result{ReadAll(out), LastLine(ReadAll(err)), {}};
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     const std::string refused = dxfPath + ": the drawing could not be converted: ";
@@ -62,6 +77,7 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
     }
     if (!run.exited || run.exitCode != 0)
         throw InputError(refused + (result.counts.empty() ? std::string("the converter stopped") : result.counts));
+    SplitReader(result);
     return result;
 }
 

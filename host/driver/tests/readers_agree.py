@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""The converter's readers agree: each drawing of drawings/reader_drawings.py
+is converted three ways, as the converter chooses (the light reading, the
+plain reading, the recovering reader, the first that vouches for the
+drawing), without the light reading, and by the recovering reader alone (the
+oracle). All three give the same model and the same counts, or all refuse
+the drawing. Each conversion runs in a fresh copy of the converter, as its
+own process would.
+
+Usage: readers_agree.py CONVERTER [NAME-PART]: only the drawings whose name
+holds NAME-PART, when given. Exit status 0 when they agree, 1 otherwise.
+"""
+import collections
+import io
+import json
+import os
+import sys
+import tempfile
+import types
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawings"))
+import reader_drawings  # noqa: E402
+
+
+def converted(converter, path, readers):
+    """(exit status, model, summary as a dict) of the converter (its code) run
+    on the drawing with --readers=`readers`."""
+    module = types.ModuleType("dxf_to_model")
+    module.__file__ = converter.co_filename
+    exec(converter, module.__dict__)
+    saved = sys.argv, sys.stdout, sys.stderr
+    out, err = io.TextIOWrapper(io.BytesIO(), encoding="utf-8"), io.StringIO()
+    sys.argv = [module.__file__, "--readers=" + readers, path]
+    sys.stdout, sys.stderr = out, err
+    try:
+        status = module.main()
+    finally:
+        sys.argv, sys.stdout, sys.stderr = saved
+    out.flush()
+    lines = err.getvalue().splitlines()
+    return status, out.detach().getvalue(), json.loads(lines[-1]) if lines else None
+
+
+def disagreement(results):
+    """What the three conversions (all readers, no light reading, the recovering reader) disagree on, or None."""
+    (status, model, summary), *others = results
+    oracle = results[-1]
+    if oracle[0] != 0:
+        if any(r[0] != oracle[0] for r in results):
+            return "refused by the recovering reader (%s), not by all: exit %s" % (
+                oracle[2], [r[0] for r in results])
+        return None
+    if oracle[2].get("reader") != "recovering":
+        return "the recovering reader alone was not used: %s" % oracle[2]
+    if results[1][2] and results[1][2].get("reader") == "light":
+        return "the light reading was used without it"
+    for name, (status, model, summary) in zip(("as chosen", "without the light reading"), results[:2]):
+        if status != 0:
+            return "%s: refused (%s), where the recovering reader converts it" % (name, summary)
+        if model != oracle[1]:
+            return "%s (%s): another model" % (name, summary.get("reader"))
+        counts = dict(summary, reader=None), dict(oracle[2], reader=None)
+        if counts[0] != counts[1]:
+            return "%s (%s): other counts %s, not %s" % (name, summary.get("reader"), counts[0], counts[1])
+    return None
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.stderr.write("usage: readers_agree.py CONVERTER [NAME-PART]\n")
+        return 2
+    with open(sys.argv[1], encoding="utf-8") as f:
+        converter = compile(f.read(), sys.argv[1], "exec")
+    wanted = sys.argv[2] if len(sys.argv) == 3 else ""
+    drawings = {name: data for name, data in reader_drawings.drawings().items() if wanted in name}
+    failures, readers = [], collections.Counter()
+    with tempfile.TemporaryDirectory(prefix="zarvo-readers-") as folder:
+        path = os.path.join(folder, "drawing.dxf")
+        for name, data in sorted(drawings.items()):
+            with open(path, "wb") as f:
+                f.write(data)
+            results = [converted(converter, path, readers) for readers in ("all", "no-light", "recovering")]
+            readers[results[0][2].get("reader", "refused") if results[0][2] else "stopped"] += 1
+            why = disagreement(results)
+            if why is not None:
+                failures.append("%s: %s" % (name, why))
+    for failure in failures:
+        print("DISAGREE " + failure)
+    print("%d drawings, read by %s; %d disagree" % (len(drawings), dict(sorted(readers.items())), len(failures)))
+    # The fast readers are tried on every family: a test where they never vouch would compare nothing.
+    if not wanted and (readers["light"] < 20 or readers["plain"] < 20):
+        print("too few drawings read by the fast readers")
+        return 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
