@@ -197,7 +197,7 @@ class Unvouched(Exception):
 class Plain:
     """A model-space entity read straight from its tags: its type and its
     values by group code (points as tuples, texts decoded), a light
-    polyline's vertices as (x, y, bulge)."""
+    polyline's Vertices."""
 
     __slots__ = ("kind", "values", "vertices")
 
@@ -841,6 +841,11 @@ def tag_lines(codes, values, begin, end):
 POINT, VALUE = range(2)
 
 
+# How CAD programs write each vertex of a light polyline: its x and y, then
+# maybe its z, widths or bulge.
+VERTEX_PATTERNS = ((10, 20), (10, 20, 42), (10, 20, 40, 41), (10, 20, 40, 41, 42), (10, 20, 30), (10, 20, 30, 42))
+
+
 class VertexPlan:
     """Where a light polyline's vertices are among its tags: the position of
     each one's x (its y follows) and of its bulge (-1: none), and the
@@ -860,6 +865,36 @@ class VertexPlan:
         if z:
             self.checks.append(k + 2)
 
+    def run(self, shape, k):
+        """The vertices from position k, where they are all written alike
+        (one of VERTEX_PATTERNS) up to the end of their tags or to tags of
+        none of theirs: their positions taken at once. The position after
+        them, or k where they are not."""
+        if self.xs:
+            return k
+        n = len(shape)
+        try:
+            last = n - 1 - shape[::-1].index(10)
+        except ValueError:
+            return k
+        for pattern in VERTEX_PATTERNS:
+            size = len(pattern)
+            count = (last - k) // size + 1
+            end = k + count * size
+            if ((last - k) % size or shape[k:end] != pattern * count
+                    or (end < n and shape[end] in (10, 20, 30, 40, 41, 42))):
+                continue
+            self.xs.extend(range(k, end, size))
+            if 42 in pattern:
+                self.bulges.extend(range(k + pattern.index(42), end, size))
+            else:
+                self.bulges.extend(repeat(-1, count))
+            for code in (30, 40, 41):
+                if code in pattern:
+                    self.checks.extend(range(k + pattern.index(code), end, size))
+            return end
+        return k
+
     def bulge(self, k):
         if not self.xs:  # before the first vertex: dropped, as the reader drops it
             self.checks.append(k)
@@ -869,7 +904,7 @@ class VertexPlan:
         self.bulges[-1] = k
 
     def reader(self):
-        """A function (values, begin) -> [(x, y, bulge)] reading the vertices."""
+        """A function (values, begin) -> Vertices reading the vertices."""
         xs, bulges, checks = self.xs, self.bulges, self.checks
         n = len(xs)
         step = xs[1] - xs[0]
@@ -889,17 +924,33 @@ class VertexPlan:
                     for k in checks:
                         float(v[a + k])
                 at = a + x
-                return list(zip(map(float, v[at:at + span:step]), map(float, v[at + 1:at + 1 + span:step]),
-                                repeat(0.0) if bulge is None else map(float, v[a + bulge:a + bulge + span:step])))
+                return Vertices(array("d", map(float, v[at:at + span:step])), array("d", map(float, v[at + 1:at + 1 + span:step])),
+                                None if bulge is None else array("d", map(float, v[a + bulge:a + bulge + span:step])))
             return read
 
         def read_each(v, a):
             if checks is not None:
                 for k in checks:
                     float(v[a + k])
-            return [(float(v[a + k]), float(v[a + k + 1]), float(v[a + b]) if b >= 0 else 0.0)
-                    for k, b in zip(xs, bulges)]
+            return Vertices(array("d", [float(v[a + k]) for k in xs]), array("d", [float(v[a + k + 1]) for k in xs]),
+                            array("d", [float(v[a + b]) if b >= 0 else 0.0 for b in bulges]))
         return read_each
+
+
+class Vertices:
+    """A light polyline's vertices read straight, as (x, y, bulge) in order:
+    held as arrays of numbers (no bulges: all 0)."""
+
+    __slots__ = ("xs", "ys", "bulges")
+
+    def __init__(self, xs, ys, bulges):
+        self.xs, self.ys, self.bulges = xs, ys, bulges
+
+    def __len__(self):
+        return len(self.xs)
+
+    def __iter__(self):
+        return zip(self.xs, self.ys, repeat(0.0) if self.bulges is None else self.bulges)
 
 
 def plain_plan(kind, shape):
@@ -923,6 +974,11 @@ def plain_plan(kind, shape):
             k += 1
             continue
         if vertices is not None and code in (10, 40, 41, 42):
+            if code == 10 and not vertices.xs:
+                end = vertices.run(shape, k)
+                if end > k:
+                    k = end
+                    continue
             if code == 10:
                 if k + 1 >= n or shape[k + 1] != 20:
                     return None
