@@ -231,7 +231,7 @@ void ImportOfficeSheet(benchmark::State& state) { ImportSheet(state, true); }
 void ConvertCadFloor(benchmark::State& state)
 {
     const fs::path file = BenchFile("cad-floor", state.range(0)), count = file.string() + ".count";
-    const std::string writer = (fs::path(__FILE__).parent_path() / "cad_saved_floor.py").string();
+    const std::string writer = std::string(ZARVO_DRIVER_BENCH_DIR) + "/cad_saved_floor.py";
     const driver::ChildRun run =
         driver::RunChild({"/usr/bin/python3", "-I", writer, std::to_string(state.range(0)), file.string()}, count.string(),
                          file.string() + ".messages", 600.0);
