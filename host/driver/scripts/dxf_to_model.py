@@ -333,7 +333,7 @@ def read_plain(data):
 
     # The rest of the file, lines of the plain entities and of the block
     # definitions nothing names left out.
-    dropped = unused_blocks(codes, values, starts, structure, sections) + dropped
+    dropped = sorted(unused_blocks(codes, values, starts, structure, sections) + dropped)
     kept, at = [], 0
     for a, b in dropped:
         kept.append(tag_lines(codes, values, at, a))
@@ -373,8 +373,8 @@ TEXT_CODES = frozenset(list(range(10)) + [100, 102] + list(range(300, 310)) + li
 
 def unused_blocks(codes, values, starts, structure, sections):
     """The tag ranges [first, last) of the block definitions of the file's
-    one blocks section that nothing names: a block whose name is no text of
-    the file's other tags (its own definition and table record apart), that
+    one blocks section that nothing names: a block of one name that is no
+    text of the file's other tags (its own definition and table record apart), that
     is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
@@ -402,10 +402,11 @@ def unused_blocks(codes, values, starts, structure, sections):
             j += 1
         if j == len(structure) or structure[j] != b"ENDBLK":
             return []
-        head = {}
+        head, named_as = {}, 0
         for k in range(starts[i] + 1, end(i)):
             head.setdefault(codes[k], values[k])
-        name = head.get(2)
+            named_as += codes[k] == 2
+        name = head.get(2) if named_as == 1 else None
         try:
             flags = int(head.get(70, b"0"))
         except ValueError:
@@ -460,14 +461,10 @@ def unused_blocks(codes, values, starts, structure, sections):
     named = Counter(name for name in map(bytes.upper, map(bytes.strip, compress(values, map(TEXT_CODES.__contains__, codes))))
                     if name in candidates)
     own = Counter()
-    for i, j, name, _ in definitions:
-        for k in range(starts[i], end(i)):
-            if codes[k] in TEXT_CODES and values[k].strip().upper() in candidates:
-                own[values[k].strip().upper()] += 1
     for i, kind in enumerate(structure):
-        if kind == b"BLOCK_RECORD":
+        if kind == b"BLOCK" or kind == b"BLOCK_RECORD":
             for k in range(starts[i], end(i)):
-                if codes[k] in TEXT_CODES and values[k].strip().upper() in candidates:
+                if (codes[k] == 2 or (codes[k] == 3 and kind == b"BLOCK")) and values[k].strip().upper() in candidates:
                     own[values[k].strip().upper()] += 1
     unused = []
     for i, j, name, plain in definitions:

@@ -112,6 +112,8 @@ TEST_F(CadSavedDrawing, TakesTheFastReadingWithTheRecoveringReadersModel)
         {"a block named only in the header", "plain"},
         {"a block inserted by its name in another case", "plain"},
         {"a block inserted only from a block nothing inserts", "plain"},
+        {"the blocks after the entities", "plain"},
+        {"an unused block named twice, the second time as one inserted", "plain"},
         {"an unused block inserting a block defined nowhere", "plain"},
         {"an unused block inserting one defined", "plain"},
         {"an unused block with a coordinate that is no number", ""},

@@ -83,6 +83,21 @@ def in_block(text, name, tags):
     return text[:at] + tags.replace(b"\n", b"\r\n") + text[at:]
 
 
+def blocks_after_entities(text):
+    """The drawing with its blocks section moved after its entities section."""
+    start = text.index(b"  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n")
+    end = text.index(b"  0\r\nENDSEC\r\n", start) + len(b"  0\r\nENDSEC\r\n")
+    blocks, rest = text[start:end], text[:start] + text[end:]
+    at = rest.index(b"  0\r\nENDSEC\r\n", rest.index(b"  2\r\nENTITIES\r\n")) + len(b"  0\r\nENDSEC\r\n")
+    return rest[:at] + blocks + rest[at:]
+
+
+def named_twice(text, name, other):
+    """The drawing with block `name`'s definition naming it `other` too."""
+    at = text.index(b"\r\n  2\r\n%s\r\n 70\r\n" % name) + 2
+    return text[:at] + b"  2\r\n%s\r\n" % other + text[at:]
+
+
 def long_polyline(vertex, count, owned):
     """A drawing of one light polyline of `count` vertices, each written by vertex(k)."""
     parts = ["  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
@@ -105,6 +120,8 @@ def drawings():
         "a block named only in the header": saved(floor(named_in_header)),
         "a block inserted by its name in another case": saved(floor(inserted_in_other_case)),
         "a block inserted only from a block nothing inserts": saved(floor(inserted_from_unused)),
+        "the blocks after the entities": blocks_after_entities(base),
+        "an unused block named twice, the second time as one inserted": named_twice(base, b"LIB-12", b"CHAIR"),
         "an unused block inserting a block defined nowhere": saved(floor(unused_inserting("NOWHERE"))),
         "an unused block inserting one defined": saved(floor(unused_inserting("LIB-08"))),
         "an unused block with a coordinate that is no number":
