@@ -90,8 +90,9 @@ protected:
             EXPECT_EQ(chosen.model, oracle.model);
             EXPECT_EQ(chosen.summary, oracle.summary);
             EXPECT_EQ(chosen.reader, expected);
-            if (oracle.exitCode == 0)
+            if (oracle.exitCode == 0) {
                 EXPECT_EQ(oracle.reader, "recovering");
+            }
         }
     }
 
