@@ -374,8 +374,8 @@ TEXT_CODES = frozenset(list(range(10)) + [100, 102] + list(range(300, 310)) + li
 def unused_blocks(codes, values, starts, structure, sections):
     """The tag ranges [first, last) of the block definitions of the file's
     one blocks section that nothing names: a block of one name that is no
-    text of the file's other tags (its own definition and table record apart), that
-    is no special one (*Model_Space, anonymous, external), and that holds
+    text of the file's other tags (its own definition and table record
+    apart), that is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
     which nothing inserts: the model is the same without them. None where
@@ -458,8 +458,8 @@ def unused_blocks(codes, values, starts, structure, sections):
     if not candidates:
         return []
     # Each candidate's name as a text of the file's tags, then as one of its own definition's and table record's.
-    named = Counter(name for name in map(bytes.upper, map(bytes.strip, compress(values, map(TEXT_CODES.__contains__, codes))))
-                    if name in candidates)
+    texts = map(bytes.upper, map(bytes.strip, compress(values, map(TEXT_CODES.__contains__, codes))))
+    named = Counter(name for name in texts if name in candidates)
     own = Counter()
     for i, kind in enumerate(structure):
         if kind == b"BLOCK" or kind == b"BLOCK_RECORD":
@@ -921,7 +921,8 @@ class VertexPlan:
                     for k in checks:
                         float(v[a + k])
                 at = a + x
-                return Vertices(array("d", map(float, v[at:at + span:step])), array("d", map(float, v[at + 1:at + 1 + span:step])),
+                return Vertices(array("d", map(float, v[at:at + span:step])),
+                                array("d", map(float, v[at + 1:at + 1 + span:step])),
                                 None if bulge is None else array("d", map(float, v[a + bulge:a + bulge + span:step])))
             return read
 
