@@ -116,6 +116,10 @@ TEST(PlainDrawing, ConvertsAsTheRecoveringReaderDoes)
         const driver::DxfImport read = driver::ImportDxf(plain.string()), oracle = driver::ImportDxf(whole.string());
         EXPECT_EQ(read.model, oracle.model);
         EXPECT_EQ(read.counts, oracle.counts);
+        // The reader is named apart from the counts the log keeps.
+        EXPECT_EQ(oracle.reader, "recovering");
+        EXPECT_THAT(read.reader, testing::AnyOf("light", "plain", "recovering"));
+        EXPECT_EQ(read.counts.rfind("{\"converted\": ", 0), 0u) << read.counts;
     }
     fs::remove_all(folder);
 }

@@ -364,6 +364,8 @@ def mutated(text, rng):
     """The drawing with one tag's value or group code replaced, or a tag removed or repeated."""
     lines = text.split(b"\n")
     tags = (len(lines) - 1) // 2
+    if tags < 1:
+        return text
     k = 2 * rng.randrange(tags)
     change = rng.randrange(4)
     if change == 0:
