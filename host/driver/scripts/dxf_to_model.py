@@ -30,7 +30,7 @@ import re
 import sys
 from array import array
 from collections import Counter
-from itertools import compress, repeat
+from itertools import compress, islice, repeat
 
 
 def load_reader():
@@ -236,16 +236,21 @@ PLAIN_VERSIONS = frozenset(("AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "A
 def file_tags(data):
     """The group codes and raw values of the file's tags, as the recovering
     reader's loader yields them: comments dropped, up to EOF."""
-    if b"\r" in data and b"\r\r" not in data:  # CR LF line ends: each value's one CR goes before the split
-        data = data.replace(b"\r\n", b"\n")
-    lines = data.split(b"\n")
+    # CR LF line ends throughout: split at them (each value's one CR goes),
+    # without a copy of the file.
+    crlf = b"\r" in data and b"\r\r" not in data and data.count(b"\n") == data.count(b"\r\n")
+    lines = data.split(b"\r\n" if crlf else b"\n")
     if lines and lines[-1] == b"":
         lines.pop()
     if len(lines) % 2:  # a group code without a value ends the tags
         int(lines.pop())
-    codes = list(map(int, lines[0::2]))
+    codes = list(map(int, islice(lines, 0, None, 2)))
     values = lines[1::2]
-    if b"\r" in data:
+    del lines  # the code lines, as bytes
+    if crlf:
+        if values and values[-1].endswith(b"\r"):  # the last line, without a line end
+            values[-1] = values[-1].rstrip(b"\r")
+    elif b"\r" in data:
         values = [v.rstrip(b"\r") for v in values]
     if 999 in codes:
         kept = [k for k, code in enumerate(codes) if code != 999]
@@ -297,6 +302,7 @@ def read_plain(data):
     if len(set(handles)) != len(handles):
         raise Unvouched()
 
+    unused = unused_blocks(codes, values, starts, structure, sections)
     order = []  # Plain entities and the handles of the others, in file order
     dropped = []  # (first, last) tag ranges of the plain entities
     linking = False
@@ -309,6 +315,7 @@ def read_plain(data):
         if plain is not None:
             order.append(plain)
             dropped.append((a, b))
+            values[a:b] = [None] * (b - a)  # read: its tags are not held any longer
             continue
         if linking:
             linking = kind != b"SEQEND"
@@ -333,13 +340,15 @@ def read_plain(data):
 
     # The rest of the file, lines of the plain entities and of the block
     # definitions nothing names left out.
-    dropped = sorted(unused_blocks(codes, values, starts, structure, sections) + dropped)
+    dropped = sorted(unused + dropped)
     kept, at = [], 0
     for a, b in dropped:
         kept.append(tag_lines(codes, values, at, a))
         at = b
     kept.append(tag_lines(codes, values, at, len(codes)))
-    doc, auditor = recover.read(io.BytesIO(b"".join(kept)))
+    rest = b"".join(kept)
+    del kept, codes, values, starts, structure  # the file's tags are not held while the reader reads the rest
+    doc, auditor = recover.read(io.BytesIO(rest))
     if doc.loaded_dxfversion not in PLAIN_VERSIONS:
         raise Unvouched()
 
