@@ -12,6 +12,14 @@
 // file was written), us_per_entity the mean per entity. The converter should
 // take at most 40 us an entity at 50,000 entities, and grow at most 12 times
 // from 5,000 to 50,000.
+//
+// ConvertCadFloor/N is the converter on an office floor of about N entities
+// as a CAD program saves it, written by cad_saved_floor.py beside this file
+// (classes, tables with owner handles, a block library mostly unused, doors,
+// chairs and room tags inserted, hatched columns, dimensions, a sort table,
+// CR LF): at most 40 us an entity at 50,000. ConvertLongPolyline/N is one
+// light polyline of N vertices owned by the model space: its cost grows with
+// N as reading its tags does.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -19,12 +27,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.hpp"
 #include "DxfImport.hpp"
 #include "Session.hpp"
 
@@ -169,12 +179,10 @@ OfficeSheet Sheet(int entities)
     return d;
 }
 
-void ImportSheet(benchmark::State& state, bool load)
+// Imports the drawing `file` of `entities` entities in each iteration (the
+// host loading its model too when `load`), then removes it.
+void ImportDrawing(benchmark::State& state, const fs::path& file, double entities, bool load)
 {
-    const OfficeSheet sheet = Sheet(int(state.range(0)));
-    const fs::path file = fs::temp_directory_path() /
-                          ("zarvo-office-sheet-" + std::to_string(state.range(0)) + "-" + std::to_string(::getpid()) + ".dxf");
-    std::ofstream(file, std::ios::binary) << sheet.Dxf();
     double first = -1.0, total = 0.0;
     std::size_t elements = 0;
     for (auto _ : state) {
@@ -195,19 +203,68 @@ void ImportSheet(benchmark::State& state, bool load)
             first = seconds;
         total += seconds;
     }
-    state.counters["entities"] = sheet.Entities();
+    state.counters["entities"] = entities;
     state.counters["MB"] = double(fs::file_size(file)) / 1e6;
     state.counters["first_s"] = first;
-    state.counters["us_per_entity"] = total / double(state.iterations()) / sheet.Entities() * 1e6;
+    state.counters["us_per_entity"] = total / double(state.iterations()) / entities * 1e6;
     if (load)
         state.counters["elements"] = double(elements);
     fs::remove(file);
 }
 
+fs::path BenchFile(const std::string& name, std::int64_t size)
+{
+    return fs::temp_directory_path() / ("zarvo-" + name + "-" + std::to_string(size) + "-" + std::to_string(::getpid()) + ".dxf");
+}
+
+void ImportSheet(benchmark::State& state, bool load)
+{
+    const OfficeSheet sheet = Sheet(int(state.range(0)));
+    const fs::path file = BenchFile("office-sheet", state.range(0));
+    std::ofstream(file, std::ios::binary) << sheet.Dxf();
+    ImportDrawing(state, file, sheet.Entities(), load);
+}
+
 void ConvertOfficeSheet(benchmark::State& state) { ImportSheet(state, false); }
 void ImportOfficeSheet(benchmark::State& state) { ImportSheet(state, true); }
 
+void ConvertCadFloor(benchmark::State& state)
+{
+    const fs::path file = BenchFile("cad-floor", state.range(0)), count = file.string() + ".count";
+    const std::string writer = std::string(ZARVO_DRIVER_BENCH_DIR) + "/cad_saved_floor.py";
+    const driver::ChildRun run =
+        driver::RunChild({"/usr/bin/python3", "-I", writer, std::to_string(state.range(0)), file.string()}, count.string(),
+                         file.string() + ".messages", 600.0);
+    std::ifstream in(count);
+    double entities = 0;
+    in >> entities;
+    fs::remove(count);
+    fs::remove(file.string() + ".messages");
+    if (!run.exited || run.exitCode != 0 || entities <= 0) {
+        state.SkipWithError("cad_saved_floor.py could not write the drawing (python3-ezdxf missing?)");
+        return;
+    }
+    ImportDrawing(state, file, entities, false);
+}
+
+void ConvertLongPolyline(benchmark::State& state)
+{
+    std::ostringstream dxf;
+    dxf.precision(10);
+    dxf << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n330\n1F\n100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n 90\n"
+        << state.range(0) << "\n 70\n     0\n";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        dxf << " 10\n" << 0.01 * double(i) << "\n 20\n" << std::sin(0.01 * double(i)) << "\n";
+    dxf << "  0\nENDSEC\n  0\nEOF\n";
+    const fs::path file = BenchFile("long-polyline", state.range(0));
+    std::ofstream(file, std::ios::binary) << dxf.str();
+    ImportDrawing(state, file, 1, false);
+}
+
 BENCHMARK(ConvertOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ImportOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(ConvertCadFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(ConvertLongPolyline)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

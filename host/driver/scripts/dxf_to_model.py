@@ -28,8 +28,9 @@ import logging
 import math
 import re
 import sys
+from array import array
 from collections import Counter
-from itertools import compress
+from itertools import compress, islice, repeat
 
 
 def load_reader():
@@ -196,7 +197,7 @@ class Unvouched(Exception):
 class Plain:
     """A model-space entity read straight from its tags: its type and its
     values by group code (points as tuples, texts decoded), a light
-    polyline's vertices as (x, y, bulge)."""
+    polyline's Vertices."""
 
     __slots__ = ("kind", "values", "vertices")
 
@@ -235,14 +236,21 @@ PLAIN_VERSIONS = frozenset(("AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "A
 def file_tags(data):
     """The group codes and raw values of the file's tags, as the recovering
     reader's loader yields them: comments dropped, up to EOF."""
-    lines = data.split(b"\n")
+    # CR LF line ends throughout: split at them (each value's one CR goes),
+    # without a copy of the file.
+    crlf = b"\r" in data and b"\r\r" not in data and data.count(b"\n") == data.count(b"\r\n")
+    lines = data.split(b"\r\n" if crlf else b"\n")
     if lines and lines[-1] == b"":
         lines.pop()
     if len(lines) % 2:  # a group code without a value ends the tags
         int(lines.pop())
-    codes = list(map(int, lines[0::2]))
+    codes = list(map(int, islice(lines, 0, None, 2)))
     values = lines[1::2]
-    if b"\r" in data:
+    del lines  # the code lines, as bytes
+    if crlf:
+        if values and values[-1].endswith(b"\r"):  # the last line, without a line end
+            values[-1] = values[-1].rstrip(b"\r")
+    elif b"\r" in data:
         values = [v.rstrip(b"\r") for v in values]
     if 999 in codes:
         kept = [k for k, code in enumerate(codes) if code != 999]
@@ -290,10 +298,11 @@ def read_plain(data):
         raise Unvouched()
 
     # Handles are unique (a file where they are not is left to the reader to mend).
-    handles = list(compress(values, map((5).__eq__, codes)))
+    handles = structure_handles(codes, values, starts, structure)
     if len(set(handles)) != len(handles):
         raise Unvouched()
 
+    unused = unused_blocks(codes, values, starts, structure, sections)
     order = []  # Plain entities and the handles of the others, in file order
     dropped = []  # (first, last) tag ranges of the plain entities
     linking = False
@@ -306,6 +315,7 @@ def read_plain(data):
         if plain is not None:
             order.append(plain)
             dropped.append((a, b))
+            values[a:b] = [None] * (b - a)  # read: its tags are not held any longer
             continue
         if linking:
             linking = kind != b"SEQEND"
@@ -328,13 +338,17 @@ def read_plain(data):
     if b"0" in handles or b"$ACADVER" not in data:
         raise Unvouched()
 
-    # The rest of the file, lines of the plain entities left out.
+    # The rest of the file, lines of the plain entities and of the block
+    # definitions nothing names left out.
+    dropped = sorted(unused + dropped)
     kept, at = [], 0
     for a, b in dropped:
         kept.append(tag_lines(codes, values, at, a))
         at = b
     kept.append(tag_lines(codes, values, at, len(codes)))
-    doc, auditor = recover.read(io.BytesIO(b"".join(kept)))
+    rest = b"".join(kept)
+    del kept, codes, values, starts, structure  # the file's tags are not held while the reader reads the rest
+    doc, auditor = recover.read(io.BytesIO(rest))
     if doc.loaded_dxfversion not in PLAIN_VERSIONS:
         raise Unvouched()
 
@@ -354,6 +368,148 @@ def read_plain(data):
     if others != list(doc.modelspace()):
         raise Unvouched()
     return doc, auditor, merged
+
+
+# What a block definition that nothing names may hold to be left out of what
+# the recovering reader reads: entities it reads as they come, whose audit
+# removes none of them (an insert naming a block defined in the file).
+UNUSED_BLOCK_CONTENT = frozenset((b"LINE", b"ARC", b"CIRCLE", b"LWPOLYLINE", b"TEXT", b"MTEXT", b"SOLID", b"TRACE",
+                                  b"POINT", b"ATTDEF", b"INSERT"))
+# Group codes of texts, where a name may be given.
+TEXT_CODES = frozenset(list(range(10)) + [100, 102] + list(range(300, 310)) + list(range(410, 420)) +
+                       list(range(430, 440)) + list(range(470, 480)) + list(range(1000, 1010)))
+
+
+def unused_blocks(codes, values, starts, structure, sections):
+    """The tag ranges [first, last) of the block definitions of the file's
+    one blocks section that nothing names: a block of one name that is no
+    text of the file's other tags (its own definition and table record
+    apart), that is no special one (*Model_Space, anonymous, external), and that holds
+    only UNUSED_BLOCK_CONTENT without application or extended data. The
+    reader gives a block table record without its definition an empty one,
+    which nothing inserts: the model is the same without them. None where
+    the section is written in any other way."""
+    from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
+
+    blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
+              and values[starts[i] + 1].strip().upper() == b"BLOCKS"]
+    if len(blocks) != 1:
+        return []
+    n = len(codes)
+
+    def end(i):
+        return starts[i + 1] if i + 1 < len(starts) else n
+
+    definitions = []  # (first and last structure, name as written, whether it may be left out)
+    i = blocks[0] + 1
+    while i < len(structure) and structure[i] == b"BLOCK":
+        j = i + 1
+        while j < len(structure) and structure[j] in UNUSED_BLOCK_CONTENT:
+            j += 1
+        others = j
+        while j < len(structure) and structure[j] not in (b"ENDBLK", b"BLOCK", b"ENDSEC", b"SECTION", b"EOF"):
+            j += 1
+        if j == len(structure) or structure[j] != b"ENDBLK":
+            return []
+        head, named_as = {}, 0
+        for k in range(starts[i] + 1, end(i)):
+            head.setdefault(codes[k], values[k])
+            named_as += codes[k] == 2
+        name = head.get(2) if named_as == 1 else None
+        try:
+            flags = int(head.get(70, b"0"))
+        except ValueError:
+            flags = -1
+        plain = (others == j and name is not None and name.strip()[:1] not in (b"*", b"") and flags >= 0
+                 and not flags & ~3 and not head.get(1, b"").strip())
+        definitions.append((i, j, name, plain))
+        i = j + 1
+    if i == len(structure) or structure[i] != b"ENDSEC":
+        return []
+    names = {name.lower() for _, _, name, _ in definitions if name is not None}
+
+    def plain_content(i, j):
+        """Whether the reader's loader takes the tags as they are: no repair
+        that could refuse the file (a number to search for, a point out of
+        order), no application data, extended data or attributes."""
+        k, last = starts[i], end(j)
+        while k < last:
+            code = codes[k]
+            if code == 102 or code == 101 or code >= 1000 or code == 66 or code in BINARY_DATA:
+                return False
+            try:
+                if code in POINT_CODES:
+                    if k + 1 >= last or codes[k + 1] != code + 10:
+                        return False
+                    float(values[k]), float(values[k + 1])
+                    k += 2
+                    if k < last and codes[k] == code + 20:
+                        float(values[k])
+                        k += 1
+                    continue
+                cast = TYPE_TABLE.get(code, str)
+                if cast is not str:
+                    cast(values[k])
+            except ValueError:
+                return False
+            k += 1
+        for m in range(i + 1, j):
+            if structure[m] == b"INSERT":
+                name = [values[k] for k in range(starts[m], end(m)) if codes[k] == 2]
+                if len(name) != 1 or not name[0].isascii() or name[0].lower() not in names:
+                    return False
+        return True
+
+    candidates = {}
+    for i, j, name, plain in definitions:
+        if plain and plain_content(i, j):
+            candidates[name.strip().upper()] = 0
+    if not candidates:
+        return []
+    # Each candidate's name as a text of the file's tags, then as one of its own definition's and table record's.
+    texts = map(bytes.upper, map(bytes.strip, compress(values, map(TEXT_CODES.__contains__, codes))))
+    named = Counter(name for name in texts if name in candidates)
+    own = Counter()
+    for i, kind in enumerate(structure):
+        if kind == b"BLOCK" or kind == b"BLOCK_RECORD":
+            for k in range(starts[i], end(i)):
+                if (codes[k] == 2 or (codes[k] == 3 and kind == b"BLOCK")) and values[k].strip().upper() in candidates:
+                    own[values[k].strip().upper()] += 1
+    unused = []
+    for i, j, name, plain in definitions:
+        key = name.strip().upper() if name is not None else None
+        if key in candidates and named[key] == own[key]:
+            unused.append((starts[i], end(j)))
+    return unused
+
+
+def structure_handles(codes, values, starts, structure):
+    """The handles of the file's structures (entities, objects, table records,
+    blocks: what the reader keeps by handle), as the reader finds each: the
+    first tag of code 5 or 105 before its first subclass marker; other tags of
+    code 5 (the sort handles of a sort table, data) are none. Written alike
+    but for case and spaces, which the reader may not tell apart. Unvouched
+    for a handle inside application data."""
+    handles = []
+    n = len(codes)
+    for i, a in enumerate(starts):
+        k = a + 1
+        if k < n and (codes[k] == 5 or codes[k] == 105):
+            handles.append(values[k].strip().upper())
+            continue
+        if structure[i] == b"SECTION":  # the header's values are no structures
+            continue
+        end = starts[i + 1] if i + 1 < len(starts) else n
+        for k in range(k, end):
+            code = codes[k]
+            if code == 5 or code == 105:
+                handles.append(values[k].strip().upper())
+                break
+            if code == 102:
+                raise Unvouched()
+            if code == 100 or code == 101 or code >= 1000:
+                break
+    return handles
 
 
 class LightLayer:
@@ -678,25 +834,139 @@ def light_layer(codes, values, begin, end):
 
 def tag_lines(codes, values, begin, end):
     """Tags as the file's lines."""
-    out = []
-    for k in range(begin, end):
-        out.append(b"%d\n" % codes[k])
-        out.append(values[k] + b"\n")
-    return b"".join(out)
+    if begin >= end:
+        return b""
+    lines = [b""] * (2 * (end - begin) + 1)
+    lines[0:-1:2] = map(b"%d".__mod__, codes[begin:end])
+    lines[1::2] = values[begin:end]
+    return b"\n".join(lines)
 
 
-# How plain_entity() reads a tag: a point (x, y and maybe z), a vertex of a
-# light polyline, a vertex's bulge, a vertex's width (checked, not kept), or a
-# value cast as its group code says.
-POINT, VERTEX, BULGE, WIDTH, VALUE = range(5)
+# How plain_entity() reads a tag besides a light polyline's vertices: a point
+# (x, y and maybe z), or a value cast as its group code says.
+POINT, VALUE = range(2)
+
+
+# How CAD programs write each vertex of a light polyline: its x and y, then
+# maybe its z, widths or bulge.
+VERTEX_PATTERNS = ((10, 20), (10, 20, 42), (10, 20, 40, 41), (10, 20, 40, 41, 42), (10, 20, 30), (10, 20, 30, 42))
+
+
+class VertexPlan:
+    """Where a light polyline's vertices are among its tags: the position of
+    each one's x (its y follows) and of its bulge (-1: none), and the
+    positions of the numbers only checked (a z, widths, a bulge given again
+    or before the first vertex). Read by a loop, or by slices where the
+    vertices are all written alike, so that its cost grows with the vertices
+    as the reading of their tags does."""
+
+    __slots__ = ("xs", "bulges", "checks")
+
+    def __init__(self):
+        self.xs, self.bulges, self.checks = array("q"), array("q"), array("q")
+
+    def vertex(self, k, z):
+        self.xs.append(k)
+        self.bulges.append(-1)
+        if z:
+            self.checks.append(k + 2)
+
+    def run(self, shape, k):
+        """The vertices from position k, where they are all written alike
+        (one of VERTEX_PATTERNS) up to the end of their tags or to tags of
+        none of theirs: their positions taken at once. The position after
+        them, or k where they are not."""
+        if self.xs:
+            return k
+        n = len(shape)
+        try:
+            last = n - 1 - shape[::-1].index(10)
+        except ValueError:
+            return k
+        for pattern in VERTEX_PATTERNS:
+            size = len(pattern)
+            count = (last - k) // size + 1
+            end = k + count * size
+            if ((last - k) % size or shape[k:end] != pattern * count
+                    or (end < n and shape[end] in (10, 20, 30, 40, 41, 42))):
+                continue
+            self.xs.extend(range(k, end, size))
+            if 42 in pattern:
+                self.bulges.extend(range(k + pattern.index(42), end, size))
+            else:
+                self.bulges.extend(repeat(-1, count))
+            for code in (30, 40, 41):
+                if code in pattern:
+                    self.checks.extend(range(k + pattern.index(code), end, size))
+            return end
+        return k
+
+    def bulge(self, k):
+        if not self.xs:  # before the first vertex: dropped, as the reader drops it
+            self.checks.append(k)
+            return
+        if self.bulges[-1] >= 0:  # given twice: the last one counts
+            self.checks.append(self.bulges[-1])
+        self.bulges[-1] = k
+
+    def reader(self):
+        """A function (values, begin) -> Vertices reading the vertices."""
+        xs, bulges, checks = self.xs, self.bulges, self.checks
+        n = len(xs)
+        step = xs[1] - xs[0]
+        regular = xs == array("q", range(xs[0], xs[0] + n * step, step))
+        if regular and all(b < 0 for b in bulges):
+            bulge = None
+        elif regular and bulges[0] >= 0 and bulges == array("q", range(bulges[0], bulges[0] + n * step, step)):
+            bulge = bulges[0]
+        else:
+            regular = False
+        checks = None if not checks else checks.tolist() if len(checks) < 64 else checks
+        if regular:
+            x, span = xs[0], (n - 1) * step + 1
+
+            def read(v, a):
+                if checks is not None:
+                    for k in checks:
+                        float(v[a + k])
+                at = a + x
+                return Vertices(array("d", map(float, v[at:at + span:step])),
+                                array("d", map(float, v[at + 1:at + 1 + span:step])),
+                                None if bulge is None else array("d", map(float, v[a + bulge:a + bulge + span:step])))
+            return read
+
+        def read_each(v, a):
+            if checks is not None:
+                for k in checks:
+                    float(v[a + k])
+            return Vertices(array("d", [float(v[a + k]) for k in xs]), array("d", [float(v[a + k + 1]) for k in xs]),
+                            array("d", [float(v[a + b]) if b >= 0 else 0.0 for b in bulges]))
+        return read_each
+
+
+class Vertices:
+    """A light polyline's vertices read straight, as (x, y, bulge) in order:
+    held as arrays of numbers (no bulges: all 0)."""
+
+    __slots__ = ("xs", "ys", "bulges")
+
+    def __init__(self, xs, ys, bulges):
+        self.xs, self.ys, self.bulges = xs, ys, bulges
+
+    def __len__(self):
+        return len(self.xs)
+
+    def __iter__(self):
+        return zip(self.xs, self.ys, repeat(0.0) if self.bulges is None else self.bulges)
 
 
 def plain_plan(kind, shape):
     """How to read an entity of the given type whose tags have the group codes
     `shape` (the first its type's): the steps (how, position, code, caster or
-    whether a z follows) and the positions of its subclass markers; None when
-    such an entity is not written plainly. Most files write each type in a
-    few shapes, so each is planned once."""
+    whether a z follows), the positions of its subclass markers, and a light
+    polyline's VertexPlan (else None); None when such an entity is not written
+    plainly. Most files write each type in a few shapes, so each is planned
+    once."""
     lwpolyline = kind == b"LWPOLYLINE"
     allowed = COMMON_CODES if lwpolyline else PLAIN_CODES[kind]
     steps, seen, markers = [], set(), []
@@ -707,19 +977,26 @@ def plain_plan(kind, shape):
         if code == 100:
             markers.append(k)
             if lwpolyline and len(markers) == 2:  # AcDbPolyline: the vertices follow
-                allowed, vertices = LWPOLYLINE_CODES, 0
+                allowed, vertices = LWPOLYLINE_CODES, VertexPlan()
             k += 1
             continue
         if vertices is not None and code in (10, 40, 41, 42):
+            if code == 10 and not vertices.xs:
+                end = vertices.run(shape, k)
+                if end > k:
+                    k = end
+                    continue
             if code == 10:
                 if k + 1 >= n or shape[k + 1] != 20:
                     return None
                 z = k + 2 < n and shape[k + 2] == 30
-                steps.append((VERTEX, k, code, z))
-                vertices += 1
+                vertices.vertex(k, z)
                 k += 3 if z else 2
-            else:  # a bulge or width before the first vertex is dropped, as the reader drops it
-                steps.append((BULGE if code == 42 and vertices else WIDTH, k, code, None))
+            elif code == 42:
+                vertices.bulge(k)
+                k += 1
+            else:
+                vertices.checks.append(k)
                 k += 1
             continue
         if code not in allowed or code in seen:
@@ -735,15 +1012,17 @@ def plain_plan(kind, shape):
             steps.append((VALUE, k, code, PLAIN_TYPES.get(code, str)))
             k += 1
     if lwpolyline:
-        if len(markers) != 2 or not vertices or vertices < 2:
+        if len(markers) != 2 or len(vertices.xs) < 2:
             return None
     elif any(code not in seen for code in PLAIN_REQUIRED[kind]):
         return None
-    return steps, markers
+    return steps, markers, vertices
 
 
 PLANS = {}  # (type, shape, encoding, escapes): a reader, None for a shape not read plainly
 MAX_PLANS = 1000  # entities of other shapes past these are left to the reader
+# Light polylines of more tags than this are planned each time, not kept.
+MAX_PLANNED_TAGS = 200
 # Values the import reads; the others are only checked to be numbers where
 # they should be (a reader that has to search for the number may refuse the file).
 READ_CODES = frozenset((1, 8, 10, 11, 40, 50, 51, 70, 72, 73, 210, 330))
@@ -752,18 +1031,19 @@ READ_CODES = frozenset((1, 8, 10, 11, 40, 50, 51, 70, 72, 73, 210, 330))
 def plain_reader(kind, shape, encoding, escapes):
     """A function (values, begin) -> (values by group code, vertices or None)
     reading an entity of the given type whose tags have the group codes
-    `shape`, compiled from its plan: only numbers (positions and group codes)
-    go into its text. None when such an entity is not written plainly."""
+    `shape`, compiled from its plan (a light polyline's vertices read by its
+    VertexPlan): only numbers (positions and group codes) go into its text.
+    None when such an entity is not written plainly."""
     plan = plain_plan(kind, shape)
     if plan is None:
         return None
-    steps, markers = plan
+    steps, markers, vertices = plan
 
     def text(k):
         decoded = "v[a + %d].decode(E, 'surrogateescape')" % k
         return "U(%s)" % decoded if escapes else decoded
 
-    fields, checks, vertices = [], [], []
+    fields, checks = [], []
     for how, k, code, extra in steps:
         if how == VALUE:
             if extra is str:
@@ -773,30 +1053,18 @@ def plain_reader(kind, shape, encoding, escapes):
                 fields.append("%d: %s(v[a + %d])" % (code, extra.__name__, k))
             else:
                 checks.append("%s(v[a + %d])" % (extra.__name__, k))
-        elif how == POINT:
+        else:  # POINT
             fields.append("%d: (%s)" % (code, ", ".join("float(v[a + %d])" % (k + i) for i in range(3 if extra else 2))))
-        elif how == VERTEX:
-            vertices.append(["float(v[a + %d])" % k, "float(v[a + %d])" % (k + 1), "0.0"])
-            if extra:
-                checks.append("float(v[a + %d])" % (k + 2))
-        elif how == BULGE:
-            checks.append(vertices[-1][2])  # a bulge given twice: the last one counts
-            vertices[-1][2] = "float(v[a + %d])" % k
-        else:
-            checks.append("float(v[a + %d])" % k)
-    source = "def read(v, a):\n    (%s,)\n    return {%s}, %s\n" % (
-        ", ".join(checks) or "None", ", ".join(fields),
-        "[%s]" % ", ".join("[%s]" % ", ".join(v) for v in vertices) if kind == b"LWPOLYLINE" else "None")
-    scope = {"E": encoding, "U": unescaped, "float": float, "int": int}
+    if vertices is None:
+        source = "def read(v, a):\n    (%s,)\n    return {%s}, None\n" % (", ".join(checks) or "None", ", ".join(fields))
+    else:
+        source = ("def read(v, a):\n    if v[a + %d] != b'AcDbEntity' or v[a + %d] != b'AcDbPolyline':\n"
+                  "        raise ValueError('not a plain light polyline')\n    (%s,)\n    return {%s}, V(v, a)\n") % (
+            markers[0], markers[1], ", ".join(checks) or "None", ", ".join(fields))
+    scope = {"E": encoding, "U": unescaped, "float": float, "int": int,
+             "V": vertices.reader() if vertices is not None else None}
     exec(compile(source, "<plain %s>" % kind.decode("ascii"), "exec"), scope)
-    read = scope["read"]
-    if kind == b"LWPOLYLINE":
-        def read_lwpolyline(v, a):
-            if v[a + markers[0]] != b"AcDbEntity" or v[a + markers[1]] != b"AcDbPolyline":
-                raise ValueError("not a plain light polyline")
-            return read(v, a)
-        return read_lwpolyline
-    return read
+    return scope["read"]
 
 
 def one_line_text(text):
@@ -825,6 +1093,8 @@ def planned_reader(kind, shape, encoding, escapes):
     key = (kind, shape, encoding, escapes)
     read = PLANS.get(key, False)
     if read is False:
+        if len(shape) > MAX_PLANNED_TAGS and kind == b"LWPOLYLINE":
+            return plain_reader(kind, shape, encoding, escapes)
         if len(PLANS) >= MAX_PLANS:
             return None
         read = PLANS[key] = plain_reader(kind, shape, encoding, escapes)

@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""Writes drawings as CAD programs save them (classes, tables whose records
+name their owners, block definitions, objects with a sort table, CR LF line
+ends), each with one thing a fast reading of the converter must read as the
+recovering reader does, and light polylines of many vertices written in
+several ways.
+
+Usage: cad_saved_drawings.py FOLDER: one NAME.dxf for each drawing.
+"""
+import io
+import math
+import os
+import sys
+
+import ezdxf
+
+
+def saved(doc, crlf=True):
+    text = io.StringIO()
+    doc.write(text)
+    return text.getvalue().replace("\n", "\r\n" if crlf else "\n").encode("utf-8")
+
+
+def floor(change=None):
+    """A small floor: walls, a door and chairs inserted, a hatched column,
+    a dimension, room names, a library of blocks nothing inserts, a sort
+    table; `change(doc, msp)` adds its one thing."""
+    doc = ezdxf.new("R2010", setup=True)
+    doc.header["$INSUNITS"] = 4
+    for name in ("WALL", "DOOR", "FURN", "COLU", "DIM", "TEXT"):
+        doc.layers.add(name)
+    door = doc.blocks.new("DOOR")
+    door.add_line((0, 0), (0, 900), dxfattribs={"layer": "0"})
+    door.add_arc((0, 0), 900, 0, 90)
+    chair = doc.blocks.new("CHAIR")
+    chair.add_lwpolyline([(-250, -250), (250, -250), (250, 250), (-250, 250)], close=True)
+    for k in range(20):
+        block = doc.blocks.new("LIB-%02d" % k)
+        block.add_line((0, 0), (100 * k, 600), dxfattribs={"layer": "FURN"})
+        block.add_text("LIB %d" % k, dxfattribs={"height": 100}).set_placement((50, 300))
+    msp = doc.modelspace()
+    for x in range(0, 12000, 3000):
+        msp.add_line((x, 0), (x + 3000, 0), dxfattribs={"layer": "WALL"})
+        msp.add_line((x, 200), (x + 3000, 200), dxfattribs={"layer": "WALL"})
+        msp.add_blockref("DOOR", (x + 1000, 200), dxfattribs={"layer": "DOOR", "rotation": 90 * (x // 3000)})
+        msp.add_blockref("CHAIR", (x + 1500, 1500), dxfattribs={"layer": "FURN"})
+        msp.add_text("Room %d" % x, dxfattribs={"layer": "TEXT", "height": 250}).set_placement((x + 1500, 2000))
+    column = msp.add_hatch(dxfattribs={"layer": "COLU"})
+    column.paths.add_polyline_path([(0, 0), (400, 0), (400, 400), (0, 400)])
+    msp.add_linear_dim(base=(0, -1000), p1=(0, 0), p2=(3000, 0), dxfattribs={"layer": "DIM"}).render()
+    msp.add_lwpolyline([(0, 0), (12000, 0), (12000, 6000), (0, 6000)], close=True, dxfattribs={"layer": "WALL"})
+    msp.set_redraw_order({column.dxf.handle: "10"})
+    if change is not None:
+        change(doc, msp)
+    return doc
+
+
+def unused_inserting(name):
+    def change(doc, msp):
+        doc.blocks.get("LIB-03").add_blockref(name, (0, 0))
+    return change
+
+
+def named_in_header(doc, msp):
+    doc.header["$DIMBLK"] = "LIB-04"
+
+
+def inserted_in_other_case(doc, msp):
+    msp.add_blockref("lib-05", (500, 500))
+
+
+def inserted_from_unused(doc, msp):
+    inner = doc.blocks.new("INNER")
+    inner.add_circle((0, 0), 300)
+    doc.blocks.get("LIB-06").add_blockref("INNER", (0, 0))
+    msp.add_blockref("LIB-07", (700, 700))
+
+
+def in_block(text, name, tags):
+    """The drawing with tags added at the end of block `name`'s definition."""
+    at = text.index(b"\r\nENDBLK\r\n", text.index(b"\r\n  2\r\n%s\r\n 70\r\n" % name))
+    at = text.rindex(b"\r\n  0", 0, at) + 2
+    return text[:at] + tags.replace(b"\n", b"\r\n") + text[at:]
+
+
+def blocks_after_entities(text):
+    """The drawing with its blocks section moved after its entities section."""
+    start = text.index(b"  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n")
+    end = text.index(b"  0\r\nENDSEC\r\n", start) + len(b"  0\r\nENDSEC\r\n")
+    blocks, rest = text[start:end], text[:start] + text[end:]
+    at = rest.index(b"  0\r\nENDSEC\r\n", rest.index(b"  2\r\nENTITIES\r\n")) + len(b"  0\r\nENDSEC\r\n")
+    return rest[:at] + blocks + rest[at:]
+
+
+def named_twice(text, name, other):
+    """The drawing with block `name`'s definition naming it `other` too."""
+    at = text.index(b"\r\n  2\r\n%s\r\n 70\r\n" % name) + 2
+    return text[:at] + b"  2\r\n%s\r\n" % other + text[at:]
+
+
+def long_polyline(vertex, count, owned):
+    """A drawing of one light polyline of `count` vertices, each written by vertex(k)."""
+    parts = ["  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
+             "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n%s100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n"
+             " 90\n%d\n 70\n     1\n" % ("330\n1F\n" if owned else "", count)]
+    parts += [vertex(k) for k in range(count)]
+    parts.append("  0\nENDSEC\n  0\nEOF\n")
+    return "".join(parts).encode("ascii")
+
+
+def point(k):
+    return " 10\n%.4f\n 20\n%.4f\n" % (0.01 * k, math.sin(0.01 * k))
+
+
+def drawings():
+    base = saved(floor())
+    cases = {
+        "floor": base,
+        "floor, LF": saved(floor(), crlf=False),
+        "a block named only in the header": saved(floor(named_in_header)),
+        "a block inserted by its name in another case": saved(floor(inserted_in_other_case)),
+        "a block inserted only from a block nothing inserts": saved(floor(inserted_from_unused)),
+        "the blocks after the entities": blocks_after_entities(base),
+        "an unused block named twice, the second time as one inserted": named_twice(base, b"LIB-12", b"CHAIR"),
+        "an unused block inserting a block defined nowhere": saved(floor(unused_inserting("NOWHERE"))),
+        "an unused block inserting one defined": saved(floor(unused_inserting("LIB-08"))),
+        "an unused block with a coordinate that is no number":
+            in_block(base, b"LIB-09", b"  0\nPOINT\n  5\nFFF0\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbPoint\n 10\nabc\n 20\n0\n"),
+        "an unused block with a number the reader searches for":
+            in_block(base, b"LIB-10", b"  0\nPOINT\n  5\nFFF0\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbPoint\n 10\n1.5x\n 20\n0\n"),
+        "an unused block with an attribute of no insert":
+            in_block(base, b"LIB-11", b"  0\nATTRIB\n  5\nFFF0\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n0\n"
+                                      b" 20\n0\n 40\n1\n  1\nx\n100\nAcDbAttribute\n  2\nTAG\n 70\n0\n"),
+    }
+    for owned in (False, True):
+        how = "owned" if owned else "unowned"
+        cases["a long polyline, %s" % how] = long_polyline(point, 3000, owned)
+        cases["a long polyline with bulges, %s" % how] = long_polyline(lambda k: point(k) + " 42\n0.25\n", 3000, owned)
+        cases["a long polyline with some bulges, widths and heights, %s" % how] = long_polyline(
+            lambda k: point(k) + (" 30\n0\n" if k % 7 == 0 else "") + (" 40\n1\n 41\n2\n" if k % 3 == 0 else "")
+            + (" 42\n-0.5\n" if k % 5 == 0 else "") + (" 42\n0.1\n" if k % 11 == 0 else ""), 3000, owned)
+        cases["a long polyline with a coordinate that is no number, %s" % how] = long_polyline(
+            lambda k: point(k) if k != 2500 else " 10\n1.5x\n 20\n0\n", 3000, owned)
+    return cases
+
+
+def main():
+    folder = sys.argv[1]
+    for name, data in drawings().items():
+        with open(os.path.join(folder, name + ".dxf"), "wb") as f:
+            f.write(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
