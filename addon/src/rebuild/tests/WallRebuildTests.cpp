@@ -128,7 +128,7 @@ TEST_F(WallRebuild, ADoorsListTakesItsSizeByPositionAndASlidingDoorItsLeafByName
         double leaf;  // -1: the part has none
     };
     const Case cases[] = {
-        {"a plain door", "M", 0.9, "门 24", -1},
+        {"a plain door", "M", 1.2, "门 24", -1},
         {"a narrow sliding door", "TLM", 1.5, "滑动门 24", 11},
         {"a wide sliding door", "TLM", 2.0, "滑动门 24", 17},
     };
@@ -136,7 +136,7 @@ TEST_F(WallRebuild, ADoorsListTakesItsSizeByPositionAndASlidingDoorItsLeafByName
         Paralinedoorinfo door;
         door.code = c.code;
         door.width = c.width;
-        door.height = 2.1;
+        door.height = 2.4;  // not the parts' default
         ASSERT_EQ(ACAPI_CallUndoableCommand(
                       "door",
                       [&]() -> GSErrCode {
@@ -148,10 +148,11 @@ TEST_F(WallRebuild, ADoorsListTakesItsSizeByPositionAndASlidingDoorItsLeafByName
         EXPECT_EQ(one.PartName(one.Guid(made)), c.part) << c.what;
         // The first parameter (A) is the width; the second (B) and the third the height.
         EXPECT_DOUBLE_EQ(one.ParamReal(made, "A"), c.width) << c.what;
-        EXPECT_DOUBLE_EQ(one.ParamReal(made, "B"), 2.1) << c.what;
-        EXPECT_DOUBLE_EQ(one.ParamReal(made, "ZZYZX"), 2.1) << c.what;
-        if (c.leaf >= 0)
+        EXPECT_DOUBLE_EQ(one.ParamReal(made, "B"), 2.4) << c.what;
+        EXPECT_DOUBLE_EQ(one.ParamReal(made, "ZZYZX"), 2.4) << c.what;
+        if (c.leaf >= 0) {
             EXPECT_EQ(one.ParamReal(made, "gs_leaf_optype_m"), c.leaf) << c.what;
+        }
     }
     EXPECT_TRUE(one.Alerts().empty());
 }
