@@ -1,45 +1,23 @@
 #include "annotation/FurnitureListObjects.hpp"
 
 #include "shell/HeldMemo.hpp"
-#include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
+#include "shell/PlacedPart.hpp"
 
 namespace {
 
-API_AddParType* FindParam(API_ElementMemo& memo, const GS::UniString& name)
+void WriteValues(const PartParams& params, const ListObjectValues& values)
 {
-    const Int32 count = ParamListCount(memo.params);
-    const short index = GetParamIndexByName(name.ToCStr().Get(), memo.params, count);
-    if (index < 0 || index >= count)
-        return nullptr;
-    return &(*memo.params)[index];
-}
-
-void WriteValues(API_ElementMemo& memo, const ListObjectValues& values)
-{
-    for (const auto& entry : values.reals) {
-        API_AddParType* param = FindParam(memo, entry.key);
-        if (param != nullptr && !IsArrayParam(*param) && !IsTextType(param->typeID))
-            param->value.real = entry.value;
-    }
-    for (const auto& entry : values.texts) {
-        API_AddParType* param = FindParam(memo, entry.key);
-        if (param != nullptr && !IsArrayParam(*param) && IsTextType(param->typeID))
-            SetParamText(*param, entry.value);
-    }
-    for (const auto& entry : values.realColumns) {
-        API_AddParType* param = FindParam(memo, entry.key);
-        // An array keeps at least one row.
-        if (param == nullptr || !IsArrayParam(*param) || IsTextType(param->typeID) || entry.value.empty())
-            continue;
-        SetArrayNumbers(*param, entry.value, Int32(entry.value.size()));
-    }
-    for (const auto& entry : values.textColumns) {
-        API_AddParType* param = FindParam(memo, entry.key);
-        if (param == nullptr || !IsArrayParam(*param) || !IsTextType(param->typeID) || entry.value.empty())
-            continue;
-        SetArrayTexts(*param, entry.value, Int32(entry.value.size()), 1);
-    }
+    for (const auto& entry : values.reals)
+        params.SetReal(entry.key.ToCStr().Get(), entry.value);
+    for (const auto& entry : values.texts)
+        params.SetText(entry.key.ToCStr().Get(), entry.value);
+    // An array keeps at least one row.
+    for (const auto& entry : values.realColumns)
+        if (!entry.value.empty())
+            params.SetArray(entry.key.ToCStr().Get(), entry.value, Int32(entry.value.size()), -1);
+    for (const auto& entry : values.textColumns)
+        if (!entry.value.empty())
+            params.SetTexts(entry.key.ToCStr().Get(), entry.value, Int32(entry.value.size()), 1);
 }
 
 }  // namespace
@@ -67,7 +45,7 @@ API_Guid PlaceListObject(Int32 libInd, const API_Coord& position, short layer, c
     if (ACAPI_Element_Create(&element, memo.Get()) != NoError)
         return APINULLGuid;
 
-    WriteValues(*memo, values);
+    WriteValues(PartParams(memo->params), values);
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
     ACAPI_Element_Change(&element, &mask, memo.Get(), APIMemoMask_AddPars, true);

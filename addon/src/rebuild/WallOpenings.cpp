@@ -12,7 +12,7 @@
 #include "shell/HeldAddPars.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
+#include "shell/PlacedPart.hpp"
 #include "shell/Reports.hpp"
 #include "shell/ReadElement.hpp"
 
@@ -143,23 +143,15 @@ bool CreateRebuildDoor(const API_Guid& wallGuid, const API_Coord& at, const std:
     HeldAddPars params;
     if (!EditPartParams(libInd, API_DoorID, {}, params))
         return false;
-    const Int32 count = ParamListCount(params.Get());
+    const PartParams door(params.Get());
     // A is the width and the third parameter the height; B, the host's
     // height of a door's opening, takes the height too, so that writing the
     // list to the door keeps its size.
-    if (count >= 1)
-        params[0].value.real = o.width;
-    if (count >= 2)
-        params[1].value.real = o.height;
-    if (count >= 3)
-        params[2].value.real = o.height;
-    if (code == "TLM") {
-        const short leaf = GetParamIndexByName(SlidingLeafParam, params.Get(), count);
-        if (leaf >= 0 && leaf < count)
-            params[leaf].value.real = o.width < 1.8 ? 11 : 17;
-        else
-            BeepApiError("GetParamIndexByName (gs_leaf_optype_m)", APIERR_BADPARS);
-    }
+    door.SetRealAt(0, o.width);
+    door.SetRealAt(1, o.height);
+    door.SetRealAt(2, o.height);
+    if (code == "TLM" && !door.SetReal(SlidingLeafParam, o.width < 1.8 ? 11 : 17))
+        BeepApiError("GetParamIndexByName (gs_leaf_optype_m)", APIERR_BADPARS);
     return CreateOpening(API_DoorID, libInd, wallGuid, offset, o, side, params);
 }
 

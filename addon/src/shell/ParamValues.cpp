@@ -29,6 +29,23 @@ bool IsArrayParam(const API_AddParType& param) { return param.typeMod == API_Par
 
 bool IsTextType(API_AddParID type) { return type == APIParT_CString || type == APIParT_Title; }
 
+bool IsNumberParam(const API_AddParType* param)
+{
+    return param != nullptr && !IsArrayParam(*param) && !IsTextType(param->typeID);
+}
+
+bool IsTextParam(const API_AddParType* param) { return param != nullptr && !IsArrayParam(*param) && IsTextType(param->typeID); }
+
+bool IsNumberArrayParam(const API_AddParType* param)
+{
+    return param != nullptr && IsArrayParam(*param) && !IsTextType(param->typeID);
+}
+
+bool IsTextArrayParam(const API_AddParType* param)
+{
+    return param != nullptr && IsArrayParam(*param) && IsTextType(param->typeID);
+}
+
 GS::UniString CutParamText(const GS::UniString& text)
 {
     if (text.GetLength() <= ParamTextMaxUnits)

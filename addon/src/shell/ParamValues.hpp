@@ -32,6 +32,13 @@ private:
 bool IsArrayParam(const API_AddParType& param);
 bool IsTextType(API_AddParID type);
 
+// The forms a parameter record takes (false for none): a number (switches
+// among them), a text, an array of numbers, an array of texts.
+bool IsNumberParam(const API_AddParType* param);
+bool IsTextParam(const API_AddParType* param);
+bool IsNumberArrayParam(const API_AddParType* param);
+bool IsTextArrayParam(const API_AddParType* param);
+
 // Cuts a text to what a parameter holds, at a character boundary.
 GS::UniString CutParamText(const GS::UniString& text);
 

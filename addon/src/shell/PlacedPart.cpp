@@ -9,13 +9,21 @@
 
 namespace {
 
-bool IsNumber(const API_AddParType* param) { return param != nullptr && !IsArrayParam(*param) && !IsTextType(param->typeID); }
-
-bool IsText(const API_AddParType* param) { return param != nullptr && !IsArrayParam(*param) && IsTextType(param->typeID); }
-
-bool IsNumberArray(const API_AddParType* param) { return param != nullptr && IsArrayParam(*param) && !IsTextType(param->typeID); }
-
-bool IsTextArray(const API_AddParType* param) { return param != nullptr && IsArrayParam(*param) && IsTextType(param->typeID); }
+// The cells as rows of that many columns; a last row short of cells is left out.
+template <typename T>
+GS::Array<GS::Array<T>> CellRows(const std::vector<T>& cells, Int32 columns)
+{
+    GS::Array<GS::Array<T>> rows;
+    if (columns <= 0)
+        return rows;
+    for (std::size_t at = 0; at + std::size_t(columns) <= cells.size(); at += std::size_t(columns)) {
+        GS::Array<T> row;
+        for (Int32 c = 0; c < columns; ++c)
+            row.Push(cells[at + std::size_t(c)]);
+        rows.Push(row);
+    }
+    return rows;
+}
 
 std::size_t DeclaredCells(const API_AddParType& param)
 {
@@ -51,6 +59,17 @@ PartParamLayout::PartParamLayout(const char* partName, const std::vector<const c
     const Int32 index = GetLibPartIndexByName(GS::UniString(partName));
     if (index >= 0)
         Bind(index);
+}
+
+PartParamLayout::PartParamLayout(Int32 libPartIndex, API_AddParType** partList, Int32 count,
+                                 const std::vector<const char*>& names)
+    : PartParamLayout(names)
+{
+    this->libPartIndex = libPartIndex;
+    for (auto& [name, position] : positions) {
+        position = GetParamIndexByName(name, partList, count);
+        anyBound = anyBound || position >= 0;
+    }
 }
 
 bool PartParamLayout::Bind(Int32 index)
@@ -124,7 +143,7 @@ API_AddParType* PartParams::Find(const char* name) const
 std::optional<double> PartParams::Number(const char* name) const
 {
     const API_AddParType* param = Find(name);
-    if (!IsNumber(param))
+    if (!IsNumberParam(param))
         return std::nullopt;
     return param->value.real;
 }
@@ -134,19 +153,32 @@ double PartParams::Real(const char* name, double fallback) const { return Number
 std::vector<double> PartParams::Numbers(const char* name) const
 {
     const API_AddParType* param = Find(name);
-    return IsNumberArray(param) ? GetArrayNumbers(*param) : std::vector<double>();
+    return IsNumberArrayParam(param) ? GetArrayNumbers(*param) : std::vector<double>();
 }
 
 GS::UniString PartParams::Text(const char* name) const
 {
     const API_AddParType* param = Find(name);
-    return IsText(param) ? GetParamText(*param) : GS::UniString();
+    return IsTextParam(param) ? GetParamText(*param) : GS::UniString();
 }
 
 std::vector<GS::UniString> PartParams::Texts(const char* name) const
 {
     const API_AddParType* param = Find(name);
-    return IsTextArray(param) ? GetArrayTexts(*param) : std::vector<GS::UniString>();
+    return IsTextArrayParam(param) ? GetArrayTexts(*param) : std::vector<GS::UniString>();
+}
+
+GS::Array<GS::Array<double>> PartParams::Table(const char* name) const
+{
+    const API_AddParType* param = Find(name);
+    return IsNumberArrayParam(param) ? CellRows(GetArrayNumbers(*param), ArrayColumns(*param)) : GS::Array<GS::Array<double>>();
+}
+
+GS::Array<GS::Array<GS::UniString>> PartParams::TextTable(const char* name) const
+{
+    const API_AddParType* param = Find(name);
+    return IsTextArrayParam(param) ? CellRows(GetArrayTexts(*param), ArrayColumns(*param))
+                                   : GS::Array<GS::Array<GS::UniString>>();
 }
 
 std::size_t PartParams::ArraySize(const char* name) const
@@ -164,7 +196,7 @@ std::size_t PartParams::ArrayRows(const char* name) const
 bool PartParams::SetReal(const char* name, double value) const
 {
     API_AddParType* param = Find(name);
-    if (!IsNumber(param))
+    if (!IsNumberParam(param))
         return false;
     param->value.real = value;
     return true;
@@ -173,7 +205,7 @@ bool PartParams::SetReal(const char* name, double value) const
 bool PartParams::SetText(const char* name, const GS::UniString& value) const
 {
     API_AddParType* param = Find(name);
-    if (!IsText(param))
+    if (!IsTextParam(param))
         return false;
     SetParamText(*param, value);
     return true;
@@ -182,7 +214,7 @@ bool PartParams::SetText(const char* name, const GS::UniString& value) const
 bool PartParams::SetNumbers(const char* name, const std::vector<double>& cells) const
 {
     API_AddParType* param = Find(name);
-    if (!IsNumberArray(param))
+    if (!IsNumberArrayParam(param))
         return false;
     const Int32 columns = std::max<Int32>(ArrayColumns(*param), 1);
     Int32 rows = ::ArrayRows(*param);
@@ -198,7 +230,7 @@ bool PartParams::SetNumbers(const char* name, const std::vector<double>& cells) 
 bool PartParams::SetArray(const char* name, const std::vector<double>& cells, Int32 rows, Int32 columns) const
 {
     API_AddParType* param = Find(name);
-    if (!IsNumberArray(param))
+    if (!IsNumberArrayParam(param))
         return false;
     SetArrayNumbers(*param, cells, rows);
     if (columns >= 0)
@@ -209,7 +241,7 @@ bool PartParams::SetArray(const char* name, const std::vector<double>& cells, In
 bool PartParams::SetTable(const char* name, const GS::Array<GS::Array<double>>& rows) const
 {
     API_AddParType* param = Find(name);
-    if (!IsNumberArray(param) || ArrayColumns(*param) == 0)
+    if (!IsNumberArrayParam(param) || ArrayColumns(*param) == 0)
         return false;
     const USize columns = USize(ArrayColumns(*param));
     std::vector<double> cells;
@@ -221,6 +253,24 @@ bool PartParams::SetTable(const char* name, const GS::Array<GS::Array<double>>& 
                 cells.push_back(c < row.GetSize() ? row[c] : 0.0);
     }
     SetArrayNumbers(*param, cells, Int32(cells.size() / columns));
+    return true;
+}
+
+bool PartParams::SetTexts(const char* name, const std::vector<GS::UniString>& cells, Int32 rows, Int32 columns) const
+{
+    API_AddParType* param = Find(name);
+    if (!IsTextArrayParam(param))
+        return false;
+    SetArrayTexts(*param, cells, rows, columns);
+    return true;
+}
+
+bool PartParams::SetRealAt(Int32 position, double value) const
+{
+    API_AddParType* param = At(position);
+    if (!IsNumberParam(param))
+        return false;
+    param->value.real = value;
     return true;
 }
 
@@ -241,14 +291,14 @@ void PlacedPart::Release()
     params = PartParams();
 }
 
-GSErrCode PlacedPart::Read(const API_Guid& guid)
+GSErrCode PlacedPart::Read(const API_Guid& guid, UInt64 memoMask)
 {
     Release();
     BNZeroMemory(element);
     element.header.guid = guid;
     error = ACAPI_Element_Get(&element);
     if (error == NoError)
-        error = memo.Read(guid, APIMemoMask_AddPars);
+        error = memo.Read(guid, memoMask);
     if (error == NoError)
         params = PartParams(memo->params);
     return error;

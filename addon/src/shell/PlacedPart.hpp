@@ -24,6 +24,10 @@ public:
     // of that name (none bound when it is not loaded).
     PartParamLayout(Int32 libPartIndex, const std::vector<const char*>& names);
     PartParamLayout(const char* partName, const std::vector<const char*>& names);
+    // The names bound to the indexes that the part's own parameter list (the
+    // first `count` records) gives them (GetParamIndexByName): the indexes at
+    // which a placed object's list of that part holds them.
+    PartParamLayout(Int32 libPartIndex, API_AddParType** partList, Int32 count, const std::vector<const char*>& names);
 
     // Binds the names still unbound to the library part of that index, which
     // becomes the layout's part even when the host gives no parameter list.
@@ -93,6 +97,11 @@ public:
     GS::UniString Text(const char* name) const;
     // Every cell of a text array in stored order, empty ones included.
     std::vector<GS::UniString> Texts(const char* name) const;
+    // An array's cells as rows of its column count, in stored order: the
+    // whole rows it holds of those it declares; none when absent or of the
+    // other form.
+    GS::Array<GS::Array<double>> Table(const char* name) const;
+    GS::Array<GS::Array<GS::UniString>> TextTable(const char* name) const;
     // The cells (rows x columns, at least one column) and rows an array
     // parameter declares; 0 when it is none.
     std::size_t ArraySize(const char* name) const;
@@ -116,6 +125,12 @@ public:
     // taken as cells in stored order and gives the whole rows they fill. The
     // columns stay; an array of no columns is not written.
     bool SetTable(const char* name, const GS::Array<GS::Array<double>>& rows) const;
+    // A new text array of exactly these cells (texts cut to fit), with
+    // `rows` rows and `columns` columns.
+    bool SetTexts(const char* name, const std::vector<GS::UniString>& cells, Int32 rows, Int32 columns) const;
+    // The number parameter at that position of the list (0 the first),
+    // whatever its name.
+    bool SetRealAt(Int32 position, double value) const;
     // A path's vertices, PathVertexValues values each (x, y, the arc's value
     // and the fourth one), as an array of one row per vertex.
     static constexpr Int32 PathVertexValues = 4;
@@ -142,9 +157,10 @@ public:
     PlacedPart(const PlacedPart&) = delete;
     PlacedPart& operator=(const PlacedPart&) = delete;
 
-    // Reads the element and its memo's parameters in place of what was held;
-    // the host's error of the first failing read.
-    GSErrCode Read(const API_Guid& guid);
+    // Reads the element and its memo's parameters (and the other parts of the
+    // memo the mask names) in place of what was held; the host's error of the
+    // first failing read.
+    GSErrCode Read(const API_Guid& guid, UInt64 memoMask = APIMemoMask_AddPars);
     // Takes a parameter list the caller made (a new object's defaults) for
     // that element; it is released here.
     void Adopt(const API_Element& placed, API_AddParType** params);

@@ -3,22 +3,20 @@
 #include "shell/EnvironmentServices.hpp"
 #include "shell/HeldMemo.hpp"
 #include "shell/LibraryParts.hpp"
-#include "shell/ParamValues.hpp"
 #include "shell/PlacedPart.hpp"
 
 const char* const GridMarkerPartName = "标准轴网标记";
 
 namespace {
 
+constexpr const char* LengthParam = "AC_Length";
+constexpr const char* MarkerTextParam = "AC_MarkerText_1";
+
 void SetNamed(const PartParams& params, const GridMarkerValues& values)
 {
-    for (const auto& [name, value] : values.reals) {
-        API_AddParType* param = params.Find(name);
-        if (param != nullptr && !IsArrayParam(*param))
-            param->value.real = value;
-    }
-    if (API_AddParType* text = params.Find("AC_MarkerText_1"))
-        SetParamText(*text, GS::UniString(values.text.c_str()));
+    for (const auto& [name, value] : values.reals)
+        params.SetReal(name, value);
+    params.SetText(MarkerTextParam, GS::UniString(values.text.c_str()));
 }
 
 // The element and its parameters; false when either cannot be read.
@@ -77,12 +75,11 @@ bool ReadGridElement(const API_Guid& guid, bool gridVariationOnly, GridElement& 
         return false;
     if (part.Memo().params == nullptr)
         return false;
-    const API_AddParType* length = part.Params().Find("AC_Length");
     grid.guid = guid;
     grid.origin = element.object.pos;
     grid.rotation = element.object.angle;
     grid.mirrored = element.object.reflected;
-    grid.length = length != nullptr ? length->value.real : 0.0;
+    grid.length = part.Params().Real(LengthParam);
     return true;
 }
 
@@ -91,8 +88,7 @@ GSErrCode WriteGridGeometry(const API_Guid& guid, const API_Coord& origin, doubl
     PlacedPart part;
     if (!ReadMarker(guid, part))
         return APIERR_BADID;
-    if (API_AddParType* param = part.Params().Find("AC_Length"))
-        param->value.real = length;
+    part.Params().SetReal(LengthParam, length);
     part.Element().object.pos = origin;
     API_Element mask;
     ACAPI_ELEMENT_MASK_CLEAR(mask);
@@ -108,7 +104,6 @@ void WriteGridText(const API_Guid& guid, const std::string& text)
     PlacedPart part;
     if (!ReadMarker(guid, part))
         return;
-    if (API_AddParType* param = part.Params().Find("AC_MarkerText_1"))
-        SetParamText(*param, GS::UniString(text.c_str()));
+    part.Params().SetText(MarkerTextParam, GS::UniString(text.c_str()));
     ACAPI_Element_ChangeMemo(guid, APIMemoMask_AddPars, &part.Memo());
 }

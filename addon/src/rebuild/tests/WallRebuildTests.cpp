@@ -115,5 +115,47 @@ TEST_F(WallRebuild, OffCentreTextStopsTheReadingWithOneAlert)
     EXPECT_EQ(off.ElementsOfType(API_WallID).size(), 1u) << "the elements read before the text are built";
 }
 
+TEST_F(WallRebuild, ADoorsListTakesItsSizeByPositionAndASlidingDoorItsLeafByName)
+{
+    session.reset();
+    driver::Session one(ModelWith(R"({"type": "wall", "id": "w", "begC": [0, 0], "endC": [10, 0], "thickness": 0.2})"));
+    one.Menu(LibraryMenu, 1);
+    struct Case {
+        const char* what;
+        const char* code;
+        double width;
+        const char* part;
+        double leaf;  // -1: the part has none
+    };
+    const Case cases[] = {
+        {"a plain door", "M", 1.2, "门 24", -1},
+        {"a narrow sliding door", "TLM", 1.5, "滑动门 24", 11},
+        {"a wide sliding door", "TLM", 2.0, "滑动门 24", 17},
+    };
+    for (const Case& c : cases) {
+        Paralinedoorinfo door;
+        door.code = c.code;
+        door.width = c.width;
+        door.height = 2.4;  // not the parts' default
+        ASSERT_EQ(ACAPI_CallUndoableCommand(
+                      "door",
+                      [&]() -> GSErrCode {
+                          return CreateRebuildDoor(one.Guid("w"), API_Coord{5, 0}, c.code, true, door) ? NoError : APIERR_GENERAL;
+                      }),
+                  NoError)
+            << c.what;
+        const std::string made = APIGuidToString(one.ElementsOfType(API_DoorID).back()).ToCStr().Get();
+        EXPECT_EQ(one.PartName(one.Guid(made)), c.part) << c.what;
+        // The first parameter (A) is the width; the second (B) and the third the height.
+        EXPECT_DOUBLE_EQ(one.ParamReal(made, "A"), c.width) << c.what;
+        EXPECT_DOUBLE_EQ(one.ParamReal(made, "B"), 2.4) << c.what;
+        EXPECT_DOUBLE_EQ(one.ParamReal(made, "ZZYZX"), 2.4) << c.what;
+        if (c.leaf >= 0) {
+            EXPECT_EQ(one.ParamReal(made, "gs_leaf_optype_m"), c.leaf) << c.what;
+        }
+    }
+    EXPECT_TRUE(one.Alerts().empty());
+}
+
 }  // namespace
 }  // namespace rebuildtest
