@@ -21,6 +21,12 @@
 #                  remade at every configure from a CONFIGURE_DEPENDS glob,
 #                  so a new header needs no change here). An include of
 #                  another subsystem's `<dep>/detail/...` fails to compile.
+#
+#                  The folder's includes do not climb: a `..` step or an
+#                  absolute path would reach past the include roots (say
+#                  "../geometry/detail/..." from a folder beside geometry's),
+#                  so the build refuses it before compiling any of the
+#                  folder's targets (zarvo_climbing_include_check).
 #   <name>_tests   when tests/*.cpp exist: a GoogleTest program of them,
 #                  linking the library, TEST_LIBS (by default
 #                  zarvo_addon_entry: the driver with this add-on to load),
@@ -50,6 +56,7 @@ function(zarvo_subsystem name)
     list(APPEND deps ${dep_target})
   endforeach()
   target_link_libraries(${target} PUBLIC zarvo_sdk ${deps} ${ARG_LIBS})
+  zarvo_climbing_include_check(${target} FOLDER ${dir})
 
   if(NOT ARG_TEST_LIBS)
     set(ARG_TEST_LIBS zarvo_addon_entry)
@@ -62,6 +69,7 @@ function(zarvo_subsystem name)
       target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_LIBS} zarvo_driver_strict
                             GTest::gtest_main GTest::gmock Boost::headers PkgConfig::JSONCPP)
       target_compile_definitions(${name}_tests PRIVATE ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      add_dependencies(${name}_tests ${target}_includes)
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${name})
     endif()
   endif()
@@ -75,6 +83,7 @@ function(zarvo_subsystem name)
       target_include_directories(${ARG_BENCH} PRIVATE ${private_root})
       target_link_libraries(${ARG_BENCH} PRIVATE ${target} ${ARG_TEST_LIBS} benchmark::benchmark Boost::headers)
       target_compile_definitions(${ARG_BENCH} PRIVATE ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      add_dependencies(${ARG_BENCH} ${target}_includes)
     endif()
   endif()
 endfunction()
@@ -95,7 +104,32 @@ function(zarvo_plan_drawers name)
   get_target_property(private_root ${module} ZARVO_PRIVATE_INCLUDE_ROOT)
   target_include_directories(${module}_plan PRIVATE ${private_root})
   target_link_libraries(${module}_plan PUBLIC ${module} zarvo_plan_drawing)
+  add_dependencies(${module}_plan ${module}_includes)
   set_property(GLOBAL APPEND PROPERTY ZARVO_PLAN_DRAWERS ${module}_plan)
+endfunction()
+
+# zarvo_climbing_include_check(<target> FOLDER <folder> | FILE <source>)
+#
+# Makes <target> wait for <target>_includes, a check that no #include of the
+# folder's sources and headers (at any depth), or of the one source, climbs
+# out of its folder (cmake/ZarvoClimbingIncludes.cmake); the build of
+# <target> fails naming each include that does. The check runs again when
+# one of those files changes.
+function(zarvo_climbing_include_check target kind path)
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZarvoClimbingIncludes.cmake)
+  if(kind STREQUAL "FOLDER")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${path}/*.cpp ${path}/*.h ${path}/*.hpp ${path}/*.inl)
+  else()
+    set(files ${path})
+  endif()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -D${kind}=${path} -DSTAMP=${stamp} -P ${script}
+                     DEPENDS ${files} ${script}
+                     COMMENT "Checking that the includes of ${target} do not climb out of their folder"
+                     VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
 endfunction()
 
 # The library target of a subsystem folder.

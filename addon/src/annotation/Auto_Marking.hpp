@@ -74,7 +74,19 @@ public:
     static GS::Array<API_Coord> GetOutlinePoints(const API_Guid& guid);
     // Appends a mark for each wall, numbered in its order, with its outline; its side and crossings are left to fill.
     static void ReadWallMarks(const GS::Array<API_Element>& walls, GS::Array<WallMark>& marks);
-    // The box of all the outlines (false when none has a corner).
+    // The elements' outlines, each read from the host: the box of all their
+    // corners (false when none has one, the box then untouched); the X range
+    // of the walls along Y and the Y range of those along X (false unless both
+    // kinds have a corner); a wall's side of such a box (1 top, 2 right,
+    // 3 bottom, 4 left, 5 none); the mean of an element's corners (the point
+    // untouched when it has none).
+    static bool GetOutlineBoundingBox(GS::Array<API_Element> elements, double& maxX, double& minX, double& maxY, double& minY);
+    static bool GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY);
+    static void GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side);
+    static void GetOutlineCentroid(const API_Element& element, API_Coord& centroid);
+    // The same from outlines already read, for the tools that read each
+    // wall's outline once and use it several times: the box of all the
+    // outlines (false when none has a corner).
     static bool GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX, double& maxY,
                                        double& minY);
     // From walls' directions and outlines already read: the X range of the

@@ -110,6 +110,43 @@ void Auto_Marking::ReadWallMarks(const GS::Array<API_Element>& walls, GS::Array<
     }
 }
 
+bool Auto_Marking::GetOutlineBoundingBox(GS::Array<API_Element> elements, double& maxX, double& minX, double& maxY, double& minY)
+{
+    GS::Array<GS::Array<API_Coord>> outlines;
+    outlines.EnsureCapacity(elements.GetSize());
+    for (const API_Element& element : elements)
+        outlines.Push(GetOutlinePoints(element.header.guid));
+    return GetOutlinesBoundingBox(outlines, maxX, minX, maxY, minY);
+}
+
+bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, double& maxX, double& minX, double& maxY, double& minY)
+{
+    // Only the walls along an axis count: the others' outlines are not read.
+    GS::Array<double> angles;
+    GS::Array<GS::Array<API_Coord>> outlines;
+    angles.EnsureCapacity(walls.GetSize());
+    outlines.EnsureCapacity(walls.GetSize());
+    for (const API_Element& wall : walls) {
+        const double angle = GetDirectionAngle(wall.wall.begC, wall.wall.endC);
+        angles.Push(angle);
+        outlines.Push(AlongX(angle) || AlongY(angle) ? GetOutlinePoints(wall.header.guid) : GS::Array<API_Coord>());
+    }
+    return GetOutlineExtentsByDirection(angles, outlines, maxX, minX, maxY, minY);
+}
+
+void Auto_Marking::GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side)
+{
+    const double angle = GetDirectionAngle(wall.wall.begC, wall.wall.endC);
+    const GS::Array<API_Coord> outline =
+        AlongX(angle) || AlongY(angle) ? GetOutlinePoints(wall.header.guid) : GS::Array<API_Coord>();
+    GetOutlineSideInBox(angle, outline, maxX, minX, maxY, minY, side);
+}
+
+void Auto_Marking::GetOutlineCentroid(const API_Element& element, API_Coord& centroid)
+{
+    GetPointsCentroid(GetOutlinePoints(element.header.guid), centroid);
+}
+
 bool Auto_Marking::GetOutlinesBoundingBox(const GS::Array<GS::Array<API_Coord>>& outlines, double& maxX, double& minX,
                                           double& maxY, double& minY)
 {

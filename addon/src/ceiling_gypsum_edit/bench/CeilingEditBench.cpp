@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "../../ceiling_gypsum/bench/HallModel.hpp"
 #include "BenchFirstRun.hpp"
 #include "HeadlessDialogs.hpp"
 #include "Session.hpp"
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
+#include "ceiling_gypsum/bench/HallModel.hpp"
 #include "ceiling_gypsum_edit/Ceil_ListDialogMain.hpp"
 
 namespace {

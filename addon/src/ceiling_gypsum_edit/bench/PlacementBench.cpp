@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "../../ceiling_gypsum/bench/HallModel.hpp"
 #include "BenchFirstRun.hpp"
 #include "HeadlessDialogs.hpp"
 #include "Session.hpp"
 #include "ceiling_gypsum/BoardCeilingJob.hpp"
+#include "ceiling_gypsum/bench/HallModel.hpp"
 #include "ceiling_gypsum/CeilingPartNames.hpp"
 #include "ceiling_gypsum_edit/Ceil_EditDialog.hpp"
 #include "ceiling_gypsum_edit/KeelTabPage.hpp"
