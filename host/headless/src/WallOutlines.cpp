@@ -95,9 +95,10 @@ double FaceReach(const Frame& f) { return std::max(std::fabs(f.face[0]), std::fa
 
 // Whether the crossings a join cuts the wall's faces at (along the wall) stay
 // within reach of the two walls: each lies along one of them no farther past
-// its ends than twice the two walls' face reach, so a corner of about 30
-// degrees or more keeps its mitre. Walls a hair out of line cross kilometres
-// away; such a join is no join and the ends stay square.
+// its ends than twice the two walls' face reach, so that a corner of about
+// 28 degrees or more between centred walls keeps its mitre. Walls a hair out
+// of line cross kilometres away; such a join is no join, and the ends stay
+// square.
 bool WithinReach(const Frame& w, const Frame& v, const double t[2])
 {
     const double reach = 2.0 * (FaceReach(w) + FaceReach(v)) + JoinTolerance;
