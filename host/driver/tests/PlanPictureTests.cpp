@@ -743,6 +743,34 @@ TEST(PlanPicture, WallsAreDrawnJoinedAtTheirCornersAsTheHostJoinsThem)
     EXPECT_TRUE(Inside(outer, drawn[0]) || Inside(outer, drawn[1]));
 }
 
+TEST(PlanPicture, WallsAHairOutOfLineAreDrawnWithinTheirOwnReach)
+{
+    // A 6 m wall 0.04 mm out of line and a wall rebuilt along it with its
+    // ends on the first one's reference line: their faces cross tens of
+    // kilometres away, yet each wall is drawn where it stands, ends square.
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "line", "id": "frame", "begC": [0, 0], "endC": [6, 6]},
+        {"type": "wall", "id": "long", "begC": [6, 0], "endC": [0, 0.0000425], "thickness": 0.3, "offset": -0.15, "height": 3},
+        {"type": "wall", "id": "short", "begC": [4, 0.00002], "endC": [2.8, 0.00002], "thickness": 0.3, "offset": -0.15, "height": 3}]})");
+    const std::string svg = session->Svg();
+    const PictureFrame frame = FrameOf(svg, 6.0);
+    ASSERT_GT(frame.scale, 100.0) << svg;  // the 6 m floor fills the picture
+    const struct {
+        const char* title;
+        double x0, x1;
+    } walls[] = {{"wall long", 0, 6}, {"wall short", 2.8, 4}};
+    for (const auto& w : walls) {
+        SCOPED_TRACE(w.title);
+        const std::vector<API_Coord> ring = DrawnRing(svg, w.title, frame);
+        ASSERT_EQ(ring.size(), 4u) << svg;
+        for (const API_Coord& p : ring) {
+            EXPECT_NEAR(p.x, p.x < (w.x0 + w.x1) / 2 ? w.x0 : w.x1, 0.01);
+            EXPECT_NEAR(std::fabs(p.y), 0.15, 0.01);
+        }
+    }
+}
+
 namespace {
 
 // The stroke width and dashes a legend symbol of that style is drawn with:

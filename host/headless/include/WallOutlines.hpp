@@ -14,8 +14,13 @@ namespace headless {
 // join: where its reference line ends inside another wall's reference line
 // (a T), at that wall's near face; where exactly one other wall's reference
 // line ends at the same point (an L), at the crossings of the paired faces.
-// A wall that another wall meets in a T gets the two corners of that join on
-// its face. Curved walls keep their own ends and their faces' arcs, sampled.
+// A join with a crossing that lies, along each of the two walls, farther
+// past its ends than twice the walls' faces' reach from their reference
+// lines (nearly parallel walls; corners sharper than about 28 degrees
+// between walls centred on their reference lines) is no join: the end stays
+// square, as a free end does. A wall that another wall meets in a T gets the
+// two corners of that join on its face. Curved walls keep their own ends and
+// their faces' arcs, sampled.
 // An outline given by the model file is taken as it stands.
 std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall);
 

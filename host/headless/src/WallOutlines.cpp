@@ -84,80 +84,116 @@ std::vector<Frame> OtherWallsEndingOn(const Model& model, short story, const Fra
 
 bool Parallel(const Frame& a, const Frame& b) { return std::fabs(Cross(a.u, b.u)) < ParallelSine; }
 
-// The wall whose reference line passes through the point strictly between its ends (a T).
-const Frame* TJoinAt(const std::vector<Frame>& others, const Frame& self, const API_Coord& p)
-{
-    for (const Frame& v : others) {
-        if (Parallel(self, v))
-            continue;
-        const double t = v.Along(p);
-        if (std::fabs(v.Across(p)) <= JoinTolerance && t > JoinTolerance && t < v.length - JoinTolerance)
-            return &v;
-    }
-    return nullptr;
-}
-
-// The one other wall whose reference line ends at the point (an L); none when
-// no wall or several walls end there, or the one is parallel.
-const Frame* LJoinAt(const std::vector<Frame>& others, const Frame& self, const API_Coord& p, bool& partnerAtEnd)
-{
-    const Frame* found = nullptr;
-    for (const Frame& v : others) {
-        const bool atBeg = Near(v.beg, p), atEnd = Near(v.end, p);
-        if (!atBeg && !atEnd)
-            continue;
-        if (found != nullptr)
-            return nullptr;
-        found = &v;
-        partnerAtEnd = !atBeg;
-    }
-    if (found != nullptr && Parallel(self, *found))
-        return nullptr;
-    return found;
-}
-
 // Where the wall's face at `offset` crosses the line at `otherOffset` of the other wall, along the wall.
 double CrossingAlong(const Frame& w, double offset, const Frame& v, double otherOffset)
 {
     return (otherOffset - v.Across(w.At(0.0, offset))) / Dot(w.u, v.n);
 }
 
+// The farthest of the wall's faces from its reference line.
+double FaceReach(const Frame& f) { return std::max(std::fabs(f.face[0]), std::fabs(f.face[1])); }
+
+// Whether the crossings a join cuts the wall's faces at (along the wall) stay
+// within reach of the two walls: each lies along one of them no farther past
+// its ends than twice the two walls' face reach, so that a corner of about
+// 28 degrees or more between centred walls keeps its mitre. Walls a hair out
+// of line cross kilometres away; such a join is no join, and the ends stay
+// square.
+bool WithinReach(const Frame& w, const Frame& v, const double t[2])
+{
+    const double reach = 2.0 * (FaceReach(w) + FaceReach(v)) + JoinTolerance;
+    for (int k = 0; k < 2; ++k) {
+        const double alongV = v.Along(w.At(t[k], w.face[k]));
+        const bool nearW = t[k] >= -reach && t[k] <= w.length + reach;
+        const bool nearV = alongV >= -reach && alongV <= v.length + reach;
+        if (!nearW && !nearV)
+            return false;
+    }
+    return true;
+}
+
+// The wall whose reference line passes through the wall's end strictly
+// between its ends (a T), and the ends of this wall's faces cut at its near
+// face; none when every such wall is parallel or its crossings lie out of reach.
+const Frame* TJoinAt(const std::vector<Frame>& others, const Frame& self, bool atEnd, double t[2])
+{
+    const API_Coord p = atEnd ? self.end : self.beg;
+    const API_Coord into = atEnd ? Times(self.u, -1.0) : self.u;  // from the end into the wall
+    for (const Frame& v : others) {
+        if (Parallel(self, v))
+            continue;
+        const double along = v.Along(p);
+        if (std::fabs(v.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= v.length - JoinTolerance)
+            continue;
+        // The near face of the wall it ends on: the one on this wall's side.
+        const bool positive = Dot(into, v.n) > 0.0;
+        const double near = positive ? std::max(v.face[0], v.face[1]) : std::min(v.face[0], v.face[1]);
+        for (int k = 0; k < 2; ++k)
+            t[k] = CrossingAlong(self, self.face[k], v, near);
+        if (WithinReach(self, v, t))
+            return &v;
+    }
+    return nullptr;
+}
+
+// The one other wall whose reference line ends at the wall's end (an L), and
+// the ends of this wall's faces cut at the crossings of the paired faces;
+// none when no wall or several walls end there, or the one is parallel or its
+// crossings lie out of reach.
+const Frame* LJoinAt(const std::vector<Frame>& others, const Frame& self, bool atEnd, double t[2])
+{
+    const API_Coord p = atEnd ? self.end : self.beg;
+    const Frame* found = nullptr;
+    bool partnerAtEnd = false;
+    for (const Frame& v : others) {
+        const bool atItsBeg = Near(v.beg, p), atItsEnd = Near(v.end, p);
+        if (!atItsBeg && !atItsEnd)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = &v;
+        partnerAtEnd = !atItsBeg;
+    }
+    if (found == nullptr || Parallel(self, *found))
+        return nullptr;
+    // Looking from the corner along each wall, this wall's left face meets
+    // the other's right face and its right face the other's left face.
+    const Frame& v = *found;
+    const double wSign = atEnd ? -1.0 : 1.0, vSign = partnerAtEnd ? -1.0 : 1.0;
+    const int wLeft = wSign * self.face[0] >= wSign * self.face[1] ? 0 : 1;
+    const int vLeft = vSign * v.face[0] >= vSign * v.face[1] ? 0 : 1;
+    t[wLeft] = CrossingAlong(self, self.face[wLeft], v, v.face[1 - vLeft]);
+    t[1 - wLeft] = CrossingAlong(self, self.face[1 - wLeft], v, v.face[vLeft]);
+    return WithinReach(self, v, t) ? found : nullptr;
+}
+
 // The ends of the wall's two faces at one of its ends, its join cut in.
 struct EndCut {
     double t[2];
-    bool tJoined = false;  // it ends on another wall:
-    API_Guid tJoin{};      // that one
-    std::size_t tJoinPosition = 0;
+    bool joined = false;   // it joins another wall there,
+    bool tJoined = false;  // ending on it (a T) rather than at its end (an L):
+    API_Guid join{};       // that wall
+    std::size_t joinPosition = 0;
 };
 
 // `others` holds the walls that may meet the end (OtherWallsAt).
 EndCut CutAt(const std::vector<Frame>& others, const Frame& w, bool atEnd)
 {
     EndCut cut;
-    cut.t[0] = cut.t[1] = atEnd ? w.length : 0.0;
-    const API_Coord p = atEnd ? w.end : w.beg;
-    const API_Coord into = atEnd ? Times(w.u, -1.0) : w.u;  // from the end into the wall
-    if (const Frame* v = TJoinAt(others, w, p)) {
-        // The near face of the wall it ends on: the one on this wall's side.
-        const bool positive = Dot(into, v->n) > 0.0;
-        const double near = positive ? std::max(v->face[0], v->face[1]) : std::min(v->face[0], v->face[1]);
-        for (int k = 0; k < 2; ++k)
-            cut.t[k] = CrossingAlong(w, w.face[k], *v, near);
-        cut.tJoined = true;
-        cut.tJoin = v->guid;
-        cut.tJoinPosition = v->position;
+    double t[2];
+    const Frame* v = TJoinAt(others, w, atEnd, t);
+    cut.tJoined = v != nullptr;
+    if (v == nullptr)
+        v = LJoinAt(others, w, atEnd, t);
+    if (v == nullptr) {
+        cut.t[0] = cut.t[1] = atEnd ? w.length : 0.0;
         return cut;
     }
-    bool partnerAtEnd = false;
-    if (const Frame* v = LJoinAt(others, w, p, partnerAtEnd)) {
-        // Looking from the corner along each wall, this wall's left face meets
-        // the other's right face and its right face the other's left face.
-        const double wSign = atEnd ? -1.0 : 1.0, vSign = partnerAtEnd ? -1.0 : 1.0;
-        const int wLeft = wSign * w.face[0] >= wSign * w.face[1] ? 0 : 1;
-        const int vLeft = vSign * v->face[0] >= vSign * v->face[1] ? 0 : 1;
-        cut.t[wLeft] = CrossingAlong(w, w.face[wLeft], *v, v->face[1 - vLeft]);
-        cut.t[1 - wLeft] = CrossingAlong(w, w.face[1 - wLeft], *v, v->face[vLeft]);
-    }
+    cut.t[0] = t[0];
+    cut.t[1] = t[1];
+    cut.joined = true;
+    cut.join = v->guid;
+    cut.joinPosition = v->position;
     return cut;
 }
 
@@ -230,7 +266,7 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
             if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
                 continue;
             const EndCut cut = CutAt(OtherWallsAt(model, story, x.guid, p), x, atEnd);
-            if (!cut.tJoined || cut.tJoin != guid)
+            if (!cut.tJoined || cut.join != guid)
                 continue;
             const API_Coord into = atEnd ? Times(x.u, -1.0) : x.u;
             const double nearOffset =
@@ -269,14 +305,9 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
     std::vector<std::pair<std::size_t, API_Guid>> joined;  // by place in the creation order
     for (bool atEnd : {false, true}) {
         const API_Coord p = atEnd ? self.end : self.beg;
-        const std::vector<Frame> others = OtherWallsAt(model, story, guid, p);
-        const EndCut cut = CutAt(others, self, atEnd);
-        if (cut.tJoined)
-            joined.push_back({cut.tJoinPosition, cut.tJoin});
-        bool partnerAtEnd = false;
-        if (!cut.tJoined)
-            if (const Frame* v = LJoinAt(others, self, p, partnerAtEnd))
-                joined.push_back({v->position, v->guid});
+        const EndCut cut = CutAt(OtherWallsAt(model, story, guid, p), self, atEnd);
+        if (cut.joined)
+            joined.push_back({cut.joinPosition, cut.join});
     }
     for (const Frame& x : OtherWallsEndingOn(model, story, self)) {
         for (bool atEnd : {false, true}) {
@@ -285,7 +316,7 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
             if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
                 continue;
             const EndCut cut = CutAt(OtherWallsAt(model, story, x.guid, p), x, atEnd);
-            if (cut.tJoined && cut.tJoin == guid)
+            if (cut.tJoined && cut.join == guid)
                 joined.push_back({x.position, x.guid});
         }
     }

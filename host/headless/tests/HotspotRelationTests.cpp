@@ -2,6 +2,9 @@
 // joins, hotspots in their documented order, connected elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +94,159 @@ TEST(WallOutlines, FreeEndsStayGivenOutlinesHoldAndOnlyWallsHaveOne)
     API_WallRelation relation{};
     EXPECT_EQ(ACAPI_Element_GetRelations(session.Guid("c"), API_WallID, &relation), APIERR_BADPARS);
     EXPECT_EQ(ACAPI_Element_GetRelations(APINULLGuid, API_WallID, &relation), APIERR_BADID);
+}
+
+namespace {
+
+struct PlainWall {
+    std::string id;
+    API_Coord beg, end;
+    double thickness = 0.3, offset = -0.15;
+};
+
+std::string Exact(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+std::string ModelOf(const std::vector<PlainWall>& walls)
+{
+    std::string elements;
+    for (const PlainWall& w : walls) {
+        elements += std::string(elements.empty() ? "" : ", ") + R"({"type": "wall", "id": ")" + w.id + R"(", "begC": [)" +
+                    Exact(w.beg.x) + ", " + Exact(w.beg.y) + R"(], "endC": [)" + Exact(w.end.x) + ", " + Exact(w.end.y) +
+                    R"(], "thickness": )" + Exact(w.thickness) + R"(, "offset": )" + Exact(w.offset) + R"(, "height": 3})";
+    }
+    return R"({"elements": [)" + elements + "]}";
+}
+
+// A wall's outline with both ends square, as a free wall has it: the face at
+// its offset from its begin to its end, then the other face back.
+std::vector<API_Coord> SquareOutline(const PlainWall& w)
+{
+    const double length = std::hypot(w.end.x - w.beg.x, w.end.y - w.beg.y);
+    const API_Coord n{-(w.end.y - w.beg.y) / length, (w.end.x - w.beg.x) / length};
+    auto at = [&](const API_Coord& p, double offset) { return API_Coord{p.x + n.x * offset, p.y + n.y * offset}; };
+    return {at(w.beg, w.offset), at(w.end, w.offset), at(w.end, w.offset + w.thickness), at(w.beg, w.offset + w.thickness)};
+}
+
+// How far the farthest corner of the outline lies outside the box round the walls' square outlines.
+double Overshoot(const std::vector<API_Coord>& outline, const std::vector<PlainWall>& walls)
+{
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const PlainWall& w : walls) {
+        for (const API_Coord& c : SquareOutline(w)) {
+            x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+            x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+        }
+    }
+    double farthest = 0.0;
+    for (const API_Coord& p : outline)
+        farthest = std::max({farthest, x0 - p.x, p.x - x1, y0 - p.y, p.y - y1});
+    return farthest;
+}
+
+// Every wall's outline is its square one and no wall is joined to another.
+void ExpectFreeEnds(driver::Session& session, const std::vector<PlainWall>& walls)
+{
+    for (const PlainWall& w : walls) {
+        SCOPED_TRACE(w.id);
+        const std::vector<API_Coord> outline = Outline(session, w.id);
+        EXPECT_LE(Overshoot(outline, walls), 1e-9);
+        ExpectPoints(outline, SquareOutline(w));
+        GS::Array<API_Guid> joined;
+        ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid(w.id), API_WallID, &joined), NoError);
+        EXPECT_EQ(Labels(session, joined), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+
+TEST(WallOutlines, AWallLyingAlongAnotherAHairOutOfLineEndsSquare)
+{
+    // A 6 m wall 0.04 mm out of line and a wall rebuilt along it whose ends
+    // lie on its reference line: their faces cross tens of kilometres away.
+    const std::vector<PlainWall> walls = {{"long", {6, 0}, {0, 0.0000425}}, {"short", {4, 0.00002}, {2.8, 0.00002}}};
+    driver::Session session(ModelOf(walls), NoAddOn());
+    ExpectFreeEnds(session, walls);
+}
+
+TEST(WallOutlines, NearlyParallelJoinsEndSquareAtEverySkew)
+{
+    // A 6 m wall from (0, 0) along x, and another turned off its line by the
+    // skew: lying along it from one of its points, folding back from its end,
+    // or going on from its end, thinner. Their faces cross about a thickness
+    // over the skew away. A like wall going on from its end meets it within
+    // a hair of the square ends.
+    const double skews[] = {1e-9, 1e-8, 1e-7, 5e-7, 2e-6, 7.08e-6, 1e-5, 1e-4, 1.67e-4, 1e-3, 1e-2};
+    for (double s : skews) {
+        SCOPED_TRACE("skew " + Exact(s));
+        const PlainWall base{"base", {0, 0}, {6, 0}};
+        const std::vector<std::vector<PlainWall>> free = {
+            {base, {"along", {2, 0}, {3.2, 1.2 * s}}},
+            {{"along backwards", {3.2, 1.2 * s}, {2, 0}}, base},
+            {base, {"folding back", {6, 0}, {1, 5 * s}}},
+            {base, {"thinner going on", {6, 0}, {12, 6 * s}, 0.1, -0.15}},
+        };
+        for (const std::vector<PlainWall>& walls : free) {
+            SCOPED_TRACE(walls[0].id + " " + walls[1].id);
+            driver::Session session(ModelOf(walls), NoAddOn());
+            ExpectFreeEnds(session, walls);
+        }
+        const std::vector<PlainWall> goingOn = {base, {"going on", {6, 0}, {12, 6 * s}}};
+        driver::Session session(ModelOf(goingOn), NoAddOn());
+        for (const PlainWall& w : goingOn) {
+            SCOPED_TRACE(w.id);
+            const std::vector<API_Coord> outline = Outline(session, w.id), square = SquareOutline(w);
+            ASSERT_EQ(outline.size(), 4u);
+            for (std::size_t k = 0; k < 4; ++k)
+                EXPECT_LE(std::hypot(outline[k].x - square[k].x, outline[k].y - square[k].y), 0.15 * s + 1e-9) << k;
+        }
+        GS::Array<API_Guid> joined;
+        ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("base"), API_WallID, &joined), NoError);
+        EXPECT_EQ(joined.GetSize(), s > 1e-6 ? 1u : 0u);
+    }
+}
+
+TEST(WallOutlines, JoinsAtARealAngleKeepTheirCutsAndSharpCornersNoSpike)
+{
+    const double Pi = 3.14159265358979323846;
+    auto turned = [](API_Coord from, double length, double angle) {
+        return API_Coord{from.x + length * std::cos(angle), from.y + length * std::sin(angle)};
+    };
+    {
+        // A partition leaving a wall's face at 15 degrees: its end lies on the
+        // wall's face y = 0.15, and the wall gets the two corners.
+        const std::vector<PlainWall> walls = {{"wall", {0, 0}, {6, 0}}, {"partition", {4, 0}, turned({4, 0}, 3, Pi - Pi / 12)}};
+        driver::Session session(ModelOf(walls), NoAddOn());
+        const std::vector<API_Coord> partition = Outline(session, "partition"), wall = Outline(session, "wall");
+        ASSERT_EQ(partition.size(), 4u);
+        ASSERT_EQ(wall.size(), 6u);
+        for (const API_Coord& corner : {partition[0], partition[3]}) {
+            EXPECT_NEAR(corner.y, 0.15, 1e-9);
+            EXPECT_TRUE(std::any_of(wall.begin(), wall.end(),
+                                    [&](const API_Coord& c) { return std::hypot(c.x - corner.x, c.y - corner.y) < 1e-9; }));
+        }
+        GS::Array<API_Guid> joined;
+        ASSERT_EQ(ACAPI_Element_GetConnectedElements(session.Guid("partition"), API_WallID, &joined), NoError);
+        EXPECT_EQ(Labels(session, joined), std::vector<std::string>{"wall"});
+    }
+    {
+        // Walls meeting at 45 degrees keep their mitre: the outer faces meet
+        // 0.15 / tan(22.5 degrees) past the corner.
+        const std::vector<PlainWall> walls = {{"a", {0, 0}, {4, 0}}, {"b", {4, 0}, turned({4, 0}, 3, Pi - Pi / 4)}};
+        driver::Session session(ModelOf(walls), NoAddOn());
+        ExpectPoints(Outline(session, "a"),
+                     {{0, -0.15}, {4 + 0.15 / std::tan(Pi / 8), -0.15}, {4 - 0.15 / std::tan(Pi / 8), 0.15}, {0, 0.15}});
+    }
+    {
+        // At 15 degrees the mitre would run 1.1 m past the corner: the ends stay square.
+        const std::vector<PlainWall> walls = {{"a", {0, 0}, {4, 0}}, {"b", {4, 0}, turned({4, 0}, 3, Pi - Pi / 12)}};
+        driver::Session session(ModelOf(walls), NoAddOn());
+        ExpectFreeEnds(session, walls);
+    }
 }
 
 TEST(Hotspots, WallsListReferenceEndsThenOutlineCornersAtBottomAndTop)

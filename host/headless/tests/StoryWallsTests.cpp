@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -89,74 +90,94 @@ std::vector<Frame> OtherStoryWalls(const Model& model, const StoredElement& wall
 
 bool Parallel(const Frame& a, const Frame& b) { return std::fabs(Cross(a.u, b.u)) < ParallelSine; }
 
-// The wall whose reference line passes through the point strictly between its ends (a T).
-const Frame* TJoinAt(const std::vector<Frame>& others, const Frame& self, const API_Coord& p)
-{
-    for (const Frame& v : others) {
-        if (Parallel(self, v))
-            continue;
-        const double t = v.Along(p);
-        if (std::fabs(v.Across(p)) <= JoinTolerance && t > JoinTolerance && t < v.length - JoinTolerance)
-            return &v;
-    }
-    return nullptr;
-}
-
-// The one other wall whose reference line ends at the point (an L); none when
-// no wall or several walls end there, or the one is parallel.
-const Frame* LJoinAt(const std::vector<Frame>& others, const Frame& self, const API_Coord& p, bool& partnerAtEnd)
-{
-    const Frame* found = nullptr;
-    for (const Frame& v : others) {
-        const bool atBeg = Near(v.beg, p), atEnd = Near(v.end, p);
-        if (!atBeg && !atEnd)
-            continue;
-        if (found != nullptr)
-            return nullptr;
-        found = &v;
-        partnerAtEnd = !atBeg;
-    }
-    if (found != nullptr && Parallel(self, *found))
-        return nullptr;
-    return found;
-}
-
 // Where the wall's face at `offset` crosses the line at `otherOffset` of the other wall, along the wall.
 double CrossingAlong(const Frame& w, double offset, const Frame& v, double otherOffset)
 {
     return (otherOffset - v.Across(w.At(0.0, offset))) / Dot(w.u, v.n);
 }
 
+double FaceReach(const Frame& f) { return std::max(std::fabs(f.face[0]), std::fabs(f.face[1])); }
+
+// Whether each crossing, at t[k] along the wall's face k, lies along one of
+// the two walls no farther past its ends than twice their faces' reach.
+bool WithinReach(const Frame& w, const Frame& v, const double t[2])
+{
+    const double reach = 2.0 * (FaceReach(w) + FaceReach(v)) + JoinTolerance;
+    for (int k = 0; k < 2; ++k) {
+        const double alongV = v.Along(w.At(t[k], w.face[k]));
+        if ((t[k] < -reach || t[k] > w.length + reach) && (alongV < -reach || alongV > v.length + reach))
+            return false;
+    }
+    return true;
+}
+
+// The wall whose reference line passes through the end strictly between its
+// ends (a T), not parallel and crossing within reach, and the cut.
+const Frame* TJoinAt(const std::vector<Frame>& others, const Frame& self, bool atEnd, double t[2])
+{
+    const API_Coord p = atEnd ? self.end : self.beg;
+    const API_Coord into = atEnd ? Times(self.u, -1.0) : self.u;  // from the end into the wall
+    for (const Frame& v : others) {
+        const double along = v.Along(p);
+        if (Parallel(self, v) || std::fabs(v.Across(p)) > JoinTolerance || along <= JoinTolerance ||
+            along >= v.length - JoinTolerance)
+            continue;
+        // The near face of the wall it ends on: the one on this wall's side.
+        const bool positive = Dot(into, v.n) > 0.0;
+        const double near = positive ? std::max(v.face[0], v.face[1]) : std::min(v.face[0], v.face[1]);
+        for (int k = 0; k < 2; ++k)
+            t[k] = CrossingAlong(self, self.face[k], v, near);
+        if (WithinReach(self, v, t))
+            return &v;
+    }
+    return nullptr;
+}
+
+// The one other wall whose reference line ends at the end (an L), and the
+// cut; none when no wall or several walls end there, or the one is parallel
+// or crosses out of reach.
+const Frame* LJoinAt(const std::vector<Frame>& others, const Frame& self, bool atEnd, double t[2])
+{
+    const API_Coord p = atEnd ? self.end : self.beg;
+    const Frame* found = nullptr;
+    bool partnerAtEnd = false;
+    for (const Frame& v : others) {
+        const bool atItsBeg = Near(v.beg, p), atItsEnd = Near(v.end, p);
+        if (!atItsBeg && !atItsEnd)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = &v;
+        partnerAtEnd = !atItsBeg;
+    }
+    if (found == nullptr || Parallel(self, *found))
+        return nullptr;
+    // Looking from the corner along each wall, this wall's left face meets
+    // the other's right face and its right face the other's left face.
+    const Frame& v = *found;
+    const double wSign = atEnd ? -1.0 : 1.0, vSign = partnerAtEnd ? -1.0 : 1.0;
+    const int wLeft = wSign * self.face[0] >= wSign * self.face[1] ? 0 : 1;
+    const int vLeft = vSign * v.face[0] >= vSign * v.face[1] ? 0 : 1;
+    t[wLeft] = CrossingAlong(self, self.face[wLeft], v, v.face[1 - vLeft]);
+    t[1 - wLeft] = CrossingAlong(self, self.face[1 - wLeft], v, v.face[vLeft]);
+    return WithinReach(self, v, t) ? found : nullptr;
+}
+
 // The ends of the wall's two faces at one of its ends, its join cut in.
 struct EndCut {
     double t[2];
     const Frame* tJoin = nullptr;
+    const Frame* lJoin = nullptr;
 };
 
 EndCut CutAt(const std::vector<Frame>& others, const Frame& w, bool atEnd)
 {
     EndCut cut;
     cut.t[0] = cut.t[1] = atEnd ? w.length : 0.0;
-    const API_Coord p = atEnd ? w.end : w.beg;
-    const API_Coord into = atEnd ? Times(w.u, -1.0) : w.u;  // from the end into the wall
-    if (const Frame* v = TJoinAt(others, w, p)) {
-        // The near face of the wall it ends on: the one on this wall's side.
-        const bool positive = Dot(into, v->n) > 0.0;
-        const double near = positive ? std::max(v->face[0], v->face[1]) : std::min(v->face[0], v->face[1]);
-        for (int k = 0; k < 2; ++k)
-            cut.t[k] = CrossingAlong(w, w.face[k], *v, near);
-        cut.tJoin = v;
-        return cut;
-    }
-    bool partnerAtEnd = false;
-    if (const Frame* v = LJoinAt(others, w, p, partnerAtEnd)) {
-        // Looking from the corner along each wall, this wall's left face meets
-        // the other's right face and its right face the other's left face.
-        const double wSign = atEnd ? -1.0 : 1.0, vSign = partnerAtEnd ? -1.0 : 1.0;
-        const int wLeft = wSign * w.face[0] >= wSign * w.face[1] ? 0 : 1;
-        const int vLeft = vSign * v->face[0] >= vSign * v->face[1] ? 0 : 1;
-        cut.t[wLeft] = CrossingAlong(w, w.face[wLeft], *v, v->face[1 - vLeft]);
-        cut.t[1 - wLeft] = CrossingAlong(w, w.face[1 - wLeft], *v, v->face[vLeft]);
+    double t[2];
+    if ((cut.tJoin = TJoinAt(others, w, atEnd, t)) != nullptr || (cut.lJoin = LJoinAt(others, w, atEnd, t)) != nullptr) {
+        cut.t[0] = t[0];
+        cut.t[1] = t[1];
     }
     return cut;
 }
@@ -267,10 +288,8 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
         const EndCut cut = CutAt(others, self, atEnd);
         if (cut.tJoin != nullptr)
             joined.push_back(cut.tJoin->wall);
-        bool partnerAtEnd = false;
-        if (cut.tJoin == nullptr)
-            if (const Frame* v = LJoinAt(others, self, atEnd ? self.end : self.beg, partnerAtEnd))
-                joined.push_back(v->wall);
+        if (cut.lJoin != nullptr)
+            joined.push_back(cut.lJoin->wall);
     }
     for (const Frame& x : others) {
         for (bool atEnd : {false, true}) {
@@ -354,7 +373,68 @@ struct Agreement {
     std::string difference;  // the first wall whose answers differ from the walk's; empty when none does
     int cornersOnFaces = 0;  // walls with the corners of a wall that ends on them
     int joined = 0;          // walls joined to another
+    int nearlyParallel = 0;  // walls with an end on a wall, or at its end, a hair out of line
 };
+
+// A straight wall's square outline: its faces from end to end.
+std::vector<API_Coord> SquareOutline(const API_WallType& w)
+{
+    const double length = std::hypot(w.endC.x - w.begC.x, w.endC.y - w.begC.y);
+    const double side = w.flipped ? -1.0 : 1.0;
+    const API_Coord n{-side * (w.endC.y - w.begC.y) / length, side * (w.endC.x - w.begC.x) / length};
+    std::vector<API_Coord> corners;
+    for (double offset : {w.offset, w.offset + w.thickness})
+        for (const API_Coord& p : {w.begC, w.endC})
+            corners.push_back({p.x + n.x * offset, p.y + n.y * offset});
+    return corners;
+}
+
+// The first corner of the wall's outline that lies outside the box round the
+// square outlines of the wall and the walls joined to it, grown by twice the
+// sum of their faces' greatest distances from their reference lines and a
+// millimetre; empty when every corner lies within.
+std::string Runaway(const headless::Model& model, const headless::StoredElement& wall, const std::vector<API_Coord>& outline,
+                    const std::vector<API_Guid>& joined)
+{
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL, grown = 1e-3;
+    std::vector<const headless::StoredElement*> walls{&wall};
+    for (const API_Guid& guid : joined)
+        walls.push_back(model.Find(guid));
+    for (const headless::StoredElement* e : walls) {
+        const API_WallType& w = e->element.wall;
+        for (const API_Coord& c : SquareOutline(w)) {
+            x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+            x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+        }
+        grown += 2.0 * std::max(std::fabs(w.offset), std::fabs(w.offset + w.thickness));
+    }
+    for (const API_Coord& p : outline) {
+        if (p.x < x0 - grown || p.x > x1 + grown || p.y < y0 - grown || p.y > y1 + grown)
+            return Point(p) + " outside [" + Number(x0) + ", " + Number(x1) + "] x [" + Number(y0) + ", " + Number(y1) +
+                   "] grown by " + Number(grown);
+    }
+    return "";
+}
+
+// Whether an end of the one wall lies on the other's reference line, or at
+// its end, and the two are a hair out of line (an angle of 1e-6 to 1e-2).
+bool NearlyParallelMeeting(const API_WallType& a, const API_WallType& b)
+{
+    const API_Coord u{a.endC.x - a.begC.x, a.endC.y - a.begC.y}, v{b.endC.x - b.begC.x, b.endC.y - b.begC.y};
+    const double la = std::hypot(u.x, u.y), lb = std::hypot(v.x, v.y);
+    if (a.angle != 0.0 || b.angle != 0.0 || la < 1e-9 || lb < 1e-9)
+        return false;
+    const double sine = std::fabs(u.x * v.y - u.y * v.x) / (la * lb);
+    if (sine < 1e-6 || sine > 1e-2)
+        return false;
+    for (const API_Coord& p : {a.begC, a.endC}) {
+        const double along = ((p.x - b.begC.x) * v.x + (p.y - b.begC.y) * v.y) / lb;
+        const double across = ((p.y - b.begC.y) * v.x - (p.x - b.begC.x) * v.y) / lb;
+        if (std::fabs(across) <= 1e-4 && along >= -1e-4 && along <= lb + 1e-4)
+            return true;
+    }
+    return false;
+}
 
 // Every wall of the model asked for its outline and its joined walls, against the walk.
 Agreement Compare(driver::Session& session)
@@ -373,6 +453,13 @@ Agreement Compare(driver::Session& session)
             return agreement;
         }
         const std::vector<API_Guid> joined = HostJoinedWalls(guid), expectedJoined = scan::JoinedWalls(model, wall);
+        if (wall.element.wall.angle == 0.0 && wall.Extras().outline.empty()) {
+            const std::string runaway = Runaway(model, wall, outline, joined);
+            if (!runaway.empty()) {
+                agreement.difference = name + ": the outline runs away, " + runaway + " outline " + Text(outline);
+                return agreement;
+            }
+        }
         if (joined != expectedJoined) {
             agreement.difference = name + ": " + std::to_string(joined.size()) + " joined walls, the walk finds " +
                                    std::to_string(expectedJoined.size()) + " (or others)";
@@ -380,6 +467,15 @@ Agreement Compare(driver::Session& session)
         }
         agreement.cornersOnFaces += wall.element.wall.angle == 0.0 && expected.size() > 4 ? 1 : 0;
         agreement.joined += joined.empty() ? 0 : 1;
+        for (const API_Guid& other : model.ElementsInOrder()) {
+            const headless::StoredElement& e = *model.Find(other);
+            if (other != guid && e.element.header.typeID == API_WallID &&
+                e.element.header.floorInd == wall.element.header.floorInd &&
+                NearlyParallelMeeting(wall.element.wall, e.element.wall)) {
+                ++agreement.nearlyParallel;
+                break;
+            }
+        }
     }
     return agreement;
 }
@@ -401,7 +497,9 @@ std::string Members(const WallSpec& w)
 // Random walls on a 6 x 6 m lattice from the origin, so that their ends meet
 // in Ls, on each other in Ts, and where three or more meet; some are
 // diagonal or curved, some ends lie just within or just beyond the join
-// tolerance (0.1 mm) of a lattice point, some walls stand on the story above,
+// tolerance (0.1 mm) of a lattice point, some are turned off their lattice
+// line by a hair (1e-9 to 1e-2), so that walls lying along them or going on
+// from their ends meet them nearly parallel, some walls stand on the story above,
 // and one runs 20 km through the floor. With a second lattice, far off, half
 // the walls stand on it.
 class RandomFloor {
@@ -435,6 +533,13 @@ public:
         if (k < 65) {
             const int d = direction(random), l = length(random);
             w.end = {w.beg.x + (d == 0 ? l : d == 1 ? -l : 0), w.beg.y + (d == 2 ? l : d == 3 ? -l : 0)};
+            if (k >= 50) {
+                // Turned off its lattice line by a hair, or by up to 1e-2.
+                const double skews[] = {1e-9, 2e-6, 1e-5, 7e-5, 1e-4, 1e-3, 1e-2};
+                std::uniform_int_distribution<int> skew(0, 6);
+                const double off = l * skews[skew(random)] * (pick(random) < 2 ? 1.0 : -1.0);
+                (d < 2 ? w.end.y : w.end.x) += off;
+            }
         } else if (k < 80) {
             w.end = Node();
         } else if (k < 90) {
@@ -638,7 +743,7 @@ TEST(StoryWalls, RandomFloorsGiveTheWalksAnswersBitForBitAsTheyChange)
     // block of cells.
     const API_Coord origins[] = {{0, 0}, {0, 0}, {0, 0}, {1e5, -2e5}, {-3.7e3, 12.25}, {0, 0}, {0, 0}, {-50, 20}};
     const API_Coord secondLattices[] = {{}, {}, {}, {}, {}, {}, {3e5, 1e5}, {-2e5, -2.5e5}};
-    int cornersOnFaces = 0, joined = 0;
+    int cornersOnFaces = 0, joined = 0, nearlyParallel = 0;
     for (unsigned seed = 0; seed < 8; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomFloor floor(seed, origins[seed], secondLattices[seed]);
@@ -647,6 +752,7 @@ TEST(StoryWalls, RandomFloorsGiveTheWalksAnswersBitForBitAsTheyChange)
         ASSERT_EQ(first.difference, "") << "as read";
         cornersOnFaces += first.cornersOnFaces;
         joined += first.joined;
+        nearlyParallel += first.nearlyParallel;
         ChangingFloor changing(session, floor);
         for (int step = 0; step < 30; ++step) {
             const std::string what = changing.ChangeOnce();
@@ -654,9 +760,13 @@ TEST(StoryWalls, RandomFloorsGiveTheWalksAnswersBitForBitAsTheyChange)
             ASSERT_EQ(now.difference, "") << "after change " << step << ": " << what;
             cornersOnFaces += now.cornersOnFaces;
             joined += now.joined;
+            nearlyParallel += now.nearlyParallel;
         }
     }
     // The floors hold what the test is about.
     EXPECT_GT(cornersOnFaces, 100);
     EXPECT_GT(joined, 500);
+    EXPECT_GT(nearlyParallel, 100);
+    std::printf("walls with corners of others on their faces %d, joined %d, meeting a wall nearly parallel %d\n", cornersOnFaces,
+                joined, nearlyParallel);
 }
