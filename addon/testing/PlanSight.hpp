@@ -24,8 +24,8 @@ namespace zarvotest {
 // A shape as painted, in paint order.
 struct PaintedShape {
     std::string style;
-    std::size_t element = 0;  // its element group, numbered from 1 in the picture's order; 0: none
-    bool covers = false;      // a filled shape that hides what lies under it
+    std::size_t element = 0;                       // its element group, numbered from 1 in the picture's order; 0: none
+    bool covers = false;                           // a filled shape that hides what lies under it
     std::vector<std::vector<PicturePoint>> rings;  // a path's subpaths; a circle's none
     PicturePoint centre;                           // a circle's, or a text's anchor
     double radius = 0.0;
@@ -83,7 +83,8 @@ inline std::map<std::string, Fill> ClassFills(const std::string& svg)
     std::smatch m;
     if (std::regex_search(css, m, std::regex(R"re(\ntext\{[^}]*font-size:([\d.]+)px)re")))
         fills["text"].fontSize = fills["text"].fontSize > 0.0 ? fills["text"].fontSize : std::stod(m[1]);
-    fills[""].fontSize = std::regex_search(css, m, std::regex(R"re(\ntext\{[^}]*font-size:([\d.]+)px)re")) ? std::stod(m[1]) : 12.0;
+    fills[""].fontSize =
+        std::regex_search(css, m, std::regex(R"re(\ntext\{[^}]*font-size:([\d.]+)px)re")) ? std::stod(m[1]) : 12.0;
     return fills;
 }
 
@@ -260,9 +261,8 @@ inline std::vector<PaintedShape> PaintedShapes(const std::string& svg)
             const std::string content = drawing.substr(gt + 1, end - gt - 1);
             static const std::regex row(R"re(<tspan x="([-\d.]+)" y="([-\d.]+)">([^<]*)</tspan>)re");
             for (auto it = std::sregex_iterator(content.begin(), content.end(), row); it != std::sregex_iterator(); ++it)
-                shape.boxes.push_back(detail::RowBox(std::stod((*it)[1]), std::stod((*it)[2]),
-                                                     detail::TextEms((*it)[3]) * font, font, anchor, central, degrees,
-                                                     shape.centre));
+                shape.boxes.push_back(detail::RowBox(std::stod((*it)[1]), std::stod((*it)[2]), detail::TextEms((*it)[3]) * font,
+                                                     font, anchor, central, degrees, shape.centre));
             if (content.find('<') == std::string::npos)
                 shape.boxes.push_back(detail::RowBox(shape.centre.x, shape.centre.y, detail::TextEms(content) * font, font,
                                                      anchor, central, degrees, shape.centre));
@@ -291,8 +291,8 @@ inline bool InSight(const std::vector<PaintedShape>& shapes, std::size_t index)
     std::vector<const PaintedShape*> over;
     for (std::size_t k = index + 1; k < shapes.size(); ++k) {
         const PaintedShape& later = shapes[k];
-        if (later.covers && later.element != shape.element && later.minX <= shape.maxX && shape.minX <= later.maxX && later.minY <= shape.maxY &&
-            shape.minY <= later.maxY)
+        if (later.covers && later.element != shape.element && later.minX <= shape.maxX && shape.minX <= later.maxX &&
+            later.minY <= shape.maxY && shape.minY <= later.maxY)
             over.push_back(&later);
     }
     for (const PicturePoint& p : detail::SamplesOf(shape)) {

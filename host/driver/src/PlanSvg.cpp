@@ -960,8 +960,10 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             std::string ownMarks, ownTexts;
             auto draw = [&](int shapeLayer, std::size_t k) {
                 const std::string* top = apartOf(shapeLayer, shapes[k]);
-                AppendShape(top == &topTexts ? ownTexts : top == &topMarks ? ownMarks : svg, shapes[k], textOf[k], fit,
-                            inRun == 0 || top != nullptr);
+                AppendShape(top == &topTexts   ? ownTexts
+                            : top == &topMarks ? ownMarks
+                                               : svg,
+                            shapes[k], textOf[k], fit, inRun == 0 || top != nullptr);
             };
             if (shapes.size() == 1)
                 draw(layer, 0);
