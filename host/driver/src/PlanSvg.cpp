@@ -872,13 +872,11 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             inRun = 0;
         }
         if (!marksWritten && layer >= int(PlanLayer::Marker)) {
+            // No run spans layers: the one before this element has ended.
             marksWritten = true;
             if (!topMarks.empty()) {
-                if (inRun != 0)
-                    svg += "</g>\n";
                 if (inLayer)
                     svg += "</g>\n";
-                inRun = 0;
                 inLayer = false;
                 svg += "<g id=\"marks\">\n" + topMarks + "</g>\n";
             }
