@@ -27,6 +27,7 @@ constexpr double FullSizeScale = 100.0;
 constexpr double LegendFontSize = 12.0;
 constexpr double LegendRow = 20.0;
 constexpr double LineHeight = 1.2;  // a text line's height, in text heights
+constexpr double HaloWidth = 0.3;   // a text's halo stroke, in ems (half of it shows round its characters)
 
 void AppendEscaped(std::string& out, const std::string& text)
 {
@@ -539,13 +540,24 @@ void AppendShape(std::string& out, const PlanShape& shape, const PlacedText* pla
     out += '\n';
 }
 
-// A style's look as a CSS rule's body, at the picture's size.
+// A text's halo: a light outline painted under its characters, so that it
+// reads over a wall, a column or any dark fill.
+std::string HaloCss()
+{
+    return "stroke:#ffffff;stroke-opacity:0.85;stroke-width:" + Number(HaloWidth) + "em;stroke-linejoin:round;paint-order:stroke";
+}
+
+// A style's look as a CSS rule's body, at the picture's size: a text with no
+// stroke of its own has a halo.
 std::string LookCss(const PlanLook& look, PlanShape::Kind kind, double size)
 {
     std::string css = "fill:" + look.fill;
     if (look.fillOpacity < 1.0)
         css += ";fill-opacity:" + Number(look.fillOpacity);
-    css += ";stroke:" + look.stroke;
+    if (kind == PlanShape::Kind::Text && look.stroke == "none")
+        css += ";" + HaloCss();
+    else
+        css += ";stroke:" + look.stroke;
     if (look.stroke != "none")
         css += ";stroke-width:" + Number(look.strokeWidth * size);
     if (!look.dash.empty()) {
@@ -592,7 +604,7 @@ std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, con
     const double size = fit.Size();
     std::string css = "<style>\n";
     css += "path,circle{fill:none;stroke:#000000;stroke-width:" + Number(size) + ";fill-rule:evenodd}\n";
-    css += "text{font-family:sans-serif;font-size:" + Number(FontSize * size) + "px;fill:#000000}\n";
+    css += "text{font-family:sans-serif;font-size:" + Number(FontSize * size) + "px;fill:#000000;" + HaloCss() + "}\n";
     for (const auto& [style, kind] : styles) {
         // A run's class gives its look to the shapes of the elements in it
         // directly: what they would inherit from it, the rule for every
@@ -608,7 +620,7 @@ std::string StyleSheet(const std::map<std::string, PlanShape::Kind>& styles, con
                 css += "#legend ." + entry.symbol + "{" + LookCss(LookOf(entry.symbol, entry.kind), entry.kind, 1.0) + "}\n";
         }
     }
-    css += "#legend text{font-size:" + Number(LegendFontSize) + "px;fill:#222222}\n";
+    css += "#legend text{font-size:" + Number(LegendFontSize) + "px;fill:#222222;stroke:none}\n";
     css += "#legend .scale-bar{fill:none;stroke:#222222;stroke-width:1}\n";
     css += "</style>\n";
     return css;
@@ -771,7 +783,7 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     // Each element's layer (its lowest shape's) and its shapes in layer order.
     std::map<std::string, PlanShape::Kind> styles;
     std::vector<std::pair<int, std::size_t>> drawOrder;
-    std::vector<std::vector<std::size_t>> shapeOrder(order.size());
+    std::vector<std::vector<std::pair<int, std::size_t>>> shapeOrder(order.size());
     std::vector<LegendEntry> entries;
     std::map<std::string, std::size_t> entryOf;
     std::vector<std::pair<int, std::size_t>> layered;
@@ -793,10 +805,8 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             layered.emplace_back(lastLayer, k);
         }
         std::stable_sort(layered.begin(), layered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (shapes.size() > 1) {
-            for (const auto& entry : layered)
-                shapeOrder[i].push_back(entry.second);
-        }
+        if (shapes.size() > 1)
+            shapeOrder[i] = layered;
         drawOrder.emplace_back(layered.empty() ? 0 : layered.front().first, i);
         for (const PlanFamily& family : canvases[i].Families()) {
             if (lastFamily == nullptr || family.name != *lastFamily) {
@@ -838,9 +848,12 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     svg += StyleSheet(styles, runStyles, entries, fit);
     svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\"/>\n";
-    // Texts go over every element: those of an element drawn below the
-    // text layer follow all groups, each element's in a group naming it.
-    std::string topTexts;
+    // Marks go over every band and line, texts over everything: the marks
+    // of an element drawn below the marker layer stand before the first
+    // element of that layer, its texts after all groups, each element's in
+    // a group naming it.
+    std::string topMarks, topTexts;
+    bool marksWritten = false;
     // The groups of elements drawn one after another on one layer stand in
     // a group that names the layer: faint for a hidden layer.
     bool inLayer = false;
@@ -857,6 +870,16 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         if (inRun != 0 && runOf[d] != inRun) {
             svg += "</g>\n";
             inRun = 0;
+        }
+        if (!marksWritten && layer >= int(PlanLayer::Marker)) {
+            // No run spans layers: the one before this element has ended.
+            marksWritten = true;
+            if (!topMarks.empty()) {
+                if (inLayer)
+                    svg += "</g>\n";
+                inLayer = false;
+                svg += "<g id=\"marks\">\n" + topMarks + "</g>\n";
+            }
         }
         if (!inLayer || header.layer != groupLayer) {
             if (inLayer)
@@ -895,15 +918,24 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         const Int32 partIndex = named != nullptr ? headless::LibraryPartIndexOf(named->element) : 0;
         if (const headless::LibraryPart* part = host.FindPart(partIndex))
             title += ": " + part->name.ToUtf8();
-        // An element is named by its id only where its texts, drawn apart
-        // from it over every element, refer to it.
+        // An element is named by its id only where its marks or texts, drawn
+        // apart from it over the elements, refer to it.
         const std::vector<PlanShape>& shapes = canvases[i].Shapes();
-        const bool textsOnTop = layer < int(PlanLayer::Text);
-        const bool textsApart = isShown && textsOnTop && std::any_of(shapes.begin(), shapes.end(), [](const PlanShape& shape) {
-                                    return shape.kind == PlanShape::Kind::Text;
-                                });
+        const bool marksOnTop = layer < int(PlanLayer::Marker), textsOnTop = layer < int(PlanLayer::Text);
+        auto apartOf = [&](int shapeLayer, const PlanShape& shape) {
+            if (shape.kind == PlanShape::Kind::Text)
+                return textsOnTop ? &topTexts : nullptr;
+            return marksOnTop && shapeLayer >= int(PlanLayer::Marker) ? &topMarks : nullptr;
+        };
+        bool apart = false;
+        if (isShown) {
+            if (shapes.size() == 1)
+                apart = apartOf(layer, shapes[0]) != nullptr;
+            for (const auto& [shapeLayer, k] : shapeOrder[i])
+                apart = apart || apartOf(shapeLayer, shapes[k]) != nullptr;
+        }
         svg += "<g";
-        if (textsApart) {
+        if (apart) {
             svg += " id=\"e";
             svg += std::to_string(i + 1);
             svg += '"';
@@ -923,17 +955,23 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
                 if (shapes[k].kind == PlanShape::Kind::Text)
                     textOf[k] = &texts[t++];
             }
-            std::string ownTexts;
-            auto draw = [&](std::size_t k) {
-                AppendShape(textsOnTop && shapes[k].kind == PlanShape::Kind::Text ? ownTexts : svg, shapes[k], textOf[k], fit,
-                            inRun == 0);
+            std::string ownMarks, ownTexts;
+            auto draw = [&](int shapeLayer, std::size_t k) {
+                const std::string* top = apartOf(shapeLayer, shapes[k]);
+                AppendShape(top == &topTexts   ? ownTexts
+                            : top == &topMarks ? ownMarks
+                                               : svg,
+                            shapes[k], textOf[k], fit, inRun == 0 || top != nullptr);
             };
             if (shapes.size() == 1)
-                draw(0);
-            for (std::size_t k : shapeOrder[i])
-                draw(k);
-            if (textsApart)
-                topTexts += "<g class=\"texts\" data-of=\"e" + std::to_string(i + 1) + "\"" + look + ">" + ownTexts + "</g>\n";
+                draw(layer, 0);
+            for (const auto& [shapeLayer, k] : shapeOrder[i])
+                draw(shapeLayer, k);
+            const std::string of = "data-of=\"e" + std::to_string(i + 1) + "\"" + look + ">";
+            if (!ownMarks.empty())
+                topMarks += "<g class=\"marks\" " + of + ownMarks + "</g>\n";
+            if (!ownTexts.empty())
+                topTexts += "<g class=\"texts\" " + of + ownTexts + "</g>\n";
             // The group closes on its last shape's line.
             if (svg.back() == '\n')
                 svg.pop_back();
@@ -945,6 +983,8 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         svg += "</g>\n";
     if (inLayer)
         svg += "</g>\n";
+    if (!marksWritten && !topMarks.empty())
+        svg += "<g id=\"marks\">\n" + topMarks + "</g>\n";
     if (!topTexts.empty())
         svg += "<g id=\"texts\">\n" + topTexts + "</g>\n";
     svg += legend;

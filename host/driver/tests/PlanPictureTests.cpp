@@ -121,7 +121,7 @@ TEST(PlanPicture, IsWellFormedWithAGroupPerElement)
     EXPECT_THAT(svg, HasSubstr("<title>object o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr("<title>slab s&lt;1&gt;</title>"));
     EXPECT_THAT(svg, HasSubstr("class=\"hole\""));
-    EXPECT_THAT(svg, HasSubstr("<g class=\"layer hidden-layer\" data-layer=\"2\" opacity=\"0.25\">\n<g><title>object "
+    EXPECT_THAT(svg, HasSubstr("<g class=\"layer hidden-layer\" data-layer=\"2\" opacity=\"0.25\">\n<g id=\"e5\"><title>object "
                                "o1: TestBox</title>"));
     EXPECT_THAT(svg, HasSubstr(">客厅 &amp; 餐厅</text>"));
 
@@ -284,24 +284,27 @@ TEST(PlanPicture, TheLegendCountsEachFamilyDrawnWithItsSymbol)
 TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
 {
     auto session = PlainSession();
-    // Created top first: the text, the line, the wall, the slab.
+    // Created top first: the text, the line, the wall, a fill laid on the
+    // slab, the slab.
     session->LoadModel(R"({"elements": [
         {"type": "text", "id": "t", "loc": [1, 1], "content": "x"},
         {"type": "line", "id": "l", "begC": [0, 1], "endC": [4, 1]},
         {"type": "wall", "id": "w", "begC": [0, 0], "endC": [4, 0]},
+        {"type": "fill", "id": "f", "contours": [[[1, 1], [2, 1], [2, 2], [1, 2]]]},
         {"type": "slab", "id": "s", "contours": [[[0, 0], [4, 0], [4, 4], [0, 4]]]},
         {"type": "zone", "id": "z", "roomName": "r", "pos": [2, 2], "contours": [[[0, 0], [4, 0], [4, 4], [0, 4]], [[1, 1], [2, 1], [2, 2]]]}]})");
     const std::string svg = session->Svg();
     std::vector<std::size_t> at;
-    for (const char* ref : {"s", "z", "w", "l", "t"})
+    for (const char* ref : {"s", "z", "f", "w", "l", "t"})
         at.push_back(svg.find(" " + std::string(ref) + "</title>"));
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
     // Within the zone, its hole's outline over its area.
+    ASSERT_EQ(std::count(at.begin(), at.end(), std::string::npos), 0) << svg;
     const std::string zone = svg.substr(at[1], svg.find("</g>", at[1]) - at[1]);
     EXPECT_LT(zone.find("class=\"zone\""), zone.find("class=\"hole\"")) << zone;
 }
 
-TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
+TEST(PlanPicture, MarksAndTextsAreDrawnOverEveryElementEachKeepingItsGroup)
 {
     auto session = PlainSession();
     // The zone's name under a slab, an object, a wall and a line made after it.
@@ -325,12 +328,28 @@ TEST(PlanPicture, TextsAreDrawnOverEveryElementEachKeepingItsGroup)
     // element groups; a text element keeps its own group.
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e1" opacity="0.25"><text class="zone-name")"));
     EXPECT_THAT(svg, HasSubstr(R"(<g class="texts" data-of="e6"><text class="dimension-text")"));
-    // The groups they name are there, and only elements with texts apart carry an id.
+    // The object's mark at its origin, under the wall and the line where it
+    // stands in the object's group, goes over them and under the text element.
+    const std::size_t marks = svg.find("<g id=\"marks\">\n<g class=\"marks\" data-of=\"e3\"><circle class=\"marker\"");
+    ASSERT_NE(marks, std::string::npos) << svg;
+    EXPECT_LT(svg.find("<title>line l</title>"), marks);
+    EXPECT_LT(marks, svg.find("<title>text t</title>"));
+    // The groups they name are there, and only elements with marks or texts apart carry an id.
     EXPECT_THAT(svg, HasSubstr(R"(<g id="e1"><title>zone z)"));
+    EXPECT_THAT(svg, HasSubstr(R"(<g id="e3"><title>object o)"));
     EXPECT_THAT(svg, HasSubstr(R"(<g id="e6"><title>dimension d)"));
-    EXPECT_EQ(Count(svg, "<g id=\"e"), 2u);
+    EXPECT_EQ(Count(svg, "<g id=\"e"), 3u);
     EXPECT_LT(svg.rfind("<title>"), svg.find("<g id=\"texts\">"));
     EXPECT_THAT(svg, testing::ContainsRegex(R"re(<title>text t</title><text class="text")re"));
+    // Every text of the drawing reads over a wall: a light halo painted under
+    // its characters; the legend's on white needs none.
+    for (const char* style : {"\ntext", "\n.text", "\n.zone-name", "\n.dimension-text"}) {
+        std::smatch rule;
+        ASSERT_TRUE(std::regex_search(svg, rule, std::regex(std::string(style) + R"re(\{([^}]*)\})re"))) << style;
+        EXPECT_THAT(rule[1].str(), HasSubstr("stroke:#ffffff;")) << style;
+        EXPECT_THAT(rule[1].str(), HasSubstr("paint-order:stroke")) << style;
+    }
+    EXPECT_THAT(svg, testing::ContainsRegex(R"re(#legend text\{[^}]*stroke:none)re"));
 }
 
 TEST(PlanPicture, ALabelOfAPartShowsTheRowsItsDrawerGivesStackedOnItsBaseLine)
