@@ -115,10 +115,8 @@ bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingPar
         read.custom_panel_names = names(WallPavingParam::CustomPanelNames);
         read.lefttype_text = names(WallPavingParam::StartEdgeNames);
         read.righttype_text = names(WallPavingParam::EndEdgeNames);
-        if (read.pingjie == JointSpliceU)
-            read.pingjie = JointSpliceUChoice;
-        if (read.shujie == JointSpliceU)
-            read.shujie = JointSpliceUChoice;
+        read.pingjie = ChoiceOfSplice(read.pingjie);
+        read.shujie = ChoiceOfSplice(read.shujie);
     }
     params = read;
     return true;
