@@ -221,8 +221,9 @@ protected:
         ASSERT_NE(Stored(a, row.param), row.stored) << "the object holds another value before";
         session->Run(ChangeAction(page, row));
         EXPECT_DOUBLE_EQ(Stored(a, row.param), row.stored) << "page -> object";
-        if (row.also != nullptr)
+        if (row.also != nullptr) {
             EXPECT_DOUBLE_EQ(Stored(a, row.also), row.alsoStored) << row.also;
+        }
 
         // The other object, which holds another value, then this one again.
         const double otherBefore = Stored(b, row.param);
@@ -304,8 +305,9 @@ TEST_F(WallFieldTable, EveryListGoesIntoTheObjectWithItsCountAndThroughTheSync)
         session->Run(Action(list.editAction, PavingPage, list.editor, list.edit));
         session->Run(Action("click", PavingPage, short(list.fetch + 1)));
         EXPECT_EQ(session->Param("wp1", list.param).reals, list.stored);
-        if (list.count != nullptr)
+        if (list.count != nullptr) {
             EXPECT_DOUBLE_EQ(Stored("wp1", list.count), 2.0);
+        }
     }
     session->Run(R"([{"action": "dialog", "dialog": 32446, "steps": [{"action": "click", "item": 6},
                       {"action": "value", "item": 4, "length": 0.05}], "button": 1}])");
