@@ -5,28 +5,6 @@
 #include "wall/PanelCommands.hpp"
 #include "wall/WallPanelFields.hpp"
 
-namespace {
-
-namespace FI = FacingItem;
-
-// The profile picker each switch turns on.
-const std::pair<short, short> SwitchedPickers[] = {{FI::TopBox, FI::TopProfilePicker},
-                                                   {FI::SkirtingBox, FI::SkirtingProfilePicker},
-                                                   {FI::BottomBox, FI::BottomProfilePicker},
-                                                   {FI::ColumnProfileBox, FI::ColumnProfilePicker},
-                                                   {FI::RowProfileBox, FI::RowProfilePicker}};
-const short ValueControls[] = {FI::AveragePopUp,        FI::HoleCountEdit,    FI::RowCountPopUp,
-                               FI::HeightEdit,          FI::StartJointPopUp,  FI::StartTypePopUp,
-                               FI::LengthEdit,          FI::ColumnCountEdit,  FI::TopBox,
-                               FI::TopTypePopUp,        FI::SkirtingBox,      FI::BottomBox,
-                               FI::BottomTypePopUp,     FI::ColumnProfileBox, FI::WidthDistanceEdit,
-                               FI::SplicePopUp,         FI::RowProfileBox,    FI::HeightDistanceEdit,
-                               FI::EndJointPopUp,       FI::EndTypePopUp,     FI::OuterDistanceEdit,
-                               FI::ThicknessEdit,       FI::FlipBox,          FI::OuterMaterialPicker,
-                               FI::InnerMaterialPicker, FI::HelpLinePopUp};
-
-}  // namespace
-
 template <typename Settings>
 HeaderTabPageFacing<Settings>::HeaderTabPageFacing(const DG::TabControl& tabControl, short tabIndex, short resourceId,
                                                    const PanelFamily& family)
@@ -48,21 +26,21 @@ HeaderTabPageFacing<Settings>::~HeaderTabPageFacing()
 template <typename Settings>
 void HeaderTabPageFacing<Settings>::EnableItems(bool on)
 {
-    for (short id : ValueControls)
-        this->items.at(id)->SetStatus(on);
-    if (family.hasChamfer)
-        this->items.at(ChamferEdit)->SetStatus(on);
-    this->items.at(WidthEdit)->Disable();
-    for (const auto& pair : SwitchedPickers)
-        this->items.at(pair.second)->SetStatus(on && this->template ItemAs<DG::CheckBox>(pair.first).IsChecked());
+    // Every row's control but the width, which is never edited; a profile
+    // picker only while its switch is on.
+    ForEachPanelField<FacingPanelParams>(SkippedItemOf(family), [this, on](const auto& f) {
+        const bool switchOn = f.switchedBy == NoItem || this->template ItemAs<DG::CheckBox>(f.switchedBy).IsChecked();
+        this->items.at(f.Control())->SetStatus(on && f.item >= 0 && switchOn);
+    });
 }
 
 template <typename Settings>
 void HeaderTabPageFacing<Settings>::EnablePicker(short switchItem)
 {
-    for (const auto& pair : SwitchedPickers)
-        if (pair.first == switchItem)
-            this->items.at(pair.second)->SetStatus(this->template ItemAs<DG::CheckBox>(switchItem).IsChecked());
+    ForEachPanelField<FacingPanelParams>(SkippedItemOf(family), [this, switchItem](const auto& f) {
+        if (f.switchedBy == switchItem && switchItem != NoItem)
+            this->items.at(f.Control())->SetStatus(this->template ItemAs<DG::CheckBox>(switchItem).IsChecked());
+    });
 }
 
 template <typename Settings>

@@ -1,5 +1,7 @@
 #include "wall/HeaderTabPageHQB.hpp"
 
+#include <vector>
+
 #include "shell/EnvironmentServices.hpp"
 #include "shell/Reports.hpp"
 #include "wall/PanelCommands.hpp"
@@ -10,45 +12,61 @@ namespace {
 
 using H = HeaderTabPageHQB;
 
-const short StyleGroup[] = {H::StartTypePopUp,      H::StartTypeLabel,      H::UpperCountEdit,        H::EndTypeLabel,
-                            H::LowerCountEdit,      H::EndTypePopUp,        H::TopProfilePicker,      H::UpperProfilePicker,
-                            H::MiddleProfilePicker, H::LowerProfilePicker,  H::SkirtingProfilePicker, H::InnerMaterialPicker,
-                            H::UpperMaterialPicker, H::LowerMaterialPicker, H::InnerMaterialLabel,    H::UpperMaterialLabel,
-                            H::LowerMaterialLabel};
-const short DetailGroup[] = {H::SkirtingEdit,        H::MiddleRailEdit,    H::LengthEdit,       H::UpperListButton,
-                             H::SkirtingHeightEdit,  H::LowerListButton,   H::UpperWidthButton, H::LowerFieldEdit,
-                             H::LowerWidthButton,    H::UpperStartEdit,    H::UpperFieldEdit,   H::LowerStartEdit,
-                             H::BasicSpaceLabel,     H::BasicSpaceEdit,    H::ThicknessLabel,   H::ThicknessEdit,
-                             H::FrameThicknessLabel, H::FrameThicknessEdit};
-const short ValueControls[] = {
-    H::StartTypePopUp,        H::StartTypeLabel,      H::UpperCountEdit,      H::EndTypeLabel,        H::LowerCountEdit,
-    H::EndTypePopUp,          H::TopProfilePicker,    H::UpperProfilePicker,  H::MiddleProfilePicker, H::LowerProfilePicker,
-    H::SkirtingProfilePicker, H::SkirtingEdit,        H::MiddleRailEdit,      H::LengthEdit,          H::UpperListButton,
-    H::SkirtingHeightEdit,    H::LowerListButton,     H::UpperWidthButton,    H::LowerFieldEdit,      H::LowerWidthButton,
-    H::UpperStartEdit,        H::UpperFieldEdit,      H::LowerStartEdit,      H::BasicSpaceLabel,     H::BasicSpaceEdit,
-    H::ThicknessLabel,        H::ThicknessEdit,       H::FrameThicknessLabel, H::FrameThicknessEdit,  H::InnerMaterialPicker,
-    H::UpperMaterialPicker,   H::LowerMaterialPicker, H::HelpLinePopUp};
-const short Buttons[] = {H::UpperListButton,  H::LowerListButton, H::UpperWidthButton,
-                         H::LowerWidthButton, H::CreateButton,    H::SyncButton};
-const short Labels[] = {H::StartTypeLabel,      H::EndTypeLabel,       H::BasicSpaceLabel,    H::ThicknessLabel,
-                        H::FrameThicknessLabel, H::InnerMaterialLabel, H::UpperMaterialLabel, H::LowerMaterialLabel};
+// The page's items by the rows of its fields: each row's control and label,
+// in the row's mode group; the list and width buttons in the detail group.
+struct PageItems {
+    std::vector<short> style, detail, switched, labels, buttons;
+};
+
+PageItems ItemsOfRows()
+{
+    PageItems page;
+    ForEachPanelField<HuqiangbanParams>(NoSkippedItem, [&page](const auto& f) {
+        std::vector<short> shown = {f.Control()};
+        if (f.label != NoItem) {
+            shown.push_back(f.label);
+            page.labels.push_back(f.label);
+        }
+        if (f.group == PanelGroup::Style || f.group == PanelGroup::Detail) {
+            std::vector<short>& group = f.group == PanelGroup::Style ? page.style : page.detail;
+            group.insert(group.end(), shown.begin(), shown.end());
+        }
+        if (f.status != PanelStatus::Kept)
+            page.switched.push_back(f.Control());
+        if (f.status == PanelStatus::WithLabel && f.label != NoItem)
+            page.switched.push_back(f.label);
+    });
+    for (const PanelListField& list : wallpanel::Lists)
+        page.buttons.push_back(list.item);
+    page.buttons.insert(page.buttons.end(), std::begin(wallpanel::InertButtons), std::end(wallpanel::InertButtons));
+    page.detail.insert(page.detail.end(), page.buttons.begin(), page.buttons.end());
+    page.switched.insert(page.switched.end(), page.buttons.begin(), page.buttons.end());
+    page.buttons.push_back(H::CreateButton);
+    page.buttons.push_back(H::SyncButton);
+    return page;
+}
+
+const PageItems& RowItems()
+{
+    static const PageItems page = ItemsOfRows();
+    return page;
+}
 
 }  // namespace
 
 HeaderTabPageHQB::HeaderTabPageHQB(const DG::TabControl& tabControl)
     : WallTabPage<HuqiangbanSettings>(tabControl, TabIndex, ResourceId,
-                                      PanelBindings<HuqiangbanSettings, HuqiangbanParams>(NoSkippedItem),
-                                      std::vector<short>(std::begin(Buttons), std::end(Buttons)), {StyleRadio, DetailRadio})
+                                      PanelBindings<HuqiangbanSettings, HuqiangbanParams>(NoSkippedItem), RowItems().buttons)
 {
-    for (short id : Labels)
+    for (short id : {StyleRadio, DetailRadio})
+        items[id] = std::make_unique<DG::PushRadio>(*this, id);
+    for (short id : RowItems().labels)
         items[id] = std::make_unique<DG::StaticText>(*this, id);
     for (short id : {StyleIcon, DetailIcon})
         items[id] = std::make_unique<DG::IconItem>(*this, id);
-    ItemAs<DG::CheckBox>(StyleRadio).SetState(false);
-    ItemAs<DG::CheckBox>(DetailRadio).SetState(true);
-    items.at(StyleIcon)->Hide();
-    ShowStyleItems(false);
-    ShowDetailItems(true);
+    // It opens in detail mode.
+    ItemAs<DG::PushRadio>(DetailRadio).Select();
+    ShowMode(false);
     AttachToAllItems(*this);
     LoadParams(record);
     EnableItems(false);
@@ -58,28 +76,30 @@ HeaderTabPageHQB::~HeaderTabPageHQB() { DetachFromAllItems(*this); }
 
 void HeaderTabPageHQB::EnableItems(bool on)
 {
-    for (short id : ValueControls)
+    for (short id : RowItems().switched)
         items.at(id)->SetStatus(on);
 }
 
 void HeaderTabPageHQB::ShowStyleItems(bool show)
 {
-    for (short id : StyleGroup)
+    for (short id : RowItems().style)
         show ? items.at(id)->Show() : items.at(id)->Hide();
 }
 
 void HeaderTabPageHQB::ShowDetailItems(bool show)
 {
-    for (short id : DetailGroup)
+    for (short id : RowItems().detail)
         show ? items.at(id)->Show() : items.at(id)->Hide();
 }
 
-void HeaderTabPageHQB::OtherCheckChanged(short item)
+void HeaderTabPageHQB::RadioItemChanged(const DG::RadioItemChangeEvent& ev)
 {
-    if (item != StyleRadio && item != DetailRadio)
-        return;
-    const bool on = ItemAs<DG::CheckBox>(item).IsChecked();
-    const bool style = item == StyleRadio ? on : !on;
+    if (ev.GetItemId() == StyleRadio || ev.GetItemId() == DetailRadio)
+        ShowMode(ev.GetItemId() == StyleRadio);
+}
+
+void HeaderTabPageHQB::ShowMode(bool style)
+{
     style ? items.at(StyleIcon)->Show() : items.at(StyleIcon)->Hide();
     style ? items.at(DetailIcon)->Hide() : items.at(DetailIcon)->Show();
     ShowStyleItems(style);

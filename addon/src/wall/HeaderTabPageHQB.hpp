@@ -66,7 +66,10 @@ public:
 private:
     void ValueChanged(short item) override;
     void Pressed(short item) override;
-    void OtherCheckChanged(short item) override;
+    // The two mode buttons are one group: the one selected shows its mode.
+    void RadioItemChanged(const DG::RadioItemChangeEvent& ev) override;
+    // The style group and icon 1, or the detail group and icon 2.
+    void ShowMode(bool style);
     void EditList(bool upper);
 
     short upperRowsPerAdd = 1;

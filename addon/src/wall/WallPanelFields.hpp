@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "wall/ChoiceCodes.hpp"
 #include "wall/HeaderTabPageFacing.hpp"
 #include "wall/HeaderTabPageHQB.hpp"
 #include "wall/WallPanelRecords.hpp"
@@ -22,6 +23,14 @@ enum class PanelShown : unsigned char {
 
 // The page shows a field in the control of its item.
 constexpr short ItsItem = 0;
+constexpr short NoItem = 0;
+
+// The wall-panel page's display modes: the group a control is shown in.
+enum class PanelGroup : unsigned char { Always, Style, Detail };
+
+// What the page's EnableItems switches of a row: the control and its label,
+// the control alone, or neither.
+enum class PanelStatus : unsigned char { WithLabel, ControlOnly, Kept };
 
 template <typename Record, typename T>
 struct PanelField {
@@ -32,9 +41,38 @@ struct PanelField {
     ControlKind control;
     short controlItem = ItsItem;  // the page's control, when it is not `item`
     PanelShown shown = PanelShown::Plain;
+    PanelGroup group = PanelGroup::Always;
+    short label = NoItem;  // the static text naming the control, shown with it
+    PanelStatus status = PanelStatus::WithLabel;
+    short switchedBy = NoItem;  // the check box that enables the control
+
+    constexpr short Control() const { return controlItem == ItsItem ? item : controlItem; }
+    // The same row in a mode group of the wall-panel page, with its label.
+    constexpr PanelField In(PanelGroup g, short labelItem = NoItem, PanelStatus s = PanelStatus::WithLabel) const
+    {
+        PanelField f = *this;
+        f.group = g;
+        f.label = labelItem;
+        f.status = s;
+        return f;
+    }
+    constexpr PanelField Status(PanelStatus s) const
+    {
+        PanelField f = *this;
+        f.status = s;
+        return f;
+    }
+    // The same row enabled only while that check box is on.
+    constexpr PanelField SwitchedBy(short box) const
+    {
+        PanelField f = *this;
+        f.switchedBy = box;
+        return f;
+    }
 };
 
-// An array pair: spacings and widths with their count, edited by one list dialog.
+// An array pair: spacings and widths with their count, edited by one list
+// dialog, whose button lies in the detail group.
 struct PanelListField {
     const char* spacingName;
     const char* widthName;
@@ -50,34 +88,46 @@ namespace wallpanel {
 using H = HuqiangbanParams;
 using HQB = HeaderTabPageHQB;
 using K = ControlKind;
-inline constexpr PanelField<H, short> Shorts[] = {
-    {WallPanelParam::StartType, HQB::StartTypePopUp, true, &H::start_TYPE, K::PopUp},
-    {WallPanelParam::EndType, HQB::EndTypePopUp, true, &H::end_TYPE, K::PopUp},
-    {WallPanelParam::UpperCount, HQB::UpperListButton, false, &H::number_up, K::IntEdit, HQB::UpperCountEdit},
-    {WallPanelParam::LowerCount, HQB::LowerListButton, false, &H::number_down, K::IntEdit, HQB::LowerCountEdit},
-    {WallPanelParam::TopProfile, HQB::TopProfilePicker, false, &H::profile_top, K::Profile},
-    {WallPanelParam::UpperProfile, HQB::UpperProfilePicker, false, &H::profile_up, K::Profile},
-    {WallPanelParam::MiddleProfile, HQB::MiddleProfilePicker, false, &H::profile_midle, K::Profile},
-    {WallPanelParam::LowerProfile, HQB::LowerProfilePicker, false, &H::profile_down, K::Profile},
-    {WallPanelParam::SkirtingProfile, HQB::SkirtingProfilePicker, false, &H::profile_Tj, K::Profile},
-    {WallPanelParam::InnerMaterial, HQB::InnerMaterialPicker, false, &H::mat_in, K::Material},
-    {WallPanelParam::UpperMaterial, HQB::UpperMaterialPicker, false, &H::mat_out_up, K::Material},
-    {WallPanelParam::LowerMaterial, HQB::LowerMaterialPicker, false, &H::mat_out_down, K::Material},
-    {WallPartParam::HelpLine, HQB::HelpLinePopUp, false, &H::helpline_get, K::PopUp},
+using S = PanelField<H, short>;
+using R = PanelField<H, double>;
+constexpr PanelGroup Style = PanelGroup::Style;
+constexpr PanelGroup Detail = PanelGroup::Detail;
+// The material pickers' labels keep their state.
+constexpr PanelStatus LabelKept = PanelStatus::ControlOnly;
+inline constexpr S Shorts[] = {
+    S{WallPanelParam::StartType, HQB::StartTypePopUp, true, &H::start_TYPE, K::PopUp}.In(Style, HQB::StartTypeLabel),
+    S{WallPanelParam::EndType, HQB::EndTypePopUp, true, &H::end_TYPE, K::PopUp}.In(Style, HQB::EndTypeLabel),
+    S{WallPanelParam::UpperCount, HQB::UpperListButton, false, &H::number_up, K::IntEdit, HQB::UpperCountEdit}.In(Style),
+    S{WallPanelParam::LowerCount, HQB::LowerListButton, false, &H::number_down, K::IntEdit, HQB::LowerCountEdit}.In(Style),
+    S{WallPanelParam::TopProfile, HQB::TopProfilePicker, false, &H::profile_top, K::Profile}.In(Style),
+    S{WallPanelParam::UpperProfile, HQB::UpperProfilePicker, false, &H::profile_up, K::Profile}.In(Style),
+    S{WallPanelParam::MiddleProfile, HQB::MiddleProfilePicker, false, &H::profile_midle, K::Profile}.In(Style),
+    S{WallPanelParam::LowerProfile, HQB::LowerProfilePicker, false, &H::profile_down, K::Profile}.In(Style),
+    S{WallPanelParam::SkirtingProfile, HQB::SkirtingProfilePicker, false, &H::profile_Tj, K::Profile}.In(Style),
+    S{WallPanelParam::InnerMaterial, HQB::InnerMaterialPicker, false, &H::mat_in, K::Material}.In(Style, HQB::InnerMaterialLabel,
+                                                                                                  LabelKept),
+    S{WallPanelParam::UpperMaterial, HQB::UpperMaterialPicker, false, &H::mat_out_up, K::Material}.In(
+        Style, HQB::UpperMaterialLabel, LabelKept),
+    S{WallPanelParam::LowerMaterial, HQB::LowerMaterialPicker, false, &H::mat_out_down, K::Material}.In(
+        Style, HQB::LowerMaterialLabel, LabelKept),
+    S{WallPartParam::HelpLine, HQB::HelpLinePopUp, false, &H::helpline_get, K::PopUp},
 };
-inline constexpr PanelField<H, bool> Bools[] = {{WallPartParam::Flipped, HQB::FlipBox, true, &H::ac_refside, K::CheckBox}};
-inline constexpr PanelField<H, double> Reals[] = {
-    {WallPartParam::Length, HQB::LengthEdit, true, &H::A, K::LengthEdit},
-    {WallPanelParam::Skirting, HQB::SkirtingEdit, false, &H::h, K::LengthEdit},
-    {WallPanelParam::BasicSpace, HQB::BasicSpaceEdit, false, &H::basic_space, K::LengthEdit},
-    {WallPanelParam::Thickness, HQB::ThicknessEdit, false, &H::th, K::LengthEdit},
-    {WallPanelParam::FrameThickness, HQB::FrameThicknessEdit, false, &H::th_chi, K::LengthEdit},
-    {WallPanelParam::LowerStart, HQB::LowerStartEdit, false, &H::X1_H, K::LengthEdit},
-    {WallPanelParam::LowerField, HQB::LowerFieldEdit, false, &H::H1, K::LengthEdit},
-    {WallPanelParam::UpperStart, HQB::UpperStartEdit, false, &H::X2_H, K::LengthEdit},
-    {WallPanelParam::UpperField, HQB::UpperFieldEdit, false, &H::H2, K::LengthEdit},
-    {WallPanelParam::MiddleRail, HQB::MiddleRailEdit, false, &H::H_midle, K::LengthEdit},
-    {WallPanelParam::SkirtingHeight, HQB::SkirtingHeightEdit, false, &H::wood_TJ_h, K::LengthEdit},
+// EnableItems leaves the flip box alone.
+inline constexpr PanelField<H, bool> Bools[] = {
+    PanelField<H, bool>{WallPartParam::Flipped, HQB::FlipBox, true, &H::ac_refside, K::CheckBox}.Status(PanelStatus::Kept)};
+inline constexpr R Reals[] = {
+    R{WallPartParam::Length, HQB::LengthEdit, true, &H::A, K::LengthEdit}.In(Detail),
+    R{WallPanelParam::Skirting, HQB::SkirtingEdit, false, &H::h, K::LengthEdit}.In(Detail),
+    R{WallPanelParam::BasicSpace, HQB::BasicSpaceEdit, false, &H::basic_space, K::LengthEdit}.In(Detail, HQB::BasicSpaceLabel),
+    R{WallPanelParam::Thickness, HQB::ThicknessEdit, false, &H::th, K::LengthEdit}.In(Detail, HQB::ThicknessLabel),
+    R{WallPanelParam::FrameThickness, HQB::FrameThicknessEdit, false, &H::th_chi, K::LengthEdit}.In(Detail,
+                                                                                                    HQB::FrameThicknessLabel),
+    R{WallPanelParam::LowerStart, HQB::LowerStartEdit, false, &H::X1_H, K::LengthEdit}.In(Detail),
+    R{WallPanelParam::LowerField, HQB::LowerFieldEdit, false, &H::H1, K::LengthEdit}.In(Detail),
+    R{WallPanelParam::UpperStart, HQB::UpperStartEdit, false, &H::X2_H, K::LengthEdit}.In(Detail),
+    R{WallPanelParam::UpperField, HQB::UpperFieldEdit, false, &H::H2, K::LengthEdit}.In(Detail),
+    R{WallPanelParam::MiddleRail, HQB::MiddleRailEdit, false, &H::H_midle, K::LengthEdit}.In(Detail),
+    R{WallPanelParam::SkirtingHeight, HQB::SkirtingHeightEdit, false, &H::wood_TJ_h, K::LengthEdit}.In(Detail),
 };
 inline const PanelListField Lists[] = {
     {WallPanelParam::UpperSpacings, WallPanelParam::UpperWidths, WallPanelParam::UpperCount, HQB::UpperListButton, &H::X2,
@@ -85,6 +135,8 @@ inline const PanelListField Lists[] = {
     {WallPanelParam::LowerSpacings, WallPanelParam::LowerWidths, WallPanelParam::LowerCount, HQB::LowerListButton, &H::X1,
      &H::X1_A, &H::number_down},
 };
+// The two "宽度 " buttons of the detail group, which stand for no parameter.
+inline constexpr short InertButtons[] = {HQB::UpperWidthButton, HQB::LowerWidthButton};
 
 }  // namespace wallpanel
 
@@ -93,26 +145,28 @@ namespace facing {
 using F = FacingPanelParams;
 namespace FI = FacingItem;
 using K = ControlKind;
-inline constexpr PanelField<F, short> Shorts[] = {
-    {FacingParam::Average, FI::AveragePopUp, false, &F::average, K::PopUp},
-    {FacingParam::HoleCount, FI::HoleCountEdit, true, &F::hole_num, K::IntEdit},
-    {FacingParam::RowCount, FI::RowCountPopUp, false, &F::numbers_each, K::PopUp},
-    {FacingParam::StartJoint, FI::StartJointPopUp, true, &F::start_jiao, K::PopUp, ItsItem, PanelShown::Corner},
-    {FacingParam::StartType, FI::StartTypePopUp, true, &F::lefttype, K::PopUp, ItsItem, PanelShown::Edge},
-    {FacingParam::ColumnCount, FI::ColumnCountEdit, false, &F::averagenum, K::IntEdit},
-    {FacingParam::TopProfile, FI::TopProfilePicker, false, &F::top_profile, K::Profile},
-    {FacingParam::TopType, FI::TopTypePopUp, false, &F::uptype, K::PopUp},
-    {FacingParam::SkirtingProfile, FI::SkirtingProfilePicker, false, &F::TJ_profile, K::Profile},
-    {FacingParam::BottomProfile, FI::BottomProfilePicker, false, &F::type_profile_down, K::Profile},
-    {FacingParam::BottomType, FI::BottomTypePopUp, false, &F::downtype, K::PopUp},
-    {FacingParam::ColumnProfile, FI::ColumnProfilePicker, false, &F::type_profile_ss, K::Profile},
-    {FacingParam::Splice, FI::SplicePopUp, false, &F::pingjie, K::PopUp},
-    {FacingParam::RowProfile, FI::RowProfilePicker, false, &F::type_profile_sp, K::Profile},
-    {FacingParam::EndJoint, FI::EndJointPopUp, true, &F::end_jiao, K::PopUp, ItsItem, PanelShown::Corner},
-    {FacingParam::EndType, FI::EndTypePopUp, true, &F::righttype, K::PopUp, ItsItem, PanelShown::Edge},
-    {FacingParam::OuterMaterial, FI::OuterMaterialPicker, false, &F::Bmat_out, K::Material},
-    {FacingParam::InnerMaterial, FI::InnerMaterialPicker, false, &F::Bmat_in, K::Material},
-    {WallPartParam::HelpLine, FI::HelpLinePopUp, false, &F::helpline_get, K::PopUp},
+using S = PanelField<F, short>;
+inline constexpr S Shorts[] = {
+    S{FacingParam::Average, FI::AveragePopUp, false, &F::average, K::PopUp},
+    S{FacingParam::HoleCount, FI::HoleCountEdit, true, &F::hole_num, K::IntEdit},
+    S{FacingParam::RowCount, FI::RowCountPopUp, false, &F::numbers_each, K::PopUp},
+    S{FacingParam::StartJoint, FI::StartJointPopUp, true, &F::start_jiao, K::PopUp, ItsItem, PanelShown::Corner},
+    S{FacingParam::StartType, FI::StartTypePopUp, true, &F::lefttype, K::PopUp, ItsItem, PanelShown::Edge},
+    S{FacingParam::ColumnCount, FI::ColumnCountEdit, false, &F::averagenum, K::IntEdit},
+    S{FacingParam::TopProfile, FI::TopProfilePicker, false, &F::top_profile, K::Profile}.SwitchedBy(FI::TopBox),
+    S{FacingParam::TopType, FI::TopTypePopUp, false, &F::uptype, K::PopUp},
+    S{FacingParam::SkirtingProfile, FI::SkirtingProfilePicker, false, &F::TJ_profile, K::Profile}.SwitchedBy(FI::SkirtingBox),
+    S{FacingParam::BottomProfile, FI::BottomProfilePicker, false, &F::type_profile_down, K::Profile}.SwitchedBy(FI::BottomBox),
+    S{FacingParam::BottomType, FI::BottomTypePopUp, false, &F::downtype, K::PopUp},
+    S{FacingParam::ColumnProfile, FI::ColumnProfilePicker, false, &F::type_profile_ss, K::Profile}.SwitchedBy(
+        FI::ColumnProfileBox),
+    S{FacingParam::Splice, FI::SplicePopUp, false, &F::pingjie, K::PopUp},
+    S{FacingParam::RowProfile, FI::RowProfilePicker, false, &F::type_profile_sp, K::Profile}.SwitchedBy(FI::RowProfileBox),
+    S{FacingParam::EndJoint, FI::EndJointPopUp, true, &F::end_jiao, K::PopUp, ItsItem, PanelShown::Corner},
+    S{FacingParam::EndType, FI::EndTypePopUp, true, &F::righttype, K::PopUp, ItsItem, PanelShown::Edge},
+    S{FacingParam::OuterMaterial, FI::OuterMaterialPicker, false, &F::Bmat_out, K::Material},
+    S{FacingParam::InnerMaterial, FI::InnerMaterialPicker, false, &F::Bmat_in, K::Material},
+    S{WallPartParam::HelpLine, FI::HelpLinePopUp, false, &F::helpline_get, K::PopUp},
 };
 inline constexpr PanelField<F, bool> Bools[] = {
     {FacingParam::TopOn, FI::TopBox, false, &F::TOP_open, K::CheckBox},
@@ -122,7 +176,7 @@ inline constexpr PanelField<F, bool> Bools[] = {
     {FacingParam::RowProfileOn, FI::RowProfileBox, false, &F::type_open_sp, K::CheckBox},
     {WallPartParam::Flipped, FI::FlipBox, true, &F::ac_refside, K::CheckBox},
 };
-// "daojiao_size" (item 38) is the fabric panel's only.
+// "width" is shown, never edited; "daojiao_size" (item 38) is the fabric panel's only.
 inline constexpr PanelField<F, double> Reals[] = {
     {WallPartParam::Height, FI::HeightEdit, false, &F::ZZYZX, K::LengthEdit},
     {FacingParam::Width, -1, false, &F::width, K::LengthEdit, FI::WidthEdit},
@@ -175,13 +229,14 @@ std::vector<FieldBinding<Settings>> PanelBindings(short skippedItem)
 {
     std::vector<FieldBinding<Settings>> bindings;
     ForEachPanelField<Record>(skippedItem, [&bindings](const auto& f) {
-        const short item = f.controlItem == ItsItem ? f.item : f.controlItem;
+        const short item = f.Control();
         const auto member = f.member;
         using T = std::remove_reference_t<decltype(std::declval<Settings&>().*member)>;
         if constexpr (std::is_same_v<T, short>) {
             if (f.shown == PanelShown::Corner) {
-                bindings.push_back({item, f.control, [member](const Settings& r) { return 2.0 - r.*member; },
-                                    [member](Settings& r, double v) { r.*member = short(2 - short(v)); }});
+                bindings.push_back({item, f.control,
+                                    [member](const Settings& r) { return CornerChoiceOrCode(double(r.*member)); },
+                                    [member](Settings& r, double v) { r.*member = CornerChoiceOrCode(short(v)); }});
                 return;
             }
             if (f.shown == PanelShown::Edge) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/WholeNumber.hpp"
+#include "wall/ChoiceCodes.hpp"
 #include "wall/HeaderTabPageSC.hpp"
 #include "wall/WallPartParams.hpp"
 
@@ -91,10 +92,6 @@ GS::Array<double> AsNumbers(const GS::Array<T>& values)
     return numbers;
 }
 
-// Joint splices: the pop-up's third entry "U形 " stands for 5.
-constexpr int JointSpliceU = 5;
-constexpr int JointSpliceUChoice = 3;
-
 using P = WallPavingParams;
 using SC = HeaderTabPageSC;
 using K = ControlKind;
@@ -143,21 +140,20 @@ namespace N = WallPavingParam;
             },                                                                            \
             WP_SHOWN(field)                                                               \
     }
-// Corner kinds: the page's choice c is the stored value 2 - c.
-#define WP_CORNER(item, name, field)                                                               \
-    WallPavingField                                                                                \
-    {                                                                                              \
-        item, name, K::PopUp, true, [](const P& p) { return 2.0 - p.field; },                      \
-            [](P& p, double v) { return SetWhole(p.field, 2.0 - std::trunc(v)); }, WP_SHOWN(field) \
+// Corner kinds: the record holds the page's choice, the part its code.
+#define WP_CORNER(item, name, field)                                                                             \
+    WallPavingField                                                                                              \
+    {                                                                                                            \
+        item, name, K::PopUp, true, [](const P& p) { return CornerChoiceOrCode(double(p.field)); },              \
+            [](P& p, double v) { return SetWhole(p.field, CornerChoiceOrCode(std::trunc(v))); }, WP_SHOWN(field) \
     }
 // Joint splices, stored as they are and shown with 5 as the third entry.
-#define WP_SPLICE(item, name, field)                                                                   \
-    WallPavingField                                                                                    \
-    {                                                                                                  \
-        item, name, K::PopUp, false, [](const P& p) { return double(p.field); },                       \
-            [](P& p, double v) { return SetWhole(p.field, v); },                                       \
-            [](const P& p) { return double(p.field == JointSpliceU ? JointSpliceUChoice : p.field); }, \
-            [](P& p, double v) { p.field = int(v) == JointSpliceUChoice ? JointSpliceU : int(v); }     \
+#define WP_SPLICE(item, name, field)                                                                                         \
+    WallPavingField                                                                                                          \
+    {                                                                                                                        \
+        item, name, K::PopUp, false, [](const P& p) { return double(p.field); },                                             \
+            [](P& p, double v) { return SetWhole(p.field, v); }, [](const P& p) { return double(ChoiceOfSplice(p.field)); }, \
+            [](P& p, double v) { p.field = SpliceOfChoice(int(v)); }                                                         \
     }
 
 inline const WallPavingField Fields[] = {

@@ -83,14 +83,25 @@ void WriteWallPavingParams(API_Guid element, short item, bool keepSegmentValues,
 bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingParams& params)
 {
     const PlacedPart part(object);
+    return ReadWallPaving(part, forTab, params);
+}
+
+bool ReadWallPaving(const PlacedPart& part, bool forTab, WallPavingParams& params)
+{
     if (!part.IsRead())
         return false;
     const PartParams& p = part.Params();
     WallPavingParams read;
     // A stored value that its field cannot hold makes the object unreadable.
-    for (const WallPavingField& row : Fields)
-        if (!row.load(read, p.Real(row.name, row.stored(read))))
+    for (const WallPavingField& row : Fields) {
+        double stored = p.Real(row.name, row.stored(read));
+        // The page takes every switch as on when its value is not 0 (the
+        // sync truncates some of them first).
+        if (forTab && row.control == K::CheckBox)
+            stored = stored != 0.0 ? 1.0 : 0.0;
+        if (!row.load(read, stored))
             return false;
+    }
     for (const WallPavingList& list : Lists) {
         const double count = list.countName != nullptr ? p.Real(list.countName, -1.0) : read.number_sp;
         if (!list.load(read, p.Numbers(list.name), count))
@@ -115,10 +126,8 @@ bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingPar
         read.custom_panel_names = names(WallPavingParam::CustomPanelNames);
         read.lefttype_text = names(WallPavingParam::StartEdgeNames);
         read.righttype_text = names(WallPavingParam::EndEdgeNames);
-        if (read.pingjie == JointSpliceU)
-            read.pingjie = JointSpliceUChoice;
-        if (read.shujie == JointSpliceU)
-            read.shujie = JointSpliceUChoice;
+        read.pingjie = ChoiceOfSplice(read.pingjie);
+        read.shujie = ChoiceOfSplice(read.shujie);
     }
     params = read;
     return true;

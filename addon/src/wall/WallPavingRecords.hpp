@@ -6,6 +6,8 @@
 #include "ACAPinc.h"
 #include "shell/LayerElevParams.hpp"
 
+class PlacedPart;
+
 struct WallPavingParams {
     int type_wall = 1;  // 1 stone, 2 tile
     short helpline_get = 0;
@@ -93,6 +95,9 @@ WallPavingValues WallPavingValuesOf(const WallPavingParams& params, short item, 
 void WriteWallPavingParams(API_Guid element, short item, bool keepSegmentValues, WallPavingParams params);
 
 // Reads a wall-paving object into a record: the sync's reading, and for the
-// tab (`forTab`) also the three name lists and a joint splice 5 read as 3.
-// False when the object or its part cannot be read.
+// tab (`forTab`) also the three name lists, a joint splice 5 read as 3 and
+// every switch on when its value is not 0. False when the object or its part
+// cannot be read.
 bool ReadWallPavingFromObject(const API_Guid& object, bool forTab, WallPavingParams& params);
+// The same from an object read already.
+bool ReadWallPaving(const PlacedPart& part, bool forTab, WallPavingParams& params);

@@ -1,9 +1,10 @@
 #include "wall/WallSelection.hpp"
 
+#include "shell/ParameterScript.hpp"
+#include "shell/PlacedPart.hpp"
 #include "wall/HeaderTabPageFacing.hpp"
 #include "wall/HeaderTabPageHQB.hpp"
 #include "wall/HeaderTabPageSC.hpp"
-#include "shell/ParameterScript.hpp"
 #include "wall/WallModelPanel.hpp"
 
 namespace {
@@ -31,11 +32,12 @@ void LoadWallSelection(WallObjectKind kind, const API_Guid& object)
     WallModelPanel& palette = WallModelPanel::GetInstance();
     palette.PavingPage().EnableItems(false);
     if (paving) {
-        // The object's parameter script runs first (it may change the
-        // object); the page shows the values it leaves.
-        RunParameterScript(object);
+        // The object is read, then its parameter script runs: the page
+        // shows the values from before the script.
+        PlacedPart part;
+        ReadThenRunParameterScript(part, object);
         WallPavingSettings settings;
-        if (ReadWallPavingFromObject(object, true, settings)) {
+        if (ReadWallPaving(part, true, settings)) {
             DropShortNames(settings.custom_panel_names);
             DropShortNames(settings.lefttype_text);
             DropShortNames(settings.righttype_text);

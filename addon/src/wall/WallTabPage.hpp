@@ -58,7 +58,7 @@ public:
 
 protected:
     WallTabPage(const DG::TabControl& tabControl, short tabIndex, short resourceId, std::vector<FieldBinding<Record>> fields,
-                std::vector<short> buttons, std::vector<short> otherChecks = {})
+                std::vector<short> buttons)
         : DG::TabPage(tabControl, tabIndex, ACAPI_GetOwnResModule(), resourceId, ACAPI_GetOwnResModule()),
           bindings(std::move(fields)),
           resource(resourceId)
@@ -79,8 +79,6 @@ protected:
         }
         for (short id : buttons)
             items[id] = std::make_unique<DG::Button>(*this, id);
-        for (short id : otherChecks)
-            items[id] = std::make_unique<DG::CheckBox>(*this, id);
     }
 
     ~WallTabPage() override = default;
@@ -88,7 +86,6 @@ protected:
     // A bound control changed (after the record took the controls' values).
     virtual void ValueChanged(short item) = 0;
     virtual void Pressed(short item) = 0;
-    virtual void OtherCheckChanged(short) {}
 
     // The binding of an item; null for none.
     const FieldBinding<Record>* BindingOf(short item) const
@@ -138,13 +135,7 @@ protected:
     void IntEditChanged(const DG::IntEditChangeEvent& ev) override { Changed(ev.GetItemId()); }
     void PopUpChanged(const DG::PopUpChangeEvent& ev) override { Changed(ev.GetItemId()); }
     void UserControlChanged(const DG::UserControlChangeEvent& ev) override { Changed(ev.GetItemId()); }
-    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override
-    {
-        if (BindingOf(ev.GetItemId()) != nullptr)
-            Changed(ev.GetItemId());
-        else
-            OtherCheckChanged(ev.GetItemId());
-    }
+    void CheckItemChanged(const DG::CheckItemChangeEvent& ev) override { Changed(ev.GetItemId()); }
 
     std::vector<FieldBinding<Record>> bindings;
     std::map<short, std::unique_ptr<DG::Item>> items;

@@ -141,6 +141,8 @@ public:
     std::string DebugText() const;
     std::size_t Beeps() const;
     std::vector<headless::ShellCall> ShellCalls() const;
+    // The parameter-script runs so far, oldest first (not written to the log).
+    std::vector<headless::ScriptRun> ScriptRuns() const;
     std::vector<std::string> UndoSteps() const;
 
 private:

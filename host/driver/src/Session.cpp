@@ -438,6 +438,8 @@ std::size_t Session::Beeps() const { return host->GetLog().Count("beep"); }
 
 std::vector<headless::ShellCall> Session::ShellCalls() const { return host->ShellCalls(); }
 
+std::vector<headless::ScriptRun> Session::ScriptRuns() const { return host->ScriptRuns(); }
+
 std::vector<std::string> Session::UndoSteps() const { return host->UndoStepNames(); }
 
 }  // namespace driver

@@ -484,6 +484,17 @@ struct ShellCall {
     int show = 0;
 };
 
+// One run of a placed object's parameter script ('RPAS'). The host counts
+// each read of an element's parameters (a memo read with them) and each
+// script run, one after the other: a run's number and the number of the
+// object's last parameter read before it tell whether the object was read
+// before its script ran.
+struct ScriptRun {
+    API_Guid element{};
+    UInt64 number = 0;
+    UInt64 lastParamsRead = 0;  // 0: the object's parameters were not read before
+};
+
 class Host {
 public:
     explicit Host(HostConfig config);
@@ -534,6 +545,12 @@ public:
     std::map<Int32, PaletteRegistration>& Palettes() { return palettes; }
     const std::vector<ShellCall>& ShellCalls() const { return shellCalls; }
     void RecordShellCall(const ShellCall& call) { shellCalls.push_back(call); }
+    // Parameter reads and parameter-script runs, counted together (ScriptRun).
+    void NoteParamsRead(const API_Guid& element);
+    void RecordScriptRun(const API_Guid& element);
+    const std::vector<ScriptRun>& ScriptRuns() const { return scriptRuns; }
+    // The number the last parameter read or script run took; 0 before any.
+    UInt64 ParamEventCount() const { return paramEvents; }
 
     // -- user actions --
     GSErrCode RunMenu(short menuResID, Int32 itemIndex);
@@ -644,6 +661,8 @@ private:
     std::vector<MenuRegistration> menus;
     std::map<Int32, PaletteRegistration> palettes;
     std::vector<ShellCall> shellCalls;
+    std::vector<ScriptRun> scriptRuns;
+    UInt64 paramEvents = 0;
     std::deque<InputAnswer> inputs;
     std::deque<DialogAnswer> dialogs;
     std::deque<Int32> alertAnswers;

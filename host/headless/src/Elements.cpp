@@ -187,6 +187,8 @@ GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UIn
     if (stored == nullptr)
         return APIERR_BADID;
     headless::FillMemo(*host, *stored, memo, mask);
+    if (mask & APIMemoMask_AddPars)
+        host->NoteParamsRead(guid);
     return NoError;
 }
 

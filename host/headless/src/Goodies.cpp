@@ -126,11 +126,7 @@ GSErrCode ACAPI_Goodies(API_GoodiesID code, void* par1, void* par2, void*, void*
         case APIAny_SearchElementByCoordID: return headless::SearchElement(*host, static_cast<API_ElemSearchPars*>(par1));
         case APIAny_NeigIDToElemTypeID:
             return headless::NeigToType(static_cast<const API_NeigID*>(par1), static_cast<API_ElemTypeID*>(par2));
-        case APIAny_RunGDLParScriptID: {
-            // The stand-in runs no GDL: the parameters stay as they are.
-            const API_Elem_Head* head = static_cast<const API_Elem_Head*>(par1);
-            return head != nullptr && host->GetModel().Find(head->guid) != nullptr ? NoError : APIERR_BADID;
-        }
+        case APIAny_RunGDLParScriptID: return headless::RunParameterScript(*host, static_cast<const API_Elem_Head*>(par1));
         case APIAny_OpenParametersID: return headless::OpenParameters(*host, static_cast<const API_ParamOwnerType*>(par1));
         case APIAny_GetActParametersID: return headless::GetActParameters(*host, static_cast<API_GetParamsType*>(par1));
         case APIAny_ChangeAParameterID: return headless::ChangeAParameter(*host, static_cast<const API_ChangeParamType*>(par1));

@@ -102,6 +102,9 @@ struct Host::Internals {
     // -- databases --
     API_Guid floorPlanDatabase{};
     API_Guid modelDatabase{};
+
+    // -- parameter scripts --
+    std::unordered_map<API_Guid, UInt64> lastParamsRead;  // each element's last parameter read (Host::ScriptRuns)
 };
 
 // The host the SDK calls act on; null when there is none.
@@ -281,6 +284,11 @@ GSErrCode OpenParameters(Host& host, const API_ParamOwnerType* owner);
 GSErrCode GetActParameters(Host& host, API_GetParamsType* out);
 GSErrCode ChangeAParameter(Host& host, const API_ChangeParamType* change);
 GSErrCode CloseParameters(Host& host);
+
+// ---- parameter scripts (ParameterScripts.cpp) ----
+// Runs a placed object's parameter script ('RPAS'): the stand-in runs no GDL,
+// so the parameters stay as they are; the run is recorded.
+GSErrCode RunParameterScript(Host& host, const API_Elem_Head* head);
 
 // ---- neigs ----
 API_NeigID NeigIdOfType(Int32 type, UInt32* inIndex);

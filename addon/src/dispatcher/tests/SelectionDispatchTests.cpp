@@ -332,3 +332,61 @@ TEST(SelectionDispatchWithoutPalettes, TheFirstSelectionBuildsThePalettesHidden)
     session.Select({"stone"});
     EXPECT_DOUBLE_EQ(FloorRecord(StonePage).length, 0.8);
 }
+
+// The loaders that run the object's parameter script run it once, after
+// reading the object; the others run none.
+TEST_F(SelectionDispatch, EachLoaderReadsTheObjectThenRunsItsParameterScriptOnce)
+{
+    const struct {
+        const char* ref;
+        bool runsScript;
+    } loaders[] = {{"sweep", false}, {"stone", true},  {"wood", true},    {"wave", true},   {"ceiling", true},
+                   {"paving", true}, {"panel", false}, {"fabric", false}, {"veneer", false}};
+    for (const auto& loader : loaders) {
+        SCOPED_TRACE(loader.ref);
+        session->ClearSelection();
+        const std::size_t runsBefore = session->ScriptRuns().size();
+        const UInt64 countBefore = session->Host().ParamEventCount();
+        session->Select({std::string(loader.ref)});
+        const std::vector<headless::ScriptRun> runs = session->ScriptRuns();
+        ASSERT_EQ(runs.size() - runsBefore, loader.runsScript ? 1u : 0u);
+        if (!loader.runsScript)
+            continue;
+        const headless::ScriptRun& run = runs.back();
+        EXPECT_EQ(run.element, session->Guid(loader.ref));
+        EXPECT_GT(run.lastParamsRead, countBefore) << "the object's parameters were read during this selection";
+        EXPECT_LT(run.lastParamsRead, run.number) << "before its script ran";
+    }
+}
+
+// A switch of the wall paving stored as 0.5 loads as on; the sync keeps its
+// own rule, which truncates three of them first (0.5 copies as off).
+TEST(SelectionDispatchWallPaving, AHalfSwitchLoadsAsOnAndTheSyncTruncatesItsOwnThree)
+{
+    driver::Session session(R"({
+      "layers": [{"index": 1, "name": "默认"}],
+      "libraries": ["C:\\Program Files\\GRAPHISOFT\\ARCHICAD 24\\Add-Ons\\ZARVO-Add-Ons\\ZARVO24图库\\ZARVO图库.lcf"],
+      "suspend_groups": true,
+      "elements": [
+        {"type": "object", "id": "half", "part": "ZARVO_墙面铺装", "pos": [0, 0],
+         "params": {"sp_profile_open": 0.5, "ss_profile_open": 0.5, "H_Bmat_cross": 0.5, "top_profile_open": 0.5}},
+        {"type": "object", "id": "target", "part": "ZARVO_墙面铺装", "pos": [0, 2],
+         "params": {"sp_profile_open": 1, "ss_profile_open": 1, "H_Bmat_cross": 1}}
+      ]})");
+    session.Run(R"([{"action": "menu", "menu": 32505}, {"action": "check", "dialog": "ZarvoMainPanel", "item": 2}])");
+    session.Select({"half"});
+    const WallPavingSettings& r = WallModelPanel::GetInstance().PavingPage().Settings();
+    EXPECT_TRUE(r.sp_profile_open);
+    EXPECT_TRUE(r.ss_profile_open);
+    EXPECT_TRUE(r.H_Bmat_cross);
+    EXPECT_TRUE(r.top_profile_open);
+    for (short box : {50, 55, 79, 88})
+        EXPECT_EQ(Value(PavingPage, box), 1.0) << box;
+
+    session.Select({"target"});
+    session.QueueClick("half");
+    session.Run(R"([{"action": "click", "dialog": "HeaderTabPageSC", "item": 82}])");
+    for (const char* name : {"sp_profile_open", "ss_profile_open", "H_Bmat_cross"})
+        EXPECT_EQ(session.ParamReal("target", name), 0.0) << name;
+    EXPECT_EQ(session.ParamReal("target", "top_profile_open"), 1.0);
+}

@@ -73,9 +73,9 @@ TEST(WallPalette, InAnElevationASelectedPanelLoadsAndAValueGoesIntoBothPanels)
     EXPECT_FALSE(Enabled(PavingPage, 20));
     session->Run(R"([{"action": "value", "dialog": "HeaderTabPageHQB", "item": 31, "length": 0.018},
                      {"action": "popup", "dialog": "HeaderTabPageHQB", "item": 46, "entry": 2},
-                     {"action": "check", "dialog": "HeaderTabPageHQB", "item": 3},
+                     {"action": "radio", "dialog": "HeaderTabPageHQB", "item": 3},
                      {"action": "user_control", "dialog": "HeaderTabPageHQB", "item": 39, "value": 7},
-                     {"action": "check", "dialog": "HeaderTabPageHQB", "item": 3, "checked": false}])");
+                     {"action": "radio", "dialog": "HeaderTabPageHQB", "item": 4}])");
     EXPECT_DOUBLE_EQ(session->ParamReal("p1", "th"), 0.018);
     EXPECT_DOUBLE_EQ(session->ParamReal("p2", "th"), 0.018);
     EXPECT_DOUBLE_EQ(session->ParamReal("p1", "helpline_get"), 2.0);
@@ -92,6 +92,34 @@ TEST(WallPalette, InAnElevationASelectedPanelLoadsAndAValueGoesIntoBothPanels)
     session->Run(R"([{"action": "dialog", "dialog": 32445, "steps": [{"action": "click", "item": 6}], "button": 2},
                      {"action": "click", "dialog": "HeaderTabPageHQB", "item": 21}])");
     EXPECT_EQ(session->Param("p1", "X1").dim1, 3) << "a cancelled dialog changes nothing";
+}
+
+TEST(WallPalette, ThePanelPagesTwoModeButtonsAreOneGroupStartingOnTheDetails)
+{
+    auto session = PaletteSession();
+    session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": 2}])");
+    const short styleIcon = 1, detailIcon = 2, startType = 5, skirting = 16;
+    // The mode buttons and what each mode shows: its icon and its controls.
+    auto expectMode = [](bool style) {
+        EXPECT_EQ(dialogs::FindItem(PanelPage, 3)->value, style ? 1.0 : 0.0) << "墙板样式";
+        EXPECT_EQ(dialogs::FindItem(PanelPage, 4)->value, style ? 0.0 : 1.0) << "墙板细部尺寸";
+        EXPECT_EQ(dialogs::FindItem(PanelPage, styleIcon)->visible, style);
+        EXPECT_EQ(dialogs::FindItem(PanelPage, startType)->visible, style);
+        EXPECT_EQ(dialogs::FindItem(PanelPage, detailIcon)->visible, !style);
+        EXPECT_EQ(dialogs::FindItem(PanelPage, skirting)->visible, !style);
+    };
+    EXPECT_EQ(dialogs::FindItem(PanelPage, 3)->kind, "pushradio");
+    expectMode(false);
+    const struct {
+        short clicked;
+        bool style;
+    } clicks[] = {{3, true}, {3, true}, {4, false}, {4, false}, {3, true}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.clicked);
+        session->Run(R"([{"action": "radio", "dialog": "HeaderTabPageHQB", "item": )" + std::to_string(click.clicked) + "}]");
+        expectMode(click.style);
+    }
+    EXPECT_TRUE(session->UndoSteps().empty()) << "a mode writes nothing";
 }
 
 TEST(WallPalette, CreateAndSyncRefuseWhileGroupSuspensionIsOff)
