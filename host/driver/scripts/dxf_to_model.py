@@ -566,8 +566,17 @@ UNSAFE_LAYER_NAME = frozenset('<>/\\":;?*=`') | frozenset(map(chr, range(32)))
 # The first tag of code 0 after the entities section's heading that starts no
 # plain entity (in a well-formed file; light_entities() checks every tag).
 OTHER_THAN_PLAIN = re.compile(rb"\n *0\n(?!(?:LINE|ARC|CIRCLE|TEXT|LWPOLYLINE)\n)[A-Z]")
-# One entity of the entities section: its type's tag, then its other tags up to the next one of code 0.
-ENTITY_TAGS = re.compile(rb"([^\n]*)\n([^\n]*)\n((?:(?! *0\n)[^\n]*\n[^\n]*\n)*)")
+# The group codes a plain entity of the entities section may have when read
+# lightly (no owner handle: see light_shape()), besides its type's.
+LIGHT_CODES = (frozenset().union(COMMON_CODES, LWPOLYLINE_CODES, (40, 41, 42), *PLAIN_CODES.values())
+               | {code + step for code in PLAIN_POINT_CODES for step in (10, 20)}) - {330}
+# One entity of the entities section: its type's tag, then its other tags
+# while their codes are LIGHT_CODES' (written plainly), so that an entity is
+# given up at its first other tag, before the rest of it is read.
+ENTITY_TAGS = re.compile(rb"([^\n]*)\n([^\n]*)\n((?: *(?:%s)\n[^\n]*\n)*)" % b"|".join(
+    sorted((b"%d" % code for code in LIGHT_CODES), key=len, reverse=True)))
+# The tag that should follow an entity: the next one's type.
+TYPE_TAG = re.compile(rb" *0\n")
 
 
 def read_light(data):
@@ -631,13 +640,15 @@ def light_entities(data, at, handles):
     at a time, up to its end and the end of the file; Unvouched (when it
     comes to it) for anything else, or a handle of `handles` or one taken
     before, which it takes."""
-    match = ENTITY_TAGS.match
+    match, next_type = ENTITY_TAGS.match, TYPE_TAG.match
     shapes = {}  # (the code lines as written, the type): (reader, the handle's place)
     while True:
         tags = match(data, at)
         if tags is None:
             raise Unvouched()
         at = tags.end()
+        if not next_type(data, at):  # a tag not read lightly
+            raise Unvouched()
         kind = tags.group(2).strip().upper()
         body = tags.group(3).split(b"\n")
         body.pop()
