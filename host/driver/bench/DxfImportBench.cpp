@@ -17,9 +17,10 @@
 // as a CAD program saves it, written by cad_saved_floor.py beside this file
 // (classes, tables with owner handles, a block library mostly unused, doors,
 // chairs and room tags inserted, hatched columns, dimensions, a sort table,
-// CR LF): at most 40 us an entity at 50,000. ConvertLongPolyline/N is one
-// light polyline of N vertices owned by the model space: its cost grows with
-// N as reading its tags does.
+// CR LF): at most 40 us an entity at 50,000. ConvertLongPolyline/N/1 is one
+// light polyline of N vertices owned by the model space, as CAD programs
+// write it (/0: owned by no one named, read without ezdxf): its cost grows
+// with N as reading its tags does.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -252,7 +253,8 @@ void ConvertLongPolyline(benchmark::State& state)
     std::ostringstream dxf;
     dxf.precision(10);
     dxf << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
-           "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n330\n1F\n100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n 90\n"
+           "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n"
+        << (state.range(1) != 0 ? "330\n1F\n" : "") << "100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n 90\n"
         << state.range(0) << "\n 70\n     0\n";
     for (std::int64_t i = 0; i < state.range(0); ++i)
         dxf << " 10\n" << 0.01 * double(i) << "\n 20\n" << std::sin(0.01 * double(i)) << "\n";
@@ -265,6 +267,6 @@ void ConvertLongPolyline(benchmark::State& state)
 BENCHMARK(ConvertOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ImportOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ConvertCadFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(ConvertLongPolyline)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(ConvertLongPolyline)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -566,8 +566,20 @@ UNSAFE_LAYER_NAME = frozenset('<>/\\":;?*=`') | frozenset(map(chr, range(32)))
 # The first tag of code 0 after the entities section's heading that starts no
 # plain entity (in a well-formed file; light_entities() checks every tag).
 OTHER_THAN_PLAIN = re.compile(rb"\n *0\n(?!(?:LINE|ARC|CIRCLE|TEXT|LWPOLYLINE)\n)[A-Z]")
-# One entity of the entities section: its type's tag, then its other tags up to the next one of code 0.
-ENTITY_TAGS = re.compile(rb"([^\n]*)\n([^\n]*)\n((?:(?! *0\n)[^\n]*\n[^\n]*\n)*)")
+# The group codes a plain entity of the entities section may have when read
+# lightly (no owner handle: see light_shape()), besides its type's.
+LIGHT_CODES = (frozenset().union(COMMON_CODES, LWPOLYLINE_CODES, (40, 41, 42), *PLAIN_CODES.values())
+               | {code + step for code in PLAIN_POINT_CODES for step in (10, 20)}) - {330}
+# One entity of the entities section: its type's tag, then its other tags
+# while their codes are LIGHT_CODES' (written plainly), so that an entity is
+# given up at its first other tag, before the rest of it is read. The
+# repetition is possessive (Python 3.11): it keeps no place to go back to for
+# each tag, which a long polyline's hundreds of thousands would make a
+# stack larger than the file.
+ENTITY_TAGS = re.compile(rb"([^\n]*)\n([^\n]*)\n((?: *(?:%s)\n[^\n]*\n)*+)" % b"|".join(
+    sorted((b"%d" % code for code in LIGHT_CODES), key=len, reverse=True)))
+# The tag that should follow an entity: the next one's type.
+TYPE_TAG = re.compile(rb" *0\n")
 
 
 def read_light(data):
@@ -631,27 +643,32 @@ def light_entities(data, at, handles):
     at a time, up to its end and the end of the file; Unvouched (when it
     comes to it) for anything else, or a handle of `handles` or one taken
     before, which it takes."""
-    match = ENTITY_TAGS.match
+    match, next_type = ENTITY_TAGS.match, TYPE_TAG.match
     shapes = {}  # (the code lines as written, the type): (reader, the handle's place)
     while True:
         tags = match(data, at)
         if tags is None:
             raise Unvouched()
         at = tags.end()
+        if not next_type(data, at):  # a tag not read lightly
+            raise Unvouched()
         kind = tags.group(2).strip().upper()
         body = tags.group(3).split(b"\n")
         body.pop()
         key = (tags.group(1), kind, tuple(body[0::2]))
+        del tags
         shape = shapes.get(key)
         if shape is None:
             shape = light_shape(*key)
-            if len(shapes) < MAX_PLANS:
+            if len(shapes) < MAX_PLANS and len(key[2]) <= MAX_PLANNED_TAGS:  # a long polyline's is not kept
                 shapes[key] = shape
+        del key
         read, handle = shape
         if kind == b"ENDSEC":
             break
         values = [kind]
         values += body[1::2]
+        del body
         plain = plain_read(read, kind, values, 0)
         if plain is None:
             raise Unvouched()
@@ -660,6 +677,7 @@ def light_entities(data, at, handles):
             if handle in handles:
                 raise Unvouched()
             handles.add(handle)
+        del values  # the entity's tags are not held while it is converted
         yield plain
     last = data[at:at + 16].split(b"\n")
     try:
