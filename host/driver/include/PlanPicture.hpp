@@ -41,6 +41,12 @@ struct PictureView {
 };
 // The view of a database's picture; null for the model's (the plan).
 std::unique_ptr<PictureView> PictureViewOf(const headless::Model& model, const API_Guid& database);
+// A view's elements in the order its picture paints them: the section
+// elements from the farthest to the nearest (by the nearest point of what
+// each shows beyond the cut line; what the cut line cuts is nearest; a door
+// or a window where its wall is), ties in creation order, then the drawing
+// elements made in the view.
+void PaintInDepthOrder(headless::Host& host, const PictureView& view, std::vector<const headless::StoredElement*>& order);
 // The shapes of one element as the plan (or the view) shows it: an object by
 // the drawer registered for its part (PartDrawing.hpp), else as its A x B
 // outline with a marker at its origin; in a view, a wall facing it with its

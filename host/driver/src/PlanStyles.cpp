@@ -21,8 +21,9 @@ std::map<std::string, PlanLook>& Looks()
         {"slab", Look(L::Ground, "#d9d9d9", "#555555", 1)},
         {"roof", Look(L::Ground, "#eadbc8", "#877766", 1)},
         {"mesh", Look(L::Ground, "#dde8d0", "#778877", 1)},
-        // A fill is drafting laid on the floors: drawn over the slabs.
-        {"fill", Look(L::Area, "#f2e3c4", "#a0804a", 0.8)},
+        // A fill is drafting traced over the model (a drawing's hatch of the
+        // column rebuilt from it): drawn over the walls and columns, see-through.
+        {"fill", Look(L::Finish, "#f2e3c4", "#a0804a", 0.8, "", 0.5)},
         {"zone", Look(L::Ground, "#cfe3f7", "#3a78b5", 1, "", 0.6)},
         {"section-element", Look(L::Ground, "#e8e1d5", "#6d4c41", 1, "", 0.6)},
         // A view shows walls behind what stands before them, and their openings.

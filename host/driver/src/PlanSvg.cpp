@@ -769,6 +769,8 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         return !plan || element.element.header.floorInd == model.currentStory;
     };
     const std::unique_ptr<PictureView> view = plan ? nullptr : PictureViewOf(model, database);
+    if (view != nullptr)
+        PaintInDepthOrder(host, *view, order);
     std::vector<PlanCanvas> canvases(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const headless::StoredElement& element = *order[i];

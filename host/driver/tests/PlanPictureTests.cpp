@@ -284,8 +284,8 @@ TEST(PlanPicture, TheLegendCountsEachFamilyDrawnWithItsSymbol)
 TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
 {
     auto session = PlainSession();
-    // Created top first: the text, the line, the wall, a fill laid on the
-    // slab, the slab.
+    // Created top first: the text, the line, a fill traced over the wall,
+    // the wall, the slab.
     session->LoadModel(R"({"elements": [
         {"type": "text", "id": "t", "loc": [1, 1], "content": "x"},
         {"type": "line", "id": "l", "begC": [0, 1], "endC": [4, 1]},
@@ -295,13 +295,54 @@ TEST(PlanPicture, FamiliesAreDrawnInLayersWhateverTheirOrder)
         {"type": "zone", "id": "z", "roomName": "r", "pos": [2, 2], "contours": [[[0, 0], [4, 0], [4, 4], [0, 4]], [[1, 1], [2, 1], [2, 2]]]}]})");
     const std::string svg = session->Svg();
     std::vector<std::size_t> at;
-    for (const char* ref : {"s", "z", "f", "w", "l", "t"})
+    for (const char* ref : {"s", "z", "w", "f", "l", "t"})
         at.push_back(svg.find(" " + std::string(ref) + "</title>"));
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
     // Within the zone, its hole's outline over its area.
     ASSERT_EQ(std::count(at.begin(), at.end(), std::string::npos), 0) << svg;
     const std::string zone = svg.substr(at[1], svg.find("</g>", at[1]) - at[1]);
     EXPECT_LT(zone.find("class=\"zone\""), zone.find("class=\"hole\"")) << zone;
+}
+
+// A drawing's hatch of a column lies where the column rebuilt from it stands:
+// the fill is painted over the column, and the column shows through it.
+TEST(PlanPicture, AFillIsTracedOverTheColumnUnderItSeeThrough)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "fill", "id": "f", "contours": [[[0, 0], [0.4, 0], [0.4, 0.4], [0, 0.4]]]},
+        {"type": "column", "id": "c", "origoPos": [0.2, 0.2], "coreWidth": 0.4, "coreDepth": 0.4}]})");
+    const std::string svg = session->Svg();
+    const std::size_t column = svg.find("<title>column c</title>"), fill = svg.find("<title>fill f</title>");
+    ASSERT_NE(column, std::string::npos) << svg;
+    ASSERT_NE(fill, std::string::npos) << svg;
+    EXPECT_LT(column, fill) << svg;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex(R"re(\n\.fill\{[^}]*fill-opacity:([\d.]+))re"))) << svg;
+    EXPECT_LT(std::stod(m[1]), 1.0);
+}
+
+// An elevation looks east from a cut line at x 4: the south wall, made first,
+// runs through the cut line, the east wall stands beyond it at x 5. What
+// stands nearer is painted over what lies farther, whatever the order the
+// elements were made in: the east wall first, then the south wall and the
+// door in it, though the door itself lies beyond the cut line.
+TEST(PlanPicture, AViewPaintsWhatLiesFartherFirst)
+{
+    auto session = PlainSession();
+    session->LoadModel(R"({"elements": [
+        {"type": "wall", "id": "south", "begC": [-0.2, -0.2], "endC": [5.2, -0.2], "thickness": 0.2, "height": 3},
+        {"type": "wall", "id": "east", "begC": [5.2, -0.2], "endC": [5.2, 4.2], "thickness": 0.2, "height": 3},
+        {"type": "door", "id": "door", "owner": "south", "objLoc": 4.9, "width": 0.6, "height": 2.1},
+        {"type": "elevation", "id": "e", "contours": [[[4, -0.3], [4, 3.7]], [[5.5, -0.3], [5.5, 3.7]]]}]})");
+    session->Run(R"([{"action": "view", "marker": "e"}, {"action": "picture", "view": "e"}, {"action": "view"}])");
+    const std::string svg = session->ViewSvg("e");
+    std::vector<std::size_t> at;
+    for (const char* ref : {"e:east of east", "e:south of south", "e:door of door"})
+        at.push_back(svg.find(ref));
+    ASSERT_EQ(std::count(at.begin(), at.end(), std::string::npos), 0) << svg;
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << svg;
+    EXPECT_THAT(svg, HasSubstr(R"(data-family="Wall" data-count="2")"));
 }
 
 TEST(PlanPicture, MarksAndTextsAreDrawnOverEveryElementEachKeepingItsGroup)

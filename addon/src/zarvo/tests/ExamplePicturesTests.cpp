@@ -5,7 +5,6 @@
 // counted together.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -49,13 +48,6 @@ protected:
 
 TEST_F(ExamplePictures, EveryFamilyTheLegendCountsIsInSight)
 {
-    // What the examples hide on purpose: the drawing's hatch of a column lies
-    // under the column rebuilt from it, and the elevation sees the wall that
-    // runs away from it end on, behind the wall it meets.
-    const std::map<std::string, std::map<std::string, std::size_t>> hidden = {
-        {"rebuild/plan.svg", {{"fill", 1}}},
-        {"walls/plan.east_elevation.svg", {{"view-wall", 1}}},
-    };
     std::size_t pictures = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(ZARVO_SOURCE_DIR) / "examples")) {
         if (!entry.is_directory())
@@ -76,13 +68,7 @@ TEST_F(ExamplePictures, EveryFamilyTheLegendCountsIsInSight)
             SCOPED_TRACE(name + "/" + picture);
             ++pictures;
             const std::string svg = driver::ReadTextFile(file.path().string());
-            std::map<std::string, std::size_t> expected = CountsBySymbol(svg);
-            const auto known = hidden.find(name + "/" + picture);
-            if (known != hidden.end()) {
-                for (const auto& [symbol, count] : known->second)
-                    expected[symbol] -= std::min(count, expected[symbol]);
-            }
-            EXPECT_EQ(SeenBySymbol(svg), expected);
+            EXPECT_EQ(SeenBySymbol(svg), CountsBySymbol(svg));
         }
     }
     EXPECT_GE(pictures, 9u);
