@@ -56,8 +56,8 @@ void PaintInDepthOrder(headless::Host& host, const PictureView& view, std::vecto
     std::vector<std::pair<double, const headless::StoredElement*>> keyed;
     keyed.reserve(order.size());
     for (const headless::StoredElement* element : order)
-        keyed.emplace_back(
-            element->element.header.typeID == API_SectElemID ? DepthOf(host, *element, view.frame) : Drawn, element);
+        keyed.emplace_back(element->element.header.typeID == API_SectElemID ? DepthOf(host, *element, view.frame) : Drawn,
+                           element);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = keyed[i].second;
