@@ -210,6 +210,12 @@ protected:
     double Shown(short page, short item) { return dialogs::FindItem(page, item)->value; }
     double Stored(const char* ref, const char* param) { return session->ParamReal(ref, param); }
 
+    // Shows the wall palette's tab `tab`.
+    void ShowTab(short tab)
+    {
+        session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": )" + std::to_string(tab) + "}]");
+    }
+
     // Selects `target` and presses the page's sync button, clicking `source`.
     void SyncFrom(short page, short syncButton, const char* source, const char* target)
     {
@@ -257,7 +263,7 @@ TEST_F(WallFieldTable, EveryWallPavingControlGoesIntoTheObjectBackIntoThePageAnd
 
 TEST_F(WallFieldTable, EveryWallPanelControlGoesIntoThePanelBackIntoThePageAndThroughTheSync)
 {
-    session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": 2}])");
+    ShowTab(2);
     for (const Row& row : PanelRows)
         CheckRow(PanelPage, row, "p1", "p2", 35);
 }
@@ -271,7 +277,7 @@ TEST_F(WallFieldTable, EveryFabricAndVeneerControlGoesIntoTheObjectBackIntoThePa
     } families[] = {{FabricPage, 3, "f1", "f2"}, {VeneerPage, 4, "v1", "v2"}};
     for (const auto& family : families) {
         SCOPED_TRACE(family.page);
-        session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": )" + std::to_string(family.tab) + "}]");
+        ShowTab(family.tab);
         for (const Row& row : FacingRows)
             CheckRow(family.page, row, family.a, family.b, 35);
         // The width is shown and never written; the mode pop-up has its one
@@ -333,7 +339,7 @@ TEST_F(WallFieldTable, EveryListGoesIntoTheObjectWithItsCountAndThroughTheSync)
     EXPECT_EQ(dialogs::FindItem(PavingPage, 64)->rows.size(), 2u) << "object -> page";
 
     // The wall panel's upper list, one row added to its one.
-    session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": 2}])");
+    ShowTab(2);
     session->Select({"p1"});
     session->Run(R"([{"action": "dialog", "dialog": 32445, "steps": [{"action": "click", "item": 6}], "button": 1}])");
     session->Run(Action("click", PanelPage, 19));
