@@ -210,6 +210,20 @@ protected:
     double Shown(short page, short item) { return dialogs::FindItem(page, item)->value; }
     double Stored(const char* ref, const char* param) { return session->ParamReal(ref, param); }
 
+    // Shows the wall palette's tab `tab`.
+    void ShowTab(short tab)
+    {
+        session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": )" + std::to_string(tab) + "}]");
+    }
+
+    // Selects `target` and presses the page's sync button, clicking `source`.
+    void SyncFrom(short page, short syncButton, const char* source, const char* target)
+    {
+        session->Select({std::string(target)});
+        session->QueueClick(source);
+        session->Run(Action("click", page, syncButton));
+    }
+
     // Each row on the page's two objects `a` and `b`; `syncButton` syncs the
     // selection from a clicked object.
     void CheckRow(short page, const Row& row, const char* a, const char* b, short syncButton)
@@ -232,9 +246,7 @@ protected:
         session->Select({std::string(a)});
         EXPECT_DOUBLE_EQ(Shown(page, row.item), row.page) << "object -> page";
 
-        session->Select({std::string(b)});
-        session->QueueClick(a);
-        session->Run(Action("click", page, syncButton));
+        SyncFrom(page, syncButton, a, b);
         EXPECT_DOUBLE_EQ(Stored(b, row.param), row.synced ? row.stored : otherBefore) << "sync";
     }
 
@@ -251,7 +263,7 @@ TEST_F(WallFieldTable, EveryWallPavingControlGoesIntoTheObjectBackIntoThePageAnd
 
 TEST_F(WallFieldTable, EveryWallPanelControlGoesIntoThePanelBackIntoThePageAndThroughTheSync)
 {
-    session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": 2}])");
+    ShowTab(2);
     for (const Row& row : PanelRows)
         CheckRow(PanelPage, row, "p1", "p2", 35);
 }
@@ -265,7 +277,7 @@ TEST_F(WallFieldTable, EveryFabricAndVeneerControlGoesIntoTheObjectBackIntoThePa
     } families[] = {{FabricPage, 3, "f1", "f2"}, {VeneerPage, 4, "v1", "v2"}};
     for (const auto& family : families) {
         SCOPED_TRACE(family.page);
-        session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": )" + std::to_string(family.tab) + "}]");
+        ShowTab(family.tab);
         for (const Row& row : FacingRows)
             CheckRow(family.page, row, family.a, family.b, 35);
         // The width is shown and never written; the mode pop-up has its one
@@ -318,9 +330,7 @@ TEST_F(WallFieldTable, EveryListGoesIntoTheObjectWithItsCountAndThroughTheSync)
     session->Run(Action("click", PavingPage, 104));
     EXPECT_GE(Stored("wp1", "refreshCustom"), 0.0) << "the refresh button draws a new number";
 
-    session->Select({"wp2"});
-    session->QueueClick("wp1");
-    session->Run(Action("click", PavingPage, 82));
+    SyncFrom(PavingPage, 82, "wp1", "wp2");
     for (const char* param :
          {"H_dist", "A_distCuo", "A_distCuo_num", "H_Bmat", "H_Bmat_num", "basic_bmat", "basic_thick", "basic_num"})
         EXPECT_EQ(session->Param("wp2", param).reals, session->Param("wp1", param).reals) << "sync: " << param;
@@ -329,7 +339,7 @@ TEST_F(WallFieldTable, EveryListGoesIntoTheObjectWithItsCountAndThroughTheSync)
     EXPECT_EQ(dialogs::FindItem(PavingPage, 64)->rows.size(), 2u) << "object -> page";
 
     // The wall panel's upper list, one row added to its one.
-    session->Run(R"([{"action": "tab", "dialog": "WallModelPanel", "item": 1, "tab": 2}])");
+    ShowTab(2);
     session->Select({"p1"});
     session->Run(R"([{"action": "dialog", "dialog": 32445, "steps": [{"action": "click", "item": 6}], "button": 1}])");
     session->Run(Action("click", PanelPage, 19));
@@ -337,9 +347,7 @@ TEST_F(WallFieldTable, EveryListGoesIntoTheObjectWithItsCountAndThroughTheSync)
     EXPECT_EQ(session->Param("p1", "X2_A").reals, (std::vector<double>{0.6, 0.6}));
     EXPECT_DOUBLE_EQ(Stored("p1", "number_up"), 2.0);
     EXPECT_DOUBLE_EQ(Stored("p1", "number_down"), 1.0) << "the lower list stays";
-    session->Select({"p2"});
-    session->QueueClick("p1");
-    session->Run(Action("click", PanelPage, 35));
+    SyncFrom(PanelPage, 35, "p1", "p2");
     EXPECT_EQ(session->Param("p2", "X2_A").reals, (std::vector<double>{0.6, 0.6})) << "sync";
     EXPECT_DOUBLE_EQ(Stored("p2", "number_up"), 2.0) << "sync";
 }
