@@ -301,6 +301,11 @@ def read_plain(data):
     handles = structure_handles(codes, values, starts, structure)
     if len(set(handles)) != len(handles):
         raise Unvouched()
+    # The reader refuses the handle 0 (its database's "none"), and reads the
+    # entities of a drawing whose version it does not know as those of 1992
+    # and before (see PLAIN_VERSIONS).
+    if b"0" in handles or b"$ACADVER" not in data:
+        raise Unvouched()
 
     unused = unused_blocks(codes, values, starts, structure, sections)
     order = []  # Plain entities and the handles of the others, in file order
@@ -331,11 +336,6 @@ def read_plain(data):
         linking = kind == b"POLYLINE" or (kind == b"INSERT" and any(
             codes[k] == 66 and values[k].strip() == b"1" for k in range(a, b)))
     if linking:
-        raise Unvouched()
-    # The reader refuses the handle 0 (its database's "none"), and reads the
-    # entities of a drawing whose version it does not know as those of 1992
-    # and before (see PLAIN_VERSIONS).
-    if b"0" in handles or b"$ACADVER" not in data:
         raise Unvouched()
 
     # The rest of the file, lines of the plain entities and of the block
