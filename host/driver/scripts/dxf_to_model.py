@@ -387,8 +387,8 @@ def unused_blocks(codes, values, starts, structure, sections):
     apart), that is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
-    which nothing inserts: the model is the same without them. None where
-    the section is written in any other way."""
+    which nothing inserts: the model is the same without them. No
+    ranges where the section is written in any other way."""
     from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
 
     blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
