@@ -301,6 +301,11 @@ def read_plain(data):
     handles = structure_handles(codes, values, starts, structure)
     if len(set(handles)) != len(handles):
         raise Unvouched()
+    # The reader refuses the handle 0 (its database's "none"), and reads the
+    # entities of a drawing whose version it does not know as those of 1992
+    # and before (see PLAIN_VERSIONS).
+    if b"0" in handles or b"$ACADVER" not in data:
+        raise Unvouched()
 
     unused = unused_blocks(codes, values, starts, structure, sections)
     order = []  # Plain entities and the handles of the others, in file order
@@ -331,11 +336,6 @@ def read_plain(data):
         linking = kind == b"POLYLINE" or (kind == b"INSERT" and any(
             codes[k] == 66 and values[k].strip() == b"1" for k in range(a, b)))
     if linking:
-        raise Unvouched()
-    # The reader refuses the handle 0 (its database's "none"), and reads the
-    # entities of a drawing whose version it does not know as those of 1992
-    # and before (see PLAIN_VERSIONS).
-    if b"0" in handles or b"$ACADVER" not in data:
         raise Unvouched()
 
     # The rest of the file, lines of the plain entities and of the block
@@ -387,8 +387,8 @@ def unused_blocks(codes, values, starts, structure, sections):
     apart), that is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
-    which nothing inserts: the model is the same without them. None where
-    the section is written in any other way."""
+    which nothing inserts: the model is the same without them. No
+    ranges where the section is written in any other way."""
     from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
 
     blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2

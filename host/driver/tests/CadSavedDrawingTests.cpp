@@ -15,8 +15,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.hpp"
 

@@ -43,7 +43,6 @@ def converted(converter, path, readers):
 
 def disagreement(results):
     """What the three conversions (all readers, no light reading, the recovering reader) disagree on, or None."""
-    (status, model, summary), *others = results
     oracle = results[-1]
     if oracle[0] != 0:
         if any(r[0] != oracle[0] for r in results):

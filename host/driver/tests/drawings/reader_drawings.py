@@ -398,7 +398,7 @@ def drawings():
     cad = cad_cases()
     cases.update(cad)
     cases.update(mutated_cases({"plain": encoded(drawing(ENTITIES + POINT))}, 60, 1))
-    cases.update(mutated_cases({k: v for k, v in plain.items() if k.startswith(("version", "handle"))}, 40, 2))
+    cases.update(mutated_cases({k: v for k, v in plain.items() if k.startswith(("version", "entity handle", "point handle"))}, 40, 2))
     cases.update(mutated_cases(cad, 60, 3))
     return cases
 
