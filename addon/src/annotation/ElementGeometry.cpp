@@ -21,6 +21,13 @@ bool Near(double a, double b) { return std::fabs(a - b) <= Tolerance; }
 bool AlongX(double angle) { return Near(angle, 0.0) || Near(angle, Pi) || Near(angle, 2.0 * Pi); }
 bool AlongY(double angle) { return Near(angle, Pi / 2.0) || Near(angle, 3.0 * Pi / 2.0); }
 
+// A wall's outline read from the host when it runs along an axis; none else,
+// as only such walls bound a box or lie on its sides.
+GS::Array<API_Coord> AxisWallOutline(const API_Element& wall, double angle)
+{
+    return AlongX(angle) || AlongY(angle) ? Auto_Marking::GetOutlinePoints(wall.header.guid) : GS::Array<API_Coord>();
+}
+
 bool HotspotPoints(const API_Element& element, GS::Array<API_Coord>& points)
 {
     GS::Array<GS::Pair<API_Neig, API_Coord3D>> hotspots;
@@ -129,7 +136,7 @@ bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, doubl
     for (const API_Element& wall : walls) {
         const double angle = GetDirectionAngle(wall.wall.begC, wall.wall.endC);
         angles.Push(angle);
-        outlines.Push(AlongX(angle) || AlongY(angle) ? GetOutlinePoints(wall.header.guid) : GS::Array<API_Coord>());
+        outlines.Push(AxisWallOutline(wall, angle));
     }
     return GetOutlineExtentsByDirection(angles, outlines, maxX, minX, maxY, minY);
 }
@@ -137,9 +144,7 @@ bool Auto_Marking::GetWallExtentsByDirection(GS::Array<API_Element> walls, doubl
 void Auto_Marking::GetWallSideInBox(const API_Element& wall, double maxX, double minX, double maxY, double minY, Int32& side)
 {
     const double angle = GetDirectionAngle(wall.wall.begC, wall.wall.endC);
-    const GS::Array<API_Coord> outline =
-        AlongX(angle) || AlongY(angle) ? GetOutlinePoints(wall.header.guid) : GS::Array<API_Coord>();
-    GetOutlineSideInBox(angle, outline, maxX, minX, maxY, minY, side);
+    GetOutlineSideInBox(angle, AxisWallOutline(wall, angle), maxX, minX, maxY, minY, side);
 }
 
 void Auto_Marking::GetOutlineCentroid(const API_Element& element, API_Coord& centroid)

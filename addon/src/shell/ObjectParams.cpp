@@ -59,6 +59,19 @@ public:
     const PartParams& Params() const { return params; }
     // Whether the part has the name at that index or a later one.
     bool HasFrom(const std::string& name, Int32 first) const { return layout.Position(name.c_str()) >= first; }
+    // Calls use(name, value) on each entry of the table (none when it is
+    // null) whose name the part has at that index or a later one.
+    template <typename Table, typename Use>
+    void ForEachFrom(Table* table, Int32 first, Use use) const
+    {
+        if (table == nullptr)
+            return;
+        for (auto& entry : *table) {
+            const std::string name = Narrow(entry.key);
+            if (HasFrom(name, first))
+                use(name.c_str(), entry.value);
+        }
+    }
 
     GSErrCode WriteBack() { return part.WriteBack(); }
 
@@ -131,34 +144,16 @@ GSErrCode GetObjectParams(const API_Guid& objectGuid, GS::HashTable<GS::UniStrin
         for (const auto& [value, whole] : wholes)
             *value = whole;
     }
-    if (doubleValues != nullptr) {
-        for (auto& entry : *doubleValues) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstReadIndex))
-                entry.value = params.Number(name.c_str()).value_or(entry.value);
-        }
-    }
-    if (textValues != nullptr) {
-        for (auto& entry : *textValues) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstReadIndex) && IsTextParam(params.Find(name.c_str())))
-                entry.value = params.Text(name.c_str());
-        }
-    }
-    if (doubleRows != nullptr) {
-        for (auto& entry : *doubleRows) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstArrayOrWrittenIndex))
-                entry.value.Append(params.Table(name.c_str()));
-        }
-    }
-    if (textRows != nullptr) {
-        for (auto& entry : *textRows) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstArrayOrWrittenIndex))
-                entry.value.Append(params.TextTable(name.c_str()));
-        }
-    }
+    object.ForEachFrom(doubleValues, FirstReadIndex,
+                       [&](const char* name, double& value) { value = params.Number(name).value_or(value); });
+    object.ForEachFrom(textValues, FirstReadIndex, [&](const char* name, GS::UniString& value) {
+        if (IsTextParam(params.Find(name)))
+            value = params.Text(name);
+    });
+    object.ForEachFrom(doubleRows, FirstArrayOrWrittenIndex,
+                       [&](const char* name, GS::Array<GS::Array<double>>& rows) { rows.Append(params.Table(name)); });
+    object.ForEachFrom(textRows, FirstArrayOrWrittenIndex,
+                       [&](const char* name, GS::Array<GS::Array<GS::UniString>>& rows) { rows.Append(params.TextTable(name)); });
     return NoError;
 }
 
@@ -177,34 +172,14 @@ GSErrCode SetObjectParams(const API_Guid& objectGuid, const GS::HashTable<GS::Un
         return object.Error();
     const PartParams& params = object.Params();
 
-    if (intValues != nullptr) {
-        for (const auto& entry : *intValues) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstArrayOrWrittenIndex))
-                params.SetReal(name.c_str(), double(entry.value));
-        }
-    }
-    if (doubleValues != nullptr) {
-        for (const auto& entry : *doubleValues) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstArrayOrWrittenIndex))
-                params.SetReal(name.c_str(), entry.value);
-        }
-    }
-    if (doubleRows != nullptr) {
-        for (const auto& entry : *doubleRows) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstArrayOrWrittenIndex))
-                params.SetTable(name.c_str(), entry.value);
-        }
-    }
-    if (textValues != nullptr) {
-        for (const auto& entry : *textValues) {
-            const std::string name = Narrow(entry.key);
-            if (object.HasFrom(name, FirstArrayOrWrittenIndex))
-                params.SetText(name.c_str(), entry.value);
-        }
-    }
+    object.ForEachFrom(intValues, FirstArrayOrWrittenIndex,
+                       [&](const char* name, Int32 value) { params.SetReal(name, double(value)); });
+    object.ForEachFrom(doubleValues, FirstArrayOrWrittenIndex,
+                       [&](const char* name, double value) { params.SetReal(name, value); });
+    object.ForEachFrom(doubleRows, FirstArrayOrWrittenIndex,
+                       [&](const char* name, const GS::Array<GS::Array<double>>& rows) { params.SetTable(name, rows); });
+    object.ForEachFrom(textValues, FirstArrayOrWrittenIndex,
+                       [&](const char* name, const GS::UniString& value) { params.SetText(name, value); });
     return object.WriteBack();
 }
 

@@ -25,6 +25,16 @@ GS::Array<GS::Array<T>> CellRows(const std::vector<T>& cells, Int32 columns)
     return rows;
 }
 
+// Writes the value into a number parameter; false, with nothing written, for
+// none or another form.
+bool SetNumber(API_AddParType* param, double value)
+{
+    if (!IsNumberParam(param))
+        return false;
+    param->value.real = value;
+    return true;
+}
+
 std::size_t DeclaredCells(const API_AddParType& param)
 {
     return std::size_t(ArrayRows(param)) * std::size_t(std::max<Int32>(ArrayColumns(param), 1));
@@ -193,14 +203,7 @@ std::size_t PartParams::ArrayRows(const char* name) const
     return param != nullptr && IsArrayParam(*param) ? std::size_t(::ArrayRows(*param)) : 0;
 }
 
-bool PartParams::SetReal(const char* name, double value) const
-{
-    API_AddParType* param = Find(name);
-    if (!IsNumberParam(param))
-        return false;
-    param->value.real = value;
-    return true;
-}
+bool PartParams::SetReal(const char* name, double value) const { return SetNumber(Find(name), value); }
 
 bool PartParams::SetText(const char* name, const GS::UniString& value) const
 {
@@ -265,14 +268,7 @@ bool PartParams::SetTexts(const char* name, const std::vector<GS::UniString>& ce
     return true;
 }
 
-bool PartParams::SetRealAt(Int32 position, double value) const
-{
-    API_AddParType* param = At(position);
-    if (!IsNumberParam(param))
-        return false;
-    param->value.real = value;
-    return true;
-}
+bool PartParams::SetRealAt(Int32 position, double value) const { return SetNumber(At(position), value); }
 
 bool PartParams::SetPath(const char* name, const std::vector<double>& values) const
 {
