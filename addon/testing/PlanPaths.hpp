@@ -173,8 +173,10 @@ inline double DistanceToRing(const PicturePoint& p, const std::vector<PicturePoi
     return nearest;
 }
 
-// Inside the rings by the even-odd rule, or within `tolerance` of an edge.
-inline bool InsideOrOn(const PicturePoint& p, const std::vector<std::vector<PicturePoint>>& rings, double tolerance)
+// Inside the rings by the even-odd rule; `onEdge` for a point within
+// `tolerance` of an edge.
+inline bool InsideByEvenOdd(const PicturePoint& p, const std::vector<std::vector<PicturePoint>>& rings, double tolerance,
+                            bool onEdge)
 {
     bool inside = false;
     for (const std::vector<PicturePoint>& ring : rings) {
@@ -182,12 +184,18 @@ inline bool InsideOrOn(const PicturePoint& p, const std::vector<std::vector<Pict
             const PicturePoint& a = ring[i];
             const PicturePoint& b = ring[(i + 1) % ring.size()];
             if (DistanceToSegment(p, a, b) <= tolerance)
-                return true;
+                return onEdge;
             if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
                 inside = !inside;
         }
     }
     return inside;
+}
+
+// Inside the rings by the even-odd rule, or within `tolerance` of an edge.
+inline bool InsideOrOn(const PicturePoint& p, const std::vector<std::vector<PicturePoint>>& rings, double tolerance)
+{
+    return InsideByEvenOdd(p, rings, tolerance, true);
 }
 
 }  // namespace zarvotest

@@ -118,18 +118,7 @@ inline std::vector<PicturePoint> RowBox(double x, double y, double width, double
 // Inside the rings by the even-odd rule, and more than `edge` from each of their edges.
 inline bool StrictlyInside(const PicturePoint& p, const std::vector<std::vector<PicturePoint>>& rings, double edge)
 {
-    bool inside = false;
-    for (const std::vector<PicturePoint>& ring : rings) {
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const PicturePoint& a = ring[i];
-            const PicturePoint& b = ring[(i + 1) % ring.size()];
-            if (DistanceToSegment(p, a, b) <= edge)
-                return false;
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
-                inside = !inside;
-        }
-    }
-    return inside;
+    return InsideByEvenOdd(p, rings, edge, false);
 }
 
 inline bool Covers(const PaintedShape& over, const PicturePoint& p)

@@ -25,6 +25,11 @@ std::string ReadTextFile(const std::string& path);  // InputError when unreadabl
 // links lead. InputError, naming the path, when that file exists and is not a
 // regular file (a folder, a device, a pipe).
 std::string OutputFile(const std::string& path);
+// Makes a new file beside `file`, named after it ("<file>.tmp-" and six
+// random characters), for its owner alone, as the writes below make their
+// temporary file: its open descriptor, its name in `name`; -1, with errno
+// set, when it cannot be made.
+int MakeTemporaryBeside(const std::string& file, std::string& name);
 // Replaces the file OutputFile names whole or not at all; InputError, with
 // nothing changed, when it cannot be written.
 void WriteTextFile(const std::string& path, const std::string& text);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -58,7 +57,7 @@ bool SameFile(const FileIdentity& a, const FileIdentity& b)
 }
 
 // Makes, and removes at once, the file the write makes first: a temporary
-// file beside the output, named after it (Sandbox.cpp), with the folders the
+// file beside the output (MakeTemporaryBeside, Sandbox.hpp), with the folders the
 // write would make for it, which go again too. An existing file is never
 // opened (the name is new and made exclusively), and nothing stays.
 void ProbeOutput(const RunFile& output)
@@ -99,15 +98,13 @@ void ProbeOutput(const RunFile& output)
         }
     }
     if (error == 0) {
-        std::string pattern = file.string() + ".tmp-XXXXXX";
-        std::vector<char> probe(pattern.begin(), pattern.end());
-        probe.push_back('\0');
-        const int fd = ::mkstemp(probe.data());
+        std::string probe;
+        const int fd = MakeTemporaryBeside(file.string(), probe);
         if (fd < 0) {
             error = errno;
         } else {
             ::close(fd);
-            ::unlink(probe.data());
+            ::unlink(probe.c_str());
         }
     }
     removeMade();

@@ -120,6 +120,17 @@ std::string OutputFile(const std::string& path)
     }
 }
 
+int MakeTemporaryBeside(const std::string& file, std::string& name)
+{
+    std::string pattern = file + ".tmp-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkstemp(buffer.data());
+    if (fd >= 0)
+        name = buffer.data();
+    return fd;
+}
+
 namespace {
 
 // Written whole or not at all: to a temporary file beside the target,
@@ -136,13 +147,11 @@ public:
         std::error_code ignored;
         if (file.has_parent_path())
             fs::create_directories(file.parent_path(), ignored);
-        std::string pattern = target + ".tmp-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        fd = ::mkstemp(name.data());
+        std::string name;
+        fd = MakeTemporaryBeside(target, name);
         if (fd < 0)
             Fail(errno);
-        temporary = name.data();
+        temporary = name;
         this->target = target;
     }
     Replacement(const Replacement&) = delete;

@@ -82,6 +82,13 @@ std::vector<Frame> OtherWallsEndingOn(const Model& model, short story, const Fra
     return FramesOf(model.storyWalls.EndingAlong(model, story, self.beg, self.end), self.guid);
 }
 
+// Whether the point lies on the wall's reference line strictly between its ends.
+bool OnLineBetweenEnds(const Frame& f, const API_Coord& p)
+{
+    const double along = f.Along(p);
+    return !(std::fabs(f.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= f.length - JoinTolerance);
+}
+
 bool Parallel(const Frame& a, const Frame& b) { return std::fabs(Cross(a.u, b.u)) < ParallelSine; }
 
 // Where the wall's face at `offset` crosses the line at `otherOffset` of the other wall, along the wall.
@@ -122,8 +129,7 @@ const Frame* TJoinAt(const std::vector<Frame>& others, const Frame& self, bool a
     for (const Frame& v : others) {
         if (Parallel(self, v))
             continue;
-        const double along = v.Along(p);
-        if (std::fabs(v.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= v.length - JoinTolerance)
+        if (!OnLineBetweenEnds(v, p))
             continue;
         // The near face of the wall it ends on: the one on this wall's side.
         const bool positive = Dot(into, v.n) > 0.0;
@@ -262,8 +268,7 @@ std::vector<API_Coord> WallOutline(const Model& model, const StoredElement& wall
     for (const Frame& x : OtherWallsEndingOn(model, story, self)) {
         for (bool atEnd : {false, true}) {
             const API_Coord p = atEnd ? x.end : x.beg;
-            const double along = self.Along(p);
-            if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
+            if (!OnLineBetweenEnds(self, p))
                 continue;
             const EndCut cut = CutAt(OtherWallsAt(model, story, x.guid, p), x, atEnd);
             if (!cut.tJoined || cut.join != guid)
@@ -312,8 +317,7 @@ std::vector<API_Guid> JoinedWalls(const Model& model, const StoredElement& wall)
     for (const Frame& x : OtherWallsEndingOn(model, story, self)) {
         for (bool atEnd : {false, true}) {
             const API_Coord p = atEnd ? x.end : x.beg;
-            const double along = self.Along(p);
-            if (std::fabs(self.Across(p)) > JoinTolerance || along <= JoinTolerance || along >= self.length - JoinTolerance)
+            if (!OnLineBetweenEnds(self, p))
                 continue;
             const EndCut cut = CutAt(OtherWallsAt(model, story, x.guid, p), x, atEnd);
             if (cut.tJoined && cut.join == guid)
