@@ -20,12 +20,14 @@ readers tried: all of them (the default), all but the light reading, or the
 recovering reader alone; each gives the same model or the same refusal.
 """
 import bisect
+import contextlib
 import gc
 import importlib.util
 import io
 import json
 import logging
 import math
+import os
 import re
 import sys
 from array import array
@@ -54,6 +56,75 @@ def load_reader():
         report_missing_reader(missing)
         sys.exit(3)
     RemovalCounter = removal_counter(Auditor)
+    share_plane_transforms()
+
+
+# The modules of ezdxf's entities that transform an entity's plane (its OCS)
+# as an insert places a copy of it (see share_plane_transforms()).
+PLANE_TRANSFORMING = ("arc", "circle", "lwpolyline", "polyline", "solid", "text", "polygon")
+
+
+def share_plane_transforms():
+    """Makes the reader's transform of an entity's plane (OCSTransform) share
+    what does not depend on where an insert puts the entity: its planes before
+    and after, and an arc's angles, depend only on the plane and the insert's
+    turn and scale (the transform matrix less its translation), and are
+    worked out once for each of these (told apart by their exact bits, signed
+    zeros included) and kept: the same numbers as working them out each time. The doors, chairs and room tags of a plan are inserted thousands of
+    times at a few turns."""
+    import struct
+
+    import ezdxf.entities
+    from ezdxf.math.transformtools import OCSTransform
+
+    pack = struct.Struct("<12d").pack
+    pack_angles = struct.Struct("<2d").pack
+
+    class SharedPlaneTransform(OCSTransform):
+        planes = {}  # the plane and the matrix less its translation: (old OCS, new OCS, uniform scaling, arcs)
+
+        def __init__(self, extrusion=None, m=None):
+            try:
+                x, y, z = extrusion
+                a = tuple(m)
+                key = pack(x, y, z, a[0], a[1], a[2], a[4], a[5], a[6], a[8], a[9], a[10])
+            except Exception:  # no plane or no matrix given, or not as numbers: worked out each time
+                super().__init__(extrusion, m)
+                self.arcs = {}
+                return
+            shared = self.planes.get(key)
+            if shared is None:
+                super().__init__(extrusion, m)
+                self.planes[key] = (self.old_ocs, self.new_ocs, self.scale_uniform, {})
+                self.arcs = self.planes[key][3]
+            else:
+                self.m = m
+                self._reset_ocs(*shared[:3])
+                self.arcs = shared[3]
+
+        def transform_ccw_arc_angles_deg(self, start, end):
+            key = pack_angles(start, end)
+            angles = self.arcs.get(key)
+            if angles is None:
+                angles = self.arcs[key] = super().transform_ccw_arc_angles_deg(start, end)
+            return angles
+
+    for name in PLANE_TRANSFORMING:
+        module = getattr(ezdxf.entities, name, None)
+        if module is not None and getattr(module, "OCSTransform", None) is not None:
+            module.OCSTransform = SharedPlaneTransform
+
+
+@contextlib.contextmanager
+def collector_paused():
+    """The cycle collector off for a while (as it was after it)."""
+    enabled = gc.isenabled()
+    gc.disable()
+    try:
+        yield
+    finally:
+        if enabled:
+            gc.enable()
 
 
 def report_missing_reader(missing):
@@ -181,6 +252,9 @@ def convert_drawing(filename, readers=READERS):
 
 def converted(doc, entities):
     """The converter of the drawing, its model space's entities (some of them plain) converted in order."""
+    # What was read is kept to the end: the cycle collector looks only at
+    # what the conversion makes (exploded copies of block entities hold cycles).
+    gc.freeze()
     converter = Converter(doc)
     for entity in entities:
         if isinstance(entity, Plain):
@@ -275,6 +349,38 @@ def read_plain(data):
     a small part of most drawings, goes through the recovering reader, and the
     model space is the two merged in file order. Unvouched for a file whose
     every entity this cannot place as the recovering reader would."""
+    # The tags make no cycles, but lists of a million items that the cycle
+    # collector would look through each time it runs; what is read of them
+    # is kept to the end, out of its sight.
+    with collector_paused():
+        order, rest = plain_split(data)
+        gc.freeze()
+    doc, auditor = recover.read(io.BytesIO(rest))
+    if doc.loaded_dxfversion not in PLAIN_VERSIONS:
+        raise Unvouched()
+
+    paper = doc.block_records.get("*Paper_Space")
+    paper = paper.dxf.handle if paper is not None else None
+    others = []
+    merged = []
+    for item in order:
+        if isinstance(item, Plain):
+            if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
+                merged.append(item)
+            continue
+        entity = doc.entitydb.get(item)
+        if entity is not None and entity.is_alive and entity.dxf.owner == doc.modelspace().block_record_handle:
+            merged.append(entity)
+            others.append(entity)
+    if others != list(doc.modelspace()):
+        raise Unvouched()
+    return doc, auditor, merged
+
+
+def plain_split(data):
+    """The model space's entities of the file, in file order: plain ones read
+    (Plain), the others by their handles; and the rest of the file, for the
+    recovering reader (see read_plain()). Unvouched where that cannot be."""
     if data.startswith(b"AutoCAD Binary DXF"):
         raise Unvouched()
     try:
@@ -307,7 +413,7 @@ def read_plain(data):
     if b"0" in handles or b"$ACADVER" not in data:
         raise Unvouched()
 
-    unused = unused_blocks(codes, values, starts, structure, sections)
+    unused = unused_blocks(codes, values, starts, structure, sections, (first, last))
     order = []  # Plain entities and the handles of the others, in file order
     dropped = []  # (first, last) tag ranges of the plain entities
     linking = False
@@ -347,27 +453,7 @@ def read_plain(data):
         at = b
     kept.append(tag_lines(codes, values, at, len(codes)))
     rest = b"".join(kept)
-    del kept, codes, values, starts, structure  # the file's tags are not held while the reader reads the rest
-    doc, auditor = recover.read(io.BytesIO(rest))
-    if doc.loaded_dxfversion not in PLAIN_VERSIONS:
-        raise Unvouched()
-
-    paper = doc.block_records.get("*Paper_Space")
-    paper = paper.dxf.handle if paper is not None else None
-    others = []
-    merged = []
-    for item in order:
-        if isinstance(item, Plain):
-            if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
-                merged.append(item)
-            continue
-        entity = doc.entitydb.get(item)
-        if entity is not None and entity.is_alive and entity.dxf.owner == doc.modelspace().block_record_handle:
-            merged.append(entity)
-            others.append(entity)
-    if others != list(doc.modelspace()):
-        raise Unvouched()
-    return doc, auditor, merged
+    return order, rest
 
 
 # What a block definition that nothing names may hold to be left out of what
@@ -380,15 +466,19 @@ TEXT_CODES = frozenset(list(range(10)) + [100, 102] + list(range(300, 310)) + li
                        list(range(430, 440)) + list(range(470, 480)) + list(range(1000, 1010)))
 
 
-def unused_blocks(codes, values, starts, structure, sections):
+def unused_blocks(codes, values, starts, structure, sections, entities):
     """The tag ranges [first, last) of the block definitions of the file's
     one blocks section that nothing names: a block of one name that is no
     text of the file's other tags (its own definition and table record
     apart), that is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
-    which nothing inserts: the model is the same without them. No
-    ranges where the section is written in any other way."""
+    which nothing inserts: the model is the same without them. The same
+    goes for the content of a block (anonymous ones included) named besides
+    only by dimensions of the entities section, as its geometry: its head
+    and end are kept, so that the dimensions keep a block to name, and
+    nothing reads what a dimension draws. No ranges where the section is
+    written in any other way."""
     from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
 
     blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
@@ -400,7 +490,7 @@ def unused_blocks(codes, values, starts, structure, sections):
     def end(i):
         return starts[i + 1] if i + 1 < len(starts) else n
 
-    definitions = []  # (first and last structure, name as written, whether it may be left out)
+    definitions = []  # (first and last structure, name as written, whether it may be left out, anonymous)
     i = blocks[0] + 1
     while i < len(structure) and structure[i] == b"BLOCK":
         j = i + 1
@@ -420,13 +510,14 @@ def unused_blocks(codes, values, starts, structure, sections):
             flags = int(head.get(70, b"0"))
         except ValueError:
             flags = -1
-        plain = (others == j and name is not None and name.strip()[:1] not in (b"*", b"") and flags >= 0
+        plain = (others == j and name is not None and name.strip()[:1] != b"" and flags >= 0
                  and not flags & ~3 and not head.get(1, b"").strip())
-        definitions.append((i, j, name, plain))
+        anonymous = plain and name.strip()[:1] == b"*"
+        definitions.append((i, j, name, plain, anonymous))
         i = j + 1
     if i == len(structure) or structure[i] != b"ENDSEC":
         return []
-    names = {name.lower() for _, _, name, _ in definitions if name is not None}
+    names = {name.lower() for _, _, name, _, _ in definitions if name is not None}
 
     def plain_content(i, j):
         """Whether the reader's loader takes the tags as they are: no repair
@@ -461,12 +552,19 @@ def unused_blocks(codes, values, starts, structure, sections):
         return True
 
     candidates = {}
-    for i, j, name, plain in definitions:
+    for i, j, name, plain, _ in definitions:
         if plain and plain_content(i, j):
             candidates[name.strip().upper()] = 0
     if not candidates:
         return []
-    # Each candidate's name as a text of the file's tags, then as one of its own definition's and table record's.
+    # Each candidate's name as the geometry of a dimension of the entities section, then as a text of
+    # the file's tags, then as one of its own definition's and table record's.
+    drawn = Counter()
+    for i in range(*entities):
+        if structure[i] == b"DIMENSION":
+            for k in range(starts[i], end(i)):
+                if codes[k] == 2 and values[k].strip().upper() in candidates:
+                    drawn[values[k].strip().upper()] += 1
     texts = map(bytes.upper, map(bytes.strip, compress(values, map(TEXT_CODES.__contains__, codes))))
     named = Counter(name for name in texts if name in candidates)
     own = Counter()
@@ -476,10 +574,14 @@ def unused_blocks(codes, values, starts, structure, sections):
                 if (codes[k] == 2 or (codes[k] == 3 and kind == b"BLOCK")) and values[k].strip().upper() in candidates:
                     own[values[k].strip().upper()] += 1
     unused = []
-    for i, j, name, plain in definitions:
+    for i, j, name, plain, anonymous in definitions:
         key = name.strip().upper() if name is not None else None
-        if key in candidates and named[key] == own[key]:
+        if key not in candidates:
+            continue
+        if named[key] == own[key] and not anonymous:
             unused.append((starts[i], end(j)))
+        elif named[key] == own[key] + drawn[key] and drawn[key] and j > i + 1:
+            unused.append((end(i), starts[j]))
     return unused
 
 
@@ -1708,6 +1810,8 @@ def main():
     except Exception as error:
         sys.stderr.write(json.dumps({"error": "%s: %s" % (type(error).__name__, error)}, ensure_ascii=False) + "\n")
         return 1
+    finally:
+        gc.unfreeze()  # what the reading kept out of the collector's sight (a caller may go on)
     sys.stdout.buffer.writelines(text)
     sys.stdout.flush()
     counts = {"converted": converter.converted, "unmapped": converter.unmapped, "undecodable": converter.undecodable,
@@ -1718,4 +1822,10 @@ def main():
     return 0
 
 if __name__ == "__main__":
-    sys.exit(main())
+    status = main()
+    # Freeing the drawing's objects one by one would take a good part of the
+    # conversion's time again: the process ends with its outputs flushed,
+    # without it.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(status)
