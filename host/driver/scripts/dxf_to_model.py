@@ -40,7 +40,7 @@ def load_reader():
     cannot (see read_light()): a drawing that needs none of it is converted
     without the import's start-up. Exit status 3 when it is missing."""
     global ezdxf, ezpath, recover, upright, Auditor, DXFGraphic, decode_dxf_unicode, has_dxf_unicode
-    global BoundingBox, Vec3, plain_text, RemovalCounter
+    global BoundingBox, Vec3, Z_AXIS, arc_angle_span_deg, plain_text, RemovalCounter, PlaneTransform
     if "RemovalCounter" in globals():
         return
     try:
@@ -50,13 +50,15 @@ def load_reader():
         from ezdxf.audit import Auditor
         from ezdxf.entities import DXFGraphic
         from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
-        from ezdxf.math import BoundingBox, Vec3
+        from ezdxf.math import Z_AXIS, BoundingBox, Vec3, arc_angle_span_deg
         from ezdxf.tools.text import plain_text
     except ImportError as missing:  # reported, not a traceback
         report_missing_reader(missing)
         sys.exit(3)
     RemovalCounter = removal_counter(Auditor)
     share_plane_transforms()
+    # The transform of a plane that an arc's own transform takes.
+    PlaneTransform = ezdxf.entities.arc.OCSTransform
 
 
 # The modules of ezdxf's entities that transform an entity's plane (its OCS)
@@ -1463,6 +1465,7 @@ class Converter:
         self.size = Size()
         self.measuring = False
         self.measured_blocks = {}  # (name, depth): Size
+        self.plain_blocks = {}  # name: whether explode_plainly() places its entities
         self.reach_scales = reach_scales(doc)
         self.curve_scale = 1.0  # the scale of the block measured
         self.flattened_points = 0  # points along curves made so far, measuring included
@@ -1630,8 +1633,9 @@ class Converter:
                 return
             # An array insert is walked, one insert at a time.
             for insert in entity.multi_insert() if entity.mcount > 1 else (entity,):
-                for child in insert.virtual_entities():
-                    self.convert(child, layer, depth + 1)
+                if not self.explode_plainly(insert, layer):
+                    for child in insert.virtual_entities():
+                        self.convert(child, layer, depth + 1)
                 for attrib in insert.attribs:
                     self.convert(attrib, layer, depth + 1)
             return
@@ -1640,21 +1644,13 @@ class Converter:
         upright.upright(entity)
         plan = is_plan_ocs(entity)
         if kind == "LINE":
-            self.add("line", layer, begC=self.pt(entity.dxf.start), endC=self.pt(entity.dxf.end))
+            self.line(layer, entity.dxf.start, entity.dxf.end)
         elif kind in ("ARC", "CIRCLE"):
-            if not plan:
-                raise Skip("not in the plan")
-            centre, r = self.pt(entity.dxf.center), entity.dxf.radius * self.scale
-            if kind == "ARC":
-                self.add("arc", layer, origC=centre, r=r, begAng=math.radians(entity.dxf.start_angle),
-                         endAng=math.radians(entity.dxf.end_angle))
-            else:
-                self.add("arc", layer, origC=centre, r=r, begAng=0.0, endAng=2 * math.pi, whole=True)
+            dxf = entity.dxf
+            start, end = (dxf.start_angle, dxf.end_angle) if kind == "ARC" else (None, None)
+            self.arc(layer, kind, plan, dxf.center, dxf.radius, start, end)
         elif kind == "LWPOLYLINE":
-            if not plan:
-                raise Skip("not in the plan")
-            vertices = [(x, y, b) for x, y, b in entity.get_points("xyb")]
-            self.polyline(layer, self.bulge_points(vertices, entity.closed), entity.closed)
+            self.light_polyline(layer, plan, entity.get_points("xyb"), entity.closed)
         elif kind == "POLYLINE":
             if entity.is_2d_polyline:
                 if not plan:
@@ -1692,6 +1688,63 @@ class Converter:
                      content=self.decoded(kind, entity.plain_text()))
         else:
             raise Skip()  # dimensions, leaders, images, points, ...: counted by their type
+
+    def line(self, layer, start, end):
+        self.add("line", layer, begC=self.pt(start), endC=self.pt(end))
+
+    def arc(self, layer, kind, plan, center, radius, start, end):
+        if not plan:
+            raise Skip("not in the plan")
+        centre, r = self.pt(center), radius * self.scale
+        if kind == "ARC":
+            self.add("arc", layer, origC=centre, r=r, begAng=math.radians(start), endAng=math.radians(end))
+        else:
+            self.add("arc", layer, origC=centre, r=r, begAng=0.0, endAng=2 * math.pi, whole=True)
+
+    def light_polyline(self, layer, plan, points, closed):
+        """A light polyline of (x, y, bulge) points."""
+        if not plan:
+            raise Skip("not in the plan")
+        vertices = [(x, y, b) for x, y, b in points]
+        self.polyline(layer, self.bulge_points(vertices, closed), closed)
+
+    def explode_plainly(self, insert, layer_override):
+        """Converts what the insert's block makes where it is placed, as its
+        exploded copies are converted (see convert_entity()), without making
+        the copies: for a block of lines, arcs, circles and light polylines
+        (and attribute definitions, never exploded), each placed by the
+        reader's own transforms and turned upright as the reader turns it.
+        False, with nothing converted, for any other block or where the
+        insert scales them unevenly, the copies are made then."""
+        try:
+            block = insert.block()
+            if block is None or not self.plainly_explodable(block):
+                return False
+            m = insert.matrix44()
+            placed = []
+            for entity in block:
+                kind = entity.dxftype()
+                if kind != "ATTDEF":
+                    how = placed_plainly(kind, entity, m)
+                    if how is None:
+                        return False
+                    layer = entity.dxf.get("layer", "0")
+                    placed.append((kind, layer_override if layer == "0" and layer_override else layer, how))
+        except Exception:  # left to the copies, which meet it as they are made
+            return False
+        for kind, layer, (convert, args) in placed:
+            self.guarded(kind, getattr(self, convert), layer, *args)
+        return True
+
+    def plainly_explodable(self, block):
+        """Whether the block holds only what explode_plainly() places, without
+        heights or a line's own plane."""
+        known = self.plain_blocks.get(block.name)
+        if known is None:
+            known = self.plain_blocks[block.name] = all(
+                e.dxftype() in PLAINLY_EXPLODED and not e.dxf.hasattr("thickness")
+                and not (e.dxftype() == "LINE" and e.dxf.hasattr("extrusion")) for e in block)
+        return known
 
     def insert_size(self, insert, depth):
         """What an insert (at the given depth) makes, its array multiplied out."""
@@ -1761,6 +1814,55 @@ class Converter:
                 self.fill(layer, ring, holes[j])
             except Skip as why:
                 self.count_unmapped("HATCH (%s)" % why)
+
+
+# The entities of a block that Converter.explode_plainly() places.
+PLAINLY_EXPLODED = frozenset(("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "ATTDEF"))
+
+
+def placed_plainly(kind, entity, m):
+    """How a block's line, arc, circle or light polyline (`kind`) converts
+    where the transform `m` places it: (the Converter's method, its
+    arguments after the layer), with the numbers the reader's transform of
+    a copy and its turning upright give; None where the transform scales
+    its plane unevenly."""
+    dxf = entity.dxf
+    if kind == "LINE":
+        start, end = m.transform_vertices((dxf.start, dxf.end))
+        return "line", (start, end)
+    ocs = PlaneTransform(dxf.extrusion, m)
+    if not ocs.scale_uniform:
+        return None
+    if kind == "LWPOLYLINE":
+        elevation = dxf.get("elevation", 0.0)
+        points = [(v.x, v.y, b) for v, (_, _, b) in zip(
+            (ocs.transform_vertex(Vec3(x, y, elevation)) for x, y, b in entity.get_points("xyb")),
+            entity.get_points("xyb"))]
+    else:
+        center = ocs.transform_vertex(dxf.center)
+        radius = ocs.transform_length((dxf.radius, 0, 0))
+        start, end = (dxf.start_angle, dxf.end_angle) if kind == "ARC" else (None, None)
+        if kind == "ARC" and not math.isclose(arc_angle_span_deg(start, end), 360.0):
+            start, end = ocs.transform_ccw_arc_angles_deg(start, end)
+    extrusion = Vec3(ocs.new_extrusion).normalize()
+    if extrusion.isclose(-Z_AXIS):  # turned upright
+        plan = True
+        if kind == "LWPOLYLINE":
+            points = [(-x, y, -b) for x, y, b in points]
+        else:
+            center = Vec3(-center.x, center.y, -center.z)
+            if kind == "ARC":
+                start, end = flipped_angle(end), flipped_angle(start)
+    else:
+        plan = extrusion.isclose(Z_AXIS, abs_tol=1e-9)
+    if kind == "LWPOLYLINE":
+        return "light_polyline", (plan, points, entity.closed)
+    return "arc", (kind, plan, center, radius, start, end)
+
+
+def flipped_angle(degrees):
+    """An arc's angle as turning its plane upright makes it."""
+    return (180.0 if degrees >= 0.0 else -180.0) - degrees
 
 
 def model_text(layers, elements):
