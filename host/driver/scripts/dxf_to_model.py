@@ -20,12 +20,14 @@ readers tried: all of them (the default), all but the light reading, or the
 recovering reader alone; each gives the same model or the same refusal.
 """
 import bisect
+import contextlib
 import gc
 import importlib.util
 import io
 import json
 import logging
 import math
+import os
 import re
 import sys
 from array import array
@@ -38,7 +40,7 @@ def load_reader():
     cannot (see read_light()): a drawing that needs none of it is converted
     without the import's start-up. Exit status 3 when it is missing."""
     global ezdxf, ezpath, recover, upright, Auditor, DXFGraphic, decode_dxf_unicode, has_dxf_unicode
-    global BoundingBox, Vec3, plain_text, RemovalCounter
+    global BoundingBox, Vec3, Z_AXIS, arc_angle_span_deg, plain_text, RemovalCounter, PlaneTransform
     if "RemovalCounter" in globals():
         return
     try:
@@ -48,12 +50,83 @@ def load_reader():
         from ezdxf.audit import Auditor
         from ezdxf.entities import DXFGraphic
         from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
-        from ezdxf.math import BoundingBox, Vec3
+        from ezdxf.math import Z_AXIS, BoundingBox, Vec3, arc_angle_span_deg
         from ezdxf.tools.text import plain_text
     except ImportError as missing:  # reported, not a traceback
         report_missing_reader(missing)
         sys.exit(3)
     RemovalCounter = removal_counter(Auditor)
+    share_plane_transforms()
+    # The transform of a plane that an arc's own transform takes.
+    PlaneTransform = ezdxf.entities.arc.OCSTransform
+
+
+# The modules of ezdxf's entities that transform an entity's plane (its OCS)
+# as an insert places a copy of it (see share_plane_transforms()).
+PLANE_TRANSFORMING = ("arc", "circle", "lwpolyline", "polyline", "solid", "text", "polygon")
+
+
+def share_plane_transforms():
+    """Makes the reader's transform of an entity's plane (OCSTransform) share
+    what does not depend on where an insert puts the entity: its planes before
+    and after, and an arc's angles, depend only on the plane and the insert's
+    turn and scale (the transform matrix less its translation), and are
+    worked out once for each of these (told apart by their exact bits, signed
+    zeros included) and kept: the same numbers as working them out each time. The doors, chairs and room tags of a plan are inserted thousands of
+    times at a few turns."""
+    import struct
+
+    import ezdxf.entities
+    from ezdxf.math.transformtools import OCSTransform
+
+    pack = struct.Struct("<12d").pack
+    pack_angles = struct.Struct("<2d").pack
+
+    class SharedPlaneTransform(OCSTransform):
+        planes = {}  # the plane and the matrix less its translation: (old OCS, new OCS, uniform scaling, arcs)
+
+        def __init__(self, extrusion=None, m=None):
+            try:
+                x, y, z = extrusion
+                a = tuple(m)
+                key = pack(x, y, z, a[0], a[1], a[2], a[4], a[5], a[6], a[8], a[9], a[10])
+            except Exception:  # no plane or no matrix given, or not as numbers: worked out each time
+                super().__init__(extrusion, m)
+                self.arcs = {}
+                return
+            shared = self.planes.get(key)
+            if shared is None:
+                super().__init__(extrusion, m)
+                self.planes[key] = (self.old_ocs, self.new_ocs, self.scale_uniform, {})
+                self.arcs = self.planes[key][3]
+            else:
+                self.m = m
+                self._reset_ocs(*shared[:3])
+                self.arcs = shared[3]
+
+        def transform_ccw_arc_angles_deg(self, start, end):
+            key = pack_angles(start, end)
+            angles = self.arcs.get(key)
+            if angles is None:
+                angles = self.arcs[key] = super().transform_ccw_arc_angles_deg(start, end)
+            return angles
+
+    for name in PLANE_TRANSFORMING:
+        module = getattr(ezdxf.entities, name, None)
+        if module is not None and getattr(module, "OCSTransform", None) is not None:
+            module.OCSTransform = SharedPlaneTransform
+
+
+@contextlib.contextmanager
+def collector_paused():
+    """The cycle collector off for a while (as it was after it)."""
+    enabled = gc.isenabled()
+    gc.disable()
+    try:
+        yield
+    finally:
+        if enabled:
+            gc.enable()
 
 
 def report_missing_reader(missing):
@@ -181,6 +254,9 @@ def convert_drawing(filename, readers=READERS):
 
 def converted(doc, entities):
     """The converter of the drawing, its model space's entities (some of them plain) converted in order."""
+    # What was read is kept to the end: the cycle collector looks only at
+    # what the conversion makes (exploded copies of block entities hold cycles).
+    gc.freeze()
     converter = Converter(doc)
     for entity in entities:
         if isinstance(entity, Plain):
@@ -275,6 +351,38 @@ def read_plain(data):
     a small part of most drawings, goes through the recovering reader, and the
     model space is the two merged in file order. Unvouched for a file whose
     every entity this cannot place as the recovering reader would."""
+    # The tags make no cycles, but lists of a million items that the cycle
+    # collector would look through each time it runs; what is read of them
+    # is kept to the end, out of its sight.
+    with collector_paused():
+        order, rest = plain_split(data)
+        gc.freeze()
+    doc, auditor = recover.read(io.BytesIO(rest))
+    if doc.loaded_dxfversion not in PLAIN_VERSIONS:
+        raise Unvouched()
+
+    paper = doc.block_records.get("*Paper_Space")
+    paper = paper.dxf.handle if paper is not None else None
+    others = []
+    merged = []
+    for item in order:
+        if isinstance(item, Plain):
+            if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
+                merged.append(item)
+            continue
+        entity = doc.entitydb.get(item)
+        if entity is not None and entity.is_alive and entity.dxf.owner == doc.modelspace().block_record_handle:
+            merged.append(entity)
+            others.append(entity)
+    if others != list(doc.modelspace()):
+        raise Unvouched()
+    return doc, auditor, merged
+
+
+def plain_split(data):
+    """The model space's entities of the file, in file order: plain ones read
+    (Plain), the others by their handles; and the rest of the file, for the
+    recovering reader (see read_plain()). Unvouched where that cannot be."""
     if data.startswith(b"AutoCAD Binary DXF"):
         raise Unvouched()
     try:
@@ -307,7 +415,7 @@ def read_plain(data):
     if b"0" in handles or b"$ACADVER" not in data:
         raise Unvouched()
 
-    unused = unused_blocks(codes, values, starts, structure, sections)
+    unused = unused_blocks(codes, values, starts, structure, sections, (first, last))
     order = []  # Plain entities and the handles of the others, in file order
     dropped = []  # (first, last) tag ranges of the plain entities
     linking = False
@@ -347,27 +455,7 @@ def read_plain(data):
         at = b
     kept.append(tag_lines(codes, values, at, len(codes)))
     rest = b"".join(kept)
-    del kept, codes, values, starts, structure  # the file's tags are not held while the reader reads the rest
-    doc, auditor = recover.read(io.BytesIO(rest))
-    if doc.loaded_dxfversion not in PLAIN_VERSIONS:
-        raise Unvouched()
-
-    paper = doc.block_records.get("*Paper_Space")
-    paper = paper.dxf.handle if paper is not None else None
-    others = []
-    merged = []
-    for item in order:
-        if isinstance(item, Plain):
-            if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
-                merged.append(item)
-            continue
-        entity = doc.entitydb.get(item)
-        if entity is not None and entity.is_alive and entity.dxf.owner == doc.modelspace().block_record_handle:
-            merged.append(entity)
-            others.append(entity)
-    if others != list(doc.modelspace()):
-        raise Unvouched()
-    return doc, auditor, merged
+    return order, rest
 
 
 # What a block definition that nothing names may hold to be left out of what
@@ -380,15 +468,19 @@ TEXT_CODES = frozenset(list(range(10)) + [100, 102] + list(range(300, 310)) + li
                        list(range(430, 440)) + list(range(470, 480)) + list(range(1000, 1010)))
 
 
-def unused_blocks(codes, values, starts, structure, sections):
+def unused_blocks(codes, values, starts, structure, sections, entities):
     """The tag ranges [first, last) of the block definitions of the file's
     one blocks section that nothing names: a block of one name that is no
     text of the file's other tags (its own definition and table record
     apart), that is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
-    which nothing inserts: the model is the same without them. No
-    ranges where the section is written in any other way."""
+    which nothing inserts: the model is the same without them. The same
+    goes for the content of a block (anonymous ones included) named besides
+    only by dimensions of the entities section, as its geometry: its head
+    and end are kept, so that the dimensions keep a block to name, and
+    nothing reads what a dimension draws. No ranges where the section is
+    written in any other way."""
     from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
 
     blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
@@ -400,7 +492,7 @@ def unused_blocks(codes, values, starts, structure, sections):
     def end(i):
         return starts[i + 1] if i + 1 < len(starts) else n
 
-    definitions = []  # (first and last structure, name as written, whether it may be left out)
+    definitions = []  # (first and last structure, name as written, whether it may be left out, anonymous)
     i = blocks[0] + 1
     while i < len(structure) and structure[i] == b"BLOCK":
         j = i + 1
@@ -420,13 +512,14 @@ def unused_blocks(codes, values, starts, structure, sections):
             flags = int(head.get(70, b"0"))
         except ValueError:
             flags = -1
-        plain = (others == j and name is not None and name.strip()[:1] not in (b"*", b"") and flags >= 0
+        plain = (others == j and name is not None and name.strip()[:1] != b"" and flags >= 0
                  and not flags & ~3 and not head.get(1, b"").strip())
-        definitions.append((i, j, name, plain))
+        anonymous = plain and name.strip()[:1] == b"*"
+        definitions.append((i, j, name, plain, anonymous))
         i = j + 1
     if i == len(structure) or structure[i] != b"ENDSEC":
         return []
-    names = {name.lower() for _, _, name, _ in definitions if name is not None}
+    names = {name.lower() for _, _, name, _, _ in definitions if name is not None}
 
     def plain_content(i, j):
         """Whether the reader's loader takes the tags as they are: no repair
@@ -461,12 +554,19 @@ def unused_blocks(codes, values, starts, structure, sections):
         return True
 
     candidates = {}
-    for i, j, name, plain in definitions:
+    for i, j, name, plain, _ in definitions:
         if plain and plain_content(i, j):
             candidates[name.strip().upper()] = 0
     if not candidates:
         return []
-    # Each candidate's name as a text of the file's tags, then as one of its own definition's and table record's.
+    # Each candidate's name as the geometry of a dimension of the entities section, then as a text of
+    # the file's tags, then as one of its own definition's and table record's.
+    drawn = Counter()
+    for i in range(*entities):
+        if structure[i] == b"DIMENSION":
+            for k in range(starts[i], end(i)):
+                if codes[k] == 2 and values[k].strip().upper() in candidates:
+                    drawn[values[k].strip().upper()] += 1
     texts = map(bytes.upper, map(bytes.strip, compress(values, map(TEXT_CODES.__contains__, codes))))
     named = Counter(name for name in texts if name in candidates)
     own = Counter()
@@ -476,10 +576,14 @@ def unused_blocks(codes, values, starts, structure, sections):
                 if (codes[k] == 2 or (codes[k] == 3 and kind == b"BLOCK")) and values[k].strip().upper() in candidates:
                     own[values[k].strip().upper()] += 1
     unused = []
-    for i, j, name, plain in definitions:
+    for i, j, name, plain, anonymous in definitions:
         key = name.strip().upper() if name is not None else None
-        if key in candidates and named[key] == own[key]:
+        if key not in candidates:
+            continue
+        if named[key] == own[key] and not anonymous:
             unused.append((starts[i], end(j)))
+        elif named[key] == own[key] + drawn[key] and drawn[key] and j > i + 1:
+            unused.append((end(i), starts[j]))
     return unused
 
 
@@ -1361,6 +1465,7 @@ class Converter:
         self.size = Size()
         self.measuring = False
         self.measured_blocks = {}  # (name, depth): Size
+        self.plain_blocks = {}  # name: whether explode_plainly() places its entities
         self.reach_scales = reach_scales(doc)
         self.curve_scale = 1.0  # the scale of the block measured
         self.flattened_points = 0  # points along curves made so far, measuring included
@@ -1528,8 +1633,9 @@ class Converter:
                 return
             # An array insert is walked, one insert at a time.
             for insert in entity.multi_insert() if entity.mcount > 1 else (entity,):
-                for child in insert.virtual_entities():
-                    self.convert(child, layer, depth + 1)
+                if not self.explode_plainly(insert, layer):
+                    for child in insert.virtual_entities():
+                        self.convert(child, layer, depth + 1)
                 for attrib in insert.attribs:
                     self.convert(attrib, layer, depth + 1)
             return
@@ -1538,21 +1644,13 @@ class Converter:
         upright.upright(entity)
         plan = is_plan_ocs(entity)
         if kind == "LINE":
-            self.add("line", layer, begC=self.pt(entity.dxf.start), endC=self.pt(entity.dxf.end))
+            self.line(layer, entity.dxf.start, entity.dxf.end)
         elif kind in ("ARC", "CIRCLE"):
-            if not plan:
-                raise Skip("not in the plan")
-            centre, r = self.pt(entity.dxf.center), entity.dxf.radius * self.scale
-            if kind == "ARC":
-                self.add("arc", layer, origC=centre, r=r, begAng=math.radians(entity.dxf.start_angle),
-                         endAng=math.radians(entity.dxf.end_angle))
-            else:
-                self.add("arc", layer, origC=centre, r=r, begAng=0.0, endAng=2 * math.pi, whole=True)
+            dxf = entity.dxf
+            start, end = (dxf.start_angle, dxf.end_angle) if kind == "ARC" else (None, None)
+            self.arc(layer, kind, plan, dxf.center, dxf.radius, start, end)
         elif kind == "LWPOLYLINE":
-            if not plan:
-                raise Skip("not in the plan")
-            vertices = [(x, y, b) for x, y, b in entity.get_points("xyb")]
-            self.polyline(layer, self.bulge_points(vertices, entity.closed), entity.closed)
+            self.light_polyline(layer, plan, entity.get_points("xyb"), entity.closed)
         elif kind == "POLYLINE":
             if entity.is_2d_polyline:
                 if not plan:
@@ -1590,6 +1688,63 @@ class Converter:
                      content=self.decoded(kind, entity.plain_text()))
         else:
             raise Skip()  # dimensions, leaders, images, points, ...: counted by their type
+
+    def line(self, layer, start, end):
+        self.add("line", layer, begC=self.pt(start), endC=self.pt(end))
+
+    def arc(self, layer, kind, plan, center, radius, start, end):
+        if not plan:
+            raise Skip("not in the plan")
+        centre, r = self.pt(center), radius * self.scale
+        if kind == "ARC":
+            self.add("arc", layer, origC=centre, r=r, begAng=math.radians(start), endAng=math.radians(end))
+        else:
+            self.add("arc", layer, origC=centre, r=r, begAng=0.0, endAng=2 * math.pi, whole=True)
+
+    def light_polyline(self, layer, plan, points, closed):
+        """A light polyline of (x, y, bulge) points."""
+        if not plan:
+            raise Skip("not in the plan")
+        vertices = [(x, y, b) for x, y, b in points]
+        self.polyline(layer, self.bulge_points(vertices, closed), closed)
+
+    def explode_plainly(self, insert, layer_override):
+        """Converts what the insert's block makes where it is placed, as its
+        exploded copies are converted (see convert_entity()), without making
+        the copies: for a block of lines, arcs, circles and light polylines
+        (and attribute definitions, never exploded), each placed by the
+        reader's own transforms and turned upright as the reader turns it.
+        False, with nothing converted, for any other block or where the
+        insert scales them unevenly, the copies are made then."""
+        try:
+            block = insert.block()
+            if block is None or not self.plainly_explodable(block):
+                return False
+            m = insert.matrix44()
+            placed = []
+            for entity in block:
+                kind = entity.dxftype()
+                if kind != "ATTDEF":
+                    how = placed_plainly(kind, entity, m)
+                    if how is None:
+                        return False
+                    layer = entity.dxf.get("layer", "0")
+                    placed.append((kind, layer_override if layer == "0" and layer_override else layer, how))
+        except Exception:  # left to the copies, which meet it as they are made
+            return False
+        for kind, layer, (convert, args) in placed:
+            self.guarded(kind, getattr(self, convert), layer, *args)
+        return True
+
+    def plainly_explodable(self, block):
+        """Whether the block holds only what explode_plainly() places, without
+        heights or a line's own plane."""
+        known = self.plain_blocks.get(block.name)
+        if known is None:
+            known = self.plain_blocks[block.name] = all(
+                e.dxftype() in PLAINLY_EXPLODED and not e.dxf.hasattr("thickness")
+                and not (e.dxftype() == "LINE" and e.dxf.hasattr("extrusion")) for e in block)
+        return known
 
     def insert_size(self, insert, depth):
         """What an insert (at the given depth) makes, its array multiplied out."""
@@ -1661,6 +1816,55 @@ class Converter:
                 self.count_unmapped("HATCH (%s)" % why)
 
 
+# The entities of a block that Converter.explode_plainly() places.
+PLAINLY_EXPLODED = frozenset(("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "ATTDEF"))
+
+
+def placed_plainly(kind, entity, m):
+    """How a block's line, arc, circle or light polyline (`kind`) converts
+    where the transform `m` places it: (the Converter's method, its
+    arguments after the layer), with the numbers the reader's transform of
+    a copy and its turning upright give; None where the transform scales
+    its plane unevenly."""
+    dxf = entity.dxf
+    if kind == "LINE":
+        start, end = m.transform_vertices((dxf.start, dxf.end))
+        return "line", (start, end)
+    ocs = PlaneTransform(dxf.extrusion, m)
+    if not ocs.scale_uniform:
+        return None
+    if kind == "LWPOLYLINE":
+        elevation = dxf.get("elevation", 0.0)
+        points = [(v.x, v.y, b) for v, (_, _, b) in zip(
+            (ocs.transform_vertex(Vec3(x, y, elevation)) for x, y, b in entity.get_points("xyb")),
+            entity.get_points("xyb"))]
+    else:
+        center = ocs.transform_vertex(dxf.center)
+        radius = ocs.transform_length((dxf.radius, 0, 0))
+        start, end = (dxf.start_angle, dxf.end_angle) if kind == "ARC" else (None, None)
+        if kind == "ARC" and not math.isclose(arc_angle_span_deg(start, end), 360.0):
+            start, end = ocs.transform_ccw_arc_angles_deg(start, end)
+    extrusion = Vec3(ocs.new_extrusion).normalize()
+    if extrusion.isclose(-Z_AXIS):  # turned upright
+        plan = True
+        if kind == "LWPOLYLINE":
+            points = [(-x, y, -b) for x, y, b in points]
+        else:
+            center = Vec3(-center.x, center.y, -center.z)
+            if kind == "ARC":
+                start, end = flipped_angle(end), flipped_angle(start)
+    else:
+        plan = extrusion.isclose(Z_AXIS, abs_tol=1e-9)
+    if kind == "LWPOLYLINE":
+        return "light_polyline", (plan, points, entity.closed)
+    return "arc", (kind, plan, center, radius, start, end)
+
+
+def flipped_angle(degrees):
+    """An arc's angle as turning its plane upright makes it."""
+    return (180.0 if degrees >= 0.0 else -180.0) - degrees
+
+
 def model_text(layers, elements):
     """The model file's text, as UTF-8 pieces: what json.dumps() writes of
     {"comment", "layers", "elements"}, the elements encoded a slice at a time
@@ -1708,6 +1912,8 @@ def main():
     except Exception as error:
         sys.stderr.write(json.dumps({"error": "%s: %s" % (type(error).__name__, error)}, ensure_ascii=False) + "\n")
         return 1
+    finally:
+        gc.unfreeze()  # what the reading kept out of the collector's sight (a caller may go on)
     sys.stdout.buffer.writelines(text)
     sys.stdout.flush()
     counts = {"converted": converter.converted, "unmapped": converter.unmapped, "undecodable": converter.undecodable,
@@ -1718,4 +1924,10 @@ def main():
     return 0
 
 if __name__ == "__main__":
-    sys.exit(main())
+    status = main()
+    # Freeing the drawing's objects one by one would take a good part of the
+    # conversion's time again: the process ends with its outputs flushed,
+    # without it.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(status)

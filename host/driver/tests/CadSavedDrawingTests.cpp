@@ -123,6 +123,21 @@ TEST_F(CadSavedDrawing, TakesTheFastReadingWithTheRecoveringReadersModel)
     });
 }
 
+// The block that draws a dimension is read without its content where only
+// dimensions name it; named otherwise, or holding what the recovering reader
+// refuses or removes, it is read whole.
+TEST_F(CadSavedDrawing, DimensionBlocksAreReadAsTheRecoveringReaderReadsThem)
+{
+    ExpectReadAsTheRecoveringReaderReads({
+        {"a dimension's block inserted too", "plain"},
+        {"a dimension's block inserting a block defined nowhere", "plain"},
+        {"a dimension's block inserting one defined", "plain"},
+        {"a dimension's block with a coordinate that is no number", ""},
+        {"a dimension inside a block inserted", "plain"},
+        {"a dimension drawn by a block nothing defines", "plain"},
+    });
+}
+
 // Its vertices read by a loop or at once, whatever their number: owned by the
 // model space (the plain reading) or by no one named (the light reading).
 TEST_F(CadSavedDrawing, LongPolylineIsReadAsTheRecoveringReaderReadsIt)

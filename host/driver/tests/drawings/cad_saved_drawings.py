@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Writes drawings as CAD programs save them (classes, tables whose records
-name their owners, block definitions, objects with a sort table, CR LF line
-ends), each with one thing a fast reading of the converter must read as the
-recovering reader does, and light polylines of many vertices written in
-several ways.
+name their owners, block definitions, a dimension and the block that draws
+it, objects with a sort table, CR LF line ends), each with one thing a fast
+reading of the converter must read as the recovering reader does, and light
+polylines of many vertices written in several ways.
 
 Usage: cad_saved_drawings.py FOLDER: one NAME.dxf for each drawing.
 """
@@ -76,6 +76,35 @@ def inserted_from_unused(doc, msp):
     msp.add_blockref("LIB-07", (700, 700))
 
 
+def dimension_block(doc):
+    """The name of the block that draws the floor's dimension."""
+    return next(e for e in doc.modelspace() if e.dxftype() == "DIMENSION").dxf.geometry
+
+
+def dimension_block_inserted(doc, msp):
+    msp.add_blockref(dimension_block(doc), (500, 8000))
+
+
+def dimension_block_inserting(name):
+    def change(doc, msp):
+        doc.blocks.get(dimension_block(doc)).add_blockref(name, (0, 0))
+    return change
+
+
+def dimension_in_block(doc, msp):
+    block = doc.blocks.new("DIMENSIONED")
+    block.add_line((0, 0), (2000, 0))
+    block.add_linear_dim(base=(0, -500), p1=(0, 0), p2=(2000, 0)).render()
+    msp.add_blockref("DIMENSIONED", (0, 9000), dxfattribs={"rotation": 30})
+
+
+def dimension_drawn_by(text, name):
+    """The drawing with its dimension's block named `name` instead."""
+    at = text.index(b"\r\nDIMENSION\r\n")
+    at = text.index(b"\r\n  2\r\n", at) + len(b"\r\n  2\r\n")
+    return text[:at] + name + text[text.index(b"\r\n", at):]
+
+
 def in_block(text, name, tags):
     """The drawing with tags added at the end of block `name`'s definition."""
     at = text.index(b"\r\nENDBLK\r\n", text.index(b"\r\n  2\r\n%s\r\n 70\r\n" % name))
@@ -132,6 +161,16 @@ def drawings():
             in_block(base, b"LIB-11", b"  0\nATTRIB\n  5\nFFF0\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n0\n"
                                       b" 20\n0\n 40\n1\n  1\nx\n100\nAcDbAttribute\n  2\nTAG\n 70\n0\n"),
     }
+    drawn = dimension_block(floor()).encode("ascii")
+    cases.update({
+        "a dimension's block inserted too": saved(floor(dimension_block_inserted)),
+        "a dimension's block inserting a block defined nowhere": saved(floor(dimension_block_inserting("NOWHERE"))),
+        "a dimension's block inserting one defined": saved(floor(dimension_block_inserting("CHAIR"))),
+        "a dimension's block with a coordinate that is no number":
+            in_block(base, drawn, b"  0\nPOINT\n  5\nFFF0\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbPoint\n 10\nabc\n 20\n0\n"),
+        "a dimension inside a block inserted": saved(floor(dimension_in_block)),
+        "a dimension drawn by a block nothing defines": dimension_drawn_by(base, b"*D99"),
+    })
     for owned in (False, True):
         how = "owned" if owned else "unowned"
         cases["a long polyline, %s" % how] = long_polyline(point, 3000, owned)
