@@ -447,7 +447,7 @@ def plain_split(data):
         raise Unvouched()
 
     # The rest of the file, lines of the plain entities and of the block
-    # definitions nothing names left out.
+    # definitions nothing names (and their records) left out.
     dropped = sorted(unused + dropped)
     kept, at = [], 0
     for a, b in dropped:
@@ -475,8 +475,9 @@ def unused_blocks(codes, values, starts, structure, sections, entities):
     apart), that is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
-    which nothing inserts: the model is the same without them. The same
-    goes for the content of a block (anonymous ones included) named besides
+    which nothing inserts: the model is the same without them (and without
+    their records where nothing points at them, see unused_records()). The
+    same goes for the content of a block (anonymous ones included) named besides
     only by dimensions of the entities section, as its geometry: its head
     and end are kept, so that the dimensions keep a block to name, and
     nothing reads what a dimension draws. No ranges where the section is
@@ -575,16 +576,63 @@ def unused_blocks(codes, values, starts, structure, sections, entities):
             for k in range(starts[i], end(i)):
                 if (codes[k] == 2 or (codes[k] == 3 and kind == b"BLOCK")) and values[k].strip().upper() in candidates:
                     own[values[k].strip().upper()] += 1
-    unused = []
+    unused, left_out = [], {}
     for i, j, name, plain, anonymous in definitions:
         key = name.strip().upper() if name is not None else None
         if key not in candidates:
             continue
         if named[key] == own[key] and not anonymous:
             unused.append((starts[i], end(j)))
+            left_out[key] = (starts[i], end(j))
         elif named[key] == own[key] + drawn[key] and drawn[key] and j > i + 1:
             unused.append((end(i), starts[j]))
-    return unused
+    return unused + unused_records(codes, values, starts, structure, sections, left_out)
+
+
+# Group codes of handles that point at another structure (its owner's among them).
+POINTER_CODES = frozenset(list(range(320, 370)) + list(range(390, 400)) + [480, 481, 1005])
+
+
+def unused_records(codes, values, starts, structure, sections, left_out):
+    """The tag ranges of the block table records of the block definitions
+    left out (`left_out`, by name: the range of each), where nothing else
+    points at one: the one record of its name in the tables section, of one
+    handle that no tag outside the record and the definition points at.
+    The reader then knows no such block at all, which nothing names."""
+    n = len(codes)
+
+    def end(i):
+        return starts[i + 1] if i + 1 < len(starts) else n
+
+    tables = {i for i in sections if starts[i] + 1 < n and codes[starts[i] + 1] == 2
+              and values[starts[i] + 1].strip().upper() == b"TABLES"}
+    records = {}  # name: [(record's structure, its handle or None)]
+    for i, kind in enumerate(structure):
+        if kind != b"BLOCK_RECORD":
+            continue
+        at = bisect.bisect(sections, i) - 1
+        names = [values[k].strip().upper() for k in range(starts[i], end(i)) if codes[k] == 2]
+        handles = [values[k].strip().upper() for k in range(starts[i], end(i)) if codes[k] == 5]
+        for name in names:
+            if name in left_out:
+                in_tables = at >= 0 and sections[at] in tables
+                records.setdefault(name, []).append((i, handles[0] if len(handles) == 1 and in_tables else None))
+    wanted = {handle for found in records.values() if len(found) == 1 for _, handle in found if handle is not None}
+    if not wanted:
+        return []
+    pointed = Counter(handle for handle in map(bytes.upper, map(bytes.strip, compress(
+        values, map(POINTER_CODES.__contains__, codes)))) if handle in wanted)
+    ranges = []
+    for name, found in records.items():
+        if len(found) != 1 or found[0][1] is None:
+            continue
+        i, handle = found[0]
+        inside = 0
+        for a, b in ((starts[i], end(i)), left_out[name]):
+            inside += sum(1 for k in range(a, b) if codes[k] in POINTER_CODES and values[k].strip().upper() == handle)
+        if pointed[handle] == inside:
+            ranges.append((starts[i], end(i)))
+    return ranges
 
 
 def structure_handles(codes, values, starts, structure):

@@ -112,6 +112,7 @@ TEST_F(CadSavedDrawing, TakesTheFastReadingWithTheRecoveringReadersModel)
         // that the recovering reader refuses or removes.
         {"a block named only in the header", "plain"},
         {"a block inserted by its name in another case", "plain"},
+        {"an unused block whose record a dictionary points at", "plain"},
         {"a block inserted only from a block nothing inserts", "plain"},
         {"the blocks after the entities", "plain"},
         {"an unused block named twice, the second time as one inserted", "plain"},

@@ -65,6 +65,10 @@ def named_in_header(doc, msp):
     doc.header["$DIMBLK"] = "LIB-04"
 
 
+def record_pointed_at(doc, msp):
+    doc.rootdict.add("POINTED", doc.block_records.get("LIB-05"))
+
+
 def inserted_in_other_case(doc, msp):
     msp.add_blockref("lib-05", (500, 500))
 
@@ -148,6 +152,7 @@ def drawings():
         "floor, LF": saved(floor(), crlf=False),
         "a block named only in the header": saved(floor(named_in_header)),
         "a block inserted by its name in another case": saved(floor(inserted_in_other_case)),
+        "an unused block whose record a dictionary points at": saved(floor(record_pointed_at)),
         "a block inserted only from a block nothing inserts": saved(floor(inserted_from_unused)),
         "the blocks after the entities": blocks_after_entities(base),
         "an unused block named twice, the second time as one inserted": named_twice(base, b"LIB-12", b"CHAIR"),
