@@ -124,6 +124,21 @@ TEST_F(CadSavedDrawing, TakesTheFastReadingWithTheRecoveringReadersModel)
     });
 }
 
+// An insert without attributes is read straight and made as the reader
+// makes it, where the reader would keep it as it is written; a scale of 0 or
+// a count of 0 (which making it would mend), a block defined nowhere or a
+// layer name the reader refuses leave it to the reader.
+TEST_F(CadSavedDrawing, InsertsAreReadAsTheRecoveringReaderReadsThem)
+{
+    ExpectReadAsTheRecoveringReaderReads({
+        {"an array insert", "plain"},
+        {"an insert of scale 0", "plain"},
+        {"an insert of column count 0", "plain"},
+        {"an insert of a block defined nowhere", "recovering"},
+        {"an insert on a layer of a name the reader refuses", ""},
+    });
+}
+
 // The block that draws a dimension is read without its content where only
 // dimensions name it; named otherwise, or holding what the recovering reader
 // refuses or removes, it is read whole.
