@@ -40,7 +40,7 @@ def load_reader():
     cannot (see read_light()): a drawing that needs none of it is converted
     without the import's start-up. Exit status 3 when it is missing."""
     global ezdxf, ezpath, recover, upright, Auditor, DXFGraphic, decode_dxf_unicode, has_dxf_unicode
-    global BoundingBox, Vec3, Z_AXIS, arc_angle_span_deg, plain_text, RemovalCounter, PlaneTransform
+    global BoundingBox, Vec3, Z_AXIS, arc_angle_span_deg, plain_text, RemovalCounter, PlaneTransform, Insert
     if "RemovalCounter" in globals():
         return
     try:
@@ -48,7 +48,7 @@ def load_reader():
         from ezdxf import path as ezpath
         from ezdxf import recover, upright
         from ezdxf.audit import Auditor
-        from ezdxf.entities import DXFGraphic
+        from ezdxf.entities import DXFGraphic, Insert
         from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
         from ezdxf.math import Z_AXIS, BoundingBox, Vec3, arc_angle_span_deg
         from ezdxf.tools.text import plain_text
@@ -72,8 +72,9 @@ def share_plane_transforms():
     and after, and an arc's angles, depend only on the plane and the insert's
     turn and scale (the transform matrix less its translation), and are
     worked out once for each of these (told apart by their exact bits, signed
-    zeros included) and kept: the same numbers as working them out each time. The doors, chairs and room tags of a plan are inserted thousands of
-    times at a few turns."""
+    zeros included) and kept: the same numbers as working them out each
+    time. The doors, chairs and room tags of a plan are inserted thousands
+    of times at a few turns."""
     import struct
 
     import ezdxf.entities
@@ -247,17 +248,19 @@ def convert_drawing(filename, readers=READERS):
         except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
             pass
         else:
-            return converted(doc, entities), auditor, "plain"
+            return converted(doc, entities, entities), auditor, "plain"
     doc, auditor = recover.read(io.BytesIO(data))
     return converted(doc, doc.modelspace()), auditor, "recovering"
 
 
-def converted(doc, entities):
-    """The converter of the drawing, its model space's entities (some of them plain) converted in order."""
+def converted(doc, entities, modelspace=None):
+    """The converter of the drawing, its model space's entities (some of them
+    plain) converted in order; `modelspace`: all of them where the reader's
+    model space lacks some (inserts read straight)."""
     # What was read is kept to the end: the cycle collector looks only at
     # what the conversion makes (exploded copies of block entities hold cycles).
     gc.freeze()
-    converter = Converter(doc)
+    converter = Converter(doc, doc.modelspace() if modelspace is None else modelspace)
     for entity in entities:
         if isinstance(entity, Plain):
             converter.convert_plain(entity)
@@ -291,12 +294,21 @@ PLAIN_CODES = {
     b"TEXT": COMMON_CODES | {1, 7, 10, 11, 40, 41, 50, 51, 71, 72, 73, 210},
 }
 PLAIN_REQUIRED = {b"LINE": (10, 11), b"ARC": (10, 40, 50, 51), b"CIRCLE": (10, 40), b"TEXT": (10,)}
+# An insert without attributes is read straight too, then made as the reader
+# makes it once the reader has read the blocks (see read_plain()).
+INSERT_CODES = COMMON_CODES | {2, 10, 41, 42, 43, 44, 45, 50, 70, 71, 210}
+PLANNED_CODES = dict(PLAIN_CODES)
+PLANNED_CODES[b"INSERT"] = INSERT_CODES
+PLAIN_REQUIRED[b"INSERT"] = (2, 10)
+# An insert's values by group code, as the reader names them.
+INSERT_ATTRIBUTES = {8: "layer", 2: "name", 10: "insert", 41: "xscale", 42: "yscale", 43: "zscale", 50: "rotation",
+                     70: "column_count", 71: "row_count", 44: "column_spacing", 45: "row_spacing", 210: "extrusion"}
 # A light polyline's codes after its AcDbPolyline marker, besides its vertices' (10, 40, 41, 42).
 LWPOLYLINE_CODES = frozenset((90, 70, 43, 38, 39, 210))
 # How the reader casts these codes' values: points (x, y and maybe z), and
 # numbers (the other codes are texts).
 PLAIN_POINT_CODES = frozenset((10, 11, 210))
-PLAIN_TYPES = dict.fromkeys((38, 39, 40, 41, 42, 43, 48, 50, 51), float)
+PLAIN_TYPES = dict.fromkeys((38, 39, 40, 41, 42, 43, 44, 45, 48, 50, 51), float)
 PLAIN_TYPES.update(dict.fromkeys((60, 62, 70, 71, 72, 73, 90, 370, 420, 440), int))
 # Entities that the reader links to the entity before them, up to a SEQEND.
 LINKED = (b"VERTEX", b"ATTRIB", b"SEQEND")
@@ -345,12 +357,14 @@ def file_tags(data):
 
 def read_plain(data):
     """The drawing read with its plain entities taken straight from the file's
-    tags: lines, arcs, circles, texts and light polylines of the model space
-    written as CAD programs write them (each value once, no paper space, no
-    application or extended data, in the plan's frame). The rest of the file,
-    a small part of most drawings, goes through the recovering reader, and the
-    model space is the two merged in file order. Unvouched for a file whose
-    every entity this cannot place as the recovering reader would."""
+    tags: lines, arcs, circles, texts, light polylines and inserts without
+    attributes of the model space written as CAD programs write them (each
+    value once, no paper space, no application or extended data, in the
+    plan's frame; an insert made as the reader makes it once the blocks are
+    read, see made_insert()). The rest of the file, a small part of most
+    drawings, goes through the recovering reader, and the model space is the
+    two merged in file order. Unvouched for a file whose every entity this
+    cannot place as the recovering reader would."""
     # The tags make no cycles, but lists of a million items that the cycle
     # collector would look through each time it runs; what is read of them
     # is kept to the end, out of its sight.
@@ -368,7 +382,7 @@ def read_plain(data):
     for item in order:
         if isinstance(item, Plain):
             if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
-                merged.append(item)
+                merged.append(item if item.kind != "INSERT" else made_insert(doc, item.values))
             continue
         entity = doc.entitydb.get(item)
         if entity is not None and entity.is_alive and entity.dxf.owner == doc.modelspace().block_record_handle:
@@ -377,6 +391,24 @@ def read_plain(data):
     if others != list(doc.modelspace()):
         raise Unvouched()
     return doc, auditor, merged
+
+
+def plain_insert(values):
+    """Whether an insert read straight is made as the reader makes it: scales
+    of other than 0 and counts of at least 1 (which making it would mend,
+    and the reader keeps)."""
+    return (all(values.get(code, 1.0) != 0.0 for code in (41, 42, 43))
+            and all(values.get(code, 1) >= 1 for code in (70, 71)))
+
+
+def made_insert(doc, values):
+    """The insert of the values read straight (see plain_insert()), as the
+    reader makes it from its tags; Unvouched for one naming a block the
+    drawing lacks, which the reader removes."""
+    attributes = {INSERT_ATTRIBUTES[code]: value for code, value in values.items() if code in INSERT_ATTRIBUTES}
+    if attributes["name"] not in doc.blocks:
+        raise Unvouched()
+    return Insert.new(dxfattribs=attributes, doc=doc)
 
 
 def plain_split(data):
@@ -423,8 +455,10 @@ def plain_split(data):
         a, b = starts[i], starts[i + 1]
         kind = structure[i]
         plain = None
-        if not linking and (kind in PLAIN_CODES or kind == b"LWPOLYLINE"):
+        if not linking and (kind in PLANNED_CODES or kind == b"LWPOLYLINE"):
             plain = plain_entity(kind, codes, values, a, b, encoding, escapes)
+            if plain is not None and kind == b"INSERT" and not plain_insert(plain.values):
+                plain = None
         if plain is not None:
             order.append(plain)
             dropped.append((a, b))
@@ -447,7 +481,7 @@ def plain_split(data):
         raise Unvouched()
 
     # The rest of the file, lines of the plain entities and of the block
-    # definitions nothing names left out.
+    # definitions nothing names (and their records) left out.
     dropped = sorted(unused + dropped)
     kept, at = [], 0
     for a, b in dropped:
@@ -475,8 +509,9 @@ def unused_blocks(codes, values, starts, structure, sections, entities):
     apart), that is no special one (*Model_Space, anonymous, external), and that holds
     only UNUSED_BLOCK_CONTENT without application or extended data. The
     reader gives a block table record without its definition an empty one,
-    which nothing inserts: the model is the same without them. The same
-    goes for the content of a block (anonymous ones included) named besides
+    which nothing inserts: the model is the same without them (and without
+    their records where nothing points at them, see unused_records()). The
+    same goes for the content of a block (anonymous ones included) named besides
     only by dimensions of the entities section, as its geometry: its head
     and end are kept, so that the dimensions keep a block to name, and
     nothing reads what a dimension draws. No ranges where the section is
@@ -575,16 +610,63 @@ def unused_blocks(codes, values, starts, structure, sections, entities):
             for k in range(starts[i], end(i)):
                 if (codes[k] == 2 or (codes[k] == 3 and kind == b"BLOCK")) and values[k].strip().upper() in candidates:
                     own[values[k].strip().upper()] += 1
-    unused = []
+    unused, left_out = [], {}
     for i, j, name, plain, anonymous in definitions:
         key = name.strip().upper() if name is not None else None
         if key not in candidates:
             continue
         if named[key] == own[key] and not anonymous:
             unused.append((starts[i], end(j)))
+            left_out[key] = (starts[i], end(j))
         elif named[key] == own[key] + drawn[key] and drawn[key] and j > i + 1:
             unused.append((end(i), starts[j]))
-    return unused
+    return unused + unused_records(codes, values, starts, structure, sections, left_out)
+
+
+# Group codes of handles that point at another structure (its owner's among them).
+POINTER_CODES = frozenset(list(range(320, 370)) + list(range(390, 400)) + [480, 481, 1005])
+
+
+def unused_records(codes, values, starts, structure, sections, left_out):
+    """The tag ranges of the block table records of the block definitions
+    left out (`left_out`, by name: the range of each), where nothing else
+    points at one: the one record of its name in the tables section, of one
+    handle that no tag outside the record and the definition points at.
+    The reader then knows no such block at all, which nothing names."""
+    n = len(codes)
+
+    def end(i):
+        return starts[i + 1] if i + 1 < len(starts) else n
+
+    tables = {i for i in sections if starts[i] + 1 < n and codes[starts[i] + 1] == 2
+              and values[starts[i] + 1].strip().upper() == b"TABLES"}
+    records = {}  # name: [(record's structure, its handle or None)]
+    for i, kind in enumerate(structure):
+        if kind != b"BLOCK_RECORD":
+            continue
+        at = bisect.bisect(sections, i) - 1
+        names = [values[k].strip().upper() for k in range(starts[i], end(i)) if codes[k] == 2]
+        handles = [values[k].strip().upper() for k in range(starts[i], end(i)) if codes[k] == 5]
+        for name in names:
+            if name in left_out:
+                in_tables = at >= 0 and sections[at] in tables
+                records.setdefault(name, []).append((i, handles[0] if len(handles) == 1 and in_tables else None))
+    wanted = {handle for found in records.values() if len(found) == 1 for _, handle in found if handle is not None}
+    if not wanted:
+        return []
+    pointed = Counter(handle for handle in map(bytes.upper, map(bytes.strip, compress(
+        values, map(POINTER_CODES.__contains__, codes)))) if handle in wanted)
+    ranges = []
+    for name, found in records.items():
+        if len(found) != 1 or found[0][1] is None:
+            continue
+        i, handle = found[0]
+        inside = 0
+        for a, b in ((starts[i], end(i)), left_out[name]):
+            inside += sum(1 for k in range(a, b) if codes[k] in POINTER_CODES and values[k].strip().upper() == handle)
+        if pointed[handle] == inside:
+            ranges.append((starts[i], end(i)))
+    return ranges
 
 
 def structure_handles(codes, values, starts, structure):
@@ -1090,7 +1172,7 @@ def plain_plan(kind, shape):
     plainly. Most files write each type in a few shapes, so each is planned
     once."""
     lwpolyline = kind == b"LWPOLYLINE"
-    allowed = COMMON_CODES if lwpolyline else PLAIN_CODES[kind]
+    allowed = COMMON_CODES if lwpolyline else PLANNED_CODES[kind]
     steps, seen, markers = [], set(), []
     vertices = None
     k, n = 1, len(shape)
@@ -1147,7 +1229,7 @@ MAX_PLANS = 1000  # entities of other shapes past these are left to the reader
 MAX_PLANNED_TAGS = 200
 # Values the import reads; the others are only checked to be numbers where
 # they should be (a reader that has to search for the number may refuse the file).
-READ_CODES = frozenset((1, 8, 10, 11, 40, 50, 51, 70, 72, 73, 210, 330))
+READ_CODES = frozenset((1, 2, 8, 10, 11, 40, 41, 42, 43, 44, 45, 50, 51, 70, 71, 72, 73, 210, 330))
 
 
 def plain_reader(kind, shape, encoding, escapes):
@@ -1275,15 +1357,16 @@ def insert_scale(insert):
     return max(abs(dxf.get("xscale", 1.0)), abs(dxf.get("yscale", 1.0)), abs(dxf.get("zscale", 1.0)))
 
 
-def reach_scales(doc):
-    """The largest scale each block is drawn at in the model space, by (name,
-    depth), inserts multiplied out as convert() explodes them: the points
-    along its curves are counted at that scale."""
+def reach_scales(doc, modelspace):
+    """The largest scale each block is drawn at in the model space (its
+    entities `modelspace`), by (name, depth), inserts multiplied out as
+    convert() explodes them: the points along its curves are counted at
+    that scale."""
     inserts = {}
 
     def inserts_of(name, entities):
         if name not in inserts:
-            inserts[name] = [e for e in entities if e.dxftype() == "INSERT"]
+            inserts[name] = [e for e in entities if not isinstance(e, Plain) and e.dxftype() == "INSERT"]
         return inserts[name]
 
     scales = {}
@@ -1291,7 +1374,7 @@ def reach_scales(doc):
     for depth in range(MAX_BLOCK_DEPTH):
         reached = {}
         for (name, _), scale in level.items():
-            entities = doc.modelspace() if name is None else doc.blocks.get(name)
+            entities = modelspace if name is None else doc.blocks.get(name)
             if entities is None:
                 continue
             for insert in inserts_of(name, entities):
@@ -1449,7 +1532,7 @@ def ring_parents(rings):
 
 
 class Converter:
-    def __init__(self, doc):
+    def __init__(self, doc, modelspace):
         self.doc = doc
         self.units = doc.header.get("$INSUNITS", 0)
         self.scale = UNIT_SCALE.get(self.units, 0.001)
@@ -1466,7 +1549,7 @@ class Converter:
         self.measuring = False
         self.measured_blocks = {}  # (name, depth): Size
         self.plain_blocks = {}  # name: whether explode_plainly() places its entities
-        self.reach_scales = reach_scales(doc)
+        self.reach_scales = reach_scales(doc, modelspace)
         self.curve_scale = 1.0  # the scale of the block measured
         self.flattened_points = 0  # points along curves made so far, measuring included
         for layer in doc.layers:

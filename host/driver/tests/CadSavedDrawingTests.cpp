@@ -112,6 +112,7 @@ TEST_F(CadSavedDrawing, TakesTheFastReadingWithTheRecoveringReadersModel)
         // that the recovering reader refuses or removes.
         {"a block named only in the header", "plain"},
         {"a block inserted by its name in another case", "plain"},
+        {"an unused block whose record a dictionary points at", "plain"},
         {"a block inserted only from a block nothing inserts", "plain"},
         {"the blocks after the entities", "plain"},
         {"an unused block named twice, the second time as one inserted", "plain"},
@@ -120,6 +121,21 @@ TEST_F(CadSavedDrawing, TakesTheFastReadingWithTheRecoveringReadersModel)
         {"an unused block with a coordinate that is no number", ""},
         {"an unused block with a number the reader searches for", "plain"},
         {"an unused block with an attribute of no insert", "plain"},
+    });
+}
+
+// An insert without attributes is read straight and made as the reader
+// makes it, where the reader would keep it as it is written; a scale of 0 or
+// a count of 0 (which making it would mend), a block defined nowhere or a
+// layer name the reader refuses leave it to the reader.
+TEST_F(CadSavedDrawing, InsertsAreReadAsTheRecoveringReaderReadsThem)
+{
+    ExpectReadAsTheRecoveringReaderReads({
+        {"an array insert", "plain"},
+        {"an insert of scale 0", "plain"},
+        {"an insert of column count 0", "plain"},
+        {"an insert of a block defined nowhere", "recovering"},
+        {"an insert on a layer of a name the reader refuses", ""},
     });
 }
 

@@ -65,6 +65,10 @@ def named_in_header(doc, msp):
     doc.header["$DIMBLK"] = "LIB-04"
 
 
+def record_pointed_at(doc, msp):
+    doc.rootdict.add("POINTED", doc.block_records.get("LIB-05"))
+
+
 def inserted_in_other_case(doc, msp):
     msp.add_blockref("lib-05", (500, 500))
 
@@ -103,6 +107,25 @@ def dimension_drawn_by(text, name):
     at = text.index(b"\r\nDIMENSION\r\n")
     at = text.index(b"\r\n  2\r\n", at) + len(b"\r\n  2\r\n")
     return text[:at] + name + text[text.index(b"\r\n", at):]
+
+
+def odd_insert(doc, msp):
+    """An insert marked by a scale of 7.25, in 3 rows of 3 columns."""
+    chairs = msp.add_blockref("CHAIR", (6000, 4000), dxfattribs={"xscale": 7.25, "layer": "FURN"})
+    chairs.grid(size=(3, 3), spacing=(900, 700))
+
+
+def odd_inserted(text, tag, value):
+    """The drawing with the odd insert's tag `tag` (b" 41" or b" 70") given `value`."""
+    was = {b" 41": b"7.25", b" 70": b"3"}[tag]
+    at = text.index(b"%s\r\n%s\r\n" % (tag, was), text.index(b"\r\nAcDbMInsertBlock\r\n"))
+    return text[:at] + b"%s\r\n%s\r\n" % (tag, value) + text[at + len(tag) + len(was) + 4:]
+
+
+def on_layer(text, layer):
+    """The drawing with its inserts on layer FURN on `layer` instead."""
+    marker = b"\r\n100\r\nAcDbBlockReference"
+    return text.replace(b"  8\r\nFURN" + marker, b"  8\r\n%s%s" % (layer, marker))
 
 
 def in_block(text, name, tags):
@@ -148,6 +171,7 @@ def drawings():
         "floor, LF": saved(floor(), crlf=False),
         "a block named only in the header": saved(floor(named_in_header)),
         "a block inserted by its name in another case": saved(floor(inserted_in_other_case)),
+        "an unused block whose record a dictionary points at": saved(floor(record_pointed_at)),
         "a block inserted only from a block nothing inserts": saved(floor(inserted_from_unused)),
         "the blocks after the entities": blocks_after_entities(base),
         "an unused block named twice, the second time as one inserted": named_twice(base, b"LIB-12", b"CHAIR"),
@@ -161,6 +185,14 @@ def drawings():
             in_block(base, b"LIB-11", b"  0\nATTRIB\n  5\nFFF0\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n0\n"
                                       b" 20\n0\n 40\n1\n  1\nx\n100\nAcDbAttribute\n  2\nTAG\n 70\n0\n"),
     }
+    odd = saved(floor(odd_insert))
+    cases.update({
+        "an array insert": odd,
+        "an insert of scale 0": odd_inserted(odd, b" 41", b"0.0"),
+        "an insert of column count 0": odd_inserted(odd, b" 70", b"0"),
+        "an insert of a block defined nowhere": saved(floor(lambda doc, msp: msp.add_blockref("NOWHERE", (0, 0)))),
+        "an insert on a layer of a name the reader refuses": on_layer(base, b"A<B"),
+    })
     drawn = dimension_block(floor()).encode("ascii")
     cases.update({
         "a dimension's block inserted too": saved(floor(dimension_block_inserted)),
