@@ -250,6 +250,7 @@ def convert_drawing(filename, readers=READERS):
         else:
             return converted(doc, entities, entities), auditor, "plain"
     doc, auditor = recover.read(io.BytesIO(data))
+    gc.collect(0)  # what reading the whole file left behind, before what it read is frozen (see converted())
     return converted(doc, doc.modelspace()), auditor, "recovering"
 
 
