@@ -621,24 +621,21 @@ def unused_blocks(codes, values, starts, structure, sections, entities):
             left_out[key] = (starts[i], end(j))
         elif named[key] == own[key] + drawn[key] and drawn[key] and j > i + 1:
             unused.append((end(i), starts[j]))
-    return unused + unused_records(codes, values, starts, structure, sections, left_out)
+    return unused + unused_records(codes, values, starts, end, structure, sections, left_out)
 
 
 # Group codes of handles that point at another structure (its owner's among them).
 POINTER_CODES = frozenset(list(range(320, 370)) + list(range(390, 400)) + [480, 481, 1005])
 
 
-def unused_records(codes, values, starts, structure, sections, left_out):
+def unused_records(codes, values, starts, end, structure, sections, left_out):
     """The tag ranges of the block table records of the block definitions
     left out (`left_out`, by name: the range of each), where nothing else
     points at one: the one record of its name in the tables section, of one
     handle that no tag outside the record and the definition points at.
-    The reader then knows no such block at all, which nothing names."""
+    The reader then knows no such block at all, which nothing names.
+    `end(i)`: where the tags of structure i end."""
     n = len(codes)
-
-    def end(i):
-        return starts[i + 1] if i + 1 < len(starts) else n
-
     tables = {i for i in sections if starts[i] + 1 < n and codes[starts[i] + 1] == 2
               and values[starts[i] + 1].strip().upper() == b"TABLES"}
     records = {}  # name: [(record's structure, its handle or None)]
@@ -1919,9 +1916,10 @@ def placed_plainly(kind, entity, m):
         return None
     if kind == "LWPOLYLINE":
         elevation = dxf.get("elevation", 0.0)
-        points = [(v.x, v.y, b) for v, (_, _, b) in zip(
-            (ocs.transform_vertex(Vec3(x, y, elevation)) for x, y, b in entity.get_points("xyb")),
-            entity.get_points("xyb"))]
+        points = []
+        for x, y, b in entity.get_points("xyb"):
+            v = ocs.transform_vertex(Vec3(x, y, elevation))
+            points.append((v.x, v.y, b))
     else:
         center = ocs.transform_vertex(dxf.center)
         radius = ocs.transform_length((dxf.radius, 0, 0))
