@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanLegend.hpp"
 #include "PlanPaths.hpp"
 
 namespace zarvotest {
@@ -305,6 +306,28 @@ inline std::map<std::string, StyleSight> SightOf(const std::string& svg)
             of.seen.insert(shapes[i].element);
     }
     return sight;
+}
+
+// Each legend symbol's count, the counts of the families drawn with it added
+// up (the host library's objects share a symbol, each under its part's name).
+inline std::map<std::string, std::size_t> LegendCountsBySymbol(const std::string& svg)
+{
+    std::map<std::string, std::size_t> counts;
+    for (const auto& [family, entry] : LegendOf(svg))
+        counts[entry.symbol] += entry.count;
+    return counts;
+}
+
+// Each legend symbol's elements in sight: what LegendCountsBySymbol() should find.
+inline std::map<std::string, std::size_t> SeenBySymbol(const std::string& svg)
+{
+    const std::map<std::string, StyleSight> sight = SightOf(svg);
+    std::map<std::string, std::size_t> seen;
+    for (const auto& [symbol, count] : LegendCountsBySymbol(svg)) {
+        const auto found = sight.find(symbol);
+        seen[symbol] = found == sight.end() ? 0 : found->second.seen.size();
+    }
+    return seen;
 }
 
 }  // namespace zarvotest

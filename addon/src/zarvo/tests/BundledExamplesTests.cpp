@@ -3,7 +3,9 @@
 // zarvo-driver program. Each must run to its end with only the alerts it shows
 // on purpose, and write the model, the log, the plan picture, the UI file and
 // the picture of every view its script asks for. A folder added to examples/
-// is run too.
+// is run too. In each picture, every family its legend counts is in sight:
+// as many elements show a shape of its symbol, not covered by what is painted
+// over it, as the legend counts.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <json/json.h>
 
 #include "ChildProcess.hpp"
+#include "PlanSight.hpp"
 #include "Sandbox.hpp"
 
 namespace fs = std::filesystem;
@@ -117,7 +120,9 @@ TEST_F(BundledExamples, EachRunsThroughTheDriverWithItsOwnAlertsAndWritesItsOutp
             pictures.push_back(view);
         for (const std::string& picture : pictures) {
             ASSERT_TRUE(fs::exists(out + picture)) << picture;
-            EXPECT_THAT(driver::ReadTextFile(out + picture), testing::HasSubstr("</svg>")) << picture;
+            const std::string svg = driver::ReadTextFile(out + picture);
+            EXPECT_THAT(svg, testing::HasSubstr("</svg>")) << picture;
+            EXPECT_EQ(zarvotest::SeenBySymbol(svg), zarvotest::LegendCountsBySymbol(svg)) << picture;
         }
     }
 }
