@@ -519,14 +519,12 @@ def unused_blocks(codes, values, starts, structure, sections, entities):
     written in any other way."""
     from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
 
-    blocks = [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
-              and values[starts[i] + 1].strip().upper() == b"BLOCKS"]
+    blocks = sections_named(codes, values, starts, sections, b"BLOCKS")
     if len(blocks) != 1:
         return []
-    n = len(codes)
 
     def end(i):
-        return starts[i + 1] if i + 1 < len(starts) else n
+        return structure_end(codes, starts, i)
 
     definitions = []  # (first and last structure, name as written, whether it may be left out, anonymous)
     i = blocks[0] + 1
@@ -621,23 +619,24 @@ def unused_blocks(codes, values, starts, structure, sections, entities):
             left_out[key] = (starts[i], end(j))
         elif named[key] == own[key] + drawn[key] and drawn[key] and j > i + 1:
             unused.append((end(i), starts[j]))
-    return unused + unused_records(codes, values, starts, end, structure, sections, left_out)
+    return unused + unused_records(codes, values, starts, structure, sections, left_out)
 
 
 # Group codes of handles that point at another structure (its owner's among them).
 POINTER_CODES = frozenset(list(range(320, 370)) + list(range(390, 400)) + [480, 481, 1005])
 
 
-def unused_records(codes, values, starts, end, structure, sections, left_out):
+def unused_records(codes, values, starts, structure, sections, left_out):
     """The tag ranges of the block table records of the block definitions
     left out (`left_out`, by name: the range of each), where nothing else
     points at one: the one record of its name in the tables section, of one
     handle that no tag outside the record and the definition points at.
-    The reader then knows no such block at all, which nothing names.
-    `end(i)`: where the tags of structure i end."""
-    n = len(codes)
-    tables = {i for i in sections if starts[i] + 1 < n and codes[starts[i] + 1] == 2
-              and values[starts[i] + 1].strip().upper() == b"TABLES"}
+    The reader then knows no such block at all, which nothing names."""
+    tables = sections_named(codes, values, starts, sections, b"TABLES")
+
+    def end(i):
+        return structure_end(codes, starts, i)
+
     records = {}  # name: [(record's structure, its handle or None)]
     for i, kind in enumerate(structure):
         if kind != b"BLOCK_RECORD":
@@ -667,6 +666,18 @@ def unused_records(codes, values, starts, end, structure, sections, left_out):
     return ranges
 
 
+def sections_named(codes, values, starts, sections, name):
+    """The sections (by their structures' numbers, of `sections`) whose name
+    is `name`, written in any case and with spaces around it."""
+    return [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
+            and values[starts[i] + 1].strip().upper() == name]
+
+
+def structure_end(codes, starts, i):
+    """Where the tags of structure i (starting at starts[i]) end."""
+    return starts[i + 1] if i + 1 < len(starts) else len(codes)
+
+
 def structure_handles(codes, values, starts, structure):
     """The handles of the file's structures (entities, objects, table records,
     blocks: what the reader keeps by handle), as the reader finds each: the
@@ -683,8 +694,7 @@ def structure_handles(codes, values, starts, structure):
             continue
         if structure[i] == b"SECTION":  # the header's values are no structures
             continue
-        end = starts[i + 1] if i + 1 < len(starts) else n
-        for k in range(k, end):
+        for k in range(k, structure_end(codes, starts, i)):
             code = codes[k]
             if code == 5 or code == 105:
                 handles.append(values[k].strip().upper())
@@ -1665,16 +1675,13 @@ class Converter:
         kind, values = entity.kind, entity.values
         layer = values.get(8, "0")
         if kind == "LINE":
-            self.add("line", layer, begC=self.pt(values[10]), endC=self.pt(values[11]))
+            self.line(layer, values[10], values[11])
         elif kind == "ARC":
-            self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale,
-                     begAng=math.radians(values[50]), endAng=math.radians(values[51]))
+            self.arc(layer, True, values[10], values[40], values[50], values[51])
         elif kind == "CIRCLE":
-            self.add("arc", layer, origC=self.pt(values[10]), r=values[40] * self.scale, begAng=0.0,
-                     endAng=2 * math.pi, whole=True)
+            self.arc(layer, True, values[10], values[40])
         elif kind == "LWPOLYLINE":
-            closed = bool(values.get(70, 0) & 1)
-            self.polyline(layer, self.bulge_points(entity.vertices, closed), closed)
+            self.light_polyline(layer, True, entity.vertices, bool(values.get(70, 0) & 1))
         else:  # TEXT
             insert = values[10]
             anchor, position = text_anchor(values.get(72, 0), values.get(73, 0), insert, values.get(11, insert))
@@ -1729,7 +1736,7 @@ class Converter:
         elif kind in ("ARC", "CIRCLE"):
             dxf = entity.dxf
             start, end = (dxf.start_angle, dxf.end_angle) if kind == "ARC" else (None, None)
-            self.arc(layer, kind, plan, dxf.center, dxf.radius, start, end)
+            self.arc(layer, plan, dxf.center, dxf.radius, start, end)
         elif kind == "LWPOLYLINE":
             self.light_polyline(layer, plan, entity.get_points("xyb"), entity.closed)
         elif kind == "POLYLINE":
@@ -1773,21 +1780,21 @@ class Converter:
     def line(self, layer, start, end):
         self.add("line", layer, begC=self.pt(start), endC=self.pt(end))
 
-    def arc(self, layer, kind, plan, center, radius, start, end):
+    def arc(self, layer, plan, center, radius, start=None, end=None):
+        """An arc from the start to the end angle (degrees); a whole circle without them."""
         if not plan:
             raise Skip("not in the plan")
         centre, r = self.pt(center), radius * self.scale
-        if kind == "ARC":
-            self.add("arc", layer, origC=centre, r=r, begAng=math.radians(start), endAng=math.radians(end))
-        else:
+        if start is None:
             self.add("arc", layer, origC=centre, r=r, begAng=0.0, endAng=2 * math.pi, whole=True)
+        else:
+            self.add("arc", layer, origC=centre, r=r, begAng=math.radians(start), endAng=math.radians(end))
 
     def light_polyline(self, layer, plan, points, closed):
-        """A light polyline of (x, y, bulge) points."""
+        """A light polyline of (x, y, bulge) points (a sequence)."""
         if not plan:
             raise Skip("not in the plan")
-        vertices = [(x, y, b) for x, y, b in points]
-        self.polyline(layer, self.bulge_points(vertices, closed), closed)
+        self.polyline(layer, self.bulge_points(points, closed), closed)
 
     def explode_plainly(self, insert, layer_override):
         """Converts what the insert's block makes where it is placed, as its
@@ -1939,7 +1946,7 @@ def placed_plainly(kind, entity, m):
         plan = extrusion.isclose(Z_AXIS, abs_tol=1e-9)
     if kind == "LWPOLYLINE":
         return "light_polyline", (plan, points, entity.closed)
-    return "arc", (kind, plan, center, radius, start, end)
+    return "arc", (plan, center, radius, start, end)
 
 
 def flipped_angle(degrees):
@@ -1973,7 +1980,7 @@ def main():
     if args and args[0].startswith("--readers="):
         readers = READER_CHOICES.get(args.pop(0)[len("--readers="):])
     if len(args) != 1 or readers is None:
-        sys.stderr.write("usage: dxf_to_model.py DRAWING.dxf\n")
+        sys.stderr.write("usage: dxf_to_model.py [--readers=all|no-light|recovering] DRAWING.dxf\n")
         return 2
     logging.disable(logging.WARNING)  # the last line on standard error is ours
     # The converter makes many small objects and keeps most of them to the
