@@ -12,6 +12,7 @@ struct DxfImport {
     std::string model;   // the model file's text
     std::string counts;  // the converter's counts: entities converted and those it could not map, by type
     std::string reader;  // which of the converter's readers read it: "light", "plain" or "recovering"
+    std::string drawing;  // the drawing's units and extent: {"units": "mm", "from": "header", "extent": [...]}
 };
 
 // How long the converter may run before it is stopped (the driver's

@@ -36,9 +36,10 @@ std::string LastLine(std::string text)
     return text;
 }
 
-// The converter's summary split into the reader it names first and the
-// counts without it (what the log keeps): {"reader": "plain", "converted": ...}
-// gives "plain" and {"converted": ...}.
+// The converter's summary split into the reader it names first, the
+// drawing's units and extent it gives second, and the counts without them
+// (what the log keeps): {"reader": "plain", "drawing": {...}, "converted": ...}
+// gives "plain", {...} and {"converted": ...}.
 void SplitReader(DxfImport& result)
 {
     const std::string head = "{\"reader\": \"";
@@ -48,7 +49,17 @@ void SplitReader(DxfImport& result)
     if (end == std::string::npos)
         return;
     result.reader = result.counts.substr(head.size(), end - head.size());
-    result.counts = "{" + result.counts.substr(end + 3);
+    std::string rest = result.counts.substr(end + 3);
+    const std::string drawing = "\"drawing\": {";
+    if (rest.compare(0, drawing.size(), drawing) == 0) {
+        // The drawing's member holds no braces of its own but its object's.
+        const std::size_t close = rest.find('}');
+        if (close != std::string::npos && rest.compare(close + 1, 2, ", ") == 0) {
+            result.drawing = rest.substr(drawing.size() - 1, close + 2 - drawing.size());
+            rest = rest.substr(close + 3);
+        }
+    }
+    result.counts = "{" + rest;
 }
 
 }  // namespace
@@ -64,7 +75,7 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
     const std::string out = folder + "/model.json", err = folder + "/messages.txt";
     // -I: no user site packages, no PYTHON* variables.
     const ChildRun run = RunChild({Python, "-I", ZARVO_DXF_CONVERTER, dxfPath}, out, err, timeLimitSeconds);
-    DxfImport result{ReadAll(out), LastLine(ReadAll(err)), {}};
+    DxfImport result{ReadAll(out), LastLine(ReadAll(err)), {}, {}};
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     const std::string refused = dxfPath + ": the drawing could not be converted: ";
