@@ -9,9 +9,9 @@
 namespace driver {
 
 struct DxfImport {
-    std::string model;   // the model file's text
-    std::string counts;  // the converter's counts: entities converted and those it could not map, by type
-    std::string reader;  // which of the converter's readers read it: "light", "plain" or "recovering"
+    std::string model;    // the model file's text
+    std::string counts;   // the converter's counts: entities converted and those it could not map, by type
+    std::string reader;   // which of the converter's readers read it: "light", "plain" or "recovering"
     std::string drawing;  // the drawing's units and extent: {"units": "mm", "from": "header", "extent": [...]}
 };
 
