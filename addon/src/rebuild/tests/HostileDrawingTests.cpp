@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -88,6 +90,27 @@ TEST_F(HostileDrawings, EachEndsInAClearRefusalOrABoundedResultWithWhatWasLeftCo
          {},
          {}},
         {"empty.dxf", R"({"error": "no readable drawing: the file is empty"})", {}, {}, {}},
+        // Arrays bounded by rows times columns, each walked insert an entity,
+        // however few places they fill.
+        {"spaced_zero_array.dxf",
+         R"({"error": "its blocks and array inserts would explode into 200000000 entities, more than the 1000000 imported at most"})",
+         {},
+         {},
+         {}},
+        // 32 levels of 4 copies and a line each: (4^32 - 1) / 3 lines.
+        {"self_insert.dxf",
+         "{\"error\": \"its blocks and array inserts would explode into " +
+             std::to_string(std::numeric_limits<std::uint64_t>::max() / 3) +
+             " entities, more than the 1000000 imported at most\"}",
+         {},
+         {},
+         {}},
+        // A million inserts, each of a million inserts of nothing.
+        {"empty_arrays.dxf",
+         R"({"error": "its blocks and array inserts would explode into 1000001000000 entities, more than the 1000000 imported at most"})",
+         {},
+         {},
+         {}},
         // A few entities, each counted as what it becomes, multiplied out by array inserts.
         {"hatch_array.dxf",
          R"({"error": "its blocks and array inserts would explode into 1200000 entities, more than the 1000000 imported at most"})",

@@ -16,20 +16,23 @@ CURVE_TOLERANCE = 1e-9
 
 class Size:
     """What a part of a drawing becomes: elements, points of their polylines and
-    fills, characters of their texts."""
+    fills, characters of their texts; and the inserts the reader makes on the
+    way (one for each place of an array it walks, at every depth), each an
+    entity too, which a block of nothing the import takes makes no fewer."""
 
-    __slots__ = ("entities", "points", "characters")
+    __slots__ = ("entities", "points", "characters", "inserts")
 
-    def __init__(self, entities=0, points=0, characters=0):
-        self.entities, self.points, self.characters = entities, points, characters
+    def __init__(self, entities=0, points=0, characters=0, inserts=0):
+        self.entities, self.points, self.characters, self.inserts = entities, points, characters, inserts
 
     def add(self, other, times=1):
         self.entities += times * other.entities
         self.points += times * other.points
         self.characters += times * other.characters
+        self.inserts += times * other.inserts
 
     def plus(self, other, times=1):
-        total = Size(self.entities, self.points, self.characters)
+        total = Size(self.entities, self.points, self.characters, self.inserts)
         total.add(other, times)
         return total
 
@@ -44,4 +47,7 @@ class Size:
         if self.characters > MAX_CHARACTERS:
             return "its texts would hold %d characters, more than the %d imported at most" % (
                 self.characters, MAX_CHARACTERS)
+        if self.inserts > MAX_ENTITIES:
+            return "its blocks and array inserts would explode into %d entities, more than the %d imported at most" % (
+                self.inserts, MAX_ENTITIES)
         return None

@@ -29,6 +29,8 @@ def explode(converter, entity, layer, depth):
         converter.size.add(size)
         converter.measuring = True
         return
+    # The elements are counted as they are made; the inserts walked, here.
+    converter.size.inserts += size.inserts
     # An array insert is walked, one insert at a time.
     for insert in entity.multi_insert() if entity.mcount > 1 else (entity,):
         if not explode_plainly(converter, insert, layer):
@@ -39,15 +41,30 @@ def explode(converter, entity, layer, depth):
 
 
 def insert_size(converter, insert, depth):
-    """What an insert (at the given depth) makes, its array multiplied out."""
+    """What an insert (at the given depth) makes, its array multiplied out
+    as the reader walks it (see walked())."""
+    copies = walked(insert)
     block = insert.block()
     if block is None:
-        return Size(1)
+        return Size(1, inserts=copies)
     key = (block.name, depth + 1)
     if key not in converter.measured_blocks:
         converter.measured_blocks[key] = measured(converter, block, depth + 1, reach(converter).get(key, 1.0))
     one = converter.measured_blocks[key].plus(measured(converter, insert.attribs, depth + 1, converter.curve_scale))
-    return Size().plus(one, max(1, insert.mcount))
+    one.inserts += 1
+    return Size().plus(one, copies)
+
+
+def walked(insert):
+    """How many inserts the reader makes of an insert: one, or for an array
+    one for each of its rows times its columns, which the reader walks all
+    of even where a spacing of 0 puts many at one place (and yields that
+    place once)."""
+    places = insert.mcount
+    if places <= 1:
+        return 1
+    dxf = insert.dxf
+    return max(places, max(0, dxf.row_count) * max(0, dxf.column_count))
 
 
 def measured(converter, entities, depth, curve_scale):

@@ -191,6 +191,11 @@ def hostile(folder):
       hole each);
     huge_ellipse.dxf: an ellipse of 10^9 km;
     empty.dxf: no bytes at all;
+    spaced_zero_array.dxf: an array insert of 2 columns spaced 1 and
+      100,000,000 rows spaced 0 (two places, each walked 100,000,000 times);
+    self_insert.dxf: a block of a line and a 2 x 2 array insert of itself;
+    empty_arrays.dxf: a 1,000 x 1,000 array insert of a block holding a
+      1,000 x 1,000 array insert of an empty block;
     and small drawings whose few entities each become much, multiplied by
     array inserts (see many_from_few())."""
     doc = ezdxf.new("R2010")
@@ -246,7 +251,34 @@ def hostile(folder):
     doc.modelspace().add_ellipse((0, 0), major_axis=(1e9, 0), ratio=0.5)
     doc.saveas(os.path.join(folder, "huge_ellipse.dxf"))
     open(os.path.join(folder, "empty.dxf"), "wb").close()
+    runaway_arrays(folder)
     many_from_few(folder)
+
+
+def runaway_arrays(folder):
+    """Array inserts whose rows times columns run away, however few places
+    they fill (see hostile())."""
+    doc = ezdxf.new("R2010")
+    doc.blocks.new("B").add_line((0, 0), (1, 0))
+    doc.modelspace().add_blockref("B", (0, 0), dxfattribs={"column_count": 2, "row_count": 100000000,
+                                                          "column_spacing": 1, "row_spacing": 0})
+    doc.saveas(os.path.join(folder, "spaced_zero_array.dxf"))
+
+    doc = ezdxf.new("R2010")
+    block = doc.blocks.new("SELF")
+    block.add_line((0, 0), (1, 0))
+    block.add_blockref("SELF", (0, 0), dxfattribs={"column_count": 2, "row_count": 2,
+                                                   "column_spacing": 1, "row_spacing": 1})
+    doc.modelspace().add_blockref("SELF", (0, 0))
+    doc.saveas(os.path.join(folder, "self_insert.dxf"))
+
+    doc = ezdxf.new("R2010")
+    doc.blocks.new("EMPTY")
+    doc.blocks.new("INNER").add_blockref("EMPTY", (0, 0), dxfattribs={
+        "column_count": 1000, "row_count": 1000, "column_spacing": 1, "row_spacing": 1})
+    doc.modelspace().add_blockref("INNER", (0, 0), dxfattribs={"column_count": 1000, "row_count": 1000,
+                                                              "column_spacing": 1000, "row_spacing": 1000})
+    doc.saveas(os.path.join(folder, "empty_arrays.dxf"))
 
 
 def arrayed(doc, block, rows, columns, spacing, owner=None):
