@@ -16,16 +16,18 @@ import ezdxf
 
 
 def saved(doc, crlf=True):
+    """The drawing's bytes as ezdxf writes them, in its code page (what that
+    cannot hold as \\U+ escapes)."""
     text = io.StringIO()
     doc.write(text)
-    return text.getvalue().replace("\n", "\r\n" if crlf else "\n").encode("utf-8")
+    return doc.encode(text.getvalue().replace("\n", "\r\n" if crlf else "\n"))
 
 
-def floor(change=None):
+def floor(change=None, version="R2010"):
     """A small floor: walls, a door and chairs inserted, a hatched column,
     a dimension, room names, a library of blocks nothing inserts, a sort
     table; `change(doc, msp)` adds its one thing."""
-    doc = ezdxf.new("R2010", setup=True)
+    doc = ezdxf.new(version, setup=True)
     doc.header["$INSUNITS"] = 4
     for name in ("WALL", "DOOR", "FURN", "COLU", "DIM", "TEXT"):
         doc.layers.add(name)

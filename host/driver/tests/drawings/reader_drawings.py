@@ -16,6 +16,13 @@ import sys
 
 import ezdxf
 
+import cad_saved_cases
+
+# The runaway array inserts of cad_saved_cases.runaway_cases() among the
+# drawings: each reader walks them until it is stopped, so they wait for a
+# bound on what an array insert of nothing may cost.
+RUNAWAY_CASES = False
+
 
 def layer(handle, name, flags=0, color=7):
     return ("  0\nLAYER\n  5\n%s\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n%s\n 70\n%d\n"
@@ -217,6 +224,7 @@ def entity_cases():
         "text escapes": text("107", "\\U+4E2D x"),
         "text rotation no number": text("107", "t", "nan"),
         "text no content": text("107", "x").replace("  1\nx\n", ""),
+        "text no height": text("107", "x").replace(" 40\n0.3\n", ""),
         "arc no radius": arc("107").replace(" 40\n0.9\n", ""),
         "circle radius negative": circle("107").replace(" 40\n0.25\n", " 40\n-1\n"),
         "point": POINT,
@@ -400,6 +408,9 @@ def drawings():
     cases.update(mutated_cases({"plain": encoded(drawing(ENTITIES + POINT))}, 60, 1))
     cases.update(mutated_cases({k: v for k, v in plain.items() if k.startswith(("version", "entity handle", "point handle"))}, 40, 2))
     cases.update(mutated_cases(cad, 60, 3))
+    cases.update(cad_saved_cases.drawings())
+    if RUNAWAY_CASES:
+        cases.update(cad_saved_cases.runaway_cases())
     return cases
 
 
