@@ -13,6 +13,8 @@ runaway_cases(): array inserts that place next to nothing a hundred million
 times, which every reader walks until the driver's time limit: not among
 drawings(), see reader_drawings.RUNAWAY_CASES.
 """
+import re
+
 import ezdxf
 
 from cad_saved_drawings import dimension_block, floor, saved
@@ -444,6 +446,12 @@ NAMES = (
     ("a space at its end", "DOOR2 ", "DOOR2"),
     ("a space at its start", " DOOR2", "DOOR2"),
 )
+# (what, name of a block nothing inserts, of the block inserted), blocks of one name to the reader.
+TWINS = (
+    ("beyond ASCII", "Tür", "TÜR"),
+    ("escaped", "\\U+0044OOR2", "DOOR2"),
+    ("the Kelvin sign", "\u212aELVIN", "KELVIN"),
+)
 
 
 def name_cases():
@@ -456,6 +464,22 @@ def name_cases():
             text = lf_saved(doc)
             text = renamed(renamed(text, b"NAMEDEF", doc.encode(name)), b"NAMEUSE", doc.encode(used))
             cases["cad saved, names %s, inserted %s, %s, CR LF" % (what, how, version)] = crlf(text)
+    for k, (what, unused, used) in enumerate(TWINS):
+        for version in (VERSIONS[k % 2], VERSIONS[3 + k % 3]):
+            def twins(doc, msp):
+                placeholders(doc, msp, "plainly")
+                doc.blocks.new("TWIN").add_circle((0, 0), 100)
+            doc = floor(twins, version)
+            text = renamed(renamed(lf_saved(doc), b"NAMEDEF", doc.encode(used)), b"NAMEUSE", doc.encode(used))
+            for first in (False, True):  # the block nothing inserts after or before the other
+                if first:
+                    at, end = structure_at(text, b"\n  2\nTWIN\n", 1)
+                    twin = text[at:text.index(b"\n  0\n", text.index(b"  0\nENDBLK\n", at)) + 1]
+                    blocks = text.index(b"  0\nBLOCK\n")
+                    text = text[:blocks] + twin + text[:at][blocks:] + text[at + len(twin):]
+                cases["cad saved, names two blocks of one name %s, %s, %s" % (
+                    what, "the unused first" if first else "the unused last", version)] = crlf(
+                    renamed(text, b"TWIN", doc.encode(unused)))
     for version in ("R2000", "R2010"):
         for what, name in (("beyond ASCII", "Wände"), ("escaped", "W\\U+00E4NDE"), ("CJK", "墙")):
             doc = floor(lambda doc, msp: placeholders(doc, msp, "plainly"), version)
@@ -501,8 +525,16 @@ def record_cases():
         cases["cad saved, records %s's record without its handle" % name.decode()] = crlf(
             changed(base, b"\n  2\n%s\n" % name, lambda s: s[:s.index(b"  5\n")] + s[s.index(b"330\n"):]))
         cases["cad saved, records %s's record owned by no table" % name.decode()] = crlf(
-            changed(base, b"\n  2\n%s\n" % name, lambda s: s.replace(b"330\n", b"330\nFFFF\n330\n", 1)
-                    .replace(b"330\nFFFF\n330\n", b"330\nFFFF\n 73\n", 1)))
+            changed(base, b"\n  2\n%s\n" % name, lambda s: re.sub(rb"\n330\n[^\n]*\n", b"\n330\nFFFF\n", s, 1)))
+        # Tags after the record's last, which the reader checks as it loads the record.
+        for what, tags in (("extended data of no application", b"1000\nx\n"),
+                           ("extended data of a number that is none", b"1001\nACAD\n1071\nx\n"),
+                           ("application data not closed", b"102\n{ACAD_REACTORS\n330\n9\n"),
+                           ("application data", b"102\n{ACAD_REACTORS\n330\n9\n102\n}\n"),
+                           ("a point without its y", b" 10\n0.0\n"),
+                           ("a number that is none", b" 71\nx\n")):
+            cases["cad saved, records %s's record with %s" % (name.decode(), what)] = crlf(
+                changed(base, b"\n  2\n%s\n" % name, lambda s: s + tags))
     return cases
 
 
@@ -524,6 +556,22 @@ def attributes_follow_cases():
             changed(without, marker, change))
     cases["cad saved, attributes follow, no flag, attributes after it"] = crlf(
         changed(with_attributes, marker, retagged(66, b"1", b"")))
+    # Entities that link those after them, up to a SEQEND, before a line.
+    attribute = with_attributes[start:end]
+    cases["cad saved, attributes follow, no attributes, then the end of the sequence"] = crlf(
+        with_attributes.replace(attribute, b"", 1))
+    cases["cad saved, attributes follow, attributes without the end of the sequence"] = crlf(
+        with_attributes[:end] + with_attributes[seqend:])
+    polyline = lf_saved(floor(lambda doc, msp: (msp.add_polyline2d([(0, 0), (500, 0), (500, 500)]),
+                                                msp.add_line((0, 9000), (3000, 9000)))))
+    start = polyline.index(b"  0\nVERTEX\n")
+    end = polyline.index(b"  0\nLINE\n", start)
+    seqend = polyline.index(b"  0\nSEQEND\n", start)
+    cases["cad saved, attributes follow, a polyline without vertices or the end of the sequence"] = crlf(
+        polyline[:start] + polyline[end:])
+    cases["cad saved, attributes follow, a polyline without the end of its sequence"] = crlf(
+        polyline[:seqend] + polyline[end:])
+    cases["cad saved, attributes follow, a polyline without vertices"] = crlf(polyline[:start] + polyline[seqend:])
     return cases
 
 
@@ -556,10 +604,15 @@ def drawings():
 def mutation_bases():
     """The drawings whose single tags reader_drawings.py changes at random."""
     ezdxf.options.write_fixed_meta_data_for_testing = True
-    return {"cad saved %s %s" % (what, version): text
-            for k, (what, change) in enumerate((("nested", nested), ("attributed", attributed),
-                                                ("arrayed", arrayed_nested), ("mirrored", mirrored_nested)))
-            for version, text in versions_of(change, 1, k + 2).items()}
+    bases = {"cad saved %s %s" % (what, version): text
+             for k, (what, change) in enumerate((("nested", nested), ("attributed", attributed),
+                                                 ("arrayed", arrayed_nested), ("mirrored", mirrored_nested),
+                                                 ("dimensioned", dimensions_in_blocks)))
+             for version, text in versions_of(change, 1, k + 2).items()}
+    named = lf_saved(floor(lambda doc, msp: placeholders(doc, msp, "from a block"), "R2010"))
+    bases["cad saved named R2010, CR LF"] = crlf(renamed(renamed(named, b"NAMEDEF", "Tür".encode("utf-8")),
+                                                         b"NAMEUSE", "Tür".encode("utf-8")))
+    return bases
 
 
 def runaway_cases():
