@@ -306,12 +306,12 @@ def dimension_cases():
     for k, (what, change) in enumerate(changes.items()):
         for version, text in versions_of(change, 2, k).items():
             cases["cad saved, dimensions %s, %s" % (what, version)] = text
-    # Two dimensions drawn by the one block.
+    # Two dimensions drawn by the one block (the first's).
     text = lf_saved(floor(lambda doc, msp: msp.add_linear_dim(base=(0, 3000), p1=(0, 2000), p2=(2000, 2000)).render()))
-    blocks = [line[:-1] for line in text.split(b"\n  2\n*D")[1:]]
-    first, second = b"*D" + blocks[0].split(b"\n")[0], b"*D" + blocks[1].split(b"\n")[0]
+    start, end = structure_at(text, b"\nAcDbDimension\n")
+    drawn = re.search(rb"\n  2\n(\*D\d+)\n", text[start:end]).group(1)
     cases["cad saved, dimensions drawn by one block"] = crlf(changed(
-        text, b"\n%s\n" % second, lambda s: s.replace(b"\n%s\n" % second, b"\n%s\n" % first), 2))
+        text, b"\nAcDbDimension\n", lambda s: re.sub(rb"\n  2\n\*D\d+\n", b"\n  2\n%s\n" % drawn, s, 1), 1))
     return cases
 
 
@@ -324,12 +324,6 @@ def missing_in_used(doc, msp):
 def missing_arrayed(doc, msp):
     msp.add_blockref("NOWHERE", (0, 0), dxfattribs={"column_count": 2, "row_count": 2, "column_spacing": 10,
                                                    "row_spacing": 10})
-
-
-def missing_attributed(doc, msp):
-    attribute_block(doc)
-    msp.add_blockref("TAGGED", (0, 8000)).add_auto_attribs({"NO": "1"})
-    msp.add_line((0, 9000), (3000, 9000))
 
 
 def missing_in_paper_space(doc, msp):
@@ -369,7 +363,6 @@ def block_use_cases():
     changes = {
         "an insert of a block defined nowhere inside a block inserted": missing_in_used,
         "an array insert of a block defined nowhere": missing_arrayed,
-        "an attributed insert of a block defined nowhere": missing_attributed,
         "inserts in paper space, one of a block defined nowhere": missing_in_paper_space,
         "an unused block named in texts": unused_named_in_a_text,
         "an unused block named as a layer": unused_named_as_a_layer,
@@ -382,8 +375,10 @@ def block_use_cases():
     for k, (what, change) in enumerate(changes.items()):
         for version, text in versions_of(change, 1, k).items():
             cases["cad saved, blocks %s, %s" % (what, version)] = text
-    cases["cad saved, blocks an attributed insert of a block defined nowhere, R2010, CR LF"] = crlf(renamed(
-        lf_saved(floor(missing_attributed)), b"TAGGED", b"NOWHERE"))
+    text = lf_saved(floor(attributed))
+    at = text.index(b"\n  2\nENTITIES\n")
+    cases["cad saved, blocks attributed inserts of a block defined nowhere"] = crlf(
+        text[:at] + renamed(text[at:], b"TAGGED", b"NOWHERE"))
     base = lf_saved(floor())
     # A block whose record is missing, and a record whose block is missing.
     cases["cad saved, blocks a block inserted without its record"] = crlf(changed(
@@ -581,7 +576,9 @@ def text_height_cases():
     drop = retagged(40, b"250.0", b"")
     cases = {
         "a text of the model space": changed(base, b"\nRoom 3000\n", drop),
-        "a text of a block": changed(base, b"\nLIB 5\n", retagged(40, b"100.0", b"")),
+        "a text of a block nothing inserts": changed(base, b"\nLIB 5\n", retagged(40, b"100.0", b"")),
+        "a text of a block inserted": changed(lf_saved(floor(scaled_unevenly)), b"\n  1\nR\n",
+                                              retagged(40, b"100.0", b"")),
         "an attribute": changed(base, b"\n  1\n4\n", retagged(40, b"2.5", b"")),
         "an attribute definition": changed(base, b"\n  2\nNO\n", retagged(40, b"100.0", b"")),
         "a text of height 0": changed(base, b"\nRoom 3000\n", retagged(40, b"250.0", tag(40, b"0.0"))),

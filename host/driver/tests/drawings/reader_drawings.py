@@ -4,8 +4,10 @@ readers_agree.py): plain drawings as the light reading reads them, each with
 one of a list of hostile changes (header, layer table, handles, versions,
 line ends, sections, entities), drawings written as CAD programs write them
 (by ezdxf: blocks and inserts with attributes, hatches, dimensions, a sort
-table, CR LF line ends, in several versions), and random changes of single
-tags of both. The same drawings every time (fixed seeds).
+table, CR LF line ends, in several versions, and those of cad_saved_cases.py),
+and random changes of single tags of them: of any tag, and of the names,
+handles, flags and numbers of block records, blocks and entities. The same
+drawings every time (fixed seeds).
 
 Usage: reader_drawings.py FOLDER writes them into FOLDER as NAME.dxf.
 """
@@ -17,6 +19,7 @@ import sys
 import ezdxf
 
 import cad_saved_cases
+from cad_saved_drawings import classes_in_order
 
 # The runaway array inserts of cad_saved_cases.runaway_cases() among the
 # drawings: each reader walks them until it is stopped, so they wait for a
@@ -345,7 +348,7 @@ def cad_drawing(version, seed):
             msp.set_redraw_order((h, "%X" % (0x1000 + k)) for k, h in zip(order, handles))
     stream = io.StringIO()
     doc.write(stream)
-    return doc.encode(stream.getvalue())  # in the drawing's code page, what it cannot hold as \\U+ escapes
+    return doc.encode(classes_in_order(stream.getvalue()))  # in the drawing's code page, what it cannot hold as \\U+ escapes
 
 
 def cad_cases():
