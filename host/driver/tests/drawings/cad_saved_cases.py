@@ -427,7 +427,7 @@ NAMES = (
     ("beyond ASCII", "Tür", "Tür"),
     ("beyond ASCII inserted in upper case", "Tür", "TÜR"),
     ("beyond ASCII inserted in lower case", "TÜR", "tür"),
-    ("escaped, inserted plainly", "\\U+0044OOR", "DOOR2"),
+    ("escaped, inserted plainly", "\\U+0044OOR2", "DOOR2"),
     ("plain, inserted escaped", "DOOR2", "\\U+0044OOR2"),
     ("escaped, inserted escaped in another case", "T\\U+00FCR", "T\\U+00DCR"),
     ("escaped, inserted escaped alike", "T\\U+00FCR", "t\\U+00FCr"),
@@ -489,7 +489,7 @@ def refused_name_cases():
     base = lf_saved(floor())
     cases = {}
     for name in (b"a/b", b"a<b", b"a:b", b'a"b', b"a?b", b"a=b", b"a;b", b"a`b", b"a\\b", b"a*b", b"*a/b",
-                 b"a|b", b"a,b", b"a\tb"):
+                 b"a|b", b"a,b", b"a\tb", b"a\\U+0041\\U+00fcx", b"a\\U+00FCb"):
         cases["cad saved, names an unused block named %r" % name.decode()] = crlf(renamed(base, b"LIB-06", name))
         cases["cad saved, names an inserted block named %r" % name.decode()] = crlf(renamed(base, b"CHAIR", name))
         cases["cad saved, names an unused block without its record named %r" % name.decode()] = crlf(
