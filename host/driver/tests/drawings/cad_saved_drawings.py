@@ -15,17 +15,30 @@ import sys
 import ezdxf
 
 
+def classes_in_order(text):
+    """The drawing's text with its class definitions in the order of their
+    names: ezdxf writes them in a set's order, which changes from run to run."""
+    start = text.find("  0\nCLASS\n")
+    if start < 0:
+        return text
+    end = text.index("  0\nENDSEC\n", start)
+    classes = text[start:end].split("  0\nCLASS\n")[1:]
+    return text[:start] + "".join("  0\nCLASS\n" + entry for entry in sorted(classes)) + text[end:]
+
+
 def saved(doc, crlf=True):
+    """The drawing's bytes as ezdxf writes them, in its code page (what that
+    cannot hold as \\U+ escapes)."""
     text = io.StringIO()
     doc.write(text)
-    return text.getvalue().replace("\n", "\r\n" if crlf else "\n").encode("utf-8")
+    return doc.encode(classes_in_order(text.getvalue()).replace("\n", "\r\n" if crlf else "\n"))
 
 
-def floor(change=None):
+def floor(change=None, version="R2010"):
     """A small floor: walls, a door and chairs inserted, a hatched column,
     a dimension, room names, a library of blocks nothing inserts, a sort
     table; `change(doc, msp)` adds its one thing."""
-    doc = ezdxf.new("R2010", setup=True)
+    doc = ezdxf.new(version, setup=True)
     doc.header["$INSUNITS"] = 4
     for name in ("WALL", "DOOR", "FURN", "COLU", "DIM", "TEXT"):
         doc.layers.add(name)

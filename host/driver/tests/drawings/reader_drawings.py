@@ -4,8 +4,10 @@ readers_agree.py): plain drawings as the light reading reads them, each with
 one of a list of hostile changes (header, layer table, handles, versions,
 line ends, sections, entities), drawings written as CAD programs write them
 (by ezdxf: blocks and inserts with attributes, hatches, dimensions, a sort
-table, CR LF line ends, in several versions), and random changes of single
-tags of both. The same drawings every time (fixed seeds).
+table, CR LF line ends, in several versions, and those of cad_saved_cases.py),
+and random changes of single tags of them: of any tag, and of the names,
+handles, flags and numbers of block records, blocks and entities. The same
+drawings every time (fixed seeds).
 
 Usage: reader_drawings.py FOLDER writes them into FOLDER as NAME.dxf.
 """
@@ -15,6 +17,14 @@ import random
 import sys
 
 import ezdxf
+
+import cad_saved_cases
+from cad_saved_drawings import classes_in_order
+
+# The runaway array inserts of cad_saved_cases.runaway_cases() among the
+# drawings: each reader walks them until it is stopped, so they wait for a
+# bound on what an array insert of nothing may cost.
+RUNAWAY_CASES = False
 
 
 def layer(handle, name, flags=0, color=7):
@@ -217,6 +227,7 @@ def entity_cases():
         "text escapes": text("107", "\\U+4E2D x"),
         "text rotation no number": text("107", "t", "nan"),
         "text no content": text("107", "x").replace("  1\nx\n", ""),
+        "text no height": text("107", "x").replace(" 40\n0.3\n", ""),
         "arc no radius": arc("107").replace(" 40\n0.9\n", ""),
         "circle radius negative": circle("107").replace(" 40\n0.25\n", " 40\n-1\n"),
         "point": POINT,
@@ -337,7 +348,7 @@ def cad_drawing(version, seed):
             msp.set_redraw_order((h, "%X" % (0x1000 + k)) for k, h in zip(order, handles))
     stream = io.StringIO()
     doc.write(stream)
-    return doc.encode(stream.getvalue())  # in the drawing's code page, what it cannot hold as \\U+ escapes
+    return doc.encode(classes_in_order(stream.getvalue()))  # in the drawing's code page, what it cannot hold as \\U+ escapes
 
 
 def cad_cases():
@@ -379,13 +390,53 @@ def mutated(text, rng):
     return b"\n".join(lines)
 
 
-def mutated_cases(bases, count, seed):
+# Values a change of a chosen tag puts in its place, by the kind of value
+# (besides the file's other values of its code).
+NAME_VALUES = (b"a/b", b"T\xc3\x9cR", b"\\U+0044OOR", b"\xe2\x84\xaaELVIN", b"chair", b"CHAIR ", b"", b"*U1",
+               b"NOWHERE", b"*Model_Space")
+HANDLE_VALUES = (b"0", b"", b"FFFFF", b"XYZ", b" 1A", b"-1")
+FLAG_VALUES = (b"0", b"1", b"2", b"-1", b"x", b"1x", b"01", b"1.0", b"nan", b"", b"65535", b"99999999999")
+NUMBER_VALUES = (b"0", b"-1", b"nan", b"inf", b"1e300", b"x", b"1.5x", b"", b"-0.0", b"1e-300")
+CHANGED_CODES = {2: NAME_VALUES, 3: NAME_VALUES, 8: NAME_VALUES, 5: HANDLE_VALUES, 330: HANDLE_VALUES,
+                 **dict.fromkeys((66, 70, 71, 280, 281, 72, 73), FLAG_VALUES),
+                 **dict.fromkeys((10, 20, 11, 21, 40, 41, 42, 43, 44, 45, 50, 210, 220, 230), NUMBER_VALUES)}
+OTHER_CODES = (b" 66", b" 67", b"210", b"1001", b"102", b"x", b"  2", b"  5", b"330", b" 70", b" 41")
+
+
+def tag_changed(text, rng):
+    """The drawing (as CAD programs write them, LF or CR LF line ends) with
+    one tag of a name, handle, flag or number of its block records, blocks
+    or entities changed: its value given one of the values above or one of
+    the file's other values of its code, its code changed, or the tag
+    removed or repeated."""
+    eol = b"\r\n" if b"\r\n" in text else b"\n"
+    lines = text.split(eol)
+    first = lines.index(b"BLOCK_RECORD")  # the block record table's name
+    last = lines.index(b"ENDSEC", lines.index(b"ENTITIES", first))
+    chosen = [k for k in range(first + 1, last - 1, 2) if int(lines[k]) in CHANGED_CODES]
+    k = rng.choice(chosen)
+    code = int(lines[k])
+    change = rng.randrange(10)
+    if change < 5:
+        lines[k + 1] = rng.choice(CHANGED_CODES[code])
+    elif change < 7:
+        lines[k + 1] = rng.choice([lines[m + 1] for m in chosen if int(lines[m]) == code])
+    elif change == 7:
+        lines[k] = rng.choice(OTHER_CODES)
+    elif change == 8:
+        del lines[k:k + 2]
+    else:
+        lines[k:k] = lines[k:k + 2]
+    return eol.join(lines)
+
+
+def mutated_cases(bases, count, seed, change=mutated, what="changed"):
     rng = random.Random(seed)
     names = sorted(bases)
     cases = {}
     for n in range(count):
         name = rng.choice(names)
-        cases["changed %d of %s" % (n, name)] = mutated(bases[name], rng)
+        cases["%s %d of %s" % (what, n, name)] = change(bases[name], rng)
     return cases
 
 
@@ -400,6 +451,12 @@ def drawings():
     cases.update(mutated_cases({"plain": encoded(drawing(ENTITIES + POINT))}, 60, 1))
     cases.update(mutated_cases({k: v for k, v in plain.items() if k.startswith(("version", "entity handle", "point handle"))}, 40, 2))
     cases.update(mutated_cases(cad, 60, 3))
+    cases.update(cad_saved_cases.drawings())
+    saved = cad_saved_cases.mutation_bases()
+    cases.update(mutated_cases(saved, 40, 4))
+    cases.update(mutated_cases(saved, 120, 5, tag_changed, "retagged"))
+    if RUNAWAY_CASES:
+        cases.update(cad_saved_cases.runaway_cases())
     return cases
 
 
