@@ -165,7 +165,8 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
 
         // The model in metres: the plan's far corner and its wall's inner face.
         double maxX = 0.0, maxY = 0.0, wallFace = -1.0;
-        for (const Json::Value& element : Parsed(Contents("model.json"))["elements"]) {
+        const Json::Value model = Parsed(Contents("model.json"));
+        for (const Json::Value& element : model["elements"]) {
             if (element["type"].asString() != "line")
                 continue;
             for (const char* end : {"begC", "endC"}) {
@@ -202,8 +203,8 @@ TEST_F(DrawingUnits, UnitsThatAreNoChoiceAreABadCommandLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
-        std::vector<std::string> args = c.arguments;
-        args.insert(args.end(), {"--log", Path("log.json")});
+        std::vector<std::string> args = {"--log", Path("log.json")};
+        args.insert(args.end(), c.arguments.begin(), c.arguments.end());
         const Outcome outcome = Run(args);
         EXPECT_EQ(outcome.code, 2);
         EXPECT_THAT(outcome.err, StartsWith(c.message));
