@@ -16,7 +16,8 @@ struct DxfImport {
     std::string reader;  // which of the converter's readers read it: "light", "plain" or "recovering"
     // The units the drawing was taken in ("mm", "cm", "dm", "m", "km", "in",
     // "ft", "yd") and where they came from: "header" ($INSUNITS), "default"
-    // (the header names none: millimetres) or "option" (ImportDxf's units).
+    // (the header names none, or units unknown: millimetres) or "option"
+    // (ImportDxf's units).
     // Empty when the converter names none.
     std::string units, unitsFrom;
     // What was converted spans [min x, min y, max x, max y], in metres; none
@@ -44,7 +45,8 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds = Defaul
 // {"reader": "plain", "drawing": {"units": "mm", "from": "header", "extent":
 // [x0, y0, x1, y1] or null}, "converted": ...} gives the reader, the units and
 // the extent, and the counts without the reader and the drawing
-// ({"converted": ...}). A summary without them is the counts as they are;
+// ({"converted": ...}). A summary that names no drawing gives no units, a
+// line that names no reader (an error) is kept whole as the counts;
 // InputError, naming the drawing, when its "drawing" cannot be read.
 DxfImport ReadDxfSummary(const std::string& summary, const std::string& dxfPath);
 
