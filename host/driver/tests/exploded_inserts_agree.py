@@ -23,14 +23,14 @@ import ezdxf
 # The converter, exploding every insert into the reader's copies with the
 # reader's own transforms when asked.
 RUN = """
-import runpy, sys
+import os, sys
 converter, drawing, plainly = sys.argv[1], sys.argv[2], sys.argv[3] == "plainly"
-module = runpy.run_path(converter, run_name="dxf_to_model")
+sys.path.insert(0, os.path.dirname(os.path.abspath(converter)))
+from dxfconvert import cli, inserts, recovering_reader
 if not plainly:
-    module["share_plane_transforms"].__code__ = (lambda: None).__code__
-    module["Converter"].explode_plainly = lambda self, insert, layer: False
-sys.argv = [converter, drawing]
-sys.exit(module["main"]())
+    recovering_reader.share_plane_transforms = lambda: None
+    inserts.explode_plainly = lambda converter, insert, layer: False
+sys.exit(cli.main([drawing]))
 """
 
 

@@ -4,8 +4,8 @@ is converted three ways, as the converter chooses (the light reading, the
 plain reading, the recovering reader, the first that vouches for the
 drawing), without the light reading, and by the recovering reader alone (the
 oracle). All three give the same model and the same counts, or all refuse
-the drawing. Each conversion runs in a fresh copy of the converter, as its
-own process would.
+the drawing. The conversions share one import of the converter, as a
+process converting drawing after drawing would; each keeps its own state.
 
 Usage: readers_agree.py CONVERTER [NAME-PART]: only the drawings whose name
 holds NAME-PART, when given. Exit status 0 when they agree, 1 otherwise.
@@ -16,29 +16,33 @@ import json
 import os
 import sys
 import tempfile
-import types
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawings"))
 import reader_drawings  # noqa: E402
 
 
 def converted(converter, path, readers):
-    """(exit status, model, summary as a dict) of the converter (its code) run
-    on the drawing with --readers=`readers`."""
-    module = types.ModuleType("dxf_to_model")
-    module.__file__ = converter.co_filename
-    exec(converter, module.__dict__)
-    saved = sys.argv, sys.stdout, sys.stderr
+    """(exit status, model, summary as a dict) of the converter (its command
+    line's main function) run on the drawing with --readers=`readers`."""
+    saved = sys.stdout, sys.stderr
     out, err = io.TextIOWrapper(io.BytesIO(), encoding="utf-8"), io.StringIO()
-    sys.argv = [module.__file__, "--readers=" + readers, path]
     sys.stdout, sys.stderr = out, err
     try:
-        status = module.main()
+        status = converter(["--readers=" + readers, path])
     finally:
-        sys.argv, sys.stdout, sys.stderr = saved
+        sys.stdout, sys.stderr = saved
     out.flush()
     lines = err.getvalue().splitlines()
     return status, out.detach().getvalue(), json.loads(lines[-1]) if lines else None
+
+
+def converter_of(script):
+    """The main function of the converter whose entry point is `script` (its
+    package beside it)."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(script)))
+    from dxfconvert.cli import main
+
+    return main
 
 
 def disagreement(results):
@@ -68,8 +72,7 @@ def main():
     if len(sys.argv) not in (2, 3):
         sys.stderr.write("usage: readers_agree.py CONVERTER [NAME-PART]\n")
         return 2
-    with open(sys.argv[1], encoding="utf-8") as f:
-        converter = compile(f.read(), sys.argv[1], "exec")
+    converter = converter_of(sys.argv[1])
     wanted = sys.argv[2] if len(sys.argv) == 3 else ""
     drawings = {name: data for name, data in reader_drawings.drawings().items() if wanted in name}
     failures, readers = [], collections.Counter()

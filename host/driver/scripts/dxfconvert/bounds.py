@@ -1,0 +1,47 @@
+"""The most one drawing may make, and what a part of it makes."""
+
+# Nested blocks deeper than this are not exploded (and counted).
+MAX_BLOCK_DEPTH = 32
+# The most a drawing may make, inserts and array inserts multiplied out, each
+# entity counted as what it becomes: elements (a hatch as its fills; the
+# add-on's bound on the objects one run may place), the points of their
+# polylines and fills (vertices and points along curves), and the characters
+# of their texts.
+MAX_ENTITIES = 1000000
+MAX_POINTS = 5000000
+MAX_CHARACTERS = 20000000
+# The coarsest a curve is flattened, as a part of its size (where 1 mm is finer).
+CURVE_TOLERANCE = 1e-9
+
+
+class Size:
+    """What a part of a drawing becomes: elements, points of their polylines and
+    fills, characters of their texts."""
+
+    __slots__ = ("entities", "points", "characters")
+
+    def __init__(self, entities=0, points=0, characters=0):
+        self.entities, self.points, self.characters = entities, points, characters
+
+    def add(self, other, times=1):
+        self.entities += times * other.entities
+        self.points += times * other.points
+        self.characters += times * other.characters
+
+    def plus(self, other, times=1):
+        total = Size(self.entities, self.points, self.characters)
+        total.add(other, times)
+        return total
+
+    def refusal(self):
+        """Why a drawing of this size is not imported, or None."""
+        if self.entities > MAX_ENTITIES:
+            return "its blocks and array inserts would explode into %d entities, more than the %d imported at most" % (
+                self.entities, MAX_ENTITIES)
+        if self.points > MAX_POINTS:
+            return "its polylines and fills would hold %d points, more than the %d imported at most" % (
+                self.points, MAX_POINTS)
+        if self.characters > MAX_CHARACTERS:
+            return "its texts would hold %d characters, more than the %d imported at most" % (
+                self.characters, MAX_CHARACTERS)
+        return None

@@ -1,0 +1,64 @@
+"""Which reading reads a drawing: the light reading where it vouches for the
+whole file, else the plain reading where it does, else the recovering
+reader alone. Each gives the same model or the same refusal."""
+import gc
+
+from . import light_reader
+from .converter import Converter
+from .entity_readers import Plain
+from .errors import Refused, Unvouched
+
+# The readers a drawing may be read by, in the order they are tried, by the
+# option --readers (for the tests): all of them, all but the light reading,
+# or the recovering reader alone.
+READERS = ("light", "plain", "recovering")
+READER_CHOICES = {"all": READERS, "no-light": READERS[1:], "recovering": READERS[2:]}
+
+
+def convert_drawing(filename, readers=READERS, scale=None):
+    """The drawing converted (a Converter), its reader's auditor and the name
+    of the reader that read it; Refused when the file is empty. `readers`
+    names the readers that may be tried, in that order, the recovering reader
+    always last (the tests compare them); `scale`: metres per drawing unit
+    where the header's units are not taken."""
+    with open(filename, "rb") as f:
+        data = f.read()
+    if not data.strip():
+        raise Refused("no readable drawing: the file is empty")
+    if "light" in readers:
+        try:
+            doc, auditor, entities = light_reader.read(data)
+            return converted(doc, entities, (), scale), auditor, "light"
+        except Unvouched:  # found at any entity: the conversion so far is dropped
+            pass
+    from . import recovering_reader
+
+    recovering_reader.load()
+    if "plain" in readers:
+        from . import plain_reader
+
+        try:
+            doc, auditor, entities = plain_reader.read(data)
+        except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
+            pass
+        else:
+            return converted(doc, entities, entities, scale), auditor, "plain"
+    doc, auditor = recovering_reader.read(data)
+    gc.collect(0)  # what reading the whole file left behind, before what it read is frozen (see converted())
+    modelspace = doc.modelspace()
+    return converted(doc, modelspace, modelspace, scale), auditor, "recovering"
+
+
+def converted(doc, entities, modelspace, scale):
+    """The Converter of the drawing, its model space's `entities` (some of
+    them Plain) converted in order; `modelspace`: all of them."""
+    # What was read is kept to the end: the cycle collector looks only at
+    # what the conversion makes (exploded copies of block entities hold cycles).
+    gc.freeze()
+    converter = Converter(doc, modelspace, scale)
+    for entity in entities:
+        if isinstance(entity, Plain):
+            converter.convert_plain(entity)
+        else:
+            converter.convert(entity)
+    return converter

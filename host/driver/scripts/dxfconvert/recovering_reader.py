@@ -1,0 +1,138 @@
+"""The recovering reader (ezdxf's), which reads whatever the fast readings
+cannot: imported only for a drawing that needs it, so that one that needs
+none of it is converted without the import's start-up. Its own choices are
+replaced where the host reads a drawing otherwise: the text encoding (see
+vouch.drawing_encoding()), the entities its audit removes (counted, never
+dropped unseen), and the transform of an entity's plane, shared between the
+inserts that place it alike."""
+import contextlib
+import gc
+import io
+import json
+import struct
+import sys
+from collections import Counter
+
+
+def load():
+    """Imports ezdxf and puts the converter's choices in place of the
+    reader's own, once; exit status 3 when it cannot be imported."""
+    global recover, RemovalCounter
+    if "RemovalCounter" in globals():
+        return
+    try:
+        from ezdxf import recover
+        from ezdxf.audit import Auditor
+    except ImportError as missing:  # reported, not a traceback
+        report_missing_reader(missing)
+        sys.exit(3)
+
+    from .vouch import drawing_encoding
+
+    RemovalCounter = removal_counter(Auditor)
+    share_plane_transforms()
+    # The reader's own choices are replaced: it reads a drawing of 2007 or later
+    # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
+    recover.detect_encoding = drawing_encoding
+    recover.Auditor = RemovalCounter
+
+
+def report_missing_reader(missing):
+    """Says on standard error that ezdxf cannot be imported, and why."""
+    sys.stderr.write(json.dumps({"error": "python3-ezdxf is not installed: " + str(missing)}) + "\n")
+
+
+def read(data):
+    """The drawing of the file's bytes, as the recovering reader reads it, and
+    its auditor (which counts what it removed)."""
+    load()
+    return recover.read(io.BytesIO(data))
+
+
+# The modules of ezdxf's entities that transform an entity's plane (its OCS)
+# as an insert places a copy of it (see share_plane_transforms()).
+PLANE_TRANSFORMING = ("arc", "circle", "lwpolyline", "polyline", "solid", "text", "polygon")
+
+
+def share_plane_transforms():
+    """Makes the reader's transform of an entity's plane (OCSTransform) share
+    what does not depend on where an insert puts the entity: its planes before
+    and after, and an arc's angles, depend only on the plane and the insert's
+    turn and scale (the transform matrix less its translation), and are
+    worked out once for each of these (told apart by their exact bits, signed
+    zeros included) and kept: the same numbers as working them out each
+    time. The doors, chairs and room tags of a plan are inserted thousands
+    of times at a few turns."""
+    import ezdxf.entities
+    from ezdxf.math.transformtools import OCSTransform
+
+    pack = struct.Struct("<12d").pack
+    pack_angles = struct.Struct("<2d").pack
+
+    class SharedPlaneTransform(OCSTransform):
+        planes = {}  # the plane and the matrix less its translation: (old OCS, new OCS, uniform scaling, arcs)
+
+        def __init__(self, extrusion=None, m=None):
+            try:
+                x, y, z = extrusion
+                a = tuple(m)
+                key = pack(x, y, z, a[0], a[1], a[2], a[4], a[5], a[6], a[8], a[9], a[10])
+            except Exception:  # no plane or no matrix given, or not as numbers: worked out each time
+                super().__init__(extrusion, m)
+                self.arcs = {}
+                return
+            shared = self.planes.get(key)
+            if shared is None:
+                super().__init__(extrusion, m)
+                self.planes[key] = (self.old_ocs, self.new_ocs, self.scale_uniform, {})
+                self.arcs = self.planes[key][3]
+            else:
+                self.m = m
+                self._reset_ocs(*shared[:3])
+                self.arcs = shared[3]
+
+        def transform_ccw_arc_angles_deg(self, start, end):
+            key = pack_angles(start, end)
+            angles = self.arcs.get(key)
+            if angles is None:
+                angles = self.arcs[key] = super().transform_ccw_arc_angles_deg(start, end)
+            return angles
+
+    for name in PLANE_TRANSFORMING:
+        module = getattr(ezdxf.entities, name, None)
+        if module is not None and getattr(module, "OCSTransform", None) is not None:
+            module.OCSTransform = SharedPlaneTransform
+
+
+def removal_counter(auditor):
+    """The reader's auditor (the class `auditor`), counting the drawing's
+    entities it removes (an insert naming a missing block, a spline without
+    points, ...) by type."""
+    from ezdxf.entities import DXFGraphic
+
+    class RemovalCounter(auditor):
+        def __init__(self, doc):
+            super().__init__(doc)
+            self.removed_entities = {}
+
+        def trash(self, entity):
+            if entity is not None and entity.is_alive and isinstance(entity, DXFGraphic):
+                self.removed_entities[id(entity)] = entity.dxftype()
+            super().trash(entity)
+
+        def removed(self):
+            return Counter(self.removed_entities.values())
+
+    return RemovalCounter
+
+
+@contextlib.contextmanager
+def collector_paused():
+    """The cycle collector off for a while (as it was after it)."""
+    enabled = gc.isenabled()
+    gc.disable()
+    try:
+        yield
+    finally:
+        if enabled:
+            gc.enable()

@@ -1,0 +1,63 @@
+"""A DXF file's tags as group codes and raw values, and where its structures
+(sections, entities, table records, ...) start and end."""
+from itertools import islice
+
+
+def file_tags(data):
+    """The group codes and raw values of the file's tags, as the recovering
+    reader's loader yields them: comments dropped, up to EOF."""
+    # CR LF line ends throughout: split at them (each value's one CR goes),
+    # without a copy of the file.
+    crlf = b"\r" in data and b"\r\r" not in data and data.count(b"\n") == data.count(b"\r\n")
+    lines = data.split(b"\r\n" if crlf else b"\n")
+    if lines and lines[-1] == b"":
+        lines.pop()
+    if len(lines) % 2:  # a group code without a value ends the tags
+        int(lines.pop())
+    codes = list(map(int, islice(lines, 0, None, 2)))
+    values = lines[1::2]
+    del lines  # the code lines, as bytes
+    if crlf:
+        if values and values[-1].endswith(b"\r"):  # the last line, without a line end
+            values[-1] = values[-1].rstrip(b"\r")
+    elif b"\r" in data:
+        values = [v.rstrip(b"\r") for v in values]
+    if 999 in codes:
+        kept = [k for k, code in enumerate(codes) if code != 999]
+        codes, values = [codes[k] for k in kept], [values[k] for k in kept]
+    end = 0
+    while True:
+        try:
+            end = values.index(b"EOF", end) + 1
+        except ValueError:
+            break
+        if codes[end - 1] == 0:
+            del codes[end:], values[end:]
+            break
+    return codes, values
+
+
+def tag_lines(codes, values, begin, end):
+    """Tags as the file's lines."""
+    if begin >= end:
+        return b""
+    lines = [b""] * (2 * (end - begin) + 1)
+    lines[0:-1:2] = map(b"%d".__mod__, codes[begin:end])
+    lines[1::2] = values[begin:end]
+    return b"\n".join(lines)
+
+
+def sections_named(codes, values, starts, sections, name, exactly=False):
+    """The sections (by their structures' numbers, of `sections`) whose name
+    is `name`: written in any case and with spaces around it, or `exactly`
+    as `name`."""
+    def named(value):
+        return value == name if exactly else value.strip().upper() == name
+
+    return [i for i in sections if starts[i] + 1 < len(codes) and codes[starts[i] + 1] == 2
+            and named(values[starts[i] + 1])]
+
+
+def structure_end(codes, starts, i):
+    """Where the tags of structure i (starting at starts[i]) end."""
+    return starts[i + 1] if i + 1 < len(starts) else len(codes)

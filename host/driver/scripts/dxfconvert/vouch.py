@@ -1,0 +1,168 @@
+"""The one place that says whether a fast reading may read a drawing as the
+recovering reader reads it: its version, its handles, its text encoding and
+escapes, its names (compared and checked as the reader compares and checks
+them) and its flags. Each check applies the reader's own rule, or raises
+Unvouched so that the drawing goes to the next reader."""
+from .errors import Unvouched
+from .tags import structure_end
+
+# The reader's encoding of a drawing before 2007 that names no code page, and
+# the version from which a drawing's texts are UTF-8.
+DEFAULT_ENCODING = "cp1252"
+DXF2007 = "AC1021"
+# The versions whose entities the plain reading reads as the recovering
+# reader does: 2000 and later (the reader reads those of other versions, and
+# of a drawing whose version it cannot make out, as those of 1992 and
+# before, or upgrades them); the light reading takes those whose texts are
+# UTF-8.
+PLAIN_VERSIONS = frozenset(("AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"))
+LIGHT_VERSIONS = frozenset(("AC1021", "AC1024", "AC1027", "AC1032"))
+# Characters the reader refuses in a table name (a layer's, a block's), and
+# in a layer name also control characters (and spaces at its ends, which it
+# may trim).
+INVALID_NAME_CHARACTERS = frozenset('<>/\\":;?*=`')
+UNSAFE_LAYER_NAME = INVALID_NAME_CHARACTERS | frozenset(map(chr, range(32)))
+
+
+def version(value, versions):
+    """The version $ACADVER gives (raw bytes, or None), where it is one of
+    `versions` as written (a version written with spaces is left to the
+    reader); Unvouched otherwise."""
+    if value is None:
+        raise Unvouched()
+    text = value.decode(DEFAULT_ENCODING)
+    if text not in versions:
+        raise Unvouched()
+    return text
+
+
+def drawing_encoding(tags):
+    """The encoding of a drawing's texts, from its raw tags: UTF-8 for a
+    drawing of 2007 or later whatever $DWGCODEPAGE says or omits, else the code
+    page $DWGCODEPAGE names (1252 when it names none). The recovering reader
+    is given the same rule."""
+    codepage = found = wanted = None
+    for code, value in tags:
+        if code == 9:
+            wanted = value
+        elif code == 3 and wanted == b"$DWGCODEPAGE":
+            codepage, wanted = value.decode(DEFAULT_ENCODING), None
+        elif code == 1 and wanted == b"$ACADVER":
+            found, wanted = value.decode(DEFAULT_ENCODING).strip(), None
+        if found is not None and (found >= DXF2007 or codepage is not None):
+            break
+    if found is not None and found >= DXF2007:
+        return "utf8"
+    if not codepage:
+        return DEFAULT_ENCODING
+    from ezdxf.tools.codepage import toencoding
+
+    return toencoding(codepage)
+
+
+def has_escapes(data):
+    """Whether the file may hold \\U+XXXX escapes, which the reader decodes in its texts."""
+    return b"\\U+" in data or b"\\u+" in data
+
+
+def structure_handles(codes, values, starts, structure):
+    """The handles of the file's structures (entities, objects, table records,
+    blocks: what the reader keeps by handle), as the reader finds each: the
+    first tag of code 5 or 105 before its first subclass marker; other tags of
+    code 5 (the sort handles of a sort table, data) are none. Written alike
+    but for case and spaces, which the reader may not tell apart. Unvouched
+    for a handle inside application data."""
+    handles = []
+    n = len(codes)
+    for i, a in enumerate(starts):
+        k = a + 1
+        if k < n and (codes[k] == 5 or codes[k] == 105):
+            handles.append(values[k].strip().upper())
+            continue
+        if structure[i] == b"SECTION":  # the header's values are no structures
+            continue
+        for k in range(k, structure_end(codes, starts, i)):
+            code = codes[k]
+            if code == 5 or code == 105:
+                handles.append(values[k].strip().upper())
+                break
+            if code == 102:
+                raise Unvouched()
+            if code == 100 or code == 101 or code >= 1000:
+                break
+    return handles
+
+
+def handles(found):
+    """The set of the handles `found`, where the reader keeps each as it is
+    written: none given twice (which the reader mends) and none 0 (its
+    database's "none"); Unvouched otherwise."""
+    unique = set(found)
+    if len(unique) != len(found) or b"0" in unique:
+        raise Unvouched()
+    return unique
+
+
+def entity_handle(value):
+    """An entity's handle, as text, where the reader reads it as a number; Unvouched otherwise."""
+    try:
+        int(value, 16)
+    except ValueError:
+        raise Unvouched()
+    return value.decode("ascii")
+
+
+def attributes_follow(value):
+    """Whether an insert's group 66 makes the reader link the entities after
+    it (ATTRIB ... SEQEND) to it: any value other than 0; Unvouched for one
+    that is no whole number."""
+    try:
+        return int(value) != 0
+    except ValueError:
+        raise Unvouched()
+
+
+def reader_name(raw, encoding):
+    """A name as the reader reads it: decoded, its \\U+XXXX escapes too."""
+    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
+
+    text = raw.decode(encoding, "surrogateescape")
+    return decode_dxf_unicode(text) if has_dxf_unicode(text) else text
+
+
+def name_key(raw, encoding):
+    """The key by which the reader tells names apart: the name as it reads
+    it, its case folded (the whole Unicode name's, not only ASCII letters).
+    Spaces at the ends are dropped, so that a name written with them is
+    never told apart from one without (which only keeps more blocks)."""
+    if raw.isascii() and b"\\" not in raw:
+        return raw.strip().lower().decode("ascii")
+    return reader_name(raw.strip(), encoding).strip().lower()
+
+
+def plain_block_name(raw):
+    """The key of a block's name where the reader takes the name as it is
+    written and every spelling the reader takes for it is told by name_key():
+    plain ASCII without escapes, which the reader accepts (no character it
+    refuses, after a leading "*"); None for any other name."""
+    name = raw.strip()
+    if not name or not raw.isascii() or name != raw:
+        return None
+    text = name.decode("ascii")
+    if not INVALID_NAME_CHARACTERS.isdisjoint(text[1:] if text.startswith("*") else text):
+        return None
+    if any(ord(c) < 32 for c in text):
+        return None
+    return text.lower()
+
+
+def layer_names(names):
+    """Layer names (decoded) as the reader takes them: none empty, none with
+    spaces at its ends or characters it refuses, none twice in any case;
+    Unvouched otherwise."""
+    seen = set()
+    for name in names:
+        if not name or name != name.strip() or not UNSAFE_LAYER_NAME.isdisjoint(name) or name.lower() in seen:
+            raise Unvouched()
+        seen.add(name.lower())
+    return seen
