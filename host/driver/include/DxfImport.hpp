@@ -4,24 +4,65 @@
 // python3-ezdxf) into the model format.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace driver {
 
 struct DxfImport {
-    std::string model;    // the model file's text
-    std::string counts;   // the converter's counts: entities converted and those it could not map, by type
-    std::string reader;   // which of the converter's readers read it: "light", "plain" or "recovering"
-    std::string drawing;  // the drawing's units and extent: {"units": "mm", "from": "header", "extent": [...]}
+    std::string model;   // the model file's text
+    std::string counts;  // the converter's counts: entities converted and those it could not map, by type
+    std::string reader;  // which of the converter's readers read it: "light", "plain" or "recovering"
+    // The units the drawing was taken in ("mm", "cm", "dm", "m", "km", "in",
+    // "ft", "yd") and where they came from: "header" ($INSUNITS), "default"
+    // (the header names none, or units unknown: millimetres) or "option"
+    // (ImportDxf's units).
+    // Empty when the converter names none.
+    std::string units, unitsFrom;
+    // What was converted spans [min x, min y, max x, max y], in metres; none
+    // when nothing was.
+    std::optional<std::array<double, 4>> extent;
 };
 
 // How long the converter may run before it is stopped (the driver's
 // --dxf-time-limit).
 constexpr double DefaultDxfTimeLimitSeconds = 180.0;
 
-// Converts the drawing; throws InputError when the converter cannot run,
-// refuses the file or runs past the time limit. The file name is handed to the
-// converter as an argument, never through a shell.
-DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds = DefaultDxfTimeLimitSeconds);
+// The units a drawing may be said to be in, over its header (the driver's
+// --dxf-units): "mm", "cm", "m", "in" or "ft".
+bool IsDxfUnitsChoice(const std::string& units);
+
+// Converts the drawing, in `units` (IsDxfUnitsChoice) when they are given,
+// else in those its header names; throws InputError when the units are no
+// choice, the converter cannot run, refuses the file or runs past the time
+// limit. The file name is handed to the converter as an argument, never
+// through a shell.
+DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds = DefaultDxfTimeLimitSeconds,
+                    const std::string& units = std::string());
+
+// The converter's summary, the last line it writes to standard error:
+// {"reader": "plain", "drawing": {"units": "mm", "from": "header", "extent":
+// [x0, y0, x1, y1] or null}, "converted": ...} gives the reader, the units and
+// the extent, and the counts without the reader and the drawing
+// ({"converted": ...}). A summary that names no drawing gives no units, a
+// line that names no reader (an error) is kept whole as the counts;
+// InputError, naming the drawing, when its "drawing" cannot be read.
+DxfImport ReadDxfSummary(const std::string& summary, const std::string& dxfPath);
+
+// A building plan's larger side is at least this long and at most
+// PlausiblePlanMaxMetres; a drawing outside that was most likely taken in the
+// wrong units.
+constexpr double PlausiblePlanMinMetres = 1.0;
+constexpr double PlausiblePlanMaxMetres = 10000.0;
+
+// The drawing's extent as the log gives it: "54.2 x 30.1 m" (width x depth),
+// "none" when nothing was converted.
+std::string DxfExtentText(const DxfImport& drawing);
+
+// Why the drawing's extent is no building plan's (its larger side under
+// PlausiblePlanMinMetres or over PlausiblePlanMaxMetres), naming the units
+// taken; empty when it is one's or nothing was converted.
+std::string DxfUnitsWarning(const DxfImport& drawing);
 
 }  // namespace driver

@@ -16,7 +16,7 @@ namespace driver {
 const char* const CommandLineUsage =
     "usage: zarvo-driver [--model in.json | --dxf drawing.dxf] [--script session.json] [--out-model out.json] [--log log.json]\n"
     "                    [--svg plan.svg] [--sandbox DIR] [--user NAME] [--executable WINPATH] [--no-addon-files]\n"
-    "                    [--data DIR] [--ui ui.json] [--dxf-time-limit SECONDS]\n"
+    "                    [--data DIR] [--ui ui.json] [--dxf-time-limit SECONDS] [--dxf-units mm|cm|m|in|ft]\n"
     "Runs the add-on in the headless host on the model with the scripted user's actions and writes the\n"
     "resulting model, the log and the plan picture (and beside it plan.<view>.svg for each view picture\n"
     "the script asks for), and with --ui every built palette, dialog and tab page with its items (and beside\n"
@@ -25,6 +25,9 @@ const char* const CommandLineUsage =
     "or an output that is an input (but --out-model over --model), or whose folder refuses a new file, are bad\n"
     "input: nothing runs or is written.\n"
     "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
+    "A drawing is taken in the units its header names (none: millimetres), or in those --dxf-units names; the\n"
+    "log gives the units and the drawing's extent, and a warning, also on standard error, when its larger side\n"
+    "is under 1 m or over 10 km.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
     "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
     "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";
@@ -40,8 +43,9 @@ struct Arguments {
 // Returns false, with a message, for a bad command line.
 bool ParseArguments(const std::vector<std::string>& args, Arguments& arguments, std::string& error)
 {
-    static const char* const withValue[] = {"--model",   "--dxf",  "--script",     "--out-model", "--log", "--svg",
-                                            "--sandbox", "--user", "--executable", "--data",      "--ui",  "--dxf-time-limit"};
+    static const char* const withValue[] = {"--model",    "--dxf",  "--script",     "--out-model", "--log", "--svg",
+                                            "--sandbox",  "--user", "--executable", "--data",      "--ui",  "--dxf-time-limit",
+                                            "--dxf-units"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--no-addon-files") {
@@ -69,6 +73,17 @@ bool ParseArguments(const std::vector<std::string>& args, Arguments& arguments, 
         arguments.dxfTimeLimit = std::strtod(text, &end);
         if (end == text || *end != '\0' || errno != 0 || !std::isfinite(arguments.dxfTimeLimit) || arguments.dxfTimeLimit <= 0) {
             error = "--dxf-time-limit needs a number of seconds greater than 0";
+            return false;
+        }
+    }
+    const auto units = arguments.values.find("--dxf-units");
+    if (units != arguments.values.end()) {
+        if (!IsDxfUnitsChoice(units->second)) {
+            error = "--dxf-units needs mm, cm, m, in or ft";
+            return false;
+        }
+        if (arguments.values.count("--dxf") == 0) {
+            error = "--dxf-units needs --dxf";
             return false;
         }
     }
@@ -187,13 +202,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         std::string model = modelPath.empty() ? std::string("{}") : ReadTextFile(modelPath);
         DxfImport drawing;
         if (!dxfPath.empty()) {
-            drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit);
+            drawing = ImportDxf(dxfPath, arguments.dxfTimeLimit, Value(arguments, "--dxf-units"));
             modelPath = dxfPath;
             model = std::move(drawing.model);
         }
         Session session(options);
-        if (!dxfPath.empty())
+        if (!dxfPath.empty()) {
             session.NoteAction("dxf import", {{"file", dxfPath}, {"counts", drawing.counts}});
+            if (!drawing.units.empty()) {
+                session.NoteAction("dxf units",
+                                   {{"units", drawing.units}, {"from", drawing.unitsFrom}, {"extent", DxfExtentText(drawing)}});
+                const std::string warning = DxfUnitsWarning(drawing);
+                if (!warning.empty()) {
+                    session.Host().GetLog().Add({"note", dxfPath + ": " + warning, {{"warning", "dxf units"}}});
+                    err << "zarvo-driver: warning: " << dxfPath << ": " << warning << "\n";
+                }
+            }
+        }
         try {
             session.LoadModel(model);
         } catch (const InputError& e) {

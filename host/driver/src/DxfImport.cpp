@@ -1,13 +1,18 @@
 #include "DxfImport.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.hpp"
 #include "InputError.hpp"
+#include "JsonIn.hpp"
 
 namespace driver {
 namespace {
@@ -36,36 +41,137 @@ std::string LastLine(std::string text)
     return text;
 }
 
-// The converter's summary split into the reader it names first, the
-// drawing's units and extent it gives second, and the counts without them
-// (what the log keeps): {"reader": "plain", "drawing": {...}, "converted": ...}
-// gives "plain", {...} and {"converted": ...}.
-void SplitReader(DxfImport& result)
+// The end of the list or object that starts at `start` (brackets within its
+// texts passed over); npos when it does not end.
+std::size_t ValueEnd(const std::string& text, std::size_t start)
 {
-    const std::string head = "{\"reader\": \"";
-    if (result.counts.compare(0, head.size(), head) != 0)
-        return;
-    const std::size_t end = result.counts.find("\", ", head.size());
-    if (end == std::string::npos)
-        return;
-    result.reader = result.counts.substr(head.size(), end - head.size());
-    std::string rest = result.counts.substr(end + 3);
-    const std::string drawing = "\"drawing\": {";
-    if (rest.compare(0, drawing.size(), drawing) == 0) {
-        // The drawing's member holds no braces of its own but its object's.
-        const std::size_t close = rest.find('}');
-        if (close != std::string::npos && rest.compare(close + 1, 2, ", ") == 0) {
-            result.drawing = rest.substr(drawing.size() - 1, close + 2 - drawing.size());
-            rest = rest.substr(close + 3);
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
         }
     }
-    result.counts = "{" + rest;
+    return std::string::npos;
+}
+
+// The converter's "drawing": {"units": "mm", "from": "header", "extent": [x0, y0, x1, y1] or null}.
+void ReadDrawing(const std::string& text, DxfImport& result)
+{
+    const JsonDocument document(text, "drawing");
+    JsonObject drawing = document.Root().Object();
+    result.units = drawing.Need("units").String();
+    result.unitsFrom = drawing.Need("from").String();
+    const JsonValue extent = drawing.Need("extent");
+    if (!extent.IsNull()) {
+        const std::vector<JsonValue> corners = extent.Numbers(4, 4);
+        result.extent = std::array<double, 4>{corners[0].Number(), corners[1].Number(), corners[2].Number(), corners[3].Number()};
+    }
 }
 
 }  // namespace
 
-DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
+DxfImport ReadDxfSummary(const std::string& summary, const std::string& dxfPath)
 {
+    DxfImport result;
+    result.counts = summary;
+    const std::string head = "{\"reader\": \"";
+    if (summary.compare(0, head.size(), head) != 0)
+        return result;
+    const std::size_t end = summary.find("\", ", head.size());
+    if (end == std::string::npos)
+        return result;
+    result.reader = summary.substr(head.size(), end - head.size());
+    std::string rest = summary.substr(end + 3);
+    const std::string drawing = "\"drawing\": ";
+    if (rest.compare(0, drawing.size(), drawing) == 0) {
+        const std::size_t valueEnd = ValueEnd(rest, drawing.size());
+        if (valueEnd == std::string::npos || rest.compare(valueEnd, 2, ", ") != 0)
+            throw InputError(dxfPath + ": the converter's summary could not be read: " + summary);
+        try {
+            ReadDrawing(rest.substr(drawing.size(), valueEnd - drawing.size()), result);
+        } catch (const InputError& e) {
+            throw InputError(dxfPath + ": the converter's summary could not be read: " + e.what());
+        }
+        rest.erase(0, valueEnd + 2);
+    }
+    result.counts = "{" + rest;
+    return result;
+}
+
+namespace {
+
+// The units by name, as the warning names them.
+std::string UnitsName(const std::string& units)
+{
+    static const std::map<std::string, std::string> names = {
+        {"mm", "millimetres"}, {"cm", "centimetres"}, {"dm", "decimetres"}, {"m", "metres"},
+        {"km", "kilometres"},  {"in", "inches"},      {"ft", "feet"},       {"yd", "yards"},
+    };
+    const auto it = names.find(units);
+    return it == names.end() ? "\"" + units + "\"" : it->second;
+}
+
+std::string Metres(double metres)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", metres);
+    return text;
+}
+
+}  // namespace
+
+bool IsDxfUnitsChoice(const std::string& units)
+{
+    for (const char* choice : {"mm", "cm", "m", "in", "ft"})
+        if (units == choice)
+            return true;
+    return false;
+}
+
+std::string DxfExtentText(const DxfImport& drawing)
+{
+    if (!drawing.extent)
+        return "none";
+    const std::array<double, 4>& e = *drawing.extent;
+    return Metres(e[2] - e[0]) + " x " + Metres(e[3] - e[1]) + " m";
+}
+
+std::string DxfUnitsWarning(const DxfImport& drawing)
+{
+    if (!drawing.extent)
+        return std::string();
+    const std::array<double, 4>& e = *drawing.extent;
+    const double side = std::max(e[2] - e[0], e[3] - e[1]);
+    std::string size;
+    if (side < PlausiblePlanMinMetres)
+        size = "smaller than a building plan (its larger side under " + Metres(PlausiblePlanMinMetres) + " m)";
+    else if (side > PlausiblePlanMaxMetres)
+        size = "larger than a building plan (its larger side over " + Metres(PlausiblePlanMaxMetres) + " m)";
+    else
+        return std::string();
+    const std::string from = drawing.unitsFrom == "header"    ? "as its header says"
+                             : drawing.unitsFrom == "default" ? "as its header names no units"
+                             : drawing.unitsFrom == "option"  ? "as --dxf-units says"
+                                                              : "from \"" + drawing.unitsFrom + "\"";
+    return "taken in " + UnitsName(drawing.units) + " (" + from + "), the drawing is " + DxfExtentText(drawing) + ", " + size +
+           "; if it is drawn in other units, --dxf-units names them";
+}
+
+DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds, const std::string& units)
+{
+    if (!units.empty() && !IsDxfUnitsChoice(units))
+        throw InputError("\"" + units + "\": no drawing units (mm, cm, m, in or ft)");
     if (!std::filesystem::is_regular_file(dxfPath))
         throw InputError(dxfPath + ": no such drawing");
     // The converter's output goes to files of a fresh private folder.
@@ -74,8 +180,13 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
         throw InputError("no temporary folder for the DXF converter");
     const std::string out = folder + "/model.json", err = folder + "/messages.txt";
     // -I: no user site packages, no PYTHON* variables.
-    const ChildRun run = RunChild({Python, "-I", ZARVO_DXF_CONVERTER, dxfPath}, out, err, timeLimitSeconds);
-    DxfImport result{ReadAll(out), LastLine(ReadAll(err)), {}, {}};
+    std::vector<std::string> command = {Python, "-I", ZARVO_DXF_CONVERTER};
+    if (!units.empty())
+        command.push_back("--units=" + units);
+    command.push_back(dxfPath);
+    const ChildRun run = RunChild(command, out, err, timeLimitSeconds);
+    std::string model = ReadAll(out);
+    const std::string summary = LastLine(ReadAll(err));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     const std::string refused = dxfPath + ": the drawing could not be converted: ";
@@ -87,8 +198,9 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds)
         throw InputError(refused + "the converter ran past the time limit of " + limit.str() + " s and was stopped");
     }
     if (!run.exited || run.exitCode != 0)
-        throw InputError(refused + (result.counts.empty() ? std::string("the converter stopped") : result.counts));
-    SplitReader(result);
+        throw InputError(refused + (summary.empty() ? std::string("the converter stopped") : summary));
+    DxfImport result = ReadDxfSummary(summary, dxfPath);
+    result.model = std::move(model);
     return result;
 }
 

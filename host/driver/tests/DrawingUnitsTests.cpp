@@ -1,0 +1,279 @@
+// A drawing is taken in the units its header names (none: millimetres) or in
+// those --dxf-units names; the log names them and the drawing's extent in
+// metres, and warns, as standard error does, of an extent no building plan
+// has (a plan drawn in metres under a millimetre header is 1,000 times too
+// small). The command line runs in process with the program's add-on (a
+// no-op one, registered by OutputCreationTests.cpp).
+#include <gmock/gmock.h>
+
+#include <json/reader.h>
+#include <json/value.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.hpp"
+#include "DxfImport.hpp"
+#include "InputError.hpp"
+#include "Sandbox.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string Number(double value)
+{
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    return text.str();
+}
+
+std::string Line(int handle, double x0, double y0, double x1, double y1)
+{
+    return "  0\nLINE\n  5\n" + std::to_string(handle) + "\n100\nAcDbEntity\n  8\nWALL\n100\nAcDbLine\n 10\n" + Number(x0) +
+           "\n 20\n" + Number(y0) + "\n 30\n0.0\n 11\n" + Number(x1) + "\n 21\n" + Number(y1) + "\n 31\n0.0\n";
+}
+
+// A plan `width` x `depth` in the drawing's units, its south wall 0.2 of
+// them thick, under a header whose $INSUNITS is `insunits` (none: -1).
+std::string Plan(double width, double depth, int insunits)
+{
+    std::string header = "  9\n$ACADVER\n  1\nAC1024\n";
+    if (insunits >= 0)
+        header += "  9\n$INSUNITS\n 70\n" + std::to_string(insunits) + "\n";
+    const std::string entities = width == 0.0 ? std::string()
+                                              : Line(101, 0, 0, width, 0) + Line(102, 0, 0.2, width, 0.2) +
+                                                    Line(103, 0, depth, width, depth) + Line(104, 0, 0, 0, depth) +
+                                                    Line(105, width, 0, width, depth);
+    return "  0\nSECTION\n  2\nHEADER\n" + header +
+           "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n100\nAcDbSymbolTable\n 70\n     1\n"
+           "  0\nLAYER\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\nWALL\n 70\n0\n 62\n7\n  6\n"
+           "Continuous\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" +
+           entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+Json::Value Parsed(const std::string& text)
+{
+    Json::Value value;
+    std::string errors;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors;
+    return value;
+}
+
+class DrawingUnits : public testing::Test {
+protected:
+    ~DrawingUnits() override { driver::RemoveFolder(folder); }
+
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+    std::string Contents(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    struct Outcome {
+        int code = -1;
+        std::string err;
+    };
+
+    Outcome Run(const std::vector<std::string>& arguments) const
+    {
+        std::vector<std::string> args = {"--no-addon-files"};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::ostringstream out, err;
+        const int code = driver::RunCommandLine(args, out, err);
+        return {code, err.str()};
+    }
+
+    std::string folder = driver::MakeTemporaryFolder("zarvo-drawing-units-");
+};
+
+TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPlanHas)
+{
+    struct Case {
+        const char* what;
+        double width, depth;  // in the drawing's units
+        int insunits;         // -1: none
+        const char* option;   // --dxf-units; empty: none
+        double metresPerUnit;
+        const char* units;
+        const char* from;
+        const char* extent;
+        const char* warning;  // a part of the warning; empty: none
+    };
+    const Case cases[] = {
+        {"a school drawn in metres under a millimetre header", 54, 30, 4, "", 0.001, "mm", "header", "0.054 x 0.03 m",
+         "taken in millimetres (as its header says), the drawing is 0.054 x 0.03 m, smaller than a building plan"},
+        {"the same school, said to be in metres", 54, 30, 4, "m", 1.0, "m", "option", "54 x 30 m", ""},
+        {"a school drawn in millimetres under a metre header", 54000, 30000, 6, "", 1.0, "m", "header", "54000 x 30000 m",
+         "taken in metres (as its header says), the drawing is 54000 x 30000 m, larger than a building plan"},
+        {"a school drawn in millimetres, no units in the header", 54000, 30000, -1, "", 0.001, "mm", "default", "54 x 30 m", ""},
+        {"a house drawn in feet under a millimetre header, said to be in feet", 100, 50, 4, "ft", 0.3048, "ft", "option",
+         "30.48 x 15.24 m", ""},
+        {"a house drawn in centimetres, said to be", 1200, 800, 4, "cm", 0.01, "cm", "option", "12 x 8 m", ""},
+        {"a drawing with nothing in it", 0, 0, 4, "", 0.001, "mm", "header", "none", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dxf = Path("plan.dxf");
+        std::ofstream(dxf, std::ios::binary) << Plan(c.width, c.depth, c.insunits);
+        std::vector<std::string> args = {"--dxf", dxf, "--out-model", Path("model.json"), "--log", Path("log.json")};
+        if (*c.option != '\0')
+            args.insert(args.end(), {"--dxf-units", c.option});
+        const Outcome outcome = Run(args);
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+
+        // The log: the import's counts as before, then the units, the extent
+        // and any warning.
+        const Json::Value entries = Parsed(Contents("log.json"))["entries"];
+        std::vector<Json::Value> drawingEntries;
+        for (const Json::Value& entry : entries)
+            if (entry["text"].asString().rfind("dxf ", 0) == 0 || entry["fields"].isMember("warning"))
+                drawingEntries.push_back(entry);
+        ASSERT_EQ(drawingEntries.size(), *c.warning == '\0' ? 2u : 3u);
+        EXPECT_EQ(drawingEntries[0]["text"].asString(), "dxf import");
+        const std::string counts = drawingEntries[0]["fields"]["counts"].asString();
+        EXPECT_THAT(counts, StartsWith("{\"converted\": "));
+        EXPECT_THAT(counts, testing::Not(HasSubstr("\"drawing\"")));
+        EXPECT_THAT(counts, testing::Not(HasSubstr("\"reader\"")));
+        EXPECT_EQ(drawingEntries[1]["kind"].asString(), "action");
+        EXPECT_EQ(drawingEntries[1]["text"].asString(), "dxf units");
+        EXPECT_EQ(drawingEntries[1]["fields"]["units"].asString(), c.units);
+        EXPECT_EQ(drawingEntries[1]["fields"]["from"].asString(), c.from);
+        EXPECT_EQ(drawingEntries[1]["fields"]["extent"].asString(), c.extent);
+        if (*c.warning == '\0') {
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            const std::string note = drawingEntries[2]["text"].asString();
+            EXPECT_EQ(drawingEntries[2]["kind"].asString(), "note");
+            EXPECT_THAT(note, StartsWith(dxf + ": " + c.warning));
+            EXPECT_THAT(note, HasSubstr("--dxf-units"));
+            EXPECT_EQ(outcome.err, "zarvo-driver: warning: " + note + "\n");
+        }
+
+        // The model in metres: the plan's far corner and its wall's inner face.
+        double maxX = 0.0, maxY = 0.0, wallFace = -1.0;
+        const Json::Value model = Parsed(Contents("model.json"));
+        for (const Json::Value& element : model["elements"]) {
+            if (element["type"].asString() != "line")
+                continue;
+            for (const char* end : {"begC", "endC"}) {
+                maxX = std::max(maxX, element[end][0].asDouble());
+                maxY = std::max(maxY, element[end][1].asDouble());
+            }
+            if (element["begC"][1].asDouble() > 0 && element["begC"][1] == element["endC"][1] &&
+                (wallFace < 0 || element["begC"][1].asDouble() < wallFace))
+                wallFace = element["begC"][1].asDouble();
+        }
+        EXPECT_NEAR(maxX, c.width * c.metresPerUnit, 1e-9 * c.width * c.metresPerUnit);
+        EXPECT_NEAR(maxY, c.depth * c.metresPerUnit, 1e-9 * c.depth * c.metresPerUnit);
+        if (c.width != 0.0) {
+            EXPECT_NEAR(wallFace, 0.2 * c.metresPerUnit, 1e-9);
+        }
+    }
+}
+
+TEST_F(DrawingUnits, UnitsThatAreNoChoiceAreABadCommandLine)
+{
+    const std::string dxf = Path("plan.dxf");
+    std::ofstream(dxf, std::ios::binary) << Plan(54, 30, 4);
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--dxf", dxf, "--dxf-units", "yd"}, "zarvo-driver: --dxf-units needs mm, cm, m, in or ft\nusage: zarvo-driver"},
+        {{"--dxf", dxf, "--dxf-units", "M"}, "zarvo-driver: --dxf-units needs mm, cm, m, in or ft\nusage: zarvo-driver"},
+        {{"--dxf", dxf, "--dxf-units", "metres"}, "zarvo-driver: --dxf-units needs mm, cm, m, in or ft\nusage: zarvo-driver"},
+        {{"--dxf", dxf, "--dxf-units", ""}, "zarvo-driver: --dxf-units needs mm, cm, m, in or ft\nusage: zarvo-driver"},
+        {{"--dxf", dxf, "--dxf-units"}, "zarvo-driver: --dxf-units needs a value\nusage: zarvo-driver"},
+        {{"--dxf-units", "m"}, "zarvo-driver: --dxf-units needs --dxf\nusage: zarvo-driver"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        std::vector<std::string> args = {"--log", Path("log.json")};
+        args.insert(args.end(), c.arguments.begin(), c.arguments.end());
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_THAT(outcome.err, StartsWith(c.message));
+        EXPECT_FALSE(fs::exists(Path("log.json")));
+    }
+    EXPECT_THROW(driver::ImportDxf(dxf, driver::DefaultDxfTimeLimitSeconds, "yd"), driver::InputError);
+}
+
+// The converter's last line names the reader and the drawing before the
+// counts; the log keeps the counts alone, as they were before the drawing
+// was named.
+TEST(DrawingSummary, GivesTheReaderUnitsAndExtentApartFromTheCounts)
+{
+    const std::string counts = R"({"converted": {"line": 5}, "scale": 0.001, "undecodable": {}, "units": 4, "unmapped": {}})";
+    const std::string rest = counts.substr(1);
+    const driver::DxfImport summary = driver::ReadDxfSummary(
+        R"({"reader": "plain", "drawing": {"units": "mm", "from": "header", "extent": [-1.5, 0, 0.054, 0.03]}, )" + rest,
+        "plan.dxf");
+    EXPECT_EQ(summary.reader, "plain");
+    EXPECT_EQ(summary.units, "mm");
+    EXPECT_EQ(summary.unitsFrom, "header");
+    ASSERT_TRUE(summary.extent.has_value());
+    EXPECT_EQ(*summary.extent, (std::array<double, 4>{-1.5, 0, 0.054, 0.03}));
+    EXPECT_EQ(summary.counts, counts);
+    EXPECT_EQ(driver::DxfExtentText(summary), "1.554 x 0.03 m");
+    EXPECT_EQ(driver::DxfUnitsWarning(summary), "");
+
+    const driver::DxfImport empty = driver::ReadDxfSummary(
+        R"({"reader": "light", "drawing": {"units": "ft", "from": "option", "extent": null}, )" + rest, "plan.dxf");
+    EXPECT_EQ(empty.units, "ft");
+    EXPECT_EQ(empty.unitsFrom, "option");
+    EXPECT_FALSE(empty.extent.has_value());
+    EXPECT_EQ(empty.counts, counts);
+    EXPECT_EQ(driver::DxfExtentText(empty), "none");
+    EXPECT_EQ(driver::DxfUnitsWarning(empty), "");
+
+    // A summary that names no drawing keeps its counts; an error is kept whole.
+    const driver::DxfImport unnamed = driver::ReadDxfSummary(R"({"reader": "recovering", )" + rest, "plan.dxf");
+    EXPECT_EQ(unnamed.reader, "recovering");
+    EXPECT_EQ(unnamed.units, "");
+    EXPECT_EQ(unnamed.counts, counts);
+    const std::string error = R"({"error": "no readable drawing: the file is empty"})";
+    EXPECT_EQ(driver::ReadDxfSummary(error, "plan.dxf").counts, error);
+
+    // The bounds of a building plan: its larger side from 1 m to 10 km.
+    const auto sized = [&](double width, double depth) {
+        driver::DxfImport drawing = summary;
+        drawing.extent = std::array<double, 4>{10, 20, 10 + width, 20 + depth};
+        return driver::DxfUnitsWarning(drawing);
+    };
+    EXPECT_EQ(sized(1.0, 0.001), "");
+    EXPECT_EQ(sized(0.001, 10000.0), "");
+    EXPECT_THAT(sized(0.999, 0.5), HasSubstr("smaller than a building plan (its larger side under 1 m)"));
+    EXPECT_THAT(sized(10000.5, 3), HasSubstr("larger than a building plan (its larger side over 10000 m)"));
+
+    for (const char* bad : {
+             R"({"reader": "plain", "drawing": {"units": "mm", "from": "header", "extent": [0, 0, 1]}, )",
+             R"({"reader": "plain", "drawing": {"units": "mm", "extent": [0, 0, 1, 1]}, )",
+             R"({"reader": "plain", "drawing": {"units": "mm", "from": "header", "extent": [0, 0, 1, 1e999]}, )",
+             R"({"reader": "plain", "drawing": {"units": "mm", "from": "header", "extent": [0, 0, 1, 1], )",
+         }) {
+        SCOPED_TRACE(bad);
+        try {
+            driver::ReadDxfSummary(bad + rest, "plan.dxf");
+            ADD_FAILURE() << "read";
+        } catch (const driver::InputError& e) {
+            EXPECT_THAT(e.what(), StartsWith("plan.dxf: the converter's summary could not be read: "));
+        }
+    }
+}
+
+}  // namespace
