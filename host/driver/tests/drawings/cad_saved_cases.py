@@ -10,8 +10,8 @@ numbers, codes, handles, flags and names of such drawings changed by hand.
 The same drawings every time.
 
 runaway_cases(): array inserts that place next to nothing a hundred million
-times, which every reader walks until the driver's time limit: not among
-drawings(), see reader_drawings.RUNAWAY_CASES.
+times, which the reader would walk one insert at a time: every reading
+refuses them, bounded by their rows times columns.
 """
 import re
 

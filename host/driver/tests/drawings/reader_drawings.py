@@ -21,12 +21,6 @@ import ezdxf
 import cad_saved_cases
 from cad_saved_drawings import classes_in_order
 
-# The runaway array inserts of cad_saved_cases.runaway_cases() among the
-# drawings: each reader walks them until it is stopped, so they wait for a
-# bound on what an array insert of nothing may cost.
-RUNAWAY_CASES = False
-
-
 def layer(handle, name, flags=0, color=7):
     return ("  0\nLAYER\n  5\n%s\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n%s\n 70\n%d\n"
             " 62\n%d\n  6\nContinuous\n" % (handle, name, flags, color))
@@ -455,8 +449,7 @@ def drawings():
     saved = cad_saved_cases.mutation_bases()
     cases.update(mutated_cases(saved, 40, 4))
     cases.update(mutated_cases(saved, 120, 5, tag_changed, "retagged"))
-    if RUNAWAY_CASES:
-        cases.update(cad_saved_cases.runaway_cases())
+    cases.update(cad_saved_cases.runaway_cases())
     return cases
 
 
