@@ -154,6 +154,21 @@ TEST_F(CadSavedDrawing, DimensionBlocksAreReadAsTheRecoveringReaderReadsThem)
     });
 }
 
+// A large drawing (over 128 KiB) is split into its tags only where its
+// plain entities make up half of it at least: one of inserts with
+// attributes or on a plane of their own, which the recovering reader reads
+// anyway, goes to it before the split is paid for, told from its bytes as CAD
+// programs write them or, written otherwise, from its tags.
+TEST_F(CadSavedDrawing, LargeDrawingTheFastReadingCannotPayForGoesToTheRecoveringReader)
+{
+    ExpectReadAsTheRecoveringReaderReads({
+        {"a large floor of lines", "plain"},
+        {"a large floor of attributed inserts", "recovering"},
+        {"a large floor of inserts on a tilted plane", "recovering"},
+        {"a large floor of attributed inserts, its codes unpadded", "recovering"},
+    });
+}
+
 // Its vertices read by a loop or at once, whatever their number: owned by the
 // model space (the plain reading) or by no one named (the light reading).
 TEST_F(CadSavedDrawing, LongPolylineIsReadAsTheRecoveringReaderReadsIt)

@@ -88,8 +88,7 @@ def plain_split(data):
     """The model space's entities of the file, in file order: plain ones read
     (Plain), the others by their handles; and the rest of the file, for the
     recovering reader (see read()). Unvouched where that cannot be."""
-    if data.startswith(b"AutoCAD Binary DXF"):
-        raise Unvouched()
+    vouch.worth_splitting(data)
     try:
         codes, values = file_tags(data)
     except ValueError:  # a group code that is no plain number
@@ -109,12 +108,9 @@ def plain_split(data):
         last += 1
     if last == len(structure) or structure[last] != b"ENDSEC":
         raise Unvouched()
+    vouch.plain_share(codes, values, starts, structure, first, last, len(data))
 
     vouch.handles(vouch.structure_handles(codes, values, starts, structure))
-    # The reader reads the entities of a drawing whose version it cannot make
-    # out as those of 1992 and before (the version is checked once it is read).
-    if b"$ACADVER" not in data:
-        raise Unvouched()
 
     unused = unused_blocks(codes, values, starts, structure, sections, (first, last), encoding, escapes)
     order = []  # Plain entities and the handles of the others, in file order

@@ -3,6 +3,11 @@ recovering reader reads it: its version, its handles, its text encoding and
 escapes, its names (compared and checked as the reader compares and checks
 them) and its flags. Each check applies the reader's own rule, or raises
 Unvouched so that the drawing goes to the next reader."""
+import bisect
+import re
+from collections import Counter
+from itertools import compress
+
 from .errors import Unvouched
 from .tags import structure_end
 
@@ -22,6 +27,96 @@ LIGHT_VERSIONS = frozenset(("AC1021", "AC1024", "AC1027", "AC1032"))
 # may trim).
 INVALID_NAME_CHARACTERS = frozenset('<>/\\":;?*=`')
 UNSAFE_LAYER_NAME = INVALID_NAME_CHARACTERS | frozenset(map(chr, range(32)))
+
+
+# The part of a file that the plain reading must read itself (its plain
+# entities) to cost less than the recovering reader alone: the reading of
+# the whole file's tags is paid for by what the recovering reader is spared.
+PLAIN_SHARE = 0.5
+# Files smaller than this are split whatever their share: the split costs
+# less there than the start of the process varies.
+SMALL_FILE = 128 * 1024
+# The entities section's heading, as the file writes it.
+ENTITIES_HEADING = re.compile(rb"(?:^|\n) *0\r?\nSECTION\r?\n *2\r?\nENTITIES\r?\n")
+# The types of entities the plain reading may read itself, and the group
+# codes that leave one to the recovering reader: attributes following,
+# application data, extended data, and a plane of its own.
+PLAIN_TYPES = frozenset((b"LINE", b"ARC", b"CIRCLE", b"TEXT", b"LWPOLYLINE", b"INSERT"))
+NOT_PLAIN_CODES = frozenset([66, 102, 210] + list(range(1000, 1072)))
+# The same as CAD programs write them: an entity's type, the tags that leave
+# it to the recovering reader (extended data once for each application), and
+# the plan's plane written out (counted among those as a plane).
+WRITTEN_TYPES = re.compile(rb"\n  0\r?\n([A-Z][A-Z0-9_]*)\r?\n")
+WRITTEN_NOT_PLAIN = (b"\n 66", b"\n102", b"\n210", b"\n1001")
+WRITTEN_IN_PLAN = b"\n210%s0.0%s220%s0.0%s230%s1.0"
+
+
+def worth_splitting(data):
+    """Whether the plain reading may pay for itself, seen in the file's bytes
+    before any of its tags are read, where the file is of SMALL_FILE bytes
+    or more: its entities section holds plain entities of PLAIN_SHARE of the
+    file at least, estimated from its entities' types and the tags that
+    leave one to the recovering reader, as CAD programs write them;
+    Unvouched otherwise, and for a binary file or one that names no
+    version. (The tags, once split, tell exactly: see plain_share().)"""
+    if data.startswith(b"AutoCAD Binary DXF") or b"$ACADVER" not in data:
+        raise Unvouched()
+    if len(data) < SMALL_FILE:
+        return
+    at = data.find(b"ENTITIES")
+    while at >= 0:
+        heading = ENTITIES_HEADING.search(data, max(0, at - 40), at + 10)
+        if heading is not None:
+            break
+        at = data.find(b"ENTITIES", at + 1)
+    if at < 0:
+        return
+    a = heading.end()
+    b = data.find(b"ENDSEC", a)
+    b = len(data) if b < 0 else b
+    kinds = Counter(WRITTEN_TYPES.findall(data, a - 1, b))
+    written = sum(kinds.values())
+    if not written:  # written otherwise: the tags tell
+        return
+    end = b"\r\n" if data.find(b"\r\n", 0, a) >= 0 else b"\n"
+    plain = sum(kinds[kind] for kind in PLAIN_TYPES)
+    plain -= sum(data.count(tag + end, a, b) for tag in WRITTEN_NOT_PLAIN)
+    plain += data.count(WRITTEN_IN_PLAN % ((end,) * 5), a, b)
+    if (b - a) * plain < PLAIN_SHARE * len(data) * written:
+        raise Unvouched()
+
+
+def plain_share(codes, values, starts, structure, first, last, size):
+    """Whether the plain entities among the entities [first, last) of the
+    entities section (by their tags) make up PLAIN_SHARE of the file's tags
+    (in a file of SMALL_FILE bytes or more, `size`), told from their types
+    and codes before any is read; Unvouched otherwise, before the rest of
+    the split is paid for."""
+    if size < SMALL_FILE:
+        return
+    a, b = starts[first], starts[last]
+    kinds = structure[first:last]
+    plain = sum(starts[i + 1] - starts[i] for i, kind in zip(range(first, last), kinds) if kind in PLAIN_TYPES)
+    if plain < PLAIN_SHARE * len(codes):
+        raise Unvouched()
+    left = set()
+    for k in compress(range(a, b), map(NOT_PLAIN_CODES.__contains__, codes[a:b])):
+        i = bisect.bisect_right(starts, k) - 1
+        if i in left or structure[i] not in PLAIN_TYPES or (codes[k] == 210 and in_plan(codes, values, k)):
+            continue
+        left.add(i)
+        plain -= starts[i + 1] - starts[i]
+    if plain < PLAIN_SHARE * len(codes):
+        raise Unvouched()
+
+
+def in_plan(codes, values, k):
+    """Whether the plane written at tag k (code 210) is the plan's, (0, 0, 1)."""
+    try:
+        return (codes[k + 1:k + 3] == [220, 230]
+                and (float(values[k]), float(values[k + 1]), float(values[k + 2])) == (0.0, 0.0, 1.0))
+    except (ValueError, IndexError):
+        return False
 
 
 def version(value, versions):

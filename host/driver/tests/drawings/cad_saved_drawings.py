@@ -177,6 +177,30 @@ def point(k):
     return " 10\n%.4f\n 20\n%.4f\n" % (0.01 * k, math.sin(0.01 * k))
 
 
+def many(what, count):
+    """A change of the floor adding `count` of `what`: "lines" (walls drawn in
+    pieces), "attributed" (room tags with their numbers), "tilted" (chairs on
+    a tilted plane)."""
+    def change(doc, msp):
+        for k in range(count):
+            x, y = 100.0 * (k % 100), 100.0 * (k // 100)
+            if what == "lines":
+                msp.add_line((x, y), (x + 90, y), dxfattribs={"layer": "WALL"})
+            elif what == "attributed":
+                tag = msp.add_blockref("TAG", (x, y))
+                tag.add_attrib("NO", str(k), (x, y))
+            else:
+                msp.add_blockref("CHAIR", (x, y), dxfattribs={"extrusion": (0.6, 0, 0.8)})
+    return lambda doc, msp: (doc.blocks.new("TAG").add_attdef("NO", (0, 0)), change(doc, msp))
+
+
+def unpadded(text):
+    """The drawing with its group codes written without the spaces before them."""
+    lines = text.split(b"\n")
+    lines[0:-1:2] = [line.lstrip(b" ") for line in lines[0:-1:2]]
+    return b"\n".join(lines)
+
+
 def drawings():
     base = saved(floor())
     cases = {
@@ -215,6 +239,12 @@ def drawings():
             in_block(base, drawn, b"  0\nPOINT\n  5\nFFF0\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbPoint\n 10\nabc\n 20\n0\n"),
         "a dimension inside a block inserted": saved(floor(dimension_in_block)),
         "a dimension drawn by a block nothing defines": dimension_drawn_by(base, b"*D99"),
+    })
+    cases.update({
+        "a large floor of lines": saved(floor(many("lines", 3000))),
+        "a large floor of attributed inserts": saved(floor(many("attributed", 1000))),
+        "a large floor of inserts on a tilted plane": saved(floor(many("tilted", 1500))),
+        "a large floor of attributed inserts, its codes unpadded": unpadded(saved(floor(many("attributed", 1000)))),
     })
     for owned in (False, True):
         how = "owned" if owned else "unowned"
