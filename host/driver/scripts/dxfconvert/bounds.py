@@ -38,16 +38,14 @@ class Size:
 
     def refusal(self):
         """Why a drawing of this size is not imported, or None."""
-        if self.entities > MAX_ENTITIES:
-            return "its blocks and array inserts would explode into %d entities, more than the %d imported at most" % (
-                self.entities, MAX_ENTITIES)
+        for entities in (self.entities, self.inserts):
+            if entities > MAX_ENTITIES:
+                return "its blocks and array inserts would explode into %d entities, more than the %d imported at most" % (
+                    entities, MAX_ENTITIES)
         if self.points > MAX_POINTS:
             return "its polylines and fills would hold %d points, more than the %d imported at most" % (
                 self.points, MAX_POINTS)
         if self.characters > MAX_CHARACTERS:
             return "its texts would hold %d characters, more than the %d imported at most" % (
                 self.characters, MAX_CHARACTERS)
-        if self.inserts > MAX_ENTITIES:
-            return "its blocks and array inserts would explode into %d entities, more than the %d imported at most" % (
-                self.inserts, MAX_ENTITIES)
         return None
