@@ -9,7 +9,7 @@ recovering reader alone:
   0.6, 0, 0.8);
 - mirrored: N inserts of the three blocks on the mirrored plane (extrusion
   0, 0, -1);
-- residential: a residential floor of about 3.4 MB (N is ignored): about 967
+- residential: a residential floor of about 3.4 MB (no N): about 967
   model-space entities (walls as lines and polylines, room names and areas,
   hatched floors and columns, dimensions, doors, windows and furniture
   inserted, 64 room tags with attributes), about 1,397 block definitions, most
@@ -18,7 +18,7 @@ recovering reader alone:
 
 The same arguments write the same bytes.
 
-Usage: insert_heavy_drawings.py attributed|tilted|mirrored|residential DRAWING.dxf [N]
+Usage: insert_heavy_drawings.py [--inserts=N] attributed|tilted|mirrored|residential DRAWING.dxf
 (prints the model space's entities)
 """
 import io
@@ -179,7 +179,7 @@ def apartment(msp, x0, y0, number, dimensions):
                            p2=(x0 + rx + w * (1 + k // 3), y0), dxfattribs={"layer": "DIM"}).render()
 
 
-def residential(_count):
+def residential():
     doc = new_drawing((("WALL", 7), ("WALL-FILL", 8), ("DOOR", 3), ("WINDOW", 4), ("FURN", 6), ("ROOM", 5),
                        ("TAG", 2), ("FLOOR", 9), ("DIM", 2), ("TEXT", 7), ("COLU", 8), ("AXIS", 1)))
     residential_library(doc)
@@ -222,7 +222,7 @@ def residential(_count):
 
 
 def drawing(name, count=INSERTS):
-    return residential(count) if name == "residential" else inserts(name, count)
+    return residential() if name == "residential" else inserts(name, count)
 
 
 def write(doc, filename):
@@ -233,11 +233,15 @@ def write(doc, filename):
 
 
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in NAMES:
-        sys.stderr.write(__doc__.split("Usage: ")[1])
+    args = sys.argv[1:]
+    count = INSERTS
+    if args and args[0].startswith("--inserts="):
+        count = int(args.pop(0)[len("--inserts="):])
+    if len(args) != 2 or args[0] not in NAMES or count < 1:
+        sys.stderr.write("usage: " + __doc__.split("Usage: ")[1])
         return 2
-    doc = drawing(sys.argv[1], int(sys.argv[3]) if len(sys.argv) == 4 else INSERTS)
-    write(doc, sys.argv[2])
+    doc = drawing(args[0], count)
+    write(doc, args[1])
     print(len(doc.modelspace()))
     return 0
 
