@@ -28,9 +28,9 @@
 // recovering reader all the same: N inserts of three blocks, each with its
 // attributes (attributed), on a tilted plane (tilted), on the mirrored plane
 // (mirrored); a residential floor of 3.4 MB, 967 entities and 1,397 block
-// definitions, most of them dimension blocks that nothing names. Neither
-// should cost more than the recovering reader alone (--readers=recovering):
-// compare_readers.sh beside this file weighs the two.
+// definitions, most of them dimension blocks that nothing names. None
+// should cost the converter more than the recovering reader alone
+// (--readers=recovering): compare_readers.sh beside this file weighs the two.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
