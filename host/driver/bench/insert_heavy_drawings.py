@@ -226,6 +226,9 @@ def drawing(name, count=INSERTS):
 
 
 def write(doc, filename):
+    # The classes of the types in use in the same order whatever the run's hashing.
+    types_in_use = doc.entitydb.dxf_types_in_use
+    doc.entitydb.dxf_types_in_use = lambda: sorted(types_in_use())
     text = io.StringIO()
     doc.write(text)
     with open(filename, "wb") as out:
