@@ -8,7 +8,7 @@ packages=(
   libjsoncpp-dev libboost-dev
   qtbase5-dev qtbase5-dev-tools
   xvfb xauth x11-apps fonts-wqy-zenhei imagemagick xdotool python3
-  python3-ezdxf clang-format
+  python3-ezdxf clang-format time
 )
 missing=()
 for p in "${packages[@]}"; do

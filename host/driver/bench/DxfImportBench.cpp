@@ -21,6 +21,16 @@
 // light polyline of N vertices owned by the model space, as CAD programs
 // write it (/0: owned by no one named, read without ezdxf): its cost grows
 // with N as reading its tags does.
+//
+// ConvertInsertHeavy/<drawing>/N and ConvertResidentialFloor are the converter
+// on the drawings of insert_heavy_drawings.py beside this file, where the
+// fast path (the reader the label names) has most of the file read by the
+// recovering reader all the same: N inserts of three blocks, each with its
+// attributes (attributed), on a tilted plane (tilted), on the mirrored plane
+// (mirrored); a residential floor of 3.4 MB, 967 entities and 1,397 block
+// definitions, most of them dimension blocks that nothing names. None
+// should cost the converter more than the recovering reader alone
+// (--readers=recovering): compare_readers.sh beside this file weighs the two.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -186,9 +196,11 @@ void ImportDrawing(benchmark::State& state, const fs::path& file, double entitie
 {
     double first = -1.0, total = 0.0;
     std::size_t elements = 0;
+    std::string reader;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const driver::DxfImport imported = driver::ImportDxf(file.string());
+        reader = imported.reader;
         if (load) {
             driver::SessionOptions options;
             options.addOnFiles = false;
@@ -210,6 +222,7 @@ void ImportDrawing(benchmark::State& state, const fs::path& file, double entitie
     state.counters["us_per_entity"] = total / double(state.iterations()) / entities * 1e6;
     if (load)
         state.counters["elements"] = double(elements);
+    state.SetLabel(reader + " reader");
     fs::remove(file);
 }
 
@@ -229,23 +242,42 @@ void ImportSheet(benchmark::State& state, bool load)
 void ConvertOfficeSheet(benchmark::State& state) { ImportSheet(state, false); }
 void ImportOfficeSheet(benchmark::State& state) { ImportSheet(state, true); }
 
-void ConvertCadFloor(benchmark::State& state)
+// Converts the drawing that the script `writer` beside this file writes when
+// given `arguments` and the file's name (it prints the model space's entities).
+void ConvertWrittenDrawing(benchmark::State& state, const std::string& writer, std::vector<std::string> arguments,
+                           const fs::path& file)
 {
-    const fs::path file = BenchFile("cad-floor", state.range(0)), count = file.string() + ".count";
-    const std::string writer = std::string(ZARVO_DRIVER_BENCH_DIR) + "/cad_saved_floor.py";
-    const driver::ChildRun run =
-        driver::RunChild({"/usr/bin/python3", "-I", writer, std::to_string(state.range(0)), file.string()}, count.string(),
-                         file.string() + ".messages", 600.0);
+    const fs::path count = file.string() + ".count";
+    arguments.insert(arguments.begin(), {"/usr/bin/python3", "-I", std::string(ZARVO_DRIVER_BENCH_DIR) + "/" + writer});
+    arguments.push_back(file.string());
+    const driver::ChildRun run = driver::RunChild(arguments, count.string(), file.string() + ".messages", 600.0);
     std::ifstream in(count);
     double entities = 0;
     in >> entities;
     fs::remove(count);
     fs::remove(file.string() + ".messages");
     if (!run.exited || run.exitCode != 0 || entities <= 0) {
-        state.SkipWithError("cad_saved_floor.py could not write the drawing (python3-ezdxf missing?)");
+        fs::remove(file);
+        state.SkipWithError((writer + " could not write the drawing (python3-ezdxf missing?)").c_str());
         return;
     }
     ImportDrawing(state, file, entities, false);
+}
+
+void ConvertCadFloor(benchmark::State& state)
+{
+    ConvertWrittenDrawing(state, "cad_saved_floor.py", {std::to_string(state.range(0))}, BenchFile("cad-floor", state.range(0)));
+}
+
+void ConvertInsertHeavy(benchmark::State& state, const char* drawing)
+{
+    ConvertWrittenDrawing(state, "insert_heavy_drawings.py", {"--inserts=" + std::to_string(state.range(0)), drawing},
+                          BenchFile(drawing, state.range(0)));
+}
+
+void ConvertResidentialFloor(benchmark::State& state)
+{
+    ConvertWrittenDrawing(state, "insert_heavy_drawings.py", {"residential"}, BenchFile("residential", 0));
 }
 
 void ConvertLongPolyline(benchmark::State& state)
@@ -267,6 +299,18 @@ void ConvertLongPolyline(benchmark::State& state)
 BENCHMARK(ConvertOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ImportOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ConvertCadFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(ConvertInsertHeavy, attributed, "attributed")
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ConvertInsertHeavy, tilted, "tilted")->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(ConvertInsertHeavy, mirrored, "mirrored")
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(ConvertResidentialFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ConvertLongPolyline)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
