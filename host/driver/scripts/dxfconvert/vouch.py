@@ -5,7 +5,6 @@ them) and its flags. Each check applies the reader's own rule, or raises
 Unvouched so that the drawing goes to the next reader."""
 import bisect
 import re
-from collections import Counter
 from itertools import compress
 
 from .errors import Unvouched
@@ -43,11 +42,11 @@ ENTITIES_HEADING = re.compile(rb"(?:^|\n) *0\r?\nSECTION\r?\n *2\r?\nENTITIES\r?
 # application data, extended data, and a plane of its own.
 PLAIN_TYPES = frozenset((b"LINE", b"ARC", b"CIRCLE", b"TEXT", b"LWPOLYLINE", b"INSERT"))
 NOT_PLAIN_CODES = frozenset([66, 102, 210] + list(range(1000, 1072)))
-# The same as CAD programs write them: an entity's type, the tags that leave
-# it to the recovering reader (extended data once for each application), and
-# the plan's plane written out (counted among those as a plane).
+# The same as CAD programs write them: an entity's type, and its plane
+# written out and the plan's (attributes and extended data show in the
+# entities that follow, and in the tags: see plain_share()).
 WRITTEN_TYPES = re.compile(rb"\n  0\r?\n([A-Z][A-Z0-9_]*)\r?\n")
-WRITTEN_NOT_PLAIN = (b"\n 66", b"\n102", b"\n210", b"\n1001")
+WRITTEN_PLANE = b"\n210"
 WRITTEN_IN_PLAN = b"\n210%s0.0%s220%s0.0%s230%s1.0"
 
 
@@ -55,10 +54,10 @@ def worth_splitting(data):
     """Whether the plain reading may pay for itself, seen in the file's bytes
     before any of its tags are read, where the file is of SMALL_FILE bytes
     or more: its entities section holds plain entities of PLAIN_SHARE of the
-    file at least, estimated from its entities' types and the tags that
-    leave one to the recovering reader, as CAD programs write them;
-    Unvouched otherwise, and for a binary file or one that names no
-    version. (The tags, once split, tell exactly: see plain_share().)"""
+    file at least, estimated from its entities' types and planes as CAD
+    programs write them; Unvouched otherwise, and for a binary file or one
+    that names no version. (The tags, once split, tell exactly: see
+    plain_share().)"""
     if data.startswith(b"AutoCAD Binary DXF") or b"$ACADVER" not in data:
         raise Unvouched()
     if len(data) < SMALL_FILE:
@@ -74,14 +73,13 @@ def worth_splitting(data):
     a = heading.end()
     b = data.find(b"ENDSEC", a)
     b = len(data) if b < 0 else b
-    kinds = Counter(WRITTEN_TYPES.findall(data, a - 1, b))
-    written = sum(kinds.values())
-    if not written:  # written otherwise: the tags tell
+    kinds = WRITTEN_TYPES.findall(data, a - 1, b)
+    if not kinds:  # written otherwise: the tags tell
         return
     end = b"\r\n" if data.find(b"\r\n", 0, a) >= 0 else b"\n"
-    plain = sum(kinds[kind] for kind in PLAIN_TYPES)
-    plain -= sum(data.count(tag + end, a, b) for tag in WRITTEN_NOT_PLAIN)
-    plain += data.count(WRITTEN_IN_PLAN % ((end,) * 5), a, b)
+    plain = sum(map(kinds.count, PLAIN_TYPES))
+    plain -= data.count(WRITTEN_PLANE + end, a, b) - data.count(WRITTEN_IN_PLAN % ((end,) * 5), a, b)
+    written = len(kinds)
     if (b - a) * plain < PLAIN_SHARE * len(data) * written:
         raise Unvouched()
 
