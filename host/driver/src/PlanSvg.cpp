@@ -857,7 +857,7 @@ std::string Legend(const std::string& shown, const std::vector<LegendEntry>& ent
     svg += "<text id=\"story\" x=\"" + Number(left) + "\" y=\"" + Number(y) + "\">" + Escape(shown) + "</text>\n";
     y += LegendRow;
     for (const LegendEntry& entry : entries) {
-        // The count set apart, so that it reads as one when the name ends in a number ("门 24 ×1").
+        // The count set apart, so that it reads as one when the name ends in a number ("沙发 24 ×1").
         const std::string label = entry.name + " ×" + std::to_string(entry.count);
         widest = std::max(widest, 24.0 + TextEms(label) * LegendFontSize);
         svg += "<g class=\"legend-entry\" data-family=\"" + Escape(entry.name) + "\" data-count=\"" +
