@@ -449,6 +449,9 @@ private:
 // stays there.
 void ClearMarks(const std::vector<PlanCanvas>& canvases, const Fit& fit, std::vector<std::vector<PlacedText>>& placed)
 {
+    const bool anyText = std::any_of(placed.begin(), placed.end(), [](const auto& texts) { return !texts.empty(); });
+    if (!anyText)
+        return;
     MarkCells cells(canvases, fit);
     if (cells.Empty())
         return;
@@ -474,6 +477,8 @@ void ClearMarks(const std::vector<PlanCanvas>& canvases, const Fit& fit, std::ve
             const double reach = std::hypot(reachAlong, reachAcross) +
                                  std::hypot(std::max(-box.left, box.right), std::max(-box.bottom, box.top)) + pad;
             const double dx = std::cos(shape.angle), dy = std::sin(shape.angle);
+            if (!std::isfinite(reach) || !(box.font > 0.0) || !std::isfinite(dx) || !std::isfinite(dy))
+                continue;  // no place to look for
             cells.Near(text.at.x - reach, text.at.y - reach, text.at.x + reach, text.at.y + reach, near);
             // Whether the box moved by (along, across) in its frame stays clear of the marks.
             auto clear = [&](double along, double across) {
@@ -495,12 +500,14 @@ void ClearMarks(const std::vector<PlanCanvas>& canvases, const Fit& fit, std::ve
             const bool fitted = shape.room > 0.0;
             const double slack = fitted ? std::min(std::max(0.0, (shape.room - width) / 2.0), reachAlong) : reachAlong;
             moves.clear();
-            const double step = box.font / 4.0;
+            // Steps of a quarter of an em, at most 64 each way along a long text.
+            const double step = std::max(box.font / 4.0, slack / 64.0);
+            const int steps = int(std::min(64.0, std::floor(slack / step + 1e-9)));
             for (int row = fitted ? 0 : -4; row <= 4; ++row) {
-                for (double along = 0.0; along <= slack + 1e-9; along += step) {
-                    moves.push_back(Move{along, row * line});
-                    if (along > 0.0)
-                        moves.push_back(Move{-along, row * line});
+                for (int k = 0; k <= steps; ++k) {
+                    moves.push_back(Move{k * step, row * line});
+                    if (k > 0)
+                        moves.push_back(Move{-k * step, row * line});
                 }
             }
             std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
