@@ -691,7 +691,7 @@ void AppendShape(std::string& out, const PlanShape& shape, const PlacedText* pla
             out += "\"/>\n";
             return;
         case PlanShape::Kind::Circle: {
-            const double r = shape.style == "marker" ? MarkerRadius * fit.Size() : std::max(shape.radius * fit.scale, 0.5);
+            const double r = DrawnRadius(shape, fit) * fit.scale;
             open("circle");
             out += " cx=\"";
             AppendNumber(out, fit.X(shape.at.x));
