@@ -10,9 +10,8 @@
 // line are how it shows itself); a mark (a circle in the marks' group
 // `<g id="marks">`: a dot or a ring standing on what it marks) only when none
 // of its points is: a mark half hidden under a text is not one a user can
-// tell. A closed path that encloses nothing (a
-// box of no height) and a path of no length show nothing. A circle covers
-// nothing.
+// tell. A closed path that encloses nothing (a box of no height) and a path
+// of no length show nothing. A circle covers nothing.
 #pragma once
 
 #include <algorithm>
