@@ -567,9 +567,10 @@ TEST(PlanPicture, TextsKeepClearOfTheMarksOfOtherElements)
             EXPECT_LE(std::fabs(t.x - was[i].x) + w / 2.0, 200.0);
         }
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i].middle)
             EXPECT_NE(std::make_pair(texts[i].x, texts[i].y), std::make_pair(was[i].x, was[i].y)) << texts[i].text << " moved";
+    }
 }
 
 TEST(PlanPicture, DimensionTextsTooLongForTheirSegmentMoveBesideIt)
