@@ -568,8 +568,9 @@ TEST(PlanPicture, TextsKeepClearOfTheMarksOfOtherElements)
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!texts[i].middle)
+        if (!texts[i].middle) {
             EXPECT_NE(std::make_pair(texts[i].x, texts[i].y), std::make_pair(was[i].x, was[i].y)) << texts[i].text << " moved";
+        }
     }
 }
 
