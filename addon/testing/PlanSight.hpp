@@ -1,12 +1,17 @@
 // What a user sees of a plan picture: for each style, the elements that draw
-// a shape of it which no shape of another element painted later covers whole
-// (an element's own texts over its line are how it shows itself). A shape is
-// looked at in sample points: a circle's centre and points within its rim, a
-// path's points and eight along each of its edges, a filled area's inside
-// too. It is covered when every one of them lies inside or on the edge of a
-// later path filled opaque (even-odd), or of a later text's box (each row an
-// em high above its baseline and a quarter below, 0.6 em a character, a wide
-// one an em). A circle is a mark standing on what it marks: it covers nothing.
+// a shape of it which shows. A shape is looked at in sample points: a
+// circle's centre and points within and on its rim, a path's points and
+// eight along each of its edges, a filled area's inside too. A point is
+// covered when it lies inside or on the edge of a later path filled opaque
+// (even-odd), or of a later text's box with its halo (each row an em high
+// above its baseline and a quarter below, 0.6 em a character, a wide one an
+// em, and round it half the halo's stroke width). A line or an area shows
+// when any of its points is not covered (an element's own texts over its
+// line are how it shows itself); a mark (a circle in the marks' group
+// `<g id="marks">`: a dot or a ring standing on what it marks) only when none
+// of its points is: a mark half hidden under a text is not one a user can
+// tell. A closed path that encloses nothing (a box of no height) and a path
+// of no length show nothing. A circle covers nothing.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +36,7 @@ struct PaintedShape {
     PicturePoint centre;                           // a circle's, or a text's anchor
     double radius = 0.0;
     bool isText = false, closed = false, filled = false;
+    bool mark = false;                             // a circle among the marks: seen only whole
     std::vector<std::vector<PicturePoint>> boxes;  // a text's: each row's corners
     double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
 };
@@ -54,12 +60,25 @@ inline bool Attribute(const std::string& tag, const char* name, std::string& val
     return true;
 }
 
-// The fill and its opacity, and a text's size, each class rule of the style block gives.
+// The fill and its opacity, and a text's size and halo (its stroke's width
+// in ems), each class rule of the style block gives.
 struct Fill {
     bool none = true;
     double opacity = 1.0;
     double fontSize = 0.0;
+    double halo = -1.0;  // none given
 };
+
+// A rule's text halo: the width of its stroke in ems, 0 for none, -1 when it says nothing of it.
+inline double Halo(const std::string& body)
+{
+    std::smatch m;
+    if (std::regex_search(body, m, std::regex(R"re((?:^|;)stroke:none)re")))
+        return 0.0;
+    if (std::regex_search(body, m, std::regex(R"re((?:^|;)stroke-width:([\d.]+)em)re")))
+        return std::stod(m[1]);
+    return -1.0;
+}
 
 inline std::map<std::string, Fill> ClassFills(const std::string& svg)
 {
@@ -79,6 +98,7 @@ inline std::map<std::string, Fill> ClassFills(const std::string& svg)
             fill.opacity = std::stod(m[1]);
         if (std::regex_search(body, m, std::regex(R"re((?:^|;)font-size:([\d.]+)px)re")))
             fill.fontSize = std::stod(m[1]);
+        fill.halo = Halo(body);
         fills[(*it)[1]] = fill;
     }
     std::smatch m;
@@ -86,6 +106,7 @@ inline std::map<std::string, Fill> ClassFills(const std::string& svg)
         fills["text"].fontSize = fills["text"].fontSize > 0.0 ? fills["text"].fontSize : std::stod(m[1]);
     fills[""].fontSize =
         std::regex_search(css, m, std::regex(R"re(\ntext\{[^}]*font-size:([\d.]+)px)re")) ? std::stod(m[1]) : 12.0;
+    fills[""].halo = std::regex_search(css, m, std::regex(R"re(\ntext\{([^}]*)\})re")) ? Halo(m[1]) : -1.0;
     return fills;
 }
 
@@ -101,12 +122,15 @@ inline double TextEms(const std::string& text)
 }
 
 // The box of a row of text on its baseline at (x, y) in the picture (y down),
-// turned by `degrees` about (cx, cy) as its transform turns it.
-inline std::vector<PicturePoint> RowBox(double x, double y, double width, double font, const std::string& anchor, bool central,
-                                        double degrees, const PicturePoint& about)
+// `pad` wider on each side (its halo), turned by `degrees` about (cx, cy) as
+// its transform turns it.
+inline std::vector<PicturePoint> RowBox(double x, double y, double width, double font, double pad, const std::string& anchor,
+                                        bool central, double degrees, const PicturePoint& about)
 {
-    const double left = anchor == "middle" ? x - width / 2.0 : anchor == "end" ? x - width : x;
-    const double top = central ? y - 0.625 * font : y - font, bottom = central ? y + 0.625 * font : y + 0.25 * font;
+    const double left = (anchor == "middle" ? x - width / 2.0 : anchor == "end" ? x - width : x) - pad;
+    const double top = (central ? y - 0.625 * font : y - font) - pad,
+                 bottom = (central ? y + 0.625 * font : y + 0.25 * font) + pad;
+    width += 2.0 * pad;
     std::vector<PicturePoint> box{{left, top}, {left + width, top}, {left + width, bottom}, {left, bottom}};
     const double a = degrees * M_PI / 180.0, cs = std::cos(a), sn = std::sin(a);
     for (PicturePoint& p : box) {
@@ -139,7 +163,7 @@ inline std::vector<PicturePoint> SamplesOf(const PaintedShape& shape)
     if (shape.isText)
         return samples;
     if (shape.rings.empty()) {
-        for (double within : {0.5, 0.9}) {
+        for (double within : {0.5, 0.9, 1.0}) {
             for (int k = 0; k < 8; ++k)
                 samples.push_back(PicturePoint{shape.centre.x + within * shape.radius * std::cos((k + 0.5) * M_PI / 4.0),
                                                shape.centre.y + within * shape.radius * std::sin((k + 0.5) * M_PI / 4.0)});
@@ -174,6 +198,28 @@ inline std::vector<PicturePoint> SamplesOf(const PaintedShape& shape)
     return samples;
 }
 
+// Whether a shape shows anything: a closed path encloses some area (a
+// hundredth of a square pixel), an open one has some length (a hundredth of
+// a pixel), a circle some radius.
+inline bool HasExtent(const PaintedShape& shape)
+{
+    if (shape.rings.empty())
+        return shape.radius >= 0.01;
+    double area = 0.0, length = 0.0;
+    for (const std::vector<PicturePoint>& ring : shape.rings) {
+        double twice = 0.0;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const PicturePoint& a = ring[i];
+            const PicturePoint& b = ring[(i + 1) % ring.size()];
+            twice += a.x * b.y - b.x * a.y;
+            if (i + 1 < ring.size())
+                length += std::hypot(b.x - a.x, b.y - a.y);
+        }
+        area += std::fabs(twice) / 2.0;
+    }
+    return shape.closed ? area >= 0.01 : length >= 0.01;
+}
+
 }  // namespace detail
 
 // The shapes of the drawing (the legend left out) in the order they are painted.
@@ -185,6 +231,7 @@ inline std::vector<PaintedShape> PaintedShapes(const std::string& svg)
         std::string run;  // the class it gives its shapes
         double opacity = 1.0;
         std::size_t element = 0;
+        bool marks = false;  // in the marks' group
     };
     std::vector<Group> groups{Group{}};
     std::map<std::string, std::size_t> elementOfId;
@@ -203,6 +250,8 @@ inline std::vector<PaintedShape> PaintedShapes(const std::string& svg)
             Group group = groups.back();
             if (detail::Attribute(tag, "opacity", value))
                 group.opacity *= std::stod(value);
+            if (detail::Attribute(tag, "id", value) && value == "marks")
+                group.marks = true;
             if (drawing.compare(gt + 1, 7, "<title>") == 0) {
                 group.element = ++elements;
                 if (detail::Attribute(tag, "id", value))
@@ -236,6 +285,7 @@ inline std::vector<PaintedShape> PaintedShapes(const std::string& svg)
             detail::Attribute(tag, "cx", x), detail::Attribute(tag, "cy", y), detail::Attribute(tag, "r", r);
             shape.centre = PicturePoint{std::stod(x), std::stod(y)};
             shape.radius = std::stod(r);
+            shape.mark = groups.back().marks;
         } else if (text) {
             std::string x, y, anchor, turn, size;
             detail::Attribute(tag, "x", x), detail::Attribute(tag, "y", y), detail::Attribute(tag, "text-anchor", anchor);
@@ -243,6 +293,8 @@ inline std::vector<PaintedShape> PaintedShapes(const std::string& svg)
             double font = fill != fills.end() && fill->second.fontSize > 0.0 ? fill->second.fontSize : fills.at("").fontSize;
             if (detail::Attribute(tag, "style", size) && size.compare(0, 10, "font-size:") == 0)
                 font = std::stod(size.substr(10));
+            const double halo = fill != fills.end() && fill->second.halo >= 0.0 ? fill->second.halo : fills.at("").halo;
+            const double pad = std::max(0.0, halo) * font / 2.0;
             double degrees = 0.0;
             if (detail::Attribute(tag, "transform", turn) && turn.compare(0, 7, "rotate(") == 0)
                 degrees = std::stod(turn.substr(7));
@@ -252,9 +304,9 @@ inline std::vector<PaintedShape> PaintedShapes(const std::string& svg)
             static const std::regex row(R"re(<tspan x="([-\d.]+)" y="([-\d.]+)">([^<]*)</tspan>)re");
             for (auto it = std::sregex_iterator(content.begin(), content.end(), row); it != std::sregex_iterator(); ++it)
                 shape.boxes.push_back(detail::RowBox(std::stod((*it)[1]), std::stod((*it)[2]), detail::TextEms((*it)[3]) * font,
-                                                     font, anchor, central, degrees, shape.centre));
+                                                     font, pad, anchor, central, degrees, shape.centre));
             if (content.find('<') == std::string::npos)
-                shape.boxes.push_back(detail::RowBox(shape.centre.x, shape.centre.y, detail::TextEms(content) * font, font,
+                shape.boxes.push_back(detail::RowBox(shape.centre.x, shape.centre.y, detail::TextEms(content) * font, font, pad,
                                                      anchor, central, degrees, shape.centre));
             shape.rings = shape.boxes;  // its bounds; a text is looked at on its anchor alone
         }
@@ -274,10 +326,15 @@ inline std::vector<PaintedShape> PaintedShapes(const std::string& svg)
     return shapes;
 }
 
-// Whether a user sees any of the shape: a sample point no later filled shape covers.
+// Whether a user sees the shape: a mark with none of its sample points
+// covered by a later shape of another element, anything else with one of
+// them not covered; a shape of no extent (a closed path enclosing nothing,
+// a path of no length) never.
 inline bool InSight(const std::vector<PaintedShape>& shapes, std::size_t index)
 {
     const PaintedShape& shape = shapes[index];
+    if (!shape.isText && !detail::HasExtent(shape))
+        return false;
     std::vector<const PaintedShape*> over;
     for (std::size_t k = index + 1; k < shapes.size(); ++k) {
         const PaintedShape& later = shapes[k];
@@ -285,11 +342,11 @@ inline bool InSight(const std::vector<PaintedShape>& shapes, std::size_t index)
             later.minY <= shape.maxY && shape.minY <= later.maxY)
             over.push_back(&later);
     }
-    for (const PicturePoint& p : detail::SamplesOf(shape)) {
-        if (std::none_of(over.begin(), over.end(), [&p](const PaintedShape* o) { return detail::Covers(*o, p); }))
-            return true;
-    }
-    return false;
+    const std::vector<PicturePoint> samples = detail::SamplesOf(shape);
+    const auto clear = [&over](const PicturePoint& p) {
+        return std::none_of(over.begin(), over.end(), [&p](const PaintedShape* o) { return detail::Covers(*o, p); });
+    };
+    return shape.mark ? std::all_of(samples.begin(), samples.end(), clear) : std::any_of(samples.begin(), samples.end(), clear);
 }
 
 // For each style drawn: the elements that draw it, and those that show it.

@@ -100,7 +100,9 @@ private:
 // another: floors and fills, then areas laid on them (boards, panels), then
 // bands (walls, columns, openings), finishes laid along the bands (a wall's
 // panels, seen on either of its faces), lines (keels, outlines, holes),
-// markers and texts. Within a layer, elements keep their creation order.
+// markers and texts. Within a layer, elements keep their creation order. A
+// circle of the marker layer is a mark: a text of another element is placed
+// clear of it.
 enum class PlanLayer { Ground, Area, Band, Finish, Line, Marker, Text };
 
 // How a style's shapes look. Widths, dashes and text sizes are pixels on a

@@ -175,6 +175,16 @@ std::string KindName(API_ElemTypeID type)
     return name;
 }
 
+// What the legend calls an element no drawer names a family for, in every
+// picture: an object or a lamp by its part's name, anything else (a door or
+// a window made from a part too) by the host's kind.
+std::string FamilyName(API_ElemTypeID type, const headless::LibraryPart* part)
+{
+    if ((type == API_ObjectID || type == API_LampID) && part != nullptr && !part->name.IsEmpty())
+        return part->name.ToUtf8();
+    return KindName(type);
+}
+
 // The style an element is recognised by: its first shape of the lowest layer
 // (a zone's area rather than its holes' outlines).
 std::string MainStyle(const PlanCanvas& canvas)
@@ -211,7 +221,7 @@ void DrawObject(PlanCanvas& canvas, headless::Host& host, const headless::Stored
     const headless::LibraryPart* part = host.FindPart(object.libInd);
     const StoredObject view(element, part, &host);
     // An object whose drawer names no family is counted under its part's name.
-    const std::string family = view.partName.empty() ? KindName(element.element.header.typeID) : view.partName;
+    const std::string family = FamilyName(element.element.header.typeID, part);
     if (const PartDrawer* drawer = FindPartDrawer(view.partName)) {
         try {
             PlanCanvas details;
@@ -268,7 +278,7 @@ PlanFamily PartFamily(const headless::StoredElement& element, const headless::Li
         if (!named.Families().empty())
             return named.Families().front();
     }
-    return PlanFamily{name, ""};
+    return PlanFamily{FamilyName(element.element.header.typeID, &part), ""};
 }
 
 // A box in a view, lower left to upper right; counter-clockwise unless `hole`.
@@ -318,16 +328,20 @@ bool DrawObjectInView(PlanCanvas& canvas, const headless::StoredElement& section
 void DrawInView(PlanCanvas& canvas, headless::Host& host, const headless::StoredElement& element, const PictureView* view)
 {
     const API_SectElemType& s = element.element.sectElem;
+    // An extent of no width or no height (a plan symbol's, which has no
+    // body) shows nothing, and is not counted.
+    const bool flat = !(std::fabs(s.endC.x - s.begC.x) > 1e-6 && std::fabs(s.endC.y - s.begC.y) > 1e-6);
     const headless::StoredElement* shown = host.GetModel().Find(s.parentGuid);
     if (shown == nullptr) {
-        canvas.Area({ViewBox(s.begC, s.endC)}, "section-element");
+        if (!flat)
+            canvas.Area({ViewBox(s.begC, s.endC)}, "section-element");
         return;
     }
     const headless::LibraryPart* part = host.FindPart(headless::LibraryPartIndexOf(shown->element));
     const API_ElemTypeID type = shown->element.header.typeID;
-    PlanFamily named{KindName(type), ""};
-    if (part != nullptr)
-        named = type == API_ObjectID || type == API_LampID ? PartFamily(*shown, *part) : PlanFamily{part->name.ToUtf8(), ""};
+    PlanFamily named{FamilyName(type, part), ""};
+    if (part != nullptr && (type == API_ObjectID || type == API_LampID))
+        named = PartFamily(*shown, *part);
     const std::string& family = named.name;
     // An object cut by the view looks as its family does on the plan, a slab
     // as a slab, anything else as a section element.
@@ -363,6 +377,8 @@ void DrawInView(PlanCanvas& canvas, headless::Host& host, const headless::Stored
             break;
         default: break;
     }
+    if (flat)
+        return;
     canvas.Family(family, style);
     canvas.Area(std::move(rings), style);
 }
@@ -522,7 +538,11 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_HotspotID: canvas.Circle(e.hotspot.pos, 0.0, "marker"); break;
         case API_DimensionID: DrawDimension(canvas, element); break;
         case API_LabelID: {
-            canvas.Path({e.label.begC, e.label.midC, e.label.endC}, "label");
+            // Its leader and base line, where they have a length.
+            if (std::hypot(e.label.midC.x - e.label.begC.x, e.label.midC.y - e.label.begC.y) +
+                    std::hypot(e.label.endC.x - e.label.midC.x, e.label.endC.y - e.label.midC.y) >
+                1e-9)
+                canvas.Path({e.label.begC, e.label.midC, e.label.endC}, "label");
             if (DrawLabelTexts(canvas, host, element))
                 break;
             std::string text = element.Extras().textContent.ToUtf8();

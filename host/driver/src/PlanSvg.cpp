@@ -3,12 +3,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 #include "ElementTypes.hpp"
 #include "PlanPicture.hpp"
@@ -313,26 +315,224 @@ TextLayout LayoutOf(const PlanShape& shape, const PlacedText& placed, const Fit&
     return layout;
 }
 
-// The corners of a placed text's box: each row an em high above its
-// baseline and a quarter below (as high, centred on its line, for a text
-// centred both ways), as wide as its characters.
-std::array<API_Coord, 4> TextBox(const PlanShape& shape, const PlacedText& placed, const Fit& fit)
+// A placed text's box in its own frame about its anchor: along its
+// direction from `left` to `right`, across it from `bottom` up to `top`.
+// Each row is an em high above its baseline and a quarter below (as high,
+// centred on its line, for a text centred both ways), as wide as its
+// characters.
+struct TextExtent {
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
+    double font = 0.0;  // its characters' height
+};
+TextExtent ExtentOf(const PlanShape& shape, const PlacedText& placed, const Fit& fit)
 {
     const TextLayout layout = LayoutOf(shape, placed, fit);
     const double f = layout.font;
-    double left = 0.0, right = 0.0, bottom = std::numeric_limits<double>::max(), top = std::numeric_limits<double>::lowest();
+    TextExtent box;
+    box.font = f;
+    box.bottom = std::numeric_limits<double>::max(), box.top = std::numeric_limits<double>::lowest();
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         const double width = TextEms(layout.rows[i]) * f;
         const double from = layout.align == TextLayout::Align::Start    ? 0.0
                             : layout.align == TextLayout::Align::Middle ? -width / 2.0
                                                                         : -width;
-        left = std::min(left, from), right = std::max(right, from + width);
+        box.left = std::min(box.left, from), box.right = std::max(box.right, from + width);
         const double below = layout.central ? -0.625 * f : -0.25 * f, above = below + 1.25 * f;
-        bottom = std::min(bottom, layout.baselines[i] + below), top = std::max(top, layout.baselines[i] + above);
+        box.bottom = std::min(box.bottom, layout.baselines[i] + below), box.top = std::max(box.top, layout.baselines[i] + above);
     }
+    return box;
+}
+
+// The corners of a placed text's box (ExtentOf).
+std::array<API_Coord, 4> TextBox(const PlanShape& shape, const PlacedText& placed, const Fit& fit)
+{
+    const TextExtent box = ExtentOf(shape, placed, fit);
     const double cs = std::cos(shape.angle), sn = std::sin(shape.angle);
     auto corner = [&](double x, double y) { return API_Coord{placed.at.x + x * cs - y * sn, placed.at.y + x * sn + y * cs}; };
-    return {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
+    return {corner(box.left, box.bottom), corner(box.right, box.bottom), corner(box.right, box.top), corner(box.left, box.top)};
+}
+
+// A mark as the picture draws it: a circle of the mark layer, its radius
+// (its stroke's outer edge) at the fit's size, and the element it is of.
+struct Mark {
+    API_Coord at{};
+    double radius = 0.0;
+    std::size_t of = 0;
+};
+
+// The radius a circle is drawn with, in model units at the fit's size.
+double DrawnRadius(const PlanShape& circle, const Fit& fit)
+{
+    return circle.style == "marker" ? MarkerRadius * fit.Size() / fit.scale
+                                    : std::max(circle.radius * fit.scale, 0.5) / fit.scale;
+}
+
+// The marks of the canvases, bucketed in square cells for the lookup of
+// those near a text.
+class MarkCells {
+public:
+    using Key = std::uint64_t;
+    MarkCells(const std::vector<PlanCanvas>& canvases, const Fit& fit)
+    {
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            for (const PlanShape& shape : canvases[i].Shapes()) {
+                if (shape.kind != PlanShape::Kind::Circle || LayerOf(shape.style, shape.kind) != PlanLayer::Marker ||
+                    !std::isfinite(shape.at.x) || !std::isfinite(shape.at.y))
+                    continue;
+                const PlanLook look = LookOf(shape.style, shape.kind);
+                const double stroke = look.stroke == "none" ? 0.0 : look.strokeWidth * fit.Size() / fit.scale / 2.0;
+                marks.push_back(Mark{shape.at, DrawnRadius(shape, fit) + stroke, i});
+            }
+        }
+        // Cells of a few text heights: a mark is looked up in each cell it reaches into.
+        cell = 4.0 * fit.FontModel();
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+            const Mark& mark = marks[m];
+            ForCells(mark.at.x - mark.radius, mark.at.y - mark.radius, mark.at.x + mark.radius, mark.at.y + mark.radius,
+                     [&](Key key) { cells[key].push_back(m); });
+        }
+        seen.assign(marks.size(), 0);
+    }
+    bool Empty() const { return marks.empty(); }
+    // The marks that reach into the box, each once.
+    void Near(double minX, double minY, double maxX, double maxY, std::vector<const Mark*>& found)
+    {
+        found.clear();
+        ++stamp;
+        ForCells(minX, minY, maxX, maxY, [&](Key key) {
+            auto it = cells.find(key);
+            if (it == cells.end())
+                return;
+            for (std::size_t m : it->second) {
+                if (seen[m] != stamp) {
+                    seen[m] = stamp;
+                    found.push_back(&marks[m]);
+                }
+            }
+        });
+    }
+
+private:
+    template <typename Visit>
+    void ForCells(double minX, double minY, double maxX, double maxY, Visit visit) const
+    {
+        // A box of more cells than marks is looked up whole, in every cell that holds one.
+        const double fromX = std::floor(minX / cell), toX = std::floor(maxX / cell);
+        const double fromY = std::floor(minY / cell), toY = std::floor(maxY / cell);
+        if (!(toX - fromX <= 64.0 && toY - fromY <= 64.0)) {
+            for (const auto& entry : cells)
+                visit(entry.first);
+            return;
+        }
+        for (double x = fromX; x <= toX; ++x) {
+            for (double y = fromY; y <= toY; ++y)
+                visit(KeyOf(x, y));
+        }
+    }
+    // A cell's key: its column and row, each taken to 32 bits.
+    static Key KeyOf(double x, double y)
+    {
+        const auto wrap = [](double v) { return Key(std::uint32_t(std::int64_t(std::fmod(v, 2147483648.0)))); };
+        return wrap(x) << 32 | wrap(y);
+    }
+    std::vector<Mark> marks;
+    std::unordered_map<Key, std::vector<std::size_t>> cells;
+    std::vector<unsigned> seen;
+    unsigned stamp = 0;
+    double cell = 1.0;
+};
+
+// Moves each text that would cover a mark of another element, with its
+// halo, to the nearest place clear of every mark: along its direction or a
+// few lines across it. A dimension's segment text stays over its segment,
+// on its side of the line; a text centred on a point (a marker's letter)
+// stays there.
+void ClearMarks(const std::vector<PlanCanvas>& canvases, const Fit& fit, std::vector<std::vector<PlacedText>>& placed)
+{
+    const bool anyText = std::any_of(placed.begin(), placed.end(), [](const auto& texts) { return !texts.empty(); });
+    if (!anyText)
+        return;
+    MarkCells cells(canvases, fit);
+    if (cells.Empty())
+        return;
+    struct Move {
+        double along, across;
+    };
+    std::vector<const Mark*> near;
+    std::vector<Move> moves;
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        std::size_t t = 0;
+        for (const PlanShape& shape : canvases[i].Shapes()) {
+            if (shape.kind != PlanShape::Kind::Text)
+                continue;
+            PlacedText& text = placed[i][t++];
+            if (shape.middle || !std::isfinite(text.at.x) || !std::isfinite(text.at.y))
+                continue;
+            const TextExtent box = ExtentOf(shape, text, fit);
+            // The halo round its characters, and a little air.
+            const double pad = (HaloWidth / 2.0 + 0.1) * box.font;
+            const double line = LineHeight * box.font, width = box.right - box.left;
+            const double reachAlong = width + 3.0 * box.font, reachAcross = 4.0 * line;
+            // As far as a corner of the box, moved as far as it may move, lies from the anchor.
+            const double reach = std::hypot(reachAlong, reachAcross) +
+                                 std::hypot(std::max(-box.left, box.right), std::max(-box.bottom, box.top)) + pad;
+            const double dx = std::cos(shape.angle), dy = std::sin(shape.angle);
+            if (!std::isfinite(reach) || !(box.font > 0.0) || !std::isfinite(dx) || !std::isfinite(dy))
+                continue;  // no place to look for
+            cells.Near(text.at.x - reach, text.at.y - reach, text.at.x + reach, text.at.y + reach, near);
+            // Whether the box moved by (along, across) in its frame stays clear of the marks.
+            auto clear = [&](double along, double across) {
+                for (const Mark* mark : near) {
+                    if (mark->of == i)
+                        continue;
+                    const double rx = mark->at.x - text.at.x, ry = mark->at.y - text.at.y;
+                    const double u = rx * dx + ry * dy - along, v = -rx * dy + ry * dx - across;
+                    const double outU = std::max({box.left - pad - u, u - box.right - pad, 0.0});
+                    const double outV = std::max({box.bottom - pad - v, v - box.top - pad, 0.0});
+                    if (std::hypot(outU, outV) < mark->radius)
+                        return false;
+                }
+                return true;
+            };
+            if (near.empty() || clear(0.0, 0.0))
+                continue;
+            // A segment's text keeps to its segment and its side of the line.
+            const bool fitted = shape.room > 0.0;
+            const double slack = fitted ? std::min(std::max(0.0, (shape.room - width) / 2.0), reachAlong) : reachAlong;
+            moves.clear();
+            // Steps of a quarter of an em, at most 64 each way along a long text.
+            const double step = std::max(box.font / 4.0, slack / 64.0);
+            const int steps = int(std::min(64.0, std::floor(slack / step + 1e-9)));
+            for (int row = fitted ? 0 : -4; row <= 4; ++row) {
+                for (int k = 0; k <= steps; ++k) {
+                    moves.push_back(Move{k * step, row * line});
+                    if (k > 0)
+                        moves.push_back(Move{-k * step, row * line});
+                }
+            }
+            std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+                return a.along * a.along + a.across * a.across < b.along * b.along + b.across * b.across;
+            });
+            for (const Move& move : moves) {
+                if (clear(move.along, move.across)) {
+                    text.at =
+                        API_Coord{text.at.x + move.along * dx - move.across * dy, text.at.y + move.along * dy + move.across * dx};
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The texts of every canvas placed (PlaceTexts), clear of the marks of the others.
+std::vector<std::vector<PlacedText>> PlaceAllTexts(const std::vector<PlanCanvas>& canvases, const Fit& fit)
+{
+    std::vector<std::vector<PlacedText>> placed;
+    placed.reserve(canvases.size());
+    for (const PlanCanvas& canvas : canvases)
+        placed.push_back(PlaceTexts(canvas, fit));
+    ClearMarks(canvases, fit, placed);
+    return placed;
 }
 
 // What the canvases cover at a scale: their shapes, and their markers and
@@ -341,8 +541,10 @@ Bounds Cover(const std::vector<PlanCanvas>& canvases, const Fit& at)
 {
     Bounds bounds;
     const double marker = MarkerRadius * at.Size() / at.scale;
-    for (const PlanCanvas& canvas : canvases) {
-        const std::vector<PlacedText> texts = PlaceTexts(canvas, at);
+    const std::vector<std::vector<PlacedText>> placed = PlaceAllTexts(canvases, at);
+    for (std::size_t c = 0; c < canvases.size(); ++c) {
+        const PlanCanvas& canvas = canvases[c];
+        const std::vector<PlacedText>& texts = placed[c];
         std::size_t nextText = 0;
         for (const PlanShape& shape : canvas.Shapes()) {
             for (std::size_t p = 0; p < shape.paths.size(); ++p) {
@@ -489,7 +691,7 @@ void AppendShape(std::string& out, const PlanShape& shape, const PlacedText* pla
             out += "\"/>\n";
             return;
         case PlanShape::Kind::Circle: {
-            const double r = shape.style == "marker" ? MarkerRadius * fit.Size() : std::max(shape.radius * fit.scale, 0.5);
+            const double r = DrawnRadius(shape, fit) * fit.scale;
             open("circle");
             out += " cx=\"";
             AppendNumber(out, fit.X(shape.at.x));
@@ -662,7 +864,7 @@ std::string Legend(const std::string& shown, const std::vector<LegendEntry>& ent
     svg += "<text id=\"story\" x=\"" + Number(left) + "\" y=\"" + Number(y) + "\">" + Escape(shown) + "</text>\n";
     y += LegendRow;
     for (const LegendEntry& entry : entries) {
-        // The count set apart, so that it reads as one when the name ends in a number ("门 24 ×1").
+        // The count set apart, so that it reads as one when the name ends in a number ("沙发 24 ×1").
         const std::string label = entry.name + " ×" + std::to_string(entry.count);
         widest = std::max(widest, 24.0 + TextEms(label) * LegendFontSize);
         svg += "<g class=\"legend-entry\" data-family=\"" + Escape(entry.name) + "\" data-count=\"" +
@@ -778,6 +980,7 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             DrawElement(canvases[i], host, element, view.get());
     }
     const Fit fit = FitTo(canvases);
+    const std::vector<std::vector<PlacedText>> placedTexts = PlaceAllTexts(canvases, fit);
     const double drawingWidth = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
     double width = drawingWidth;
     double height = (fit.bounds.maxY - fit.bounds.minY) * fit.scale + 2.0 * Margin;
@@ -850,12 +1053,13 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     svg += StyleSheet(styles, runStyles, entries, fit);
     svg += "<rect class=\"background\" fill=\"#ffffff\" x=\"0\" y=\"0\" width=\"" + Number(width) + "\" height=\"" +
            Number(height) + "\"/>\n";
-    // Marks go over every band and line, texts over everything: the marks
-    // of an element drawn below the marker layer stand before the first
-    // element of that layer, its texts after all groups, each element's in
-    // a group naming it.
+    // Marks go over every band and line, texts over everything: every mark
+    // stands in the marks' group, the marks of an element drawn below the
+    // marker layer first, then the elements of that layer; the texts of an
+    // element drawn below the text layer stand after all groups. An
+    // element's marks or texts drawn apart from it stand in a group naming it.
     std::string topMarks, topTexts;
-    bool marksWritten = false;
+    enum class Marks { Ahead, Open, Closed } marks = Marks::Ahead;
     // The groups of elements drawn one after another on one layer stand in
     // a group that names the layer: faint for a hidden layer.
     bool inLayer = false;
@@ -873,15 +1077,23 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
             svg += "</g>\n";
             inRun = 0;
         }
-        if (!marksWritten && layer >= int(PlanLayer::Marker)) {
-            // No run spans layers: the one before this element has ended.
-            marksWritten = true;
-            if (!topMarks.empty()) {
-                if (inLayer)
-                    svg += "</g>\n";
-                inLayer = false;
-                svg += "<g id=\"marks\">\n" + topMarks + "</g>\n";
+        // No run spans layers: at a layer's first element the one before has ended.
+        if (marks == Marks::Ahead && layer >= int(PlanLayer::Marker)) {
+            if (inLayer)
+                svg += "</g>\n";
+            inLayer = false;
+            marks = Marks::Closed;
+            if (!topMarks.empty() || layer == int(PlanLayer::Marker)) {
+                marks = Marks::Open;
+                svg += "<g id=\"marks\">\n" + topMarks;
             }
+        }
+        if (marks == Marks::Open && layer > int(PlanLayer::Marker)) {
+            if (inLayer)
+                svg += "</g>\n";
+            inLayer = false;
+            marks = Marks::Closed;
+            svg += "</g>\n";
         }
         if (!inLayer || header.layer != groupLayer) {
             if (inLayer)
@@ -951,7 +1163,7 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         AppendEscaped(svg, title);
         svg += "</title>";
         if (isShown) {
-            const std::vector<PlacedText> texts = PlaceTexts(canvases[i], fit);
+            const std::vector<PlacedText>& texts = placedTexts[i];
             std::vector<const PlacedText*> textOf(shapes.size(), nullptr);
             for (std::size_t k = 0, t = 0; k < shapes.size(); ++k) {
                 if (shapes[k].kind == PlanShape::Kind::Text)
@@ -985,7 +1197,9 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         svg += "</g>\n";
     if (inLayer)
         svg += "</g>\n";
-    if (!marksWritten && !topMarks.empty())
+    if (marks == Marks::Open)
+        svg += "</g>\n";
+    else if (marks == Marks::Ahead && !topMarks.empty())
         svg += "<g id=\"marks\">\n" + topMarks + "</g>\n";
     if (!topTexts.empty())
         svg += "<g id=\"texts\">\n" + topTexts + "</g>\n";

@@ -491,6 +491,89 @@ TEST(PlanPicture, ATextTurnedByAHugeAngleIsTurnedByItsNumberInFull)
     }
 }
 
+// A mark stays in sight: a text of another element standing on it moves, its
+// halo too, clear of every mark, to a place near its own; a dimension's
+// text stays over its segment, above its line; a text centred on a point
+// (a marker's letter) and the element's own marks keep their places.
+TEST(PlanPicture, TextsKeepClearOfTheMarksOfOtherElements)
+{
+    driver::RegisterPartDrawer("TestLetter", [](driver::PlanCanvas& canvas, const driver::PlanObject& object) {
+        canvas.CentredText(object.element.object.pos, "B", "text");
+    });
+    // Hotspots at a zone's name, at a text's start, at the middle of a
+    // dimension's segment, beside a marker's letter; a row of them under a
+    // second zone's name.
+    const std::string elements = R"(
+        {"type": "line", "id": "l", "begC": [0, 0], "endC": [10, 8]},
+        {"type": "zone", "id": "z", "roomName": "客厅", "pos": [2, 6], "contours": [[[0, 4], [4, 4], [4, 8], [0, 8]]]},
+        {"type": "zone", "id": "y", "roomName": "卧室 卧室", "pos": [6, 6], "contours": [[[5, 4], [9, 4], [9, 8], [5, 8]]]},
+        {"type": "text", "id": "t", "loc": [2, 2], "content": "note"},
+        {"type": "dimension", "id": "d", "refC": [5, 1], "direction": [1, 0], "dimElems": [{"loc": [5, 0]}, {"loc": [9, 0]}]},
+        {"type": "object", "id": "m", "part": "TestLetter", "pos": [8, 3]})";
+    const std::string hotspots = R"(,
+        {"type": "hotspot", "id": "h1", "pos": [2, 6]}, {"type": "hotspot", "id": "h2", "pos": [2.02, 2.05]},
+        {"type": "hotspot", "id": "h3", "pos": [7, 1.03]}, {"type": "hotspot", "id": "h4", "pos": [8.05, 3]},
+        {"type": "hotspot", "id": "h5", "pos": [6, 6]}, {"type": "hotspot", "id": "h6", "pos": [6.1, 6]},
+        {"type": "hotspot", "id": "h7", "pos": [6.2, 6]}, {"type": "hotspot", "id": "h8", "pos": [6.3, 6.05]})";
+    auto picture = [&](const std::string& more) {
+        auto session = PlainSession();
+        headless::LibraryPart letter;
+        letter.index = Int32(session->Host().LibraryParts().size()) + 1;
+        letter.name = GS::UniString("TestLetter");
+        session->Host().LibraryParts().push_back(letter);
+        session->LoadModel(R"({"elements": [)" + elements + more + "]}");
+        return session->Svg();
+    };
+    const std::string before = picture(""), svg = picture(hotspots);
+    const double font = FontSize(svg);
+    const std::vector<DrawnText> was = DrawnTexts(before), texts = DrawnTexts(svg);
+    ASSERT_EQ(texts.size(), 5u) << svg;
+    ASSERT_EQ(was.size(), 5u) << before;
+    struct Dot {
+        double x, y, r;
+    };
+    // The marks: the hotspots and the dimension's feet, each a dot in the marks' group.
+    std::vector<Dot> dots;
+    static const std::regex circle(R"re(<circle (?:class="marker" )?cx="([-\d.]+)" cy="([-\d.]+)" r="([\d.]+)")re");
+    const std::size_t from = svg.find("<g id=\"marks\">"), to = svg.find("<g id=\"texts\">");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << svg;
+    const std::string marks = svg.substr(from, to - from);
+    for (std::sregex_iterator it(marks.begin(), marks.end(), circle), end; it != end; ++it)
+        dots.push_back(Dot{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    ASSERT_EQ(dots.size(), 10u) << svg;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const DrawnText& t = texts[i];
+        SCOPED_TRACE(t.text);
+        ASSERT_EQ(t.text, was[i].text);
+        ASSERT_EQ(t.angle, 0.0);
+        if (t.middle) {
+            // The marker's letter on its point, whatever lies there.
+            EXPECT_NEAR(t.x, was[i].x, 0.01);
+            EXPECT_NEAR(t.y, was[i].y, 0.01);
+            continue;
+        }
+        // Its box with its halo (0.3 em wide, half of it round the characters).
+        const double w = TextWidth(t.text, font), halo = 0.15 * font;
+        const double left = (t.centred ? t.x - w / 2.0 : t.x) - halo, right = left + w + 2.0 * halo;
+        const double top = t.y - font - halo, bottom = t.y + 0.25 * font + halo;
+        for (const Dot& dot : dots) {
+            const double outX = std::max({left - dot.x, dot.x - right, 0.0}), outY = std::max({top - dot.y, dot.y - bottom, 0.0});
+            EXPECT_GE(std::hypot(outX, outY), dot.r) << "a mark at " << dot.x << ", " << dot.y << " under " << t.x << ", " << t.y;
+        }
+        EXPECT_LE(std::hypot(t.x - was[i].x, t.y - was[i].y), w + 8.0 * font) << "near its place";
+        if (t.style == "dimension-text") {
+            // Over its 4 m segment (400 pixels), on the side it reads from.
+            EXPECT_LE(t.y, was[i].y + 0.01);
+            EXPECT_LE(std::fabs(t.x - was[i].x) + w / 2.0, 200.0);
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].middle) {
+            EXPECT_NE(std::make_pair(texts[i].x, texts[i].y), std::make_pair(was[i].x, was[i].y)) << texts[i].text << " moved";
+        }
+    }
+}
+
 TEST(PlanPicture, DimensionTextsTooLongForTheirSegmentMoveBesideIt)
 {
     auto session = PlainSession();
@@ -583,7 +666,9 @@ TEST(PlanPicture, ElementsDrawnInOneStyleOneAfterAnotherCarryItOnOneGroup)
     EXPECT_THAT(svg, HasSubstr("<title>beam b3</title><path class=\"beam\" d=\""));
     EXPECT_THAT(svg, HasSubstr("<title>hotspot h1</title><circle class=\"marker\""));
     EXPECT_THAT(svg, HasSubstr("\n.line{"));
-    EXPECT_EQ(Count(svg, "<g class=\""), Count(svg, "<g class=\"legend-entry\"") + 2u);  // the layer and the beams' run
+    // The beams' run, and the layer's group twice: before the marks' group and in it.
+    EXPECT_EQ(Count(svg, "<g class=\""), Count(svg, "<g class=\"legend-entry\"") + 3u);
+    EXPECT_THAT(svg, HasSubstr("<g id=\"marks\">\n<g class=\"layer\" data-layer=\"1\">\n<g><title>hotspot h1</title>"));
 }
 
 TEST(PlanPicture, StepsFromPointToPointAddUpToWherePointsStand)

@@ -82,7 +82,8 @@ void DrawMaterialLabel(PlanCanvas& canvas, const PlanLabel& label)
 void RegisterAnnotationPlanDrawers()
 {
     using L = PlanLayer;
-    RegisterPlanStyle("furniture-tag", Look(L::Line, "#ffffff", "#8e44ad", 1));
+    // A code tag is a mark on its piece, drawn over the lines: texts keep clear of it.
+    RegisterPlanStyle("furniture-tag", Look(L::Marker, "#ffffff", "#8e44ad", 1));
     RegisterPlanStyle("furniture-table", Look(L::Line, "none", "#8e44ad", 0.8));
     RegisterPartDrawer(FurnitureCodeTagPart, InFamily("道具清单编码", "furniture-tag", DrawCodeTag));
     RegisterPartDrawer(FurnitureListTablePart, InFamily("道具清单列表", "furniture-table", DrawListTable));

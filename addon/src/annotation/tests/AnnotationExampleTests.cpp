@@ -85,20 +85,19 @@ TEST(AnnotationExample, PlanDimensionsFurnitureListLabelsInARowAndTheSectionsCha
     EXPECT_EQ(rows, labels.size());
     EXPECT_EQ(picture.find("ZARVO_材料标签</text>"), std::string::npos);
 
-    // The section's legend names the tags it cuts as the plan does, not by their part.
+    // The section cuts two tags, plan symbols with no height: it shows
+    // nothing of them, and its legend counts none, under any name.
     const std::map<std::string, zarvotest::LegendEntry> seen = zarvotest::LegendOf(session.ViewSvg("section_a"));
     EXPECT_EQ(seen.count(FurnitureCodeTagPart), 0u);
-    ASSERT_TRUE(seen.count("道具清单编码"));
-    EXPECT_EQ(seen.at("道具清单编码").count, 2u);
-    // What the section cuts can be told apart: the tags look as on the plan,
-    // the slab as a slab, neither like the furniture the host drew.
-    EXPECT_EQ(seen.at("道具清单编码").symbol, legend.at("道具清单编码").symbol);
+    EXPECT_EQ(seen.count("道具清单编码"), 0u);
+    // What the section cuts can be told apart: the slab as a slab, not like
+    // the furniture the host drew; its doors and windows named as on the plan.
     std::set<std::string> symbols;
-    for (const char* cut : {"道具清单编码", "Slab", "沙发 24", "双人床 24"}) {
+    for (const char* cut : {"Slab", "沙发 24", "双人床 24", "Window", "Door"}) {
         ASSERT_TRUE(seen.count(cut)) << cut;
         symbols.insert(seen.at(cut).symbol);
     }
-    EXPECT_EQ(symbols.size(), 3u) << "the tags, the slab and the furniture share a look";
+    EXPECT_EQ(symbols.size(), 4u) << "the slab, the furniture, the windows and the doors share a look";
 }
 
 }  // namespace

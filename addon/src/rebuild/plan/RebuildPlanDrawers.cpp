@@ -1,5 +1,6 @@
 // A beam size label's texts: the beam's ID over its width x height in
-// millimetres, above the label's base line.
+// millimetres, above the label's base line. The legend shows it by its rows:
+// a label that has no beam to size shows none, and is not named.
 #include "rebuild/plan/RebuildPlanDrawers.hpp"
 
 #include <cmath>
@@ -14,7 +15,6 @@ namespace {
 
 void DrawBeamSizeLabel(PlanCanvas& canvas, const PlanLabel& label)
 {
-    canvas.Family("梁尺寸标签", "label");
     API_Element parent{};
     std::string id;
     if (!label.Parent(parent, id) || parent.header.typeID != API_BeamID)
@@ -23,6 +23,8 @@ void DrawBeamSizeLabel(PlanCanvas& canvas, const PlanLabel& label)
     char size[64];
     std::snprintf(size, sizeof size, "%.0fx%.0f", parent.beam.width * 1000.0, parent.beam.height * 1000.0);
     const bool sized = std::isfinite(parent.beam.width) && std::isfinite(parent.beam.height);
+    if (sized || !id.empty())
+        canvas.Family("梁尺寸标签", "label-text");
     int line = 0;
     if (sized)
         canvas.TextLine(l.begC, size, "label-text", 0.0, line++);

@@ -5,7 +5,8 @@
 // the picture of every view its script asks for. A folder added to examples/
 // is run too. In each picture, every family its legend counts is in sight:
 // as many elements show a shape of its symbol, not covered by what is painted
-// over it, as the legend counts.
+// over it (a mark not even in part, a text's halo included), as the legend
+// counts (PlanSight.hpp).
 #include <gmock/gmock.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The floor example's plan as its user sees it: both start marks its legend
-// counts are in sight. (Every example's legend against what is in sight is
-// checked where the bundled examples run, BundledExamplesTests.cpp.)
+// counts are in sight, whole: the living room's name and the keels' label,
+// which stand on the marks' points, keep clear of them with their halos.
+// (Every example's legend against what is in sight is checked where the
+// bundled examples run, BundledExamplesTests.cpp.)
 #include <gtest/gtest.h>
 
 #include <map>
