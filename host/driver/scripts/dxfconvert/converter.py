@@ -9,9 +9,7 @@ from collections import Counter
 from .bounds import MAX_CHARACTERS, MAX_ENTITIES, MAX_POINTS, CURVE_TOLERANCE, Size
 from .errors import Refused, Skip
 from .text import one_line_text, text_anchor, without_surrogates
-
-# $INSUNITS to metres; none given (0) or unknown: millimetres.
-UNIT_SCALE = {1: 0.0254, 2: 0.3048, 4: 0.001, 5: 0.01, 6: 1.0, 7: 1000.0, 10: 0.9144, 14: 0.1}
+from .units import header_scale
 
 
 def finite(fields):
@@ -48,7 +46,7 @@ class Converter:
         self.doc = doc
         self.modelspace = modelspace
         self.units = doc.header.get("$INSUNITS", 0)
-        self.scale = UNIT_SCALE.get(self.units, 0.001) if scale is None else scale
+        self.scale = header_scale(self.units) if scale is None else scale
         self.elements = []
         self.converted = Counter()
         self.unmapped = Counter()

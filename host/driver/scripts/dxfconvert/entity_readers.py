@@ -37,6 +37,8 @@ INSERT_CODES = COMMON_CODES | {2, 10, 41, 42, 43, 44, 45, 50, 70, 71, 210}
 ENTITY_CODES = dict(PLAIN_CODES)
 ENTITY_CODES[b"INSERT"] = INSERT_CODES
 PLAIN_REQUIRED[b"INSERT"] = (2, 10)
+# The types of the entities read straight.
+PLAIN_TYPES = frozenset(ENTITY_CODES) | {b"LWPOLYLINE"}
 
 
 # A light polyline's codes after its AcDbPolyline marker, besides its vertices' (10, 40, 41, 42).
@@ -46,8 +48,8 @@ LWPOLYLINE_CODES = frozenset((90, 70, 43, 38, 39, 210))
 # How the reader casts these codes' values: points (x, y and maybe z), and
 # numbers (the other codes are texts).
 PLAIN_POINT_CODES = frozenset((10, 11, 210))
-PLAIN_TYPES = dict.fromkeys((38, 39, 40, 41, 42, 43, 44, 45, 48, 50, 51), float)
-PLAIN_TYPES.update(dict.fromkeys((60, 62, 70, 71, 72, 73, 90, 370, 420, 440), int))
+CASTS = dict.fromkeys((38, 39, 40, 41, 42, 43, 44, 45, 48, 50, 51), float)
+CASTS.update(dict.fromkeys((60, 62, 70, 71, 72, 73, 90, 370, 420, 440), int))
 
 
 # How a compiled reader reads a tag besides a light polyline's vertices: a point
@@ -217,7 +219,7 @@ def tag_plan(kind, shape):
             steps.append((POINT, k, code, z))
             k += 3 if z else 2
         else:
-            steps.append((VALUE, k, code, PLAIN_TYPES.get(code, str)))
+            steps.append((VALUE, k, code, CASTS.get(code, str)))
             k += 1
     if lwpolyline:
         if len(markers) != 2 or len(vertices.xs) < 2:

@@ -116,7 +116,7 @@ def read(data):
     found = header.get(b"$ACADVER")
     if found is None or found[0] != 1:
         raise Unvouched()
-    vouch.version(found[1], vouch.LIGHT_VERSIONS)
+    vouch.version(found[1].decode(vouch.DEFAULT_ENCODING), vouch.LIGHT_VERSIONS)
     units = header.get(b"$INSUNITS", (70, b"0"))
     if units[0] != 70:
         raise Unvouched()

@@ -12,7 +12,7 @@ from ezdxf import recover
 from ezdxf.entities import Insert
 
 from . import vouch
-from .entity_readers import ENTITY_CODES, EntityReaders, Plain
+from .entity_readers import PLAIN_TYPES, EntityReaders, Plain
 from .errors import Unvouched
 from .recovering_reader import collector_paused
 from .tags import file_tags, sections_named, tag_lines
@@ -46,7 +46,7 @@ def read(data):
         order, rest = plain_split(data)
         gc.freeze()
     doc, auditor = recover.read(io.BytesIO(rest))
-    vouch.version(doc.loaded_dxfversion.encode("ascii"), vouch.PLAIN_VERSIONS)
+    vouch.version(doc.loaded_dxfversion, vouch.PLAIN_VERSIONS)
 
     paper = doc.block_records.get("*Paper_Space")
     paper = paper.dxf.handle if paper is not None else None
@@ -120,7 +120,7 @@ def plain_split(data):
         a, b = starts[i], starts[i + 1]
         kind = structure[i]
         plain = None
-        if not linking and (kind in ENTITY_CODES or kind == b"LWPOLYLINE"):
+        if not linking and kind in PLAIN_TYPES:
             plain = readers.entity(kind, codes, values, a, b)
             if plain is not None and kind == b"INSERT" and not plain_insert(plain.values):
                 plain = None

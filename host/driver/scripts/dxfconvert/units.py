@@ -1,12 +1,16 @@
 """The drawing's units, as its header gives them or the user chooses them,
 and the extent of what it became, in metres."""
 
-from .converter import UNIT_SCALE
+# $INSUNITS codes: the unit's name and metres per unit (none given, 0, or
+# unknown: millimetres); and the units the user may choose (--units).
+HEADER_UNITS = {1: ("in", 0.0254), 2: ("ft", 0.3048), 4: ("mm", 0.001), 5: ("cm", 0.01), 6: ("m", 1.0),
+                7: ("km", 1000.0), 10: ("yd", 0.9144), 14: ("dm", 0.1)}
+UNIT_OPTIONS = {name: scale for name, scale in HEADER_UNITS.values() if name in ("mm", "cm", "m", "in", "ft")}
 
-# $INSUNITS codes by name, and the names the user may choose (--units) with
-# their metres per unit.
-UNIT_NAMES = {1: "in", 2: "ft", 4: "mm", 5: "cm", 6: "m", 7: "km", 10: "yd", 14: "dm"}
-UNIT_OPTIONS = {"mm": 0.001, "cm": 0.01, "m": 1.0, "in": 0.0254, "ft": 0.3048}
+
+def header_scale(units):
+    """Metres per drawing unit, for the header's $INSUNITS code."""
+    return HEADER_UNITS.get(units, HEADER_UNITS[4])[1]
 
 
 def drawing_units(converter, option):
@@ -17,8 +21,8 @@ def drawing_units(converter, option):
     when there are none)."""
     if option is not None:
         name, source = option, "option"
-    elif converter.units in UNIT_SCALE:
-        name, source = UNIT_NAMES[converter.units], "header"
+    elif converter.units in HEADER_UNITS:
+        name, source = HEADER_UNITS[converter.units][0], "header"
     else:
         name, source = "mm", "default"
     return {"units": name, "from": source, "extent": extent(converter.elements)}

@@ -7,6 +7,7 @@ import bisect
 import re
 from itertools import compress
 
+from .entity_readers import PLAIN_TYPES
 from .errors import Unvouched
 from .tags import structure_end
 
@@ -37,10 +38,9 @@ PLAIN_SHARE = 0.5
 SMALL_FILE = 128 * 1024
 # The entities section's heading, as the file writes it.
 ENTITIES_HEADING = re.compile(rb"(?:^|\n) *0\r?\nSECTION\r?\n *2\r?\nENTITIES\r?\n")
-# The types of entities the plain reading may read itself, and the group
-# codes that leave one to the recovering reader: attributes following,
-# application data, extended data, and a plane of its own.
-PLAIN_TYPES = frozenset((b"LINE", b"ARC", b"CIRCLE", b"TEXT", b"LWPOLYLINE", b"INSERT"))
+# The group codes that leave an entity of a type the plain reading reads
+# (PLAIN_TYPES) to the recovering reader: attributes following, application
+# data, extended data, and a plane of its own.
 NOT_PLAIN_CODES = frozenset([66, 102, 210] + list(range(1000, 1072)))
 # The same as CAD programs write them: an entity's type, and its plane
 # written out and the plan's (attributes and extended data show in the
@@ -117,16 +117,11 @@ def in_plan(codes, values, k):
         return False
 
 
-def version(value, versions):
-    """The version $ACADVER gives (raw bytes, or None), where it is one of
-    `versions` as written (a version written with spaces is left to the
-    reader); Unvouched otherwise."""
-    if value is None:
-        raise Unvouched()
-    text = value.decode(DEFAULT_ENCODING)
+def version(text, versions):
+    """Unvouched unless the drawing's version is one of `versions` as
+    written (a version written with spaces is left to the reader)."""
     if text not in versions:
         raise Unvouched()
-    return text
 
 
 def drawing_encoding(tags):
