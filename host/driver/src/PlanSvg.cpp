@@ -416,7 +416,7 @@ private:
     template <typename Visit>
     void ForCells(double minX, double minY, double maxX, double maxY, Visit visit) const
     {
-        // A box of more cells than marks is looked up whole, in every cell that holds one.
+        // A box more than 64 cells across is looked up in every cell that holds a mark.
         const double fromX = std::floor(minX / cell), toX = std::floor(maxX / cell);
         const double fromY = std::floor(minY / cell), toY = std::floor(maxY / cell);
         if (!(toX - fromX <= 64.0 && toY - fromY <= 64.0)) {

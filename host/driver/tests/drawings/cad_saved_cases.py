@@ -42,6 +42,14 @@ def versions_of(change, count=2, first=0):
     return cases
 
 
+def family_cases(family, changes, count):
+    """The floor with each of `changes` ({what: change}), saved in `count`
+    versions each (see versions_of()): {"cad saved, FAMILY WHAT, VERSION": bytes}."""
+    return {"cad saved, %s %s, %s" % (family, what, version): text
+            for k, (what, change) in enumerate(changes.items())
+            for version, text in versions_of(change, count, k).items()}
+
+
 def structure_at(text, marker, nth=0):
     """Where the structure (entity, record, ...) holding the `nth` `marker` starts and ends."""
     at = -1
@@ -258,11 +266,7 @@ def insert_cases():
         "attributed": attributed,
         "attributed nested and arrayed": attributed_nested_and_arrayed,
     }
-    cases = {}
-    for k, (what, change) in enumerate(changes.items()):
-        for version, text in versions_of(change, 2, k).items():
-            cases["cad saved, inserts %s, %s" % (what, version)] = text
-    return cases
+    return family_cases("inserts", changes, 2)
 
 
 # --- dimensions ------------------------------------------------------------
@@ -302,10 +306,7 @@ def dimension_cases():
         "drawn by no block": dimension_unrendered,
         "whose block an array insert inserts too": dimension_block_arrayed,
     }
-    cases = {}
-    for k, (what, change) in enumerate(changes.items()):
-        for version, text in versions_of(change, 2, k).items():
-            cases["cad saved, dimensions %s, %s" % (what, version)] = text
+    cases = family_cases("dimensions", changes, 2)
     # Two dimensions drawn by the one block (the first's).
     text = lf_saved(floor(lambda doc, msp: msp.add_linear_dim(base=(0, 3000), p1=(0, 2000), p2=(2000, 2000)).render()))
     start, end = structure_at(text, b"\nAcDbDimension\n")
@@ -371,10 +372,7 @@ def block_use_cases():
         "an unused block of attribute definitions": unused_with_attribute_definitions,
         "blocks used only from an array insert": used_from_an_array_only,
     }
-    cases = {}
-    for k, (what, change) in enumerate(changes.items()):
-        for version, text in versions_of(change, 1, k).items():
-            cases["cad saved, blocks %s, %s" % (what, version)] = text
+    cases = family_cases("blocks", changes, 1)
     text = lf_saved(floor(attributed))
     at = text.index(b"\n  2\nENTITIES\n")
     cases["cad saved, blocks attributed inserts of a block defined nowhere"] = crlf(
@@ -614,7 +612,8 @@ def mutation_bases():
 
 def runaway_cases():
     """Array inserts that place nothing, or points, a hundred million times
-    and more: each reader walks them one insert at a time, past any time limit."""
+    and more, which the reader would walk one insert at a time: every
+    reading refuses them before it walks any."""
     ezdxf.options.write_fixed_meta_data_for_testing = True
 
     def columns_spaced_0(doc, msp):

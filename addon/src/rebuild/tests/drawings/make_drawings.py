@@ -211,11 +211,7 @@ def hostile(folder):
     doc.modelspace().add_blockref(previous, (0, 0))
     doc.saveas(os.path.join(folder, "nested_inserts.dxf"))
 
-    doc = ezdxf.new("R2010")
-    doc.blocks.new("TICK").add_line((0, 0), (1, 0))
-    doc.modelspace().add_blockref("TICK", (0, 0), dxfattribs={"row_count": 30000, "column_count": 30000,
-                                                             "row_spacing": 2, "column_spacing": 2})
-    doc.saveas(os.path.join(folder, "array_insert.dxf"))
+    line_array(os.path.join(folder, "array_insert.dxf"), 30000, 30000, 2, 2)
 
     doc = ezdxf.new("R2010")
     doc.blocks.new("GONE").add_line((0, 0), (1, 0))
@@ -255,14 +251,19 @@ def hostile(folder):
     many_from_few(folder)
 
 
+def line_array(path, rows, columns, row_spacing, column_spacing):
+    """Writes a drawing of one array insert of a block of one line."""
+    doc = ezdxf.new("R2010")
+    doc.blocks.new("TICK").add_line((0, 0), (1, 0))
+    doc.modelspace().add_blockref("TICK", (0, 0), dxfattribs={"row_count": rows, "column_count": columns,
+                                                             "row_spacing": row_spacing, "column_spacing": column_spacing})
+    doc.saveas(path)
+
+
 def runaway_arrays(folder):
     """Array inserts whose rows times columns run away, however few places
     they fill (see hostile())."""
-    doc = ezdxf.new("R2010")
-    doc.blocks.new("B").add_line((0, 0), (1, 0))
-    doc.modelspace().add_blockref("B", (0, 0), dxfattribs={"column_count": 2, "row_count": 100000000,
-                                                          "column_spacing": 1, "row_spacing": 0})
-    doc.saveas(os.path.join(folder, "spaced_zero_array.dxf"))
+    line_array(os.path.join(folder, "spaced_zero_array.dxf"), 100000000, 2, 0, 1)
 
     doc = ezdxf.new("R2010")
     block = doc.blocks.new("SELF")
