@@ -5,6 +5,7 @@ measured against the bounds. Each kind of element is made by one step here,
 whichever reading read its entity."""
 import math
 from collections import Counter
+from itertools import islice
 
 from .bounds import MAX_CHARACTERS, MAX_ENTITIES, MAX_POINTS, CURVE_TOLERANCE, Size
 from .errors import Refused, Skip
@@ -143,13 +144,20 @@ class Converter:
         units: 1 mm from it at most, or CURVE_TOLERANCE of its size where that
         is more (a curve of over 1,000 km): tens of thousands of points at most.
         A curve of a block being measured is taken at the largest scale the
-        block is drawn at."""
-        points = [self.pt(v) for v in curve.flattening(max(0.001 / (self.scale * self.curve_scale), size * CURVE_TOLERANCE))]
+        block is drawn at. A curve whose size, or the square of it (the
+        flattening measures distances by their squares), or whose tolerance
+        is not finite is not flattened (and counted)."""
+        tolerance = max(0.001 / (self.scale * self.curve_scale), size * CURVE_TOLERANCE)
+        if not (math.isfinite(size * size) and math.isfinite(tolerance)):
+            raise Skip("size not finite")
         # Every point made here is in the model at least once (twice when a
-        # block is measured, then exploded): past twice the bound, the drawing
-        # is refused without making the rest.
+        # block is measured, then exploded): a curve past the bound, or all of
+        # them past twice the bound, is refused as soon as it gets there,
+        # without making the rest.
+        limit = min(MAX_POINTS, 2 * MAX_POINTS - self.flattened_points)
+        points = [self.pt(v) for v in islice(curve.flattening(tolerance), limit + 1)]
         self.flattened_points += len(points)
-        if self.flattened_points > 2 * MAX_POINTS:
+        if len(points) > limit:
             raise Refused("its polylines and fills would hold more than the %d points imported at most" % MAX_POINTS)
         return points
 
