@@ -52,9 +52,12 @@ DxfImport ReadDxfSummary(const std::string& summary, const std::string& dxfPath)
 
 // A building plan's larger side is at least this long and at most
 // PlausiblePlanMaxMetres; a drawing outside that was most likely taken in the
-// wrong units.
+// wrong units. Floors run from about 25 to 150 m across: one drawn in
+// millimetres under an inch header comes in 25.4 times too large (635 m
+// and more), one drawn in metres under a millimetre header 1,000 times too
+// small.
 constexpr double PlausiblePlanMinMetres = 1.0;
-constexpr double PlausiblePlanMaxMetres = 10000.0;
+constexpr double PlausiblePlanMaxMetres = 500.0;
 
 // The drawing's extent as the log gives it: "54.2 x 30.1 m" (width x depth),
 // "none" when nothing was converted.

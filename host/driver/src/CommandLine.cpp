@@ -27,7 +27,7 @@ const char* const CommandLineUsage =
     "A drawing's converter that runs past the time limit (default 180 s) is stopped and the drawing refused.\n"
     "A drawing is taken in the units its header names (none: millimetres), or in those --dxf-units names; the\n"
     "log gives the units and the drawing's extent, and a warning, also on standard error, when its larger side\n"
-    "is under 1 m or over 10 km.\n"
+    "is under 1 m or over 500 m.\n"
     "The data folder (the add-on's resources and files, the host's library) is found as zarvo-data beside\n"
     "the program or above it, unless --data names it. Faults a real host would punish (memory the add-on\n"
     "left allocated, dialog items its layouts lack) are notes in the log and lines on standard error.\n";

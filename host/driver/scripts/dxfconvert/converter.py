@@ -144,11 +144,11 @@ class Converter:
         units: 1 mm from it at most, or CURVE_TOLERANCE of its size where that
         is more (a curve of over 1,000 km): tens of thousands of points at most.
         A curve of a block being measured is taken at the largest scale the
-        block is drawn at. A curve whose size, or the square of it (the
-        flattening measures distances by their squares), or whose tolerance
-        is not finite is not flattened (and counted)."""
+        block is drawn at. A curve whose size or tolerance is not finite (a
+        size measured by its square, as the flattening measures distances,
+        past the range of numbers) is not flattened, and counted."""
         tolerance = max(0.001 / (self.scale * self.curve_scale), size * CURVE_TOLERANCE)
-        if not (math.isfinite(size * size) and math.isfinite(tolerance)):
+        if not (math.isfinite(size) and math.isfinite(tolerance)):
             raise Skip("size not finite")
         # Every point made here is in the model at least once (twice when a
         # block is measured, then exploded): a curve past the bound, or all of

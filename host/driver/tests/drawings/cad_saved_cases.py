@@ -10,8 +10,9 @@ numbers, codes, handles, flags and names of such drawings changed by hand.
 The same drawings every time.
 
 runaway_cases(): array inserts that place next to nothing a hundred million
-times, which the reader would walk one insert at a time: every reading
-refuses them, bounded by their rows times columns.
+times, which the reader would walk one insert at a time, and three that walk
+more than the bound only together: every reading refuses them, bounded by
+their rows times columns.
 """
 import re
 
@@ -613,7 +614,8 @@ def mutation_bases():
 def runaway_cases():
     """Array inserts that place nothing, or points, a hundred million times
     and more, which the reader would walk one insert at a time: every
-    reading refuses them before it walks any."""
+    reading refuses them before it walks any; and three arrays that walk
+    more than the bound only together, refused before the last."""
     ezdxf.options.write_fixed_meta_data_for_testing = True
 
     def columns_spaced_0(doc, msp):
@@ -633,7 +635,20 @@ def runaway_cases():
         msp.add_blockref("Q", (0, 0), dxfattribs={"column_count": 1000, "row_count": 1000,
                                                   "column_spacing": 1, "row_spacing": 1})
 
+    def three_arrays_walking_400000_each(doc, msp):
+        doc.blocks.new("NOTHING")
+        for k in range(3):
+            msp.add_blockref("NOTHING", (0, 100 * k), dxfattribs={"column_count": 2, "row_count": 200000,
+                                                                 "column_spacing": 1, "row_spacing": 0})
+
     return {"runaway, " + what: saved(floor(change)) for what, change in (
         ("an array insert of 2 x 100000000 lines spaced 0", columns_spaced_0),
         ("an array insert of 30000 x 30000 of an empty block", of_an_empty_block),
-        ("nested array inserts of 10^14 points", nested_of_points))}
+        ("nested array inserts of 10^14 points", nested_of_points),
+        (THREE_ARRAYS, three_arrays_walking_400000_each))}
+
+
+# Three array inserts of a block of nothing, each walking 2 x 200000 inserts
+# (rows spaced 0), which the floor's 8 inserts join: each alone is within the
+# bound, all together are not.
+THREE_ARRAYS = "three array inserts of 2 x 200000 of an empty block"
