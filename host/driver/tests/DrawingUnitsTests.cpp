@@ -2,7 +2,8 @@
 // those --dxf-units names; the log names them and the drawing's extent in
 // metres, and warns, as standard error does, of an extent no building plan
 // has (a plan drawn in metres under a millimetre header is 1,000 times too
-// small). The command line runs in process with the program's add-on (a
+// small, one drawn in millimetres under an inch header 25.4 times too
+// large). The command line runs in process with the program's add-on (a
 // no-op one, registered by OutputCreationTests.cpp).
 #include <gmock/gmock.h>
 
@@ -45,8 +46,9 @@ std::string Line(int handle, double x0, double y0, double x1, double y1)
 }
 
 // A plan `width` x `depth` in the drawing's units, its south wall 0.2 of
-// them thick, under a header whose $INSUNITS is `insunits` (none: -1).
-std::string Plan(double width, double depth, int insunits)
+// them thick, and the entities `more`, under a header whose $INSUNITS is
+// `insunits` (none: -1).
+std::string Plan(double width, double depth, int insunits, const std::string& more = std::string())
 {
     std::string header = "  9\n$ACADVER\n  1\nAC1024\n";
     if (insunits >= 0)
@@ -59,7 +61,15 @@ std::string Plan(double width, double depth, int insunits)
            "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n100\nAcDbSymbolTable\n 70\n     1\n"
            "  0\nLAYER\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\nWALL\n 70\n0\n 62\n7\n  6\n"
            "Continuous\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" +
-           entities + "  0\nENDSEC\n  0\nEOF\n";
+           entities + more + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+// An arc of the given centre and radius from the start to the end angle (degrees).
+std::string Arc(int handle, double x, double y, double radius, double start, double end)
+{
+    return "  0\nARC\n  5\n" + std::to_string(handle) + "\n100\nAcDbEntity\n  8\nWALL\n100\nAcDbCircle\n 10\n" + Number(x) +
+           "\n 20\n" + Number(y) + "\n 30\n0.0\n 40\n" + Number(radius) + "\n100\nAcDbArc\n 50\n" + Number(start) + "\n 51\n" +
+           Number(end) + "\n";
 }
 
 Json::Value Parsed(const std::string& text)
@@ -124,6 +134,18 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
          "30.48 x 15.24 m", ""},
         {"a house drawn in centimetres, said to be", 1200, 800, 4, "cm", 0.01, "cm", "option", "12 x 8 m", ""},
         {"a drawing with nothing in it", 0, 0, 4, "", 0.001, "mm", "header", "none", ""},
+        {"a house drawn in inches", 1200, 900, 1, "", 0.0254, "in", "header", "30.48 x 22.86 m", ""},
+        // Floors run from about 25 to 150 m across; one drawn in millimetres
+        // under an inch header comes in 25.4 times too large.
+        {"a floor of 25 m drawn in metres", 25, 20, 6, "", 1.0, "m", "header", "25 x 20 m", ""},
+        {"a floor of 145 m drawn in metres", 145, 60, 6, "", 1.0, "m", "header", "145 x 60 m", ""},
+        {"a floor set drawn in millimetres under an inch header", 78600, 68000, 1, "", 0.0254, "in", "header",
+         "1996.44 x 1727.2 m",
+         "taken in inches (as its header says), the drawing is 1996.44 x 1727.2 m, larger than a building plan (its "
+         "larger side over 500 m)"},
+        {"the same set, said to be in millimetres", 78600, 68000, 1, "mm", 0.001, "mm", "option", "78.6 x 68 m", ""},
+        {"a floor of 25 m drawn in millimetres under an inch header", 25000, 20000, 1, "", 0.0254, "in", "header", "635 x 508 m",
+         "larger than a building plan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,6 +204,42 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
         if (c.width != 0.0) {
             EXPECT_NEAR(wallFace, 0.2 * c.metresPerUnit, 1e-9);
         }
+    }
+}
+
+// The extent bounds an arc by its sweep, not by its whole circle: a shallow
+// arc of a large radius inside a plan leaves the plan's extent as it is.
+TEST_F(DrawingUnits, TheExtentTakesAnArcsSweepNotItsCircle)
+{
+    struct Case {
+        const char* what;
+        double width, depth;  // metres
+        std::string arc;
+        const char* extent;
+    };
+    const Case cases[] = {
+        // Its top at (5, 8), its ends 8 mm below.
+        {"an arc of 6 km over 0.08 degrees in a 10 x 8 m plan", 10, 8, Arc(201, 5, -5992, 6000, 89.96, 90.04), "10 x 8 m"},
+        // From (31.99, 25.75) up through (16, 28) to (0.01, 25.75).
+        {"an arc of 58 m in a 32 x 28 m house", 32, 28, Arc(201, 16, -30, 58, 74, 106), "32 x 28 m"},
+        // A door's swing across the east wall, from 60 degrees below it to 30 above.
+        {"an arc across 0 degrees past a plan's side", 10, 8, Arc(201, 9, 4, 2, 300, 30), "11 x 8 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dxf = Path("plan.dxf");
+        std::ofstream(dxf, std::ios::binary) << Plan(c.width, c.depth, 6, c.arc);
+        const Outcome outcome = Run({"--dxf", dxf, "--out-model", Path("model.json"), "--log", Path("log.json")});
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, "");
+        bool found = false;
+        for (const Json::Value& entry : Parsed(Contents("log.json"))["entries"]) {
+            if (entry["text"].asString() == "dxf units") {
+                EXPECT_EQ(entry["fields"]["extent"].asString(), c.extent);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
     }
 }
 
@@ -249,16 +307,16 @@ TEST(DrawingSummary, GivesTheReaderUnitsAndExtentApartFromTheCounts)
     const std::string error = R"({"error": "no readable drawing: the file is empty"})";
     EXPECT_EQ(driver::ReadDxfSummary(error, "plan.dxf").counts, error);
 
-    // The bounds of a building plan: its larger side from 1 m to 10 km.
+    // The bounds of a building plan: its larger side from 1 m to 500 m.
     const auto sized = [&](double width, double depth) {
         driver::DxfImport drawing = summary;
         drawing.extent = std::array<double, 4>{10, 20, 10 + width, 20 + depth};
         return driver::DxfUnitsWarning(drawing);
     };
     EXPECT_EQ(sized(1.0, 0.001), "");
-    EXPECT_EQ(sized(0.001, 10000.0), "");
+    EXPECT_EQ(sized(0.001, 500.0), "");
     EXPECT_THAT(sized(0.999, 0.5), HasSubstr("smaller than a building plan (its larger side under 1 m)"));
-    EXPECT_THAT(sized(10000.5, 3), HasSubstr("larger than a building plan (its larger side over 10000 m)"));
+    EXPECT_THAT(sized(500.5, 3), HasSubstr("larger than a building plan (its larger side over 500 m)"));
 
     for (const char* bad : {
              R"({"reader": "plain", "drawing": {"units": "mm", "from": "header", "extent": [0, 0, 1]}, )",
