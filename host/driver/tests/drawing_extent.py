@@ -8,9 +8,11 @@ many points along the arc (found within a millionth of the radius).
 Usage: drawing_extent.py CONVERTER. Exit status 0 when all hold.
 """
 import math
-import os
 import random
 import sys
+
+from readers_agree import converter_of
+from runaways_bounded import reported
 
 SAMPLES = 4000
 
@@ -84,12 +86,8 @@ def main():
     if len(sys.argv) != 2:
         sys.stderr.write("usage: drawing_extent.py CONVERTER\n")
         return 2
-    sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv[1])))
-    found = failures()
-    for failure in found:
-        print("FAILED " + failure)
-    print("%d failures" % len(found))
-    return 1 if found else 0
+    converter_of(sys.argv[1])  # its package importable
+    return reported(failures())
 
 
 if __name__ == "__main__":

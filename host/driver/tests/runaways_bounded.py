@@ -108,7 +108,11 @@ def main():
         sys.stderr.write("usage: runaways_bounded.py CONVERTER\n")
         return 2
     converter = converter_of(sys.argv[1])
-    failures = drawing_failures(converter) + flattening_failures()
+    return reported(drawing_failures(converter) + flattening_failures())
+
+
+def reported(failures):
+    """Prints the failures; the exit status."""
     for failure in failures:
         print("FAILED " + failure)
     print("%d failures" % len(failures))
