@@ -147,9 +147,11 @@ class Converter:
         block is drawn at. A curve whose size or tolerance is not finite (a
         size measured by its square, as the flattening measures distances,
         past the range of numbers) is not flattened, and counted."""
-        tolerance = max(0.001 / (self.scale * self.curve_scale), size * CURVE_TOLERANCE)
-        if not (math.isfinite(size) and math.isfinite(tolerance)):
+        if not math.isfinite(size):
             raise Skip("size not finite")
+        tolerance = max(0.001 / (self.scale * self.curve_scale), size * CURVE_TOLERANCE)
+        if not math.isfinite(tolerance):
+            raise Skip("tolerance not finite")
         # Every point made here is in the model at least once (twice when a
         # block is measured, then exploded): a curve past the bound, or all of
         # them past twice the bound, is refused as soon as it gets there,
