@@ -145,7 +145,8 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
          "larger side over 500 m)"},
         {"the same set, said to be in millimetres", 78600, 68000, 1, "mm", 0.001, "mm", "option", "78.6 x 68 m", ""},
         {"a floor of 25 m drawn in millimetres under an inch header", 25000, 20000, 1, "", 0.0254, "in", "header", "635 x 508 m",
-         "larger than a building plan"},
+         "taken in inches (as its header says), the drawing is 635 x 508 m, larger than a building plan (its larger side over "
+         "500 m)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +234,8 @@ TEST_F(DrawingUnits, TheExtentTakesAnArcsSweepNotItsCircle)
         ASSERT_EQ(outcome.code, 0) << outcome.err;
         EXPECT_EQ(outcome.err, "");
         bool found = false;
-        for (const Json::Value& entry : Parsed(Contents("log.json"))["entries"]) {
+        const Json::Value log = Parsed(Contents("log.json"));
+        for (const Json::Value& entry : log["entries"]) {
             if (entry["text"].asString() == "dxf units") {
                 EXPECT_EQ(entry["fields"]["extent"].asString(), c.extent);
                 found = true;
