@@ -1,0 +1,158 @@
+#include "TextClearance.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace driver {
+
+namespace {
+
+// A text's box moved by (along, across) in its frame, `pad` wider all round,
+// as a rectangle: its middle, and half its length and height.
+struct Rectangle {
+    double x, y, dx, dy, halfAlong, halfAcross;
+};
+
+Rectangle RectangleOf(const TextPlace& text, double along, double across, double pad)
+{
+    const double u = along + (text.left + text.right) / 2.0, v = across + (text.bottom + text.top) / 2.0;
+    return Rectangle{text.at.x + u * text.dx - v * text.dy, text.at.y + u * text.dy + v * text.dx, text.dx, text.dy,
+                     (text.right - text.left) / 2.0 + pad,  (text.top - text.bottom) / 2.0 + pad};
+}
+
+CellBox BoundsOf(const Rectangle& r)
+{
+    const double reachX = r.halfAlong * std::fabs(r.dx) + r.halfAcross * std::fabs(r.dy);
+    const double reachY = r.halfAlong * std::fabs(r.dy) + r.halfAcross * std::fabs(r.dx);
+    return CellBox{r.x - reachX, r.y - reachY, r.x + reachX, r.y + reachY};
+}
+
+bool Finite(const CellBox& box)
+{
+    return std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) && std::isfinite(box.maxY);
+}
+
+// Whether two rectangles overlap (more than touch): no axis of either
+// separates them.
+bool Overlap(const Rectangle& a, const Rectangle& b)
+{
+    const double cx = b.x - a.x, cy = b.y - a.y;
+    const std::array<std::array<double, 2>, 4> axes{{{a.dx, a.dy}, {-a.dy, a.dx}, {b.dx, b.dy}, {-b.dy, b.dx}}};
+    for (const auto& [nx, ny] : axes) {
+        const double reachA = a.halfAlong * std::fabs(a.dx * nx + a.dy * ny) + a.halfAcross * std::fabs(-a.dy * nx + a.dx * ny);
+        const double reachB = b.halfAlong * std::fabs(b.dx * nx + b.dy * ny) + b.halfAcross * std::fabs(-b.dy * nx + b.dx * ny);
+        if (std::fabs(cx * nx + cy * ny) >= reachA + reachB)
+            return false;
+    }
+    return true;
+}
+
+// Whether the mark reaches into the text's box moved by (along, across),
+// with its pad: the mark's centre is nearer to the box than its radius.
+bool Covers(const TextPlace& text, const RoundMark& mark, double along, double across)
+{
+    const double rx = mark.at.x - text.at.x, ry = mark.at.y - text.at.y;
+    const double u = rx * text.dx + ry * text.dy - along, v = -rx * text.dy + ry * text.dx - across;
+    const double outU = std::max({text.left - text.pad - u, u - text.right - text.pad, 0.0});
+    const double outV = std::max({text.bottom - text.pad - v, v - text.top - text.pad, 0.0});
+    return std::hypot(outU, outV) < mark.radius;
+}
+
+// The places a text tries, the nearest first (ties in the order of their
+// rows, up from the lowest, and along it forward before back), its own
+// left out: at most MaxTextPlaces.
+struct Move {
+    double along, across;
+};
+std::vector<Move> PlacesFor(const TextPlace& text)
+{
+    // A segment's text keeps to its segment and its side of the line.
+    const double width = text.right - text.left, reachAlong = width + 3.0 * text.font;
+    const bool fitted = text.room > 0.0;
+    const double slack = fitted ? std::min(std::max(0.0, (text.room - width) / 2.0), reachAlong) : reachAlong;
+    // Steps of a quarter of an em, at most 64 each way along a long text.
+    const double step = std::max(text.font / 4.0, slack / 64.0);
+    const int steps = int(std::min(64.0, std::floor(slack / step + 1e-9)));
+    const int firstRow = fitted ? 0 : -4, lastRow = 4;
+    // Each row's next place: its steps along taken 0, +1, -1, +2, -2, ...
+    std::array<int, 9> next{};
+    auto moveOf = [&](int row) {
+        const int n = next[std::size_t(row - firstRow)], k = (n + 1) / 2;
+        return Move{n % 2 == 1 ? k * step : -k * step, row * text.line};
+    };
+    std::vector<Move> places;
+    while (places.size() < MaxTextPlaces) {
+        int best = 0;
+        double nearest = 0.0;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            if ((next[std::size_t(row - firstRow)] + 1) / 2 > steps)
+                continue;
+            const Move move = moveOf(row);
+            const double distance = move.along * move.along + move.across * move.across;
+            if (best == 0 || distance < nearest)
+                best = row - firstRow + 1, nearest = distance;
+        }
+        if (best == 0)
+            break;
+        const int row = best - 1 + firstRow;
+        const Move move = moveOf(row);
+        ++next[std::size_t(best - 1)];
+        if (move.along != 0.0 || move.across != 0.0)
+            places.push_back(move);
+    }
+    return places;
+}
+
+}  // namespace
+
+void KeepTextsOffMarks(std::vector<TextPlace>& texts, const std::vector<RoundMark>& marks, const CellBox& area, double cell)
+{
+    if (texts.empty() || marks.empty())
+        return;
+    BoxCells markCells(area, cell, marks.size());
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        const RoundMark& mark = marks[m];
+        const CellBox box{mark.at.x - mark.radius, mark.at.y - mark.radius, mark.at.x + mark.radius, mark.at.y + mark.radius};
+        if (Finite(box))
+            markCells.Add(std::uint32_t(m), box);
+    }
+    // Every text, as it stands now, with its halo.
+    BoxCells textCells(area, cell, texts.size());
+    auto haloOf = [&](const TextPlace& text) { return RectangleOf(text, 0.0, 0.0, text.halo); };
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const CellBox box = BoundsOf(haloOf(texts[t]));
+        if (Finite(box))
+            textCells.Add(std::uint32_t(t), box);
+    }
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        TextPlace& text = texts[t];
+        if (!text.movable)
+            continue;
+        auto clearOfMarks = [&](double along, double across) {
+            const CellBox box = BoundsOf(RectangleOf(text, along, across, text.pad));
+            return Finite(box) && markCells.Near(box, [&](std::uint32_t m) {
+                return marks[m].of == text.of || !Covers(text, marks[m], along, across);
+            });
+        };
+        if (clearOfMarks(0.0, 0.0))
+            continue;
+        auto clear = [&](const Move& move) {
+            const Rectangle moved = RectangleOf(text, move.along, move.across, text.pad);
+            return clearOfMarks(move.along, move.across) && textCells.Near(BoundsOf(moved), [&](std::uint32_t other) {
+                return other == t || !Overlap(moved, haloOf(texts[other]));
+            });
+        };
+        for (const Move& move : PlacesFor(text)) {
+            if (clear(move)) {
+                text.at = API_Coord{text.at.x + move.along * text.dx - move.across * text.dy,
+                                    text.at.y + move.along * text.dy + move.across * text.dx};
+                textCells.Add(std::uint32_t(t), BoundsOf(haloOf(text)));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace driver
