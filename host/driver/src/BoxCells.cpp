@@ -19,6 +19,7 @@ BoxCells::BoxCells(const CellBox& area, double cell, std::size_t ids) : originX(
     for (;;) {
         Level level;
         level.cell = cell;
+        level.perCell = 1.0 / cell;
         level.sideX = std::max<std::size_t>(1, std::size_t(std::ceil(acrossX / cell)));
         level.sideY = std::max<std::size_t>(1, std::size_t(std::ceil(acrossY / cell)));
         levels.push_back(level);
@@ -28,26 +29,27 @@ BoxCells::BoxCells(const CellBox& area, double cell, std::size_t ids) : originX(
     }
 }
 
-std::size_t BoxCells::IndexAlong(double at, double from, double cell, std::size_t side)
+std::size_t BoxCells::IndexAlong(double at, double from, double perCell, std::size_t side)
 {
-    const double index = std::floor((at - from) / cell);
+    const double index = (at - from) * perCell;
     if (!(index > 0.0))
         return 0;
-    return index >= double(side - 1) ? side - 1 : std::size_t(index);
+    return index >= double(side - 1) ? side - 1 : std::size_t(index);  // whole cells: the fraction left off
 }
 
 BoxCells::Span BoxCells::SpanOf(const Level& level, const CellBox& box) const
 {
-    return Span{IndexAlong(box.minX, originX, level.cell, level.sideX), IndexAlong(box.maxX, originX, level.cell, level.sideX),
-                IndexAlong(box.minY, originY, level.cell, level.sideY), IndexAlong(box.maxY, originY, level.cell, level.sideY)};
+    return Span{
+        IndexAlong(box.minX, originX, level.perCell, level.sideX), IndexAlong(box.maxX, originX, level.perCell, level.sideX),
+        IndexAlong(box.minY, originY, level.perCell, level.sideY), IndexAlong(box.maxY, originY, level.perCell, level.sideY)};
 }
 
 void BoxCells::Add(std::uint32_t id, const CellBox& box)
 {
-    // The first level whose cells are as wide as the box: it stands in at most two a side there.
+    // The first level whose cells are a quarter as wide as the box: it stands in at most five a side there.
     const double size = std::max(box.maxX - box.minX, box.maxY - box.minY);
     std::size_t l = 0;
-    while (l + 1 < levels.size() && !(size <= levels[l].cell))
+    while (l + 1 < levels.size() && !(size <= 4.0 * levels[l].cell))
         ++l;
     Level& level = levels[l];
     if (level.heads.empty())

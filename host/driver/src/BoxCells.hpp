@@ -4,7 +4,7 @@
 // The cells cover an area (a box that reaches out of it stands in its edge
 // cells). A box is kept on the level whose cells are about its size: the
 // finest cells for most boxes, cells four times wider a level up for larger
-// ones, so that it stands in at most a few cells of its level. A lookup
+// ones, so that it stands in at most five cells a side of its level. A lookup
 // looks at the cells the box it is given reaches into on each level that
 // holds boxes; it gives up, and says so, where those cells are more than
 // MaxCells on a level, or the boxes in them more than MaxVisits.
@@ -72,7 +72,7 @@ public:
 private:
     static constexpr std::uint32_t None = 0xFFFFFFFFu;
     struct Level {
-        double cell = 1.0;
+        double cell = 1.0, perCell = 1.0;
         std::size_t sideX = 1, sideY = 1;  // cells along each side
         std::vector<std::uint32_t> heads;  // each cell's last entry, or None; empty until the level holds a box
     };
@@ -83,7 +83,7 @@ private:
         std::size_t fromX, toX, fromY, toY;
     };
     Span SpanOf(const Level& level, const CellBox& box) const;
-    static std::size_t IndexAlong(double at, double from, double cell, std::size_t side);
+    static std::size_t IndexAlong(double at, double from, double perCell, std::size_t side);
 
     double originX = 0.0, originY = 0.0;
     std::vector<Level> levels;

@@ -57,6 +57,8 @@ bool Covers(const TextPlace& text, const RoundMark& mark, double along, double a
     const double u = rx * text.dx + ry * text.dy - along, v = -rx * text.dy + ry * text.dx - across;
     const double outU = std::max({text.left - text.pad - u, u - text.right - text.pad, 0.0});
     const double outV = std::max({text.bottom - text.pad - v, v - text.top - text.pad, 0.0});
+    if (outU >= mark.radius || outV >= mark.radius)
+        return false;  // as the distance would tell, at less cost
     return std::hypot(outU, outV) < mark.radius;
 }
 
