@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace driver {
 
@@ -77,32 +78,38 @@ std::vector<Move> PlacesFor(const TextPlace& text)
     // Steps of a quarter of an em, at most 64 each way along a long text.
     const double step = std::max(text.font / 4.0, slack / 64.0);
     const int steps = int(std::min(64.0, std::floor(slack / step + 1e-9)));
-    const int firstRow = fitted ? 0 : -4, lastRow = 4;
-    // Each row's next place: its steps along taken 0, +1, -1, +2, -2, ...
+    const int firstRow = fitted ? 0 : -4, rows = 5 - firstRow;
+    // Each row's next place, its steps along taken 0, +1, -1, +2, -2, ...,
+    // and that place's distance squared (none: the row is done).
     std::array<int, 9> next{};
-    auto moveOf = [&](int row) {
-        const int n = next[std::size_t(row - firstRow)], k = (n + 1) / 2;
-        return Move{n % 2 == 1 ? k * step : -k * step, row * text.line};
+    std::array<Move, 9> move{};
+    std::array<double, 9> distance{};
+    auto advance = [&](int r) {
+        const int n = next[std::size_t(r)]++, k = (n + 1) / 2;
+        if (k > steps) {
+            distance[std::size_t(r)] = std::numeric_limits<double>::infinity();
+            return;
+        }
+        const Move m{n % 2 == 1 ? k * step : -k * step, (r + firstRow) * text.line};
+        move[std::size_t(r)] = m;
+        distance[std::size_t(r)] = m.along * m.along + m.across * m.across;
     };
+    for (int r = 0; r < rows; ++r)
+        advance(r);
     std::vector<Move> places;
+    places.reserve(MaxTextPlaces);
     while (places.size() < MaxTextPlaces) {
         int best = 0;
-        double nearest = 0.0;
-        for (int row = firstRow; row <= lastRow; ++row) {
-            if ((next[std::size_t(row - firstRow)] + 1) / 2 > steps)
-                continue;
-            const Move move = moveOf(row);
-            const double distance = move.along * move.along + move.across * move.across;
-            if (best == 0 || distance < nearest)
-                best = row - firstRow + 1, nearest = distance;
+        for (int r = 1; r < rows; ++r) {
+            if (distance[std::size_t(r)] < distance[std::size_t(best)])
+                best = r;
         }
-        if (best == 0)
+        if (!(distance[std::size_t(best)] < std::numeric_limits<double>::infinity()))
             break;
-        const int row = best - 1 + firstRow;
-        const Move move = moveOf(row);
-        ++next[std::size_t(best - 1)];
-        if (move.along != 0.0 || move.across != 0.0)
-            places.push_back(move);
+        const Move m = move[std::size_t(best)];
+        if (m.along != 0.0 || m.across != 0.0)
+            places.push_back(m);
+        advance(best);
     }
     return places;
 }
@@ -128,26 +135,55 @@ void KeepTextsOffMarks(std::vector<TextPlace>& texts, const std::vector<RoundMar
         if (Finite(box))
             textCells.Add(std::uint32_t(t), box);
     }
+    // What stood in the way of a text's places so far: most often in the way of the next one too.
+    constexpr std::uint32_t None = 0xFFFFFFFFu;
+    std::array<std::uint32_t, 8> markBlocks{}, textBlocks{};
+    auto remember = [](std::array<std::uint32_t, 8>& blocks, std::uint32_t id) {
+        std::copy_backward(blocks.begin(), blocks.end() - 1, blocks.end());
+        blocks[0] = id;
+    };
     for (std::size_t t = 0; t < texts.size(); ++t) {
         TextPlace& text = texts[t];
         if (!text.movable)
             continue;
+        markBlocks.fill(None), textBlocks.fill(None);
         auto clearOfMarks = [&](double along, double across) {
+            for (std::uint32_t m : markBlocks) {
+                if (m != None && Covers(text, marks[m], along, across))
+                    return false;
+            }
             const CellBox box = BoundsOf(RectangleOf(text, along, across, text.pad));
-            return Finite(box) && markCells.Near(box, [&](std::uint32_t m) {
-                return marks[m].of == text.of || !Covers(text, marks[m], along, across);
+            std::uint32_t block = None;
+            const bool clear = Finite(box) && markCells.Near(box, [&](std::uint32_t m) {
+                if (marks[m].of == text.of || !Covers(text, marks[m], along, across))
+                    return true;
+                block = m;
+                return false;
             });
+            if (block != None)
+                remember(markBlocks, block);
+            return clear;
         };
         if (clearOfMarks(0.0, 0.0))
             continue;
-        auto clear = [&](const Move& move) {
-            const Rectangle moved = RectangleOf(text, move.along, move.across, text.pad);
-            return clearOfMarks(move.along, move.across) && textCells.Near(BoundsOf(moved), [&](std::uint32_t other) {
-                return other == t || !Overlap(moved, haloOf(texts[other]));
+        auto clearOfTexts = [&](const Rectangle& moved) {
+            for (std::uint32_t other : textBlocks) {
+                if (other != None && Overlap(moved, haloOf(texts[other])))
+                    return false;
+            }
+            std::uint32_t block = None;
+            const bool clear = textCells.Near(BoundsOf(moved), [&](std::uint32_t other) {
+                if (other == t || !Overlap(moved, haloOf(texts[other])))
+                    return true;
+                block = other;
+                return false;
             });
+            if (block != None)
+                remember(textBlocks, block);
+            return clear;
         };
         for (const Move& move : PlacesFor(text)) {
-            if (clear(move)) {
+            if (clearOfMarks(move.along, move.across) && clearOfTexts(RectangleOf(text, move.along, move.across, text.pad))) {
                 text.at = API_Coord{text.at.x + move.along * text.dx - move.across * text.dy,
                                     text.at.y + move.along * text.dy + move.across * text.dx};
                 textCells.Add(std::uint32_t(t), BoundsOf(haloOf(text)));
