@@ -114,6 +114,38 @@ std::vector<Move> PlacesFor(const TextPlace& text)
     return places;
 }
 
+// What stood in the way of a text's places so far: most often in the way
+// of the next one too.
+struct Blocks {
+    static constexpr std::uint32_t None = 0xFFFFFFFFu;
+    std::array<std::uint32_t, 8> ids{};
+};
+
+// Whether none of the boxes of `cells` near `box` stands in the way
+// (`inTheWay(id)`), nor can be there unseen (BoxCells::Near): those that
+// stood in the way before are looked at first, and the one that does now
+// is remembered.
+template <typename InTheWay>
+bool Clear(BoxCells& cells, Blocks& blocks, const CellBox& box, InTheWay inTheWay)
+{
+    for (std::uint32_t id : blocks.ids) {
+        if (id != Blocks::None && inTheWay(id))
+            return false;
+    }
+    std::uint32_t block = Blocks::None;
+    const bool clear = Finite(box) && cells.Near(box, [&](std::uint32_t id) {
+        if (!inTheWay(id))
+            return true;
+        block = id;
+        return false;
+    });
+    if (block != Blocks::None) {
+        std::copy_backward(blocks.ids.begin(), blocks.ids.end() - 1, blocks.ids.end());
+        blocks.ids[0] = block;
+    }
+    return clear;
+}
+
 }  // namespace
 
 void KeepTextsOffMarks(std::vector<TextPlace>& texts, const std::vector<RoundMark>& marks, const CellBox& area, double cell)
@@ -135,52 +167,21 @@ void KeepTextsOffMarks(std::vector<TextPlace>& texts, const std::vector<RoundMar
         if (Finite(box))
             textCells.Add(std::uint32_t(t), box);
     }
-    // What stood in the way of a text's places so far: most often in the way of the next one too.
-    constexpr std::uint32_t None = 0xFFFFFFFFu;
-    std::array<std::uint32_t, 8> markBlocks{}, textBlocks{};
-    auto remember = [](std::array<std::uint32_t, 8>& blocks, std::uint32_t id) {
-        std::copy_backward(blocks.begin(), blocks.end() - 1, blocks.end());
-        blocks[0] = id;
-    };
+    Blocks markBlocks, textBlocks;
     for (std::size_t t = 0; t < texts.size(); ++t) {
         TextPlace& text = texts[t];
         if (!text.movable)
             continue;
-        markBlocks.fill(None), textBlocks.fill(None);
+        markBlocks.ids.fill(Blocks::None), textBlocks.ids.fill(Blocks::None);
         auto clearOfMarks = [&](double along, double across) {
-            for (std::uint32_t m : markBlocks) {
-                if (m != None && Covers(text, marks[m], along, across))
-                    return false;
-            }
-            const CellBox box = BoundsOf(RectangleOf(text, along, across, text.pad));
-            std::uint32_t block = None;
-            const bool clear = Finite(box) && markCells.Near(box, [&](std::uint32_t m) {
-                if (marks[m].of == text.of || !Covers(text, marks[m], along, across))
-                    return true;
-                block = m;
-                return false;
-            });
-            if (block != None)
-                remember(markBlocks, block);
-            return clear;
+            return Clear(markCells, markBlocks, BoundsOf(RectangleOf(text, along, across, text.pad)),
+                         [&](std::uint32_t m) { return marks[m].of != text.of && Covers(text, marks[m], along, across); });
         };
         if (clearOfMarks(0.0, 0.0))
             continue;
         auto clearOfTexts = [&](const Rectangle& moved) {
-            for (std::uint32_t other : textBlocks) {
-                if (other != None && Overlap(moved, haloOf(texts[other])))
-                    return false;
-            }
-            std::uint32_t block = None;
-            const bool clear = textCells.Near(BoundsOf(moved), [&](std::uint32_t other) {
-                if (other == t || !Overlap(moved, haloOf(texts[other])))
-                    return true;
-                block = other;
-                return false;
-            });
-            if (block != None)
-                remember(textBlocks, block);
-            return clear;
+            return Clear(textCells, textBlocks, BoundsOf(moved),
+                         [&](std::uint32_t other) { return other != t && Overlap(moved, haloOf(texts[other])); });
         };
         for (const Move& move : PlacesFor(text)) {
             if (clearOfMarks(move.along, move.across) && clearOfTexts(RectangleOf(text, move.along, move.across, text.pad))) {
