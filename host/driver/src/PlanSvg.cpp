@@ -3,17 +3,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 
 #include "ElementTypes.hpp"
 #include "PlanPicture.hpp"
+#include "TextClearance.hpp"
 
 namespace driver {
 
@@ -352,14 +351,6 @@ std::array<API_Coord, 4> TextBox(const PlanShape& shape, const PlacedText& place
     return {corner(box.left, box.bottom), corner(box.right, box.bottom), corner(box.right, box.top), corner(box.left, box.top)};
 }
 
-// A mark as the picture draws it: a circle of the mark layer, its radius
-// (its stroke's outer edge) at the fit's size, and the element it is of.
-struct Mark {
-    API_Coord at{};
-    double radius = 0.0;
-    std::size_t of = 0;
-};
-
 // The radius a circle is drawn with, in model units at the fit's size.
 double DrawnRadius(const PlanShape& circle, const Fit& fit)
 {
@@ -367,176 +358,82 @@ double DrawnRadius(const PlanShape& circle, const Fit& fit)
                                     : std::max(circle.radius * fit.scale, 0.5) / fit.scale;
 }
 
-// The marks of the canvases, bucketed in square cells for the lookup of
-// those near a text.
-class MarkCells {
-public:
-    using Key = std::uint64_t;
-    MarkCells(const std::vector<PlanCanvas>& canvases, const Fit& fit)
-    {
-        for (std::size_t i = 0; i < canvases.size(); ++i) {
-            for (const PlanShape& shape : canvases[i].Shapes()) {
-                if (shape.kind != PlanShape::Kind::Circle || LayerOf(shape.style, shape.kind) != PlanLayer::Marker ||
-                    !std::isfinite(shape.at.x) || !std::isfinite(shape.at.y))
-                    continue;
-                const PlanLook look = LookOf(shape.style, shape.kind);
-                const double stroke = look.stroke == "none" ? 0.0 : look.strokeWidth * fit.Size() / fit.scale / 2.0;
-                marks.push_back(Mark{shape.at, DrawnRadius(shape, fit) + stroke, i});
-            }
-        }
-        // Cells of a few text heights: a mark is looked up in each cell it reaches into.
-        cell = 4.0 * fit.FontModel();
-        for (std::size_t m = 0; m < marks.size(); ++m) {
-            const Mark& mark = marks[m];
-            ForCells(mark.at.x - mark.radius, mark.at.y - mark.radius, mark.at.x + mark.radius, mark.at.y + mark.radius,
-                     [&](Key key) { cells[key].push_back(m); });
-        }
-        seen.assign(marks.size(), 0);
-    }
-    bool Empty() const { return marks.empty(); }
-    // The marks that reach into the box, each once.
-    void Near(double minX, double minY, double maxX, double maxY, std::vector<const Mark*>& found)
-    {
-        found.clear();
-        ++stamp;
-        ForCells(minX, minY, maxX, maxY, [&](Key key) {
-            auto it = cells.find(key);
-            if (it == cells.end())
-                return;
-            for (std::size_t m : it->second) {
-                if (seen[m] != stamp) {
-                    seen[m] = stamp;
-                    found.push_back(&marks[m]);
-                }
-            }
-        });
-    }
-
-private:
-    template <typename Visit>
-    void ForCells(double minX, double minY, double maxX, double maxY, Visit visit) const
-    {
-        // A box more than 64 cells across is looked up in every cell that holds a mark.
-        const double fromX = std::floor(minX / cell), toX = std::floor(maxX / cell);
-        const double fromY = std::floor(minY / cell), toY = std::floor(maxY / cell);
-        if (!(toX - fromX <= 64.0 && toY - fromY <= 64.0)) {
-            for (const auto& entry : cells)
-                visit(entry.first);
-            return;
-        }
-        for (double x = fromX; x <= toX; ++x) {
-            for (double y = fromY; y <= toY; ++y)
-                visit(KeyOf(x, y));
-        }
-    }
-    // A cell's key: its column and row, each taken to 32 bits.
-    static Key KeyOf(double x, double y)
-    {
-        const auto wrap = [](double v) { return Key(std::uint32_t(std::int64_t(std::fmod(v, 2147483648.0)))); };
-        return wrap(x) << 32 | wrap(y);
-    }
-    std::vector<Mark> marks;
-    std::unordered_map<Key, std::vector<std::size_t>> cells;
-    std::vector<unsigned> seen;
-    unsigned stamp = 0;
-    double cell = 1.0;
-};
-
-// Moves each text that would cover a mark of another element, with its
-// halo, to the nearest place clear of every mark: along its direction or a
-// few lines across it. A dimension's segment text stays over its segment,
-// on its side of the line; a text centred on a point (a marker's letter)
-// stays there.
-void ClearMarks(const std::vector<PlanCanvas>& canvases, const Fit& fit, std::vector<std::vector<PlacedText>>& placed)
-{
-    const bool anyText = std::any_of(placed.begin(), placed.end(), [](const auto& texts) { return !texts.empty(); });
-    if (!anyText)
-        return;
-    MarkCells cells(canvases, fit);
-    if (cells.Empty())
-        return;
-    struct Move {
-        double along, across;
-    };
-    std::vector<const Mark*> near;
-    std::vector<Move> moves;
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        std::size_t t = 0;
-        for (const PlanShape& shape : canvases[i].Shapes()) {
-            if (shape.kind != PlanShape::Kind::Text)
-                continue;
-            PlacedText& text = placed[i][t++];
-            if (shape.middle || !std::isfinite(text.at.x) || !std::isfinite(text.at.y))
-                continue;
-            const TextExtent box = ExtentOf(shape, text, fit);
-            // The halo round its characters, and a little air.
-            const double pad = (HaloWidth / 2.0 + 0.1) * box.font;
-            const double line = LineHeight * box.font, width = box.right - box.left;
-            const double reachAlong = width + 3.0 * box.font, reachAcross = 4.0 * line;
-            // As far as a corner of the box, moved as far as it may move, lies from the anchor.
-            const double reach = std::hypot(reachAlong, reachAcross) +
-                                 std::hypot(std::max(-box.left, box.right), std::max(-box.bottom, box.top)) + pad;
-            const double dx = std::cos(shape.angle), dy = std::sin(shape.angle);
-            if (!std::isfinite(reach) || !(box.font > 0.0) || !std::isfinite(dx) || !std::isfinite(dy))
-                continue;  // no place to look for
-            cells.Near(text.at.x - reach, text.at.y - reach, text.at.x + reach, text.at.y + reach, near);
-            // Whether the box moved by (along, across) in its frame stays clear of the marks.
-            auto clear = [&](double along, double across) {
-                for (const Mark* mark : near) {
-                    if (mark->of == i)
-                        continue;
-                    const double rx = mark->at.x - text.at.x, ry = mark->at.y - text.at.y;
-                    const double u = rx * dx + ry * dy - along, v = -rx * dy + ry * dx - across;
-                    const double outU = std::max({box.left - pad - u, u - box.right - pad, 0.0});
-                    const double outV = std::max({box.bottom - pad - v, v - box.top - pad, 0.0});
-                    if (std::hypot(outU, outV) < mark->radius)
-                        return false;
-                }
-                return true;
-            };
-            if (near.empty() || clear(0.0, 0.0))
-                continue;
-            // A segment's text keeps to its segment and its side of the line.
-            const bool fitted = shape.room > 0.0;
-            const double slack = fitted ? std::min(std::max(0.0, (shape.room - width) / 2.0), reachAlong) : reachAlong;
-            moves.clear();
-            // Steps of a quarter of an em, at most 64 each way along a long text.
-            const double step = std::max(box.font / 4.0, slack / 64.0);
-            const int steps = int(std::min(64.0, std::floor(slack / step + 1e-9)));
-            for (int row = fitted ? 0 : -4; row <= 4; ++row) {
-                for (int k = 0; k <= steps; ++k) {
-                    moves.push_back(Move{k * step, row * line});
-                    if (k > 0)
-                        moves.push_back(Move{-k * step, row * line});
-                }
-            }
-            std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
-                return a.along * a.along + a.across * a.across < b.along * b.along + b.across * b.across;
-            });
-            for (const Move& move : moves) {
-                if (clear(move.along, move.across)) {
-                    text.at =
-                        API_Coord{text.at.x + move.along * dx - move.across * dy, text.at.y + move.along * dy + move.across * dx};
-                    break;
-                }
-            }
-        }
-    }
-}
-
-// The texts of every canvas placed (PlaceTexts), clear of the marks of the others.
+// The texts of every canvas placed (PlaceTexts).
 std::vector<std::vector<PlacedText>> PlaceAllTexts(const std::vector<PlanCanvas>& canvases, const Fit& fit)
 {
     std::vector<std::vector<PlacedText>> placed;
     placed.reserve(canvases.size());
     for (const PlanCanvas& canvas : canvases)
         placed.push_back(PlaceTexts(canvas, fit));
-    ClearMarks(canvases, fit, placed);
     return placed;
 }
 
+// Moves each text that would cover a mark of another element (a circle of
+// the mark layer, as drawn), with its halo, to a place near its own clear of
+// the marks and of the other texts (KeepTextsOffMarks): along its direction
+// or a few lines across it. A dimension's segment text stays over its
+// segment, on its side of the line; a text centred on a point (a marker's
+// letter) stays there. The fit's bounds take in each moved text's box, at
+// the fit's scale.
+void ClearMarks(const std::vector<PlanCanvas>& canvases, Fit& fit, std::vector<std::vector<PlacedText>>& placed)
+{
+    std::vector<RoundMark> marks;
+    std::vector<TextPlace> texts;
+    std::vector<const PlanShape*> shapes;  // each text's
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        std::size_t t = 0;
+        for (const PlanShape& shape : canvases[i].Shapes()) {
+            if (shape.kind == PlanShape::Kind::Circle) {
+                if (LayerOf(shape.style, shape.kind) != PlanLayer::Marker || !std::isfinite(shape.at.x) ||
+                    !std::isfinite(shape.at.y))
+                    continue;
+                const PlanLook look = LookOf(shape.style, shape.kind);
+                const double stroke = look.stroke == "none" ? 0.0 : look.strokeWidth * fit.Size() / fit.scale / 2.0;
+                marks.push_back(RoundMark{shape.at, DrawnRadius(shape, fit) + stroke, i});
+                continue;
+            }
+            if (shape.kind != PlanShape::Kind::Text)
+                continue;
+            const PlacedText& text = placed[i][t++];
+            if (!std::isfinite(text.at.x) || !std::isfinite(text.at.y))
+                continue;
+            const TextExtent box = ExtentOf(shape, text, fit);
+            TextPlace place;
+            place.at = text.at;
+            place.dx = std::cos(shape.angle), place.dy = std::sin(shape.angle);
+            place.left = box.left, place.right = box.right, place.bottom = box.bottom, place.top = box.top;
+            place.font = box.font;
+            place.line = LineHeight * box.font;
+            place.halo = HaloWidth / 2.0 * box.font;
+            // The halo round its characters, and a little air.
+            place.pad = (HaloWidth / 2.0 + 0.1) * box.font;
+            place.room = shape.room;
+            place.movable = !shape.middle && box.font > 0.0 && std::isfinite(place.dx) && std::isfinite(place.dy) &&
+                            std::isfinite(box.right - box.left) && std::isfinite(box.top - box.bottom);
+            place.of = i;
+            place.index = t - 1;
+            texts.push_back(place);
+            shapes.push_back(&shape);
+        }
+    }
+    if (texts.empty() || marks.empty())
+        return;
+    const Bounds& b = fit.bounds;
+    KeepTextsOffMarks(texts, marks, CellBox{b.minX, b.minY, b.maxX, b.maxY}, fit.FontModel());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        PlacedText& was = placed[texts[k].of][texts[k].index];
+        if (texts[k].at.x == was.at.x && texts[k].at.y == was.at.y)
+            continue;
+        was.at = texts[k].at;
+        for (const API_Coord& corner : TextBox(*shapes[k], was, fit))
+            fit.bounds.Add(corner);
+    }
+}
+
 // What the canvases cover at a scale: their shapes, and their markers and
-// texts at the size they have at that scale.
+// texts at the size they have at that scale (the texts where PlaceTexts
+// puts them: those moved off marks are taken in at the final scale, by
+// ClearMarks).
 Bounds Cover(const std::vector<PlanCanvas>& canvases, const Fit& at)
 {
     Bounds bounds;
@@ -979,8 +876,9 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
         if (shownOf(element))
             DrawElement(canvases[i], host, element, view.get());
     }
-    const Fit fit = FitTo(canvases);
-    const std::vector<std::vector<PlacedText>> placedTexts = PlaceAllTexts(canvases, fit);
+    Fit fit = FitTo(canvases);
+    std::vector<std::vector<PlacedText>> placedTexts = PlaceAllTexts(canvases, fit);
+    ClearMarks(canvases, fit, placedTexts);
     const double drawingWidth = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
     double width = drawingWidth;
     double height = (fit.bounds.maxY - fit.bounds.minY) * fit.scale + 2.0 * Margin;

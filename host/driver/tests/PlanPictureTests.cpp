@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include "DriverFixture.hpp"
@@ -570,6 +571,98 @@ TEST(PlanPicture, TextsKeepClearOfTheMarksOfOtherElements)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i].middle) {
             EXPECT_NE(std::make_pair(texts[i].x, texts[i].y), std::make_pair(was[i].x, was[i].y)) << texts[i].text << " moved";
+        }
+    }
+}
+
+// A text moves off a mark only to a place clear of the other texts too
+// (their boxes with halos, moved or not): where no such place is near, it
+// stays. The texts crowd a hotspot on a 10 m plan: one text boxed in on
+// every side (the nearest place clear of the mark lies on the text to its
+// right), one with a text to its right alone, and a crowd of texts and
+// hotspots at random, where texts move past others that moved before them.
+TEST(PlanPicture, ATextMovedOffAMarkLandsOnNoOtherText)
+{
+    struct Case {
+        const char* name;
+        std::string texts, marks;
+        std::optional<bool> moves;  // whether the first text must find a place
+    };
+    const std::string first = R"({"type": "text", "id": "t1", "loc": [5, 5], "content": "甲甲甲"},
+        {"type": "text", "id": "t2", "loc": [5.4, 5], "content": "乙乙乙"})";
+    std::string crowdTexts, crowdMarks;
+    unsigned seed = 12345;
+    auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(below));
+    };
+    for (int i = 0; i < 60; ++i) {
+        crowdTexts += R"(, {"type": "text", "id": "c)" + std::to_string(i) + R"(", "loc": [)" +
+                      std::to_string(3.5 + next(300) / 100.0) + ", " + std::to_string(3.5 + next(300) / 100.0) +
+                      R"(], "content": "房间 )" + std::to_string(i) + "\"}";
+        crowdMarks += R"(, {"type": "hotspot", "id": "k)" + std::to_string(i) + R"(", "pos": [)" +
+                      std::to_string(3.5 + next(300) / 100.0) + ", " + std::to_string(3.5 + next(300) / 100.0) + "]}";
+    }
+    const std::vector<Case> cases{
+        {"boxed in", first + R"(, {"type": "text", "id": "t3", "loc": [4.6, 5], "content": "丙丙丙"},
+            {"type": "text", "id": "t4", "loc": [5, 5.15], "content": "丁丁丁"},
+            {"type": "text", "id": "t5", "loc": [5, 4.85], "content": "戊戊戊"})",
+         R"(, {"type": "hotspot", "id": "h3", "pos": [5.02, 5.03]})", false},
+        {"a text to its right", first, R"(, {"type": "hotspot", "id": "h3", "pos": [5.02, 5.03]})", true},
+        {"a crowd", first + crowdTexts, R"(, {"type": "hotspot", "id": "h3", "pos": [5.02, 5.03]})" + crowdMarks, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The hotspots at the plan's corners fix its scale with or without the others.
+        auto picture = [&](const std::string& marks) {
+            auto session = PlainSession();
+            session->LoadModel(R"({"elements": [{"type": "hotspot", "id": "h1", "pos": [0, 0]},
+                {"type": "hotspot", "id": "h2", "pos": [10, 10]}, )" +
+                               c.texts + marks + "]}");
+            return session->Svg();
+        };
+        const std::string before = picture(""), svg = picture(c.marks);
+        const std::vector<DrawnText> was = DrawnTexts(before), texts = DrawnTexts(svg);
+        ASSERT_EQ(texts.size(), was.size()) << svg;
+        const double font = FontSize(svg), halo = 0.15 * font;
+        ASSERT_NEAR(font, FontSize(before), 1e-9);
+        // Each text's box with its halo, each row an em high above its baseline and a quarter below.
+        struct Box {
+            double left, top, right, bottom;
+        };
+        auto boxOf = [&](const DrawnText& t) {
+            const double w = TextWidth(t.text, font);
+            return Box{t.x - halo, t.y - font - halo, t.x + w + halo, t.y + 0.25 * font + halo};
+        };
+        std::vector<std::pair<double, double>> dots;
+        static const std::regex circle(R"re(<circle cx="([-\d.]+)" cy="([-\d.]+)" r="([\d.]+)")re");
+        double radius = 0.0;
+        for (std::sregex_iterator it(svg.begin(), svg.end(), circle), end; it != end; ++it)
+            dots.emplace_back(std::stod((*it)[1]), std::stod((*it)[2])), radius = std::stod((*it)[3]);
+        std::size_t moved = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_EQ(texts[i].text, was[i].text);
+            if (texts[i].x == was[i].x && texts[i].y == was[i].y)
+                continue;
+            ++moved;
+            const Box a = boxOf(texts[i]);
+            for (std::size_t j = 0; j < texts.size(); ++j) {
+                const Box b = boxOf(texts[j]);
+                const bool apart =
+                    a.right <= b.left + 0.02 || b.right <= a.left + 0.02 || a.bottom <= b.top + 0.02 || b.bottom <= a.top + 0.02;
+                EXPECT_TRUE(j == i || apart) << texts[i].text << " moved to " << texts[i].x << ", " << texts[i].y << " covers "
+                                             << texts[j].text << " at " << texts[j].x << ", " << texts[j].y;
+            }
+            for (const auto& [x, y] : dots) {
+                const double outX = std::max({a.left - x, x - a.right, 0.0}), outY = std::max({a.top - y, y - a.bottom, 0.0});
+                EXPECT_GE(std::hypot(outX, outY), radius - 0.02) << texts[i].text << " moved onto a mark at " << x << ", " << y;
+            }
+        }
+        const bool firstMoved = texts[0].x != was[0].x || texts[0].y != was[0].y;
+        if (c.moves) {
+            EXPECT_EQ(firstMoved, *c.moves) << texts[0].x << ", " << texts[0].y;
+        } else {
+            EXPECT_GE(moved, 10u) << "texts moved in the crowd";
         }
     }
 }
