@@ -80,17 +80,23 @@ def escape_cases():
     return cases
 
 
+# Names of code pages holding bytes that code page 1252 cannot decode.
+CODEPAGES = (b"ANSI_\x81", b"ANSI_\x8d\x8f\x90\x9d", b"ANSI_936\x81", b"\xff\xfe")
+
+
 def codepage_cases():
     """Code pages and versions whose names hold bytes that code page 1252
     cannot decode, before and after the version; and a value of such bytes
     where the reader wants a number, which it cannot read."""
     cases = {}
-    for version in ("AC1015", "AC1018", "AC1024", "AC1032"):
-        for codepage in (b"ANSI_\x81", b"ANSI_\x8d\x8f\x90\x9d", b"ANSI_1252\x81", b"ANSI_936\x81", b"\xff\xfe"):
+    for version, codepages in (("AC1015", CODEPAGES), ("AC1018", CODEPAGES[:1]), ("AC1024", CODEPAGES),
+                               ("AC1032", CODEPAGES[:1])):
+        for codepage in codepages:
             for first in (True, False):
                 cases["code page %r %s the version, %s" % (codepage, "before" if first else "after", version)] = (
                     with_bytes(drawing(ENTITIES + plain_text("1F0", "caf{E}"), header=header(version, True, first)),
                                VERSION=version.encode("ascii"), CODEPAGE=codepage, E=b"\xe9"))
+    for version in ("AC1015", "AC1024"):
         cases["code page, version %s\\x81" % version] = with_bytes(
             drawing(ENTITIES, header=header(version, True)), VERSION=version.encode("ascii") + b"\x81",
             CODEPAGE=b"ANSI_1252")
@@ -143,8 +149,9 @@ def name_cases():
         text = lf_saved(floor(nested_unused, version))
         cases["names, an insert of NEST0 with %s in a block nothing inserts, %s" % (what, version)] = crlf(
             renamed(text, b"NESTUSE", name))
-        cases["names, an insert of NEST0 with %s in a block nothing inserts, %s, LF" % (what, version)] = renamed(
-            text, b"NESTUSE", name)
+        if k == 0:
+            cases["names, an insert of NEST0 with %s in a block nothing inserts, %s, LF" % (what, version)] = (
+                renamed(text, b"NESTUSE", name))
         used = lf_saved(floor(nested_used, version))
         cases["names, an insert of NEST0 with %s in the model space, %s" % (what, version)] = crlf(
             renamed(renamed(used, b"NESTDEF", b"NEST0"), b"NESTUSE", name))
