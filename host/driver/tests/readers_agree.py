@@ -4,7 +4,8 @@ is converted three ways, as the converter chooses (the light reading, the
 plain reading, the recovering reader, the first that vouches for the
 drawing), without the light reading, and by the recovering reader alone (the
 oracle). All three give the same model and the same counts, or all refuse
-the drawing. The conversions share one import of the converter, as a
+the drawing; a drawing whose name ends in reader_drawings.REFUSED is refused
+by all three, in the converter's own words (no exception's name and text). The conversions share one import of the converter, as a
 process converting drawing after drawing would; each keeps its own state.
 
 Usage: readers_agree.py CONVERTER [NAME-PART]: only the drawings whose name
@@ -14,6 +15,7 @@ import collections
 import io
 import json
 import os
+import re
 import sys
 import tempfile
 
@@ -45,9 +47,18 @@ def converter_of(script):
     return main
 
 
-def disagreement(results):
-    """What the three conversions (all readers, no light reading, the recovering reader) disagree on, or None."""
+# A refusal that names an exception (the converter's last resort), not the drawing's fault.
+EXCEPTION_NAMED = re.compile(r"^[A-Z]\w*(Error|Exception|Warning): ")
+
+
+def disagreement(results, refused=False):
+    """What the three conversions (all readers, no light reading, the recovering reader) disagree on, or None;
+    `refused`: whether all must refuse it in the converter's own words."""
     oracle = results[-1]
+    if refused:
+        said = [r[2].get("error", "") if r[2] else "" for r in results]
+        if any(r[0] == 0 for r in results) or not all(said) or any(EXCEPTION_NAMED.match(s) for s in said):
+            return "not refused by all in the converter's own words: exit %s, %s" % ([r[0] for r in results], said)
     if oracle[0] != 0:
         if any(r[0] != oracle[0] for r in results):
             return "refused by the recovering reader (%s), not by all: exit %s" % (
@@ -68,11 +79,24 @@ def disagreement(results):
     return None
 
 
+def casts_disagree():
+    """Whether the converter's table of how the reader casts values (which
+    the fast readings read without it) is other than the reader's own."""
+    from dxfconvert import tags
+    from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
+
+    return (tags.CASTS != {code: cast for code, cast in TYPE_TABLE.items() if code >= 0}
+            or tags.POINT_CODES != POINT_CODES or tags.BINARY_CODES != BINARY_DATA)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.stderr.write("usage: readers_agree.py CONVERTER [NAME-PART]\n")
         return 2
     converter = converter_of(sys.argv[1])
+    if casts_disagree():
+        print("DISAGREE the converter's casts of values are not the reader's")
+        return 1
     wanted = sys.argv[2] if len(sys.argv) == 3 else ""
     drawings = {name: data for name, data in reader_drawings.drawings().items() if wanted in name}
     failures, readers = [], collections.Counter()
@@ -83,7 +107,7 @@ def main():
                 f.write(data)
             results = [converted(converter, path, readers) for readers in ("all", "no-light", "recovering")]
             readers[results[0][2].get("reader", "refused") if results[0][2] else "stopped"] += 1
-            why = disagreement(results)
+            why = disagreement(results, name.endswith(reader_drawings.REFUSED))
             if why is not None:
                 failures.append("%s: %s" % (name, why))
     for failure in failures:

@@ -9,7 +9,7 @@ from itertools import islice
 
 from .bounds import MAX_CHARACTERS, MAX_ENTITIES, MAX_POINTS, CURVE_TOLERANCE, Size
 from .errors import Refused, Skip
-from .text import one_line_text, text_anchor, without_surrogates
+from .text import DEFAULT_HEIGHT, text_anchor, without_surrogates
 from .units import header_scale
 
 
@@ -193,19 +193,27 @@ class Converter:
             raise Skip("not in the plan")
         self.polyline(layer, self.bulge_points(points, closed), closed)
 
-    def text(self, kind, layer, content, height, rotation, halign, valign, insert, align_point, placed=None):
-        """A text of the given alignment (see text_anchor()), rotation (degrees)
-        and height (drawing units). `placed(position, rotation)`: the plan's
-        point and angle (radians) of a text in a frame of its own; None for a
-        text in the plan's."""
+    def text(self, kind, layer, content, height, at, angle, anchor):
+        """A text (of any kind: TEXT, ATTRIB, MTEXT) of its plain content, at
+        the point `at`, turned by `angle` (radians), of the given height
+        (drawing units; None: DEFAULT_HEIGHT) and anchor."""
+        if height is None:
+            height = DEFAULT_HEIGHT
+        self.add("text", layer, loc=self.pt(at), angle=angle, size=height * self.scale * 1000, anchor=anchor,
+                 content=self.decoded(kind, content))
+
+    def aligned_text(self, kind, layer, content, height, rotation, halign, valign, insert, align_point, placed=None):
+        """A one-line text of the given alignment (see text_anchor()) and
+        rotation (degrees; see text()). `placed(position, rotation)`: the
+        plan's point and angle (radians) of a text in a frame of its own; None
+        for a text in the plan's."""
         anchor, position = text_anchor(halign, valign, insert, align_point)
         if placed is None:
             turn = math.radians(rotation)
             at, angle = position, math.atan2(math.sin(turn), math.cos(turn))
         else:
             at, angle = placed(position, rotation)
-        self.add("text", layer, loc=self.pt(at), angle=angle, size=height * self.scale * 1000, anchor=anchor,
-                 content=self.decoded(kind, content))
+        self.text(kind, layer, content, height, at, angle, anchor)
 
     def convert_plain(self, entity):
         """A Plain entity read straight from the file, converted as convert() converts it."""
@@ -222,10 +230,10 @@ class Converter:
             self.arc(layer, True, values[10], values[40])
         elif kind == "LWPOLYLINE":
             self.light_polyline(layer, True, entity.vertices, bool(values.get(70, 0) & 1))
-        else:  # TEXT
+        else:  # TEXT, its content as the reader shows it
             insert = values[10]
-            self.text(kind, layer, one_line_text(values.get(1, "")), values.get(40, 2.5), values.get(50, 0),
-                      values.get(72, 0), values.get(73, 0), insert, values.get(11, insert))
+            self.aligned_text(kind, layer, values.get(1, ""), values.get(40), values.get(50, 0), values.get(72, 0),
+                              values.get(73, 0), insert, values.get(11, insert))
 
     def convert(self, entity, layer_override=None, depth=0):
         """An entity of the recovering reader's (or one of its blocks'), converted."""

@@ -7,11 +7,14 @@ once."""
 from array import array
 from itertools import repeat
 
+from .tags import CASTS
+from .text import escaped_one_line_text, one_line_text, unescaped
+
 
 class Plain:
     """A model-space entity read straight from its tags: its type and its
-    values by group code (points as tuples, texts decoded), a light
-    polyline's Vertices."""
+    values by group code (points as tuples, texts decoded, a text's content
+    as the reader shows it), a light polyline's Vertices."""
 
     __slots__ = ("kind", "values", "vertices")
 
@@ -45,11 +48,9 @@ PLAIN_TYPES = frozenset(ENTITY_CODES) | {b"LWPOLYLINE"}
 LWPOLYLINE_CODES = frozenset((90, 70, 43, 38, 39, 210))
 
 
-# How the reader casts these codes' values: points (x, y and maybe z), and
-# numbers (the other codes are texts).
+# The codes of these entities' points (x, y and maybe z); the reader casts
+# the other codes' values as tags.CASTS says.
 PLAIN_POINT_CODES = frozenset((10, 11, 210))
-CASTS = dict.fromkeys((38, 39, 40, 41, 42, 43, 44, 45, 48, 50, 51), float)
-CASTS.update(dict.fromkeys((60, 62, 70, 71, 72, 73, 90, 370, 420, 440), int))
 
 
 # How a compiled reader reads a tag besides a light polyline's vertices: a point
@@ -252,8 +253,10 @@ def compiled_reader(kind, shape, encoding, escapes):
         return None
     steps, markers, vertices = plan
 
-    def text(k):
+    def text(k, code):
         decoded = "v[a + %d].decode(E, 'surrogateescape')" % k
+        if code == 1 and kind == b"TEXT":  # its content, as the reader shows it
+            return "T(%s)" % decoded
         return "U(%s)" % decoded if escapes else decoded
 
     fields, checks = [], []
@@ -261,7 +264,7 @@ def compiled_reader(kind, shape, encoding, escapes):
         if how == VALUE:
             if extra is str:
                 if code in READ_CODES:
-                    fields.append("%d: %s" % (code, text(k)))
+                    fields.append("%d: %s" % (code, text(k, code)))
             elif code in READ_CODES:
                 fields.append("%d: %s(v[a + %d])" % (code, extra.__name__, k))
             else:
@@ -274,17 +277,11 @@ def compiled_reader(kind, shape, encoding, escapes):
         source = ("def read(v, a):\n    if v[a + %d] != b'AcDbEntity' or v[a + %d] != b'AcDbPolyline':\n"
                   "        raise ValueError('not a plain light polyline')\n    (%s,)\n    return {%s}, V(v, a)\n") % (
             markers[0], markers[1], ", ".join(checks) or "None", ", ".join(fields))
-    scope = {"E": encoding, "U": unescaped, "float": float, "int": int,
+    scope = {"E": encoding, "U": unescaped, "T": escaped_one_line_text if escapes else one_line_text,
+             "float": float, "int": int,
              "V": vertices.reader() if vertices is not None else None}
     exec(compile(source, "<plain %s>" % kind.decode("ascii"), "exec"), scope)
     return scope["read"]
-
-
-def unescaped(text):
-    """A text with its \\U+XXXX escapes decoded, as the recovering reader decodes them."""
-    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
-
-    return decode_dxf_unicode(text) if has_dxf_unicode(text) else text
 
 
 class EntityReaders:

@@ -9,8 +9,9 @@ from collections import Counter
 
 from . import vouch
 from .entity_readers import (COMMON_CODES, LWPOLYLINE_CODES, MAX_KEPT_TAGS, MAX_SHAPES, PLAIN_CODES,
-                             PLAIN_POINT_CODES, EntityReaders, read_entity)
+                             PLAIN_POINT_CODES, PLAIN_TYPES, EntityReaders, read_entity)
 from .errors import Unvouched
+from .tags import CASTS, hexadecimal
 
 
 class LightLayer:
@@ -64,9 +65,12 @@ LAYER_CODES = frozenset((5, 100, 2, 70, 62, 6, 370, 390, 290, 347, 348, 420))
 
 
 
+# The types of the entities read lightly: the plain ones but inserts (the
+# light reading reads no blocks).
+LIGHT_TYPES = PLAIN_TYPES - {b"INSERT"}
 # The first tag of code 0 after the entities section's heading that starts no
-# plain entity (in a well-formed file; light_entities() checks every tag).
-OTHER_THAN_PLAIN = re.compile(rb"\n *0\n(?!(?:LINE|ARC|CIRCLE|TEXT|LWPOLYLINE)\n)[A-Z]")
+# entity of LIGHT_TYPES (in a well-formed file; light_entities() checks every tag).
+OTHER_THAN_PLAIN = re.compile(rb"\n *0\n(?!(?:%s)\n)[A-Z]" % b"|".join(sorted(LIGHT_TYPES)))
 
 
 # The group codes a plain entity of the entities section may have when read
@@ -116,7 +120,8 @@ def read(data):
     found = header.get(b"$ACADVER")
     if found is None or found[0] != 1:
         raise Unvouched()
-    vouch.version(found[1].decode(vouch.DEFAULT_ENCODING), vouch.LIGHT_VERSIONS)
+    vouch.version(vouch.header_text(found[1]), vouch.LIGHT_VERSIONS)
+    encoding = vouch.drawing_encoding(zip(codes, values))
     units = header.get(b"$INSUNITS", (70, b"0"))
     if units[0] != 70:
         raise Unvouched()
@@ -124,10 +129,10 @@ def read(data):
     if vouch.has_escapes(data):
         raise Unvouched()
     for layer in layers:
-        layer.dxf.name = layer.dxf.name.decode("utf8", "surrogateescape")
+        layer.dxf.name = layer.dxf.name.decode(encoding, "surrogateescape")
     names = vouch.layer_names([layer.dxf.name for layer in layers])
     for name in ("0", "Defpoints"):
-        if name.lower() not in names:
+        if vouch.text_key(name) not in names:
             layers.append(LightLayer(name))
 
     # The reader refuses the handle 0 (its database's "none"): taken already, for light_entities().
@@ -137,17 +142,17 @@ def read(data):
     other = OTHER_THAN_PLAIN.search(data, at)
     if other is None or not data.startswith(b"ENDSEC\n", other.end() - 1):
         raise Unvouched()
-    entities = light_entities(data, at + len(b"\nENTITIES\n"), unique)
+    entities = light_entities(data, at + len(b"\nENTITIES\n"), unique, encoding)
     return LightDrawing({"$INSUNITS": units}, layers), NothingRemoved(), entities
 
 
-def light_entities(data, at, handles):
+def light_entities(data, at, handles, encoding):
     """The plain entities of the entities section starting at `at`, read one
     at a time, up to its end and the end of the file; Unvouched (when it
     comes to it) for anything else, or a handle of `handles` or one taken
-    before, which it takes."""
+    before (by vouch.handle_key()), which it takes."""
     match, next_type = ENTITY_TAGS.match, TYPE_TAG.match
-    readers = EntityReaders("utf8", False)
+    readers = EntityReaders(encoding, False)
     shapes = {}  # (the code lines as written, the type): (reader, the handle's place)
     while True:
         tags = match(data, at)
@@ -177,7 +182,7 @@ def light_entities(data, at, handles):
         if plain is None:
             raise Unvouched()
         if handle is not None:
-            handle = values[handle]
+            handle = vouch.handle_key(values[handle])
             if handle in handles:
                 raise Unvouched()
             handles.add(handle)
@@ -206,7 +211,7 @@ def light_shape(readers, first, kind, lines):
         if len(codes) != 1:
             raise Unvouched()
         return None, None
-    if not (kind in PLAIN_CODES or kind == b"LWPOLYLINE") or 330 in codes:
+    if kind not in LIGHT_TYPES or 330 in codes:
         raise Unvouched()
     read = readers.reader(kind, tuple(codes))
     if read is None:
@@ -222,7 +227,7 @@ def light_sections(codes, values):
     if 999 in codes:
         raise Unvouched()
     starts = [k for k, code in enumerate(codes) if code == 0]
-    header, layers, handles = {}, [], [values[k] for k, code in enumerate(codes) if code == 5]
+    header, layers, handles = {}, [], list(vouch.handle_keys(values[k] for k, code in enumerate(codes) if code == 5))
     section = table = None
     read = set()  # the sections and tables read
     for i, a in enumerate(starts):
@@ -283,15 +288,14 @@ def light_header(codes, values, begin, end, header):
         k += 1 + size
 
 
-# How the recovering reader casts a header value, by group code: a text, a
-# handle (a hexadecimal number), an integer, a real; and the group codes of
-# points' x (y under code + 10, maybe z under code + 20). Other codes are not
-# read without it.
-LIGHT_VALUE_TYPES = dict.fromkeys((1, 2, 3, 6, 7, 8, 345, 346, 349, 390), bytes)
-LIGHT_VALUE_TYPES[5] = lambda value: int(value, 16)
-LIGHT_VALUE_TYPES.update(dict.fromkeys((*range(60, 80), *range(90, 100), *range(170, 180), *range(270, 300),
-                                        *range(370, 390)), int))
-LIGHT_VALUE_TYPES.update(dict.fromkeys((*range(40, 60), *range(140, 150)), float))
+# The group codes of the header values read without the recovering reader
+# (cast as tags.CASTS says, a handle as a hexadecimal number): texts, a
+# handle, integers, reals; and the group codes of points' x (y under
+# code + 10, maybe z under code + 20). Other codes are not read without it.
+LIGHT_VALUE_TYPES = {code: CASTS.get(code, bytes) for code in (
+    1, 2, 3, 6, 7, 8, 345, 346, 349, 390, *range(60, 80), *range(90, 100), *range(170, 180), *range(270, 300),
+    *range(370, 390), *range(40, 60), *range(140, 150))}
+LIGHT_VALUE_TYPES[5] = hexadecimal
 LIGHT_POINT_CODES = frozenset(range(10, 19))
 
 
@@ -317,7 +321,7 @@ def light_value(codes, values, k, end):
 
 
 # The tags of a table's head after its name, and how the reader casts them.
-TABLE_HEAD_TYPES = {5: LIGHT_VALUE_TYPES[5], 100: bytes, 330: bytes, 70: int}
+TABLE_HEAD_TYPES = {5: hexadecimal, 100: bytes, 330: bytes, 70: CASTS[70]}
 
 
 def light_table_head(codes, values, begin, end):
@@ -344,9 +348,9 @@ def light_layer(codes, values, begin, end):
             raise Unvouched()
         seen[code] = values[k]
     try:
-        color, flags = int(seen.get(62, 7)), int(seen.get(70, 0))
-        for code in (290, 370, 420):  # integers to the reader too
-            int(seen.get(code, 0))
+        color, flags = CASTS[62](seen.get(62, 7)), CASTS[70](seen.get(70, 0))
+        for code in (290, 370, 420):  # numbers to the reader too
+            CASTS[code](seen.get(code, 0))
     except ValueError:
         raise Unvouched()
     if 2 not in seen or not (-256 < color < 256) or color == 0:

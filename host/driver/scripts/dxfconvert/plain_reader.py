@@ -136,8 +136,7 @@ def plain_split(data):
         if kind in LINKED or len(handle) != 1:
             raise Unvouched()
         order.append(vouch.entity_handle(handle[0]))
-        linking = kind == b"POLYLINE" or (kind == b"INSERT" and any(
-            [vouch.attributes_follow(values[k]) for k in range(a, b) if codes[k] == 66]))
+        linking = kind == b"POLYLINE" or (kind == b"INSERT" and vouch.attributes_follow(codes, values, a, b))
     if linking:
         raise Unvouched()
 

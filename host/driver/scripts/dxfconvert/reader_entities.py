@@ -58,14 +58,13 @@ def convert_entity(converter, entity, kind, layer_override, depth):
     elif kind in ("TEXT", "ATTRIB"):
         dxf = entity.dxf
         ocs = entity.ocs()
-        converter.text(kind, layer, entity.plain_text(), dxf.get("height", 2.5), dxf.get("rotation", 0),
-                       dxf.get("halign", 0), dxf.get("valign", 0), dxf.insert, dxf.get("align_point", dxf.insert),
-                       placed_in(ocs) if ocs.transform else None)
+        converter.aligned_text(kind, layer, entity.plain_text(), dxf.get("height"), dxf.get("rotation", 0),
+                               dxf.get("halign", 0), dxf.get("valign", 0), dxf.insert,
+                               dxf.get("align_point", dxf.insert), placed_in(ocs) if ocs.transform else None)
     elif kind == "MTEXT":
-        converter.add("text", layer, loc=converter.pt(entity.dxf.insert), angle=math.radians(entity.get_rotation()),
-                 size=entity.dxf.get("char_height", 2.5) * converter.scale * 1000,
-                 anchor=MTEXT_ANCHORS.get(entity.dxf.get("attachment_point", 1), 1),
-                 content=converter.decoded(kind, entity.plain_text()))
+        dxf = entity.dxf
+        converter.text(kind, layer, entity.plain_text(), dxf.get("char_height"), dxf.insert,
+                       math.radians(entity.get_rotation()), MTEXT_ANCHORS.get(dxf.get("attachment_point", 1), 1))
     else:
         raise Skip()  # dimensions, leaders, images, points, ...: counted by their type
 

@@ -13,6 +13,8 @@ import struct
 import sys
 from collections import Counter
 
+from .errors import Refused
+
 
 def load():
     """Imports ezdxf and puts the converter's choices in place of the
@@ -44,9 +46,16 @@ def report_missing_reader(missing):
 
 def read(data):
     """The drawing of the file's bytes, as the recovering reader reads it, and
-    its auditor (which counts what it removed)."""
+    its auditor (which counts what it removed); Refused where the reader
+    stops at bytes that are no text in the drawing's encoding (in a value
+    it cannot read, which it quotes)."""
     load()
-    return recover.read(io.BytesIO(data))
+    try:
+        return recover.read(io.BytesIO(data))
+    except UnicodeError as error:
+        found = error.object[error.start:error.end] if isinstance(error, UnicodeDecodeError) else b""
+        raise Refused("no readable drawing: a value it cannot read holds bytes that are no text in its encoding (%s)"
+                      % " ".join("0x%02X" % byte for byte in found))
 
 
 # The modules of ezdxf's entities that transform an entity's plane (its OCS)

@@ -1,6 +1,21 @@
 """A DXF file's tags as group codes and raw values, and where its structures
 (sections, entities, table records, ...) start and end."""
-from itertools import islice
+from itertools import chain, islice
+
+# How the recovering reader casts a tag's value, by its group code: a real
+# or an integer (the values of other codes are texts); the group codes of
+# points' x (y under code + 10, maybe z under code + 20), and of binary data.
+CASTS = dict.fromkeys(chain(range(10, 60), range(110, 150), range(210, 240), range(460, 470), range(1010, 1060)),
+                      float)
+CASTS.update(dict.fromkeys(chain(range(60, 80), range(90, 100), range(160, 180), range(270, 300), range(370, 390),
+                                 range(400, 410), range(420, 430), range(440, 460), range(1060, 1072)), int))
+POINT_CODES = frozenset(chain(range(10, 19), range(110, 113), range(210, 214), range(1010, 1014)))
+BINARY_CODES = frozenset(chain(range(310, 320), (1004,)))
+
+
+def hexadecimal(value):
+    """A handle's value as the reader reads it where it wants one: a hexadecimal number."""
+    return int(value, 16)
 
 
 def file_tags(data):

@@ -7,13 +7,23 @@ ANCHORS = {("L", "T"): 1, ("M", "T"): 2, ("R", "T"): 3, ("M", "M"): 4, ("L", "M"
            ("L", "B"): 7, ("M", "B"): 8, ("R", "B"): 9}
 # MTEXT attachment points (1 top left ... 9 bottom right, row by row) to anchors.
 MTEXT_ANCHORS = {1: 1, 2: 2, 3: 3, 4: 5, 5: 4, 6: 6, 7: 7, 8: 8, 9: 9}
+# The height of a text (or MTEXT) that gives none, in drawing units.
+DEFAULT_HEIGHT = 2.5
+
+
+def unescaped(text):
+    """A text with its \\U+XXXX escapes decoded, as the recovering reader decodes them."""
+    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
+
+    return decode_dxf_unicode(text) if has_dxf_unicode(text) else text
 
 
 def one_line_text(text):
-    """A text entity's content as the reader shows it: its special characters
-    (%%d, ^I, ...) decoded; the reader's text tools are loaded only for a text
-    that has any."""
-    if "%" not in text and "^" not in text and "\r" not in text:
+    """A TEXT's content as the reader shows it: the reader's own plain-text
+    step (special characters such as %%d and ^I decoded, line breaks
+    dropped), loaded only for a text it may change (one holding a "%", a "^"
+    or a character that is not printable)."""
+    if text.isprintable() and "%" not in text and "^" not in text:
         return text
     from . import recovering_reader
 
@@ -21,6 +31,18 @@ def one_line_text(text):
     from ezdxf.tools.text import plain_text
 
     return plain_text(text)
+
+
+def escaped_one_line_text(text):
+    """one_line_text() of a TEXT's content that may hold escapes: decoded
+    as the reader decodes them; one that held any is given to the reader's
+    plain-text step whatever they decode to."""
+    decoded = unescaped(text)
+    if decoded is text:
+        return one_line_text(text)
+    from ezdxf.tools.text import plain_text
+
+    return plain_text(decoded)
 
 
 def without_surrogates(text):

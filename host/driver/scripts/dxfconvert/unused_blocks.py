@@ -2,20 +2,21 @@
 reader reads, where the model is the same without them: those nothing names
 (with their table records where nothing points at them), and the content of
 those only dimensions name. Names are compared as the reader compares them
-(see vouch.name_key()); a block is left out only where its name is plain
+(see vouch.name_key() and vouch.naming_key()); a block is left out only where its name is plain
 (vouch.plain_block_name()) and its tags are read by the reader as they are."""
 import bisect
 from collections import Counter
 from itertools import compress, filterfalse
 
 from . import vouch
-from .tags import sections_named, structure_end
+from .entity_readers import PLAIN_TYPES
+from .tags import BINARY_CODES, CASTS, POINT_CODES, sections_named, structure_end
 
 # What a block definition that nothing names may hold to be left out of what
 # the recovering reader reads: entities it reads as they come, whose audit
-# removes none of them (an insert naming a block defined in the file).
-UNUSED_BLOCK_CONTENT = frozenset((b"LINE", b"ARC", b"CIRCLE", b"LWPOLYLINE", b"TEXT", b"MTEXT", b"SOLID", b"TRACE",
-                                  b"POINT", b"ATTDEF", b"INSERT"))
+# removes none of them (an insert naming a block defined in the file): the
+# plain ones and a few others.
+UNUSED_BLOCK_CONTENT = PLAIN_TYPES | {b"MTEXT", b"SOLID", b"TRACE", b"POINT", b"ATTDEF"}
 # Group codes of texts, where a name may be given.
 TEXT_CODES = frozenset(list(range(10)) + [100, 102] + list(range(300, 310)) + list(range(410, 420)) +
                        list(range(430, 440)) + list(range(470, 480)) + list(range(1000, 1010)))
@@ -27,12 +28,10 @@ def plain_tags(codes, values, begin, end):
     """Whether the reader's loader takes the tags [begin, end) as they are: no
     repair that could refuse the file (a number to search for, a point out of
     order), no application data, extended data or attributes."""
-    from ezdxf.lldxf.types import BINARY_DATA, POINT_CODES, TYPE_TABLE
-
     k = begin
     while k < end:
         code = codes[k]
-        if code == 102 or code == 101 or code >= 1000 or code == 66 or code in BINARY_DATA:
+        if code == 102 or code == 101 or code >= 1000 or code == vouch.ATTRIBUTES_FOLLOW or code in BINARY_CODES:
             return False
         try:
             if code in POINT_CODES:
@@ -44,8 +43,8 @@ def plain_tags(codes, values, begin, end):
                     float(values[k])
                     k += 1
                 continue
-            cast = TYPE_TABLE.get(code, str)
-            if cast is not str:
+            cast = CASTS.get(code)
+            if cast is not None:
                 cast(values[k])
         except ValueError:
             return False
@@ -54,36 +53,36 @@ def plain_tags(codes, values, begin, end):
 
 
 class NameCounter:
-    """Counts the tags that name each of some blocks (by their plain names'
-    keys), as the reader compares names: a plain ASCII value by its bytes, any
-    other (non-ASCII, or with escapes the reader decodes) by its decoded and
-    folded text."""
+    """Counts the tags that may name each of some blocks (by their plain
+    names' keys), as the reader compares names (see vouch.naming_key()): a
+    plain ASCII value by its bytes, any other (non-ASCII, or with escapes
+    the reader decodes) by its decoded and folded text; and tells the block
+    a name gives, as the reader tells it (see vouch.name_key())."""
 
     def __init__(self, keys, encoding):
         self.keys = {key.encode("ascii"): key for key in keys}
+        self.names = set(keys)
         self.encoding = encoding
 
     def key(self, raw):
-        """The block key `raw` names, or None."""
-        if raw.isascii() and b"\\" not in raw:
-            return self.keys.get(raw.strip().lower())
-        folded = vouch.name_key(raw, self.encoding)
-        return folded if folded.isascii() and folded.encode("ascii") in self.keys else None
+        """The block key the name `raw` gives the reader, or None."""
+        key = vouch.name_key(raw, self.encoding)
+        return key if key in self.names else None
 
     def counted(self, raws, escapes):
-        """How often each key is named among `raws` (a one-pass iterable of
-        raw values)."""
+        """How often each key may be named among `raws` (a one-pass iterable
+        of raw values)."""
         raws = list(raws)
         keys = self.keys
-        found = Counter(keys[name] for name in map(bytes.lower, map(bytes.strip, raws)) if name in keys)
+        found = Counter(keys[name] for name in vouch.plain_naming_keys(raws) if name in keys)
         # The values a plain comparison of bytes may miss: non-ASCII ones, and
         # ASCII ones with escapes (no plain key holds a backslash).
         odd = list(filterfalse(bytes.isascii, raws))
         if escapes:
             odd += [raw for raw in raws if raw.isascii() and b"\\" in raw]
         for raw in odd:
-            key = self.key(raw)
-            if key is not None:
+            key = vouch.naming_key(raw, self.encoding)
+            if key in self.names:
                 found[key] += 1
         return found
 
@@ -193,7 +192,7 @@ def unused_records(codes, values, starts, structure, sections, left_out, names):
             continue
         at = bisect.bisect(sections, i) - 1
         keys = [names.key(values[k]) for k in range(starts[i], end(i)) if codes[k] == 2]
-        handles = [values[k].strip().upper() for k in range(starts[i], end(i)) if codes[k] == 5]
+        handles = [vouch.handle_key(values[k]) for k in range(starts[i], end(i)) if codes[k] == 5]
         for key in keys:
             if key in left_out:
                 plain = at >= 0 and sections[at] in tables and len(handles) == 1 and plain_tags(
@@ -202,8 +201,8 @@ def unused_records(codes, values, starts, structure, sections, left_out, names):
     wanted = {handle for found in records.values() if len(found) == 1 for _, handle in found if handle is not None}
     if not wanted:
         return []
-    pointed = Counter(handle for handle in map(bytes.upper, map(bytes.strip, compress(
-        values, map(POINTER_CODES.__contains__, codes)))) if handle in wanted)
+    pointed = Counter(handle for handle in vouch.handle_keys(compress(
+        values, map(POINTER_CODES.__contains__, codes))) if handle in wanted)
     ranges = []
     for key, found in records.items():
         if len(found) != 1 or found[0][1] is None:
@@ -211,7 +210,7 @@ def unused_records(codes, values, starts, structure, sections, left_out, names):
         i, handle = found[0]
         inside = 0
         for a, b in ((starts[i], end(i)), left_out[key]):
-            inside += sum(1 for k in range(a, b) if codes[k] in POINTER_CODES and values[k].strip().upper() == handle)
+            inside += sum(1 for k in range(a, b) if codes[k] in POINTER_CODES and vouch.handle_key(values[k]) == handle)
         if pointed[handle] == inside:
             ranges.append((starts[i], end(i)))
     return ranges

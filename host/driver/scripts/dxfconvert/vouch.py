@@ -9,19 +9,37 @@ from itertools import compress
 
 from .entity_readers import PLAIN_TYPES
 from .errors import Unvouched
-from .tags import structure_end
+from .tags import CASTS, hexadecimal, structure_end
+from .text import unescaped
 
-# The reader's encoding of a drawing before 2007 that names no code page, and
-# the version from which a drawing's texts are UTF-8.
+# The reader's encoding of a drawing before 2007 that names no code page (in
+# which it also reads the names of a version and of a code page); the
+# encoding of the texts of a drawing of 2007 (DXF2007) or later, whatever its
+# code page.
 DEFAULT_ENCODING = "cp1252"
+UTF8 = "utf8"
 DXF2007 = "AC1021"
+
+
+def header_text(raw):
+    """A version's or a code page's name as text: in DEFAULT_ENCODING, a byte
+    it cannot decode as U+FFFD (a name the reader does not know, for which it
+    falls back to its default)."""
+    return raw.decode(DEFAULT_ENCODING, "replace")
+
+
+def texts_are_utf8(version):
+    """Whether the texts of a drawing of the version (as text) are UTF-8, whatever its code page."""
+    return version >= DXF2007
+
+
 # The versions whose entities the plain reading reads as the recovering
 # reader does: 2000 and later (the reader reads those of other versions, and
 # of a drawing whose version it cannot make out, as those of 1992 and
 # before, or upgrades them); the light reading takes those whose texts are
 # UTF-8.
 PLAIN_VERSIONS = frozenset(("AC1015", "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"))
-LIGHT_VERSIONS = frozenset(("AC1021", "AC1024", "AC1027", "AC1032"))
+LIGHT_VERSIONS = frozenset(filter(texts_are_utf8, PLAIN_VERSIONS))
 # Characters the reader refuses in a table name (a layer's, a block's), and
 # in a layer name also control characters (and spaces at its ends, which it
 # may trim).
@@ -38,10 +56,14 @@ PLAIN_SHARE = 0.5
 SMALL_FILE = 128 * 1024
 # The entities section's heading, as the file writes it.
 ENTITIES_HEADING = re.compile(rb"(?:^|\n) *0\r?\nSECTION\r?\n *2\r?\nENTITIES\r?\n")
+# The group code by which an insert says whether attributes follow it, which
+# the reader reads as attributes_follow() does: an entity that has one is
+# never read as a plain one.
+ATTRIBUTES_FOLLOW = 66
 # The group codes that leave an entity of a type the plain reading reads
 # (PLAIN_TYPES) to the recovering reader: attributes following, application
 # data, extended data, and a plane of its own.
-NOT_PLAIN_CODES = frozenset([66, 102, 210] + list(range(1000, 1072)))
+NOT_PLAIN_CODES = frozenset([ATTRIBUTES_FOLLOW, 102, 210] + list(range(1000, 1072)))
 # The same as CAD programs write them: an entity's type, and its plane
 # written out and the plan's (attributes and extended data show in the
 # entities that follow, and in the tags: see plain_share()).
@@ -127,20 +149,20 @@ def version(text, versions):
 def drawing_encoding(tags):
     """The encoding of a drawing's texts, from its raw tags: UTF-8 for a
     drawing of 2007 or later whatever $DWGCODEPAGE says or omits, else the code
-    page $DWGCODEPAGE names (1252 when it names none). The recovering reader
-    is given the same rule."""
+    page $DWGCODEPAGE names (1252 when it names none, or one the reader does
+    not know). The recovering reader is given the same rule."""
     codepage = found = wanted = None
     for code, value in tags:
         if code == 9:
             wanted = value
         elif code == 3 and wanted == b"$DWGCODEPAGE":
-            codepage, wanted = value.decode(DEFAULT_ENCODING), None
+            codepage, wanted = header_text(value), None
         elif code == 1 and wanted == b"$ACADVER":
-            found, wanted = value.decode(DEFAULT_ENCODING).strip(), None
-        if found is not None and (found >= DXF2007 or codepage is not None):
+            found, wanted = header_text(value).strip(), None
+        if found is not None and (texts_are_utf8(found) or codepage is not None):
             break
-    if found is not None and found >= DXF2007:
-        return "utf8"
+    if found is not None and texts_are_utf8(found):
+        return UTF8
     if not codepage:
         return DEFAULT_ENCODING
     from ezdxf.tools.codepage import toencoding
@@ -157,22 +179,21 @@ def structure_handles(codes, values, starts, structure):
     """The handles of the file's structures (entities, objects, table records,
     blocks: what the reader keeps by handle), as the reader finds each: the
     first tag of code 5 or 105 before its first subclass marker; other tags of
-    code 5 (the sort handles of a sort table, data) are none. Written alike
-    but for case and spaces, which the reader may not tell apart. Unvouched
-    for a handle inside application data."""
+    code 5 (the sort handles of a sort table, data) are none; each by its
+    handle_key(). Unvouched for a handle inside application data."""
     handles = []
     n = len(codes)
     for i, a in enumerate(starts):
         k = a + 1
         if k < n and (codes[k] == 5 or codes[k] == 105):
-            handles.append(values[k].strip().upper())
+            handles.append(handle_key(values[k]))
             continue
         if structure[i] == b"SECTION":  # the header's values are no structures
             continue
         for k in range(k, structure_end(codes, starts, i)):
             code = codes[k]
             if code == 5 or code == 105:
-                handles.append(values[k].strip().upper())
+                handles.append(handle_key(values[k]))
                 break
             if code == 102:
                 raise Unvouched()
@@ -181,10 +202,21 @@ def structure_handles(codes, values, starts, structure):
     return handles
 
 
+def handle_key(raw):
+    """The key by which handles are compared: written alike but for case and
+    spaces at the ends, which the reader may not tell apart."""
+    return raw.strip().upper()
+
+
+def handle_keys(raws):
+    """handle_key() of each of `raws`, at once."""
+    return map(bytes.upper, map(bytes.strip, raws))
+
+
 def handles(found):
-    """The set of the handles `found`, where the reader keeps each as it is
-    written: none given twice (which the reader mends) and none 0 (its
-    database's "none"); Unvouched otherwise."""
+    """The set of the handles `found` (by handle_key()), where the reader
+    keeps each as it is written: none given twice (which the reader mends)
+    and none 0 (its database's "none"); Unvouched otherwise."""
     unique = set(found)
     if len(unique) != len(found) or b"0" in unique:
         raise Unvouched()
@@ -194,38 +226,61 @@ def handles(found):
 def entity_handle(value):
     """An entity's handle, as text, where the reader reads it as a number; Unvouched otherwise."""
     try:
-        int(value, 16)
+        hexadecimal(value)
     except ValueError:
         raise Unvouched()
     return value.decode("ascii")
 
 
-def attributes_follow(value):
-    """Whether an insert's group 66 makes the reader link the entities after
-    it (ATTRIB ... SEQEND) to it: any value other than 0; Unvouched for one
-    that is no whole number."""
+def attributes_follow(codes, values, begin, end):
+    """Whether the group 66 (ATTRIBUTES_FOLLOW) among an insert's tags
+    [begin, end) makes the reader link the entities after it (ATTRIB ...
+    SEQEND) to it: one of any value other than 0; Unvouched for one that is
+    no whole number, or for more than one."""
+    found = [values[k] for k in range(begin, end) if codes[k] == ATTRIBUTES_FOLLOW]
+    if not found:
+        return False
+    if len(found) > 1:
+        raise Unvouched()
     try:
-        return int(value) != 0
+        return CASTS[ATTRIBUTES_FOLLOW](found[0]) != 0
     except ValueError:
         raise Unvouched()
 
 
 def reader_name(raw, encoding):
     """A name as the reader reads it: decoded, its \\U+XXXX escapes too."""
-    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
-
-    text = raw.decode(encoding, "surrogateescape")
-    return decode_dxf_unicode(text) if has_dxf_unicode(text) else text
+    return unescaped(raw.decode(encoding, "surrogateescape"))
 
 
 def name_key(raw, encoding):
     """The key by which the reader tells names apart: the name as it reads
-    it, its case folded (the whole Unicode name's, not only ASCII letters).
-    Spaces at the ends are dropped, so that a name written with them is
-    never told apart from one without (which only keeps more blocks)."""
+    it (reader_name()), its case folded (the whole Unicode name's, not only
+    ASCII letters), spaces and tabs at its ends kept."""
+    if raw.isascii() and b"\\" not in raw:
+        return raw.lower().decode("ascii")
+    return text_key(reader_name(raw, encoding))
+
+
+def text_key(name):
+    """name_key() of a name already decoded as the reader reads it."""
+    return name.lower()
+
+
+def naming_key(raw, encoding):
+    """The key of the name a value may give: name_key() of the value without
+    spaces and tabs at its ends (before and after its escapes are decoded),
+    so that a value naming a block with them counts as naming it (which only
+    keeps more blocks)."""
     if raw.isascii() and b"\\" not in raw:
         return raw.strip().lower().decode("ascii")
-    return reader_name(raw.strip(), encoding).strip().lower()
+    return name_key(raw.strip(), encoding).strip()
+
+
+def plain_naming_keys(raws):
+    """naming_key() of each of `raws` that is plain ASCII without escapes, as
+    bytes, at once (any other's is not told by it)."""
+    return map(bytes.lower, map(bytes.strip, raws))
 
 
 def plain_block_name(raw):
@@ -241,7 +296,7 @@ def plain_block_name(raw):
         return None
     if any(ord(c) < 32 for c in text):
         return None
-    return text.lower()
+    return name_key(raw, DEFAULT_ENCODING)
 
 
 def layer_names(names):
@@ -250,7 +305,8 @@ def layer_names(names):
     Unvouched otherwise."""
     seen = set()
     for name in names:
-        if not name or name != name.strip() or not UNSAFE_LAYER_NAME.isdisjoint(name) or name.lower() in seen:
+        key = text_key(name)
+        if not name or name != name.strip() or not UNSAFE_LAYER_NAME.isdisjoint(name) or key in seen:
             raise Unvouched()
-        seen.add(name.lower())
+        seen.add(key)
     return seen

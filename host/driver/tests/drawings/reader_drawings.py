@@ -22,6 +22,10 @@ import cad_saved_cases
 import curve_cases
 from cad_saved_drawings import classes_in_order
 
+# The end of the name of a drawing that every reading must refuse, in the
+# converter's own words (see readers_agree.py).
+REFUSED = ", refused"
+
 def layer(handle, name, flags=0, color=7):
     return ("  0\nLAYER\n  5\n%s\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n%s\n 70\n%d\n"
             " 62\n%d\n  6\nContinuous\n" % (handle, name, flags, color))
@@ -452,6 +456,9 @@ def drawings():
     cases.update(mutated_cases(saved, 120, 5, tag_changed, "retagged"))
     cases.update(cad_saved_cases.runaway_cases())
     cases.update(curve_cases.drawings())
+    import edge_cases  # it builds on this module's drawings
+
+    cases.update(edge_cases.drawings())
     return cases
 
 
