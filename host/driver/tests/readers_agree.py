@@ -4,8 +4,10 @@ is converted three ways, as the converter chooses (the light reading, the
 plain reading, the recovering reader, the first that vouches for the
 drawing), without the light reading, and by the recovering reader alone (the
 oracle). All three give the same model and the same counts, or all refuse
-the drawing. The conversions share one import of the converter, as a
-process converting drawing after drawing would; each keeps its own state.
+the drawing; those of drawings/damaged_cases.py give what it says they
+must (a refusal with its message, or elements). The conversions share one
+import of the converter, as a process converting drawing after drawing
+would; each keeps its own state.
 
 Usage: readers_agree.py CONVERTER [NAME-PART]: only the drawings whose name
 holds NAME-PART, when given. Exit status 0 when they agree, 1 otherwise.
@@ -18,6 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawings"))
+import damaged_cases  # noqa: E402
 import reader_drawings  # noqa: E402
 
 
@@ -68,6 +71,17 @@ def disagreement(results):
     return None
 
 
+def unexpected(expected, results):
+    """How the three conversions part from what the drawing must give: a
+    refusal with the `expected` message from each, or (None) elements; None
+    where they do not."""
+    if expected is None:
+        status, model, summary = results[-1]
+        return None if status == 0 and summary["converted"] else "converted into no elements: %s" % summary
+    errors = [summary.get("error") if summary else None for status, model, summary in results]
+    return None if errors == [expected] * 3 else "refused with %s, not %r" % (errors, expected)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.stderr.write("usage: readers_agree.py CONVERTER [NAME-PART]\n")
@@ -76,6 +90,8 @@ def main():
     wanted = sys.argv[2] if len(sys.argv) == 3 else ""
     drawings = {name: data for name, data in reader_drawings.drawings().items() if wanted in name}
     failures, readers = [], collections.Counter()
+    # The drawings that must be refused with a given message, or converted.
+    expected = damaged_cases.expected()
     with tempfile.TemporaryDirectory(prefix="zarvo-readers-") as folder:
         path = os.path.join(folder, "drawing.dxf")
         for name, data in sorted(drawings.items()):
@@ -84,6 +100,8 @@ def main():
             results = [converted(converter, path, readers) for readers in ("all", "no-light", "recovering")]
             readers[results[0][2].get("reader", "refused") if results[0][2] else "stopped"] += 1
             why = disagreement(results)
+            if why is None and name in expected:
+                why = unexpected(expected[name], results)
             if why is not None:
                 failures.append("%s: %s" % (name, why))
     for failure in failures:

@@ -17,7 +17,9 @@ READER_CHOICES = {"all": READERS, "no-light": READERS[1:], "recovering": READERS
 
 def convert_drawing(filename, readers=READERS, scale=None):
     """The drawing converted (a Converter), its reader's auditor and the name
-    of the reader that read it; Refused when the file is empty. `readers`
+    of the reader that read it; Refused when the file is empty, binary DXF,
+    without lines, or holds what the readers would drop unseen (see
+    recovering_reader.section_checker()), alike on every reading. `readers`
     names the readers that may be tried, in that order, the recovering reader
     always last (the tests compare them); `scale`: metres per drawing unit
     where the header's units are not taken."""
@@ -25,6 +27,10 @@ def convert_drawing(filename, readers=READERS, scale=None):
         data = f.read()
     if not data.strip():
         raise Refused("no readable drawing: the file is empty")
+    if data.startswith(b"AutoCAD Binary DXF"):
+        raise Refused("binary DXF is not read: save the drawing as text DXF (ASCII) and import that")
+    if b"\n" not in data and b"\r" in data:
+        raise Refused("no lines: the file's line ends are CR alone")
     if "light" in readers:
         try:
             doc, auditor, entities = light_reader.read(data)
@@ -39,6 +45,8 @@ def convert_drawing(filename, readers=READERS, scale=None):
 
         try:
             doc, auditor, entities = plain_reader.read(data)
+        except Refused:  # what the reader would drop of the rest, it drops of the whole file
+            raise
         except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
             pass
         else:

@@ -19,6 +19,7 @@ import sys
 import ezdxf
 
 import cad_saved_cases
+import damaged_cases
 from cad_saved_drawings import classes_in_order
 
 def layer(handle, name, flags=0, color=7):
@@ -450,6 +451,7 @@ def drawings():
     cases.update(mutated_cases(saved, 40, 4))
     cases.update(mutated_cases(saved, 120, 5, tag_changed, "retagged"))
     cases.update(cad_saved_cases.runaway_cases())
+    cases.update(damaged_cases.drawings())
     return cases
 
 
