@@ -2,8 +2,9 @@
 whole file, else the plain reading where it does, else the recovering
 reader alone. Each gives the same model or the same refusal."""
 import gc
+import re
 
-from . import light_reader
+from . import light_reader, vouch
 from .converter import Converter
 from .entity_readers import Plain
 from .errors import Refused, Unvouched
@@ -13,6 +14,8 @@ from .errors import Refused, Unvouched
 # or the recovering reader alone.
 READERS = ("light", "plain", "recovering")
 READER_CHOICES = {"all": READERS, "no-light": READERS[1:], "recovering": READERS[2:]}
+# The header's version, written plainly: $ACADVER, then its value under code 1.
+WRITTEN_VERSION = re.compile(rb"(?:^|\n) *9\r?\n\$ACADVER\r?\n *1\r?\n([^\r\n]*)")
 
 
 def convert_drawing(filename, readers=READERS, scale=None):
@@ -25,13 +28,16 @@ def convert_drawing(filename, readers=READERS, scale=None):
     where the header's units are not taken."""
     with open(filename, "rb") as f:
         data = f.read()
-    if not data.strip():
+    if not data or data.isspace():
         raise Refused("no readable drawing: the file is empty")
     if data.startswith(b"AutoCAD Binary DXF"):
         raise Refused("binary DXF is not read: save the drawing as text DXF (ASCII) and import that")
     if b"\n" not in data and b"\r" in data:
         raise Refused("no lines: the file's line ends are CR alone")
-    if "light" in readers:
+    # A fast reading takes drawings of some versions only: one of another
+    # version is left to the next reader before any of it is read.
+    version = written_version(data)
+    if "light" in readers and of_versions(version, vouch.LIGHT_VERSIONS):
         try:
             doc, auditor, entities = light_reader.read(data)
             return converted(doc, entities, (), scale), auditor, "light"
@@ -40,7 +46,7 @@ def convert_drawing(filename, readers=READERS, scale=None):
     from . import recovering_reader
 
     recovering_reader.load()
-    if "plain" in readers:
+    if "plain" in readers and of_versions(version, vouch.PLAIN_VERSIONS):
         from . import plain_reader
 
         try:
@@ -55,6 +61,27 @@ def convert_drawing(filename, readers=READERS, scale=None):
     gc.collect(0)  # what reading the whole file left behind, before what it read is frozen (see converted())
     modelspace = doc.modelspace()
     return converted(doc, modelspace, modelspace, scale), auditor, "recovering"
+
+
+def written_version(data):
+    """The version the file's header writes (the value of its first
+    $ACADVER, without spaces at its ends), or None where it is not written
+    plainly there."""
+    at = data.find(b"$ACADVER")
+    found = WRITTEN_VERSION.search(data, max(0, at - 16), at + 64) if at >= 0 else None
+    return None if found is None else found.group(1).strip().decode("ascii", "replace")
+
+
+def of_versions(version, versions):
+    """Whether the drawing whose header writes `version` (None: not told)
+    may be of one of `versions`, as a fast reading finds it once it has read
+    the header (which decides)."""
+    try:
+        if version is not None:
+            vouch.version(version, versions)
+    except Unvouched:
+        return False
+    return True
 
 
 def converted(doc, entities, modelspace, scale):
