@@ -185,7 +185,8 @@ def section_checker(recovery):
                     orphans.append(tag)
             if collector is not None:
                 name = collector[1][1] if len(collector) > 1 and collector[1][0] == 2 else None
-                raise Refused("the file ends inside its %s section" % name if name else "the file ends inside a section")
+                raise Refused("the file ends inside its %s section" % name if name else
+                              "the file ends inside a section")
             if not sections:
                 raise Refused("no readable drawing: the file holds no DXF section")
             sections.append(orphans)

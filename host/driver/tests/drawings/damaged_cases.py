@@ -16,10 +16,9 @@ import ezdxf
 
 from cad_saved_drawings import floor, saved
 
+
 def cut(text, section, before):
-    """The text cut short inside the section named `section`, just
-    `before` the structure that holds the marker (or at the marker itself
-    when `before` is a marker of the section's own)."""
+    """The text cut short inside the section named `section`, at the first `before` in it."""
     start = text.index(b"\n  2\n%s\n" % section)
     return text[:text.index(before, start)]
 
