@@ -1,6 +1,5 @@
 """A DXF file's tags as group codes and raw values, and where its structures
 (sections, entities, table records, ...) start and end."""
-from itertools import islice
 
 
 # The bytes of a file split into lines at a time: the lines of group codes
@@ -27,8 +26,8 @@ def file_tags(data):
         if code is not None:
             lines.insert(0, code)
         code = lines.pop() if len(lines) % 2 else None
-        codes += map(int, islice(lines, 0, None, 2))
-        values += islice(lines, 1, None, 2)
+        codes += map(int, lines[0::2])
+        values += lines[1::2]
         del lines  # the code lines, as bytes
     if code is not None:  # a group code without a value ends the tags
         int(code)
