@@ -73,9 +73,9 @@ def written_version(data):
 
 
 def of_versions(version, versions):
-    """Whether the drawing whose header writes `version` (None: not told)
-    may be of one of `versions`, as a fast reading finds it once it has read
-    the header (which decides)."""
+    """Whether a drawing whose header writes `version` (None: not found) may
+    be of one of `versions` (a fast reading that reads it still checks the
+    version as the reader finds it)."""
     try:
         if version is not None:
             vouch.version(version, versions)
