@@ -2,12 +2,13 @@
 """The converter's readers agree: each drawing of drawings/reader_drawings.py
 is converted three ways, as the converter chooses (the light reading, the
 plain reading, the recovering reader, the first that vouches for the
-drawing), without the light reading, and by the recovering reader alone (the
-oracle). All three give the same model and the same counts, or all refuse
-the drawing; those of drawings/damaged_cases.py give what it says they
-must (a refusal with its message, or elements). The conversions share one
-import of the converter, as a process converting drawing after drawing
-would; each keeps its own state.
+drawing), without the light reading (the file's tags then split a few lines
+at a time, as a large file's are a part at a time), and by the recovering
+reader alone (the oracle). All three give the same model and the same
+counts, or all refuse the drawing; those of drawings/damaged_cases.py give
+what it says they must (a refusal with its message, or elements). The
+conversions share one import of the converter, as a process converting
+drawing after drawing would; each keeps its own state.
 
 Usage: readers_agree.py CONVERTER [NAME-PART]: only the drawings whose name
 holds NAME-PART, when given. Exit status 0 when they agree, 1 otherwise.
@@ -87,6 +88,7 @@ def main():
         sys.stderr.write("usage: readers_agree.py CONVERTER [NAME-PART]\n")
         return 2
     converter = converter_of(sys.argv[1])
+    from dxfconvert import tags
     wanted = sys.argv[2] if len(sys.argv) == 3 else ""
     drawings = {name: data for name, data in reader_drawings.drawings().items() if wanted in name}
     failures, readers = [], collections.Counter()
@@ -97,9 +99,17 @@ def main():
         for name, data in sorted(drawings.items()):
             with open(path, "wb") as f:
                 f.write(data)
-            results = [converted(converter, path, readers) for readers in ("all", "no-light", "recovering")]
+            results = [converted(converter, path, "all")]
+            # Without the light reading, the file is split into its tags a
+            # few lines at a time, as a large file is a part at a time.
+            whole, tags.PART = tags.PART, 64
+            results.append(converted(converter, path, "no-light"))
+            tags.PART = whole
+            results.append(converted(converter, path, "recovering"))
             readers[results[0][2].get("reader", "refused") if results[0][2] else "stopped"] += 1
             why = disagreement(results)
+            if why is None and results[0][2].get("reader") == "plain" and results[1][2].get("reader") != "plain":
+                why = "split a few lines at a time, the plain reading left it to the recovering reader"
             if why is None and name in expected:
                 why = unexpected(expected[name], results)
             if why is not None:
