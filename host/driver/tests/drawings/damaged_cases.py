@@ -3,8 +3,9 @@
 what each reading must say of them: a floor saved as CAD programs save it
 (see cad_saved_drawings.floor()), whole, then cut short, with CR alone for
 line ends, with a section misnamed or unnamed, with entities outside any
-section, as binary DXF. The reader would read each as a drawing with less in
-it, most of them as an empty one: each is refused, with what was found.
+section, as binary DXF. As the recovering reader reads them, each would
+come in with less in it (most as an empty model), or be refused with the
+reader's own error: each is refused, saying what was found.
 
 expected(): {name: the refusal's message, or None for a drawing converted
 into elements}.
