@@ -69,10 +69,7 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    void Write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name), std::ios::binary) << text; }
 
     struct Outcome {
         int code = -1;
@@ -99,10 +96,10 @@ TEST_F(DrawingFile, NamedLikeAConverterOptionIsReadAsAFile)
         std::vector<std::string> options;  // the driver's
     };
     const Case cases[] = {
-        {"--units=m.dxf", {}},
-        {"--readers=recovering", {}},
-        {"--units=mm", {"--dxf-units", "m"}},
-        {"--", {}},
+        {"--units=m.dxf", {}},                 // the converter's units, not among its choices
+        {"--readers=recovering", {}},          // its readers, leaving it no file
+        {"--units=mm", {"--dxf-units", "m"}},  // its units, beside the units the driver passes it
+        {"--", {}},                            // the end of its options
         {"-", {"--dxf-units", "cm"}},
     };
     for (const Case& c : cases) {
@@ -136,8 +133,7 @@ TEST_F(DrawingFile, DamagedIsRefusedSayingWhatWasFound)
         {"cut short after its last whole entity", cut, "the file ends inside its ENTITIES section"},
         {"cut short after its last whole entity, CR LF", Replaced(cut, "\n", "\r\n"),
          "the file ends inside its ENTITIES section"},
-        {"entities section named with a space after", Room("ENTITIES "),
-         "a section named 'ENTITIES ' is not a DXF section"},
+        {"entities section named with a space after", Room("ENTITIES "), "a section named 'ENTITIES ' is not a DXF section"},
         {"entities section named in lower case", Room("entities"), "a section named 'entities' is not a DXF section"},
         {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + Replaced(Room(), "\n", "\r\n"),
          "binary DXF is not read: save the drawing as text DXF (ASCII) and import that"},
