@@ -135,6 +135,8 @@ TEST_F(DrawingFile, DamagedIsRefusedSayingWhatWasFound)
          "the file ends inside its ENTITIES section"},
         {"entities section named with a space after", Room("ENTITIES "), "a section named 'ENTITIES ' is not a DXF section"},
         {"entities section named in lower case", Room("entities"), "a section named 'entities' is not a DXF section"},
+        {"ended among its entities", Replaced(Room(), "  0\nLINE\n  5\n104\n", "  0\nEOF\n  0\nLINE\n  5\n104\n"),
+         "the file goes on after its end (EOF): what follows it would not be read"},
         {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + Replaced(Room(), "\n", "\r\n"),
          "binary DXF is not read: save the drawing as text DXF (ASCII) and import that"},
     };

@@ -14,6 +14,8 @@ from .errors import Refused, Unvouched
 # or the recovering reader alone.
 READERS = ("light", "plain", "recovering")
 READER_CHOICES = {"all": READERS, "no-light": READERS[1:], "recovering": READERS[2:]}
+# A structure's first tag (other than another end of the file), as the file writes it.
+STRUCTURE = re.compile(rb"(?:^|\n)[ \t]*[+-]?0*0[ \t]*\r?\n(?!EOF\r?(?:\n|$))[A-Za-z_]")
 # The header's version, written plainly: $ACADVER, then its value under code 1.
 WRITTEN_VERSION = re.compile(rb"(?:^|\n) *9\r?\n\$ACADVER\r?\n *1\r?\n([^\r\n]*)")
 
@@ -21,8 +23,9 @@ WRITTEN_VERSION = re.compile(rb"(?:^|\n) *9\r?\n\$ACADVER\r?\n *1\r?\n([^\r\n]*)
 def convert_drawing(filename, readers=READERS, scale=None):
     """The drawing converted (a Converter), its reader's auditor and the name
     of the reader that read it; Refused when the file is empty, binary DXF,
-    without lines, or holds what the readers would drop unseen (see
-    recovering_reader.section_checker()), alike on every reading. `readers`
+    without lines, goes on after its end, or holds what the readers would
+    drop unseen (see recovering_reader.section_checker()), alike on every
+    reading. `readers`
     names the readers that may be tried, in that order, the recovering reader
     always last (the tests compare them); `scale`: metres per drawing unit
     where the header's units are not taken."""
@@ -34,6 +37,9 @@ def convert_drawing(filename, readers=READERS, scale=None):
         raise Refused("binary DXF is not read: save the drawing as text DXF (ASCII) and import that")
     if b"\n" not in data and b"\r" in data:
         raise Refused("no lines: the file's line ends are CR alone")
+    end = file_end(data)
+    if end is not None and STRUCTURE.search(data, end - 1) is not None:
+        raise Refused("the file goes on after its end (EOF): what follows it would not be read")
     # A fast reading takes drawings of some versions only: one of another
     # version is left to the next reader before any of it is read.
     version = written_version(data)
@@ -61,6 +67,23 @@ def convert_drawing(filename, readers=READERS, scale=None):
     gc.collect(0)  # what reading the whole file left behind, before what it read is frozen (see converted())
     modelspace = doc.modelspace()
     return converted(doc, modelspace, modelspace, scale), auditor, "recovering"
+
+
+def file_end(data):
+    """Where the line after the file's first end (the tag 0 EOF, where every
+    reader stops) starts; None where it has none."""
+    at = data.find(b"\nEOF")
+    while at >= 0:
+        after = at + 4
+        if data.startswith(b"\r\n", after) or data.startswith(b"\n", after) or after == len(data):
+            code = data[data.rfind(b"\n", 0, at) + 1:at]
+            try:
+                if int(code) == 0:
+                    return data.find(b"\n", after) + 1 or len(data)
+            except ValueError:
+                pass
+        at = data.find(b"\nEOF", at + 1)
+    return None
 
 
 def written_version(data):

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Damaged drawings, for the readers to agree on (see readers_agree.py), and
 what each reading must say of them: a floor saved as CAD programs save it
-(see cad_saved_drawings.floor()), whole, then cut short, with CR alone for
-line ends, with a section misnamed or unnamed, with entities outside any
-section, as binary DXF. As the recovering reader reads them, each would
+(see cad_saved_drawings.floor()), whole, then cut short, ended early (an
+EOF before the rest), with CR alone for line ends, with a section misnamed
+or unnamed, with entities outside any section, as binary DXF. As the recovering reader reads them, each would
 come in with less in it (most as an empty model), or be refused with the
 reader's own error: each is refused, saying what was found.
 
@@ -38,6 +38,7 @@ def binary(doc):
 
 ENDS_IN_ENTITIES = "the file ends inside its ENTITIES section"
 NO_LINES = "no lines: the file's line ends are CR alone"
+GOES_ON = "the file goes on after its end (EOF): what follows it would not be read"
 
 
 @functools.cache
@@ -69,6 +70,10 @@ def cases():
         "entities section without its name": (whole.replace(b"\n  2\nENTITIES\n", b"\n"), "a section has no name"),
         "entities without their section's heading": (whole.replace(b"  0\nSECTION\n  2\nENTITIES\n", b""),
                                                      "a LINE outside any section"),
+        "ended after its header": (whole.replace(b"  0\nENDSEC\n", b"  0\nENDSEC\n  0\nEOF\n", 1), GOES_ON),
+        "ended among its entities, CR LF": (
+            whole.replace(b"  0\nLINE\n", b"  0\nEOF\n  0\nLINE\n", 1).replace(b"\n", b"\r\n"), GOES_ON),
+        "ended twice": (whole + b"  0\nEOF\n", None),
         "header variables alone": (b"  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n",
                                    "no readable drawing: the file holds no DXF section"),
         "binary DXF": (binary(floor()), "binary DXF is not read: save the drawing as text DXF (ASCII) and import that"),
