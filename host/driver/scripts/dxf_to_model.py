@@ -4,7 +4,7 @@ a 2D drawing: lines, arcs, circles (whole arcs), polylines (bulges as arc
 angles), fills with their holes and texts with their anchors, on layers named
 as in the drawing, in metres. Blocks are exploded with their transforms.
 
-Usage: dxf_to_model.py [--readers=all|no-light|recovering] [--units=mm|cm|m|in|ft] DRAWING.dxf
+Usage: dxf_to_model.py [--readers=all|no-light|recovering] [--units=mm|cm|m|in|ft] [--] DRAWING.dxf
 
 The model goes to standard output (UTF-8). The last line on standard error is
 a JSON object: on success the reader that read the drawing ("reader" first:
@@ -18,7 +18,8 @@ dxfconvert/bounds.py), 2 on a bad command line, 3 when python3-ezdxf is
 missing. --readers (for the tests) narrows the readers tried: all of them
 (the default), all but the light reading, or the recovering reader alone;
 each gives the same model or the same refusal. --units takes the drawing's
-units as given, whatever its header says.
+units as given, whatever its header says. After --, an argument is the
+drawing's file, whatever it looks like (a file named --units=m.dxf).
 
 The converter itself is the package dxfconvert beside this file.
 """

@@ -183,6 +183,8 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds, const s
     std::vector<std::string> command = {Python, "-I", ZARVO_DXF_CONVERTER};
     if (!units.empty())
         command.push_back("--units=" + units);
+    // The drawing's path after "--": a file named like an option is a file.
+    command.push_back("--");
     command.push_back(dxfPath);
     const ChildRun run = RunChild(command, out, err, timeLimitSeconds);
     std::string model = ReadAll(out);

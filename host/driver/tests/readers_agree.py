@@ -2,11 +2,15 @@
 """The converter's readers agree: each drawing of drawings/reader_drawings.py
 is converted three ways, as the converter chooses (the light reading, the
 plain reading, the recovering reader, the first that vouches for the
-drawing), without the light reading, and by the recovering reader alone (the
-oracle). All three give the same model and the same counts, or all refuse
-the drawing; a drawing whose name ends in reader_drawings.REFUSED is refused
-by all three, in the converter's own words (no exception's name and text). The conversions share one import of the converter, as a
-process converting drawing after drawing would; each keeps its own state.
+drawing), without the light reading (the file's tags then split a few lines
+at a time, as a large file's are a part at a time), and by the recovering
+reader alone (the oracle). All three give the same model and the same
+counts, or all refuse the drawing; a drawing whose name ends in
+reader_drawings.REFUSED is refused by all three, in the converter's own
+words (no exception's name and text); those of drawings/damaged_cases.py
+give what it says they must (a refusal with its message, or elements).
+The conversions share one import of the converter, as a process
+converting drawing after drawing would; each keeps its own state.
 
 Usage: readers_agree.py CONVERTER [NAME-PART]: only the drawings whose name
 holds NAME-PART, when given. Exit status 0 when they agree, 1 otherwise.
@@ -20,6 +24,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawings"))
+import damaged_cases  # noqa: E402
 import reader_drawings  # noqa: E402
 
 
@@ -89,6 +94,17 @@ def casts_disagree():
             or tags.POINT_CODES != POINT_CODES or tags.BINARY_CODES != BINARY_DATA)
 
 
+def unexpected(expected, results):
+    """How the three conversions part from what the drawing must give: a
+    refusal with the `expected` message from each, or (None) elements; None
+    where they do not."""
+    if expected is None:
+        status, model, summary = results[-1]
+        return None if status == 0 and summary["converted"] else "converted into no elements: %s" % summary
+    errors = [summary.get("error") if summary else None for status, model, summary in results]
+    return None if errors == [expected] * 3 else "refused with %s, not %r" % (errors, expected)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.stderr.write("usage: readers_agree.py CONVERTER [NAME-PART]\n")
@@ -97,17 +113,30 @@ def main():
     if casts_disagree():
         print("DISAGREE the converter's casts of values are not the reader's")
         return 1
+    from dxfconvert import tags
     wanted = sys.argv[2] if len(sys.argv) == 3 else ""
     drawings = {name: data for name, data in reader_drawings.drawings().items() if wanted in name}
     failures, readers = [], collections.Counter()
+    # The drawings that must be refused with a given message, or converted.
+    expected = damaged_cases.expected()
     with tempfile.TemporaryDirectory(prefix="zarvo-readers-") as folder:
         path = os.path.join(folder, "drawing.dxf")
         for name, data in sorted(drawings.items()):
             with open(path, "wb") as f:
                 f.write(data)
-            results = [converted(converter, path, readers) for readers in ("all", "no-light", "recovering")]
+            results = [converted(converter, path, "all")]
+            # Without the light reading, the file is split into its tags a
+            # few lines at a time, as a large file is a part at a time.
+            whole, tags.PART = tags.PART, 64
+            results.append(converted(converter, path, "no-light"))
+            tags.PART = whole
+            results.append(converted(converter, path, "recovering"))
             readers[results[0][2].get("reader", "refused") if results[0][2] else "stopped"] += 1
             why = disagreement(results, name.endswith(reader_drawings.REFUSED))
+            if why is None and results[0][2].get("reader") == "plain" and results[1][2].get("reader") != "plain":
+                why = "split a few lines at a time, the plain reading left it to the recovering reader"
+            if why is None and name in expected:
+                why = unexpected(expected[name], results)
             if why is not None:
                 failures.append("%s: %s" % (name, why))
     for failure in failures:

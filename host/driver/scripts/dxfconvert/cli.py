@@ -12,14 +12,18 @@ from .model_text import model_text
 from .recovering_reader import report_missing_reader
 from .units import UNIT_OPTIONS, drawing_units
 
-USAGE = "usage: dxf_to_model.py [--readers=all|no-light|recovering] [--units=mm|cm|m|in|ft] DRAWING.dxf\n"
+USAGE = "usage: dxf_to_model.py [--readers=all|no-light|recovering] [--units=mm|cm|m|in|ft] [--] DRAWING.dxf\n"
 
 
 def options(args):
     """(readers, units option or None, the drawing's file) of the command
-    line's arguments; None for a bad command line."""
+    line's arguments; None for a bad command line. Every argument after
+    "--" is a file, whatever it looks like."""
     readers, units, files = READERS, None, []
-    for arg in args:
+    for k, arg in enumerate(args):
+        if arg == "--":
+            files += args[k + 1:]
+            break
         if arg.startswith("--readers="):
             readers = READER_CHOICES.get(arg[len("--readers="):])
         elif arg.startswith("--units="):

@@ -97,7 +97,10 @@ def plain_split(data):
     escapes = vouch.has_escapes(data)
     readers = EntityReaders(encoding, escapes)
     starts = list(compress(range(len(codes)), map((0).__eq__, codes)))
-    structure = [values[k].strip().upper() for k in starts]
+    # Each structure's type as the reader reads it, one object for each way it is written.
+    types = {}
+    structure = [types.get(v) or types.setdefault(v, v.strip().upper()) for v in map(values.__getitem__, starts)]
+    del types
     sections = [i for i, name in enumerate(structure) if name == b"SECTION"]
     entities = sections_named(codes, values, starts, sections, b"ENTITIES", exactly=True)
     if len(entities) != 1:
@@ -114,7 +117,7 @@ def plain_split(data):
 
     unused = unused_blocks(codes, values, starts, structure, sections, (first, last), encoding, escapes)
     order = []  # Plain entities and the handles of the others, in file order
-    dropped = []  # (first, last) tag ranges of the plain entities
+    dropped = []  # (first, last) tag ranges of the plain entities, those side by side as one
     linking = False
     for i in range(first, last):
         a, b = starts[i], starts[i + 1]
@@ -126,7 +129,10 @@ def plain_split(data):
                 plain = None
         if plain is not None:
             order.append(plain)
-            dropped.append((a, b))
+            if dropped and dropped[-1][1] == a:
+                dropped[-1] = (dropped[-1][0], b)
+            else:
+                dropped.append((a, b))
             values[a:b] = [None] * (b - a)  # read: its tags are not held any longer
             continue
         if linking:
@@ -145,7 +151,8 @@ def plain_split(data):
     dropped = sorted(unused + dropped)
     kept, at = [], 0
     for a, b in dropped:
-        kept.append(tag_lines(codes, values, at, a))
+        if at < a:
+            kept.append(tag_lines(codes, values, at, a))
         at = b
     kept.append(tag_lines(codes, values, at, len(codes)))
     rest = b"".join(kept)

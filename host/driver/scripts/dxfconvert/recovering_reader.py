@@ -4,7 +4,8 @@ none of it is converted without the import's start-up. Its own choices are
 replaced where the host reads a drawing otherwise: the text encoding (see
 vouch.drawing_encoding()), the entities its audit removes (counted, never
 dropped unseen), and the transform of an entity's plane, shared between the
-inserts that place it alike."""
+inserts that place it alike, and the sections it would drop unseen (the
+drawing is refused, saying what was found)."""
 import contextlib
 import gc
 import io
@@ -34,9 +35,12 @@ def load():
     RemovalCounter = removal_counter(Auditor)
     share_plane_transforms()
     # The reader's own choices are replaced: it reads a drawing of 2007 or later
-    # without $DWGCODEPAGE in code page 1252, and drops removed entities unseen.
+    # without $DWGCODEPAGE in code page 1252, drops removed entities unseen,
+    # and drops unseen a section left open at the end of the file or named
+    # as no DXF section is.
     recover.detect_encoding = drawing_encoding
     recover.Auditor = RemovalCounter
+    recover.Recover = section_checker(recover.Recover)
 
 
 def report_missing_reader(missing):
@@ -133,6 +137,71 @@ def removal_counter(auditor):
             return Counter(self.removed_entities.values())
 
     return RemovalCounter
+
+
+# The sections of a DXF file: those the reader keeps, and the preview image,
+# which holds nothing of the drawing.
+DXF_SECTIONS = frozenset(("HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS", "ACDSDATA", "THUMBNAILIMAGE"))
+
+
+def section_checker(recovery):
+    """The reader's recovery (the class `recovery`), its sections gathered
+    as its own rebuild gathers them, but Refused, saying what was found,
+    where the reader would drop what the file holds without a word: a file
+    of no section; a section left open at the end of the file, one without
+    a name, or one holding anything under a name no DXF section has; a
+    structure (an entity, a table, ...) outside any section. (It keeps a
+    header variable found outside any section.)"""
+    from ezdxf.audit import AuditError
+
+    from .errors import Refused
+
+    def checked(section):
+        """The section's tags, Refused where the reader would drop them."""
+        if len(section) < 2 or section[1][0] != 2:
+            raise Refused("a section has no name")
+        name = section[1][1]
+        if name not in DXF_SECTIONS and len(section) > 2:
+            raise Refused("a section named '%s' is not a DXF section" % name)
+        return section
+
+    class CheckedRecovery(recovery):
+        def rebuild_sections(self, tags):
+            """The tags between SECTION and ENDSEC (or the next SECTION, or EOF)
+            of each section, then those outside any section, as the reader's
+            own rebuild gathers them, with its fixes."""
+            fixes = self.fixes
+            sections, orphans, collector = [], [], None
+            for tag in tags:
+                code, value = tag
+                if code == 0 and (value == "SECTION" or value == "ENDSEC" or value == "EOF"):
+                    if collector is not None:
+                        if value != "ENDSEC":
+                            fixes.append((AuditError.MISSING_ENDSEC_TAG, "DXF structure error: missing ENDSEC tag."))
+                        sections.append(checked(collector))
+                        collector = None
+                    elif value == "ENDSEC":
+                        fixes.append((AuditError.MISSING_SECTION_TAG, "DXF structure error: missing SECTION tag."))
+                    if value == "SECTION":
+                        collector = [tag]
+                elif collector is not None:
+                    collector.append(tag)
+                elif code == 0:  # an entity, a table, ...: dropped with its tags
+                    raise Refused("a %s outside any section" % value)
+                else:
+                    fixes.append((AuditError.FOUND_TAG_OUTSIDE_SECTION,
+                                  "DXF structure error: found tag outside section: (%s, %s)" % (code, value)))
+                    orphans.append(tag)
+            if collector is not None:
+                name = collector[1][1] if len(collector) > 1 and collector[1][0] == 2 else None
+                raise Refused("the file ends inside its %s section" % name if name else
+                              "the file ends inside a section")
+            if not sections:
+                raise Refused("no readable drawing: the file holds no DXF section")
+            sections.append(orphans)
+            return sections
+
+    return CheckedRecovery
 
 
 @contextlib.contextmanager

@@ -1,6 +1,6 @@
 """A DXF file's tags as group codes and raw values, and where its structures
 (sections, entities, table records, ...) start and end."""
-from itertools import chain, islice
+from itertools import chain
 
 # How the recovering reader casts a tag's value, by its group code: a real
 # or an integer (the values of other codes are texts); the group codes of
@@ -18,20 +18,35 @@ def hexadecimal(value):
     return int(value, 16)
 
 
+# The bytes of a file split into lines at a time: the lines of group codes
+# become numbers a part at a time, never all held at once.
+PART = 1 << 22
+
+
 def file_tags(data):
     """The group codes and raw values of the file's tags, as the recovering
     reader's loader yields them: comments dropped, up to EOF."""
     # CR LF line ends throughout: split at them (each value's one CR goes),
     # without a copy of the file.
     crlf = b"\r" in data and b"\r\r" not in data and data.count(b"\n") == data.count(b"\r\n")
-    lines = data.split(b"\r\n" if crlf else b"\n")
-    if lines and lines[-1] == b"":
-        lines.pop()
-    if len(lines) % 2:  # a group code without a value ends the tags
-        int(lines.pop())
-    codes = list(map(int, islice(lines, 0, None, 2)))
-    values = lines[1::2]
-    del lines  # the code lines, as bytes
+    end = b"\r\n" if crlf else b"\n"
+    codes, values, code = [], [], None  # code: the line of a code whose value is in the next part
+    at = 0
+    while at < len(data):
+        to = data.find(end, at + PART)
+        to = len(data) if to < 0 else to + len(end)
+        lines = data[at:to].split(end)
+        at = to
+        if lines[-1] == b"":
+            lines.pop()
+        if code is not None:
+            lines.insert(0, code)
+        code = lines.pop() if len(lines) % 2 else None
+        codes += map(int, lines[0::2])
+        values += lines[1::2]
+        del lines  # the code lines, as bytes
+    if code is not None:  # a group code without a value ends the tags
+        int(code)
     if crlf:
         if values and values[-1].endswith(b"\r"):  # the last line, without a line end
             values[-1] = values[-1].rstrip(b"\r")

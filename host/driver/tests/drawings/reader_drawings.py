@@ -20,6 +20,7 @@ import ezdxf
 
 import cad_saved_cases
 import curve_cases
+import damaged_cases
 from cad_saved_drawings import classes_in_order
 
 # The end of the name of a drawing that every reading must refuse, in the
@@ -459,6 +460,7 @@ def drawings():
     import edge_cases  # it builds on this module's drawings
 
     cases.update(edge_cases.drawings())
+    cases.update(damaged_cases.drawings())
     return cases
 
 

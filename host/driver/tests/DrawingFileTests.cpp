@@ -1,0 +1,157 @@
+// A drawing's file reaches the converter as a file, whatever its name looks
+// like; a damaged drawing that the reader would read as one with less in it
+// (most often as an empty one) is refused, saying what was found. Both
+// through the driver's command line, run in process (with a no-op add-on,
+// registered by OutputCreationTests.cpp).
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.hpp"
+#include "Sandbox.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Line(int handle, int x0, int y0, int x1, int y1)
+{
+    return "  0\nLINE\n  5\n" + std::to_string(handle) + "\n100\nAcDbEntity\n  8\nWALL\n100\nAcDbLine\n 10\n" +
+           std::to_string(x0) + "\n 20\n" + std::to_string(y0) + "\n 30\n0.0\n 11\n" + std::to_string(x1) + "\n 21\n" +
+           std::to_string(y1) + "\n 31\n0.0\n";
+}
+
+// A room of four walls, 6 x 4 m in millimetres, written plainly; its
+// entities section named `entities`, and ending with `end`.
+std::string Room(const std::string& entities = "ENTITIES", const std::string& end = "  0\nENDSEC\n  0\nEOF\n")
+{
+    return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n4\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n100\nAcDbSymbolTable\n 70\n     1\n"
+           "  0\nLAYER\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\nWALL\n 70\n0\n 62\n7\n  6\n"
+           "Continuous\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\n" +
+           entities + "\n" + Line(101, 0, 0, 6000, 0) + Line(102, 6000, 0, 6000, 4000) + Line(103, 6000, 4000, 0, 4000) +
+           Line(104, 0, 4000, 0, 0) + end;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The process's working folder, for a while.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::string& folder) : before(fs::current_path()) { fs::current_path(folder); }
+    ~WorkingIn() { fs::current_path(before); }
+    WorkingIn(const WorkingIn&) = delete;
+    WorkingIn& operator=(const WorkingIn&) = delete;
+
+private:
+    fs::path before;
+};
+
+class DrawingFile : public testing::Test {
+protected:
+    ~DrawingFile() override { driver::RemoveFolder(folder); }
+
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+    std::string Contents(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name), std::ios::binary) << text; }
+
+    struct Outcome {
+        int code = -1;
+        std::string err;
+    };
+
+    // The driver on the drawing `dxf` (as given), the model written to model.json.
+    Outcome Import(const std::string& dxf, const std::vector<std::string>& more = {}) const
+    {
+        std::vector<std::string> args = {"--no-addon-files", "--dxf", dxf, "--out-model", Path("model.json")};
+        args.insert(args.end(), more.begin(), more.end());
+        std::ostringstream out, err;
+        const int code = driver::RunCommandLine(args, out, err);
+        return {code, err.str()};
+    }
+
+    std::string folder = driver::MakeTemporaryFolder("zarvo-drawing-file-");
+};
+
+TEST_F(DrawingFile, NamedLikeAConverterOptionIsReadAsAFile)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;  // the driver's
+    };
+    const Case cases[] = {
+        {"--units=m.dxf", {}},                 // the converter's units, not among its choices
+        {"--readers=recovering", {}},          // its readers, leaving it no file
+        {"--units=mm", {"--dxf-units", "m"}},  // its units, beside the units the driver passes it
+        {"--", {}},                            // the end of its options
+        {"-", {"--dxf-units", "cm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("plan.dxf", Room());
+        Write(c.name, Room());
+        // Named by a relative path, as a user in the drawing's folder names it.
+        const WorkingIn here(folder);
+        const Outcome plain = Import("plan.dxf", c.options);
+        ASSERT_EQ(plain.code, 0) << plain.err;
+        const std::string expected = Contents("model.json");
+        EXPECT_THAT(expected, testing::HasSubstr("\"line\""));
+        fs::remove(Path("model.json"));
+        const Outcome named = Import(c.name, c.options);
+        ASSERT_EQ(named.code, 0) << named.err;
+        EXPECT_EQ(Contents("model.json"), expected);
+    }
+}
+
+TEST_F(DrawingFile, DamagedIsRefusedSayingWhatWasFound)
+{
+    const std::string cut = Room("ENTITIES", "");
+    struct Case {
+        const char* what;
+        std::string dxf;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"CR alone for line ends", Replaced(Room(), "\n", "\r"), "no lines: the file's line ends are CR alone"},
+        {"cut short inside an entity", cut.substr(0, cut.size() - 20), "the file ends inside its ENTITIES section"},
+        {"cut short after its last whole entity", cut, "the file ends inside its ENTITIES section"},
+        {"cut short after its last whole entity, CR LF", Replaced(cut, "\n", "\r\n"),
+         "the file ends inside its ENTITIES section"},
+        {"entities section named with a space after", Room("ENTITIES "), "a section named 'ENTITIES ' is not a DXF section"},
+        {"entities section named in lower case", Room("entities"), "a section named 'entities' is not a DXF section"},
+        {"ended among its entities", Replaced(Room(), "  0\nLINE\n  5\n104\n", "  0\nEOF\n  0\nLINE\n  5\n104\n"),
+         "the file goes on after its end (EOF): what follows it would not be read"},
+        {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + Replaced(Room(), "\n", "\r\n"),
+         "binary DXF is not read: save the drawing as text DXF (ASCII) and import that"},
+    };
+    // Whole, with LF line ends, the drawing is read.
+    Write("plan.dxf", Room());
+    ASSERT_EQ(Import(Path("plan.dxf")).code, 0);
+    EXPECT_THAT(Contents("model.json"), testing::HasSubstr("\"line\""));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("damaged.dxf", c.dxf);
+        const Outcome outcome = Import(Path("damaged.dxf"));
+        EXPECT_EQ(outcome.code, 1);
+        EXPECT_EQ(outcome.err, "zarvo-driver: " + Path("damaged.dxf") + ": the drawing could not be converted: {\"error\": \"" +
+                                   c.error + "\"}\n");
+    }
+}
+
+}  // namespace
