@@ -6,7 +6,7 @@ import json
 import logging
 import sys
 
-from .drawing import READER_CHOICES, READERS, convert_drawing
+from .drawing import READER_CHOICES, READERS, convert_drawing, paper_space_entities
 from .errors import Refused
 from .model_text import model_text
 from .recovering_reader import report_missing_reader
@@ -56,6 +56,11 @@ def main(args=None):
         refusal = converter.size.refusal()
         if refusal:
             raise Refused(refusal)
+        if not (converter.elements or converter.unmapped or converter.undecodable or auditor.removed()):
+            elsewhere = paper_space_entities(converter.doc)
+            if elsewhere:
+                raise Refused("nothing in the model space: the drawing's %d entities are all in paper space (its "
+                              "layouts), which is not imported" % elsewhere)
         for kind, count in auditor.removed().items():
             converter.unmapped["%s (removed by the reader)" % kind] += count
         text = model_text(converter.layer_list, converter.elements)

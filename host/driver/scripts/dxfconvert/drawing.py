@@ -120,3 +120,14 @@ def converted(doc, entities, modelspace, scale):
         else:
             converter.convert(entity)
     return converter
+
+
+def paper_space_entities(doc):
+    """How many entities the drawing's paper space layouts hold, which the
+    host does not import (a light drawing has none: the light reading takes
+    only drawings of a model space alone)."""
+    layouts = getattr(doc, "layouts", None)
+    if layouts is None:
+        return 0
+    # A layout's viewports are its frames onto the model space, not drawing.
+    return sum(entity.dxftype() != "VIEWPORT" for layout in layouts if not layout.is_modelspace for entity in layout)

@@ -3,7 +3,8 @@
 what each reading must say of them: a floor saved as CAD programs save it
 (see cad_saved_drawings.floor()), whole, then cut short, ended early (an
 EOF before the rest), with CR alone for line ends, with a section misnamed
-or unnamed, with entities outside any section, as binary DXF. As the recovering reader reads them, each would
+or unnamed, with entities outside any section, as binary DXF, drawn in
+paper space alone. As the recovering reader reads them, each would
 come in with less in it (most as an empty model), or be refused with the
 reader's own error: each is refused, saying what was found.
 
@@ -41,6 +42,17 @@ NO_LINES = "no lines: the file's line ends are CR alone"
 GOES_ON = "the file goes on after its end (EOF): what follows it would not be read"
 
 
+def paper_space_only():
+    """A sheet drawn in paper space alone: a frame, a title and the layout's
+    viewport, nothing in the model space."""
+    doc = ezdxf.new("R2010", setup=True)
+    layout = doc.layout("Layout1")
+    layout.add_viewport((150, 100), (200, 150), (0, 0), 100)
+    layout.add_lwpolyline([(0, 0), (297, 0), (297, 210), (0, 210)], close=True)
+    layout.add_text("PLAN")
+    return saved(doc, crlf=False)
+
+
 @functools.cache
 def cases():
     """{what: (the drawing's bytes, the refusal's message or None)}."""
@@ -76,6 +88,8 @@ def cases():
         "ended twice": (whole + b"  0\nEOF\n", None),
         "header variables alone": (b"  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n",
                                    "no readable drawing: the file holds no DXF section"),
+        "drawn in paper space alone": (paper_space_only(), "nothing in the model space: the drawing's 2 entities are "
+                                                            "all in paper space (its layouts), which is not imported"),
         "binary DXF": (binary(floor()), "binary DXF is not read: save the drawing as text DXF (ASCII) and import that"),
     }
 
