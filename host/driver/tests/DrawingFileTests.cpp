@@ -6,14 +6,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "CommandLine.hpp"
-#include "Sandbox.hpp"
+#include "CommandLineFixture.hpp"
 
 namespace {
 
@@ -57,36 +53,17 @@ private:
     fs::path before;
 };
 
-class DrawingFile : public testing::Test {
+class DrawingFile : public drivertest::CommandLineRun {
 protected:
-    ~DrawingFile() override { driver::RemoveFolder(folder); }
-
-    std::string Path(const std::string& name) const { return folder + "/" + name; }
-
-    std::string Contents(const std::string& name) const
-    {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name), std::ios::binary) << text; }
-
-    struct Outcome {
-        int code = -1;
-        std::string err;
-    };
+    DrawingFile() : CommandLineRun("zarvo-drawing-file-") {}
 
     // The driver on the drawing `dxf` (as given), the model written to model.json.
     Outcome Import(const std::string& dxf, const std::vector<std::string>& more = {}) const
     {
-        std::vector<std::string> args = {"--no-addon-files", "--dxf", dxf, "--out-model", Path("model.json")};
+        std::vector<std::string> args = {"--dxf", dxf, "--out-model", Path("model.json")};
         args.insert(args.end(), more.begin(), more.end());
-        std::ostringstream out, err;
-        const int code = driver::RunCommandLine(args, out, err);
-        return {code, err.str()};
+        return Run(args);
     }
-
-    std::string folder = driver::MakeTemporaryFolder("zarvo-drawing-file-");
 };
 
 TEST_F(DrawingFile, NamedLikeAConverterOptionIsReadAsAFile)

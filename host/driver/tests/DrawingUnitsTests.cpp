@@ -14,16 +14,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "CommandLine.hpp"
+#include "CommandLineFixture.hpp"
 #include "DxfImport.hpp"
 #include "InputError.hpp"
-#include "Sandbox.hpp"
 
 namespace {
 
@@ -81,33 +79,9 @@ Json::Value Parsed(const std::string& text)
     return value;
 }
 
-class DrawingUnits : public testing::Test {
+class DrawingUnits : public drivertest::CommandLineRun {
 protected:
-    ~DrawingUnits() override { driver::RemoveFolder(folder); }
-
-    std::string Path(const std::string& name) const { return folder + "/" + name; }
-
-    std::string Contents(const std::string& name) const
-    {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    struct Outcome {
-        int code = -1;
-        std::string err;
-    };
-
-    Outcome Run(const std::vector<std::string>& arguments) const
-    {
-        std::vector<std::string> args = {"--no-addon-files"};
-        args.insert(args.end(), arguments.begin(), arguments.end());
-        std::ostringstream out, err;
-        const int code = driver::RunCommandLine(args, out, err);
-        return {code, err.str()};
-    }
-
-    std::string folder = driver::MakeTemporaryFolder("zarvo-drawing-units-");
+    DrawingUnits() : CommandLineRun("zarvo-drawing-units-") {}
 };
 
 TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPlanHas)
