@@ -5,7 +5,8 @@
 // PlanPictureOfFloor/<floor>/<marks> places them at random (a fixed seed) on
 // a floor <floor> metres square (100, 30, 10); floor 0 is all the texts in
 // one patch of 2 x 2 m with the hotspots on a ring of 1 m about its middle,
-// through the patch. /0 is the same texts with no hotspots, where nothing
+// through the patch, and floor -1 the same patch ringed by the hotspots
+// (1.5 m about its middle), where only the texts at its edge reach them. /0 is the same texts with no hotspots, where nothing
 // moves. Each iteration is a fresh session that has just read the model:
 // the time is its picture alone, the counter first_s the first one. Each
 // floor with hotspots should take at most a few times as long as the same
@@ -29,7 +30,8 @@ std::string Coord(double x, double y) { return "[" + std::to_string(x) + ", " + 
 std::string FloorModel(int floor, bool marks)
 {
     std::mt19937 random(20250611);
-    const bool patch = floor == 0;
+    const bool patch = floor <= 0;
+    const double ring = floor == 0 ? 1.0 : 1.5;  // a patch's hotspots about its middle
     const double side = patch ? 2.0 : double(floor);
     std::uniform_real_distribution<double> along(0.0, side);
     std::string elements;
@@ -43,7 +45,7 @@ std::string FloorModel(int floor, bool marks)
         double x = along(random), y = along(random);
         if (patch) {
             const double turn = 2.0 * M_PI * i / Marks;
-            x = 1.0 + std::cos(turn), y = 1.0 + std::sin(turn);
+            x = 1.0 + ring * std::cos(turn), y = 1.0 + ring * std::sin(turn);
         }
         elements += std::string(R"(,
 {"type": "hotspot", "id": "h)") +
@@ -73,12 +75,14 @@ void PlanPictureOfFloor(benchmark::State& state)
     }
     state.counters["first_s"] = first;
     state.counters["MB"] = double(bytes) / 1e6;
-    state.SetLabel(floor == 0 ? "one patch, ringed" : std::to_string(floor) + " x " + std::to_string(floor) + " m");
+    state.SetLabel(floor == 0  ? "one patch, a ring through it"
+                   : floor < 0 ? "one patch, ringed"
+                               : std::to_string(floor) + " x " + std::to_string(floor) + " m");
 }
 
 BENCHMARK(PlanPictureOfFloor)
     ->ArgNames({"floor", "marks"})
-    ->ArgsProduct({{100, 30, 10, 0}, {1, 0}})
+    ->ArgsProduct({{100, 30, 10, 0, -1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();

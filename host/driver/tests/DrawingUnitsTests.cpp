@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -125,7 +124,7 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string dxf = Path("plan.dxf");
-        std::ofstream(dxf, std::ios::binary) << Plan(c.width, c.depth, c.insunits);
+        Write("plan.dxf", Plan(c.width, c.depth, c.insunits));
         std::vector<std::string> args = {"--dxf", dxf, "--out-model", Path("model.json"), "--log", Path("log.json")};
         if (*c.option != '\0')
             args.insert(args.end(), {"--dxf-units", c.option});
@@ -203,7 +202,7 @@ TEST_F(DrawingUnits, TheExtentTakesAnArcsSweepNotItsCircle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string dxf = Path("plan.dxf");
-        std::ofstream(dxf, std::ios::binary) << Plan(c.width, c.depth, 6, c.arc);
+        Write("plan.dxf", Plan(c.width, c.depth, 6, c.arc));
         const Outcome outcome = Run({"--dxf", dxf, "--out-model", Path("model.json"), "--log", Path("log.json")});
         ASSERT_EQ(outcome.code, 0) << outcome.err;
         EXPECT_EQ(outcome.err, "");
@@ -222,7 +221,7 @@ TEST_F(DrawingUnits, TheExtentTakesAnArcsSweepNotItsCircle)
 TEST_F(DrawingUnits, UnitsThatAreNoChoiceAreABadCommandLine)
 {
     const std::string dxf = Path("plan.dxf");
-    std::ofstream(dxf, std::ios::binary) << Plan(54, 30, 4);
+    Write("plan.dxf", Plan(54, 30, 4));
     struct Case {
         std::vector<std::string> arguments;
         const char* message;

@@ -56,12 +56,13 @@ def main(args=None):
         refusal = converter.size.refusal()
         if refusal:
             raise Refused(refusal)
-        if not (converter.elements or converter.unmapped or converter.undecodable or auditor.removed()):
+        removed = auditor.removed()
+        if not (converter.elements or converter.unmapped or converter.undecodable or removed):
             elsewhere = paper_space_entities(converter.doc)
             if elsewhere:
                 raise Refused("nothing in the model space: the drawing's %d entities are all in paper space (its "
                               "layouts), which is not imported" % elsewhere)
-        for kind, count in auditor.removed().items():
+        for kind, count in removed.items():
             converter.unmapped["%s (removed by the reader)" % kind] += count
         text = model_text(converter.layer_list, converter.elements)
     except Refused as refusal:

@@ -154,8 +154,6 @@ def section_checker(recovery):
     header variable found outside any section.)"""
     from ezdxf.audit import AuditError
 
-    from .errors import Refused
-
     def checked(section):
         """The section's tags, Refused where the reader would drop them."""
         if len(section) < 2 or section[1][0] != 2:

@@ -209,8 +209,8 @@ def handle_key(raw):
 
 
 def handle_keys(raws):
-    """handle_key() of each of `raws`, at once."""
-    return map(bytes.upper, map(bytes.strip, raws))
+    """handle_key() of each of `raws`."""
+    return map(handle_key, raws)
 
 
 def handles(found):
