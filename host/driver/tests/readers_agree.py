@@ -5,10 +5,13 @@ plain reading, the recovering reader, the first that vouches for the
 drawing), without the light reading (the file's tags then split a few lines
 at a time, as a large file's are a part at a time), and by the recovering
 reader alone (the oracle). All three give the same model and the same
-counts, or all refuse the drawing; a drawing whose name ends in
-reader_drawings.REFUSED is refused by all three, in the converter's own
-words (no exception's name and text); those of drawings/damaged_cases.py
-give what it says they must (a refusal with its message, or elements).
+counts, or all refuse the drawing; no refusal names an exception (its
+name and text), and a drawing whose name ends in reader_drawings.REFUSED
+is refused by all three; those of drawings/damaged_cases.py give what it
+says they must (a refusal with its message, elements, or the reader and
+counts it names). A drawing that holds an entity anywhere (in its model
+space, its layouts or its blocks, as its tags show) never becomes an empty
+model without a word: nothing converted and nothing counted.
 The conversions share one import of the converter, as a process
 converting drawing after drawing would; each keeps its own state.
 
@@ -60,9 +63,11 @@ def disagreement(results, refused=False):
     """What the three conversions (all readers, no light reading, the recovering reader) disagree on, or None;
     `refused`: whether all must refuse it in the converter's own words."""
     oracle = results[-1]
+    said = [r[2].get("error", "") if r[2] else "" for r in results]
+    if any(EXCEPTION_NAMED.match(s) for s in said):
+        return "refused in an exception's words: %s" % said
     if refused:
-        said = [r[2].get("error", "") if r[2] else "" for r in results]
-        if any(r[0] == 0 for r in results) or not all(said) or any(EXCEPTION_NAMED.match(s) for s in said):
+        if any(r[0] == 0 for r in results) or not all(said):
             return "not refused by all in the converter's own words: exit %s, %s" % ([r[0] for r in results], said)
     if oracle[0] != 0:
         if any(r[0] != oracle[0] for r in results):
@@ -96,13 +101,56 @@ def casts_disagree():
 
 def unexpected(expected, results):
     """How the three conversions part from what the drawing must give: a
-    refusal with the `expected` message from each, or (None) elements; None
-    where they do not."""
+    refusal with the `expected` message from each, (None) elements, or (a
+    dict) a conversion as chosen whose summary holds the values `expected`
+    (the reader that read it, the counts); None where they do not."""
     if expected is None:
         status, model, summary = results[-1]
         return None if status == 0 and summary["converted"] else "converted into no elements: %s" % summary
+    if isinstance(expected, dict):
+        status, model, summary = results[0]
+        if status != 0:
+            return "refused (%s), not read as %s" % (summary, expected)
+        found = {key: summary.get(key) for key in expected}
+        return None if found == expected else "read as %s, not %s" % (found, expected)
     errors = [summary.get("error") if summary else None for status, model, summary in results]
     return None if errors == [expected] * 3 else "refused with %s, not %r" % (errors, expected)
+
+
+# The structures of a drawing's entities sections and blocks sections that
+# are no entity: a block's head and end, and the parts of one that the
+# reader links to the entity before them; and a layout's viewport, its
+# frame onto the model space (no drawing).
+NOT_ENTITIES = frozenset((b"BLOCK", b"ENDBLK", b"VERTEX", b"ATTRIB", b"SEQEND", b"VIEWPORT"))
+
+
+def entities_held(data):
+    """How many entities the file's tags hold in its entities and blocks
+    sections (wherever they are: model space, layouts, blocks), counted
+    from its lines without the converter or the reader; None for a file
+    whose lines are not plainly pairs of a group code and a value."""
+    lines = data.replace(b"\r\n", b"\n").split(b"\n")
+    count, section = 0, None
+    for k in range(0, len(lines) - 1, 2):
+        try:
+            code = int(lines[k])
+        except ValueError:
+            return None
+        value = lines[k + 1].strip().upper()
+        if code == 0 and value in (b"SECTION", b"ENDSEC", b"EOF"):
+            section = value == b"SECTION" and k + 3 < len(lines) and lines[k + 3].strip().upper()
+        elif code == 0 and section in (b"ENTITIES", b"BLOCKS") and value not in NOT_ENTITIES:
+            count += 1
+    return count
+
+
+def empty_without_a_word(results, data):
+    """Where a conversion made an empty model of a drawing that holds
+    entities (see entities_held()), and counted nothing: what it said."""
+    for status, model, summary in results:
+        if status == 0 and not summary["converted"] and not summary["unmapped"] and entities_held(data):
+            return "converted into an empty model without a word, of %d entities: %s" % (entities_held(data), summary)
+    return None
 
 
 def main():
@@ -137,6 +185,8 @@ def main():
                 why = "split a few lines at a time, the plain reading left it to the recovering reader"
             if why is None and name in expected:
                 why = unexpected(expected[name], results)
+            if why is None:
+                why = empty_without_a_word(results, data)
             if why is not None:
                 failures.append("%s: %s" % (name, why))
     for failure in failures:

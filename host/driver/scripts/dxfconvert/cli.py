@@ -4,9 +4,10 @@ import gc
 import importlib.util
 import json
 import logging
+import re
 import sys
 
-from .drawing import READER_CHOICES, READERS, convert_drawing, paper_space_entities
+from .drawing import READER_CHOICES, READERS, convert_drawing
 from .errors import Refused
 from .model_text import model_text
 from .recovering_reader import report_missing_reader
@@ -37,6 +38,31 @@ def options(args):
     return readers, units, files[0]
 
 
+# Where an error of the reader's says it stopped: the line, the entity's type.
+ERROR_LINE = re.compile(r"\bline:? (\d+)")
+ERROR_ENTITY = re.compile(r"\bin entity ([A-Z][A-Z0-9_]*)\(")
+
+
+def refusal_of(error):
+    """Why a drawing is refused where the reader (or the conversion)
+    stopped at an error the converter does not foresee, in the converter's
+    words: what the reader found (a structure it cannot mend, a value it
+    does not take), where it tells the line or the entity's type; never the
+    error's own words."""
+    from ezdxf.lldxf import const
+
+    said = str(error)
+    line, entity = ERROR_LINE.search(said), ERROR_ENTITY.search(said)
+    where = (" (a %s)" % entity.group(1) if entity else "") + (" near line %s" % line.group(1) if line else "")
+    if isinstance(error, (const.DXFAppDataError, const.DXFXDataError)):
+        return "no readable drawing: application or extended data%s is not well formed" % where
+    if isinstance(error, const.DXFStructureError):
+        return "no readable drawing: its tags%s are not well formed, and the reader cannot mend them" % where
+    if isinstance(error, (const.DXFValueError, const.DXFTypeError)):
+        return "no readable drawing: it holds a name or value%s that the reader does not take" % where
+    return "no readable drawing: the reader stopped at a part of it%s that it cannot read" % where
+
+
 def main(args=None):
     if importlib.util.find_spec("ezdxf") is None:
         report_missing_reader("No module named 'ezdxf'")
@@ -52,24 +78,13 @@ def main(args=None):
     # entities are still collected).
     gc.set_threshold(100000, 20, 100)
     try:
-        converter, auditor, reader = convert_drawing(filename, readers, UNIT_OPTIONS.get(units))
-        refusal = converter.size.refusal()
-        if refusal:
-            raise Refused(refusal)
-        removed = auditor.removed()
-        if not (converter.elements or converter.unmapped or converter.undecodable or removed):
-            elsewhere = paper_space_entities(converter.doc)
-            if elsewhere:
-                raise Refused("nothing in the model space: the drawing's %d entities are all in paper space (its "
-                              "layouts), which is not imported" % elsewhere)
-        for kind, count in removed.items():
-            converter.unmapped["%s (removed by the reader)" % kind] += count
+        converter, reader = convert_drawing(filename, readers, UNIT_OPTIONS.get(units))
         text = model_text(converter.layer_list, converter.elements)
     except Refused as refusal:
         sys.stderr.write(json.dumps({"error": str(refusal)}, ensure_ascii=False) + "\n")
         return 1
-    except Exception as error:
-        sys.stderr.write(json.dumps({"error": "%s: %s" % (type(error).__name__, error)}, ensure_ascii=False) + "\n")
+    except Exception as error:  # said in the converter's words, never in the exception's
+        sys.stderr.write(json.dumps({"error": refusal_of(error)}, ensure_ascii=False) + "\n")
         return 1
     finally:
         gc.unfreeze()  # what the reading kept out of the collector's sight (a caller may go on)

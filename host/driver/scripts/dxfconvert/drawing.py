@@ -4,7 +4,7 @@ reader alone. Each gives the same model or the same refusal."""
 import gc
 import re
 
-from . import light_reader, vouch
+from . import light_reader, versions, vouch
 from .converter import Converter
 from .entity_readers import Plain
 from .errors import Refused, Unvouched
@@ -21,14 +21,15 @@ WRITTEN_VERSION = re.compile(rb"(?:^|\n) *9\r?\n\$ACADVER\r?\n *1\r?\n([^\r\n]*)
 
 
 def convert_drawing(filename, readers=READERS, scale=None):
-    """The drawing converted (a Converter), its reader's auditor and the name
-    of the reader that read it; Refused when the file is empty, binary DXF,
-    without lines, goes on after its end, or holds what the readers would
-    drop unseen (see recovering_reader.section_checker()), alike on every
-    reading. `readers`
-    names the readers that may be tried, in that order, the recovering reader
-    always last (the tests compare them); `scale`: metres per drawing unit
-    where the header's units are not taken."""
+    """The drawing converted, every entity of its model space accounted for
+    (see accounted()): the Converter, and the name of the reader that read
+    it. Refused when the file is empty, binary DXF, without lines, goes on
+    after its end, holds what the readers would drop unseen (see
+    recovering_reader.section_checker()), makes more than the bounds allow,
+    or makes nothing though it holds entities, alike on every reading.
+    `readers` names the readers that may be tried, in that order, the
+    recovering reader always last (the tests compare them); `scale`: metres
+    per drawing unit where the header's units are not taken."""
     with open(filename, "rb") as f:
         data = f.read()
     if not data or data.isspace():
@@ -43,16 +44,16 @@ def convert_drawing(filename, readers=READERS, scale=None):
     # A fast reading takes drawings of some versions only: one of another
     # version is left to the next reader before any of it is read.
     version = written_version(data)
-    if "light" in readers and of_versions(version, vouch.LIGHT_VERSIONS):
+    if "light" in readers and of_versions(version, versions.LIGHT_VERSIONS):
         try:
             doc, auditor, entities = light_reader.read(data)
-            return converted(doc, entities, (), scale), auditor, "light"
-        except Unvouched:  # found at any entity: the conversion so far is dropped
+            return accounted(converted(doc, entities, (), scale), auditor, "light"), "light"
+        except Unvouched:  # found at any entity, or at the end: the conversion so far is dropped
             pass
     from . import recovering_reader
 
     recovering_reader.load()
-    if "plain" in readers and of_versions(version, vouch.PLAIN_VERSIONS):
+    if "plain" in readers and of_versions(version, versions.PLAIN_VERSIONS):
         from . import plain_reader
 
         try:
@@ -62,11 +63,38 @@ def convert_drawing(filename, readers=READERS, scale=None):
         except Exception:  # Unvouched, or anything the reader says of the rest, said of the whole file
             pass
         else:
-            return converted(doc, entities, entities, scale), auditor, "plain"
+            try:
+                return accounted(converted(doc, entities, entities, scale), auditor, "plain"), "plain"
+            except Unvouched:
+                pass
     doc, auditor = recovering_reader.read(data)
     gc.collect(0)  # what reading the whole file left behind, before what it read is frozen (see converted())
     modelspace = doc.modelspace()
-    return converted(doc, modelspace, modelspace, scale), auditor, "recovering"
+    return accounted(converted(doc, modelspace, modelspace, scale), auditor, "recovering"), "recovering"
+
+
+def accounted(converter, auditor, reader):
+    """The conversion by the reader named `reader`, once every entity of the
+    model space, written there or reached through an inserted block, is
+    converted or counted with a reason (the reader's removals, by the
+    `auditor`, among them). Refused past the bounds; and, where nothing was
+    converted or counted, where the drawing holds entities all the same,
+    saying where they are (see unconverted()). A fast reading holds only
+    its model space: it leaves such a drawing to the recovering reader
+    (Unvouched)."""
+    refusal = converter.size.refusal()
+    if refusal:
+        raise Refused(refusal)
+    for kind, count in auditor.removed().items():
+        converter.unmapped["%s (removed by the reader)" % kind] += count
+    if converter.elements or converter.unmapped:
+        return converter
+    if reader != "recovering":
+        raise Unvouched()
+    refusal = unconverted(converter.doc)
+    if refusal:
+        raise Refused(refusal)
+    return converter
 
 
 def file_end(data):
@@ -95,13 +123,13 @@ def written_version(data):
     return None if found is None else found.group(1).strip().decode("ascii", "replace")
 
 
-def of_versions(version, versions):
+def of_versions(version, wanted):
     """Whether a drawing whose header writes `version` (None: not found) may
-    be of one of `versions` (a fast reading that reads it still checks the
-    version as the reader finds it)."""
+    be of one of the versions `wanted` (a fast reading that reads it still
+    checks the version as the reader finds it)."""
     try:
         if version is not None:
-            vouch.version(version, versions)
+            vouch.version(version, wanted)
     except Unvouched:
         return False
     return True
@@ -122,12 +150,53 @@ def converted(doc, entities, modelspace, scale):
     return converter
 
 
-def paper_space_entities(doc):
-    """How many entities the drawing's paper space layouts hold, which the
-    host does not import (a light drawing has none: the light reading takes
-    only drawings of a model space alone)."""
-    layouts = getattr(doc, "layouts", None)
-    if layouts is None:
-        return 0
-    # A layout's viewports are its frames onto the model space, not drawing.
-    return sum(entity.dxftype() != "VIEWPORT" for layout in layouts if not layout.is_modelspace for entity in layout)
+# Where the entities of a drawing that made nothing may be, as a refusal
+# names them, and what the user can do there.
+PAPER_SPACE = "in paper space (its layouts)"
+UNUSED_BLOCKS = "in blocks that nothing inserts"
+EMPTY_INSERTS = "inserts in the model space of blocks that draw nothing"
+WHAT_TO_DO = {PAPER_SPACE: "move the drawing into the model space, or export the layout's content",
+              UNUSED_BLOCKS: "insert the blocks in the model space"}
+
+
+def unconverted(doc):
+    """Why a drawing (as the recovering reader read it) whose model space
+    made nothing is refused, saying where its entities are: in the model
+    space (inserts of blocks that draw nothing), in paper space (its
+    layouts, their viewports apart: frames onto the model space, not
+    drawing), in blocks that nothing inserts; None for a drawing of no
+    entities."""
+    from ezdxf.sections.blocks import is_special_block
+
+    found = {}
+    spaces = [(doc.modelspace(), EMPTY_INSERTS)]
+    spaces += [(layout, PAPER_SPACE) for layout in doc.layouts if not layout.is_modelspace]
+    for space, where in spaces:
+        for entity in space:
+            if entity.dxftype() != "VIEWPORT":
+                found[where] = found.get(where, 0) + 1
+    # The blocks that an insert names anywhere: in a layout or in a block (the layouts' own among them).
+    inserted = {entity.dxf.get("name", "").lower() for block in doc.blocks for entity in block
+                if entity.dxftype() == "INSERT"}
+    for block in doc.blocks:
+        # A layout's block is its entities; an anonymous block (a dimension's,
+        # a hatch's, ...) and an arrow's are drawn without an insert.
+        if block.is_any_layout or is_special_block(block.name):
+            continue
+        if block.name.lower() not in inserted and len(block):
+            found[UNUSED_BLOCKS] = found.get(UNUSED_BLOCKS, 0) + len(block)
+    total = sum(found.values())
+    if not total:
+        return None
+    advice = "; ".join(WHAT_TO_DO[where] for where in found if where in WHAT_TO_DO)
+    advice = ": " + advice if advice else ""
+    if list(found) == [PAPER_SPACE]:
+        return ("nothing in the model space: the drawing's %d entities are all in paper space (its layouts), which "
+                "is not imported" % total) + advice
+    if list(found) == [UNUSED_BLOCKS]:
+        return ("nothing in the model space: the drawing's %d entities are all %s, which are not imported"
+                % (total, UNUSED_BLOCKS)) + advice
+    if list(found) == [EMPTY_INSERTS]:
+        return "nothing drawn in the model space: its %d entities are all inserts of blocks that draw nothing" % total
+    return ("nothing drawn in the model space: of the drawing's %d entities, %s, which are not imported"
+            % (total, ", ".join("%d are %s" % (count, where) for where, count in found.items()))) + advice

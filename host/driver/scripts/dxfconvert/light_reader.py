@@ -7,7 +7,7 @@ at once."""
 import re
 from collections import Counter
 
-from . import vouch
+from . import versions, vouch
 from .entity_readers import (COMMON_CODES, LWPOLYLINE_CODES, MAX_KEPT_TAGS, MAX_SHAPES, PLAIN_CODES,
                              PLAIN_POINT_CODES, PLAIN_TYPES, EntityReaders, read_entity)
 from .errors import Unvouched
@@ -120,8 +120,8 @@ def read(data):
     found = header.get(b"$ACADVER")
     if found is None or found[0] != 1:
         raise Unvouched()
-    vouch.version(vouch.header_text(found[1]), vouch.LIGHT_VERSIONS)
-    encoding = vouch.drawing_encoding(zip(codes, values))
+    vouch.version(versions.header_text(found[1]), versions.LIGHT_VERSIONS)
+    encoding = versions.drawing_encoding(zip(codes, values))
     units = header.get(b"$INSUNITS", (70, b"0"))
     if units[0] != 70:
         raise Unvouched()

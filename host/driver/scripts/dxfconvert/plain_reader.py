@@ -11,7 +11,7 @@ from itertools import compress
 from ezdxf import recover
 from ezdxf.entities import Insert
 
-from . import vouch
+from . import versions, vouch
 from .entity_readers import PLAIN_TYPES, EntityReaders, Plain
 from .errors import Unvouched
 from .recovering_reader import collector_paused
@@ -38,24 +38,25 @@ def read(data):
     read, see made_insert()). The rest of the file, a small part of most
     drawings, goes through the recovering reader, and the model space is the
     two merged in file order. Unvouched for a file whose every entity this
-    cannot place as the recovering reader would."""
+    cannot place as the recovering reader would, and for one with a plain
+    entity owned by anything but the model space (see model_space_owner())."""
     # The tags make no cycles, but lists of a million items that the cycle
     # collector would look through each time it runs; what is read of them
     # is kept to the end, out of its sight.
     with collector_paused():
-        order, rest = plain_split(data)
+        order, rest, records = plain_split(data)
         gc.freeze()
     doc, auditor = recover.read(io.BytesIO(rest))
-    vouch.version(doc.loaded_dxfversion, vouch.PLAIN_VERSIONS)
+    vouch.version(doc.loaded_dxfversion, versions.PLAIN_VERSIONS)
 
-    paper = doc.block_records.get("*Paper_Space")
-    paper = paper.dxf.handle if paper is not None else None
+    owner = model_space_owner(doc, records)
     others = []
     merged = []
     for item in order:
         if isinstance(item, Plain):
-            if paper is None or item.values.get(330) != paper:  # the reader's rule: paper space by owner only here
-                merged.append(item if item.kind != "INSERT" else made_insert(doc, item.values))
+            if item.values.get(330, owner) != owner:
+                raise Unvouched()
+            merged.append(item if item.kind != "INSERT" else made_insert(doc, item.values))
             continue
         entity = doc.entitydb.get(item)
         if entity is not None and entity.is_alive and entity.dxf.owner == doc.modelspace().block_record_handle:
@@ -64,6 +65,20 @@ def read(data):
     if others != list(doc.modelspace()):
         raise Unvouched()
     return doc, auditor, merged
+
+
+def model_space_owner(doc, records):
+    """The owner a plain entity may name (besides none): the model space's
+    block record, where the reader read it from the file (its handle among
+    the handles written first in its block records, `records`). The reader
+    puts an entity owned by it in the model space; one owned by the paper
+    space's record in paper space (with no other sign of it); one owned by
+    anything else where its paper space flag says, and a record it makes
+    anew may take a handle the file gives another structure: the plain
+    reading vouches for none of these."""
+    record = doc.block_records.get("*Model_Space")
+    handle = record.dxf.handle if record is not None else None
+    return handle if handle is not None and handle.encode("ascii", "replace") in records else None
 
 
 def plain_insert(values):
@@ -86,14 +101,15 @@ def made_insert(doc, values):
 
 def plain_split(data):
     """The model space's entities of the file, in file order: plain ones read
-    (Plain), the others by their handles; and the rest of the file, for the
-    recovering reader (see read()). Unvouched where that cannot be."""
+    (Plain), the others by their handles; the rest of the file, for the
+    recovering reader (see read()); and the handles of its block records (as
+    written first in each). Unvouched where that cannot be."""
     vouch.worth_splitting(data)
     try:
         codes, values = file_tags(data)
     except ValueError:  # a group code that is no plain number
         raise Unvouched()
-    encoding = vouch.drawing_encoding(zip(codes, values))
+    encoding = versions.drawing_encoding(zip(codes, values))
     escapes = vouch.has_escapes(data)
     readers = EntityReaders(encoding, escapes)
     starts = list(compress(range(len(codes)), map((0).__eq__, codes)))
@@ -156,4 +172,16 @@ def plain_split(data):
         at = b
     kept.append(tag_lines(codes, values, at, len(codes)))
     rest = b"".join(kept)
-    return order, rest
+    return order, rest, record_handles(codes, values, starts, structure)
+
+
+def record_handles(codes, values, starts, structure):
+    """The handles of the file's block records, as written first in each."""
+    handles, i = set(), -1
+    while True:
+        try:
+            i = structure.index(b"BLOCK_RECORD", i + 1)
+        except ValueError:
+            return handles
+        if codes[starts[i] + 1:starts[i] + 2] == [5]:
+            handles.add(values[starts[i] + 1])

@@ -2,10 +2,11 @@
 cannot: imported only for a drawing that needs it, so that one that needs
 none of it is converted without the import's start-up. Its own choices are
 replaced where the host reads a drawing otherwise: the text encoding (see
-vouch.drawing_encoding()), the entities its audit removes (counted, never
-dropped unseen), and the transform of an entity's plane, shared between the
-inserts that place it alike, and the sections it would drop unseen (the
-drawing is refused, saying what was found)."""
+versions.drawing_encoding()), the entities its audit removes (counted, never
+dropped unseen), the transform of an entity's plane, shared between the
+inserts that place it alike, the sections and blocks it would drop unseen
+(the drawing is refused, saying what was found), and the handle 0, which
+it refuses (the entity is given a new handle, as one without a handle is)."""
 import contextlib
 import gc
 import io
@@ -13,8 +14,10 @@ import json
 import struct
 import sys
 from collections import Counter
+from itertools import chain
 
 from .errors import Refused
+from .versions import drawing_encoding
 
 
 def load():
@@ -30,14 +33,13 @@ def load():
         report_missing_reader(missing)
         sys.exit(3)
 
-    from .vouch import drawing_encoding
-
     RemovalCounter = removal_counter(Auditor)
     share_plane_transforms()
     # The reader's own choices are replaced: it reads a drawing of 2007 or later
     # without $DWGCODEPAGE in code page 1252, drops removed entities unseen,
-    # and drops unseen a section left open at the end of the file or named
-    # as no DXF section is.
+    # drops unseen a section left open at the end of the file or named as no
+    # DXF section is and a block left open, and stops at an entity of the
+    # handle 0.
     recover.detect_encoding = drawing_encoding
     recover.Auditor = RemovalCounter
     recover.Recover = section_checker(recover.Recover)
@@ -142,6 +144,8 @@ def removal_counter(auditor):
 # The sections of a DXF file: those the reader keeps, and the preview image,
 # which holds nothing of the drawing.
 DXF_SECTIONS = frozenset(("HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS", "ACDSDATA", "THUMBNAILIMAGE"))
+# What a refusal of a file cut short tells the user to do.
+GET_IT_WHOLE = ": get the whole file again, or save it again from the CAD program"
 
 
 def section_checker(recovery):
@@ -150,9 +154,12 @@ def section_checker(recovery):
     where the reader would drop what the file holds without a word: a file
     of no section; a section left open at the end of the file, one without
     a name, or one holding anything under a name no DXF section has; a
-    structure (an entity, a table, ...) outside any section. (It keeps a
-    header variable found outside any section.)"""
+    structure (an entity, a table, ...) outside any section; a block left
+    open, or an entity outside any block of the blocks (see
+    checked_blocks()). (It keeps a header variable found outside any
+    section.) Its tags come without the handles 0 (see without_handles_0())."""
     from ezdxf.audit import AuditError
+    from ezdxf.recover import bytes_loader
 
     def checked(section):
         """The section's tags, Refused where the reader would drop them."""
@@ -164,6 +171,9 @@ def section_checker(recovery):
         return section
 
     class CheckedRecovery(recovery):
+        def __init__(self, loader=None):
+            super().__init__(without_handles_0(loader or bytes_loader))
+
         def rebuild_sections(self, tags):
             """The tags between SECTION and ENDSEC (or the next SECTION, or EOF)
             of each section, then those outside any section, as the reader's
@@ -192,14 +202,67 @@ def section_checker(recovery):
                     orphans.append(tag)
             if collector is not None:
                 name = collector[1][1] if len(collector) > 1 and collector[1][0] == 2 else None
-                raise Refused("the file ends inside its %s section" % name if name else
-                              "the file ends inside a section")
+                raise Refused(("the file ends inside its %s section" % name if name else
+                               "the file ends inside a section") + GET_IT_WHOLE)
             if not sections:
                 raise Refused("no readable drawing: the file holds no DXF section")
+            checked_blocks(section for section in sections if section[1][1] == "BLOCKS")
             sections.append(orphans)
             return sections
 
     return CheckedRecovery
+
+
+def checked_blocks(sections):
+    """Refused where the reader would drop a part of the blocks sections
+    (their tags, merged in order as the reader merges them) without a word:
+    a block not closed by its ENDBLK before the next block or the end of the
+    blocks (the reader drops the whole block, and an insert of it draws
+    nothing), or an entity outside any block (which the reader drops)."""
+    name = None  # the open block's name ("" for one of none), None outside any block
+    naming = False  # whether the open block's name may still come
+    for code, value in chain.from_iterable(section[2:] for section in sections):
+        if code == 0:
+            naming = False
+            if value == "BLOCK":
+                if name is not None:
+                    break
+                name, naming = "", True
+            elif value == "ENDBLK":
+                name = None
+            elif name is None:
+                raise Refused("a %s in the BLOCKS section outside any block" % value)
+        elif code == 2 and naming:
+            name, naming = value, False
+    if name is not None:
+        raise Refused(("block '%s' has no ENDBLK" % name if name else "a block has no ENDBLK") + GET_IT_WHOLE)
+
+
+def without_handles_0(loader):
+    """The tag loader `loader` (a function of a stream), less each structure's
+    handle of 0, which the reader's database refuses as its "none": the
+    entity (a table, a record, ...) is then given a new handle, as one
+    written without a handle is. A structure's handle is a tag of code 5
+    (105 for a dimension style, as the reader takes it) before its first
+    subclass marker, outside application data; the header's values are no
+    handles."""
+    def loaded(stream):
+        handle_code = None  # None where no handle may come
+        appdata = False
+        for tag in loader(stream):
+            code = tag[0]
+            if code == 0:
+                kind = tag[1].strip().upper()
+                handle_code = None if kind == b"SECTION" else 105 if kind == b"DIMSTYLE" else 5
+                appdata = False
+            elif code == handle_code and not appdata and tag[1] == b"0":
+                continue
+            elif code == 102:
+                appdata = tag[1].startswith(b"{")
+            elif code == 100:
+                handle_code = None
+            yield tag
+    return loaded
 
 
 @contextlib.contextmanager
