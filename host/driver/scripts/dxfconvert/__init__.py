@@ -9,7 +9,8 @@ A drawing is read by the first of three readings that vouches for it
   tags, the rest through the recovering reader, less the blocks nothing
   names (unused_blocks);
 - recovering_reader: ezdxf's recovering reader alone.
-vouch holds every rule by which a fast reading may take a drawing. The
+vouch holds every rule by which a fast reading may take a drawing, versions
+the rule of a drawing's version and text encoding that all share. The
 Converter (converter) makes the elements, one step per kind; the recovering
 reader's entities are converted by reader_entities and inserts exploded by
 inserts, within the bounds (bounds).

@@ -211,6 +211,8 @@ def light_shape(readers, first, kind, lines):
         if len(codes) != 1:
             raise Unvouched()
         return None, None
+    # An entity that names an owner is left to the other readers: this reads
+    # no block records, which would tell whether it is the model space.
     if kind not in LIGHT_TYPES or 330 in codes:
         raise Unvouched()
     read = readers.reader(kind, tuple(codes))
