@@ -1,6 +1,7 @@
 """Which reading reads a drawing: the light reading where it vouches for the
 whole file, else the plain reading where it does, else the recovering
-reader alone. Each gives the same model or the same refusal."""
+reader alone. Each gives the same model or the same refusal; what each
+made is accounted for in one step (accounted())."""
 import gc
 import re
 
