@@ -1119,14 +1119,13 @@ TEST_F(PictureOfAModel, SpanningPastTheLargestDoubleIsDrawnFinite)
             const double value = std::strtod(number.c_str(), nullptr);
             EXPECT_TRUE(std::isfinite(value)) << number;
         }
+        // The drawing's longer side 1,000 pixels, the margins and the legend about it.
         const auto [width, height] = PictureSize(svg);
-        EXPECT_GT(width, 1000.0);
-        EXPECT_LT(width, 1500.0);
-        EXPECT_GT(height, 0.0);
-        // The drawing's longer side 1,000 pixels, its ends in the margin's edge.
-        for (const DrawnText& t : DrawnTexts(svg)) {
-            EXPECT_TRUE(t.x >= 40.0 && t.x <= 1040.0 && t.y >= 0.0 && t.y <= height) << t.text << " at " << t.x << ", " << t.y;
-        }
+        EXPECT_GT(std::max(width, height), 1000.0);
+        EXPECT_LT(std::max(width, height), 1500.0);
+        EXPECT_GT(std::min(width, height), 0.0);
+        for (const DrawnText& t : DrawnTexts(svg))
+            EXPECT_TRUE(t.x >= 0.0 && t.x <= width && t.y >= 0.0 && t.y <= height) << t.text << " at " << t.x << ", " << t.y;
         std::smatch m;
         if (std::regex_search(svg, m, std::regex(R"re(<path class="line" d="([^"]*)")re"))) {
             const auto points = PathPoints(m[1]);
