@@ -16,10 +16,13 @@ struct DxfImport {
     std::string reader;  // which of the converter's readers read it: "light", "plain" or "recovering"
     // The units the drawing was taken in ("mm", "cm", "dm", "m", "km", "in",
     // "ft", "yd") and where they came from: "header" ($INSUNITS), "default"
-    // (the header names none, or units unknown: millimetres) or "option"
-    // (ImportDxf's units).
+    // (the header names none, or units the converter does not take:
+    // millimetres) or "option" (ImportDxf's units).
     // Empty when the converter names none.
     std::string units, unitsFrom;
+    // The header's $INSUNITS where it names units the converter does not
+    // take (and no option stands over it).
+    std::optional<long long> unknownUnitsCode;
     // What was converted spans [min x, min y, max x, max y], in metres; none
     // when nothing was.
     std::optional<std::array<double, 4>> extent;
@@ -32,6 +35,11 @@ constexpr double DefaultDxfTimeLimitSeconds = 180.0;
 // The units a drawing may be said to be in, over its header (the driver's
 // --dxf-units): "mm", "cm", "m", "in" or "ft".
 bool IsDxfUnitsChoice(const std::string& units);
+
+// What a refused drawing's message shows of the converter's last line: the
+// sentence of its {"error": "..."}, decoded; a line that is no JSON as it
+// stands; at most 4000 bytes, and no control characters but tabs.
+std::string DxfRefusal(const std::string& lastLine);
 
 // Converts the drawing, in `units` (IsDxfUnitsChoice) when they are given,
 // else in those its header names; throws InputError when the units are no
@@ -64,8 +72,10 @@ constexpr double PlausiblePlanMaxMetres = 500.0;
 std::string DxfExtentText(const DxfImport& drawing);
 
 // Why the drawing's extent is no building plan's (its larger side under
-// PlausiblePlanMinMetres or over PlausiblePlanMaxMetres), naming the units
-// taken; empty when it is one's or nothing was converted.
+// PlausiblePlanMinMetres or over PlausiblePlanMaxMetres), or that its
+// header's units were not taken, naming the units taken and those among the
+// user's choices in which it would be a plan's size; empty when it is one's
+// in units taken from its header or the user, or nothing was converted.
 std::string DxfUnitsWarning(const DxfImport& drawing);
 
 }  // namespace driver

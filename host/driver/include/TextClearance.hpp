@@ -1,7 +1,8 @@
 // Texts kept off the round marks of other elements: a text that covers such
 // a mark, with its halo, moves to the nearest of a few places near its own
 // that is clear of every mark of the others and of every other text (with
-// their halos), and stays where no such place is near.
+// their halos), and stays where no such place is near, or where it is not
+// known to cover a mark.
 #pragma once
 
 #include <cstddef>
@@ -44,7 +45,9 @@ constexpr std::size_t MaxTextPlaces = 64;
 // pad), as above; each text in turn, the texts moved before it where they
 // moved to. Marks and texts are looked up in cells `cell` wide (about a
 // text's height) over `area` (where they lie), each place within a bound
-// (BoxCells): a place where more lies near than that bound is not clear.
+// (BoxCells): a place where more lies near than that bound is not clear,
+// and a text whose own place is such a place, with no mark found under it,
+// stays.
 void KeepTextsOffMarks(std::vector<TextPlace>& texts, const std::vector<RoundMark>& marks, const CellBox& area, double cell);
 
 }  // namespace driver

@@ -27,8 +27,11 @@ std::string ReadAll(const std::filesystem::path& path)
     return text.str();
 }
 
-// The last line that is not empty, at most 4000 bytes of it: the converter's
-// counts, or its error.
+// The most of the converter's last line that is kept: its counts, or what
+// a refusal says.
+constexpr std::size_t MostOfLastLine = 4000;
+
+// The last line that is not empty: the converter's counts, or its error.
 std::string LastLine(std::string text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -36,8 +39,18 @@ std::string LastLine(std::string text)
     const std::size_t start = text.find_last_of('\n');
     if (start != std::string::npos)
         text.erase(0, start + 1);
-    if (text.size() > 4000)
-        text.resize(4000);
+    return text;
+}
+
+// At most MostOfLastLine bytes of the text, cut between two characters.
+std::string Shortened(std::string text)
+{
+    if (text.size() <= MostOfLastLine)
+        return text;
+    std::size_t end = MostOfLastLine;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
     return text;
 }
 
@@ -65,13 +78,16 @@ std::size_t ValueEnd(const std::string& text, std::size_t start)
     return std::string::npos;
 }
 
-// The converter's "drawing": {"units": "mm", "from": "header", "extent": [x0, y0, x1, y1] or null}.
+// The converter's "drawing": {"units": "mm", "from": "header", "extent": [x0,
+// y0, x1, y1] or null}, and "code": N where the header's units are not taken.
 void ReadDrawing(const std::string& text, DxfImport& result)
 {
     const JsonDocument document(text, "drawing");
     JsonObject drawing = document.Root().Object();
     result.units = drawing.Need("units").String();
     result.unitsFrom = drawing.Need("from").String();
+    if (const std::optional<JsonValue> code = drawing.Get("code"))
+        result.unknownUnitsCode = code->Integer(INT64_MIN, INT64_MAX);
     const JsonValue extent = drawing.Need("extent");
     if (!extent.IsNull()) {
         const std::vector<JsonValue> corners = extent.Numbers(4, 4);
@@ -109,17 +125,52 @@ DxfImport ReadDxfSummary(const std::string& summary, const std::string& dxfPath)
     return result;
 }
 
+std::string DxfRefusal(const std::string& lastLine)
+{
+    std::string said;
+    if (!lastLine.empty() && lastLine.front() == '{') {
+        try {
+            const JsonDocument document(lastLine, "the converter's message");
+            JsonObject message = document.Root().Object();
+            said = message.Need("error").String();
+        } catch (const InputError&) {
+            return "the converter stopped, and its message could not be read";
+        }
+    } else {
+        said = lastLine;
+    }
+    if (said.empty())
+        return "the converter stopped";
+    // What the drawing held, quoted in the sentence, is shown; its control
+    // characters (but tabs) are not passed to the terminal.
+    for (char& c : said) {
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+            c = '?';
+    }
+    return Shortened(said);
+}
+
 namespace {
 
-// The units by name, as the warning names them.
+// The units by name, as the warning names them, and metres per unit.
+struct UnitsInfo {
+    const char* name;
+    double metres;
+};
+const UnitsInfo* UnitsOf(const std::string& units)
+{
+    static const std::map<std::string, UnitsInfo> known = {
+        {"mm", {"millimetres", 0.001}}, {"cm", {"centimetres", 0.01}}, {"dm", {"decimetres", 0.1}}, {"m", {"metres", 1.0}},
+        {"km", {"kilometres", 1000.0}}, {"in", {"inches", 0.0254}},    {"ft", {"feet", 0.3048}},    {"yd", {"yards", 0.9144}},
+    };
+    const auto it = known.find(units);
+    return it == known.end() ? nullptr : &it->second;
+}
+
 std::string UnitsName(const std::string& units)
 {
-    static const std::map<std::string, std::string> names = {
-        {"mm", "millimetres"}, {"cm", "centimetres"}, {"dm", "decimetres"}, {"m", "metres"},
-        {"km", "kilometres"},  {"in", "inches"},      {"ft", "feet"},       {"yd", "yards"},
-    };
-    const auto it = names.find(units);
-    return it == names.end() ? "\"" + units + "\"" : it->second;
+    const UnitsInfo* info = UnitsOf(units);
+    return info == nullptr ? "\"" + units + "\"" : info->name;
 }
 
 std::string Metres(double metres)
@@ -127,6 +178,37 @@ std::string Metres(double metres)
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", metres);
     return text;
+}
+
+// A size the drawing would have: to a tenth of a metre ("78.6 x 68.0 m").
+std::string WouldBe(double width, double depth)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f x %.1f m", width, depth);
+    return text;
+}
+
+// The units among the user's choices, other than those taken, in which the
+// drawing's larger side would be a building plan's: "as millimetres it
+// would be 78.6 x 68.0 m, as centimetres ..."; empty when there are none,
+// or the units taken are not known.
+std::string UnitsThatFit(const std::string& taken, double width, double depth)
+{
+    const UnitsInfo* from = UnitsOf(taken);
+    if (from == nullptr)
+        return std::string();
+    std::string fits;
+    for (const char* choice : {"mm", "cm", "m", "in", "ft"}) {
+        if (taken == choice)
+            continue;
+        const UnitsInfo& to = *UnitsOf(choice);
+        const double factor = to.metres / from->metres, w = width * factor, d = depth * factor, side = std::max(w, d);
+        if (side < PlausiblePlanMinMetres || side > PlausiblePlanMaxMetres)
+            continue;
+        fits += fits.empty() ? "as " + std::string(to.name) + " it would be " : ", as " + std::string(to.name) + " ";
+        fits += WouldBe(w, d);
+    }
+    return fits;
 }
 
 }  // namespace
@@ -152,20 +234,30 @@ std::string DxfUnitsWarning(const DxfImport& drawing)
     if (!drawing.extent)
         return std::string();
     const std::array<double, 4>& e = *drawing.extent;
-    const double side = std::max(e[2] - e[0], e[3] - e[1]);
+    const double width = e[2] - e[0], depth = e[3] - e[1], side = std::max(width, depth);
     std::string size;
     if (side < PlausiblePlanMinMetres)
-        size = "smaller than a building plan (its larger side under " + Metres(PlausiblePlanMinMetres) + " m)";
+        size = ", smaller than a building plan (its larger side under " + Metres(PlausiblePlanMinMetres) + " m)";
     else if (side > PlausiblePlanMaxMetres)
-        size = "larger than a building plan (its larger side over " + Metres(PlausiblePlanMaxMetres) + " m)";
-    else
+        size = ", larger than a building plan (its larger side over " + Metres(PlausiblePlanMaxMetres) + " m)";
+    else if (!drawing.unknownUnitsCode)
         return std::string();
-    const std::string from = drawing.unitsFrom == "header"    ? "as its header says"
+    // Units the header names but the converter does not take leave the
+    // drawing's size unknown, whatever it comes to in millimetres.
+    const std::string from = drawing.unknownUnitsCode ? "as its header's unit code " + std::to_string(*drawing.unknownUnitsCode) +
+                                                            " is not one the converter takes"
+                             : drawing.unitsFrom == "header"  ? "as its header says"
                              : drawing.unitsFrom == "default" ? "as its header names no units"
                              : drawing.unitsFrom == "option"  ? "as --dxf-units says"
                                                               : "from \"" + drawing.unitsFrom + "\"";
-    return "taken in " + UnitsName(drawing.units) + " (" + from + "), the drawing is " + DxfExtentText(drawing) + ", " + size +
-           "; if it is drawn in other units, --dxf-units names them";
+    std::string warning =
+        "taken in " + UnitsName(drawing.units) + " (" + from + "), the drawing is " + DxfExtentText(drawing) + size;
+    const std::string fits = UnitsThatFit(drawing.units, width, depth);
+    if (!fits.empty())
+        warning += "; " + fits;
+    else if (!size.empty())
+        warning += "; in none of mm, cm, m, in or ft would it be a building plan's size";
+    return warning + "; if it is drawn in other units, --dxf-units names them";
 }
 
 DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds, const std::string& units)
@@ -200,8 +292,8 @@ DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds, const s
         throw InputError(refused + "the converter ran past the time limit of " + limit.str() + " s and was stopped");
     }
     if (!run.exited || run.exitCode != 0)
-        throw InputError(refused + (summary.empty() ? std::string("the converter stopped") : summary));
-    DxfImport result = ReadDxfSummary(summary, dxfPath);
+        throw InputError(refused + DxfRefusal(summary));
+    DxfImport result = ReadDxfSummary(Shortened(summary), dxfPath);
     result.model = std::move(model);
     return result;
 }

@@ -138,13 +138,23 @@ struct Bounds {
     bool Empty() const { return minX > maxX; }
 };
 
+// The length from `from` to `to` at `scale`: where the length itself
+// overflows (two coordinates far apart, near the largest double each way),
+// the halves of the two are taken, as the scale of such a model brings the
+// length back into range.
+double Scaled(double from, double to, double scale)
+{
+    const double length = to - from;
+    return std::isfinite(length) ? length * scale : (to / 2.0 - from / 2.0) * (2.0 * scale);
+}
+
 // Model coordinates to picture coordinates: y up, one scale, a margin; and
 // the size strokes, markers and texts have at that scale.
 struct Fit {
     Bounds bounds;
     double scale = 1.0;
-    double X(double x) const { return Margin + (x - bounds.minX) * scale; }
-    double Y(double y) const { return Margin + (bounds.maxY - y) * scale; }
+    double X(double x) const { return Margin + Scaled(bounds.minX, x, scale); }
+    double Y(double y) const { return Margin + Scaled(y, bounds.maxY, scale); }
     void AppendPoint(std::string& out, const API_Coord& p) const
     {
         AppendNumber(out, X(p.x));
@@ -368,6 +378,19 @@ std::vector<std::vector<PlacedText>> PlaceAllTexts(const std::vector<PlanCanvas>
     return placed;
 }
 
+// Whether the text's box, with the pad it keeps from a mark, is no larger
+// than the drawing (its bounds' longer side), along x and along y. A text
+// larger than the drawing stays where it is: a move by its own size would
+// widen the picture by as much.
+bool FitsIn(const Bounds& bounds, const TextPlace& text)
+{
+    const double along = text.right - text.left + 2.0 * text.pad, across = text.top - text.bottom + 2.0 * text.pad;
+    const double reachX = along * std::fabs(text.dx) + across * std::fabs(text.dy);
+    const double reachY = along * std::fabs(text.dy) + across * std::fabs(text.dx);
+    const double drawing = std::max(Scaled(bounds.minX, bounds.maxX, 1.0), Scaled(bounds.minY, bounds.maxY, 1.0));
+    return reachX <= drawing && reachY <= drawing;
+}
+
 // Moves each text that would cover a mark of another element (a circle of
 // the mark layer, as drawn), with its halo, to a place near its own clear of
 // the marks and of the other texts (KeepTextsOffMarks): along its direction
@@ -409,7 +432,8 @@ void ClearMarks(const std::vector<PlanCanvas>& canvases, Fit& fit, std::vector<s
             place.pad = (HaloWidth / 2.0 + 0.1) * box.font;
             place.room = shape.room;
             place.movable = !shape.middle && box.font > 0.0 && std::isfinite(place.dx) && std::isfinite(place.dy) &&
-                            std::isfinite(box.right - box.left) && std::isfinite(box.top - box.bottom);
+                            std::isfinite(box.right - box.left) && std::isfinite(box.top - box.bottom) &&
+                            FitsIn(fit.bounds, place);
             place.of = i;
             place.index = t - 1;
             texts.push_back(place);
@@ -479,8 +503,13 @@ Fit FitTo(const std::vector<PlanCanvas>& canvases)
         next.bounds = Cover(canvases, fit);
         if (next.bounds.Empty())
             next.bounds.Add(API_Coord{0.0, 0.0});
-        const double extent = std::max(next.bounds.maxX - next.bounds.minX, next.bounds.maxY - next.bounds.minY);
-        next.scale = extent > 1e-9 ? PictureSize / extent : 100.0;
+        const Bounds& b = next.bounds;
+        const double extent = std::max(b.maxX - b.minX, b.maxY - b.minY);
+        // A span past the largest double is measured by its half.
+        next.scale = !std::isfinite(extent)
+                         ? PictureSize / 2.0 / std::max(b.maxX / 2.0 - b.minX / 2.0, b.maxY / 2.0 - b.minY / 2.0)
+                     : extent > 1e-9 ? PictureSize / extent
+                                     : 100.0;
         if (round > 0 && std::fabs(next.scale - fit.scale) <= 1e-6 * fit.scale)
             return next;
         fit = next;
@@ -550,7 +579,10 @@ void AppendPathData(std::string& d, const PlanShape& shape, const Fit& fit)
                 return;
             }
             // y turns down in the picture: a counter-clockwise arc sweeps the negative way there.
-            const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2.0 * std::sin(std::fabs(arc) / 2.0)) * fit.scale;
+            const double turn = 2.0 * std::sin(std::fabs(arc) / 2.0);
+            double radius = std::hypot(to.x - from.x, to.y - from.y) / turn * fit.scale;
+            if (!std::isfinite(radius))
+                radius = std::hypot(Scaled(from.x, to.x, fit.scale), Scaled(from.y, to.y, fit.scale)) / turn;
             d += 'A';
             AppendNumber(d, radius);
             d += ' ';
@@ -879,9 +911,9 @@ void WriteSvg(headless::Host& host, const ElementRefs& refs, const API_Guid& dat
     Fit fit = FitTo(canvases);
     std::vector<std::vector<PlacedText>> placedTexts = PlaceAllTexts(canvases, fit);
     ClearMarks(canvases, fit, placedTexts);
-    const double drawingWidth = (fit.bounds.maxX - fit.bounds.minX) * fit.scale + 2.0 * Margin;
+    const double drawingWidth = Scaled(fit.bounds.minX, fit.bounds.maxX, fit.scale) + 2.0 * Margin;
     double width = drawingWidth;
-    double height = (fit.bounds.maxY - fit.bounds.minY) * fit.scale + 2.0 * Margin;
+    double height = Scaled(fit.bounds.minY, fit.bounds.maxY, fit.scale) + 2.0 * Margin;
 
     // Each element's layer (its lowest shape's) and its shapes in layer order.
     std::map<std::string, PlanShape::Kind> styles;

@@ -121,29 +121,34 @@ struct Blocks {
     std::array<std::uint32_t, 8> ids{};
 };
 
-// Whether none of the boxes of `cells` near `box` stands in the way
-// (`inTheWay(id)`), nor can be there unseen (BoxCells::Near): those that
-// stood in the way before are looked at first, and the one that does now
-// is remembered.
+// What a lookup tells of a place: nothing stands in the way, something
+// does, or it cannot tell (the lookup gave up at its bound).
+enum class Way { Clear, Blocked, Unknown };
+
+// Whether any of the boxes of `cells` near `box` stands in the way
+// (`inTheWay(id)`) (BoxCells::Near): those that stood in the way before are
+// looked at first, and the one that does now is remembered.
 template <typename InTheWay>
-bool Clear(BoxCells& cells, Blocks& blocks, const CellBox& box, InTheWay inTheWay)
+Way Look(BoxCells& cells, Blocks& blocks, const CellBox& box, InTheWay inTheWay)
 {
     for (std::uint32_t id : blocks.ids) {
         if (id != Blocks::None && inTheWay(id))
-            return false;
+            return Way::Blocked;
     }
+    if (!Finite(box))
+        return Way::Unknown;
     std::uint32_t block = Blocks::None;
-    const bool clear = Finite(box) && cells.Near(box, [&](std::uint32_t id) {
+    const bool looked = cells.Near(box, [&](std::uint32_t id) {
         if (!inTheWay(id))
             return true;
         block = id;
         return false;
     });
-    if (block != Blocks::None) {
-        std::copy_backward(blocks.ids.begin(), blocks.ids.end() - 1, blocks.ids.end());
-        blocks.ids[0] = block;
-    }
-    return clear;
+    if (block == Blocks::None)
+        return looked ? Way::Clear : Way::Unknown;
+    std::copy_backward(blocks.ids.begin(), blocks.ids.end() - 1, blocks.ids.end());
+    blocks.ids[0] = block;
+    return Way::Blocked;
 }
 
 }  // namespace
@@ -173,18 +178,21 @@ void KeepTextsOffMarks(std::vector<TextPlace>& texts, const std::vector<RoundMar
         if (!text.movable)
             continue;
         markBlocks.ids.fill(Blocks::None), textBlocks.ids.fill(Blocks::None);
-        auto clearOfMarks = [&](double along, double across) {
-            return Clear(markCells, markBlocks, BoundsOf(RectangleOf(text, along, across, text.pad)),
-                         [&](std::uint32_t m) { return marks[m].of != text.of && Covers(text, marks[m], along, across); });
+        auto marksAt = [&](double along, double across) {
+            return Look(markCells, markBlocks, BoundsOf(RectangleOf(text, along, across, text.pad)),
+                        [&](std::uint32_t m) { return marks[m].of != text.of && Covers(text, marks[m], along, across); });
         };
-        if (clearOfMarks(0.0, 0.0))
+        // A text stays unless it is known to cover a mark; it moves only to
+        // a place known to be clear.
+        if (marksAt(0.0, 0.0) != Way::Blocked)
             continue;
         auto clearOfTexts = [&](const Rectangle& moved) {
-            return Clear(textCells, textBlocks, BoundsOf(moved),
-                         [&](std::uint32_t other) { return other != t && Overlap(moved, haloOf(texts[other])); });
+            return Look(textCells, textBlocks, BoundsOf(moved),
+                        [&](std::uint32_t other) { return other != t && Overlap(moved, haloOf(texts[other])); }) == Way::Clear;
         };
         for (const Move& move : PlacesFor(text)) {
-            if (clearOfMarks(move.along, move.across) && clearOfTexts(RectangleOf(text, move.along, move.across, text.pad))) {
+            if (marksAt(move.along, move.across) == Way::Clear &&
+                clearOfTexts(RectangleOf(text, move.along, move.across, text.pad))) {
                 text.at = API_Coord{text.at.x + move.along * text.dx - move.across * text.dy,
                                     text.at.y + move.along * text.dy + move.across * text.dx};
                 textCells.Add(std::uint32_t(t), BoundsOf(haloOf(text)));

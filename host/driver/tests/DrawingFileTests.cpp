@@ -1,6 +1,7 @@
 // A drawing's file reaches the converter as a file, whatever its name looks
 // like; a damaged drawing that the reader would read as one with less in it
-// (most often as an empty one) is refused, saying what was found. Both
+// (most often as an empty one) is refused, saying what was found in the
+// converter's own sentence. Both
 // through the driver's command line, run in process (with a no-op add-on,
 // registered by OutputCreationTests.cpp).
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "CommandLineFixture.hpp"
+#include "DxfImport.hpp"
 
 namespace {
 
@@ -116,6 +118,9 @@ TEST_F(DrawingFile, DamagedIsRefusedSayingWhatWasFound)
          "the file goes on after its end (EOF): what follows it would not be read"},
         {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + Replaced(Room(), "\n", "\r\n"),
          "binary DXF is not read: save the drawing as text DXF (ASCII) and import that"},
+        // The converter's sentence as it reads, what it quotes unescaped.
+        {"entities section named in Chinese with a quote and a backslash", Room("实体 \"\\"),
+         "a section named '实体 \"\\' is not a DXF section"},
     };
     // Whole, with LF line ends, the drawing is read.
     Write("plan.dxf", Room());
@@ -126,8 +131,50 @@ TEST_F(DrawingFile, DamagedIsRefusedSayingWhatWasFound)
         Write("damaged.dxf", c.dxf);
         const Outcome outcome = Import(Path("damaged.dxf"));
         EXPECT_EQ(outcome.code, 1);
-        EXPECT_EQ(outcome.err, "zarvo-driver: " + Path("damaged.dxf") + ": the drawing could not be converted: {\"error\": \"" +
-                                   c.error + "\"}\n");
+        EXPECT_EQ(outcome.err,
+                  "zarvo-driver: " + Path("damaged.dxf") + ": the drawing could not be converted: " + c.error + "\n");
+    }
+}
+
+TEST_F(DrawingFile, StoppedAtItsTimeLimitSaysSoInWords)
+{
+    Write("plan.dxf", Room());
+    const Outcome outcome = Import(Path("plan.dxf"), {"--dxf-time-limit", "0.001"});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.err, "zarvo-driver: " + Path("plan.dxf") +
+                               ": the drawing could not be converted: the converter ran past the time limit of 0.001 s and "
+                               "was stopped\n");
+}
+
+// What a refusal shows of the converter's last line: its sentence, decoded,
+// never the JSON around it.
+TEST(DrawingRefusal, ShowsTheConvertersSentenceWithoutItsWrapper)
+{
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string shown;
+    };
+    const std::string longName(5000, 'x');
+    const std::vector<Case> cases = {
+        {"a sentence", R"({"error": "the file ends inside its ENTITIES section"})", "the file ends inside its ENTITIES section"},
+        {"escapes", R"({"error": "a section named '\"\\\/\u00e9\u5b9e\ud83d\ude00' is not a DXF section"})",
+         "a section named '\"\\/é实😀' is not a DXF section"},
+        {"control characters", R"({"error": "a layer 'a\u001b[31mb\nc\td'"})", "a layer 'a?[31mb?c\td'"},
+        {"no JSON: a line as it stands", "MemoryError", "MemoryError"},
+        {"nothing", "", "the converter stopped"},
+        {"an empty sentence", R"({"error": ""})", "the converter stopped"},
+        {"JSON cut short", R"({"error": "the file ends ins)", "the converter stopped, and its message could not be read"},
+        {"no error in it", R"({"message": "a"})", "the converter stopped, and its message could not be read"},
+        {"an error that is no text", R"({"error": 3})", "the converter stopped, and its message could not be read"},
+        // A long sentence is cut between two characters, not its JSON.
+        {"a long sentence", R"({"error": "é)" + longName + R"("})", "é" + longName.substr(0, 3998)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string shown = driver::DxfRefusal(c.line);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(shown.find("{\"error\""), std::string::npos);
     }
 }
 

@@ -1,9 +1,11 @@
-// A drawing is taken in the units its header names (none: millimetres) or in
-// those --dxf-units names; the log names them and the drawing's extent in
-// metres, and warns, as standard error does, of an extent no building plan
-// has (a plan drawn in metres under a millimetre header is 1,000 times too
-// small, one drawn in millimetres under an inch header 25.4 times too
-// large). The command line runs in process with the program's add-on (a
+// A drawing is taken in the units its header names (none, or units the
+// converter does not take: millimetres) or in those --dxf-units names; the
+// log names them and the drawing's extent in metres, and warns, as standard
+// error does, of an extent no building plan has (a plan drawn in metres
+// under a millimetre header is 1,000 times too small, one drawn in
+// millimetres under an inch header 25.4 times too large), naming the units
+// in which it would have a plan's size, and of a header's units that were
+// not taken. The command line runs in process with the program's add-on (a
 // no-op one, registered by OutputCreationTests.cpp).
 #include <gmock/gmock.h>
 
@@ -94,14 +96,17 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
         const char* units;
         const char* from;
         const char* extent;
-        const char* warning;  // a part of the warning; empty: none
+        const char* warning;  // the warning; empty: none
     };
     const Case cases[] = {
         {"a school drawn in metres under a millimetre header", 54, 30, 4, "", 0.001, "mm", "header", "0.054 x 0.03 m",
-         "taken in millimetres (as its header says), the drawing is 0.054 x 0.03 m, smaller than a building plan"},
+         "taken in millimetres (as its header says), the drawing is 0.054 x 0.03 m, smaller than a building plan (its larger "
+         "side under 1 m); as metres it would be 54.0 x 30.0 m, as inches 1.4 x 0.8 m, as feet 16.5 x 9.1 m; if it is drawn "
+         "in other units, --dxf-units names them"},
         {"the same school, said to be in metres", 54, 30, 4, "m", 1.0, "m", "option", "54 x 30 m", ""},
         {"a school drawn in millimetres under a metre header", 54000, 30000, 6, "", 1.0, "m", "header", "54000 x 30000 m",
-         "taken in metres (as its header says), the drawing is 54000 x 30000 m, larger than a building plan"},
+         "taken in metres (as its header says), the drawing is 54000 x 30000 m, larger than a building plan (its larger side "
+         "over 500 m); as millimetres it would be 54.0 x 30.0 m; if it is drawn in other units, --dxf-units names them"},
         {"a school drawn in millimetres, no units in the header", 54000, 30000, -1, "", 0.001, "mm", "default", "54 x 30 m", ""},
         {"a house drawn in feet under a millimetre header, said to be in feet", 100, 50, 4, "ft", 0.3048, "ft", "option",
          "30.48 x 15.24 m", ""},
@@ -115,11 +120,38 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
         {"a floor set drawn in millimetres under an inch header", 78600, 68000, 1, "", 0.0254, "in", "header",
          "1996.44 x 1727.2 m",
          "taken in inches (as its header says), the drawing is 1996.44 x 1727.2 m, larger than a building plan (its "
-         "larger side over 500 m)"},
+         "larger side over 500 m); as millimetres it would be 78.6 x 68.0 m; if it is drawn in other units, --dxf-units names "
+         "them"},
         {"the same set, said to be in millimetres", 78600, 68000, 1, "mm", 0.001, "mm", "option", "78.6 x 68 m", ""},
         {"a floor of 25 m drawn in millimetres under an inch header", 25000, 20000, 1, "", 0.0254, "in", "header", "635 x 508 m",
          "taken in inches (as its header says), the drawing is 635 x 508 m, larger than a building plan (its larger side over "
-         "500 m)"},
+         "500 m); as millimetres it would be 25.0 x 20.0 m, as centimetres 250.0 x 200.0 m; if it is drawn in other units, "
+         "--dxf-units names them"},
+        // A site plan is larger than a building plan in its true units: the
+        // warning says so, and names the units it would be a plan in.
+        {"a site plan of 548 x 680 m drawn in metres", 548, 680, 6, "", 1.0, "m", "header", "548 x 680 m",
+         "taken in metres (as its header says), the drawing is 548 x 680 m, larger than a building plan (its larger side over "
+         "500 m); as centimetres it would be 5.5 x 6.8 m, as inches 13.9 x 17.3 m, as feet 167.0 x 207.3 m; if it is drawn in "
+         "other units, --dxf-units names them"},
+        {"a drawing of 500 km in millimetres", 5e8, 3e8, 4, "", 0.001, "mm", "header", "500000 x 300000 m",
+         "taken in millimetres (as its header says), the drawing is 500000 x 300000 m, larger than a building plan (its larger "
+         "side over 500 m); in none of mm, cm, m, in or ft would it be a building plan's size; if it is drawn in other units, "
+         "--dxf-units names them"},
+        // US survey feet (21): 30 x 18 m in its true units, taken as
+        // millimetres; the header does name units, only not ones taken.
+        {"a house in US survey feet", 100, 60, 21, "", 0.001, "mm", "default", "0.1 x 0.06 m",
+         "taken in millimetres (as its header's unit code 21 is not one the converter takes), the drawing is 0.1 x 0.06 m, "
+         "smaller than a building plan (its larger side under 1 m); as centimetres it would be 1.0 x 0.6 m, as metres 100.0 x "
+         "60.0 m, as inches 2.5 x 1.5 m, as feet 30.5 x 18.3 m; if it is drawn in other units, --dxf-units names them"},
+        // Taken as millimetres it has a plan's size, but its true size is not known.
+        {"a floor in US survey feet", 30000, 20000, 21, "", 0.001, "mm", "default", "30 x 20 m",
+         "taken in millimetres (as its header's unit code 21 is not one the converter takes), the drawing is 30 x 20 m; as "
+         "centimetres it would be 300.0 x 200.0 m; if it is drawn in other units, --dxf-units names them"},
+        {"a house in US survey feet, said to be in feet", 100, 60, 21, "ft", 0.3048, "ft", "option", "30.48 x 18.288 m", ""},
+        {"a floor of 54 m in metres, its header's units unitless (0)", 54, 30, 0, "", 0.001, "mm", "default", "0.054 x 0.03 m",
+         "taken in millimetres (as its header names no units), the drawing is 0.054 x 0.03 m, smaller than a building plan (its "
+         "larger side under 1 m); as metres it would be 54.0 x 30.0 m, as inches 1.4 x 0.8 m, as feet 16.5 x 9.1 m; if it is "
+         "drawn in other units, --dxf-units names them"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,8 +186,7 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
         } else {
             const std::string note = drawingEntries[2]["text"].asString();
             EXPECT_EQ(drawingEntries[2]["kind"].asString(), "note");
-            EXPECT_THAT(note, StartsWith(dxf + ": " + c.warning));
-            EXPECT_THAT(note, HasSubstr("--dxf-units"));
+            EXPECT_EQ(note, dxf + ": " + c.warning);
             EXPECT_EQ(outcome.err, "zarvo-driver: warning: " + note + "\n");
         }
 
@@ -178,6 +209,24 @@ TEST_F(DrawingUnits, TheLogNamesTheUnitsAndExtentAndWarnsOfAnExtentNoBuildingPla
         if (c.width != 0.0) {
             EXPECT_NEAR(wallFace, 0.2 * c.metresPerUnit, 1e-9);
         }
+    }
+}
+
+// Each $INSUNITS code the converter does not take (miles, microinches,
+// angstroms, nanometres, decametres, parsecs, US survey feet and miles, and
+// codes no units have) is named in the warning, whatever size the drawing
+// comes to in millimetres.
+TEST_F(DrawingUnits, AHeadersUnitsThatAreNotTakenAreNamedByTheirCode)
+{
+    for (const int code : {3, 8, 11, 12, 15, 20, 21, 24, 99}) {
+        SCOPED_TRACE(code);
+        Write("plan.dxf", Plan(54000, 30000, code));
+        const Outcome outcome = Run({"--dxf", Path("plan.dxf"), "--out-model", Path("model.json")});
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, "zarvo-driver: warning: " + Path("plan.dxf") +
+                                   ": taken in millimetres (as its header's unit code " + std::to_string(code) +
+                                   " is not one the converter takes), the drawing is 54 x 30 m; if it is drawn in other "
+                                   "units, --dxf-units names them\n");
     }
 }
 
@@ -262,6 +311,7 @@ TEST(DrawingSummary, GivesTheReaderUnitsAndExtentApartFromTheCounts)
     ASSERT_TRUE(summary.extent.has_value());
     EXPECT_EQ(*summary.extent, (std::array<double, 4>{-1.5, 0, 0.054, 0.03}));
     EXPECT_EQ(summary.counts, counts);
+    EXPECT_FALSE(summary.unknownUnitsCode.has_value());
     EXPECT_EQ(driver::DxfExtentText(summary), "1.554 x 0.03 m");
     EXPECT_EQ(driver::DxfUnitsWarning(summary), "");
 
@@ -273,6 +323,13 @@ TEST(DrawingSummary, GivesTheReaderUnitsAndExtentApartFromTheCounts)
     EXPECT_EQ(empty.counts, counts);
     EXPECT_EQ(driver::DxfExtentText(empty), "none");
     EXPECT_EQ(driver::DxfUnitsWarning(empty), "");
+
+    // Units the header names but the converter does not take: their code.
+    const driver::DxfImport unknown = driver::ReadDxfSummary(
+        R"({"reader": "plain", "drawing": {"units": "mm", "from": "default", "extent": null, "code": 21}, )" + rest, "plan.dxf");
+    EXPECT_EQ(unknown.unitsFrom, "default");
+    EXPECT_EQ(unknown.unknownUnitsCode, 21);
+    EXPECT_EQ(unknown.counts, counts);
 
     // A summary that names no drawing keeps its counts; an error is kept whole.
     const driver::DxfImport unnamed = driver::ReadDxfSummary(R"({"reader": "recovering", )" + rest, "plan.dxf");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 
+#include "CommandLineFixture.hpp"
 #include "DriverFixture.hpp"
 #include "PartDrawing.hpp"
 
@@ -1055,4 +1056,132 @@ TEST(PlanPicture, LegendSymbolsKeepTheirStrokeAtAnyScaleOfThePlan)
         }
     }
     EXPECT_EQ(strokes[0], strokes[1]);
+}
+
+namespace {
+
+class PictureOfAModel : public drivertest::CommandLineRun {
+protected:
+    PictureOfAModel() : CommandLineRun("zarvo-plan-picture-") {}
+
+    // The picture the driver writes of the model file's elements; empty when it stops.
+    std::string Picture(const std::string& elements)
+    {
+        Write("model.json", R"({"elements": [)" + elements + "]}");
+        const Outcome outcome = Run({"--model", Path("model.json"), "--svg", Path("plan.svg")});
+        EXPECT_EQ(outcome.code, 0) << outcome.err;
+        return outcome.code == 0 ? Contents("plan.svg") : std::string();
+    }
+};
+
+// The numbers of a picture's attributes and path data: every one of them.
+std::vector<std::string> PictureNumbers(const std::string& svg)
+{
+    std::vector<std::string> numbers;
+    static const std::regex number(R"re([-+]?(?:\d+\.?\d*|\.\d+)(?:e[-+]?\d+)?|[-+]?(?:nan|inf)(?:inity)?)re", std::regex::icase);
+    static const std::regex attribute(R"re( (?:[\w-]+)="([^"]*)")re");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), attribute), end; it != end; ++it) {
+        const std::string value = (*it)[1];
+        for (std::sregex_iterator n(value.begin(), value.end(), number), none; n != none; ++n)
+            numbers.push_back(n->str());
+    }
+    return numbers;
+}
+
+}  // namespace
+
+// A model whose span is past the largest double (its coordinates each
+// finite, as the model reader takes them) is drawn as any other: a picture
+// of finite sizes with its elements in it.
+TEST_F(PictureOfAModel, SpanningPastTheLargestDoubleIsDrawnFinite)
+{
+    struct Case {
+        const char* what;
+        std::string elements;
+    };
+    const std::vector<Case> cases = {
+        {"texts at -1e308 and 1e308 along x",
+         R"({"type": "text", "id": "a", "loc": [-1e308, 0], "content": "a"}, {"type": "text", "id": "b", "loc": [1e308, 0], "content": "b"})"},
+        {"texts at the largest double and at 0 along y",
+         R"({"type": "text", "id": "a", "loc": [0, 1.7976931348623157e308], "content": "a"},
+            {"type": "text", "id": "b", "loc": [0, 0], "content": "b"})"},
+        {"a line from -1e308 to 1e308", R"({"type": "line", "id": "l", "begC": [-1e308, 0], "endC": [1e308, 0]})"},
+        {"an arc's edge from -1e308 to 1e308, and a hotspot",
+         R"({"type": "polyline", "id": "p", "contours": [[[-1e308, 0], [1e308, 0, 1.5]]]},
+            {"type": "hotspot", "id": "h", "pos": [0, 0]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string svg = Picture(c.elements);
+        ASSERT_FALSE(svg.empty());
+        EXPECT_EQ(XmlFault(svg), "");
+        for (const std::string& number : PictureNumbers(svg)) {
+            const double value = std::strtod(number.c_str(), nullptr);
+            EXPECT_TRUE(std::isfinite(value)) << number;
+        }
+        // The drawing's longer side 1,000 pixels, the margins and the legend about it.
+        const auto [width, height] = PictureSize(svg);
+        EXPECT_GT(std::max(width, height), 1000.0);
+        EXPECT_LT(std::max(width, height), 1500.0);
+        EXPECT_GT(std::min(width, height), 0.0);
+        for (const DrawnText& t : DrawnTexts(svg))
+            EXPECT_TRUE(t.x >= 0.0 && t.x <= width && t.y >= 0.0 && t.y <= height) << t.text << " at " << t.x << ", " << t.y;
+        std::smatch m;
+        if (std::regex_search(svg, m, std::regex(R"re(<path class="line" d="([^"]*)")re"))) {
+            const auto points = PathPoints(m[1]);
+            ASSERT_EQ(points.size(), 2u) << m[1];
+            EXPECT_NEAR(points[0].first, 40.0, 0.01);
+            EXPECT_NEAR(points[1].first, 1040.0, 0.01);
+        }
+    }
+}
+
+namespace {
+
+// The text's anchor as drawn: x and y, by its content.
+std::optional<std::pair<double, double>> DrawnAt(const std::string& svg, const std::string& content)
+{
+    std::smatch m;
+    if (!std::regex_search(svg, m,
+                           std::regex(R"re(<text class="[^"]*" x="([-\d.]+)" y="([-\d.]+)"[^>]*>)re" + content + "</text>")))
+        return std::nullopt;
+    return std::make_pair(std::stod(m[1]), std::stod(m[2]));
+}
+
+}  // namespace
+
+// A text stays where it is unless it is known to cover a mark: where more
+// marks lie near it than a lookup looks at, none of them under it, it stays.
+TEST_F(PictureOfAModel, ATextOverNoMarkStaysHoweverManyMarksLieNear)
+{
+    const std::string corners =
+        R"({"type": "hotspot", "id": "h1", "pos": [0, 0]}, {"type": "hotspot", "id": "h2", "pos": [10, 10]},
+        {"type": "text", "id": "t", "loc": [5, 5], "content": "房间"})";
+    for (const int near : {0, 256, 257, 1000}) {
+        SCOPED_TRACE(near);
+        std::string elements = corners;
+        for (int i = 0; i < near; ++i)
+            elements += R"(, {"type": "hotspot", "id": "k)" + std::to_string(i) + R"(", "pos": [5.3, 4.9]})";
+        const std::string svg = Picture(elements);
+        const auto at = DrawnAt(svg, "房间");
+        ASSERT_TRUE(at.has_value()) << svg.substr(0, 2000);
+        // 10 m over 1,000 pixels, a margin of 40: (5, 5) is drawn at (540, 540).
+        EXPECT_NEAR(at->first, 540.0, 0.5);
+        EXPECT_NEAR(at->second, 540.0, 1.0);
+    }
+}
+
+// A text larger than the drawing (20 m characters among marks 10 m apart)
+// stays where it is: moved off the marks it spans, it would widen the
+// picture by its own size.
+TEST_F(PictureOfAModel, ATextLargerThanTheDrawingStaysWhereItIs)
+{
+    const std::string svg =
+        Picture(R"({"type": "hotspot", "id": "h1", "pos": [0, 0]}, {"type": "hotspot", "id": "h2", "pos": [10, 10]},
+        {"type": "text", "id": "t", "loc": [5, 5], "size": 20000, "content": "房间"})");
+    const auto at = DrawnAt(svg, "房间");
+    ASSERT_TRUE(at.has_value()) << svg;
+    // Its two characters 40 m wide from x = 5: the drawing from 0 to 45 m over 1,000 pixels.
+    EXPECT_NEAR(at->first, 40.0 + 5.0 / 45.0 * 1000.0, 1.5);
+    EXPECT_LT(PictureSize(svg).first, 1300.0);
 }

@@ -166,7 +166,11 @@ TEST_F(HostileDrawings, EachEndsInAClearRefusalOrABoundedResultWithWhatWasLeftCo
                 driver::ImportDxf(path, TimeLimitSeconds);
                 ADD_FAILURE() << "imported";
             } catch (const driver::InputError& e) {
-                EXPECT_EQ(e.what(), path + ": the drawing could not be converted: " + c.refusal);
+                // The converter's sentence, without the JSON it writes it in.
+                const std::string wrapper = "{\"error\": \"";
+                ASSERT_EQ(c.refusal.rfind(wrapper, 0), 0u);
+                EXPECT_EQ(e.what(), path + ": the drawing could not be converted: " +
+                                        c.refusal.substr(wrapper.size(), c.refusal.size() - wrapper.size() - 2));
             }
             continue;
         }

@@ -110,7 +110,7 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
         {withDrawing.c_str(), 0, ""},
         {twoModels.c_str(), 2, "zarvo-driver: give either --model or --dxf\nusage:"},
         {"--dxf missing.dxf", 1, "zarvo-driver: missing.dxf: no such drawing"},
-        {"--dxf bad.dxf", 1, "zarvo-driver: bad.dxf: the drawing could not be converted: {\"error\": "},
+        {"--dxf bad.dxf", 1, "zarvo-driver: bad.dxf: the drawing could not be converted: "},
         {pastTimeLimit.c_str(), 1, stopped.c_str()},
         {"--dxf-time-limit 0", 2, "zarvo-driver: --dxf-time-limit needs a number of seconds greater than 0\nusage:"},
         {"--dxf-time-limit 1e999", 2, "zarvo-driver: --dxf-time-limit needs a number of seconds greater than 0\nusage:"},
@@ -124,6 +124,7 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
             EXPECT_EQ(outcome.err, "");
         } else {
             EXPECT_THAT(outcome.err, StartsWith(c.message));
+            EXPECT_THAT(outcome.err, testing::Not(testing::HasSubstr("{\"error\"")));
         }
     }
     EXPECT_THAT(Run("--help").out, StartsWith("usage: zarvo-driver"));

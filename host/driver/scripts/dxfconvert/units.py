@@ -3,7 +3,7 @@ and the extent of what it became, in metres."""
 import math
 
 # $INSUNITS codes: the unit's name and metres per unit (none given, 0, or
-# unknown: millimetres); and the units the user may choose (--units).
+# one not here, such as 21 for US survey feet: millimetres); and the units the user may choose (--units).
 HEADER_UNITS = {1: ("in", 0.0254), 2: ("ft", 0.3048), 4: ("mm", 0.001), 5: ("cm", 0.01), 6: ("m", 1.0),
                 7: ("km", 1000.0), 10: ("yd", 0.9144), 14: ("dm", 0.1)}
 UNIT_OPTIONS = {name: scale for name, scale in HEADER_UNITS.values() if name in ("mm", "cm", "m", "in", "ft")}
@@ -19,14 +19,20 @@ def drawing_units(converter, option):
     ("option" for the user's `option`, "header" for $INSUNITS, "default" for
     millimetres where the header names none the converter knows), and
     [min x, min y, max x, max y] of the model's elements in metres (None
-    when there are none)."""
+    when there are none); and "code", the header's $INSUNITS, where it names
+    units the converter does not take (not 0, "unitless") and no `option`
+    stands over it."""
+    code = converter.units
     if option is not None:
         name, source = option, "option"
-    elif converter.units in HEADER_UNITS:
-        name, source = HEADER_UNITS[converter.units][0], "header"
+    elif code in HEADER_UNITS:
+        name, source = HEADER_UNITS[code][0], "header"
     else:
         name, source = "mm", "default"
-    return {"units": name, "from": source, "extent": extent(converter.elements)}
+    summary = {"units": name, "from": source, "extent": extent(converter.elements)}
+    if source == "default" and isinstance(code, int) and not isinstance(code, bool) and code != 0:
+        summary["code"] = code
+    return summary
 
 
 def extent(elements):
