@@ -284,9 +284,13 @@ void ConvertLongPolyline(benchmark::State& state)
 {
     std::ostringstream dxf;
     dxf.precision(10);
-    dxf << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
-           "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n"
-        << (state.range(1) != 0 ? "330\n1F\n" : "") << "100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n 90\n"
+    const bool owned = state.range(1) != 0;
+    dxf << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n";
+    if (owned)  // the model space's block record, as CAD programs write it
+        dxf << "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n1\n 70\n     1\n  0\nBLOCK_RECORD\n  5\n1F\n"
+               "100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n  2\n*Model_Space\n  0\nENDTAB\n  0\nENDSEC\n";
+    dxf << "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n"
+        << (owned ? "330\n1F\n" : "") << "100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n 90\n"
         << state.range(0) << "\n 70\n     0\n";
     for (std::int64_t i = 0; i < state.range(0); ++i)
         dxf << " 10\n" << 0.01 * double(i) << "\n 20\n" << std::sin(0.01 * double(i)) << "\n";

@@ -101,17 +101,19 @@ TEST_F(DrawingFile, NamedLikeAConverterOptionIsReadAsAFile)
 TEST_F(DrawingFile, DamagedIsRefusedSayingWhatWasFound)
 {
     const std::string cut = Room("ENTITIES", "");
+    // A file cut short: what was found, then what the user can do.
+    const std::string cutShort =
+        "the file ends inside its ENTITIES section: get the whole file again, or save it again from the CAD program";
     struct Case {
         const char* what;
         std::string dxf;
-        const char* error;
+        std::string error;
     };
     const std::vector<Case> cases = {
         {"CR alone for line ends", Replaced(Room(), "\n", "\r"), "no lines: the file's line ends are CR alone"},
-        {"cut short inside an entity", cut.substr(0, cut.size() - 20), "the file ends inside its ENTITIES section"},
-        {"cut short after its last whole entity", cut, "the file ends inside its ENTITIES section"},
-        {"cut short after its last whole entity, CR LF", Replaced(cut, "\n", "\r\n"),
-         "the file ends inside its ENTITIES section"},
+        {"cut short inside an entity", cut.substr(0, cut.size() - 20), cutShort},
+        {"cut short after its last whole entity", cut, cutShort},
+        {"cut short after its last whole entity, CR LF", Replaced(cut, "\n", "\r\n"), cutShort},
         {"entities section named with a space after", Room("ENTITIES "), "a section named 'ENTITIES ' is not a DXF section"},
         {"entities section named in lower case", Room("entities"), "a section named 'entities' is not a DXF section"},
         {"ended among its entities", Replaced(Room(), "  0\nLINE\n  5\n104\n", "  0\nEOF\n  0\nLINE\n  5\n104\n"),

@@ -110,7 +110,9 @@ TEST_F(DriverCommandLine, ExitCodesAndMessages)
         {withDrawing.c_str(), 0, ""},
         {twoModels.c_str(), 2, "zarvo-driver: give either --model or --dxf\nusage:"},
         {"--dxf missing.dxf", 1, "zarvo-driver: missing.dxf: no such drawing"},
-        {"--dxf bad.dxf", 1, "zarvo-driver: bad.dxf: the drawing could not be converted: "},
+        {"--dxf bad.dxf", 1,
+         "zarvo-driver: bad.dxf: the drawing could not be converted: no readable drawing: its tags near line 1 are not well "
+         "formed, and the reader cannot mend them\n"},
         {pastTimeLimit.c_str(), 1, stopped.c_str()},
         {"--dxf-time-limit 0", 2, "zarvo-driver: --dxf-time-limit needs a number of seconds greater than 0\nusage:"},
         {"--dxf-time-limit 1e999", 2, "zarvo-driver: --dxf-time-limit needs a number of seconds greater than 0\nusage:"},

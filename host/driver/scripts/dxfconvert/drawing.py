@@ -80,15 +80,18 @@ def accounted(converter, auditor, reader):
     converted or counted with a reason (the reader's removals, by the
     `auditor`, among them). Refused past the bounds; and, where nothing was
     converted or counted, where the drawing holds entities all the same,
-    saying where they are (see unconverted()). A fast reading holds only
-    its model space: it leaves such a drawing to the recovering reader
-    (Unvouched)."""
+    saying where they are (see unconverted()). The plain reading holds only
+    the model space: it leaves such a drawing to the recovering reader
+    (Unvouched). A drawing the light reading takes holds nothing but its
+    model space: one that made nothing holds no entity."""
     refusal = converter.size.refusal()
     if refusal:
         raise Refused(refusal)
     for kind, count in auditor.removed().items():
         converter.unmapped["%s (removed by the reader)" % kind] += count
     if converter.elements or converter.unmapped:
+        return converter
+    if reader == "light":
         return converter
     if reader != "recovering":
         raise Unvouched()

@@ -163,11 +163,19 @@ def named_twice(text, name, other):
     return text[:at] + b"  2\r\n%s\r\n" % other + text[at:]
 
 
+# The model space's block record, as CAD programs write it: the owner an entity of the model space names.
+MODEL_SPACE_RECORD = ("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n1\n 70\n     1\n"
+                      "  0\nBLOCK_RECORD\n  5\n1F\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n"
+                      "  2\n*Model_Space\n  0\nENDTAB\n  0\nENDSEC\n")
+
+
 def long_polyline(vertex, count, owned):
-    """A drawing of one light polyline of `count` vertices, each written by vertex(k)."""
+    """A drawing of one light polyline of `count` vertices, each written by
+    vertex(k); `owned`: owned by the model space's block record, as CAD
+    programs write it, else by no one named."""
     parts = ["  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
-             "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n%s100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n"
-             " 90\n%d\n 70\n     1\n" % ("330\n1F\n" if owned else "", count)]
+             "%s  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  5\n101\n%s100\nAcDbEntity\n  8\nWALL\n100\nAcDbPolyline\n"
+             " 90\n%d\n 70\n     1\n" % (MODEL_SPACE_RECORD if owned else "", "330\n1F\n" if owned else "", count)]
     parts += [vertex(k) for k in range(count)]
     parts.append("  0\nENDSEC\n  0\nEOF\n")
     return "".join(parts).encode("ascii")
