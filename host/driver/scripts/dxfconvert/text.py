@@ -19,9 +19,23 @@ CARET = re.compile(r"\^(.)")
 # A special character of a TEXT: %% and a letter of these (either case; the
 # Kelvin sign is a K in lower case), or %% at the end of the text.
 SPECIAL = re.compile("%%([cdpkouCDPKOU\u212a]|\\Z)")
-# What each special character shows: a symbol, or nothing (underline,
-# overline and strike-through, not drawn; %% at the end).
-SPECIAL_SHOWN = {"c": "\u00d8", "d": "\u00b0", "p": "\u00b1", "k": "", "o": "", "u": "", "": ""}
+# What each special character shows, by its letter: a symbol, or nothing
+# (underline, overline and strike-through, not drawn; %% at the end).
+SPECIAL_SHOWN = {"c": "\u00d8", "C": "\u00d8", "d": "\u00b0", "D": "\u00b0", "p": "\u00b1", "P": "\u00b1",
+                 "k": "", "K": "", "\u212a": "", "o": "", "O": "", "u": "", "U": "", "": ""}
+
+
+class CaretDecoded(dict):
+    """The character a caret and the character after it stand for (^I a
+    tab, ^J a line feed, ^ and a space a caret, ...), by the character after
+    it, each worked out once."""
+
+    def __missing__(self, after):
+        decoded = self[after] = chr((ord(after) - 64) % 126)
+        return decoded
+
+
+CARET_DECODED = CaretDecoded()
 
 
 def unescaped(text):
@@ -35,29 +49,27 @@ def unescaped(text):
                    for part in UNICODE_ESCAPE.split(text))
 
 
-def caret_decoded(match):
-    return chr((ord(match.group(1)) - 64) % 126)
-
-
-def special_shown(match):
-    return SPECIAL_SHOWN[match.group(1).lower()]
-
-
 def one_line_text(text):
     """A TEXT's (or ATTRIB's) content as the reader shows it: its caret
     notation decoded (^I a tab, ^J a line feed, ^ and a space a caret, ...),
     line breaks and the carets at its end dropped, then its special
-    characters (%%d, %%c, %%p) as their symbols and the codes of strokes
+    characters (%%d, %%c, %%p) as their symbols, the codes of strokes
     (%%k, %%o, %%u) dropped, read from the start (%%%d: a percent sign and
     a degree sign). What the reader's own plain-text step gives, in a time
     that grows with the text's length only (the reader's own builds its
     result a character at a time, which may copy it at each one)."""
     if "^" in text:
-        text = CARET.sub(caret_decoded, text)
+        text = decoded(text, CARET, CARET_DECODED)
     text = text.replace("\n", "").replace("\r", "").rstrip("^")
     if "%%" in text:
-        text = SPECIAL.sub(special_shown, text)
+        text = decoded(text, SPECIAL, SPECIAL_SHOWN)
     return text
+
+
+def decoded(text, codes, meanings):
+    """The text with each of its codes (matches of the pattern `codes`,
+    read from the start) as what its one group means (`meanings`)."""
+    return codes.sub(lambda code: meanings[code.group(1)], text)
 
 
 def escaped_one_line_text(text):
