@@ -22,13 +22,12 @@
 // write it (/0: owned by no one named, read without ezdxf): its cost grows
 // with N as reading its tags does.
 //
-// ConvertLongText/N/0 is one TEXT of N characters (special characters,
-// carets, Chinese and Latin letters) as CAD programs write it, read by the
-// light reading; /N/1 the same with application data, which the fast
-// readings leave to the recovering reader. The plain-text step's cost grows
-// with N as reading the text's bytes does: 1,048,576 characters take a few
-// times what 65,536 take (the converter's start-up is in both), not 256
-// times.
+// ConvertLongText/N/0 is one TEXT of N characters (a special character,
+// then letters) as CAD programs write it, read by the light reading; /N/1
+// the same with application data, which the fast readings leave to the
+// recovering reader. The plain-text step's cost grows with N as reading the
+// text's bytes does: 1,048,576 characters take a few times what 65,536
+// take (the converter's start-up is in both), not 256 times.
 //
 // ConvertInsertHeavy/<drawing>/N and ConvertResidentialFloor are the converter
 // on the drawings of insert_heavy_drawings.py beside this file, where the
@@ -306,11 +305,9 @@ void ConvertLongPolyline(benchmark::State& state)
 
 void ConvertLongText(benchmark::State& state)
 {
-    // 16 characters: a degree sign, a tab, two Chinese characters, a word and a diameter sign.
-    const std::string unit = "%%d^I\xe6\x88\xbf\xe9\x97\xb4 Room%%c1";
-    std::string content;
-    for (std::int64_t i = 0; i < state.range(0) / 16; ++i)
-        content += unit;
+    // A degree sign, then letters: the reader's own plain-text step took
+    // minutes on it, copying its result at each character.
+    const std::string content = "%%d" + std::string(std::size_t(state.range(0)) - 3, 'x');
     std::ostringstream dxf;
     dxf << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
            "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  5\n101\n100\nAcDbEntity\n  8\nTEXT\n100\nAcDbText\n"
