@@ -13,10 +13,11 @@ reader alone):
 - what took minutes is converted, in what the reading of the file takes
   (held by the test's time limit, not timed here): a text of 1,048,576
   characters, one of 512 KiB starting with %%d, 152 ellipses of a major
-  axis of 1e120 and 50 hatches of spline edges 1e100 to 1e150 large, each
+  axis of 1e120 and 50 hatches of spline edges 1e100 to 1e149 large, each
   curve in no more points than one of a few kilometres;
-- the converter's plain-text step gives what the reader's own gives, and its
-  ellipses the reader's own points, on many short texts and ellipses.
+- the converter's plain-text step and its decoding of \\U+XXXX escapes give
+  what the reader's own give, and its ellipses the reader's own points, on
+  many short texts and ellipses.
 
 Usage: runaways_bounded.py CONVERTER. Exit status 0 when all hold.
 """
@@ -223,6 +224,14 @@ def bounded_flattening_failures(bound):
     return failures
 
 
+def outcome(step, *args):
+    """What step(*args) gives, or the type of the error it raises."""
+    try:
+        return step(*args)
+    except Exception as error:
+        return type(error)
+
+
 def step_failures():
     """Where the converter's own plain-text step and ellipses part from the
     reader's plain_text() and its ellipses' flattening(): on random short
@@ -232,7 +241,8 @@ def step_failures():
     import ezdxf
     from ezdxf.tools.text import plain_text
     from dxfconvert.curves import FlatEllipse
-    from dxfconvert.text import one_line_text
+    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
+    from dxfconvert.text import one_line_text, unescaped
 
     rng = random.Random(61)
     failures = []
@@ -245,6 +255,13 @@ def step_failures():
     for text in texts:
         if one_line_text(text) != plain_text(text):
             failures.append("the plain text of %r: %r, not %r" % (text, one_line_text(text), plain_text(text)))
+    # \U+XXXX escapes, as the reader decodes them (or the error it meets).
+    pieces = ["\\U+", "\\U+", "00E9", "00e9", "623F", "D800", "12", "G", "\\", "U", "+", "x", "1234567890"]
+    for text in ["".join(rng.choice(pieces) for _ in range(rng.randint(1, 6))) for _ in range(5000)]:
+        got, want = outcome(unescaped, text), outcome(
+            lambda text: decode_dxf_unicode(text) if has_dxf_unicode(text) else text, text)
+        if got != want:
+            failures.append("the escapes of %r decoded: %r, not %r" % (text, got, want))
     msp = ezdxf.new().modelspace()
     for _ in range(300):
         size = 10 ** rng.uniform(-2, 12)
@@ -256,14 +273,8 @@ def step_failures():
             rng.choice([math.tau, rng.uniform(-7, 7), start]),
             dxfattribs={"extrusion": rng.choice([(0, 0, 1), (0, 0, -1), (rng.uniform(-1, 1), 0.3, 0.8)])})
         tolerance = max(0.001, 2 * size * rng.choice([1e-6, 1e-4]))
-        try:
-            want = [tuple(v) for v in ellipse.flattening(tolerance)]
-        except ZeroDivisionError:
-            want = "ZeroDivisionError"
-        try:
-            got = list(FlatEllipse(ellipse).flattening(tolerance))
-        except ZeroDivisionError:
-            got = "ZeroDivisionError"
+        want = outcome(lambda: [tuple(v) for v in ellipse.flattening(tolerance)])
+        got = outcome(lambda: list(FlatEllipse(ellipse).flattening(tolerance)))
         if got != want:
             failures.append("the points of the ellipse %s at %g: not the reader's" % (ellipse.dxfattribs(), tolerance))
     return failures
