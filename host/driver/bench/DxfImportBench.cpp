@@ -22,6 +22,13 @@
 // write it (/0: owned by no one named, read without ezdxf): its cost grows
 // with N as reading its tags does.
 //
+// ConvertLongText/N/0 is one TEXT of N characters (a special character,
+// then letters) as CAD programs write it, read by the light reading; /N/1
+// the same with application data, which the fast readings leave to the
+// recovering reader. The plain-text step's cost grows with N as reading the
+// text's bytes does: 1,048,576 characters take a few times what 65,536
+// take (the converter's start-up is in both), not 256 times.
+//
 // ConvertInsertHeavy/<drawing>/N and ConvertResidentialFloor are the converter
 // on the drawings of insert_heavy_drawings.py beside this file, where the
 // fast path (the reader the label names) has most of the file read by the
@@ -300,6 +307,22 @@ void ConvertLongPolyline(benchmark::State& state)
     ImportDrawing(state, file, 1, false);
 }
 
+void ConvertLongText(benchmark::State& state)
+{
+    // A degree sign, then letters: the reader's own plain-text step took
+    // minutes on it, copying its result at each character.
+    const std::string content = "%%d" + std::string(std::size_t(state.range(0)) - 3, 'x');
+    std::ostringstream dxf;
+    dxf << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  9\n$INSUNITS\n 70\n     6\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  5\n101\n100\nAcDbEntity\n  8\nTEXT\n100\nAcDbText\n"
+           " 10\n0\n 20\n0\n 30\n0\n 40\n0.3\n  1\n"
+        << content << "\n100\nAcDbText\n"
+        << (state.range(1) != 0 ? "1001\nZARVO\n1000\nnote\n" : "") << "  0\nENDSEC\n  0\nEOF\n";
+    const fs::path file = BenchFile("long-text", state.range(0));
+    std::ofstream(file, std::ios::binary) << dxf.str();
+    ImportDrawing(state, file, 1, false);
+}
+
 BENCHMARK(ConvertOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ImportOfficeSheet)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ConvertCadFloor)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -315,6 +338,14 @@ BENCHMARK_CAPTURE(ConvertInsertHeavy, mirrored, "mirrored")
     ->Iterations(1)
     ->UseRealTime();
 BENCHMARK(ConvertResidentialFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(ConvertLongText)
+    ->Args({65536, 0})
+    ->Args({1048576, 0})
+    ->Args({65536, 1})
+    ->Args({1048576, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 BENCHMARK(ConvertLongPolyline)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -10,8 +10,9 @@ MAX_BLOCK_DEPTH = 32
 MAX_ENTITIES = 1000000
 MAX_POINTS = 5000000
 MAX_CHARACTERS = 20000000
-# The coarsest a curve is flattened, as a part of its size (where 1 mm is finer).
-CURVE_TOLERANCE = 1e-9
+# The coarsest a curve is flattened, as a part of its size, where 1 mm is
+# finer (a curve of over 1 km): its points then stop growing with its size.
+CURVE_TOLERANCE = 1e-6
 
 
 class Size:
@@ -36,16 +37,19 @@ class Size:
         total.add(other, times)
         return total
 
-    def refusal(self):
-        """Why a drawing of this size is not imported, or None."""
+    def refusal(self, so_far=False):
+        """Why a drawing of this size is not imported, or None; `so_far`: the
+        size is of what was counted before the conversion was stopped, a part
+        of the drawing's."""
+        more = "at least " if so_far else ""
         for entities in (self.entities, self.inserts):
             if entities > MAX_ENTITIES:
-                return "its blocks and array inserts would explode into %d entities, more than the %d imported at most" % (
-                    entities, MAX_ENTITIES)
+                return "its blocks and array inserts would explode into %s%d entities, more than the %d imported at most" % (
+                    more, entities, MAX_ENTITIES)
         if self.points > MAX_POINTS:
-            return "its polylines and fills would hold %d points, more than the %d imported at most" % (
-                self.points, MAX_POINTS)
+            return "its polylines and fills would hold %s%d points, more than the %d imported at most" % (
+                more, self.points, MAX_POINTS)
         if self.characters > MAX_CHARACTERS:
-            return "its texts would hold %d characters, more than the %d imported at most" % (
-                self.characters, MAX_CHARACTERS)
+            return "its texts would hold %s%d characters, more than the %d imported at most" % (
+                more, self.characters, MAX_CHARACTERS)
         return None

@@ -12,6 +12,9 @@ from .errors import Refused, Skip
 from .text import DEFAULT_HEIGHT, text_anchor, without_surrogates
 from .units import header_scale
 
+# Numbers from this one on are whole numbers (2**52).
+WHOLE = 4503599627370496.0
+
 
 def finite(fields):
     """Whether every number of an element's fields (numbers, points, contours
@@ -55,7 +58,7 @@ class Converter:
         self.layers = {}
         self.layer_list = [{"index": 1, "name": "ARCHICAD 图层"}]
         self.layer_names = {"ARCHICAD 图层"}
-        self.size = Size()
+        self.size = self.drawing_size = Size()  # what is measured: the drawing's, or a block's (see inserts)
         self.measuring = False
         self.measured_blocks = {}  # (name, depth): Size
         self.plain_blocks = {}  # name: whether its inserts are exploded without copies
@@ -100,7 +103,11 @@ class Converter:
         return self.layers[name]
 
     def pt(self, v):
-        return [round(v[0] * self.scale, 9), round(v[1] * self.scale, 9)]
+        # In metres to the nanometre: a number past 2**52 is a whole number
+        # already, given back as it is (as round() gives it, without working
+        # out its hundred digits).
+        x, y = v[0] * self.scale, v[1] * self.scale
+        return [round(x, 9) if -WHOLE < x < WHOLE else x, round(y, 9) if -WHOLE < y < WHOLE else y]
 
     def add(self, kind, layer, **fields):
         if not finite(fields):
@@ -142,8 +149,9 @@ class Converter:
     def flattened(self, curve, size):
         """Points along a curve (an entity or a path) of the given size in drawing
         units: 1 mm from it at most, or CURVE_TOLERANCE of its size where that
-        is more (a curve of over 1,000 km): tens of thousands of points at most.
-        A curve of a block being measured is taken at the largest scale the
+        is more (a curve of over 1 km), which bounds its points whatever its
+        size (an ellipse: a few thousand at most, see curves.FlatEllipse). A
+        curve of a block being measured is taken at the largest scale the
         block is drawn at. A curve whose size or tolerance is not finite (a
         size measured by its square, as the flattening measures distances,
         past the range of numbers) is not flattened, and counted."""
@@ -152,6 +160,13 @@ class Converter:
         tolerance = max(0.001 / (self.scale * self.curve_scale), size * CURVE_TOLERANCE)
         if not math.isfinite(tolerance):
             raise Skip("tolerance not finite")
+        # Once the drawing (or the block measured, which it draws at least
+        # once) is past a bound, its refusal is certain: it is refused then,
+        # saying what was counted so far, without flattening the rest.
+        for measured in (self.drawing_size, self.size):
+            refusal = measured.refusal(so_far=True)
+            if refusal:
+                raise Refused(refusal)
         # Every point made here is in the model at least once (twice when a
         # block is measured, then exploded): a curve past the bound, or all of
         # them past twice the bound, is refused as soon as it gets there,

@@ -7,10 +7,11 @@ from ezdxf import path as ezpath
 from ezdxf import upright
 from ezdxf.math import BoundingBox, Vec3
 
+from .curves import FlatEllipse
 from .errors import Skip
 from .inserts import explode
 from .rings import ring_parents
-from .text import MTEXT_ANCHORS
+from .text import MTEXT_ANCHORS, one_line_text
 
 
 def convert_entity(converter, entity, kind, layer_override, depth):
@@ -44,10 +45,10 @@ def convert_entity(converter, entity, kind, layer_override, depth):
             raise Skip("mesh")
     elif kind in ("ELLIPSE", "SPLINE"):
         if kind == "ELLIPSE":
-            size = 2 * Vec3(entity.dxf.major_axis).magnitude
+            curve, size = FlatEllipse(entity), 2 * Vec3(entity.dxf.major_axis).magnitude
         else:
-            size = BoundingBox(list(entity.control_points) + list(entity.fit_points)).size.magnitude
-        converter.polyline(layer, converter.flattened(entity, size), False)
+            curve, size = entity, BoundingBox(list(entity.control_points) + list(entity.fit_points)).size.magnitude
+        converter.polyline(layer, converter.flattened(curve, size), False)
     elif kind == "HATCH":
         hatch(converter, entity, layer)
     elif kind in ("SOLID", "TRACE"):
@@ -58,7 +59,8 @@ def convert_entity(converter, entity, kind, layer_override, depth):
     elif kind in ("TEXT", "ATTRIB"):
         dxf = entity.dxf
         ocs = entity.ocs()
-        converter.aligned_text(kind, layer, entity.plain_text(), dxf.get("height"), dxf.get("rotation", 0),
+        # Its content as the reader shows it, by the plain-text step every reading takes.
+        converter.aligned_text(kind, layer, one_line_text(dxf.text), dxf.get("height"), dxf.get("rotation", 0),
                                dxf.get("halign", 0), dxf.get("valign", 0), dxf.insert,
                                dxf.get("align_point", dxf.insert), placed_in(ocs) if ocs.transform else None)
     elif kind == "MTEXT":

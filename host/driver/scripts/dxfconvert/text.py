@@ -1,5 +1,6 @@
 """Texts as the host takes them: anchors, plain contents, characters that are
 no Unicode scalars."""
+import re
 
 # The host's text anchors: 1 left top, 2 middle top, 3 right top, 4 centre,
 # 5 left middle, 6 right middle, 7 left bottom, 8 middle bottom, 9 right bottom.
@@ -11,38 +12,70 @@ MTEXT_ANCHORS = {1: 1, 2: 2, 3: 3, 4: 5, 5: 4, 6: 6, 7: 7, 8: 8, 9: 9}
 DEFAULT_HEIGHT = 2.5
 
 
-def unescaped(text):
-    """A text with its \\U+XXXX escapes decoded, as the recovering reader decodes them."""
-    from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
+# A \U+XXXX escape (upper-case hex digits only, as the reader finds them).
+UNICODE_ESCAPE = re.compile(r"(\\U\+[A-F0-9]{4})")
+# A caret and the character after it (any but a line feed).
+CARET = re.compile(r"\^(.)")
+# A special character of a TEXT: %% and a letter of these (either case; the
+# Kelvin sign is a K in lower case), or %% at the end of the text.
+SPECIAL = re.compile("%%([cdpkouCDPKOU\u212a]|\\Z)")
+# What each special character shows, by its letter: a symbol, or nothing
+# (underline, overline and strike-through, not drawn; %% at the end).
+SPECIAL_SHOWN = {"c": "\u00d8", "C": "\u00d8", "d": "\u00b0", "D": "\u00b0", "p": "\u00b1", "P": "\u00b1",
+                 "k": "", "K": "", "\u212a": "", "o": "", "O": "", "u": "", "U": "", "": ""}
 
-    return decode_dxf_unicode(text) if has_dxf_unicode(text) else text
+
+class CaretDecoded(dict):
+    """The character a caret and the character after it stand for (^I a
+    tab, ^J a line feed, ^ and a space a caret, ...), by the character after
+    it, each worked out once."""
+
+    def __missing__(self, after):
+        decoded = self[after] = chr((ord(after) - 64) % 126)
+        return decoded
+
+
+CARET_DECODED = CaretDecoded()
+
+
+def unescaped(text):
+    """A text with its \\U+XXXX escapes decoded, as the recovering reader
+    decodes them: once it holds one, each piece after an escape that starts
+    with \\U+ is taken as an escape too (with hex digits of either case, an
+    error where they are no code point)."""
+    if UNICODE_ESCAPE.search(text) is None:
+        return text
+    return "".join(chr(int(part[3:], 16)) if part.startswith("\\U+") else part
+                   for part in UNICODE_ESCAPE.split(text))
 
 
 def one_line_text(text):
-    """A TEXT's content as the reader shows it: the reader's own plain-text
-    step (special characters such as %%d and ^I decoded, line breaks
-    dropped), loaded only for a text it may change (one holding a "%", a "^"
-    or a character that is not printable)."""
-    if text.isprintable() and "%" not in text and "^" not in text:
-        return text
-    from . import recovering_reader
+    """A TEXT's (or ATTRIB's) content as the reader shows it: its caret
+    notation decoded (^I a tab, ^J a line feed, ^ and a space a caret, ...),
+    line breaks and the carets at its end dropped, then its special
+    characters (%%d, %%c, %%p) as their symbols, the codes of strokes
+    (%%k, %%o, %%u) dropped, read from the start (%%%d: a percent sign and
+    a degree sign). What the reader's own plain-text step gives, in a time
+    that grows with the text's length only (the reader's own builds its
+    result a character at a time, which may copy it at each one)."""
+    if "^" in text:
+        text = decoded(text, CARET, CARET_DECODED)
+    text = text.replace("\n", "").replace("\r", "").rstrip("^")
+    if "%%" in text:
+        text = decoded(text, SPECIAL, SPECIAL_SHOWN)
+    return text
 
-    recovering_reader.load()
-    from ezdxf.tools.text import plain_text
 
-    return plain_text(text)
+def decoded(text, codes, meanings):
+    """The text with each of its codes (matches of the pattern `codes`,
+    read from the start) as what its one group means (`meanings`)."""
+    return codes.sub(lambda code: meanings[code.group(1)], text)
 
 
 def escaped_one_line_text(text):
-    """one_line_text() of a TEXT's content that may hold escapes: decoded
-    as the reader decodes them; one that held any is given to the reader's
-    plain-text step whatever they decode to."""
-    decoded = unescaped(text)
-    if decoded is text:
-        return one_line_text(text)
-    from ezdxf.tools.text import plain_text
-
-    return plain_text(decoded)
+    """one_line_text() of a TEXT's content that may hold \\U+XXXX escapes,
+    decoded first as the reader decodes them."""
+    return one_line_text(unescaped(text))
 
 
 def without_surrogates(text):
