@@ -39,7 +39,8 @@ struct PlanShape {
     bool middle = false;          // Text: its middle on `at`, along and across its direction
     double height = 0.0;          // Text: its characters' height (model units); 0: the picture's text size
     int anchor = 0;               // Text: the point of it on `at` (API_AnchorID); 0: its first line's start
-    std::string text;             // Text: each line of it (after a line break) a row of its own
+    double width = 0.0;           // Text: the width its lines wrap at (model units); 0: not wrapped
+    std::string text;             // Text: each line of it (after a line break) a row of its own, or rows wrapped at `width`
     std::string style;            // CSS class: "slab", "wall", "hole", "marker", ...
 };
 
@@ -78,8 +79,10 @@ public:
     // A text of its own size, `height` high in model units (the picture's
     // text size when not above 0), with the point of it that `anchor` names
     // (API_AnchorID: 1 left top .. 9 right bottom) on `at`: a text element.
+    // With a `width` (model units) above 0, its lines are wrapped into rows
+    // no wider than it, as a CAD program wraps a text block's.
     void AnchoredText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double height,
-                      int anchor);
+                      int anchor, double width = 0.0);
     // Names a family the element belongs to and its legend symbol, e.g.
     // Family("主龙骨", "keel-main"). The legend counts the element once in
     // each family it names; an element that names none is counted under its

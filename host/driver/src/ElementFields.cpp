@@ -85,10 +85,10 @@ const std::map<API_ElemTypeID, std::vector<FieldSpec>>& Tables()
             FIELD(API_ArcType, reflected, Bool), FIELD(API_ArcType, linePen, Short), FIELD(API_ArcType, ltypeInd, Short)};
         t[API_CircleID] = t[API_ArcID];
         t[API_HotspotID] = {FIELD(API_HotspotType, pos, Coord), FIELD(API_HotspotType, height, Real)};
-        t[API_TextID] = {FIELD(API_TextType, loc, Coord),       FIELD(API_TextType, angle, Real),
-                         FIELD(API_TextType, size, Real),       FIELD(API_TextType, pen, Short),
-                         FIELD(API_TextType, font, Short),      FIELD(API_TextType, anchor, Int),
-                         FIELD(API_TextType, nonBreaking, Bool)};
+        t[API_TextID] = {FIELD(API_TextType, loc, Coord),  FIELD(API_TextType, angle, Real),
+                         FIELD(API_TextType, size, Real),  FIELD(API_TextType, width, Real),
+                         FIELD(API_TextType, pen, Short),  FIELD(API_TextType, font, Short),
+                         FIELD(API_TextType, anchor, Int), FIELD(API_TextType, nonBreaking, Bool)};
         t[API_DimensionID] = {FIELD(API_DimensionType, refC, Coord),          FIELD(API_DimensionType, direction, Vector3D),
                               FIELD(API_DimensionType, dimAppear, Int),       FIELD(API_DimensionType, textPos, Int),
                               FIELD(API_DimensionType, textWay, Int),         FIELD(API_DimensionType, defStaticDim, Bool),

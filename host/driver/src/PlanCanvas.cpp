@@ -83,13 +83,14 @@ void PlanCanvas::TextLine(const API_Coord& at, const std::string& text, const st
 }
 
 void PlanCanvas::AnchoredText(const API_Coord& at, const std::string& text, const std::string& style, double angle, double height,
-                              int anchor)
+                              int anchor, double width)
 {
     Text(at, text, style, angle);
     if (text.empty())
         return;
     shapes.back().height = std::isfinite(height) && height > 0.0 ? height : 0.0;
     shapes.back().anchor = anchor >= APIAnc_LT && anchor <= APIAnc_RB ? anchor : 0;
+    shapes.back().width = std::isfinite(width) && width > 0.0 ? width : 0.0;
 }
 
 void PlanCanvas::Family(const std::string& name, const std::string& symbol)

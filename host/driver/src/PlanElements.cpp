@@ -531,9 +531,9 @@ void DrawElement(PlanCanvas& canvas, headless::Host& host, const headless::Store
         case API_ArcID: DrawArc(canvas, e.arc, false); break;
         case API_CircleID: DrawArc(canvas, e.circle, true); break;
         case API_TextID:
-            // Its size is its characters' height in millimetres, as a drawing's import gives it.
+            // Its size (its characters' height) and width are in millimetres, as a drawing's import gives them.
             canvas.AnchoredText(e.text.loc, element.Extras().textContent.ToUtf8(), "text", e.text.angle, e.text.size / 1000.0,
-                                e.text.anchor);
+                                e.text.anchor, e.text.width / 1000.0);
             break;
         case API_HotspotID: canvas.Circle(e.hotspot.pos, 0.0, "marker"); break;
         case API_DimensionID: DrawDimension(canvas, element); break;

@@ -13,6 +13,7 @@
 #include "ElementTypes.hpp"
 #include "PlanPicture.hpp"
 #include "TextClearance.hpp"
+#include "TextRows.hpp"
 
 namespace driver {
 
@@ -165,19 +166,6 @@ struct Fit {
     double FontModel() const { return FontSize * Size() / scale; }  // a text's height in model units
 };
 
-// A text's width in ems: a wide (CJK) character one em, any other 0.6.
-double TextEms(std::string_view text)
-{
-    double ems = 0.0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80)
-            continue;  // a continuation byte
-        ems += c >= 0xE2 ? 1.0 : 0.6;
-    }
-    return ems;
-}
-
 // The valid arc of an edge, or 0: a straight edge.
 double EdgeArc(const PlanShape& shape, std::size_t path, std::size_t edge)
 {
@@ -264,24 +252,8 @@ struct TextLayout {
     std::vector<double> baselines;  // each row's, up from the anchor
 };
 
-// The lines of a text, split at its line breaks (\n, \r\n or \r).
-std::vector<std::string_view> TextRows(const std::string& text)
-{
-    std::vector<std::string_view> rows;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        rows.emplace_back(text.data() + from, i - from);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        from = i + 1;
-    }
-    rows.emplace_back(text.data() + from, text.size() - from);
-    return rows;
-}
-
-// A text's rows one line (1.2 text heights) apart: a text with no anchor has
+// A text's rows (TextRows: its lines, wrapped at its width where it has
+// one) one line (1.2 text heights) apart: a text with no anchor has
 // its first row on its point and the others below it (a text centred both
 // ways, its rows' middle); an anchored one has the point of its block of
 // rows that its anchor names there, its top at the top of its first row's
@@ -291,7 +263,7 @@ TextLayout LayoutOf(const PlanShape& shape, const PlacedText& placed, const Fit&
     TextLayout layout;
     layout.font = shape.height > 0.0 ? shape.height : fit.FontModel();
     layout.central = shape.middle;
-    layout.rows = TextRows(shape.text);
+    layout.rows = TextRows(shape.text, shape.width > 0.0 ? shape.width / layout.font : 0.0);
     switch (shape.anchor) {
         case APIAnc_MT:
         case APIAnc_MM:

@@ -175,7 +175,8 @@ struct API_TextType {
     API_Elem_Head head;
     API_Coord loc;
     double angle;
-    double size;  // character height, mm
+    double size;   // character height, mm
+    double width;  // a text block's width, mm, at which its lines wrap; 0: not wrapped
     short pen;
     short font;
     Int32 anchor;  // API_AnchorID

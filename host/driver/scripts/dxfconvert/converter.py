@@ -208,14 +208,19 @@ class Converter:
             raise Skip("not in the plan")
         self.polyline(layer, self.bulge_points(points, closed), closed)
 
-    def text(self, kind, layer, content, height, at, angle, anchor):
+    def text(self, kind, layer, content, height, at, angle, anchor, width=None):
         """A text (of any kind: TEXT, ATTRIB, MTEXT) of its plain content, at
         the point `at`, turned by `angle` (radians), of the given height
-        (drawing units; None: DEFAULT_HEIGHT) and anchor."""
+        (drawing units; None: DEFAULT_HEIGHT) and anchor. `width`: an MTEXT's
+        reference width (drawing units), at which the picture wraps its
+        lines; one not above 0 (or none) wraps nothing and is not written."""
         if height is None:
             height = DEFAULT_HEIGHT
-        self.add("text", layer, loc=self.pt(at), angle=angle, size=height * self.scale * 1000, anchor=anchor,
-                 content=self.decoded(kind, content))
+        fields = {"loc": self.pt(at), "angle": angle, "size": height * self.scale * 1000}
+        if width is not None and width > 0 and math.isfinite(width * (self.scale * 1000)):
+            fields["width"] = width * (self.scale * 1000)  # a millimetre drawing's width as written
+        fields.update(anchor=anchor, content=self.decoded(kind, content))
+        self.add("text", layer, **fields)
 
     def aligned_text(self, kind, layer, content, height, rotation, halign, valign, insert, align_point, placed=None):
         """A one-line text of the given alignment (see text_anchor()) and

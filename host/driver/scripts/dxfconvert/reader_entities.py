@@ -66,7 +66,8 @@ def convert_entity(converter, entity, kind, layer_override, depth):
     elif kind == "MTEXT":
         dxf = entity.dxf
         converter.text(kind, layer, entity.plain_text(), dxf.get("char_height"), dxf.insert,
-                       math.radians(entity.get_rotation()), MTEXT_ANCHORS.get(dxf.get("attachment_point", 1), 1))
+                       math.radians(entity.get_rotation()), MTEXT_ANCHORS.get(dxf.get("attachment_point", 1), 1),
+                       dxf.get("width"))
     else:
         raise Skip()  # dimensions, leaders, images, points, ...: counted by their type
 

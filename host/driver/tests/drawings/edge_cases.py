@@ -160,10 +160,18 @@ def name_cases():
     return cases
 
 
+def room_labels(doc, msp):
+    """Two room labels 250 high with a width of 3800, 3970 apart: the first
+    is wider than its width, and wraps."""
+    for x, content in ((0, "使用人员：刘玉春，杨志勇，于立宏，梁润秀"), (3970, "使用人员：石芳")):
+        msp.add_mtext(content, dxfattribs={"layer": "TEXT", "insert": (x, 3000), "char_height": 250, "width": 3800})
+
+
 def drawings():
     """All the drawings' bytes, by name."""
     ezdxf.options.write_fixed_meta_data_for_testing = True
     cases = {}
     for family in (escape_cases, codepage_cases, name_cases):
         cases.update(("edges, " + name, data) for name, data in family().items())
+    cases["edges, room labels with a width"] = crlf(lf_saved(floor(room_labels)))
     return cases
