@@ -12,12 +12,15 @@ reader alone):
 - a drawing past a bound is refused at its next curve, without flattening it;
 - what took minutes is converted, in what the reading of the file takes
   (held by the test's time limit, not timed here): a text of 1,048,576
-  characters, one of 512 KiB starting with %%d, 152 ellipses of a major
-  axis of 1e120 and 50 hatches of spline edges 1e100 to 1e149 large, each
-  curve in no more points than one of a few kilometres;
-- the converter's plain-text step and its decoding of \\U+XXXX escapes give
-  what the reader's own give, and its ellipses the reader's own points, on
-  many short texts and ellipses.
+  characters, one of 512 KiB starting with %%d, MTEXTs of 1 MiB of inline
+  commands (\\Cx without a semicolon, \\H1;x), 152 ellipses of a major axis
+  of 1e120 and 50 hatches of spline edges 1e100 to 1e149 large, each curve
+  in no more points than one of a few kilometres; an MTEXT whose stackings
+  without a semicolon would add more than the bound on characters is
+  refused at once;
+- the converter's plain-text steps (of TEXTs and of MTEXTs) and its decoding
+  of \\U+XXXX escapes give what the reader's own give, and its ellipses the
+  reader's own points, on many short texts and ellipses.
 
 Usage: runaways_bounded.py CONVERTER. Exit status 0 when all hold.
 """
@@ -25,6 +28,7 @@ import json
 import math
 import os
 import random
+import re
 import sys
 import tempfile
 
@@ -49,6 +53,29 @@ def text_drawing(content):
     return ("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
             "  0\nTEXT\n  5\n101\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\n"
             + content + "\n100\nAcDbText\n  0\nENDSEC\n  0\nEOF\n").encode("utf-8")
+
+
+def mtext_drawing(content):
+    """A drawing of one MTEXT whose content is `content`, in pieces of 250
+    characters as CAD programs write it."""
+    pieces = [content[at:at + 250] for at in range(0, len(content), 250)] or [""]
+    written = "".join("  3\n%s\n" % piece for piece in pieces[:-1]) + "  1\n%s\n" % pieces[-1]
+    return ("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+            "  0\nMTEXT\n  5\n101\n100\nAcDbEntity\n  8\n0\n100\nAcDbMText\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n"
+            " 41\n0\n 71\n1\n" + written + "  0\nENDSEC\n  0\nEOF\n").encode("utf-8")
+
+
+def repeated_mtext(unit, length):
+    """(an MTEXT's content of `unit` repeated to `length` characters, its
+    plain text as the reader's own step gives it): the step is taken on a
+    short prefix only (it takes minutes on the whole), once it is seen to
+    give the unit's plain text repeated there."""
+    from ezdxf.tools.text import fast_plain_mtext
+
+    times = length // len(unit)
+    if fast_plain_mtext(unit * 100) != fast_plain_mtext(unit) * 100:
+        raise AssertionError("the plain text of %r repeated is not its own repeated" % unit)
+    return unit * times, fast_plain_mtext(unit) * times
 
 
 def ellipses_drawing(count, major):
@@ -81,7 +108,15 @@ def large_failures(converter):
     should not: each converted (or refused) as the task says, its texts'
     contents as given, its curves in few points."""
     degree = "\u00b0"
+    colours, colours_shown = repeated_mtext("\\Cx", 1048576)
+    heights, heights_shown = repeated_mtext("\\H1;x", 1048576)
     cases = {
+        "an MTEXT of \\Cx repeated to 1 MiB": (mtext_drawing(colours), {"text": 1}, colours_shown),
+        "an MTEXT of \\H1;x repeated to 1 MiB": (mtext_drawing(heights), {"text": 1}, heights_shown),
+        # The 10,000 stackings would add about 100,000,000 characters: refused once they pass the bound.
+        "an MTEXT of 10,000 stackings without a semicolon": (
+            mtext_drawing("\\S" * 10000), re.compile(r"its texts would hold at least (\d+) characters, more than "
+                                                        r"the 20000000 imported at most\Z"), None),
         "a text of 1,048,576 characters": (text_drawing("x" * 1048576), {"text": 1}, "x" * 1048576),
         "a text of 512 KiB starting with %%d": (text_drawing("%%d" + "x" * (524288 - 3)), {"text": 1},
                                                 degree + "x" * (524288 - 3)),
@@ -102,6 +137,12 @@ def large_failures(converter):
                 f.write(data)
             for readers in READINGS:
                 status, model, summary = converted(converter, path, readers)
+                if isinstance(want, re.Pattern):
+                    said = re.match(want, (summary or {}).get("error", ""))
+                    if status != 1 or not said or int(said.group(1)) <= 20000000:
+                        failures.append("%s, --readers=%s: exit %s, %s; not refused as %r" % (
+                            name, readers, status, summary, want.pattern))
+                    continue
                 if isinstance(want, str):
                     if (status, summary) != (1, {"error": want}):
                         failures.append("%s, --readers=%s: exit %s, %s; not refused with %r" % (
@@ -239,10 +280,10 @@ def step_failures():
     carets, line breaks, control characters, surrogates, a Kelvin sign, ...)
     and on random ellipses, whole and partial, in and out of the plan."""
     import ezdxf
-    from ezdxf.tools.text import plain_text
+    from ezdxf.tools.text import fast_plain_mtext, plain_text
     from dxfconvert.curves import FlatEllipse
     from ezdxf.lldxf.encoding import decode_dxf_unicode, has_dxf_unicode
-    from dxfconvert.text import one_line_text, unescaped
+    from dxfconvert.text import one_line_text, plain_mtext, unescaped
 
     rng = random.Random(61)
     failures = []
@@ -255,6 +296,22 @@ def step_failures():
     for text in texts:
         if one_line_text(text) != plain_text(text):
             failures.append("the plain text of %r: %r, not %r" % (text, one_line_text(text), plain_text(text)))
+    # MTEXTs: every inline command, with and without its semicolon, at the
+    # end, escaped, in braces, among special characters, carets and
+    # characters that are no Unicode scalars.
+    pieces = ["\\", "\\", "\\P", "\\N", "\\L", "\\l", "\\O", "\\o", "\\K", "\\k", "\\X", "\\~", "\\\\", "\\{",
+              "\\}", "{", "}", "\\A1;", "\\H2.5x;", "\\H", "\\W0.8;", "\\Q30;", "\\T2;", "\\C1;", "\\C", "\\c255;",
+              "\\Fgdt;", "\\fArial|b0|i0;", "\\pi1,l2;", "\\S", "\\Sa^b;", "\\Sa/b;", "\\S1# 4;", "\\U+00E9", "\\;",
+              "\\%", "\\^", ";", ";", "%", "%%", "%%c", "%%D", "%%p", "%%k", "%%\u212a", "^", "^I", "^J", "^ ", "x", "ab",
+              " ", "\n", "\r", "\x00", "\x7f", "\ud800", "\udcff", "\u623f", "\U0001f600"]
+    texts = ["", "\\", "a\\", "\\S", "\\Sab", "\\S;", "\\S\\S\\S", "\\Sa;\\Sb", "\\C1", "\\C1red", "\\;", "%", "%%",
+             "%%%", "%%%d", "{\\H1;{x}}", "\\P\\P", "^\\P", "\\^P"]
+    mtext_rng = random.Random(6161)
+    texts += ["".join(mtext_rng.choice(pieces) for _ in range(mtext_rng.randint(1, 14))) for _ in range(30000)]
+    for text in texts:
+        got, want = outcome(plain_mtext, text), outcome(fast_plain_mtext, text)
+        if got != want:
+            failures.append("the plain text of the MTEXT %r: %r, not %r" % (text, got, want))
     # \U+XXXX escapes, as the reader decodes them (or the error it meets).
     pieces = ["\\U+", "\\U+", "00E9", "00e9", "623F", "D800", "12", "G", "\\", "U", "+", "x", "1234567890"]
     for text in ["".join(rng.choice(pieces) for _ in range(rng.randint(1, 6))) for _ in range(5000)]:

@@ -11,7 +11,7 @@ from .curves import FlatEllipse
 from .errors import Skip
 from .inserts import explode
 from .rings import ring_parents
-from .text import MTEXT_ANCHORS, one_line_text
+from .text import MTEXT_ANCHORS, one_line_text, plain_mtext
 
 
 def convert_entity(converter, entity, kind, layer_override, depth):
@@ -65,7 +65,7 @@ def convert_entity(converter, entity, kind, layer_override, depth):
                                dxf.get("align_point", dxf.insert), placed_in(ocs) if ocs.transform else None)
     elif kind == "MTEXT":
         dxf = entity.dxf
-        converter.text(kind, layer, entity.plain_text(), dxf.get("char_height"), dxf.insert,
+        converter.text(kind, layer, plain_mtext(entity.text), dxf.get("char_height"), dxf.insert,
                        math.radians(entity.get_rotation()), MTEXT_ANCHORS.get(dxf.get("attachment_point", 1), 1),
                        dxf.get("width"))
     else:

@@ -2,6 +2,9 @@
 no Unicode scalars."""
 import re
 
+from .bounds import MAX_CHARACTERS, Size
+from .errors import Refused
+
 # The host's text anchors: 1 left top, 2 middle top, 3 right top, 4 centre,
 # 5 left middle, 6 right middle, 7 left bottom, 8 middle bottom, 9 right bottom.
 ANCHORS = {("L", "T"): 1, ("M", "T"): 2, ("R", "T"): 3, ("M", "M"): 4, ("L", "M"): 5, ("R", "M"): 6,
@@ -64,6 +67,85 @@ def one_line_text(text):
     if "%%" in text:
         text = decoded(text, SPECIAL, SPECIAL_SHOWN)
     return text
+
+
+# What an MTEXT's plain text sets apart: a backslash (an inline command or an
+# escaped character), a brace (a group, dropped) and a percent sign (%%d, ...).
+MTEXT_MARKS = re.compile(r"[\\{}%]")
+# Inline commands of one letter, and what each shows (\P a new paragraph, \N
+# a new column as a space, strokes and \X nothing); any other letter starts
+# a command that runs up to a semicolon.
+MTEXT_ONE_LETTER = {"P": "\n", "N": " ", "L": "", "l": "", "O": "", "o": "", "K": "", "k": "", "X": ""}
+# What %% and a letter of these show in an MTEXT (either case).
+MTEXT_SPECIAL = {"c": "\u00d8", "d": "\u00b0", "p": "\u00b1"}
+
+
+def plain_mtext(text):
+    """An MTEXT's content as the reader's plain-text step shows it (its fast
+    one, as one string): its caret notation decoded, then read from the
+    start: \\P a line feed, \\N a space, \\\\, \\{ and \\} the character,
+    the other one-letter commands and the braces of groups dropped; any
+    other command (\\H2.5x;, \\C1;, \\fArial|b0;, ...) dropped up to its
+    semicolon, a stacking's (\\Sa^b;) keeping what lies between; %%c, %%d
+    and %%p as their symbols, %% and another character kept. As the reader
+    does, a command that no semicolon ends is kept as a backslash and its
+    letter, a stacking's adding first all the text after it as written (so
+    that stackings no semicolon ends may add more than the text holds: past
+    the bound on characters, the drawing is refused at once). In a time
+    that grows with the text's length only (the reader's own copies the rest
+    of the text at each command)."""
+    if "^" in text:
+        text = decoded(text, CARET, CARET_DECODED)
+    pieces = []
+    end = len(text)
+    added = 0  # characters added by stackings that no semicolon ends
+    # The first semicolon at or after the last place sought from (-1: none
+    # there, so none later either; -2: not sought yet), each part of the
+    # text searched once.
+    semicolon = -2
+    at = 0
+    mark = MTEXT_MARKS.search(text)
+    while mark is not None:
+        start = mark.start()
+        pieces.append(text[at:start])
+        char = text[start]
+        at = start + 1
+        if char == "\\":
+            if at == end:
+                break  # a backslash at the end is dropped
+            char = text[at]
+            at += 1
+            if char in "\\{}":
+                pieces.append(char)
+            elif char in MTEXT_ONE_LETTER:
+                pieces.append(MTEXT_ONE_LETTER[char])
+            elif char != ";":  # a command up to its semicolon ("\\;" is nothing)
+                if semicolon < at and semicolon != -1:
+                    semicolon = text.find(";", at)
+                if semicolon >= 0:
+                    if char == "S":
+                        pieces.append(text[at:semicolon])
+                    at = semicolon + 1
+                else:
+                    if char == "S":
+                        added += end - at
+                        if added > MAX_CHARACTERS:
+                            raise Refused(Size(characters=added).refusal(so_far=True))
+                        pieces.append(text[at:])
+                    pieces.append("\\" + char)
+        elif char == "%":
+            if at < end and text[at] == "%":
+                at += 1
+                if at < end:
+                    code = text[at]
+                    at += 1
+                    pieces.append(MTEXT_SPECIAL.get(code.lower()) or "%%" + code)
+            else:
+                pieces.append("%")
+        # a brace of a group: dropped
+        mark = MTEXT_MARKS.search(text, at)
+    pieces.append(text[at:])
+    return "".join(pieces)
 
 
 def decoded(text, codes, meanings):
