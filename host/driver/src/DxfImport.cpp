@@ -152,6 +152,10 @@ std::string DxfRefusal(const std::string& lastLine)
 
 namespace {
 
+// The units the user may choose (--dxf-units), and as a message lists them.
+constexpr const char* UnitsChoices[] = {"mm", "cm", "m", "in", "ft"};
+constexpr const char* UnitsChoicesListed = "mm, cm, m, in or ft";
+
 // The units by name, as the warning names them, and metres per unit.
 struct UnitsInfo {
     const char* name;
@@ -198,7 +202,7 @@ std::string UnitsThatFit(const std::string& taken, double width, double depth)
     if (from == nullptr)
         return std::string();
     std::string fits;
-    for (const char* choice : {"mm", "cm", "m", "in", "ft"}) {
+    for (const char* choice : UnitsChoices) {
         if (taken == choice)
             continue;
         const UnitsInfo& to = *UnitsOf(choice);
@@ -215,7 +219,7 @@ std::string UnitsThatFit(const std::string& taken, double width, double depth)
 
 bool IsDxfUnitsChoice(const std::string& units)
 {
-    for (const char* choice : {"mm", "cm", "m", "in", "ft"})
+    for (const char* choice : UnitsChoices)
         if (units == choice)
             return true;
     return false;
@@ -256,14 +260,14 @@ std::string DxfUnitsWarning(const DxfImport& drawing)
     if (!fits.empty())
         warning += "; " + fits;
     else if (!size.empty())
-        warning += "; in none of mm, cm, m, in or ft would it be a building plan's size";
+        warning += std::string("; in none of ") + UnitsChoicesListed + " would it be a building plan's size";
     return warning + "; if it is drawn in other units, --dxf-units names them";
 }
 
 DxfImport ImportDxf(const std::string& dxfPath, double timeLimitSeconds, const std::string& units)
 {
     if (!units.empty() && !IsDxfUnitsChoice(units))
-        throw InputError("\"" + units + "\": no drawing units (mm, cm, m, in or ft)");
+        throw InputError("\"" + units + "\": no drawing units (" + UnitsChoicesListed + ")");
     if (!std::filesystem::is_regular_file(dxfPath))
         throw InputError(dxfPath + ": no such drawing");
     // The converter's output goes to files of a fresh private folder.

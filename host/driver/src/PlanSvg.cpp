@@ -475,13 +475,11 @@ Fit FitTo(const std::vector<PlanCanvas>& canvases)
         next.bounds = Cover(canvases, fit);
         if (next.bounds.Empty())
             next.bounds.Add(API_Coord{0.0, 0.0});
+        // Half the longer side, which never overflows (a span past the
+        // largest double); the scale is the same as from the whole side.
         const Bounds& b = next.bounds;
-        const double extent = std::max(b.maxX - b.minX, b.maxY - b.minY);
-        // A span past the largest double is measured by its half.
-        next.scale = !std::isfinite(extent)
-                         ? PictureSize / 2.0 / std::max(b.maxX / 2.0 - b.minX / 2.0, b.maxY / 2.0 - b.minY / 2.0)
-                     : extent > 1e-9 ? PictureSize / extent
-                                     : 100.0;
+        const double half = std::max(Scaled(b.minX, b.maxX, 0.5), Scaled(b.minY, b.maxY, 0.5));
+        next.scale = half > 0.5e-9 ? PictureSize / 2.0 / half : 100.0;
         if (round > 0 && std::fabs(next.scale - fit.scale) <= 1e-6 * fit.scale)
             return next;
         fit = next;

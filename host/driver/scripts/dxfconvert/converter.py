@@ -217,8 +217,10 @@ class Converter:
         if height is None:
             height = DEFAULT_HEIGHT
         fields = {"loc": self.pt(at), "angle": angle, "size": height * self.scale * 1000}
-        if width is not None and width > 0 and math.isfinite(width * (self.scale * 1000)):
-            fields["width"] = width * (self.scale * 1000)  # a millimetre drawing's width as written
+        # In millimetres, as the size (a millimetre drawing's width as written).
+        wrap = width * (self.scale * 1000) if width is not None and width > 0 else None
+        if wrap is not None and math.isfinite(wrap):
+            fields["width"] = wrap
         fields.update(anchor=anchor, content=self.decoded(kind, content))
         self.add("text", layer, **fields)
 
